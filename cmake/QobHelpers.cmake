@@ -1,0 +1,49 @@
+# Helpers shared by every folder's CMakeLists.txt.
+
+# qob_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# A GoogleTest program registered with CTest. Tests run from the build's bin
+# folder so that libraries loaded by name are found beside the program.
+function(qob_add_test name)
+  if(NOT QOB_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main pthread)
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QOB_SOURCE_DIR=${PROJECT_SOURCE_DIR};QOB_BINARY_DIR=${CMAKE_BINARY_DIR}")
+endfunction()
+
+# qob_add_fuzzer(<name> SOURCES <files...> LIBS <targets...> [CORPUS <dir>])
+# A libFuzzer target, built only in the fuzz build. The seed corpus stays
+# beside the sources; scripts/test.sh runs every target briefly.
+function(qob_add_fuzzer name)
+  if(NOT QOB_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set(corpus "")
+  if(ARG_CORPUS)
+    set(corpus ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_CORPUS})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY QOB_FUZZERS "${name}|${corpus}")
+  # One line per target: "<program> <corpus folder or nothing>".
+  get_property(all GLOBAL PROPERTY QOB_FUZZERS)
+  string(REPLACE ";" "\n" lines "${all}")
+  file(WRITE ${CMAKE_BINARY_DIR}/fuzzers.txt "${lines}\n")
+endfunction()
+
+# qob_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)
+function(qob_add_benchmark name)
+  if(NOT QOB_BENCH OR NOT benchmark_FOUND)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+endfunction()

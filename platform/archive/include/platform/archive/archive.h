@@ -1,0 +1,142 @@
+// The framework archive: the byte format of every persistent object of the
+// system (language and pair data, rule tables, pattern arrays, sentences).
+//
+// Format (all numbers little-endian):
+//  - counts: 2 bytes, or 0xFFFF then 4 bytes;
+//  - strings: a length prefix of 1 byte (< 0xFF), or 0xFF + 2 bytes
+//    (< 0xFFFE), or 0xFF 0xFFFF + 4 bytes, then the Windows-1252 bytes;
+//  - objects: 0x0000 for null; a class seen for the first time as 0xFFFF,
+//    schema (2 bytes), name length (2 bytes), name; a known class as
+//    0x8000 | index; an object already stored as its index; classes and
+//    objects are numbered together from 1 across one archive; indices of
+//    0x7FFF or more are written as 0x7FFF then 4 bytes.
+//
+// Reading never trusts the input: every count, length and index is checked
+// against what is left, and the first error makes the archive failed
+// (sticky); after that every read returns zero or empty and nothing is
+// created. Callers test ok() when they are done. No exceptions.
+//
+// An Archive borrows its stream. Not thread-safe.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/api.h"
+#include "platform/archive/serializable.h"
+#include "platform/archive/stream.h"
+
+namespace platform::archive {
+
+class PLATFORM_API Archive {
+ public:
+  enum class Mode { kLoad, kStore };
+
+  Archive(Stream& stream, Mode mode);
+  Archive(const Archive&) = delete;
+  Archive& operator=(const Archive&) = delete;
+
+  bool IsLoading() const { return mode_ == Mode::kLoad; }
+  bool IsStoring() const { return mode_ == Mode::kStore; }
+  bool ok() const { return error_.empty(); }
+  const std::string& error() const { return error_; }
+  // Marks the archive failed (first message wins).
+  void Fail(std::string_view message);
+  Stream& stream() { return stream_; }
+
+  // --- storing ---
+  void WriteU8(uint8_t v);
+  void WriteU16(uint16_t v);
+  void WriteI16(int16_t v) { WriteU16(static_cast<uint16_t>(v)); }
+  void WriteU32(uint32_t v);
+  void WriteI32(int32_t v) { WriteU32(static_cast<uint32_t>(v)); }
+  void WriteU64(uint64_t v);
+  void WriteDouble(double v);
+  void WriteBytes(const void* data, size_t n);
+  void WriteCount(uint32_t n);
+  void WriteString(std::string_view s);
+  // Writes `obj` (may be null) with its class reference, or a back
+  // reference when it was stored before in this archive.
+  void WriteObject(const Serializable* obj);
+
+  // --- loading ---
+  uint8_t ReadU8();
+  uint16_t ReadU16();
+  int16_t ReadI16() { return static_cast<int16_t>(ReadU16()); }
+  uint32_t ReadU32();
+  int32_t ReadI32() { return static_cast<int32_t>(ReadU32()); }
+  uint64_t ReadU64();
+  double ReadDouble();
+  // Fails when fewer than `n` bytes are left.
+  bool ReadBytes(void* dst, size_t n);
+  // Reads a count and fails when `count * min_item_bytes` exceeds what is
+  // left, so that no caller allocates for a count the input cannot hold.
+  uint32_t ReadCount(size_t min_item_bytes = 1);
+  std::string ReadString();
+  // Reads an owned object: a new object, owned by the caller, or null for a
+  // null reference or on failure. A back reference to an object read
+  // earlier fails the archive, because two owners would free it twice; the
+  // system's owned members and collections never store an object twice.
+  // When `expected` is given, an object of another class fails the archive.
+  Serializable* ReadObject(const ClassInfo* expected = nullptr);
+  // Reads a reference that may point back to an object read earlier in this
+  // archive (returned as it is, not owned anew). A new object read here is
+  // owned by the caller, as with ReadObject.
+  Serializable* ReadSharedObject(const ClassInfo* expected = nullptr);
+
+  template <class T>
+  T* ReadObjectAs() {
+    return static_cast<T*>(ReadObject(&T::StaticClass()));
+  }
+  template <class T>
+  std::unique_ptr<T> ReadOwnedObjectAs() {
+    return std::unique_ptr<T>(ReadObjectAs<T>());
+  }
+
+  // --- symmetric transfer: reads when loading, writes when storing ---
+  void Transfer(uint8_t& v) { IsLoading() ? void(v = ReadU8()) : WriteU8(v); }
+  void Transfer(uint16_t& v) { IsLoading() ? void(v = ReadU16()) : WriteU16(v); }
+  void Transfer(int16_t& v) { IsLoading() ? void(v = ReadI16()) : WriteI16(v); }
+  void Transfer(uint32_t& v) { IsLoading() ? void(v = ReadU32()) : WriteU32(v); }
+  void Transfer(int32_t& v) { IsLoading() ? void(v = ReadI32()) : WriteI32(v); }
+  void Transfer(double& v) { IsLoading() ? void(v = ReadDouble()) : WriteDouble(v); }
+  void Transfer(std::string& v) { IsLoading() ? void(v = ReadString()) : WriteString(v); }
+  // A 32-bit framework BOOL.
+  void TransferBool32(bool& v);
+  // An int kept in a 16-bit field: stored truncated to 16 bits, loaded
+  // sign-extended (so -1 reloads as -1) or zero-extended.
+  void TransferInt16(int& v);
+  void TransferUInt16(int& v);
+
+  // --- handing the underlying file to another component ---
+  // For a FileStream: writes out what is buffered, sets the descriptor's
+  // offset to the archive's position and returns the descriptor (-1 for any
+  // other stream). After the other component has read or written there,
+  // EndFileHandover() continues from the descriptor's new offset.
+  int BeginFileHandover();
+  void EndFileHandover();
+
+ private:
+  Serializable* ReadObjectImpl(const ClassInfo* expected, bool allow_shared);
+  void WriteTag(uint32_t index, bool is_class);
+  bool Need(uint64_t n);
+
+  Stream& stream_;
+  Mode mode_;
+  std::string error_;
+  uint32_t map_count_ = 1;  // next class-or-object number; 0 is null
+  // Storing: numbers already given.
+  std::unordered_map<const void*, uint32_t> store_map_;
+  // Loading: what each number names.
+  struct LoadEntry {
+    const ClassInfo* cls = nullptr;  // set for class entries
+    Serializable* obj = nullptr;     // set for object entries
+  };
+  std::vector<LoadEntry> load_map_;
+};
+
+}  // namespace platform::archive

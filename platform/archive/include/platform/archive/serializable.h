@@ -1,0 +1,67 @@
+// Runtime classes: persistent objects and their registry by name.
+//
+// Every persistent class derives from Serializable, declares
+// PLATFORM_DECLARE_SERIAL(Class) in its body and defines
+// PLATFORM_IMPLEMENT_SERIAL(Class, "Name", schema) in one .cpp; that
+// registers a factory under the class name when the library is loaded, so
+// that an archive can create the object from the name it reads.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/api.h"
+
+namespace platform::archive {
+
+class Archive;
+class Serializable;
+
+// The runtime class of a persistent type. Lives for the whole process.
+struct ClassInfo {
+  const char* name;
+  uint16_t schema;
+  Serializable* (*create)();  // new object owned by the caller
+};
+
+class PLATFORM_API Serializable {
+ public:
+  virtual ~Serializable();
+  virtual const ClassInfo& GetClass() const = 0;
+  // Loads or stores the object's members (ar.IsLoading() tells which).
+  virtual void Serialize(Archive& ar) = 0;
+};
+
+// The process-wide registry of runtime classes by name. Thread-safe.
+class PLATFORM_API ClassRegistry {
+ public:
+  // Registers `info`; a second class of the same name replaces nothing and
+  // returns false.
+  static bool Register(const ClassInfo& info);
+  // The class of that name, or null.
+  static const ClassInfo* Find(std::string_view name);
+  // Creates an object of a registered class; null when unknown.
+  static std::unique_ptr<Serializable> Create(std::string_view name);
+};
+
+}  // namespace platform::archive
+
+#define PLATFORM_DECLARE_SERIAL(Class)                                   \
+ public:                                                                 \
+  static const ::platform::archive::ClassInfo& StaticClass();           \
+  const ::platform::archive::ClassInfo& GetClass() const override {     \
+    return StaticClass();                                                \
+  }
+
+#define PLATFORM_IMPLEMENT_SERIAL(Class, Name, Schema)                         \
+  const ::platform::archive::ClassInfo& Class::StaticClass() {                 \
+    static const ::platform::archive::ClassInfo info{                          \
+        Name, Schema, []() -> ::platform::archive::Serializable* { return new Class(); }}; \
+    return info;                                                               \
+  }                                                                            \
+  namespace {                                                                  \
+  [[maybe_unused]] const bool Class##_registered_ =                            \
+      ::platform::archive::ClassRegistry::Register(Class::StaticClass());      \
+  }

@@ -1,0 +1,100 @@
+// Byte streams under an Archive: memory and file.
+//
+// A stream is owned by whoever created it; an Archive only borrows it.
+// Not thread-safe.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/api.h"
+
+namespace platform::archive {
+
+class PLATFORM_API Stream {
+ public:
+  virtual ~Stream();
+  // Reads up to `n` bytes; returns how many were read (short at the end).
+  virtual size_t Read(void* dst, size_t n) = 0;
+  // Writes all `n` bytes; false on failure.
+  virtual bool Write(const void* src, size_t n) = 0;
+  // Logical position from the start of the stream.
+  virtual uint64_t Position() const = 0;
+  // Total size of the stream (for reading: bounds every count and length).
+  virtual uint64_t Size() const = 0;
+  // Bytes left to read.
+  uint64_t Remaining() const { return Size() > Position() ? Size() - Position() : 0; }
+};
+
+// A stream over memory. For reading it views or owns the bytes; for writing
+// it appends to its own buffer.
+class PLATFORM_API MemoryStream final : public Stream {
+ public:
+  MemoryStream() = default;
+  // Reads from a copy of `bytes`.
+  explicit MemoryStream(std::string bytes) : data_(std::move(bytes)) {}
+
+  size_t Read(void* dst, size_t n) override;
+  bool Write(const void* src, size_t n) override;
+  uint64_t Position() const override { return pos_; }
+  uint64_t Size() const override { return data_.size(); }
+
+  const std::string& Data() const { return data_; }
+  std::string TakeData() { pos_ = 0; return std::move(data_); }
+
+ private:
+  std::string data_;
+  size_t pos_ = 0;
+};
+
+// A buffered stream over a POSIX file descriptor, starting at the
+// descriptor's current offset. It owns the descriptor only when opened by
+// Open(); one made from an existing descriptor borrows it.
+//
+// Sync() makes the descriptor's offset equal to the stream's logical
+// position (writing out what is buffered), so that another component can
+// read or write the file there; Resume() takes the descriptor's offset as
+// the new logical position afterwards.
+class PLATFORM_API FileStream final : public Stream {
+ public:
+  enum class Mode { kRead, kWrite };
+
+  // Borrows `fd`.
+  FileStream(int fd, Mode mode);
+  ~FileStream() override;
+  FileStream(const FileStream&) = delete;
+  FileStream& operator=(const FileStream&) = delete;
+
+  // Opens `path` for reading, or creates/truncates it for writing. Returns
+  // null on failure.
+  static FileStream* Open(const std::string& path, Mode mode);
+
+  size_t Read(void* dst, size_t n) override;
+  bool Write(const void* src, size_t n) override;
+  uint64_t Position() const override { return pos_; }
+  uint64_t Size() const override;
+
+  // See the class comment. Sync returns false when buffered data could not
+  // be written.
+  bool Sync();
+  void Resume();
+
+  int Fd() const { return fd_; }
+  bool Failed() const { return failed_; }
+
+ private:
+  bool FlushWrites();
+
+  int fd_;
+  Mode mode_;
+  bool owns_ = false;
+  bool failed_ = false;
+  uint64_t pos_ = 0;       // logical position
+  uint64_t buf_start_ = 0; // file offset of buf_[0]
+  std::string buf_;        // read-ahead or pending writes
+  size_t buf_pos_ = 0;     // read cursor inside buf_
+};
+
+}  // namespace platform::archive

@@ -1,0 +1,355 @@
+#include "platform/archive/archive.h"
+
+#include <cstring>
+
+#include "platform/text/codec.h"
+
+namespace platform::archive {
+namespace {
+
+constexpr uint16_t kNullTag = 0x0000;
+constexpr uint16_t kNewClassTag = 0xFFFF;
+constexpr uint16_t kClassTag = 0x8000;
+constexpr uint16_t kBigObjectTag = 0x7FFF;
+constexpr uint32_t kBigClassTag = 0x80000000u;
+// Objects nest through ReadObject; a hostile archive must not exhaust the
+// stack, so nesting deeper than this fails.
+constexpr int kMaxDepth = 256;
+// Longest class name accepted when reading.
+constexpr uint16_t kMaxClassName = 255;
+
+thread_local int t_depth = 0;
+
+}  // namespace
+
+Archive::Archive(Stream& stream, Mode mode) : stream_(stream), mode_(mode) {
+  load_map_.emplace_back();  // number 0 is null
+}
+
+void Archive::Fail(std::string_view message) {
+  if (error_.empty()) error_ = message.empty() ? "archive error" : std::string(message);
+}
+
+// ---------------------------------------------------------------- storing
+
+void Archive::WriteBytes(const void* data, size_t n) {
+  if (!ok()) return;
+  if (!IsStoring()) return Fail("write on a loading archive");
+  if (n && !stream_.Write(data, n)) Fail("write failed");
+}
+
+void Archive::WriteU8(uint8_t v) { WriteBytes(&v, 1); }
+
+void Archive::WriteU16(uint16_t v) {
+  const uint8_t b[2] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)};
+  WriteBytes(b, 2);
+}
+
+void Archive::WriteU32(uint32_t v) {
+  uint8_t b[4];
+  for (int i = 0; i < 4; ++i) b[i] = static_cast<uint8_t>(v >> (8 * i));
+  WriteBytes(b, 4);
+}
+
+void Archive::WriteU64(uint64_t v) {
+  uint8_t b[8];
+  for (int i = 0; i < 8; ++i) b[i] = static_cast<uint8_t>(v >> (8 * i));
+  WriteBytes(b, 8);
+}
+
+void Archive::WriteDouble(double v) {
+  uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  WriteU64(bits);
+}
+
+void Archive::WriteCount(uint32_t n) {
+  if (n < 0xFFFF) {
+    WriteU16(static_cast<uint16_t>(n));
+  } else {
+    WriteU16(0xFFFF);
+    WriteU32(n);
+  }
+}
+
+void Archive::WriteString(std::string_view s) {
+  const size_t n = s.size();
+  if (n > 0xFFFFFFFEu) return Fail("string too long");
+  if (n < 0xFF) {
+    WriteU8(static_cast<uint8_t>(n));
+  } else if (n < 0xFFFE) {
+    WriteU8(0xFF);
+    WriteU16(static_cast<uint16_t>(n));
+  } else {
+    WriteU8(0xFF);
+    WriteU16(0xFFFF);
+    WriteU32(static_cast<uint32_t>(n));
+  }
+  WriteBytes(s.data(), n);
+}
+
+void Archive::WriteTag(uint32_t index, bool is_class) {
+  if (index < kBigObjectTag) {
+    WriteU16(static_cast<uint16_t>(is_class ? (kClassTag | index) : index));
+  } else {
+    WriteU16(kBigObjectTag);
+    WriteU32(is_class ? (kBigClassTag | index) : index);
+  }
+}
+
+void Archive::WriteObject(const Serializable* obj) {
+  if (!ok()) return;
+  if (obj == nullptr) return WriteU16(kNullTag);
+  if (auto it = store_map_.find(obj); it != store_map_.end()) return WriteTag(it->second, false);
+
+  const ClassInfo& cls = obj->GetClass();
+  if (auto it = store_map_.find(&cls); it != store_map_.end()) {
+    WriteTag(it->second, true);
+  } else {
+    const size_t len = std::strlen(cls.name);
+    WriteU16(kNewClassTag);
+    WriteU16(cls.schema);
+    WriteU16(static_cast<uint16_t>(len));
+    WriteBytes(cls.name, len);
+    store_map_.emplace(&cls, map_count_++);
+  }
+  // Numbered before its members so that they can refer back to it.
+  store_map_.emplace(obj, map_count_++);
+  const_cast<Serializable*>(obj)->Serialize(*this);
+}
+
+// ---------------------------------------------------------------- loading
+
+bool Archive::Need(uint64_t n) {
+  if (!ok()) return false;
+  if (!IsLoading()) {
+    Fail("read on a storing archive");
+    return false;
+  }
+  if (stream_.Remaining() < n) {
+    Fail("archive truncated");
+    return false;
+  }
+  return true;
+}
+
+bool Archive::ReadBytes(void* dst, size_t n) {
+  if (!Need(n)) {
+    if (n) std::memset(dst, 0, n);
+    return false;
+  }
+  if (stream_.Read(dst, n) != n) {
+    Fail("read failed");
+    std::memset(dst, 0, n);
+    return false;
+  }
+  return true;
+}
+
+uint8_t Archive::ReadU8() {
+  uint8_t b = 0;
+  ReadBytes(&b, 1);
+  return b;
+}
+
+uint16_t Archive::ReadU16() {
+  uint8_t b[2];
+  ReadBytes(b, 2);
+  return static_cast<uint16_t>(b[0] | (b[1] << 8));
+}
+
+uint32_t Archive::ReadU32() {
+  uint8_t b[4];
+  ReadBytes(b, 4);
+  uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | b[i];
+  return v;
+}
+
+uint64_t Archive::ReadU64() {
+  uint8_t b[8];
+  ReadBytes(b, 8);
+  uint64_t v = 0;
+  for (int i = 7; i >= 0; --i) v = (v << 8) | b[i];
+  return v;
+}
+
+double Archive::ReadDouble() {
+  const uint64_t bits = ReadU64();
+  double v;
+  std::memcpy(&v, &bits, sizeof v);
+  return v;
+}
+
+uint32_t Archive::ReadCount(size_t min_item_bytes) {
+  uint32_t n = ReadU16();
+  if (n == 0xFFFF) n = ReadU32();
+  if (!ok()) return 0;
+  if (min_item_bytes && static_cast<uint64_t>(n) * min_item_bytes > stream_.Remaining()) {
+    Fail("count larger than the archive");
+    return 0;
+  }
+  return n;
+}
+
+std::string Archive::ReadString() {
+  // The length prefix; 0xFFFE announces a UTF-16 string with its own prefix.
+  auto read_length = [this]() -> uint32_t {
+    uint32_t n = ReadU8();
+    if (n < 0xFF) return n;
+    n = ReadU16();
+    if (n == 0xFFFE) return 0xFFFFFFFFu;  // marker
+    if (n < 0xFFFF) return n;
+    return ReadU32();
+  };
+  uint32_t n = read_length();
+  if (!ok()) return {};
+  if (n == 0xFFFFFFFFu) {
+    n = read_length();
+    if (!ok() || n == 0xFFFFFFFFu || !Need(static_cast<uint64_t>(n) * 2)) {
+      Fail("bad wide string");
+      return {};
+    }
+    std::u16string wide(n, u'\0');
+    for (auto& c : wide) c = static_cast<char16_t>(ReadU16());
+    return text::Utf16ToCp1252(wide);
+  }
+  if (!Need(n)) return {};
+  std::string s(n, '\0');
+  ReadBytes(s.data(), n);
+  return ok() ? s : std::string();
+}
+
+Serializable* Archive::ReadObject(const ClassInfo* expected) {
+  return ReadObjectImpl(expected, false);
+}
+
+Serializable* Archive::ReadSharedObject(const ClassInfo* expected) {
+  return ReadObjectImpl(expected, true);
+}
+
+Serializable* Archive::ReadObjectImpl(const ClassInfo* expected, bool allow_shared) {
+  const uint16_t tag = ReadU16();
+  if (!ok()) return nullptr;
+  uint32_t obj_tag;
+  if (tag == kBigObjectTag) {
+    obj_tag = ReadU32();
+  } else {
+    obj_tag = (tag & kClassTag) ? (kBigClassTag | (tag & ~kClassTag)) : tag;
+  }
+  if (!ok()) return nullptr;
+
+  const ClassInfo* cls = nullptr;
+  if (tag == kNewClassTag) {
+    const uint16_t schema = ReadU16();
+    const uint16_t len = ReadU16();
+    if (!ok()) return nullptr;
+    if (len == 0 || len > kMaxClassName) {
+      Fail("bad class name length");
+      return nullptr;
+    }
+    std::string name(len, '\0');
+    if (!ReadBytes(name.data(), len)) return nullptr;
+    cls = ClassRegistry::Find(name);
+    if (!cls) {
+      Fail("unknown class " + name);
+      return nullptr;
+    }
+    if (cls->schema != schema) {
+      Fail("schema mismatch for class " + name);
+      return nullptr;
+    }
+    load_map_.push_back({cls, nullptr});
+    ++map_count_;
+  } else if (obj_tag & kBigClassTag) {
+    const uint32_t index = obj_tag & ~kBigClassTag;
+    if (index == 0 || index >= load_map_.size() || !load_map_[index].cls) {
+      Fail("bad class reference");
+      return nullptr;
+    }
+    cls = load_map_[index].cls;
+  } else {
+    if (obj_tag == 0) return nullptr;
+    if (obj_tag >= load_map_.size() || !load_map_[obj_tag].obj) {
+      Fail("bad object reference");
+      return nullptr;
+    }
+    if (!allow_shared) {
+      Fail("object stored twice where one owner is expected");
+      return nullptr;
+    }
+    Serializable* seen = load_map_[obj_tag].obj;
+    if (expected && &seen->GetClass() != expected) {
+      Fail("object of unexpected class");
+      return nullptr;
+    }
+    return seen;
+  }
+
+  if (expected && cls != expected) {
+    Fail(std::string("expected class ") + expected->name + ", found " + cls->name);
+    return nullptr;
+  }
+  if (t_depth >= kMaxDepth) {
+    Fail("objects nested too deeply");
+    return nullptr;
+  }
+  Serializable* obj = cls->create();
+  const size_t slot = load_map_.size();
+  load_map_.push_back({nullptr, obj});
+  ++map_count_;
+  ++t_depth;
+  obj->Serialize(*this);
+  --t_depth;
+  if (!ok()) {
+    // Nothing half-read leaves the archive; later references to it fail.
+    load_map_[slot].obj = nullptr;
+    delete obj;
+    return nullptr;
+  }
+  return obj;
+}
+
+// ---------------------------------------------------------------- symmetric
+
+void Archive::TransferBool32(bool& v) {
+  if (IsLoading()) {
+    v = ReadU32() != 0;
+  } else {
+    WriteU32(v ? 1u : 0u);
+  }
+}
+
+void Archive::TransferInt16(int& v) {
+  if (IsLoading()) {
+    v = ReadI16();
+  } else {
+    WriteU16(static_cast<uint16_t>(v));
+  }
+}
+
+void Archive::TransferUInt16(int& v) {
+  if (IsLoading()) {
+    v = ReadU16();
+  } else {
+    WriteU16(static_cast<uint16_t>(v));
+  }
+}
+
+// ---------------------------------------------------------------- handover
+
+int Archive::BeginFileHandover() {
+  auto* file = dynamic_cast<FileStream*>(&stream_);
+  if (!file || !ok()) return -1;
+  if (!file->Sync()) {
+    Fail("file sync failed");
+    return -1;
+  }
+  return file->Fd();
+}
+
+void Archive::EndFileHandover() {
+  if (auto* file = dynamic_cast<FileStream*>(&stream_)) file->Resume();
+}
+
+}  // namespace platform::archive

@@ -1,0 +1,242 @@
+#include "platform/archive/archive.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace platform::archive {
+namespace {
+
+// A persistent test class with a string, a number and a child object.
+class Node : public Serializable {
+  PLATFORM_DECLARE_SERIAL(Node)
+ public:
+  std::string text;
+  int16_t number = 0;
+  Serializable* child = nullptr;  // not owned: the tests keep every node alive
+  void Serialize(Archive& ar) override {
+    ar.Transfer(text);
+    ar.Transfer(number);
+    if (ar.IsStoring()) {
+      ar.WriteObject(child);
+    } else {
+      child = ar.ReadSharedObject();
+    }
+  }
+};
+PLATFORM_IMPLEMENT_SERIAL(Node, "CNode", 1)
+
+class Leaf : public Serializable {
+  PLATFORM_DECLARE_SERIAL(Leaf)
+ public:
+  uint32_t value = 0;
+  void Serialize(Archive& ar) override { ar.Transfer(value); }
+};
+PLATFORM_IMPLEMENT_SERIAL(Leaf, "CLeaf", 2)
+
+std::string Bytes(std::initializer_list<int> b) {
+  std::string s;
+  for (int x : b) s.push_back(static_cast<char>(x));
+  return s;
+}
+
+template <class F>
+std::string Store(F&& f) {
+  MemoryStream ms;
+  Archive ar(ms, Archive::Mode::kStore);
+  f(ar);
+  EXPECT_TRUE(ar.ok()) << ar.error();
+  return ms.Data();
+}
+
+TEST(Archive, PrimitivesAreLittleEndian) {
+  EXPECT_EQ(Store([](Archive& ar) { ar.WriteU8(0xAB); }), Bytes({0xAB}));
+  EXPECT_EQ(Store([](Archive& ar) { ar.WriteI16(-2); }), Bytes({0xFE, 0xFF}));
+  EXPECT_EQ(Store([](Archive& ar) { ar.WriteU32(0x01020304); }), Bytes({4, 3, 2, 1}));
+  EXPECT_EQ(Store([](Archive& ar) { ar.WriteDouble(1.0); }), Bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
+  EXPECT_EQ(Store([](Archive& ar) { ar.WriteCount(3); }), Bytes({3, 0}));
+  EXPECT_EQ(Store([](Archive& ar) { ar.WriteCount(0xFFFE); }), Bytes({0xFE, 0xFF}));
+  EXPECT_EQ(Store([](Archive& ar) { ar.WriteCount(0xFFFF); }), Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0, 0}));
+}
+
+TEST(Archive, StringLengthClasses) {
+  struct Case {
+    size_t length;
+    std::string prefix;
+  };
+  const Case cases[] = {
+      {0, Bytes({0})},
+      {3, Bytes({3})},
+      {0xFE, Bytes({0xFE})},
+      {0xFF, Bytes({0xFF, 0xFF, 0x00})},
+      {0xFFFD, Bytes({0xFF, 0xFD, 0xFF})},
+      {0xFFFE, Bytes({0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0, 0})},
+      {0x10000, Bytes({0xFF, 0xFF, 0xFF, 0, 0, 1, 0})},
+  };
+  for (const auto& c : cases) {
+    const std::string s(c.length, 'x');
+    const std::string bytes = Store([&](Archive& ar) { ar.WriteString(s); });
+    EXPECT_EQ(bytes, c.prefix + s) << c.length;
+    MemoryStream in(bytes);
+    Archive ar(in, Archive::Mode::kLoad);
+    EXPECT_EQ(ar.ReadString(), s);
+    EXPECT_TRUE(ar.ok());
+    EXPECT_EQ(in.Remaining(), 0u);
+  }
+}
+
+TEST(Archive, WideStringsAreReadAsWindows1252) {
+  // 0xFF 0xFEFF marker, then a 2-character UTF-16 string "é€".
+  MemoryStream in(Bytes({0xFF, 0xFE, 0xFF, 2, 0xE9, 0x00, 0xAC, 0x20}));
+  Archive ar(in, Archive::Mode::kLoad);
+  EXPECT_EQ(ar.ReadString(), "\xE9\x80");
+  EXPECT_TRUE(ar.ok());
+}
+
+TEST(Archive, ObjectsClassesAndBackReferencesGolden) {
+  Leaf leaf;
+  leaf.value = 7;
+  Node a, b;
+  a.text = "a";
+  a.number = 1;
+  a.child = &leaf;
+  b.text = "b";
+  b.number = 2;
+  b.child = &leaf;  // stored twice: a back reference
+  const std::string bytes = Store([&](Archive& ar) {
+    ar.WriteObject(&a);
+    ar.WriteObject(&b);
+    ar.WriteObject(nullptr);
+  });
+  const std::string expected =
+      // a: new class CNode (#1), object #2
+      Bytes({0xFF, 0xFF, 1, 0, 5, 0}) + "CNode" + Bytes({1, 'a', 1, 0}) +
+      // a.child: new class CLeaf (#3), object #4
+      Bytes({0xFF, 0xFF, 2, 0, 5, 0}) + "CLeaf" + Bytes({7, 0, 0, 0}) +
+      // b: known class #1, object #5; child: back reference to #4
+      Bytes({0x01, 0x80, 1, 'b', 2, 0, 4, 0}) +
+      // null
+      Bytes({0, 0});
+  EXPECT_EQ(bytes, expected);
+
+  MemoryStream in(bytes);
+  Archive ar(in, Archive::Mode::kLoad);
+  std::unique_ptr<Node> ra(ar.ReadObjectAs<Node>());
+  std::unique_ptr<Node> rb(ar.ReadObjectAs<Node>());
+  EXPECT_EQ(ar.ReadObject(), nullptr);
+  ASSERT_TRUE(ar.ok()) << ar.error();
+  ASSERT_TRUE(ra && rb);
+  EXPECT_EQ(ra->text, "a");
+  EXPECT_EQ(rb->number, 2);
+  ASSERT_NE(ra->child, nullptr);
+  EXPECT_EQ(ra->child, rb->child);  // one object, referred to twice
+  EXPECT_EQ(static_cast<Leaf*>(ra->child)->value, 7u);
+  delete ra->child;
+}
+
+TEST(Archive, MalformedInputFailsCleanly) {
+  const std::string cases[] = {
+      Bytes({0xFF}),                                    // truncated string prefix
+      Bytes({5, 'a', 'b'}),                             // string longer than input
+      Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 'x'}), // 4 GB string
+  };
+  for (const auto& bytes : cases) {
+    MemoryStream in(bytes);
+    Archive ar(in, Archive::Mode::kLoad);
+    EXPECT_EQ(ar.ReadString(), "");
+    EXPECT_FALSE(ar.ok());
+  }
+  const std::string objects[] = {
+      Bytes({0x05, 0x00}),                                   // unknown back reference
+      Bytes({0x03, 0x80}),                                   // unknown class index
+      Bytes({0xFF, 0xFF, 1, 0, 4, 0}) + "CNix",              // unregistered class
+      Bytes({0xFF, 0xFF, 9, 0, 5, 0}) + "CLeaf" + Bytes({1, 0, 0, 0}),  // wrong schema
+      Bytes({0xFF, 0xFF, 2, 0, 5, 0}) + "CLeaf" + Bytes({1, 0}),        // truncated member
+      Bytes({0xFF, 0xFF, 1, 0, 0xFF, 0x7F}),                 // class name too long
+      Bytes({0x7F, 0x7F, 0x01, 0x00, 0x00, 0x80}),           // big class tag, unknown
+  };
+  for (const auto& bytes : objects) {
+    MemoryStream in(bytes);
+    Archive ar(in, Archive::Mode::kLoad);
+    EXPECT_EQ(ar.ReadObject(), nullptr);
+    EXPECT_FALSE(ar.ok());
+  }
+  // A count that the rest of the input cannot hold.
+  MemoryStream in(Bytes({0xFF, 0xFF, 0x00, 0x00, 0x01, 0x00, 1, 2, 3}));
+  Archive ar(in, Archive::Mode::kLoad);
+  EXPECT_EQ(ar.ReadCount(2), 0u);
+  EXPECT_FALSE(ar.ok());
+}
+
+TEST(Archive, OwnedReadsRefuseBackReferences) {
+  Leaf leaf;
+  const std::string bytes = Store([&](Archive& ar) {
+    ar.WriteObject(&leaf);
+    ar.WriteObject(&leaf);
+  });
+  MemoryStream in(bytes);
+  Archive ar(in, Archive::Mode::kLoad);
+  std::unique_ptr<Serializable> first(ar.ReadObject());
+  EXPECT_NE(first, nullptr);
+  EXPECT_EQ(ar.ReadObject(), nullptr);
+  EXPECT_FALSE(ar.ok());
+}
+
+TEST(Archive, ExpectedClassIsEnforced) {
+  Leaf leaf;
+  const std::string bytes = Store([&](Archive& ar) { ar.WriteObject(&leaf); });
+  MemoryStream in(bytes);
+  Archive ar(in, Archive::Mode::kLoad);
+  EXPECT_EQ(ar.ReadObjectAs<Node>(), nullptr);
+  EXPECT_FALSE(ar.ok());
+}
+
+TEST(Archive, DeepNestingFailsWithoutExhaustingTheStack) {
+  // Each level: a CNode with empty text, number 0, then its child.
+  std::string bytes = Bytes({0xFF, 0xFF, 1, 0, 5, 0}) + "CNode" + Bytes({0, 0, 0});
+  for (int i = 0; i < 5000; ++i) bytes += Bytes({0x01, 0x80, 0, 0, 0});
+  MemoryStream in(bytes);
+  Archive ar(in, Archive::Mode::kLoad);
+  EXPECT_EQ(ar.ReadObject(), nullptr);
+  EXPECT_FALSE(ar.ok());
+}
+
+TEST(Archive, HandsOverTheFileAtTheCurrentOffset) {
+  char path[] = "/tmp/archive_test_XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  {
+    FileStream fs(fd, FileStream::Mode::kWrite);
+    Archive ar(fs, Archive::Mode::kStore);
+    ar.WriteString("head");
+    const int raw = ar.BeginFileHandover();
+    ASSERT_EQ(raw, fd);
+    ASSERT_EQ(write(raw, "RAW", 3), 3);  // another component writes here
+    ar.EndFileHandover();
+    ar.WriteU16(0x4242);
+    ASSERT_TRUE(ar.ok());
+  }
+  ASSERT_EQ(lseek(fd, 0, SEEK_SET), 0);
+  {
+    FileStream fs(fd, FileStream::Mode::kRead);
+    Archive ar(fs, Archive::Mode::kLoad);
+    EXPECT_EQ(ar.ReadString(), "head");
+    const int raw = ar.BeginFileHandover();
+    char buf[3];
+    ASSERT_EQ(read(raw, buf, 3), 3);
+    EXPECT_EQ(std::string(buf, 3), "RAW");
+    ar.EndFileHandover();
+    EXPECT_EQ(ar.ReadU16(), 0x4242);
+    EXPECT_TRUE(ar.ok());
+  }
+  close(fd);
+  unlink(path);
+}
+
+}  // namespace
+}  // namespace platform::archive

@@ -1,0 +1,60 @@
+// Loading a deliverable by name and finding its exports.
+//
+// A deliverable is named as the suite names it ("Qob", "Stemora") and lives
+// in lib<lowercase name>.so. It is looked for in the folders added with
+// AddModuleFolder, then in the folders of the environment variable
+// QOB_MODULE_PATH (colon-separated), then beside the running program, then
+// through the dynamic loader's own search. Thread-safe.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/api.h"
+#include "platform/modules/export_table.h"
+
+namespace platform::modules {
+
+// An open deliverable. Moving transfers the reference; the destructor
+// unloads it (the loader keeps it while other references exist).
+class PLATFORM_API Module {
+ public:
+  Module() = default;
+  ~Module();
+  Module(Module&& other) noexcept;
+  Module& operator=(Module&& other) noexcept;
+  Module(const Module&) = delete;
+  Module& operator=(const Module&) = delete;
+
+  // Loads the deliverable `name`; an unloaded Module when not found.
+  static Module Load(std::string_view name);
+
+  bool IsLoaded() const { return handle_ != nullptr; }
+  const std::string& Name() const { return name_; }
+  // The file that was loaded.
+  const std::string& Path() const { return path_; }
+
+  // By undecorated name ("QobOpenUser") or decorated name ("_QobOpenUser@4");
+  // null when the deliverable has no such export.
+  void* Find(std::string_view name) const;
+  // By ordinal; null when unknown.
+  void* Find(uint32_t ordinal) const;
+
+  // The deliverable's export table, or null when it has none.
+  const ExportTable* Table() const { return table_; }
+
+ private:
+  void* handle_ = nullptr;
+  const ExportTable* table_ = nullptr;
+  std::string name_;
+  std::string path_;
+};
+
+// The shared-object file name of a deliverable: "Qob" -> "libqob.so".
+PLATFORM_API std::string ModuleFileName(std::string_view name);
+
+// Adds a folder searched first by Module::Load (in the order added).
+PLATFORM_API void AddModuleFolder(const std::string& folder);
+
+}  // namespace platform::modules

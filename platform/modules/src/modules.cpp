@@ -1,0 +1,130 @@
+#include "platform/modules/modules.h"
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+#include "platform/text/case_table.h"
+
+namespace platform::modules {
+namespace {
+
+std::mutex g_folders_mutex;
+std::vector<std::string>& Folders() {
+  static std::vector<std::string> folders;
+  return folders;
+}
+
+bool IsFile(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string ProgramFolder() {
+  std::string buf(4096, '\0');
+  const ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+  if (n <= 0) return {};
+  buf.resize(static_cast<size_t>(n));
+  const auto slash = buf.rfind('/');
+  return slash == std::string::npos ? std::string() : buf.substr(0, slash);
+}
+
+std::vector<std::string> SearchFolders() {
+  std::vector<std::string> out;
+  {
+    std::lock_guard lock(g_folders_mutex);
+    out = Folders();
+  }
+  if (const char* env = std::getenv("QOB_MODULE_PATH")) {
+    std::string_view rest(env);
+    while (!rest.empty()) {
+      const auto colon = rest.find(':');
+      const auto part = rest.substr(0, colon);
+      if (!part.empty()) out.emplace_back(part);
+      if (colon == std::string_view::npos) break;
+      rest.remove_prefix(colon + 1);
+    }
+  }
+  if (auto exe = ProgramFolder(); !exe.empty()) out.push_back(exe);
+  return out;
+}
+
+}  // namespace
+
+std::string ModuleFileName(std::string_view name) {
+  return "lib" + text::ToLower(name) + ".so";
+}
+
+void AddModuleFolder(const std::string& folder) {
+  std::lock_guard lock(g_folders_mutex);
+  Folders().push_back(folder);
+}
+
+Module::~Module() {
+  if (handle_) dlclose(handle_);
+}
+
+Module::Module(Module&& other) noexcept { *this = std::move(other); }
+
+Module& Module::operator=(Module&& other) noexcept {
+  if (this != &other) {
+    if (handle_) dlclose(handle_);
+    handle_ = other.handle_;
+    table_ = other.table_;
+    name_ = std::move(other.name_);
+    path_ = std::move(other.path_);
+    other.handle_ = nullptr;
+    other.table_ = nullptr;
+  }
+  return *this;
+}
+
+Module Module::Load(std::string_view name) {
+  Module m;
+  if (name.empty() || name.find('/') != std::string_view::npos) return m;
+  const std::string file = ModuleFileName(name);
+  std::vector<std::string> candidates;
+  for (const auto& folder : SearchFolders()) candidates.push_back(folder + "/" + file);
+  candidates.push_back(file);  // the dynamic loader's own search
+  for (const auto& path : candidates) {
+    if (path.find('/') != std::string::npos && !IsFile(path)) continue;
+    void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!h) continue;
+    m.handle_ = h;
+    m.name_ = std::string(name);
+    m.path_ = path;
+    const std::string table_symbol = std::string(name) + "_ExportTable";
+    auto* table = static_cast<const ExportTable*>(dlsym(h, table_symbol.c_str()));
+    if (table && table->magic == kExportTableMagic) m.table_ = table;
+    break;
+  }
+  return m;
+}
+
+void* Module::Find(std::string_view name) const {
+  if (!handle_ || name.empty()) return nullptr;
+  if (table_) {
+    for (uint32_t i = 0; i < table_->count; ++i) {
+      const ExportEntry& e = table_->entries[i];
+      if (name == e.name || (e.decorated && name == e.decorated)) return e.address;
+    }
+    return nullptr;
+  }
+  // A library without a table is searched by plain C symbol.
+  const std::string symbol(name);
+  return dlsym(handle_, symbol.c_str());
+}
+
+void* Module::Find(uint32_t ordinal) const {
+  if (!table_) return nullptr;
+  for (uint32_t i = 0; i < table_->count; ++i) {
+    if (table_->entries[i].ordinal == ordinal) return table_->entries[i].address;
+  }
+  return nullptr;
+}
+
+}  // namespace platform::modules
