@@ -16,7 +16,7 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fuzz_status=0
 if [ "${QOB_SKIP_FUZZ:-0}" != "1" ]; then
-  fuzz="${QOB_FUZZ_BUILD:-build-fuzz}"
+  fuzz="$(realpath -m "${QOB_FUZZ_BUILD:-build-fuzz}")"
   CC=clang CXX=clang++ cmake -S . -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOB_FUZZ=ON >/dev/null
   cmake --build "$fuzz" -j "$jobs"
   seconds="${QOB_FUZZ_SECONDS:-10}"
@@ -29,9 +29,9 @@ if [ "${QOB_SKIP_FUZZ:-0}" != "1" ]; then
       if [ -n "$corpus" ] && [ -d "$corpus" ]; then args+=("$corpus"); fi
       echo "fuzz: $name for ${seconds}s"
       if ! (cd "$fuzz/bin" && "./$name" -max_total_time="$seconds" -rss_limit_mb=2048 \
-              -artifact_prefix="$root/$fuzz/fuzz-work/$name-" "${args[@]}" >"$root/$work.log" 2>&1); then
+              -artifact_prefix="$work-" "${args[@]}" >"$work.log" 2>&1); then
         echo "fuzz: $name FAILED; last lines of $work.log:"
-        tail -n 40 "$root/$work.log"
+        tail -n 40 "$work.log"
         fuzz_status=1
       fi
     done <"$fuzz/fuzzers.txt"
