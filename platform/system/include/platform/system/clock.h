@@ -1,0 +1,53 @@
+// Clock, heap compaction and the system version query.
+//
+// Pure functions of the running system; thread-safe.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/api.h"
+
+namespace platform::system {
+
+// Milliseconds of a monotonic clock (never goes back, not changed by setting
+// the date); the start is unspecified.
+PLATFORM_API uint64_t TickCount64();
+
+// The low 32 bits of TickCount64: wraps after about 49.7 days, as the
+// system's tick count does; callers compare differences.
+PLATFORM_API uint32_t TickCount();
+
+// The local date and time, with the fields of the system's time record.
+struct LocalTime {
+  int year = 0;          // for example 2024
+  int month = 0;         // 1..12
+  int day_of_week = 0;   // 0 = Sunday .. 6 = Saturday
+  int day = 0;           // 1..31
+  int hour = 0;          // 0..23
+  int minute = 0;        // 0..59
+  int second = 0;        // 0..60 (a leap second)
+  int milliseconds = 0;  // 0..999
+};
+
+// Now, in the time zone of the process (TZ, else the system's zone).
+PLATFORM_API LocalTime GetLocalTime();
+
+// Compacting the process heap has no counterpart here; a no-op kept so the
+// callers that compact before each step need no change.
+PLATFORM_API void CompactHeap();
+
+// Platform identifier of the NT family, as the version query reports it.
+inline constexpr uint32_t kPlatformWin32Nt = 2;
+
+struct WindowsVersion {
+  uint32_t major = 0;        // major version
+  uint32_t minor = 0;        // minor version
+  uint32_t build = 0;        // build number
+  uint32_t platform_id = 0;  // kPlatformWin32Nt
+};
+
+// One fixed answer: the NT family, version 6.1 (build 7601). Callers that
+// branch on the version take their NT, version-6-or-later road.
+PLATFORM_API WindowsVersion GetWindowsVersion();
+
+}  // namespace platform::system

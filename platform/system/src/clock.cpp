@@ -1,0 +1,45 @@
+#include "platform/system/clock.h"
+
+#include <sys/time.h>
+#include <time.h>
+
+namespace platform::system {
+
+uint64_t TickCount64() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
+}
+
+uint32_t TickCount() { return static_cast<uint32_t>(TickCount64()); }
+
+LocalTime GetLocalTime() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  const time_t seconds = now.tv_sec;
+  tm parts{};
+  localtime_r(&seconds, &parts);
+  LocalTime out;
+  out.year = parts.tm_year + 1900;
+  out.month = parts.tm_mon + 1;
+  out.day_of_week = parts.tm_wday;
+  out.day = parts.tm_mday;
+  out.hour = parts.tm_hour;
+  out.minute = parts.tm_min;
+  out.second = parts.tm_sec;
+  out.milliseconds = static_cast<int>(now.tv_nsec / 1000000);
+  return out;
+}
+
+void CompactHeap() {}
+
+WindowsVersion GetWindowsVersion() {
+  WindowsVersion v;
+  v.major = 6;
+  v.minor = 1;
+  v.build = 7601;
+  v.platform_id = kPlatformWin32Nt;
+  return v;
+}
+
+}  // namespace platform::system

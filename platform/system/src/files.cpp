@@ -1,0 +1,244 @@
+#include "platform/system/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <random>
+
+#include "files_internal.h"
+#include "platform/system/special_folders.h"
+
+namespace platform::system {
+namespace internal {
+
+std::string ErrnoText(std::string_view what, const std::string& path, int err) {
+  std::string out(what);
+  out += ' ';
+  out += path;
+  out += ": ";
+  out += std::strerror(err);
+  return out;
+}
+
+namespace {
+
+constexpr std::string_view kTempInfix = ".tmp";
+
+bool Fail(std::string* error, std::string_view what, const std::string& path, int err,
+          int* errno_out = nullptr) {
+  if (error) *error = ErrnoText(what, path, err);
+  if (errno_out) *errno_out = err;
+  return false;
+}
+
+// Six characters that make a fresh name; not a secret, only unlikely to
+// collide (creation uses O_EXCL and retries).
+std::string RandomSuffix() {
+  static std::atomic<uint64_t> counter{0};
+  static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device device;
+  uint64_t x = (static_cast<uint64_t>(device()) << 32) ^ device() ^
+               (static_cast<uint64_t>(getpid()) << 20) ^ counter.fetch_add(1);
+  std::string out(6, 'x');
+  for (char& c : out) {
+    c = kChars[x % 62];
+    x /= 62;
+  }
+  return out;
+}
+
+std::string ParentFolder(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t n = write(fd, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomicHooked(const std::string& path, std::string_view data, unsigned mode,
+                           const std::function<void(const std::string&)>& before_rename,
+                           std::string* error, int* errno_out) {
+  if (path.empty()) return Fail(error, "cannot write", path, ENOENT, errno_out);
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = path + std::string(kTempInfix) + RandomSuffix();
+    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0 && errno != EEXIST) return Fail(error, "cannot create", temp, errno, errno_out);
+  }
+  if (fd < 0) return Fail(error, "cannot create", temp, EEXIST, errno_out);
+  if (!WriteAll(fd, data) || fsync(fd) != 0) {
+    const int err = errno;
+    close(fd);
+    unlink(temp.c_str());
+    return Fail(error, "cannot write", temp, err, errno_out);
+  }
+  if (close(fd) != 0) {
+    const int err = errno;
+    unlink(temp.c_str());
+    return Fail(error, "cannot write", temp, err, errno_out);
+  }
+  if (before_rename) before_rename(temp);
+  if (rename(temp.c_str(), path.c_str()) != 0) {
+    const int err = errno;
+    unlink(temp.c_str());
+    return Fail(error, "cannot replace", path, err, errno_out);
+  }
+  // Make the rename itself durable; a failure here leaves the new file in
+  // place, so it is not reported.
+  const std::string folder = ParentFolder(path);
+  const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    fsync(dir);
+    close(dir);
+  }
+  return true;
+}
+
+void RemoveStaleTempFiles(const std::string& path) {
+  const std::string folder = ParentFolder(path);
+  const auto slash = path.rfind('/');
+  const std::string prefix =
+      (slash == std::string::npos ? path : path.substr(slash + 1)) + std::string(kTempInfix);
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* e = readdir(dir)) {
+    const std::string_view name(e->d_name);
+    if (name.size() == prefix.size() + 6 && name.substr(0, prefix.size()) == prefix)
+      unlinkat(dirfd(dir), e->d_name, 0);
+  }
+  closedir(dir);
+}
+
+bool ReadFd(int fd, std::string& data, size_t max_bytes, int* err) {
+  data.clear();
+  // The size may change while reading; the limit holds whatever it becomes.
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      *err = errno;
+      data.clear();
+      return false;
+    }
+    if (n == 0) return true;
+    if (static_cast<size_t>(n) > max_bytes - data.size()) {
+      *err = EFBIG;
+      data.clear();
+      return false;
+    }
+    data.append(buf, static_cast<size_t>(n));
+  }
+}
+
+}  // namespace internal
+
+using internal::ErrnoText;
+
+bool ReadWholeFile(const std::string& path, std::string& data, std::string* error,
+                   size_t max_bytes) {
+  data.clear();
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (error) *error = ErrnoText("cannot open", path, errno);
+    return false;
+  }
+  struct stat st {};
+  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    close(fd);
+    if (error) *error = ErrnoText("cannot read", path, EISDIR);
+    return false;
+  }
+  int err = 0;
+  const bool ok = internal::ReadFd(fd, data, max_bytes, &err);
+  close(fd);
+  if (!ok && error) *error = ErrnoText("cannot read", path, err);
+  return ok;
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view data, unsigned mode,
+                     std::string* error) {
+  return internal::WriteFileAtomicHooked(path, data, mode, nullptr, error, nullptr);
+}
+
+bool PathExists(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && stat(path.c_str(), &st) == 0;
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool RemovePath(const std::string& path, std::string* error) {
+  if (unlink(path.c_str()) == 0) return true;
+  int err = errno;
+  if (err == EISDIR || err == EPERM) {
+    if (rmdir(path.c_str()) == 0) return true;
+    err = errno;
+  }
+  if (error) *error = ErrnoText("cannot remove", path, err);
+  return false;
+}
+
+bool MakeDirectories(const std::string& path, unsigned mode, std::string* error) {
+  if (path.empty()) {
+    if (error) *error = ErrnoText("cannot create folder", path, ENOENT);
+    return false;
+  }
+  // Create each prefix that ends at a "/", then the whole path.
+  for (size_t pos = path.find('/', 1);; pos = path.find('/', pos + 1)) {
+    const std::string part = path.substr(0, pos);
+    if (!part.empty() && part.back() != '/' && mkdir(part.c_str(), mode) != 0 &&
+        errno != EEXIST) {
+      if (error) *error = ErrnoText("cannot create folder", part, errno);
+      return false;
+    }
+    if (pos == std::string::npos) break;
+  }
+  if (!IsDirectory(path)) {
+    if (error) *error = ErrnoText("cannot create folder", path, ENOTDIR);
+    return false;
+  }
+  return true;
+}
+
+bool MakePrivateTempDirectory(std::string_view prefix, std::string& path, std::string* error) {
+  path.clear();
+  if (prefix.find('/') != std::string_view::npos) {
+    if (error) *error = ErrnoText("cannot create temporary folder with prefix", std::string(prefix), EINVAL);
+    return false;
+  }
+  std::string pattern = SpecialFolderPath(SpecialFolder::kTemp);
+  pattern += '/';
+  pattern += prefix;
+  pattern += "XXXXXX";
+  if (!mkdtemp(pattern.data())) {  // creates it with mode 0700
+    if (error) *error = ErrnoText("cannot create temporary folder", pattern, errno);
+    return false;
+  }
+  path = std::move(pattern);
+  return true;
+}
+
+}  // namespace platform::system

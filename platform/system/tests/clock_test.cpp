@@ -1,0 +1,50 @@
+#include "platform/system/clock.h"
+
+#include <time.h>
+
+#include <gtest/gtest.h>
+
+namespace platform::system {
+namespace {
+
+TEST(Clock, TickCountNeverGoesBack) {
+  uint64_t last = TickCount64();
+  for (int i = 0; i < 1000; ++i) {
+    const uint64_t now = TickCount64();
+    ASSERT_GE(now, last);
+    last = now;
+  }
+  // The 32-bit count is the low part of the 64-bit one.
+  const uint32_t low = TickCount();
+  EXPECT_LE(static_cast<uint32_t>(low - static_cast<uint32_t>(last)), 1000u);
+}
+
+TEST(Clock, LocalTimeFieldsAreInRange) {
+  const time_t before = time(nullptr);
+  const LocalTime t = GetLocalTime();
+  tm expected{};
+  localtime_r(&before, &expected);
+  EXPECT_GE(t.year, expected.tm_year + 1900);
+  EXPECT_LE(t.year, expected.tm_year + 1901);
+  EXPECT_GE(t.month, 1);
+  EXPECT_LE(t.month, 12);
+  EXPECT_GE(t.day, 1);
+  EXPECT_LE(t.day, 31);
+  EXPECT_GE(t.day_of_week, 0);
+  EXPECT_LE(t.day_of_week, 6);
+  EXPECT_LE(t.hour, 23);
+  EXPECT_LE(t.minute, 59);
+  EXPECT_LE(t.second, 60);
+  EXPECT_LE(t.milliseconds, 999);
+}
+
+TEST(Clock, OneFixedNtFamilyVersion) {
+  CompactHeap();
+  const WindowsVersion v = GetWindowsVersion();
+  EXPECT_EQ(v.platform_id, kPlatformWin32Nt);
+  EXPECT_EQ(v.major, 6u);  // callers take their version-6 road
+  EXPECT_EQ(v.minor, 1u);
+}
+
+}  // namespace
+}  // namespace platform::system

@@ -1,0 +1,141 @@
+// File helpers and special folders.
+#include "platform/system/files.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/system/special_folders.h"
+#include "test_support.h"
+
+namespace platform::system {
+namespace {
+
+using testing::ScopedEnv;
+using testing::TempFolder;
+
+int EntriesIn(const std::string& folder) {
+  int n = 0;
+  if (DIR* d = opendir(folder.c_str())) {
+    while (const dirent* e = readdir(d))
+      if (std::string_view(e->d_name) != "." && std::string_view(e->d_name) != "..") ++n;
+    closedir(d);
+  }
+  return n;
+}
+
+TEST(Files, AtomicWriteAndReadBack) {
+  TempFolder dir;
+  const std::string path = dir.path() + "/data.bin";
+  const std::string first("\0\x01\xff text\n", 9);
+  ASSERT_TRUE(WriteFileAtomic(path, first, 0600));
+  std::string data;
+  ASSERT_TRUE(ReadWholeFile(path, data));
+  EXPECT_EQ(data, first);
+  ASSERT_TRUE(WriteFileAtomic(path, "second"));
+  ASSERT_TRUE(ReadWholeFile(path, data));
+  EXPECT_EQ(data, "second");
+  EXPECT_EQ(EntriesIn(dir.path()), 1);  // no temporary file left behind
+
+  struct stat st {};
+  ASSERT_TRUE(WriteFileAtomic(dir.path() + "/private", "x", 0600));
+  ASSERT_EQ(stat((dir.path() + "/private").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(Files, FailuresSayWhichPathAndWhy) {
+  TempFolder dir;
+  std::string data = "keep?", error;
+  EXPECT_FALSE(ReadWholeFile(dir.path() + "/missing", data, &error));
+  EXPECT_TRUE(data.empty());
+  EXPECT_NE(error.find(dir.path() + "/missing"), std::string::npos);
+
+  ASSERT_TRUE(WriteFileAtomic(dir.path() + "/big", std::string(1000, 'x')));
+  EXPECT_FALSE(ReadWholeFile(dir.path() + "/big", data, &error, 999));
+  EXPECT_TRUE(data.empty());
+  EXPECT_TRUE(ReadWholeFile(dir.path() + "/big", data, &error, 1000));
+  EXPECT_FALSE(ReadWholeFile(dir.path(), data, &error));  // a folder
+
+  EXPECT_FALSE(WriteFileAtomic(dir.path() + "/no/such/folder/f", "x", 0644, &error));
+  EXPECT_NE(error.find("/no/such/folder"), std::string::npos);
+}
+
+TEST(Files, FoldersAndRemoval) {
+  TempFolder dir;
+  const std::string deep = dir.path() + "/a/b//c";
+  ASSERT_TRUE(MakeDirectories(deep));
+  EXPECT_TRUE(IsDirectory(deep));
+  EXPECT_TRUE(MakeDirectories(deep));  // exists already
+  ASSERT_TRUE(WriteFileAtomic(dir.path() + "/file", "x"));
+  std::string error;
+  EXPECT_FALSE(MakeDirectories(dir.path() + "/file/sub", 0777, &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(MakeDirectories(dir.path() + "/file", 0777, &error));
+
+  EXPECT_TRUE(PathExists(dir.path() + "/file"));
+  EXPECT_FALSE(IsDirectory(dir.path() + "/file"));
+  EXPECT_TRUE(RemovePath(dir.path() + "/file"));
+  EXPECT_FALSE(PathExists(dir.path() + "/file"));
+  EXPECT_FALSE(RemovePath(dir.path() + "/file", &error));
+  EXPECT_FALSE(RemovePath(dir.path() + "/a", &error));  // not empty
+  EXPECT_TRUE(RemovePath(deep));
+  EXPECT_FALSE(PathExists(deep));
+}
+
+TEST(Files, PrivateTemporaryFolders) {
+  TempFolder base;
+  ScopedEnv tmp("QOB_FOLDER_TEMP", base.path());
+  std::string a, b, error;
+  ASSERT_TRUE(MakePrivateTempDirectory("qob-", a, &error)) << error;
+  ASSERT_TRUE(MakePrivateTempDirectory("qob-", b, &error)) << error;
+  EXPECT_NE(a, b);
+  EXPECT_EQ(a.rfind(base.path() + "/qob-", 0), 0u);
+  struct stat st {};
+  ASSERT_EQ(stat(a.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_FALSE(MakePrivateTempDirectory("../escape", a, &error));
+  EXPECT_TRUE(a.empty());
+}
+
+TEST(SpecialFolders, EnvironmentThenSettingThenDefault) {
+  ScopedEnv home("HOME", "/home/u");
+  ScopedEnv config("XDG_CONFIG_HOME", std::nullopt);
+  ScopedEnv data("XDG_DATA_HOME", "relative/ignored");
+  ScopedEnv tmpdir("TMPDIR", "/var/tmp/");
+  ScopedEnv override_env("QOB_FOLDER_APPDATA", std::nullopt);
+  ScopedEnv override_temp("QOB_FOLDER_TEMP", std::nullopt);
+  EXPECT_EQ(SpecialFolderPath(SpecialFolder::kAppData), "/home/u/.config");
+  EXPECT_EQ(SpecialFolderPath(SpecialFolder::kLocalAppData), "/home/u/.local/share");
+  EXPECT_EQ(SpecialFolderPath(SpecialFolder::kTemp), "/var/tmp");
+  {
+    ScopedEnv xdg("XDG_CONFIG_HOME", "/cfg");
+    EXPECT_EQ(SpecialFolderPath(SpecialFolder::kAppData), "/cfg");
+  }
+  EXPECT_TRUE(SetSpecialFolder(SpecialFolder::kAppData, "/set/appdata/"));
+  EXPECT_FALSE(SetSpecialFolder(SpecialFolder::kAppData, "relative"));
+  EXPECT_EQ(SpecialFolderPath(SpecialFolder::kAppData), "/set/appdata");
+  {
+    ScopedEnv over("QOB_FOLDER_APPDATA", "/env/appdata");
+    EXPECT_EQ(SpecialFolderPath(SpecialFolder::kAppData), "/env/appdata");
+  }
+  EXPECT_TRUE(SetSpecialFolder(SpecialFolder::kAppData, ""));
+  EXPECT_EQ(SpecialFolderPath(SpecialFolder::kAppData), "/home/u/.config");
+  EXPECT_STREQ(SpecialFolderVariable(SpecialFolder::kCommonFiles), "QOB_FOLDER_COMMON_FILES");
+}
+
+TEST(SpecialFolders, EveryFolderHasAnAbsolutePath) {
+  for (SpecialFolder id :
+       {SpecialFolder::kDocuments, SpecialFolder::kDesktop, SpecialFolder::kAppData,
+        SpecialFolder::kLocalAppData, SpecialFolder::kProgramFiles, SpecialFolder::kCommonFiles,
+        SpecialFolder::kCommonDocuments, SpecialFolder::kTemp}) {
+    const std::string path = SpecialFolderPath(id);
+    ASSERT_FALSE(path.empty()) << static_cast<int>(id);
+    EXPECT_EQ(path[0], '/');
+    EXPECT_TRUE(path.size() == 1 || path.back() != '/');
+  }
+}
+
+}  // namespace
+}  // namespace platform::system
