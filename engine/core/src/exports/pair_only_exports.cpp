@@ -1,0 +1,98 @@
+// Exports that exist only per pair: the default user's scan list, the
+// sentence pattern test, the pair's dictionaries and the n-gram export.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "export_support.h"
+#include "qob/app.h"
+
+using qob::CTranslationProcess;
+using qob::CTranslationUser;
+using qob::HandleRegistry;
+using namespace qob::exports;
+
+namespace {
+
+// The default user of a live pair, or null.
+CTranslationUser* DefaultUser(intptr_t pair) {
+  const CTranslationProcess* p = FindPair(pair);
+  return p ? p->DefaultUser() : nullptr;
+}
+
+// The pair's own dictionaries (selectors 10 to 18). The pair data of this
+// build carries none, so every selector gives null.
+void* PairDictionary(const CTranslationProcess&, uint16_t) { return nullptr; }
+
+}  // namespace
+
+extern "C" {
+
+// The scan list is re-created with the user's work dictionaries; a default
+// user without them has none to empty.
+QOB_EXPORT void QobEmptyScanList(QobTranslateHandle) {}
+
+QOB_EXPORT int QobGetScanWordCant(QobTranslateHandle pair) {
+  const CTranslationUser* u = DefaultUser(pair);
+  return u ? static_cast<int>(u->ScanCount()) : 0;
+}
+
+// The key is copied whole into the library's scan-word text, whatever its
+// length, and stays valid until the next QobGetScanWord.
+QOB_EXPORT const char* QobGetScanWord(QobTranslateHandle pair, int index) {
+  const CTranslationUser* u = DefaultUser(pair);
+  if (!u) return nullptr;
+  return Guard<const char*>(nullptr, [&]() -> const char* {
+    std::string key, data;
+    if (!u->ReadScanEntry(static_cast<uint32_t>(index), &key, &data)) return nullptr;
+    return qob::TheApp().SetScanWord(key);
+  });
+}
+
+QOB_EXPORT int QobGetScanWordFrecuency(QobTranslateHandle pair, int index) {
+  const CTranslationUser* u = DefaultUser(pair);
+  if (!u) return -1;
+  return Guard(-1, [&] {
+    std::string key, data;
+    if (!u->ReadScanEntry(static_cast<uint32_t>(index), &key, &data)) return -1;
+    // The data is the frequency field "#F" followed by the count in decimal.
+    if (data.size() <= 2) return 0;
+    const long n = std::strtol(data.c_str() + 2, nullptr, 10);
+    return static_cast<int>(std::clamp<long>(n, INT32_MIN, INT32_MAX));
+  });
+}
+
+QOB_EXPORT int QobIsWordInScanList(QobTranslateHandle, const char*) { return 0; }
+
+// Scanning runs translation mode 11 on the default user; no mode has stages
+// in this build.
+QOB_EXPORT void QobScanWordList(QobTranslateHandle) {}
+
+// Matches against the default user's current sentence: 0 without a pair, a
+// default user or a current sentence. Both kinds first tokenize the sentence
+// through a translation mode; no mode has stages in this build, so the
+// sentence has no word nodes and matches no pattern.
+QOB_EXPORT int QobFindPattern(QobTranslateHandle pair, const char*, int) {
+  const CTranslationUser* u = DefaultUser(pair);
+  if (!u || !u->Sentence()) return 0;
+  return 0;
+}
+
+QOB_EXPORT void* QobGetDictionaryHandle(QobTranslateHandle pair, int selector) {
+  const CTranslationProcess* p = FindPair(pair);
+  if (!p) return nullptr;
+  const uint16_t s = static_cast<uint16_t>(selector);
+  if (s >= 100 && s <= 109) {
+    return QobUserGetDictionaryHandle(HandleRegistry::HandleOf(p->DefaultUser()), s);
+  }
+  if (s >= 10 && s <= 18 && s != 16) return PairDictionary(*p, s);
+  return nullptr;
+}
+
+// The n-gram dictionaries belong to the user's work dictionaries; without
+// them nothing is written and the result is 0.
+QOB_EXPORT int QobSaveNgramDic(QobTranslateHandle) { return 0; }
+
+}  // extern "C"

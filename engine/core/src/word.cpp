@@ -1,0 +1,71 @@
+#include "qob/word.h"
+
+#include "qob/archive_util.h"
+
+namespace qob {
+
+PLATFORM_IMPLEMENT_SERIAL(CWord, "CWord", 0)
+
+CWord::CWord(const CWord& other) : platform::archive::Serializable(), CWordFields() {
+  Assign(other);
+}
+
+CWord::~CWord() = default;
+
+void CWord::Assign(const CWord& other) {
+  if (this == &other) return;
+  // Copy into fresh containers first: `other` may be one of our own
+  // components, which the replacement below frees.
+  std::vector<std::unique_ptr<CWordEsp>> readings;
+  readings.reserve(other.Readings.size());
+  for (const auto& r : other.Readings) readings.push_back(std::make_unique<CWordEsp>(*r));
+  std::vector<std::unique_ptr<CWord>> components;
+  components.reserve(other.Components.size());
+  for (const auto& c : other.Components) components.push_back(std::make_unique<CWord>(*c));
+
+  std::string kept = std::move(ReservedText4);
+  static_cast<CWordFields&>(*this) = other;
+  ReservedText4 = std::move(kept);
+  Readings = std::move(readings);
+  Components = std::move(components);
+}
+
+void CWord::Serialize(platform::archive::Archive& ar) {
+  for (std::string* text : {&Text, &Key, &ProperNounText, &Translation, &Root, &EntryData,
+                            &ReservedText1, &EntryC, &Type, &SecondType, &ReservedText2,
+                            &ReservedText3, &PrefixTranslation, &SuffixTranslation, &OfText,
+                            &LastPrepText}) {
+    ar.Transfer(*text);
+  }
+  // Article and Grade follow TokenClass in both directions.
+  for (int32_t* value : {&Mood, &CaseClass, &Gender, &Number, &Person, &Tense, &TokenClass,
+                         &Article, &Grade}) {
+    ar.TransferUInt16(*value);
+  }
+  ar.Transfer(InsertNumber);
+  for (bool* flag : {&NoLookup, &LookedUp, &ByRule, &Resolved, &Deleted, &PluralMark,
+                     &RomanNumeral, &Quoted, &Ordinal, &TypeChanged, &Reflexive,
+                     &PrepWithoutArticle, &FeminineMark, &Abbreviation, &OfNotArticle,
+                     &FirstNotArticle}) {
+    TransferFlag16(ar, *flag);
+  }
+  ar.Transfer(ReservedText7);
+  ar.Transfer(ReservedInt2);
+  ar.TransferInt16(Reference);
+  TransferChar16(ar, Pattern);
+  ar.TransferInt16(ReservedInt3);
+  for (int16_t* value : {&ReservedShort1, &AddNumber, &MoodSet, &ReservedShort2, &ReservedShort3,
+                         &ReservedShort4}) {
+    ar.Transfer(*value);
+  }
+  for (std::string* text : {&OriginalTranslation, &EntryI, &ReservedText5, &ReservedText6,
+                            &SavedType}) {
+    ar.Transfer(*text);
+  }
+  ar.Transfer(EntryState);
+  ar.Transfer(PendingText);
+  if (ar.IsLoading()) Readings.clear();
+  TransferOwnedArray(ar, Readings);
+}
+
+}  // namespace qob
