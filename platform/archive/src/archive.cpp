@@ -20,6 +20,11 @@ constexpr uint16_t kMaxClassName = 255;
 
 thread_local int t_depth = 0;
 
+// Two copies of one class (from two deliverables) are the same class.
+bool SameClass(const ClassInfo& a, const ClassInfo& b) {
+  return &a == &b || std::strcmp(a.name, b.name) == 0;
+}
+
 }  // namespace
 
 Archive::Archive(Stream& stream, Mode mode) : stream_(stream), mode_(mode) {
@@ -103,7 +108,7 @@ void Archive::WriteObject(const Serializable* obj) {
   if (auto it = store_map_.find(obj); it != store_map_.end()) return WriteTag(it->second, false);
 
   const ClassInfo& cls = obj->GetClass();
-  if (auto it = store_map_.find(&cls); it != store_map_.end()) {
+  if (auto it = class_map_.find(cls.name); it != class_map_.end()) {
     WriteTag(it->second, true);
   } else {
     const size_t len = std::strlen(cls.name);
@@ -111,7 +116,7 @@ void Archive::WriteObject(const Serializable* obj) {
     WriteU16(cls.schema);
     WriteU16(static_cast<uint16_t>(len));
     WriteBytes(cls.name, len);
-    store_map_.emplace(&cls, map_count_++);
+    class_map_.emplace(cls.name, map_count_++);
   }
   // Numbered before its members so that they can refer back to it.
   store_map_.emplace(obj, map_count_++);
@@ -250,7 +255,10 @@ Serializable* Archive::ReadObjectImpl(const ClassInfo* expected, bool allow_shar
     }
     std::string name(len, '\0');
     if (!ReadBytes(name.data(), len)) return nullptr;
-    cls = ClassRegistry::Find(name);
+    // The caller's own class wins over the registry's: a static library
+    // linked into several deliverables registers the class once per
+    // process, and each deliverable must create objects of its own copy.
+    cls = (expected && name == expected->name) ? expected : ClassRegistry::Find(name);
     if (!cls) {
       Fail("unknown class " + name);
       return nullptr;
@@ -268,6 +276,7 @@ Serializable* Archive::ReadObjectImpl(const ClassInfo* expected, bool allow_shar
       return nullptr;
     }
     cls = load_map_[index].cls;
+    if (expected && cls != expected && SameClass(*cls, *expected)) cls = expected;
   } else {
     if (obj_tag == 0) return nullptr;
     if (obj_tag >= load_map_.size() || !load_map_[obj_tag].obj) {
@@ -279,14 +288,14 @@ Serializable* Archive::ReadObjectImpl(const ClassInfo* expected, bool allow_shar
       return nullptr;
     }
     Serializable* seen = load_map_[obj_tag].obj;
-    if (expected && &seen->GetClass() != expected) {
+    if (expected && !SameClass(seen->GetClass(), *expected)) {
       Fail("object of unexpected class");
       return nullptr;
     }
     return seen;
   }
 
-  if (expected && cls != expected) {
+  if (expected && !SameClass(*cls, *expected)) {
     Fail(std::string("expected class ") + expected->name + ", found " + cls->name);
     return nullptr;
   }

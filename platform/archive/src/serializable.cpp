@@ -3,13 +3,17 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
+#include <algorithm>
 
 namespace platform::archive {
 namespace {
 
 struct Registry {
   std::mutex mutex;
-  std::map<std::string, const ClassInfo*, std::less<>> classes;
+  // Every live copy of a class, first registered first; a copy leaves when
+  // the library holding it is unloaded.
+  std::map<std::string, std::vector<const ClassInfo*>, std::less<>> classes;
 };
 
 Registry& TheRegistry() {
@@ -24,14 +28,26 @@ Serializable::~Serializable() = default;
 bool ClassRegistry::Register(const ClassInfo& info) {
   Registry& r = TheRegistry();
   std::lock_guard lock(r.mutex);
-  return r.classes.emplace(info.name, &info).second;
+  auto& copies = r.classes[info.name];
+  copies.push_back(&info);
+  return copies.size() == 1;
+}
+
+void ClassRegistry::Unregister(const ClassInfo& info) {
+  Registry& r = TheRegistry();
+  std::lock_guard lock(r.mutex);
+  auto it = r.classes.find(info.name);
+  if (it == r.classes.end()) return;
+  auto& copies = it->second;
+  copies.erase(std::remove(copies.begin(), copies.end(), &info), copies.end());
+  if (copies.empty()) r.classes.erase(it);
 }
 
 const ClassInfo* ClassRegistry::Find(std::string_view name) {
   Registry& r = TheRegistry();
   std::lock_guard lock(r.mutex);
   auto it = r.classes.find(name);
-  return it == r.classes.end() ? nullptr : it->second;
+  return it == r.classes.end() ? nullptr : it->second.front();
 }
 
 std::unique_ptr<Serializable> ClassRegistry::Create(std::string_view name) {

@@ -240,3 +240,44 @@ TEST(Archive, HandsOverTheFileAtTheCurrentOffset) {
 
 }  // namespace
 }  // namespace platform::archive
+
+namespace platform::archive {
+namespace {
+
+// A second copy of a class under a registered name, as a static library
+// linked into a second deliverable would have: its registration is refused,
+// but a reader that expects it creates objects of this copy.
+class LeafCopy : public Serializable {
+ public:
+  static const ClassInfo& StaticClass() {
+    static const ClassInfo info{"CLeaf", 2, []() -> Serializable* { return new LeafCopy(); }};
+    return info;
+  }
+  const ClassInfo& GetClass() const override { return StaticClass(); }
+  uint32_t value = 0;
+  void Serialize(Archive& ar) override { ar.Transfer(value); }
+};
+
+TEST(Archive, ASecondCopyOfAClassReadsItsOwnObjects) {
+  EXPECT_FALSE(ClassRegistry::Register(LeafCopy::StaticClass()));
+  Leaf leaf;
+  leaf.value = 42;
+  LeafCopy copy;
+  copy.value = 43;
+  const std::string bytes = Store([&](Archive& ar) {
+    ar.WriteObject(&leaf);
+    ar.WriteObject(&copy);  // same class name: a known-class reference
+  });
+  EXPECT_EQ(bytes.substr(bytes.size() - 6, 2), Bytes({0x01, 0x80}));
+  MemoryStream in(bytes);
+  Archive ar(in, Archive::Mode::kLoad);
+  std::unique_ptr<LeafCopy> a(ar.ReadObjectAs<LeafCopy>());
+  std::unique_ptr<LeafCopy> b(ar.ReadObjectAs<LeafCopy>());
+  ASSERT_TRUE(ar.ok()) << ar.error();
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->value, 42u);
+  EXPECT_EQ(b->value, 43u);
+}
+
+}  // namespace
+}  // namespace platform::archive

@@ -129,8 +129,9 @@ class PLATFORM_API Archive {
   Mode mode_;
   std::string error_;
   uint32_t map_count_ = 1;  // next class-or-object number; 0 is null
-  // Storing: numbers already given.
+  // Storing: numbers already given to objects, and to classes by name.
   std::unordered_map<const void*, uint32_t> store_map_;
+  std::unordered_map<std::string, uint32_t> class_map_;
   // Loading: what each number names.
   struct LoadEntry {
     const ClassInfo* cls = nullptr;  // set for class entries

@@ -35,15 +35,32 @@ class PLATFORM_API Serializable {
 };
 
 // The process-wide registry of runtime classes by name. Thread-safe.
+// A class compiled into several deliverables registers once per process
+// (the first copy loaded); readers that name the class they expect create
+// objects of their own copy (see Archive::ReadObject).
 class PLATFORM_API ClassRegistry {
  public:
-  // Registers `info`; a second class of the same name replaces nothing and
-  // returns false.
+  // Registers `info`; returns false when another copy of the class is
+  // already registered (that copy stays the one Find returns).
   static bool Register(const ClassInfo& info);
+  // Removes one copy, when the library holding it is unloaded.
+  static void Unregister(const ClassInfo& info);
   // The class of that name, or null.
   static const ClassInfo* Find(std::string_view name);
   // Creates an object of a registered class; null when unknown.
   static std::unique_ptr<Serializable> Create(std::string_view name);
+};
+
+// Registers a class for the lifetime of the library that holds it.
+class ClassRegistration {
+ public:
+  explicit ClassRegistration(const ClassInfo& info) : info_(info) { ClassRegistry::Register(info); }
+  ~ClassRegistration() { ClassRegistry::Unregister(info_); }
+  ClassRegistration(const ClassRegistration&) = delete;
+  ClassRegistration& operator=(const ClassRegistration&) = delete;
+
+ private:
+  const ClassInfo& info_;
 };
 
 }  // namespace platform::archive
@@ -62,6 +79,5 @@ class PLATFORM_API ClassRegistry {
     return info;                                                               \
   }                                                                            \
   namespace {                                                                  \
-  [[maybe_unused]] const bool Class##_registered_ =                            \
-      ::platform::archive::ClassRegistry::Register(Class::StaticClass());      \
+  const ::platform::archive::ClassRegistration Class##_registration_(Class::StaticClass()); \
   }

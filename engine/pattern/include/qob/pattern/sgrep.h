@@ -1,0 +1,166 @@
+// CSGrep: one compiled search-and-replace pattern.
+//
+// A pattern text is compiled into a node program; Match finds the first
+// (leftmost) match in a text by backtracking, in the order the pattern
+// states its choices (alternatives left to right, repetitions greedy), and
+// records the whole match and up to nine groups. Substitute and ReplaceAll
+// rewrite a text with a replacement in which "?n" stands for group n.
+//
+// Pattern syntax: alternatives separated by "|"; pieces are an atom
+// optionally followed by "*", "+" or "?". Atoms: "^", "$", ".", a set
+// "[...]" or "[^...]" (no escapes inside; "]" or "-" first is a member;
+// ranges a-z), a group "(...)" (at most nine), "\c" for the character c,
+// ":" + a class letter where an atom begins, and literal runs:
+//   :b one blank (space or tab)          :l a whole run of blanks
+//   :a one letter (A-Z, a-z, and the letters 0xC0-0xFF: not 0xD7, 0xF7)
+//   :n a whole run of such letters       :p one ASCII letter or digit
+//   :g a whole run of ASCII letters or digits
+//   :h one ASCII letter                  :k a whole run of ASCII letters
+//   :d one digit                         :m a whole run of digits
+// A run class takes the whole run and never gives part of it back; under
+// "*" or "+" a class counts characters of its own set one at a time.
+//
+// Invariants: Pattern() is the source of the program; HasProgram() is false
+// when it did not compile, and then Match answers false, Substitute does
+// nothing and ReplaceAll answers false. Matching is bounded: a match that
+// would take more than kMaxMatchSteps steps, or a backtracking stack deeper
+// than kMaxBacktrackFrames, fails instead of running on; there is no
+// recursion, so a long text never exhausts the stack. Texts are bytes
+// (Windows-1252); a zero byte in a text is an ordinary character.
+//
+// Thread safety: the const operations (Match with a GrepMatch, Substitute
+// with a GrepMatch, ReplaceAll) keep no state and may run on one object from
+// several threads. The one-argument Match keeps the positions of the last
+// match in the object (as Substitute without a GrepMatch reads them), so it
+// serves one caller at a time.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/archive/archive.h"
+#include "platform/archive/serializable.h"
+#include "qob/pattern/api.h"
+
+namespace qob {
+
+namespace pattern_internal {
+struct Program;
+}
+
+// The positions of one match in the text it was found in: slot 0 is the
+// whole match, slots 1-9 the groups in the order of their opening
+// parentheses. A slot that took no part holds kNoPosition.
+struct QOB_PATTERN_API GrepMatch {
+  static constexpr int kSlots = 10;
+  static constexpr size_t kNoPosition = static_cast<size_t>(-1);
+
+  GrepMatch() { Clear(); }
+  void Clear() {
+    start.fill(kNoPosition);
+    end.fill(kNoPosition);
+  }
+  // True when slot 0 holds a match.
+  bool Found() const { return start[0] != kNoPosition; }
+  // Length of slot 0 (0 when nothing matched).
+  size_t Length() const { return Found() ? end[0] - start[0] : 0; }
+  // The text of slot `n` in `text`; empty when it took no part.
+  std::string_view Group(std::string_view text, int n) const;
+
+  std::array<size_t, kSlots> start;
+  std::array<size_t, kSlots> end;
+};
+
+class QOB_PATTERN_API CSGrep : public platform::archive::Serializable {
+  PLATFORM_DECLARE_SERIAL(CSGrep)
+
+ public:
+  // Limits of one Match call (see the file comment).
+  static constexpr uint64_t kMaxMatchSteps = uint64_t{1} << 22;
+  static constexpr size_t kMaxBacktrackFrames = size_t{1} << 20;
+  // A program (in the classic byte layout) this large does not compile.
+  static constexpr size_t kMaxProgramBytes = 32767;
+  // Bounds of one ReplaceAll, for a text of n characters: 64 + 2n rounds,
+  // a text of 4096 + 16n characters, and 2 * kMaxMatchSteps match steps.
+  static constexpr size_t kReplaceRoundsBase = 64;
+  static constexpr size_t kReplaceGrowthBase = 4096;
+
+  // An empty object: no pattern, no program, Id -1 (dynamic creation).
+  CSGrep();
+  // Compiles `pattern`; empty replacement, Id -1.
+  explicit CSGrep(std::string_view pattern);
+  // Compiles `pattern` with a replacement and an id.
+  CSGrep(std::string_view pattern, std::string_view replacement, int id);
+  ~CSGrep() override;
+  // Copies share the immutable program and take the last match's slots.
+  CSGrep(const CSGrep&) = default;
+  CSGrep& operator=(const CSGrep&) = default;
+  CSGrep(CSGrep&&) noexcept = default;
+  CSGrep& operator=(CSGrep&&) noexcept = default;
+
+  // Replaces the pattern and compiles it (up to its first zero byte); true
+  // when it compiled.
+  bool Compile(std::string_view pattern);
+  // True when Pattern() compiled.
+  bool HasProgram() const { return program_ != nullptr; }
+  // Why the pattern did not compile (empty when it did).
+  const std::string& CompileError() const { return compile_error_; }
+
+  // True when the pattern occurs in `text`; the slots of the first match go
+  // to `match`. Const and free of shared state: safe on a shared object.
+  bool Match(std::string_view text, GrepMatch& match) const;
+
+  // The same, keeping the slots in this object for GroupStart, GroupEnd,
+  // MatchLength and the three-argument Substitute.
+  bool Match(std::string_view text);
+  // Offsets of slot `n` in the text of the last Match; kNoPosition when
+  // the slot took no part or `n` is out of range.
+  size_t GroupStart(int n) const;
+  size_t GroupEnd(int n) const;
+  // Length of the whole last match (0 after a failed one).
+  size_t MatchLength() const { return last_.Length(); }
+
+  // out := text before the match + `replacement` expanded + text after the
+  // match. In the replacement "?n" (n a digit) is the text of slot n
+  // (nothing when it took no part); "\\" and "\?" are "\" and "?"; every
+  // other character is copied. `text` must be the text that was matched.
+  // Does nothing and returns false without a program or a match.
+  bool Substitute(std::string_view replacement, std::string_view text, const GrepMatch& match,
+                  std::string& out) const;
+  // The same with the slots of the last Match.
+  bool Substitute(std::string_view replacement, std::string_view text, std::string& out) const;
+
+  // Rewrites `text` with Replacement(): false at once when the replacement
+  // equals the text; else, while the pattern matches, the first match is
+  // substituted, ending at a round that changes nothing, after one change
+  // when `once`, or at the bounds above that keep a self-matching
+  // replacement from running without end. True when the text changed.
+  bool ReplaceAll(std::string& text, bool once) const;
+
+  // Pattern and Replacement as texts, Id as 16 bits; loading recompiles, and
+  // an Id of -1 comes back as 65535 (the field is read zero-extended).
+  void Serialize(platform::archive::Archive& ar) override;
+
+  const std::string& Pattern() const { return pattern_; }
+  const std::string& Replacement() const { return replacement_; }
+  void SetReplacement(std::string_view replacement) { replacement_ = replacement; }
+  // The number a numbered pattern array gave the pattern; -1 none.
+  int Id() const { return id_; }
+  void SetId(int id) { id_ = id; }
+
+ private:
+  bool MatchWithBudget(std::string_view text, GrepMatch& match, uint64_t& steps_left) const;
+
+  std::shared_ptr<const pattern_internal::Program> program_;  // null: did not compile
+  int id_ = -1;
+  std::string replacement_;
+  std::string pattern_;
+  std::string compile_error_;
+  GrepMatch last_;  // slots of the last stateful Match
+};
+
+}  // namespace qob

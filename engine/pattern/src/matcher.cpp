@@ -1,0 +1,320 @@
+#include "matcher.h"
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "platform/text/case_table.h"
+
+namespace qob::pattern_internal {
+namespace {
+
+constexpr int kCaps = 2 * GrepMatch::kSlots;  // starts 0-9, then ends 0-9
+
+// One saved choice, or one group position to restore when backtracking
+// passes it.
+struct Frame {
+  enum Kind : uint8_t { kAlternative, kRepeat, kRestore };
+  Kind kind;
+  uint8_t slot;   // kRestore: which capture
+  int32_t node;   // kAlternative: the branch to try; kRepeat: the repeat node
+  size_t pos;     // saved text position; kRestore: the old capture value
+  size_t count;   // kRepeat: the count tried last
+};
+
+// Reused by every match on this thread, so a match allocates nothing once
+// the stack has grown to the depth the thread's patterns need.
+thread_local std::vector<Frame> t_stack;
+
+class Matcher {
+ public:
+  Matcher(const Program& program, std::string_view text, uint64_t& steps)
+      : prog_(program),
+        nodes_(program.nodes.data()),
+        text_(reinterpret_cast<const unsigned char*>(text.data())),
+        size_(text.size()),
+        classes_(ClassTable()),
+        steps_(steps),
+        stack_(t_stack) {}
+
+  bool aborted() const { return aborted_; }
+
+  // Runs the program from `at`; on success caps_ holds the match.
+  bool Try(size_t at) {
+    for (size_t& c : caps_) c = GrepMatch::kNoPosition;
+    stack_.clear();
+    int32_t scan = 0;
+    size_t pos = at;
+    for (;;) {
+      if (!Step(1)) return false;
+      const Node& node = nodes_[scan];
+      bool ok = true;
+      switch (node.op) {
+        case kEnd:
+          caps_[0] = at;
+          caps_[GrepMatch::kSlots] = pos;
+          return true;
+        case kBol:
+          ok = pos == 0;
+          break;
+        case kEol:
+          ok = pos == size_;
+          break;
+        case kAny:
+          ok = pos < size_;
+          ++pos;
+          break;
+        case kAnyOf:
+        case kAnyBut:
+          ok = pos < size_ && prog_.sets[node.arg].test(text_[pos]) == (node.op == kAnyOf);
+          ++pos;
+          break;
+        case kExactly: {
+          const size_t len = static_cast<size_t>(node.len);
+          ok = size_ - pos >= len && std::memcmp(text_ + pos, prog_.literals.data() + node.arg, len) == 0;
+          pos += len;
+          break;
+        }
+        case kNothing:
+        case kBack:
+          break;
+        case kBranch:
+          // A lone branch is no choice; a chain saves its next alternative.
+          if (node.next != kNoNode && nodes_[node.next].op == kBranch &&
+              !Push({Frame::kAlternative, 0, node.next, pos, 0})) {
+            return false;
+          }
+          scan = node.arg;
+          continue;
+        case kStar:
+        case kPlus: {
+          const size_t min = node.op == kStar ? 0 : 1;
+          const size_t count = CountRepeat(nodes_[node.arg], pos);
+          if (!Step(count)) return false;
+          size_t c = count;
+          if (FitRepeat(node, pos, min, c)) {
+            if (!Push({Frame::kRepeat, 0, scan, pos, c})) return false;
+            pos += c;
+            scan = node.next;
+            continue;
+          }
+          ok = false;
+          break;
+        }
+        default:
+          if (IsClassOp(node.op)) {
+            const uint8_t bit = ClassBit(node.op);
+            if (IsRunClassOp(node.op)) {
+              size_t end = pos;
+              while (end < size_ && (classes_[text_[end]] & bit)) ++end;
+              ok = end > pos && Step(end - pos);
+              pos = end;
+            } else {
+              ok = pos < size_ && (classes_[text_[pos]] & bit);
+              ++pos;
+            }
+          } else if (node.op > kOpen && node.op <= kOpen + 9) {
+            ok = Capture(node.op - kOpen, pos);
+          } else if (node.op > kClose && node.op <= kClose + 9) {
+            ok = Capture(GrepMatch::kSlots + node.op - kClose, pos);
+          } else {
+            ok = false;
+          }
+      }
+      if (ok && node.next != kNoNode) {
+        scan = node.next;
+        continue;
+      }
+      if (aborted_ || !Backtrack(scan, pos)) return false;
+    }
+  }
+
+  void CopyTo(GrepMatch& match) const {
+    for (int i = 0; i < GrepMatch::kSlots; ++i) {
+      match.start[i] = caps_[i];
+      match.end[i] = caps_[GrepMatch::kSlots + i];
+    }
+  }
+
+ private:
+  bool Step(size_t n) {
+    if (steps_ < n) {
+      steps_ = 0;
+      aborted_ = true;
+      return false;
+    }
+    steps_ -= n;
+    return true;
+  }
+
+  bool Push(const Frame& frame) {
+    if (stack_.size() >= CSGrep::kMaxBacktrackFrames) {
+      aborted_ = true;
+      return false;
+    }
+    stack_.push_back(frame);
+    return true;
+  }
+
+  // Records a group position, saving the old one for backtracking.
+  bool Capture(int slot, size_t pos) {
+    if (!Push({Frame::kRestore, static_cast<uint8_t>(slot), kNoNode, caps_[slot], 0})) return false;
+    caps_[slot] = pos;
+    return true;
+  }
+
+  // How many characters from `pos` the simple operand takes, one by one.
+  size_t CountRepeat(const Node& operand, size_t pos) const {
+    size_t end = pos;
+    switch (operand.op) {
+      case kAny:
+        return size_ - pos;
+      case kExactly: {
+        const unsigned char c = static_cast<unsigned char>(prog_.literals[operand.arg]);
+        while (end < size_ && text_[end] == c) ++end;
+        break;
+      }
+      case kAnyOf:
+      case kAnyBut: {
+        const auto& set = prog_.sets[operand.arg];
+        const bool want = operand.op == kAnyOf;
+        while (end < size_ && set.test(text_[end]) == want) ++end;
+        break;
+      }
+      default:
+        if (IsClassOp(operand.op)) {
+          const uint8_t bit = ClassBit(operand.op);
+          while (end < size_ && (classes_[text_[end]] & bit)) ++end;
+        }
+    }
+    return end - pos;
+  }
+
+  // Lowers `c` (never below `min`) to the largest count after which the
+  // literal that follows the repeat, if any, can start. False when none.
+  bool FitRepeat(const Node& repeat, size_t pos, size_t min, size_t& c) const {
+    if (repeat.next == kNoNode || nodes_[repeat.next].op != kExactly) return c >= min;
+    const Node& next = nodes_[repeat.next];
+    const unsigned char want = static_cast<unsigned char>(prog_.literals[next.arg]);
+    for (;;) {
+      if (c < min) return false;
+      if (pos + c < size_ && text_[pos + c] == want) return true;
+      if (c == 0) return false;
+      --c;
+    }
+  }
+
+  // Pops to the latest choice that can still be taken and resumes there.
+  bool Backtrack(int32_t& scan, size_t& pos) {
+    while (!stack_.empty()) {
+      const Frame frame = stack_.back();
+      stack_.pop_back();
+      if (!Step(1)) return false;
+      switch (frame.kind) {
+        case Frame::kRestore:
+          caps_[frame.slot] = frame.pos;
+          break;
+        case Frame::kAlternative: {
+          const Node& branch = nodes_[frame.node];
+          pos = frame.pos;
+          if (branch.next != kNoNode && nodes_[branch.next].op == kBranch &&
+              !Push({Frame::kAlternative, 0, branch.next, pos, 0})) {
+            return false;
+          }
+          scan = branch.arg;
+          return true;
+        }
+        case Frame::kRepeat: {
+          const Node& repeat = nodes_[frame.node];
+          const size_t min = repeat.op == kStar ? 0 : 1;
+          if (frame.count <= min) break;
+          size_t c = frame.count - 1;
+          if (!FitRepeat(repeat, frame.pos, min, c)) break;
+          if (!Push({Frame::kRepeat, 0, frame.node, frame.pos, c})) return false;
+          pos = frame.pos + c;
+          scan = repeat.next;
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  const Program& prog_;
+  const Node* nodes_;
+  const unsigned char* text_;
+  size_t size_;
+  const uint8_t* classes_;
+  uint64_t& steps_;
+  std::vector<Frame>& stack_;
+  bool aborted_ = false;
+  size_t caps_[kCaps];
+};
+
+}  // namespace
+
+const uint8_t* ClassTable() {
+  static const auto table = [] {
+    std::array<uint8_t, 256> t{};
+    for (int i = 0; i < 256; ++i) {
+      const auto c = static_cast<unsigned char>(i);
+      const bool letter = platform::text::IsLetter(c);
+      const bool ascii_letter = letter && c < 0x80;
+      const bool digit = c < 0x80 && platform::text::IsDigit(c);
+      uint8_t bits = 0;
+      if (c == ' ' || c == '\t') bits |= kBlankBit;
+      // The letters 0xC0-0xFF of the case table leave out the signs 0xD7
+      // and 0xF7; the other letters above 0x7F (Š, Œ, ª ...) are not in :a.
+      if (ascii_letter || (letter && c >= 0xC0)) bits |= kLetterBit;
+      if (ascii_letter || digit) bits |= kAlnumBit;
+      if (ascii_letter) bits |= kAsciiBit;
+      if (digit) bits |= kDigitBit;
+      t[i] = bits;
+    }
+    return t;
+  }();
+  return table.data();
+}
+
+namespace {
+
+bool Run(const Program& program, std::string_view text, GrepMatch& match, uint64_t& steps_left) {
+  if (program.nodes.empty()) return false;
+  if (!program.must.empty() && text.find(program.must) == std::string_view::npos) return false;
+  Matcher m(program, text, steps_left);
+  auto found = [&](size_t at) {
+    if (!m.Try(at)) return false;
+    m.CopyTo(match);
+    return true;
+  };
+  if (program.anchored) return found(0);
+  if (program.anchored_end) return found(text.size());
+  if (program.first_char >= 0) {
+    const char first = static_cast<char>(program.first_char);
+    for (size_t at = text.find(first); at != std::string_view::npos; at = text.find(first, at + 1)) {
+      if (found(at)) return true;
+      if (m.aborted()) return false;
+    }
+    return false;
+  }
+  for (size_t at = 0; at <= text.size(); ++at) {
+    if (found(at)) return true;
+    if (m.aborted()) return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool RunProgram(const Program& program, std::string_view text, GrepMatch& match,
+                uint64_t& steps_left) {
+  match.Clear();
+  const bool found = Run(program, text, match, steps_left);
+  if (!found) match.Clear();
+  // A rare deep match may grow the thread's stack a lot; give that back.
+  constexpr size_t kKeptFrames = 1 << 16;
+  if (t_stack.capacity() > kKeptFrames) std::vector<Frame>().swap(t_stack);
+  return found;
+}
+
+}  // namespace qob::pattern_internal

@@ -1,0 +1,95 @@
+// The compiled form of a pattern: a graph of nodes, as the classic
+// backtracking node machine lays it out, with indices in place of byte
+// offsets and sets kept as bitmaps so that matching tests a set in one step.
+//
+// Built once by CompilePattern and never changed afterwards, so one Program
+// may be shared by copies of a CSGrep and read from several threads.
+#pragma once
+
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qob::pattern_internal {
+
+// Node codes; the numbers are those of the classic program layout.
+enum Op : uint8_t {
+  kEnd = 0,       // success
+  kBol = 1,       // "^": at the start of the text
+  kEol = 2,       // "$": at the end of the text
+  kAny = 3,       // ".": any one character
+  kAnyOf = 4,     // "[...]"
+  kAnyBut = 5,    // "[^...]"
+  kBranch = 6,    // one alternative of a chain; `arg` is its body
+  kBack = 7,      // loop back link (its `next` points backwards)
+  kExactly = 8,   // a literal; `arg` and `len` locate it in the pool
+  kNothing = 9,   // empty
+  kStar = 10,     // simple operand `arg` repeated zero or more times
+  kPlus = 11,     // simple operand `arg` repeated one or more times
+  kBlank = 12,    // :b
+  kBlanks = 13,   // :l
+  kLetter = 14,   // :a
+  kLetters = 15,  // :n
+  kAlnum = 16,    // :p
+  kAlnums = 17,   // :g
+  kAscii = 18,    // :h
+  kAsciis = 19,   // :k
+  kDigit = 20,    // :d
+  kDigits = 21,   // :m
+  kOpen = 22,     // kOpen + n (23-31): start of group n
+  kClose = 32,    // kClose + n (33-41): end of group n
+};
+
+inline constexpr int32_t kNoNode = -1;
+
+struct Node {
+  uint8_t op = kNothing;
+  int32_t next = kNoNode;  // following node; kNoNode at the end of a chain
+  int32_t arg = kNoNode;   // body, operand, set index or pool offset
+  int32_t len = 0;         // literal length (kExactly)
+};
+
+struct Program {
+  std::vector<Node> nodes;               // nodes[0] is the first branch
+  std::string literals;                  // pool of kExactly operands
+  std::vector<std::bitset<256>> sets;    // operands of kAnyOf / kAnyBut
+  int first_char = -1;                   // every match starts with it; -1 none
+  bool anchored = false;                 // one try, at the start of the text
+  bool anchored_end = false;             // begins with "$": one try, at the end
+  std::string must;                      // a literal every match contains; may be empty
+  int groups = 0;                        // number of groups (0-9)
+};
+
+// Compiles `pattern` (taken up to its first zero byte). Returns false with a
+// short reason in `error` when it does not compile.
+bool CompilePattern(std::string_view pattern, Program& program, std::string& error);
+
+// The character classes of the class nodes. ClassTable()[c] holds one bit
+// per class; ClassBit(op) is the bit of a class node (for a run class, the
+// bit of one character of the run).
+enum ClassBits : uint8_t {
+  kBlankBit = 1,   // space, tab
+  kLetterBit = 2,  // ASCII letters and the letters 0xC0-0xFF
+  kAlnumBit = 4,   // ASCII letters and digits
+  kAsciiBit = 8,   // ASCII letters
+  kDigitBit = 16,  // 0-9
+};
+const uint8_t* ClassTable();
+inline uint8_t ClassBit(uint8_t op) {
+  switch (op) {
+    case kBlank: case kBlanks: return kBlankBit;
+    case kLetter: case kLetters: return kLetterBit;
+    case kAlnum: case kAlnums: return kAlnumBit;
+    case kAscii: case kAsciis: return kAsciiBit;
+    case kDigit: case kDigits: return kDigitBit;
+    default: return 0;
+  }
+}
+inline bool IsClassOp(uint8_t op) { return op >= kBlank && op <= kDigits; }
+// True for the run classes (:l :n :g :k :m), which take a whole run.
+inline bool IsRunClassOp(uint8_t op) { return IsClassOp(op) && (op - kBlank) % 2 == 1; }
+
+}  // namespace qob::pattern_internal

@@ -1,0 +1,173 @@
+#include "qob/pattern/sgrep_array.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "pattern_file.h"
+
+namespace qob {
+
+using pattern_internal::LineReader;
+using pattern_internal::ParseIdLine;
+using pattern_internal::PatternRecord;
+
+PLATFORM_IMPLEMENT_SERIAL(CSGrepArray, "CSGrepArray", 1)
+
+CSGrepArray::CSGrepArray() = default;
+
+CSGrepArray::CSGrepArray(const char* path, bool replacing, bool numbered)
+    : numbered_(numbered), replacing_(replacing) {
+  if (path != nullptr) ReadFile(path);
+}
+
+CSGrepArray::CSGrepArray(const std::string& path, bool replacing, bool numbered)
+    : numbered_(numbered), replacing_(replacing) {
+  ReadFile(path);
+}
+
+CSGrepArray::CSGrepArray(const char* const* texts, bool replacing, bool numbered)
+    : numbered_(numbered), replacing_(replacing) {
+  if (texts == nullptr) return;
+  ReadTexts([&texts](std::string_view& text) {
+    if (*texts == nullptr) return false;
+    text = *texts++;
+    return true;
+  });
+}
+
+CSGrepArray::CSGrepArray(const std::vector<std::string>& texts, bool replacing, bool numbered)
+    : numbered_(numbered), replacing_(replacing) {
+  size_t i = 0;
+  ReadTexts([&texts, &i](std::string_view& text) {
+    if (i >= texts.size()) return false;
+    text = texts[i++];
+    return true;
+  });
+}
+
+CSGrepArray::~CSGrepArray() = default;
+CSGrepArray::CSGrepArray(CSGrepArray&&) noexcept = default;
+CSGrepArray& CSGrepArray::operator=(CSGrepArray&&) noexcept = default;
+
+void CSGrepArray::SetError(std::string text) {
+  error_ = true;
+  if (error_text_.empty()) error_text_ = std::move(text);
+}
+
+void CSGrepArray::AddRecord(int id, std::string_view pattern, std::string_view replacement) {
+  if (pattern.empty()) return;
+  patterns_.push_back(std::make_unique<CSGrep>(pattern, replacement, id));
+}
+
+void CSGrepArray::ReadFile(std::string_view path) {
+  std::string error;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(pattern_internal::OpenPatternFile(path, error),
+                                                       &std::fclose);
+  if (!file) return SetError(std::move(error));
+  LineReader reader(file.get(), kMaxLineBytes);
+  try {
+    PatternRecord record;
+    for (;;) {
+      const LineReader::Result r = pattern_internal::ReadRecord(reader, numbered_, replacing_, record);
+      if (r == LineReader::Result::kEnd) break;
+      if (r == LineReader::Result::kError) return SetError("pattern file: " + reader.error());
+      if (patterns_.size() >= kMaxPatterns) return SetError("pattern file: too many patterns");
+      AddRecord(record.id, record.pattern, record.replacement);
+    }
+  } catch (const std::bad_alloc&) {
+    // What was read stays.
+    SetError("pattern file: out of memory");
+  }
+}
+
+template <class Next>
+void CSGrepArray::ReadTexts(Next next) {
+  try {
+    for (;;) {
+      std::string_view id_line, pattern, replacement;
+      if (numbered_ && !next(id_line)) return;
+      if (!next(pattern)) return;
+      if (replacing_ && !next(replacement)) return;
+      AddRecord(numbered_ ? ParseIdLine(id_line) : -1, pattern, replacement);
+    }
+  } catch (const std::bad_alloc&) {
+    SetError("pattern list: out of memory");
+  }
+}
+
+int CSGrepArray::FindFirstMatch(std::string_view text, size_t& length) const {
+  GrepMatch match;
+  for (size_t i = 0; i < patterns_.size(); ++i) {
+    const CSGrep& grep = *patterns_[i];
+    if (grep.Match(text, match)) {
+      length = match.Length();
+      return numbered_ ? grep.Id() : static_cast<int>(i);
+    }
+  }
+  length = 0;
+  return -1;
+}
+
+int CSGrepArray::FindFirstMatch(std::string_view text) const {
+  size_t length = 0;
+  return FindFirstMatch(text, length);
+}
+
+int CSGrepArray::Apply(std::string& text, bool all) const {
+  if (!replacing_) return -1;
+  bool any = false;
+  for (size_t i = 0; i < patterns_.size(); ++i) {
+    const CSGrep& grep = *patterns_[i];
+    if (!grep.ReplaceAll(text, false)) continue;
+    if (!all) return numbered_ ? grep.Id() : static_cast<int>(i);
+    any = true;
+  }
+  return all ? (any ? 1 : 0) : -1;
+}
+
+void CSGrepArray::Add(std::unique_ptr<CSGrep> pattern) {
+  if (pattern) patterns_.push_back(std::move(pattern));
+}
+
+const CSGrep* CSGrepArray::GetAt(size_t index) const {
+  return index < patterns_.size() ? patterns_[index].get() : nullptr;
+}
+
+CSGrep* CSGrepArray::GetAt(size_t index) {
+  return index < patterns_.size() ? patterns_[index].get() : nullptr;
+}
+
+void CSGrepArray::Serialize(platform::archive::Archive& ar) {
+  if (ar.IsStoring()) {
+    ar.WriteU32(numbered_ ? 1 : 0);
+    ar.WriteU32(replacing_ ? 1 : 0);
+    ar.WriteCount(static_cast<uint32_t>(patterns_.size()));
+    for (const auto& grep : patterns_) ar.WriteObject(grep.get());
+    return;
+  }
+  patterns_.clear();
+  error_ = false;
+  error_text_.clear();
+  numbered_ = ar.ReadU32() != 0;
+  replacing_ = ar.ReadU32() != 0;
+  const uint32_t count = ar.ReadCount(2);  // an object takes at least its 2-byte tag
+  patterns_.reserve(count);
+  for (uint32_t i = 0; i < count && ar.ok(); ++i) {
+    // The class is checked by name, not by the identity of its runtime
+    // class: every deliverable that links this library has its own copy of
+    // CSGrep's class record, and the process-wide registry keeps the first.
+    std::unique_ptr<platform::archive::Serializable> object(ar.ReadObject());
+    if (!ar.ok()) break;
+    if (!object) {
+      ar.Fail("pattern array holds a null pattern");
+    } else if (std::strcmp(object->GetClass().name, CSGrep::StaticClass().name) != 0) {
+      ar.Fail(std::string("pattern array holds a ") + object->GetClass().name);
+    } else {
+      patterns_.emplace_back(static_cast<CSGrep*>(object.release()));
+    }
+  }
+  if (!ar.ok()) patterns_.clear();
+}
+
+}  // namespace qob

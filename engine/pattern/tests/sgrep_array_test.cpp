@@ -1,0 +1,180 @@
+// Pattern arrays: pattern files, lists of texts, FindFirstMatch and Apply.
+#include "qob/pattern/sgrep_array.h"
+
+#include "platform/system/paths.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace qob {
+namespace {
+
+// A private folder for the test's pattern files, removed afterwards.
+class PatternFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "qob_pattern_XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string Write(const std::string& name, const std::string& bytes) {
+    const std::string path = (dir_ / name).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(PatternFileTest, NumberedReplacingFile) {
+  const std::string path = Write("ids.txt", "5\n^a\nb\n7\nc$\nd\n");
+  CSGrepArray array(path, true, true);
+  ASSERT_FALSE(array.Error()) << array.ErrorText();
+  ASSERT_EQ(array.GetSize(), 2u);
+  EXPECT_EQ(array.GetAt(1)->Id(), 7);
+  EXPECT_EQ(array.GetAt(2), nullptr);
+
+  size_t length = 99;
+  EXPECT_EQ(array.FindFirstMatch("abc", length), 5);
+  EXPECT_EQ(length, 1u);
+  EXPECT_EQ(array.FindFirstMatch("xyc", length), 7);
+  EXPECT_EQ(array.FindFirstMatch("xyz", length), -1);
+  EXPECT_EQ(length, 0u);
+
+  std::string text = "abc";
+  EXPECT_EQ(array.Apply(text, false), 5);
+  EXPECT_EQ(text, "bbc");
+  text = "abc";
+  EXPECT_EQ(array.Apply(text, true), 1);
+  EXPECT_EQ(text, "bbd");
+  text = "xyz";
+  EXPECT_EQ(array.Apply(text, true), 0);
+  EXPECT_EQ(array.Apply(text, false), -1);
+}
+
+TEST_F(PatternFileTest, PlainAndFindOnlyFiles) {
+  // Not numbered: results are indices. Not replacing: Apply refuses.
+  const std::string path = Write("plain.txt", "^a\nc$\n");
+  CSGrepArray find_only(path, false, false);
+  ASSERT_EQ(find_only.GetSize(), 2u);
+  EXPECT_EQ(find_only.GetAt(0)->Id(), -1);
+  EXPECT_EQ(find_only.FindFirstMatch("xc"), 1);
+  std::string text = "abc";
+  EXPECT_EQ(find_only.Apply(text, false), -1);
+  EXPECT_EQ(text, "abc");
+
+  // The last line of a file needs no line end.
+  CSGrepArray replacing(Write("r.txt", "([a-z]+)ization$\n?1isation"), true, false);
+  text = "organization";
+  EXPECT_EQ(replacing.Apply(text, false), 0);
+  EXPECT_EQ(text, "organisation");
+}
+
+TEST_F(PatternFileTest, LinesAndEscapes) {
+  // CRLF ends, escapes in either case, no escape for the backslash, an
+  // empty pattern that still consumes its record, a last line without an
+  // end, and a record cut short by the end of the file.
+  const std::string bytes =
+      "1\r\na\\tb\r\nT\r\n"
+      "2\n\nskipped\n"
+      "3\nx\\Ny\\R\\T\nr\\n\n"
+      "4\nback\\\\slash\\q\nz\n"
+      "5\nlast\nend"
+      "\n6\ncut";
+  CSGrepArray array(Write("esc.txt", bytes), true, true);
+  ASSERT_FALSE(array.Error());
+  ASSERT_EQ(array.GetSize(), 4u);
+  EXPECT_EQ(array.GetAt(0)->Pattern(), "a\tb");
+  EXPECT_EQ(array.GetAt(0)->Replacement(), "T");
+  EXPECT_EQ(array.FindFirstMatch("xa\tb"), 1);
+  EXPECT_EQ(array.GetAt(1)->Id(), 3);
+  EXPECT_EQ(array.GetAt(1)->Pattern(), "x\ny\r\t");
+  EXPECT_EQ(array.GetAt(1)->Replacement(), "r\n");
+  // "\\" followed by "s" stays two backslashes; "\q" stays as it is.
+  EXPECT_EQ(array.GetAt(2)->Pattern(), "back\\\\slash\\q");
+  EXPECT_EQ(array.GetAt(3)->Replacement(), "end");
+}
+
+TEST_F(PatternFileTest, LongLinesAreReadWhole) {
+  // A pattern line of 300 characters stays one line, so the ids and
+  // replacements of later records keep their places.
+  const std::string long_pattern = "^" + std::string(299, 'x');
+  CSGrepArray array(Write("long.txt", "1\n" + long_pattern + "\nL\n2\ny\nY\n"), true, true);
+  ASSERT_EQ(array.GetSize(), 2u);
+  EXPECT_EQ(array.GetAt(0)->Pattern(), long_pattern);
+  EXPECT_EQ(array.GetAt(0)->Replacement(), "L");
+  EXPECT_EQ(array.GetAt(1)->Id(), 2);
+  EXPECT_EQ(array.FindFirstMatch("y"), 2);
+
+  // A line beyond the limit is an error; what came before it stays.
+  const std::string huge(CSGrepArray::kMaxLineBytes + 1, 'h');
+  CSGrepArray refused(Write("huge.txt", "a\nb\n" + huge + "\n"), false, false);
+  EXPECT_TRUE(refused.Error());
+  EXPECT_FALSE(refused.ErrorText().empty());
+  EXPECT_EQ(refused.GetSize(), 2u);
+}
+
+TEST_F(PatternFileTest, PathsAndMissingFiles) {
+  Write("sep.txt", "a\n");
+  std::string windows_form = (dir_ / "sep.txt").string();
+  for (char& c : windows_form) {
+    if (c == '/') c = '\\';
+  }
+  CSGrepArray backslashes(windows_form, false, false);
+  EXPECT_FALSE(backslashes.Error()) << backslashes.ErrorText();
+  EXPECT_EQ(backslashes.GetSize(), 1u);
+
+  // A drive letter goes through the drive map.
+  ASSERT_TRUE(platform::system::SetDriveFolder('Q', dir_.string()));
+  CSGrepArray on_drive("Q:\\sep.txt", false, false);
+  platform::system::SetDriveFolder('Q', "");
+  EXPECT_FALSE(on_drive.Error()) << on_drive.ErrorText();
+  EXPECT_EQ(on_drive.GetSize(), 1u);
+
+  CSGrepArray missing((dir_ / "none.txt").string(), true, true);
+  EXPECT_TRUE(missing.Error());
+  EXPECT_TRUE(missing.IsEmpty());
+  EXPECT_EQ(missing.FindFirstMatch("abc"), -1);
+
+  CSGrepArray null_path(static_cast<const char*>(nullptr), true, true);
+  EXPECT_FALSE(null_path.Error());
+  EXPECT_TRUE(null_path.IsEmpty());
+}
+
+TEST(CSGrepArrayTexts, ListsOfTexts) {
+  // The records come as they are: no escapes, and the list ends at null.
+  const char* const texts[] = {" 12abc", "a\\tb", "R", "-3", "c", "S", nullptr, "9", "x", "y"};
+  CSGrepArray array(texts, true, true);
+  ASSERT_EQ(array.GetSize(), 2u);
+  EXPECT_EQ(array.GetAt(0)->Id(), 12);
+  EXPECT_EQ(array.GetAt(0)->Pattern(), "a\\tb");
+  EXPECT_EQ(array.GetAt(1)->Id(), -3);
+  EXPECT_EQ(array.FindFirstMatch("ac"), -3);
+
+  // A record cut short by the end of the list is dropped.
+  const std::vector<std::string> list = {"a", "A", "", "B", "c"};
+  CSGrepArray from_vector(list, true, false);
+  ASSERT_EQ(from_vector.GetSize(), 1u);
+  std::string text = "cab";
+  EXPECT_EQ(from_vector.Apply(text, true), 1);
+  EXPECT_EQ(text, "cAb");
+}
+
+TEST(CSGrepArrayTexts, PatternsThatDoNotCompileNeverMatch) {
+  const std::vector<std::string> list = {"(", ".", "b"};
+  CSGrepArray array(list, false, false);
+  ASSERT_EQ(array.GetSize(), 3u);
+  EXPECT_FALSE(array.GetAt(0)->HasProgram());
+  EXPECT_EQ(array.FindFirstMatch("b"), 1);
+}
+
+}  // namespace
+}  // namespace qob

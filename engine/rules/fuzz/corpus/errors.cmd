@@ -1,0 +1,3 @@
+KEYWORD(house ]
+KEYWORD(de) { MATCH(KWRD(él)) { ACTION { #70000 { GENDER = MALE } } } }
+×

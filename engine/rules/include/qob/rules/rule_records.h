@@ -1,0 +1,174 @@
+// The records of a compiled rule: action records, item tests, rules and
+// keyword entries.
+//
+// Ownership: a keyword entry owns its rules; a rule owns its items and its
+// action records. Deleting or clearing an owner deletes what it owns.
+// Copies are deep (CopyFrom). Not thread-safe for writing.
+//
+// Every 16-bit field is signed, with -1 (0xFFFF) meaning "not set". Text
+// fields hold the index of the text in the pool named beside the field
+// (see RulePool in rule_table.h); "From" fields hold a matched-item number
+// counted from 1.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/archive/archive.h"
+#include "qob/rules/api.h"
+#include "qob/rules/string_word_entry.h"
+
+namespace qob {
+
+// The kind of one test of an item.
+enum MatchKind : int16_t {
+  kMatchKwrd = 0,
+  kMatchType = 1,
+  kMatchWord = 2,
+  kMatchFupr = 3,
+  kMatchAupr = 4,
+  kMatchFind = 5,
+  kMatchSuffix = 6,
+  kMatchPreffix = 7,
+  kMatchField = 10,
+};
+
+// The pool that holds the texts of tests of `kind`; -1 for an unknown kind.
+QOB_RULES_API int PoolOfMatchKind(int kind);
+
+// One action record: forty 16-bit fields.
+class QOB_RULES_API CActionPhrase : public platform::archive::Serializable {
+  PLATFORM_DECLARE_SERIAL(CActionPhrase)
+
+ public:
+  static constexpr int kFieldCount = 40;
+
+  CActionPhrase() = default;
+  ~CActionPhrase() override;
+
+  // All forty fields -1.
+  virtual void Reset();
+  // Copies the forty fields.
+  virtual void CopyFrom(const CActionPhrase& other);
+  // Forty 16-bit values: fields 1 to 29, then GramType, Translation,
+  // InsertNumber, InsertText, then SemField to AddBack.
+  void Serialize(platform::archive::Archive& ar) override;
+  bool operator==(const CActionPhrase& other) const;
+
+  // The fields in declaration order, for code that walks all of them.
+  using Field = int16_t CActionPhrase::*;
+  static const Field kDeclarationOrder[kFieldCount];
+
+  int16_t Target = -1;          // 0: the composite word; k: the k-th matched word
+  int16_t Gender = -1;
+  int16_t GenderFrom = -1;
+  int16_t Number = -1;
+  int16_t NumberFrom = -1;
+  int16_t Person = -1;
+  int16_t PersonFrom = -1;
+  int16_t Grade = -1;
+  int16_t GradeFrom = -1;
+  int16_t Time = -1;
+  int16_t TimeFrom = -1;
+  int16_t Mode = -1;
+  int16_t ModeFrom = -1;
+  int16_t ModeTo = -1;
+  int16_t LetterCase = -1;
+  int16_t LetterCaseFrom = -1;
+  int16_t Declension = -1;
+  int16_t DeclensionFrom = -1;
+  int16_t Article = -1;
+  int16_t ArticleFrom = -1;
+  int16_t NoToPhrase = -1;
+  int16_t Negative = -1;
+  int16_t NegativeFrom = -1;
+  int16_t Delete = -1;
+  int16_t Translate = -1;
+  int16_t Reflexive = -1;
+  int16_t ReflexiveFrom = -1;
+  int16_t Complex = -1;
+  int16_t FindInDic = -1;
+  int16_t InsertNumber = -1;
+  int16_t InsertText = -1;      // pool 14
+  int16_t GramType = -1;        // pool 13
+  int16_t Translation = -1;     // pool 12
+  int16_t SemField = -1;        // pool 15
+  int16_t AddKey = -1;          // pool 16
+  int16_t AddData = -1;         // pool 17
+  int16_t Key = -1;             // pool 19
+  int16_t NewPos = -1;
+  int16_t Spare = -1;           // never set
+  int16_t AddBack = -1;         // pool 20
+};
+
+// One item of a rule: one to three tests on one word. `Kinds` and `Values`
+// are parallel (kind, pool index).
+class QOB_RULES_API CItemKeyWord : public platform::archive::Serializable {
+  PLATFORM_DECLARE_SERIAL(CItemKeyWord)
+
+ public:
+  CItemKeyWord() = default;
+  ~CItemKeyWord() override;
+
+  // Empties both arrays.
+  virtual void Clear();
+  // Archive order: Kinds, Values (each a 16-bit array).
+  void Serialize(platform::archive::Archive& ar) override;
+
+  std::vector<int16_t> Kinds;   // MatchKind of each test
+  std::vector<int16_t> Values;  // pool index of each test's text
+};
+
+// One rule: its items (the MATCH expression) and its three lists of action
+// records.
+class QOB_RULES_API CMatchItem : public platform::archive::Serializable {
+  PLATFORM_DECLARE_SERIAL(CMatchItem)
+
+ public:
+  CMatchItem() = default;
+  ~CMatchItem() override;
+
+  // Deletes all items and records; AnchorItem and CmdType -1.
+  virtual void Clear();
+  // Clears, then copies AnchorItem, CmdType and deep copies of every item
+  // and record.
+  virtual void CopyFrom(const CMatchItem& other);
+  virtual int GetAnchorItem() const { return AnchorItem; }
+  // AnchorItem := the first item whose first test is KWRD, else -1.
+  virtual void ComputeAnchorItem();
+  // Archive order: Items, Actions, PhraseActions, ExecuteActions,
+  // AnchorItem, CmdType.
+  void Serialize(platform::archive::Archive& ar) override;
+
+  std::vector<std::unique_ptr<CItemKeyWord>> Items;            // MATCH order
+  std::vector<std::unique_ptr<CActionPhrase>> Actions;         // ACTION block
+  std::vector<std::unique_ptr<CActionPhrase>> PhraseActions;   // PHRASE block
+  std::vector<std::unique_ptr<CActionPhrase>> ExecuteActions;  // EXECUTE block
+  int16_t AnchorItem = -1;  // first item testing KWRD; -1 when none
+  int16_t CmdType = -1;     // pool 18 index of the CMDTYPE text; -1 for KEYWORD rules
+};
+
+// The rules filed under one keyword or wildcard name. `Value` is -1 and
+// `Words` empty.
+class QOB_RULES_API CKeyWordEntry : public CStringWordArrayEntry {
+  PLATFORM_DECLARE_SERIAL(CKeyWordEntry)
+
+ public:
+  CKeyWordEntry() = default;
+  ~CKeyWordEntry() override;
+
+  // Text empty, Words empty, Value -1, rules deleted.
+  void Clear() override;
+  // Clears, then copies Text, Value, Words and deep copies of every rule.
+  virtual void CopyFrom(const CKeyWordEntry& other);
+  // Appends deep copies of every rule of `other`.
+  virtual void AppendRules(const CKeyWordEntry& other);
+  // Archive order: the CStringWordArrayEntry data, then Rules.
+  void Serialize(platform::archive::Archive& ar) override;
+
+  std::vector<std::unique_ptr<CMatchItem>> Rules;  // source order
+};
+
+}  // namespace qob

@@ -1,0 +1,269 @@
+#include "qob/rules/rule_table.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "test_util.h"
+
+namespace qob {
+namespace {
+
+using testing::Bytes;
+using testing::LoadBytes;
+using testing::StoreBytes;
+using testing::U16;
+
+std::string Name(const std::string& class_name) {
+  return Bytes({0xFF, 0xFF, 0x01, 0x00}) + U16(static_cast<int>(class_name.size())) + class_name;
+}
+
+std::string Str(const std::string& s) { return std::string(1, static_cast<char>(s.size())) + s; }
+
+std::string EmptyPools(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += Bytes({0, 0, 0, 0});
+  return s;
+}
+
+std::unique_ptr<CActionPhrase> Record(int16_t target) {
+  auto r = std::make_unique<CActionPhrase>();
+  r->Target = target;
+  return r;
+}
+
+// A table with a text in pool 1 and one entry "DE" holding one rule of one
+// TYPE(NC) item and two ACTION records.
+void FillSmallTable(CCompiledRuleTable& table) {
+  const int nc = table.StringPools[kTypeLists].Intern("NC");
+  auto rule = std::make_unique<CMatchItem>();
+  auto item = std::make_unique<CItemKeyWord>();
+  item->Kinds = {kMatchType};
+  item->Values = {static_cast<int16_t>(nc)};
+  rule->Items.push_back(std::move(item));
+  rule->Actions.push_back(Record(1));
+  rule->Actions.push_back(Record(2));
+  rule->ComputeAnchorItem();
+  auto entry = std::make_unique<CKeyWordEntry>();
+  entry->Text = "DE";
+  entry->Rules.push_back(std::move(rule));
+  table.KeywordEntries.InsertSorted(std::move(entry));
+}
+
+std::string RecordBytes(int target) {
+  std::string s = U16(target);
+  for (int i = 1; i < CActionPhrase::kFieldCount; ++i) s += U16(0xFFFF);
+  return s;
+}
+
+TEST(RuleTableArchive, EmptyTableIsTwentyTwoEmptyPoolsAZeroCountAndThreeMinusOnes) {
+  CCompiledRuleTable table;
+  const std::string expected = EmptyPools(22) + Bytes({0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+  EXPECT_EQ(expected.size(), 96u);
+  EXPECT_EQ(StoreBytes(table), expected);
+
+  CCompiledRuleTable loaded;
+  EXPECT_EQ(LoadBytes(loaded, expected), "");
+  EXPECT_EQ(loaded.KeywordEntries.GetSize(), 0);
+  EXPECT_EQ(loaded.Reserved[1], -1);
+}
+
+TEST(RuleTableArchive, PopulatedTableBytesNumberClassesAndObjectsTogether) {
+  CCompiledRuleTable table;
+  FillSmallTable(table);
+  std::string expected = EmptyPools(1);
+  // Pool 1: the entry {NC, 0} (class 1, object 2), then the text list.
+  expected += U16(1) + Name("CStringWordArrayEntry") + Str("NC") + U16(0) + U16(0);
+  expected += U16(1) + Str("NC");
+  expected += EmptyPools(20);
+  // Entry DE (class 3, object 4) with one rule (5, 6), one item (7, 8) and
+  // two records (class 9, objects 10 and 11).
+  expected += U16(1) + Name("CKeyWordEntry") + Str("DE") + U16(0xFFFF) + U16(0);
+  expected += U16(1) + Name("CMatchItem");
+  expected += U16(1) + Name("CItemKeyWord") + U16(1) + U16(kMatchType) + U16(1) + U16(0);
+  expected += U16(2) + Name("CActionPhrase") + RecordBytes(1) + U16(0x8000 | 9) + RecordBytes(2);
+  expected += U16(0) + U16(0) + U16(0xFFFF) + U16(0xFFFF);
+  expected += Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+  EXPECT_EQ(StoreBytes(table), expected);
+}
+
+TEST(RuleTableArchive, ActionRecordTravelsWithInsertFieldsAfterGramTypeAndTranslation) {
+  CActionPhrase record;
+  for (int i = 0; i < CActionPhrase::kFieldCount; ++i) {
+    record.*(CActionPhrase::kDeclarationOrder[i]) = static_cast<int16_t>(i + 1);
+  }
+  std::string expected;
+  for (int f = 1; f <= 29; ++f) expected += U16(f);
+  for (int f : {32, 33, 30, 31}) expected += U16(f);  // GramType, Translation, InsertNumber, InsertText
+  for (int f = 34; f <= 40; ++f) expected += U16(f);
+  EXPECT_EQ(StoreBytes(record), expected);
+
+  CActionPhrase loaded;
+  EXPECT_EQ(LoadBytes(loaded, expected), "");
+  EXPECT_TRUE(loaded == record);
+  EXPECT_EQ(loaded.InsertNumber, 30);
+  EXPECT_EQ(loaded.InsertText, 31);
+  EXPECT_EQ(loaded.GramType, 32);
+}
+
+TEST(RuleTableArchive, CompiledTableRoundTripsEqual) {
+  CDccComodin dic;
+  ASSERT_TRUE(dic.CompileText(
+      "DEFINE(CASA, \"house\")\n"
+      "KEYWORD(de, \"del\") { MATCH(TYPE(NC) + KWRD(DE) + TYPE(NC;AJ) | FUPR(X)) {\n"
+      "  ACTION { #1 { GENDER = FEMALE NUMBER = 3 INSERT = 2 INSERT = \"x\" } }\n"
+      "  PHRASE { #0 { TRANSLATION = CASA GRAMTYPE = nc } #2 { ADDKEY = \"k\" ADDDATA = \"d\" } } } }\n"
+      "WILDCARD(\"ART\") { CMDTYPE(XX) EXECUTE { #0 { DELETE = TRUE ADDBACK = \"b\" KEY = \"q\" } } }\n"
+      "KEYWORD(\"a\") { MATCH(SUFFIX(\"ando\") + PREFFIX(re) + FIND(x) + FIELD(y) + AUPR(z) + WORD(w)) {"
+      " ACTION { #1 { CATEGORY = \"sem\" } } } }\n"));
+  const CCompiledRuleTable& table = dic.GetRuleTable();
+  const std::string stored = StoreBytes(const_cast<CCompiledRuleTable&>(table));
+
+  CCompiledRuleTable loaded;
+  ASSERT_EQ(LoadBytes(loaded, stored), "");
+  EXPECT_EQ(testing::DescribeTable(loaded), testing::DescribeTable(table));
+  for (int p = 0; p < kRulePoolCount; ++p) EXPECT_EQ(loaded.StringPools[p].Texts, table.StringPools[p].Texts);
+  EXPECT_EQ(StoreBytes(loaded), stored);
+}
+
+TEST(RuleTableArchive, EveryTruncationFailsCleanlyAndLeavesTheTableEmpty) {
+  CCompiledRuleTable table;
+  FillSmallTable(table);
+  const std::string stored = StoreBytes(table);
+  for (size_t n = 0; n < stored.size(); ++n) {
+    CCompiledRuleTable loaded;
+    loaded.StringPools[3].Intern("old");
+    EXPECT_NE(LoadBytes(loaded, stored.substr(0, n)), "") << n;
+    EXPECT_EQ(loaded.KeywordEntries.GetSize(), 0);
+    EXPECT_EQ(loaded.StringPools[3].GetSize(), 0);
+  }
+}
+
+TEST(RuleTableArchive, RefusesTablesWhoseIndicesOrStructureAreWrong) {
+  CCompiledRuleTable good;
+  FillSmallTable(good);
+  const std::string stored = StoreBytes(good);
+
+  struct Case {
+    const char* what;
+    std::function<void(CCompiledRuleTable&)> spoil;
+  };
+  const Case cases[] = {
+      {"test text outside its pool", [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->Items[0]->Values[0] = 5; }},
+      {"record text outside its pool", [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->Actions[0]->Translation = 0; }},
+      {"command type outside its pool", [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->CmdType = 3; }},
+      {"kinds and values of different length", [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->Items[0]->Kinds.push_back(1); }},
+      {"pool index list out of step", [](CCompiledRuleTable& t) { t.StringPools[kTypeLists].Texts.push_back("AJ"); }},
+      {"pool entry naming another text", [](CCompiledRuleTable& t) { t.StringPools[kTypeLists].Texts[0] = "AJ"; }},
+  };
+  for (const Case& c : cases) {
+    CCompiledRuleTable bad;
+    ASSERT_EQ(LoadBytes(bad, stored), "");
+    c.spoil(bad);
+    const std::string spoiled = StoreBytes(bad);
+    CCompiledRuleTable loaded;
+    EXPECT_NE(LoadBytes(loaded, spoiled), "") << c.what;
+    EXPECT_EQ(loaded.KeywordEntries.GetSize(), 0) << c.what;
+  }
+
+  // A null element in an object array, and a class that is not expected.
+  std::string null_rule = stored;
+  const std::string match_item = Name("CMatchItem");
+  const size_t at = null_rule.find(match_item);
+  ASSERT_NE(at, std::string::npos);
+  CCompiledRuleTable loaded;
+  EXPECT_EQ(LoadBytes(loaded, null_rule.substr(0, at) + U16(0) + null_rule.substr(null_rule.size() - 6)),
+            "missing element in an object array");
+  std::string foreign = stored;
+  foreign.replace(at, match_item.size(), Name("CItemKeyWord"));
+  EXPECT_NE(LoadBytes(loaded, foreign), "");
+}
+
+TEST(RuleTable, ClearFindAndTake) {
+  CCompiledRuleTable table;
+  EXPECT_EQ(table.FindEntryIndex("DE"), 0xFFFF);
+  EXPECT_EQ(table.FindEntry("DE"), nullptr);
+  FillSmallTable(table);
+  EXPECT_EQ(table.FindEntryIndex("DE"), 0);
+  EXPECT_EQ(table.FindEntryIndex("de"), 0xFFFF);
+  EXPECT_EQ(table.EntryAt(1), nullptr);
+  ASSERT_NE(table.PoolText(kTypeLists, 0), nullptr);
+  EXPECT_EQ(table.PoolText(kTypeLists, -1), nullptr);
+  EXPECT_EQ(table.PoolText(kRulePoolCount, 0), nullptr);
+
+  CCompiledRuleTable other;
+  other.StringPools[0].Intern("gone");
+  other.TakeFrom(table);
+  EXPECT_EQ(other.FindEntryIndex("DE"), 0);
+  EXPECT_EQ(other.StringPools[0].GetSize(), 0);
+  EXPECT_EQ(table.KeywordEntries.GetSize(), 0);
+
+  other.Reserved[0] = 5;
+  other.Clear();
+  EXPECT_EQ(other.KeywordEntries.GetSize(), 0);
+  EXPECT_EQ(other.StringPools[kTypeLists].GetSize(), 0);
+  EXPECT_EQ(other.Reserved[0], -1);
+}
+
+TEST(MatchItem, AnchorIsTheFirstItemStartingWithKwrd) {
+  struct Case {
+    std::vector<std::vector<int16_t>> kinds;
+    int anchor;
+  };
+  const Case cases[] = {
+      {{{kMatchType}, {kMatchKwrd}, {kMatchType}}, 1},
+      {{{kMatchKwrd}}, 0},
+      {{{kMatchType, kMatchKwrd}, {}, {kMatchKwrd}}, 2},  // KWRD second in an item does not count
+      {{{kMatchType}}, -1},
+      {{}, -1},  // a WILDCARD rule
+  };
+  for (const Case& c : cases) {
+    CMatchItem rule;
+    for (const auto& k : c.kinds) {
+      auto item = std::make_unique<CItemKeyWord>();
+      item->Kinds = k;
+      item->Values.assign(k.size(), 0);
+      rule.Items.push_back(std::move(item));
+    }
+    rule.ComputeAnchorItem();
+    EXPECT_EQ(rule.GetAnchorItem(), c.anchor);
+  }
+}
+
+TEST(MatchItem, CopiesAreDeepAndClearResets) {
+  CCompiledRuleTable table;
+  FillSmallTable(table);
+  const CMatchItem& original = *table.EntryAt(0)->Rules[0];
+  CMatchItem copy;
+  copy.CopyFrom(original);
+  ASSERT_EQ(copy.Actions.size(), 2u);
+  EXPECT_NE(copy.Actions[0].get(), original.Actions[0].get());
+  copy.Actions[0]->Gender = 1;
+  copy.Items[0]->Values[0] = 9;
+  EXPECT_EQ(original.Actions[0]->Gender, -1);
+  EXPECT_EQ(original.Items[0]->Values[0], 0);
+
+  CKeyWordEntry entry;
+  entry.CopyFrom(*table.EntryAt(0));
+  entry.AppendRules(entry);
+  EXPECT_EQ(entry.Text, "DE");
+  EXPECT_EQ(entry.Rules.size(), 2u);
+  entry.Clear();
+  EXPECT_TRUE(entry.Text.empty());
+  EXPECT_EQ(entry.Value, -1);
+  EXPECT_TRUE(entry.Rules.empty());
+
+  copy.Clear();
+  EXPECT_TRUE(copy.Items.empty() && copy.Actions.empty());
+  EXPECT_EQ(copy.AnchorItem, -1);
+  EXPECT_EQ(copy.CmdType, -1);
+
+  CActionPhrase record;
+  record.Key = 4;
+  record.Reset();
+  EXPECT_TRUE(record == CActionPhrase());
+}
+
+}  // namespace
+}  // namespace qob
