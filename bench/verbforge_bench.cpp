@@ -1,0 +1,117 @@
+// Generates every form of every verb in the bundled data (each tense row,
+// each person) and reports forms per second, through the engine directly
+// and through the exported C interface with a user handle. A second pair of
+// benchmarks measures agreement over every listed word.
+//
+//   verbforge_bench [--benchmark_filter=...]   (data from VERBFORGE_DATA or
+//                                               the source tree)
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "concord.h"
+#include "conjugator.h"
+#include "loader.h"
+#include "verbforge/verbforge.h"
+
+namespace {
+
+std::string DataRoot() {
+  const char* env = std::getenv("VERBFORGE_DATA");
+  return env != nullptr ? env : VERBFORGE_BENCH_DATA;
+}
+
+const char* Code(int id) { return id == 0 ? "es" : "en"; }
+
+std::shared_ptr<const verbforge::Language> Load(int id) {
+  static std::shared_ptr<const verbforge::Language> cache[2];
+  if (!cache[id]) {
+    verbforge::LoadResult r =
+        verbforge::LoadLanguageFolder(DataRoot() + "/verbforge/" + Code(id), id);
+    if (!r.ok()) return nullptr;
+    cache[id] = r.language;
+  }
+  return cache[id];
+}
+
+// One request per form: verb, mood, time, person, number.
+struct Request {
+  const std::string* verb;
+  int mood, time, person, number;
+};
+
+std::vector<Request> AllForms(const verbforge::Language& lang) {
+  std::vector<Request> out;
+  for (const verbforge::Verb& v : lang.verbs) {
+    for (const verbforge::TenseRow& t : lang.tenses) {
+      const int slots = verbforge::SlotCount(t.mood);
+      for (int s = 0; s < slots; ++s) {
+        out.push_back({&v.infinitive, t.mood, t.time, slots == 1 ? 3 : s % 3,
+                       slots == 1 ? 2 : s / 3});
+      }
+    }
+  }
+  return out;
+}
+
+void BM_ConjugateEngine(benchmark::State& state) {
+  const auto lang = Load(static_cast<int>(state.range(0)));
+  if (!lang) return state.SkipWithError("cannot load the data");
+  const std::vector<Request> forms = AllForms(*lang);
+  for (auto _ : state) {
+    for (const Request& r : forms) {
+      benchmark::DoNotOptimize(
+          verbforge::Conjugate(*lang, *r.verb, r.mood, r.time, r.person, r.number, 0, 0));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(forms.size()));
+  state.SetLabel(std::string(Code(static_cast<int>(state.range(0)))) + ": " +
+                 std::to_string(lang->verbs.size()) + " verbs, " + std::to_string(forms.size()) +
+                 " forms");
+}
+BENCHMARK(BM_ConjugateEngine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_ConjugateExport(benchmark::State& state) {
+  const int id = static_cast<int>(state.range(0));
+  const auto lang = Load(id);
+  if (!lang) return state.SkipWithError("cannot load the data");
+  const std::vector<Request> forms = AllForms(*lang);
+  VfSetDataPath(DataRoot().c_str());
+  const char* language = id == 0 ? "0" : "1";
+  if (VfOpen(language) != 1) return state.SkipWithError("VfOpen failed");
+  const intptr_t user = VfOpenUser();
+  for (auto _ : state) {
+    for (const Request& r : forms) {
+      benchmark::DoNotOptimize(VfUserConjugaVerb(user, language, r.verb->c_str(), r.mood, r.time,
+                                                 r.person, r.number, 0, 0));
+    }
+  }
+  VfCloseUser(user);
+  VfClose(language);
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(forms.size()));
+}
+BENCHMARK(BM_ConjugateExport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Plural, feminine and comparative of every listed word.
+void BM_Concord(benchmark::State& state) {
+  const auto lang = Load(static_cast<int>(state.range(0)));
+  if (!lang) return state.SkipWithError("cannot load the data");
+  std::vector<const std::string*> words;
+  for (const auto& [form, hits] : lang->form_index) words.push_back(&form);
+  for (auto _ : state) {
+    for (const std::string* w : words) {
+      benchmark::DoNotOptimize(verbforge::Concord(*lang, *w, 0, 1, 0));
+      benchmark::DoNotOptimize(verbforge::Concord(*lang, *w, 1, 0, 0));
+      benchmark::DoNotOptimize(verbforge::Concord(*lang, *w, 0, 0, 1));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(words.size()) * 3);
+}
+BENCHMARK(BM_Concord)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,125 @@
+// The ordered index of one dictionary: record pointers in key order.
+//
+// Leaves of up to kLeafCapacity entries, each entry a key prefix (KeyPrefix)
+// and a pointer to its record, in one vector; beside it the first prefix of
+// every leaf (searched first, small enough to stay in cache) and a Fenwick
+// tree of leaf sizes that turns positions into leaves and back in
+// O(log leaves). Look-up, insertion and removal are O(log n + leaf size);
+// a walk by consecutive positions is O(1) per step through a per-thread
+// memory of the last leaf used.
+//
+// The index does not own the records. Not thread-safe: the library lock
+// lets readers share a const Index and gives writers sole use.
+// Invariants: keys strictly ascending over all leaves; no leaf empty.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace lexibase {
+
+class Index {
+ public:
+  static constexpr uint32_t kLeafCapacity = 128;
+  // Leaves built by Append keep some room, so the first insertions into a
+  // freshly opened dictionary do not split at once.
+  static constexpr uint32_t kAppendFill = kLeafCapacity - kLeafCapacity / 8;
+
+  // Where a key is or would go.
+  struct Bound {
+    size_t pos = 0;      // first position whose key is not less than the key
+    bool found = false;  // the key is at pos
+    uint32_t leaf = 0;   // internal location of pos, for Insert and Replace
+    uint32_t slot = 0;
+  };
+
+  Index();
+  ~Index();
+  Index(const Index&) = delete;
+  Index& operator=(const Index&) = delete;
+
+  size_t Size() const { return size_; }
+
+  Bound LowerBound(std::string_view key) const;
+
+  // The record at `pos` (< Size()).
+  const uint8_t* At(size_t pos) const;
+
+  // Inserts at `where` (from LowerBound of the record's key, not found, no
+  // change since). Throws std::bad_alloc before changing anything.
+  void Insert(const Bound& where, uint64_t prefix, const uint8_t* rec);
+
+  // Points the entry at `where` (found) to a record with the same key.
+  void Replace(const Bound& where, const uint8_t* rec);
+
+  // Removes the entry at `pos` (< Size()).
+  void Erase(size_t pos);
+
+  // Building from records in strictly ascending key order: Append each,
+  // then FinishAppend. Throws std::bad_alloc (the index is then Clear()).
+  void Append(uint64_t prefix, const uint8_t* rec) {
+    if (leaves_.empty() || leaves_.back()->n == kAppendFill) {
+      AppendLeaf();
+    }
+    Leaf& l = *leaves_.back();
+    l.prefix[l.n] = prefix;
+    l.rec[l.n] = rec;
+    if (l.n == 0) fence_.back() = prefix;
+    ++l.n;
+    ++size_;
+  }
+  void FinishAppend();
+
+  void Clear();
+
+  // Calls f(const uint8_t* rec) for every entry in order.
+  template <typename F>
+  void ForEach(F&& f) const {
+    for (const auto& leaf : leaves_) {
+      for (uint32_t i = 0; i < leaf->n; ++i) f(leaf->rec[i]);
+    }
+  }
+
+  // Calls rec = f(rec) for every entry in order (moving records).
+  template <typename F>
+  void Remap(F&& f) {
+    for (auto& leaf : leaves_) {
+      for (uint32_t i = 0; i < leaf->n; ++i) leaf->rec[i] = f(leaf->rec[i]);
+    }
+    Touch();
+  }
+
+ private:
+  struct Leaf {
+    uint32_t n = 0;
+    uint64_t prefix[kLeafCapacity];
+    const uint8_t* rec[kLeafCapacity];
+  };
+  struct Location {
+    uint32_t leaf;
+    uint32_t slot;
+  };
+
+  void AppendLeaf();
+  bool FirstKeyLess(size_t leaf, uint64_t prefix, std::string_view key) const;
+  Location Select(size_t pos) const;
+  size_t LeafStart(size_t leaf) const;
+  void FenwickAdd(size_t leaf, int delta);
+  void RebuildFenwick();
+  void ReserveForNewLeaf();
+  void InsertLeaf(size_t at, std::unique_ptr<Leaf> leaf);
+  void RemoveLeaf(size_t at);
+  void MaybeMerge(size_t leaf);
+  void Touch();
+
+  std::vector<std::unique_ptr<Leaf>> leaves_;
+  std::vector<uint64_t> fence_;    // fence_[i] == leaves_[i]->prefix[0]
+  std::vector<uint32_t> fenwick_;  // 1-based tree of leaf sizes
+  size_t size_ = 0;
+  uint64_t stamp_ = 0;  // process-unique; renewed by every change
+};
+
+}  // namespace lexibase

@@ -1,0 +1,84 @@
+#include "library.h"
+
+#include "reserve.h"
+
+namespace lexibase {
+namespace {
+
+constexpr int kSlotBits = 24;
+constexpr uint64_t kSlotMask = (uint64_t{1} << kSlotBits) - 1;
+// Generations stay below 2^38, so every handle is a positive intptr_t.
+constexpr uint64_t kGenerationMask = (uint64_t{1} << 38) - 1;
+
+}  // namespace
+
+Library& Library::Get() {
+  // Never destroyed: handles may still be used while the process exits.
+  static Library* library = new Library;
+  return *library;
+}
+
+Handle* Library::Find(LbHandle h) const {
+  if (h <= 0) return nullptr;
+  const uint64_t value = static_cast<uint64_t>(h);
+  const uint64_t index = (value & kSlotMask) - 1;
+  if (index >= slots_.size()) return nullptr;
+  const Slot& slot = slots_[index];
+  if (slot.handle == nullptr || slot.generation != (value >> kSlotBits)) return nullptr;
+  return slot.handle.get();
+}
+
+LbHandle Library::Open(std::shared_ptr<Store> store) {
+  auto handle = std::make_unique<Handle>();
+  handle->store = std::move(store);
+  uint32_t index;
+  if (!free_slots_.empty()) {
+    index = free_slots_.back();
+    free_slots_.pop_back();
+  } else {
+    if (slots_.size() >= kSlotMask - 1) throw std::bad_alloc();
+    ReserveAtLeast(free_slots_, slots_.size() + 1);  // so Remove never allocates
+    slots_.emplace_back();
+    index = static_cast<uint32_t>(slots_.size() - 1);
+  }
+  Slot& slot = slots_[index];
+  slot.generation = (slot.generation + 1) & kGenerationMask;
+  if (slot.generation == 0) slot.generation = 1;
+  slot.handle = std::move(handle);
+  return static_cast<LbHandle>((slot.generation << kSlotBits) | (index + 1));
+}
+
+std::unique_ptr<Handle> Library::Remove(LbHandle h) {
+  if (Find(h) == nullptr) return nullptr;
+  const uint32_t index = static_cast<uint32_t>((static_cast<uint64_t>(h) & kSlotMask) - 1);
+  std::unique_ptr<Handle> handle = std::move(slots_[index].handle);
+  free_slots_.push_back(index);
+  return handle;
+}
+
+std::shared_ptr<Store> Library::Registered(const std::string& path) {
+  const auto it = registry_.find(path);
+  if (it == registry_.end()) return nullptr;
+  auto store = it->second.lock();
+  if (store == nullptr) registry_.erase(it);
+  return store;
+}
+
+void Library::Register(const std::shared_ptr<Store>& store) { registry_[store->path] = store; }
+
+void Library::Unregister(const Store* store) {
+  const auto it = registry_.find(store->path);
+  if (it == registry_.end()) return;
+  const auto current = it->second.lock();
+  if (current == nullptr || current.get() == store) registry_.erase(it);
+}
+
+std::vector<std::shared_ptr<Store>> Library::ChangedStores() {
+  std::vector<std::shared_ptr<Store>> out;
+  for (const auto& [path, weak] : registry_) {
+    if (auto store = weak.lock(); store != nullptr && store->modified.load()) out.push_back(store);
+  }
+  return out;
+}
+
+}  // namespace lexibase

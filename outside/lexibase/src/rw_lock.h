@@ -1,0 +1,64 @@
+// The library lock: a reader-writer lock whose shared side costs one atomic
+// operation to enter and one to leave.
+//
+// state_ counts the readers inside; its high bit says a writer holds the
+// lock or waits for the readers to leave. Writers take turns on a mutex,
+// set the bit, which keeps new readers out (so a stream of readers cannot
+// starve a writer), and wait until the count falls to zero; the last reader
+// out wakes them. Waiting uses the futex-based waits of std::atomic.
+// Meets the Lockable and SharedLockable requirements of std::unique_lock
+// and std::shared_lock; not recursive.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+
+namespace lexibase {
+
+class RwLock {
+ public:
+  void lock_shared() noexcept {
+    uint32_t s = state_.load(std::memory_order_relaxed);
+    for (;;) {
+      if ((s & kWriter) == 0) {
+        if (state_.compare_exchange_weak(s, s + 1, std::memory_order_acquire,
+                                         std::memory_order_relaxed)) {
+          return;
+        }
+      } else {
+        state_.wait(s, std::memory_order_relaxed);
+        s = state_.load(std::memory_order_relaxed);
+      }
+    }
+  }
+
+  void unlock_shared() noexcept {
+    const uint32_t before = state_.fetch_sub(1, std::memory_order_release);
+    if (before == (kWriter | 1)) state_.notify_all();  // the last reader lets the writer in
+  }
+
+  void lock() {
+    writers_.lock();
+    uint32_t s = state_.fetch_or(kWriter, std::memory_order_acquire) | kWriter;
+    while (s != kWriter) {
+      state_.wait(s, std::memory_order_acquire);
+      s = state_.load(std::memory_order_acquire);
+    }
+  }
+
+  void unlock() noexcept {
+    // No reader is inside or can enter while the bit is set.
+    state_.store(0, std::memory_order_release);
+    state_.notify_all();
+    writers_.unlock();
+  }
+
+ private:
+  static constexpr uint32_t kWriter = 0x80000000u;
+
+  std::atomic<uint32_t> state_{0};
+  std::mutex writers_;
+};
+
+}  // namespace lexibase

@@ -1,0 +1,74 @@
+#include "store.h"
+
+#include <cstring>
+
+#include "lexibase/lexibase.h"
+#include "reserve.h"
+
+namespace lexibase {
+
+size_t Store::Put(const Index::Bound& where, std::string_view key, const void* data, size_t size) {
+  if (where.found) {
+    const uint8_t* old_rec = index_.At(where.pos);
+    const RecordView old = DecodeRecord(old_rec);
+    if (old.data_size == size) {
+      // Same size: overwrite in place. The record is in memory this store
+      // owns (the file buffer or the arena), and writers run alone.
+      if (size != 0) std::memmove(const_cast<uint8_t*>(old.data), data, size);
+      return where.pos;
+    }
+    const size_t rec_size = EncodedRecordSize(key.size(), size);
+    uint8_t* rec = arena_.Allocate(rec_size);
+    EncodeRecord(rec, key, data, size);
+    index_.Replace(where, rec);
+    arena_.AddLive(rec_size);
+    arena_.Release(old.total_size);
+  } else {
+    const size_t rec_size = EncodedRecordSize(key.size(), size);
+    uint8_t* rec = arena_.Allocate(rec_size);
+    EncodeRecord(rec, key, data, size);
+    index_.Insert(where, KeyPrefix(key.data(), key.size()), rec);
+    arena_.AddLive(rec_size);
+  }
+  if (arena_.WantsCompaction()) {
+    try {
+      Compact();
+    } catch (const std::bad_alloc&) {
+      // Compaction only saves memory; the entry is stored either way.
+    }
+  }
+  return where.pos;
+}
+
+void Store::Erase(size_t pos) {
+  const uint32_t size = DecodeRecord(index_.At(pos)).total_size;
+  index_.Erase(pos);
+  arena_.Release(size);
+}
+
+void Store::Compact() {
+  arena_.Compact([this](uint8_t* out) {
+    index_.Remap([&out](const uint8_t* rec) {
+      const uint32_t size = DecodeRecord(rec).total_size;
+      std::memcpy(out, rec, size);
+      const uint8_t* moved = out;
+      out += size;
+      return moved;
+    });
+  });
+}
+
+const char* Store::Property(int selector) const {
+  const std::string* value = props_[static_cast<size_t>(selector)];
+  return value == nullptr ? "" : value->c_str();
+}
+
+void Store::SetProperty(int selector, std::string_view text) {
+  const std::string*& slot = props_[static_cast<size_t>(selector)];
+  if (slot != nullptr && *slot == text) return;
+  ReserveAtLeast(prop_values_, prop_values_.size() + 1);
+  prop_values_.push_back(std::make_unique<std::string>(text));
+  slot = prop_values_.back().get();
+}
+
+}  // namespace lexibase

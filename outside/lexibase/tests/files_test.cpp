@@ -1,0 +1,195 @@
+// Dictionary files: sharing one file between handles, writing on flush and
+// close, replacing files whole, and what happens at the end of a process.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "lexibase/lexibase.h"
+#include "test_util.h"
+
+namespace lexibase_test {
+namespace {
+
+std::string Stored(const std::string& text) { return text + std::string(1, '\0'); }
+
+TEST(LexibaseFiles, OneFileOpenedTwiceSharesEntriesNotPositions) {
+  TempDir dir;
+  const std::string path = dir.File("shared.dic");
+  const LbHandle a = Create(path);
+  AddAll(a, {{"a", "1"}, {"b", "2"}, {"c", "3"}});
+  const LbHandle b = LbOpen(path.c_str(), 2, 0);
+  ASSERT_NE(b, 0);
+  ASSERT_NE(a, b);
+  EXPECT_EQ(LbCount(b), 3) << "the changes not yet flushed are seen";
+  ASSERT_EQ(LbSetPosition(a, 2), 1);
+  ASSERT_EQ(LbSetPosition(b, 0), 1);
+  ASSERT_EQ(LbNext(b), 1);
+  EXPECT_EQ(LbGetPosition(a), 2);
+  EXPECT_EQ(LbGetPosition(b), 1);
+  ASSERT_EQ(AddText(b, "d", "4"), 1);
+  EXPECT_EQ(LbFind(a, "d", nullptr, 0), 1);
+  // Closing one handle writes nothing while the other is open.
+  ASSERT_EQ(LbClose(a), 1);
+  const LbHandle fresh_view = LbOpen(path.c_str(), 2, 0);
+  EXPECT_EQ(LbCount(fresh_view), 4);
+  LbClose(fresh_view);
+  ASSERT_EQ(LbClose(b), 1);
+  // The last close wrote the file.
+  const LbHandle again = LbOpen(path.c_str(), 2, 0);
+  EXPECT_EQ(Contents(again),
+            (std::map<std::string, std::string>{
+                {"a", Stored("1")}, {"b", Stored("2")}, {"c", Stored("3")}, {"d", Stored("4")}}));
+  EXPECT_EQ(LbIsModified(again), 0);
+  LbClose(again);
+  EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"shared.dic"})
+      << "no temporary file is left behind";
+}
+
+TEST(LexibaseFiles, FlushWritesWholeFilesAndKeepsTheirPermissions) {
+  TempDir dir;
+  const std::string path = dir.File("perm.dic");
+  const LbHandle h = Create(path);
+  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+  const std::string before = ReadFileBytes(path);
+  ASSERT_EQ(AddText(h, "key", "data"), 1);
+  EXPECT_EQ(ReadFileBytes(path), before) << "nothing is written before a flush";
+  ASSERT_EQ(LbFlush(h, nullptr), 1);
+  EXPECT_NE(ReadFileBytes(path), before);
+  struct stat st {};
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  // A flush to another path writes a copy and leaves the state alone.
+  ASSERT_EQ(AddText(h, "more", "x"), 1);
+  const std::string copy = dir.File("copy.dic");
+  ASSERT_EQ(LbFlush(h, copy.c_str()), 1);
+  EXPECT_EQ(LbIsModified(h), 1);
+  // ... unless it names the dictionary's own file.
+  ASSERT_EQ(LbFlush(h, path.c_str()), 1);
+  EXPECT_EQ(LbIsModified(h), 0);
+  EXPECT_EQ(ReadFileBytes(copy), ReadFileBytes(path));
+  EXPECT_EQ(LbFlush(h, dir.File("no/such/folder.dic").c_str()), 0);
+  EXPECT_EQ(LbGetLastError(), LB_ERR_IO);
+  LbClose(h);
+}
+
+TEST(LexibaseFiles, CreateReplacesAnExistingFileWithAnEmptyDictionary) {
+  TempDir dir;
+  const std::string path = dir.File("work.dic");
+  LbHandle h = Create(path);
+  AddAll(h, {{"old", "entry"}});
+  ASSERT_EQ(LbClose(h), 1);
+  h = Create(path);
+  ASSERT_NE(h, 0);
+  EXPECT_EQ(LbCount(h), 0);
+  LbClose(h);
+  h = LbOpen(path.c_str(), 2, 0);
+  EXPECT_EQ(LbCount(h), 0);
+  LbClose(h);
+}
+
+TEST(LexibaseFiles, AFileReplacedByAnotherProgramIsReadAnew) {
+  TempDir dir;
+  const std::string path = dir.File("outside.dic");
+  const std::string other = dir.File("other.dic");
+  LbHandle h = Create(other);
+  AddAll(h, {{"from", "elsewhere"}});
+  ASSERT_EQ(LbClose(h), 1);
+  h = Create(path);
+  ASSERT_EQ(LbFlush(h, nullptr), 1);
+  ASSERT_EQ(rename(other.c_str(), path.c_str()), 0);
+  // The open, unchanged dictionary is not reused for the new file.
+  const LbHandle second = LbOpen(path.c_str(), 2, 0);
+  ASSERT_NE(second, 0);
+  EXPECT_EQ(LbCount(second), 1);
+  EXPECT_EQ(LbCount(h), 0);
+  LbClose(second);
+  LbClose(h);
+}
+
+TEST(LexibaseFiles, RelativeNamesAndNamesInWindows1252) {
+  TempDir dir;
+  const std::string name = "Dicci\xF3n.dic";  // Windows-1252 'o' with acute accent
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  ASSERT_EQ(chdir(dir.path().c_str()), 0);
+  const LbHandle h = Create(name);
+  ASSERT_EQ(chdir(cwd), 0);
+  ASSERT_NE(h, 0);
+  LbClose(h);
+  EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"Dicci\xC3\xB3n.dic"})
+      << "the file system name is UTF-8";
+  const LbHandle again = LbOpen((dir.path() + "/" + name).c_str(), 2, 0);
+  EXPECT_NE(again, 0);
+  LbClose(again);
+}
+
+TEST(LexibaseFiles, AFifoIsRefusedWithoutWaiting) {
+  TempDir dir;
+  const std::string path = dir.File("fifo.dic");
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  EXPECT_EQ(LbOpen(path.c_str(), 2, 0), 0);
+}
+
+// Changes of handles that are never closed (the keep mark asks callers not
+// to) are written when the process ends normally.
+TEST(LexibaseFiles, ChangesStillOpenAtExitAreWritten) {
+  TempDir dir;
+  const std::string path = dir.File("kept.dic");
+  LbHandle h = Create(path);
+  ASSERT_EQ(LbClose(h), 1);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const LbHandle kept = LbOpen(path.c_str(), 2, 0);
+    LbSetProperty(kept, 17, "256");
+    AddText(kept, "learned", "entry");
+    exit(0);  // runs the library's end-of-process work, no LbClose
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  h = LbOpen(path.c_str(), 2, 0);
+  EXPECT_EQ(LbFind(h, "learned", nullptr, 0), 1);
+  LbClose(h);
+}
+
+// Readers on several threads share the library while a writer changes
+// another dictionary; run under the sanitizers this checks the locking.
+TEST(LexibaseFiles, ThreadsReadWhileAnotherWrites) {
+  TempDir dir;
+  const LbHandle shared = Create(dir.File("read.dic"));
+  for (int i = 0; i < 2000; ++i) AddText(shared, "key" + std::to_string(i), "v");
+  const LbHandle written = Create(dir.File("write.dic"));
+  std::vector<std::thread> threads;
+  std::atomic<int> misses{0};
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      const LbHandle own = LbOpen(dir.File("read.dic").c_str(), 2, 0);
+      for (int i = 0; i < 2000; ++i) {
+        const std::string key = "key" + std::to_string((i * 7 + t) % 2000);
+        if (LbFind(own, key.c_str(), nullptr, 0) != 1) ++misses;
+        LbNext(own);
+        char buf[16];
+        LbRead(own, LbGetPosition(own), buf, sizeof buf, nullptr, 0);
+      }
+      LbClose(own);
+    });
+  }
+  threads.emplace_back([&] {
+    for (int i = 0; i < 2000; ++i) AddText(written, "w" + std::to_string(i), "data");
+  });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(misses.load(), 0);
+  EXPECT_EQ(LbCount(written), 2000);
+  LbClose(written);
+  LbClose(shared);
+}
+
+}  // namespace
+}  // namespace lexibase_test

@@ -1,0 +1,258 @@
+#include "builder.h"
+
+#include <charconv>
+
+#include "loader.h"
+#include "rules.h"
+
+namespace verbforge {
+namespace {
+
+bool ValidFileName(std::string_view name) {
+  if (name.empty() || name.size() > 64 || name.front() == '.') return false;
+  for (char c : name) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+                    c == '.';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Builder::Builder() : lang_(std::make_shared<Language>()) {}
+
+bool Builder::Fail(const Line& line, const std::string& message) {
+  error_ = reader_->Where(line.number, message);
+  return false;
+}
+
+bool Builder::Number(const Line& line, std::string_view text, int lo, int hi, int& out) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < lo || value > hi) {
+    return Fail(line, Concat({"\"", text, "\" is not a number from ", std::to_string(lo), " to ",
+                              std::to_string(hi)}));
+  }
+  out = value;
+  return true;
+}
+
+bool Builder::MoodTime(const Line& line, size_t at, int& mood, int& time) {
+  return Number(line, line.head[at], 0, 6, mood) && Number(line, line.head[at + 1], 0, 3, time);
+}
+
+bool Builder::Word(const Line& line, std::string_view text, std::string& out) {
+  if (text.empty()) return Fail(line, "an empty word");
+  if (text.size() > kMaxWordBytes) {
+    return Fail(line, Concat({"a word longer than ", std::to_string(kMaxWordBytes), " bytes"}));
+  }
+  if (text.find_first_of("{}|;") != std::string_view::npos) {
+    return Fail(line, "a word holds one of { } | ;");
+  }
+  out = std::string(text);
+  return true;
+}
+
+bool Builder::Read(std::string_view text, const std::string& file, bool allow_include) {
+  if (text.size() > kMaxFileBytes) {
+    error_ = Concat({file, ": file larger than ", std::to_string(kMaxFileBytes), " bytes"});
+    return false;
+  }
+  LineReader reader(text, file);
+  reader_ = &reader;
+  include_allowed_ = allow_include;
+  Line line;
+  while (reader.Next(line)) {
+    if (!Handle(line)) {
+      reader_ = nullptr;
+      return false;
+    }
+  }
+  reader_ = nullptr;
+  if (!reader.error().empty()) {
+    error_ = reader.error();
+    return false;
+  }
+  return true;
+}
+
+bool Builder::Handle(const Line& line) {
+  const std::string_view k = line.keyword;
+  // Directives with a list need one; the others must not have one.
+  const bool wants_list = k == "row" || k == "negative" || k == "form" || k == "negform" ||
+                          k == "forms" || k == "degree" || k == "noun" || k == "plural" ||
+                          k == "feminine" || k == "neuter" || k == "comparative" ||
+                          k == "superlative";
+  if (wants_list != line.has_list) {
+    return Fail(line, wants_list ? Concat({"\"", k, "\" needs \": list\""})
+                                 : Concat({"unexpected \":\" in \"", k, "\""}));
+  }
+  if (k == "language") return OnLanguage(line);
+  if (k == "vowels" || k == "strong" || k == "silent-e" || k == "derive-accent" ||
+      k == "auxiliary" || k == "comparative-word" || k == "superlative-word") {
+    return OnLetters(line);
+  }
+  if (k == "class") return OnClass(line);
+  if (k == "genders") return OnGenders(line);
+  if (k == "negation") return OnNegation(line);
+  if (k == "negative") return OnNegative(line);
+  if (k == "tense") return OnTense(line);
+  if (k == "default") return OnDefault(line);
+  if (k == "include") return OnInclude(line);
+  if (k == "paradigm") return OnParadigm(line);
+  if (k == "row") return OnRow(line);
+  if (k == "stem") return OnStem(line);
+  if (k == "join") return OnJoin(line);
+  if (k == "change") return OnChange(line);
+  if (k == "verb") return OnVerb(line);
+  if (k == "like") return OnLike(line);
+  if (k == "form") return OnForm(line, false);
+  if (k == "negform") return OnForm(line, true);
+  if (k == "forms") return OnForms(line);
+  if (k == "degree") return OnDegree(line);
+  if (k == "noun") return OnNoun(line);
+  if (k == "plural") return OnRule(line, kPlural);
+  if (k == "feminine") return OnRule(line, kFeminine);
+  if (k == "neuter") return OnRule(line, kNeuter);
+  if (k == "comparative") return OnRule(line, kComparative);
+  if (k == "superlative") return OnRule(line, kSuperlative);
+  return Fail(line, Concat({"unknown directive \"", k, "\""}));
+}
+
+bool Builder::OnLanguage(const Line& line) {
+  if (line.head.size() != 2) return Fail(line, "language <number> <code>");
+  if (id_seen_) return Fail(line, "a second language line");
+  if (!Number(line, line.head[0], 0, 9, lang_->id)) return false;
+  if (!Word(line, line.head[1], lang_->code)) return false;
+  id_seen_ = true;
+  return true;
+}
+
+bool Builder::OnLetters(const Line& line) {
+  const std::string_view k = line.keyword;
+  if (k == "silent-e" || k == "derive-accent") {
+    if (!line.head.empty()) return Fail(line, std::string(k) + " takes no field");
+    (k == "silent-e" ? lang_->phonology.silent_final_e : lang_->derive_accent) = true;
+    return true;
+  }
+  if (line.head.size() != 1) return Fail(line, std::string(k) + " takes one field");
+  std::string value;
+  if (!Word(line, line.head[0], value)) return false;
+  if (k == "vowels") lang_->phonology.vowels = value;
+  if (k == "strong") lang_->phonology.strong = value;
+  if (k == "auxiliary") lang_->auxiliary = value;
+  if (k == "comparative-word") lang_->comparative_word = value;
+  if (k == "superlative-word") lang_->superlative_word = value;
+  return true;
+}
+
+bool Builder::OnClass(const Line& line) {
+  if (line.head.size() != 2 || line.head[0].size() != 1) {
+    return Fail(line, "class <one-letter name> <letters>");
+  }
+  const char name = line.head[0][0];
+  if (name < 'a' || name > 'z') return Fail(line, "a class name is a small letter a-z");
+  std::string members;
+  if (!Word(line, line.head[1], members)) return false;
+  lang_->classes[name] = members;
+  return true;
+}
+
+bool Builder::OnGenders(const Line& line) {
+  if (line.head.size() != 1) return Fail(line, "genders <1-3>");
+  if (!lang_->entries.empty()) return Fail(line, "genders must come before listed forms");
+  return Number(line, line.head[0], 1, 3, lang_->genders);
+}
+
+bool Builder::OnNegation(const Line& line) {
+  if (line.head.size() != 2) return Fail(line, "negation <word> before|after-first");
+  if (!Word(line, line.head[0], lang_->negation_word)) return false;
+  if (line.head[1] == "before") {
+    lang_->negation_place = NegationPlace::kBefore;
+  } else if (line.head[1] == "after-first") {
+    lang_->negation_place = NegationPlace::kAfterFirst;
+  } else {
+    return Fail(line, "negation place is before or after-first");
+  }
+  return true;
+}
+
+bool Builder::OnNegative(const Line& line) {
+  if (line.head.size() != 3) return Fail(line, "negative <mood> <time> all|support : forms");
+  int mood = 0;
+  int time = 0;
+  if (!MoodTime(line, 0, mood, time)) return false;
+  NegativeRow row;
+  if (line.head[2] == "support") {
+    row.all_verbs = false;
+  } else if (line.head[2] != "all") {
+    return Fail(line, "negative rows are for all verbs or for support verbs");
+  }
+  if (!ParseRow(line, mood, false, row.cells)) return false;
+  lang_->negative_rows[RowKey(mood, time)] = std::move(row);
+  return true;
+}
+
+bool Builder::OnTense(const Line& line) {
+  if (line.head.size() != 3) return Fail(line, "tense <mood> <time> <flag>");
+  if (lang_->tenses.size() >= kMaxTenseRows) return Fail(line, "too many tense rows");
+  TenseRow row;
+  if (!Number(line, line.head[0], 0, 6, row.mood) || !Number(line, line.head[1], 0, 3, row.time) ||
+      !Number(line, line.head[2], 0, 1, row.flag)) {
+    return false;
+  }
+  lang_->tenses.push_back(row);
+  return true;
+}
+
+bool Builder::OnDefault(const Line& line) {
+  if (line.head.size() != 2) return Fail(line, "default <ending or *> <paradigm>");
+  if (lang_->defaults.size() >= kMaxDefaults) return Fail(line, "too many default lines");
+  const int p = FindParadigm(line.head[1]);
+  if (p < 0) return Fail(line, Concat({"unknown paradigm \"", line.head[1], "\""}));
+  std::string ending;
+  if (line.head[0] != "*" && !Word(line, line.head[0], ending)) return false;
+  lang_->defaults.emplace_back(ending, p);
+  return true;
+}
+
+bool Builder::OnInclude(const Line& line) {
+  if (!include_allowed_) return Fail(line, "include is only allowed in language.txt");
+  if (line.head.size() != 1 || !ValidFileName(line.head[0])) {
+    return Fail(line, "include <file name of small letters, digits, . _ ->");
+  }
+  if (includes_.size() >= kMaxIncludes) return Fail(line, "too many includes");
+  includes_.emplace_back(line.head[0]);
+  return true;
+}
+
+bool Builder::Finish() {
+  Language& l = *lang_;
+  if (l.phonology.vowels.empty()) {
+    error_ = "language data declares no vowels";
+    return false;
+  }
+  // Cells a degree line left open take the rule plural of their singular;
+  // they are listed like the others, so that the plural is recognised too.
+  for (size_t id = 0; id < l.entries.size(); ++id) {
+    FormEntry& e = l.entries[id];
+    const size_t genders = e.noun ? 1 : static_cast<size_t>(l.genders);
+    for (size_t c = genders; c < e.cells.size(); ++c) {
+      if (!e.cells[c].empty()) continue;
+      for (const std::string& singular : e.cells[c - genders]) {
+        if (singular == "-") continue;
+        e.cells[c].push_back(ApplyRules(l, kPlural, singular));
+        l.form_index[e.cells[c].back()].push_back(
+            FormHit{static_cast<int>(id), static_cast<int>(c)});
+      }
+    }
+  }
+  if (!l.auxiliary.empty() && l.FindVerb(l.auxiliary) == nullptr && l.defaults.empty()) {
+    error_ = "the auxiliary verb \"" + l.auxiliary + "\" is not a verb of the language";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace verbforge

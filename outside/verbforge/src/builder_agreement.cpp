@@ -1,0 +1,160 @@
+// Agreement directives of the data files: spelling rules and listed forms.
+#include "builder.h"
+
+namespace verbforge {
+namespace {
+
+std::vector<std::string_view> SplitSlash(std::string_view text) {
+  std::vector<std::string_view> out;
+  while (true) {
+    const size_t slash = text.find('/');
+    out.push_back(text.substr(0, slash));
+    if (slash == std::string_view::npos) break;
+    text.remove_prefix(slash + 1);
+  }
+  return out;
+}
+
+}  // namespace
+
+int Builder::AddEntry(FormEntry entry) {
+  const int id = static_cast<int>(lang_->entries.size());
+  for (size_t c = 0; c < entry.cells.size(); ++c) {
+    for (const std::string& v : entry.cells[c]) {
+      if (v != "-") lang_->form_index[v].push_back(FormHit{id, static_cast<int>(c)});
+    }
+  }
+  lang_->entries.push_back(std::move(entry));
+  return id;
+}
+
+int Builder::FindEntry(const std::string& form, bool nouns) const {
+  const auto it = lang_->form_index.find(form);
+  if (it == lang_->form_index.end()) return -1;
+  for (const FormHit& hit : it->second) {
+    if (lang_->entries[static_cast<size_t>(hit.entry)].noun == nouns) return hit.entry;
+  }
+  return -1;
+}
+
+bool Builder::OnRule(const Line& line, RuleKind kind) {
+  std::vector<SuffixRule>& rules = lang_->rules[kind];
+  if (rules.size() >= kMaxRulesPerKind) return Fail(line, "too many rules of one kind");
+  SuffixRule rule;
+  for (std::string_view field : line.head) {
+    if (field == "double") {
+      rule.double_last = true;
+    } else if (field == "accent-penult") {
+      rule.accent_penult = true;
+    } else if (field == "unaccent-last") {
+      rule.unaccent_last = true;
+    } else {
+      std::string error;
+      if (!rule.when.ParseField(field, lang_->classes, error)) {
+        return Fail(line, Concat({"unknown rule condition \"", field, "\""}));
+      }
+      if (!error.empty()) return Fail(line, error);
+      if (!rule.when.flag.empty()) return Fail(line, "agreement rules take no flag=");
+    }
+  }
+  if (line.list.size() != 2) return Fail(line, "a rule lists <ending to strip|-> ; <result|->");
+  if (line.list[0] != "-" && !Word(line, line.list[0], rule.strip)) return false;
+  if (line.list[1] == "-") {
+    rule.invariable = true;
+  } else {
+    const std::string_view result = line.list[1];
+    const size_t at = result.find("{}");
+    if (at == std::string_view::npos || result.find("{}", at + 2) != std::string_view::npos) {
+      return Fail(line, "a rule's result holds \"{}\" once");
+    }
+    if (result.size() > kMaxWordBytes) return Fail(line, "a rule's result is too long");
+    rule.result = std::string(result);
+  }
+  rules.push_back(std::move(rule));
+  return true;
+}
+
+bool Builder::OnForms(const Line& line) {
+  if (!line.head.empty()) return Fail(line, "forms takes only its list");
+  if (lang_->entries.size() >= kMaxEntries) return Fail(line, "too many listed forms");
+  const size_t want = static_cast<size_t>(lang_->genders) * 2;
+  if (line.list.size() != want) {
+    return Fail(line, Concat({"forms lists ", std::to_string(want), " cells (gender by number)"}));
+  }
+  FormEntry entry;
+  for (std::string_view cell : line.list) {
+    std::vector<std::string> variants;
+    for (std::string_view v : SplitSlash(cell)) {
+      std::string word;
+      if (!Word(line, v, word)) return false;
+      variants.push_back(std::move(word));
+    }
+    entry.cells.push_back(std::move(variants));
+  }
+  bool any = false;
+  for (const auto& cell : entry.cells) any = any || cell.front() != "-";
+  if (!any) return Fail(line, "forms without any form");
+  AddEntry(std::move(entry));
+  return true;
+}
+
+bool Builder::OnDegree(const Line& line) {
+  if (line.head.size() != 1 || line.list.size() != 2) {
+    return Fail(line, "degree <positive> : <comparative|-> ; <superlative|->");
+  }
+  if (lang_->entries.size() + 3 >= kMaxEntries) return Fail(line, "too many listed forms");
+  std::string positive;
+  if (!Word(line, line.head[0], positive)) return false;
+  const size_t cells = static_cast<size_t>(lang_->genders) * 2;
+  int pos = FindEntry(positive, false);
+  if (pos < 0) {
+    FormEntry e;
+    e.cells.assign(cells, std::vector<std::string>{positive});
+    pos = AddEntry(std::move(e));
+  }
+  for (int d = 1; d <= 2; ++d) {
+    const std::string_view item = line.list[static_cast<size_t>(d - 1)];
+    if (item == "-") continue;
+    std::string form;
+    if (!Word(line, item, form)) return false;
+    int id = FindEntry(form, false);
+    if (id < 0) {
+      // A degree form without its own forms line keeps its gender and takes
+      // the rule plural (an empty cell is derived when asked).
+      FormEntry e;
+      e.cells.resize(cells);
+      for (int g = 0; g < lang_->genders; ++g) e.cells[static_cast<size_t>(g)] = {form};
+      id = AddEntry(std::move(e));
+    }
+    FormEntry& degree_entry = lang_->entries[static_cast<size_t>(id)];
+    if (degree_entry.positive < 0 && id != pos) {
+      degree_entry.positive = pos;
+      degree_entry.degree = d;
+    }
+    lang_->entries[static_cast<size_t>(pos)].degree_entry[static_cast<size_t>(d)] = id;
+  }
+  return true;
+}
+
+bool Builder::OnNoun(const Line& line) {
+  if (line.head.size() != 1 || line.list.empty()) {
+    return Fail(line, "noun <singular> : <plural> [; <other plural>...]");
+  }
+  if (lang_->entries.size() >= kMaxEntries) return Fail(line, "too many listed forms");
+  FormEntry entry;
+  entry.noun = true;
+  std::string singular;
+  if (!Word(line, line.head[0], singular)) return false;
+  entry.cells.push_back({singular});
+  std::vector<std::string> plurals;
+  for (std::string_view p : line.list) {
+    std::string word;
+    if (!Word(line, p, word)) return false;
+    plurals.push_back(std::move(word));
+  }
+  entry.cells.push_back(std::move(plurals));
+  AddEntry(std::move(entry));
+  return true;
+}
+
+}  // namespace verbforge

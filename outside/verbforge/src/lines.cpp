@@ -1,0 +1,86 @@
+#include "lines.h"
+
+#include "text.h"
+
+namespace verbforge {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace
+
+LineReader::LineReader(std::string_view text, std::string file)
+    : text_(text), file_(std::move(file)) {}
+
+std::string LineReader::Where(int line, const std::string& message) const {
+  return Concat({file_, ":", std::to_string(line), ": ", message});
+}
+
+bool LineReader::Next(Line& line) {
+  while (pos_ < text_.size()) {
+    const size_t end = text_.find('\n', pos_);
+    std::string_view raw =
+        text_.substr(pos_, end == std::string_view::npos ? std::string_view::npos : end - pos_);
+    pos_ = end == std::string_view::npos ? text_.size() : end + 1;
+    ++number_;
+    if (raw.size() > kMaxLineBytes) {
+      error_ = Where(number_, Concat({"line longer than ", std::to_string(kMaxLineBytes), " bytes"}));
+      return false;
+    }
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    if (raw.find('\0') != std::string_view::npos || raw.find('\r') != std::string_view::npos) {
+      error_ = Where(number_, "control character in a line");
+      return false;
+    }
+    raw = Trim(raw);
+    if (raw.empty() || raw.front() == '#') continue;
+
+    line = Line();
+    line.number = number_;
+    std::string_view head = raw;
+    const size_t colon = raw.find(':');
+    if (colon != std::string_view::npos) {
+      head = raw.substr(0, colon);
+      line.has_list = true;
+      std::string_view rest = raw.substr(colon + 1);
+      while (true) {
+        const size_t semi = rest.find(';');
+        line.list.push_back(Trim(rest.substr(0, semi)));
+        if (line.list.size() > kMaxListItems) {
+          error_ = Where(number_, Concat({"more than ", std::to_string(kMaxListItems), " list items"}));
+          return false;
+        }
+        if (semi == std::string_view::npos) break;
+        rest = rest.substr(semi + 1);
+      }
+    }
+    std::vector<std::string_view> fields;
+    size_t i = 0;
+    while (i < head.size()) {
+      while (i < head.size() && IsBlank(head[i])) ++i;
+      const size_t start = i;
+      while (i < head.size() && !IsBlank(head[i])) ++i;
+      if (i > start) fields.push_back(head.substr(start, i - start));
+      if (fields.size() > kMaxHeadFields + 1) {
+        error_ = Where(number_, Concat({"more than ", std::to_string(kMaxHeadFields), " fields"}));
+        return false;
+      }
+    }
+    if (fields.empty()) {
+      error_ = Where(number_, "a line without a keyword");
+      return false;
+    }
+    line.keyword = fields.front();
+    line.head.assign(fields.begin() + 1, fields.end());
+    return true;
+  }
+  return false;
+}
+
+}  // namespace verbforge

@@ -1,0 +1,50 @@
+// Splitting a data file into directive lines.
+//
+// A line is: a keyword, blank-separated head fields, and optionally ":"
+// followed by a list of ";"-separated items (trimmed; blanks inside an item
+// are kept). "#" at the start of a line begins a comment; blank lines are
+// skipped; a final "\r" is dropped. Every length and count is bounded, and
+// an error names the file and line. The views point into the text given to
+// the reader, which must outlive them.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace verbforge {
+
+inline constexpr size_t kMaxLineBytes = 4096;
+inline constexpr size_t kMaxHeadFields = 48;
+inline constexpr size_t kMaxListItems = 64;
+
+struct Line {
+  int number = 0;
+  std::string_view keyword;
+  std::vector<std::string_view> head;  // fields after the keyword
+  bool has_list = false;
+  std::vector<std::string_view> list;
+};
+
+class LineReader {
+ public:
+  LineReader(std::string_view text, std::string file);
+
+  // The next directive line; false at the end or on an error (see error()).
+  bool Next(Line& line);
+
+  const std::string& error() const { return error_; }
+  const std::string& file() const { return file_; }
+  // "file:line: message", for errors found while handling a line.
+  std::string Where(int line, const std::string& message) const;
+
+ private:
+  std::string_view text_;
+  std::string file_;
+  size_t pos_ = 0;
+  int number_ = 0;
+  std::string error_;
+};
+
+}  // namespace verbforge

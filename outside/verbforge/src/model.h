@@ -1,0 +1,167 @@
+// The loaded data of one language.
+//
+// Built once by the loader (loader.h) from the language's text files, then
+// never changed: every engine (verb_engine.h, concord.h) only reads it, so
+// one Language is shared by any number of threads. Indices between the
+// tables are checked by the loader; the engines may rely on them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "pattern.h"
+#include "template.h"
+#include "text.h"
+
+namespace verbforge {
+
+// Personal rows have six forms (1s 2s 3s 1p 2p 3p), the others one.
+inline constexpr int kPersonalSlots = 6;
+inline int SlotCount(int mood) { return (mood == 0 || mood == 5 || mood == 6) ? 1 : kPersonalSlots; }
+inline int RowKey(int mood, int time) { return mood * 8 + time; }
+
+using Row = std::vector<Template>;  // SlotCount(mood) templates
+
+// A junction rule: how a stem's end and an ending's start change when they
+// meet ("busc" + "é" -> "busqu" + "é").
+struct JoinRule {
+  Pattern tail;               // end of the stem
+  std::string head;           // start of the ending
+  bool keep_tail = false;     // "=": the stem's end stays
+  Pattern new_tail;           // else: replaces the matched end
+  bool keep_head = false;     // "=": the ending's start stays
+  std::string new_head;       // else: replaces `head`
+  bool double_last = false;   // repeat the stem's last letter ("stop" -> "stopp")
+  Conditions when;            // conditions on the stem (syllables, verb flag)
+};
+
+// A stem taken from one of the verb's own forms ("hablaron" minus "ron").
+struct DerivedStem {
+  char name = 0;
+  int mood = 0;
+  int time = 0;
+  int slot = 0;
+  std::string strip;
+};
+
+// A conjugation class: endings of the infinitive and the rows of forms.
+struct Paradigm {
+  std::string name;
+  std::vector<std::string> endings;  // infinitive endings; "" matches any infinitive
+  std::map<int, Row> rows;           // by RowKey
+  std::vector<JoinRule> joins;
+  std::vector<DerivedStem> derived;
+};
+
+// A stem change named by a code on verb lines ("ie": e -> ie in stem S).
+struct ChangeRule {
+  std::string code;
+  int paradigm = -1;   // -1: any paradigm
+  char stem = 0;
+  std::string from;    // empty: append `to`
+  std::string to;
+  bool fixed = false;  // the stem takes no junction rules
+};
+
+struct Verb {
+  std::string infinitive;
+  std::vector<int> paradigms;                  // base first, then mix-ins
+  std::map<char, std::string> stems;           // given stems (fixed)
+  std::vector<std::string> changes;            // change codes
+  std::vector<std::string> flags;
+  std::string auxiliary;                       // empty: the language's
+  std::map<int, Row> rows;                     // the verb's own rows
+  std::map<int, Row> negative_rows;            // its own negated rows
+  // A verb made from another one ("obtener" from "tener").
+  int model = -1;
+  std::string model_head;                      // replaced at the start of the model's forms
+  std::string new_head;
+  std::string particle;                        // separable particle
+
+  bool HasFlag(const std::string& f) const {
+    for (const std::string& x : flags) {
+      if (x == f) return true;
+    }
+    return false;
+  }
+};
+
+struct TenseRow {
+  int mood = 0;
+  int time = 0;
+  int flag = 0;
+};
+
+// A negated row of the language ("no" + subjunctive for the imperative).
+struct NegativeRow {
+  bool all_verbs = true;  // false: not for verbs with the flag "neg-direct"
+  Row cells;
+};
+
+enum class NegationPlace { kBefore, kAfterFirst };
+
+// The spelling rules of agreement, tried in order; the first that holds wins.
+enum RuleKind { kPlural = 0, kFeminine, kNeuter, kComparative, kSuperlative, kRuleKinds };
+
+struct SuffixRule {
+  Conditions when;
+  std::string strip;            // removed from the end (it must be there)
+  bool invariable = false;      // "-": the word stays as it is
+  std::string result;           // with "{}" for the word without `strip`
+  bool double_last = false;
+  bool accent_penult = false;
+  bool unaccent_last = false;
+};
+
+// A word with listed forms: cells by gender and number (number-major), each
+// with its variants; a comparative or superlative links to its positive.
+struct FormEntry {
+  std::vector<std::vector<std::string>> cells;
+  int positive = -1;                       // for a degree form: its positive's entry
+  int degree = 0;                          // 0 positive, 1 comparative, 2 superlative
+  std::array<int, 3> degree_entry{{-1, -1, -1}};  // for a positive: its degree forms
+  bool noun = false;                       // from a noun line: number only
+};
+
+struct FormHit {
+  int entry = 0;
+  int cell = 0;
+};
+
+struct Language {
+  int id = 0;
+  std::string code;
+  Phonology phonology;
+  ClassTable classes;
+  int genders = 1;
+  std::string auxiliary;
+  std::string negation_word;
+  NegationPlace negation_place = NegationPlace::kBefore;
+  bool derive_accent = false;
+  std::string comparative_word;
+  std::string superlative_word;
+
+  std::vector<TenseRow> tenses;
+  std::vector<std::pair<std::string, int>> defaults;  // infinitive ending -> paradigm
+  std::vector<Paradigm> paradigms;
+  std::unordered_map<std::string, int> paradigm_index;
+  std::vector<ChangeRule> changes;
+  std::vector<Verb> verbs;
+  std::unordered_map<std::string, int> verb_index;
+  std::map<int, NegativeRow> negative_rows;
+
+  std::array<std::vector<SuffixRule>, kRuleKinds> rules;
+  std::vector<FormEntry> entries;
+  std::unordered_map<std::string, std::vector<FormHit>> form_index;
+
+  const Verb* FindVerb(const std::string& infinitive) const {
+    const auto it = verb_index.find(infinitive);
+    return it == verb_index.end() ? nullptr : &verbs[static_cast<size_t>(it->second)];
+  }
+};
+
+}  // namespace verbforge

@@ -1,0 +1,233 @@
+// The exported C interface of libverbforge.so: languages opened by number,
+// user handles, the failure results of bad handles and arguments, the tense
+// rows, variants, and finding the exports by name and ordinal.
+#include "verbforge/verbforge.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/modules/modules.h"
+#include "platform/system/registry.h"
+#include "test_data.h"
+
+namespace {
+
+using verbforge::testing::Cp;
+using verbforge::testing::DataRoot;
+using verbforge::testing::U8;
+
+// Opens Spanish and English for one test and closes them again, so every
+// test leaves the library's reference counts as it found them.
+class VerbforgeApi : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    VfSetDataPath(DataRoot().c_str());
+    ASSERT_EQ(VfOpen("0"), 1);
+    ASSERT_EQ(VfOpen("1"), 1);
+    user_ = VfOpenUser();
+    ASSERT_NE(user_, 0);
+  }
+  void TearDown() override {
+    VfCloseUser(user_);
+    VfClose("0");
+    VfClose("1");
+  }
+  std::string Conj(const char* lang, const char* verb, int mood, int time, int person,
+                   int number, int negation = 0, int feature = 0) {
+    const char* r = VfUserConjugaVerb(user_, lang, Cp(verb).c_str(), mood, time, person, number,
+                                      negation, feature);
+    return r == nullptr ? "<null>" : U8(r);
+  }
+  intptr_t user_ = 0;
+};
+
+TEST_F(VerbforgeApi, ConjugatesAndAgreesThroughTheCInterface) {
+  EXPECT_EQ(Conj("0", "tener", 1, 0, 0, 0), "tengo");
+  EXPECT_EQ(Conj("0", "hablar", 2, 0, 0, 0), "-");
+  EXPECT_EQ(Conj("0", "hablar", 1, 0, 2, 0, 0, 1), "ha hablado");
+  EXPECT_EQ(Conj("1", "go", 1, 1, 2, 0), "went");
+  EXPECT_EQ(Conj("1", "walk", 1, 0, 2, 0, 1, 0), "does not walk");
+  EXPECT_STREQ(VfUserConcordWords(user_, "0", "blanca", 0, 0, 0, 1, 0), "blancas");
+  EXPECT_STREQ(VfUserConcordWords(user_, "0", "la", 0, 0, 0, 1, 0), "las");
+  EXPECT_STREQ(VfUserConcordWords(user_, "0", "blancas", 0, 0, 0, 1, 0), "blancas");
+  EXPECT_STREQ(VfUserConcordWords(user_, "1", "man", 0, 0, 0, 1, 0), "men");
+  EXPECT_STREQ(VfUserDeclineNoun(user_, "0", "casa", 0, 1, 1), "casas");
+  EXPECT_STREQ(VfUserDeclineAdjective(user_, "0", "blanco", 1, 1, 1, 0), "blancas");
+  EXPECT_EQ(VfGetDictionary("0", 14), nullptr);
+}
+
+TEST_F(VerbforgeApi, VariantsAndTheirCount) {
+  unsigned short count = 99;
+  EXPECT_STREQ(VfUserConcordWordsIndex(user_, "1", "person", 0, 0, 0, 1, 0, &count, 0), "people");
+  EXPECT_EQ(count, 2);
+  EXPECT_STREQ(VfUserConcordWordsIndex(user_, "1", "person", 0, 0, 0, 1, 0, &count, 1), "persons");
+  EXPECT_STREQ(VfUserConcordWordsIndex(user_, "1", "person", 0, 0, 0, 1, 0, &count, 2), "-");
+  EXPECT_STREQ(VfUserConcordWordsIndex(user_, "1", "person", 0, 0, 0, 1, 0, nullptr, -1), "-");
+  count = 0;
+  EXPECT_STREQ(VfUserDeclineNounIndex(user_, "0", "club", 0, 1, 1, &count, 1), "clubs");
+  EXPECT_EQ(count, 2);
+  EXPECT_STREQ(VfUserDeclineNounIndex(user_, "0", "casa", 0, 1, 1, &count, 0), "casas");
+  EXPECT_EQ(count, 1);
+}
+
+TEST_F(VerbforgeApi, TenseRows) {
+  ASSERT_EQ(VfTenseCount("0"), 13);
+  EXPECT_EQ(VfTenseMood("0", 0), 0);
+  EXPECT_EQ(VfTenseMood("0", 1), 1);
+  EXPECT_EQ(VfTenseTime("0", 2), 1);
+  EXPECT_EQ(VfTenseMood("0", 9), 4);
+  EXPECT_EQ(VfTenseTime("0", 9), 2);
+  EXPECT_EQ(VfTenseFlag("0", 9), 1);
+  EXPECT_EQ(VfTenseFlag("0", 1), 0);
+  EXPECT_EQ(VfTenseMood("0", 13), -1);
+  EXPECT_EQ(VfTenseFlag("0", -1), -1);
+  ASSERT_EQ(VfTenseCount("1"), 8);
+  EXPECT_EQ(VfTenseFlag("1", 3), 1);
+  EXPECT_EQ(VfTenseCount("2"), 0);
+  EXPECT_EQ(VfTenseCount(nullptr), 0);
+}
+
+TEST_F(VerbforgeApi, BadHandlesAndArgumentsGiveNull) {
+  EXPECT_EQ(VfUserConjugaVerb(0, "0", "hablar", 1, 0, 0, 0, 0, 0), nullptr);
+  EXPECT_EQ(VfUserConjugaVerb(-1, "0", "hablar", 1, 0, 0, 0, 0, 0), nullptr);
+  EXPECT_EQ(VfUserConjugaVerb(user_ + 1000, "0", "hablar", 1, 0, 0, 0, 0, 0), nullptr);
+  EXPECT_EQ(VfUserConjugaVerb(user_, nullptr, "hablar", 1, 0, 0, 0, 0, 0), nullptr);
+  EXPECT_EQ(VfUserConjugaVerb(user_, "0", nullptr, 1, 0, 0, 0, 0, 0), nullptr);
+  EXPECT_EQ(VfUserConjugaVerb(user_, "00", "hablar", 1, 0, 0, 0, 0, 0), nullptr);
+  // A language that is not open gives no forms.
+  EXPECT_EQ(VfUserConjugaVerb(user_, "2", "parlare", 1, 0, 0, 0, 0, 0), nullptr);
+  EXPECT_EQ(VfUserConcordWords(user_, "9", "x", 0, 0, 0, 1, 0), nullptr);
+  // A closed handle is not found again, and handles are not reused.
+  const intptr_t other = VfOpenUser();
+  ASSERT_NE(other, 0);
+  EXPECT_NE(other, user_);
+  VfCloseUser(other);
+  EXPECT_EQ(VfUserConcordWords(other, "0", "la", 0, 0, 0, 1, 0), nullptr);
+  EXPECT_NE(VfOpenUser(), other);
+  VfCloseUser(other);  // closing twice is harmless
+}
+
+TEST_F(VerbforgeApi, ResultsBelongToTheirUser) {
+  const intptr_t other = VfOpenUser();
+  const char* mine = VfUserConjugaVerb(user_, "0", "ser", 1, 0, 0, 0, 0, 0);
+  const char* theirs = VfUserConjugaVerb(other, "0", "ir", 1, 0, 0, 0, 0, 0);
+  ASSERT_NE(mine, nullptr);
+  ASSERT_NE(theirs, nullptr);
+  EXPECT_STREQ(mine, "soy");
+  EXPECT_STREQ(theirs, "voy");
+  VfCloseUser(other);
+}
+
+// Form matching as word reduction does it: every enumerated personal row,
+// then the non-personal moods asked with the time of the last such row.
+std::vector<std::string> MatchVerb(intptr_t user, const char* lang, const char* verb,
+                                   const char* word) {
+  std::vector<std::string> found;
+  const short rows = VfTenseCount(lang);
+  int last_time = 0;
+  for (short row = 0; row < rows; ++row) {
+    const int mood = VfTenseMood(lang, row);
+    if (VfTenseFlag(lang, row) == 1 || mood == 0 || mood == 5 || mood == 6) continue;
+    const int time = VfTenseTime(lang, row);
+    last_time = time;
+    for (int p = 0; p < 3; ++p) {
+      for (int n = 0; n < 2; ++n) {
+        const char* f = VfUserConjugaVerb(user, lang, Cp(verb).c_str(), mood, time, p, n, 0, 0);
+        if (f != nullptr && Cp(word) == f) {
+          found.push_back(std::to_string(mood) + "." + std::to_string(time) + " " +
+                          std::to_string(p) + std::to_string(n));
+        }
+      }
+    }
+  }
+  for (int mood : {0, 5, 6}) {
+    const char* f = VfUserConjugaVerb(user, lang, Cp(verb).c_str(), mood, last_time, 3, 2, 0, 0);
+    if (f != nullptr && Cp(word) == f) found.push_back(std::to_string(mood));
+  }
+  return found;
+}
+
+TEST_F(VerbforgeApi, FormMatchingFindsEveryAnalysis) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(MatchVerb(user_, "0", "hablar", "hablamos"), (V{"1.0 01", "1.1 01"}));
+  EXPECT_EQ(MatchVerb(user_, "0", "hablar", "hablara"), (V{"4.3 00", "4.3 20"}));
+  EXPECT_EQ(MatchVerb(user_, "0", "hablar", "hablad"), (V{"2.0 11"}));
+  EXPECT_EQ(MatchVerb(user_, "0", "ser", "sea"), (V{"4.0 00", "4.0 20", "2.0 20"}));
+  EXPECT_EQ(MatchVerb(user_, "0", "hablar", "hablado"), (V{"6"}));
+  EXPECT_EQ(MatchVerb(user_, "0", "hablar", "hablare"), V{});  // future subjunctive: skipped
+  EXPECT_EQ(MatchVerb(user_, "1", "go", "gone"), (V{"6"}));
+  EXPECT_EQ(MatchVerb(user_, "1", "go", "goes"), (V{"1.0 20"}));
+  EXPECT_EQ(MatchVerb(user_, "1", "be", "were"), (V{"1.1 01", "1.1 10", "1.1 11", "1.1 21"}));
+  EXPECT_EQ(MatchVerb(user_, "1", "walk", "walking"), (V{"5"}));
+  EXPECT_EQ(MatchVerb(user_, "1", "walk", "walk").size(), 6u);  // 5 present persons and the infinitive
+}
+
+TEST(VerbforgeApiOpen, ReferencesCountAndMissingDataFails) {
+  VfSetDataPath(DataRoot().c_str());
+  EXPECT_EQ(VfOpen("1"), 1);
+  EXPECT_EQ(VfOpen("1"), 1);
+  VfClose("1");
+  EXPECT_EQ(VfTenseCount("1"), 8);  // still open once
+  VfClose("1");
+  EXPECT_EQ(VfTenseCount("1"), 0);
+  VfClose("1");  // closing more often than opened is harmless
+
+  EXPECT_EQ(VfOpen("2"), 0);  // no Italian data yet
+  EXPECT_EQ(VfOpen("6"), 0);
+  EXPECT_EQ(VfOpen(nullptr), 0);
+  EXPECT_EQ(VfOpen(""), 0);
+  VfSetDataPath("/nonexistent");
+  EXPECT_EQ(VfOpen("0"), 0);
+  VfSetDataPath(nullptr);
+  EXPECT_EQ(VfOpen("0"), 0);
+}
+
+// With no data path, the registry's QobRootDir names the data root.
+TEST(VerbforgeApiOpen, RegistryPathNamesTheDataRoot) {
+  char folder[] = "/tmp/verbforge_registry_XXXXXX";
+  ASSERT_NE(::mkdtemp(folder), nullptr);
+  platform::system::SetRegistryRoot(folder);
+  ASSERT_EQ(platform::system::registry::WriteString(platform::system::Hive::kLocalMachine,
+                                                    "Software\\VerbforgeTest", "QobRootDir",
+                                                    DataRoot()),
+            platform::system::ERROR_SUCCESS);
+  VfSetDataPath(nullptr);
+  VfSetRegPath("Software\\VerbforgeTest");
+  EXPECT_EQ(VfOpen("1"), 1);
+  EXPECT_EQ(VfTenseCount("1"), 8);
+  VfClose("1");
+  VfSetRegPath("Software\\Missing");
+  EXPECT_EQ(VfOpen("1"), 0);
+  VfSetRegPath(nullptr);
+  platform::system::SetRegistryRoot("");
+  std::system((std::string("rm -rf ") + folder).c_str());
+}
+
+TEST(VerbforgeModule, ExportsByNameAndOrdinal) {
+  const platform::modules::Module m = platform::modules::Module::Load("Verbforge");
+  ASSERT_TRUE(m.IsLoaded());
+  ASSERT_NE(m.Table(), nullptr);
+  EXPECT_EQ(m.Table()->count, 17u);
+  const std::pair<uint32_t, const char*> named[] = {
+      {1, "VfOpen"},           {2, "VfClose"},        {5, "VfTenseCount"},
+      {7, "VfTenseMood"},      {8, "VfTenseTime"},    {9, "VfTenseFlag"},
+      {28, "VfGetDictionary"}, {32, "VfSetDataPath"}, {36, "VfSetRegPath"},
+      {40, "VfOpenUser"},      {41, "VfCloseUser"},   {42, "VfUserConjugaVerb"},
+      {43, "VfUserDeclineNoun"}, {44, "VfUserDeclineNounIndex"},
+      {45, "VfUserDeclineAdjective"}, {46, "VfUserConcordWords"},
+      {47, "VfUserConcordWordsIndex"},
+  };
+  for (const auto& [ordinal, name] : named) {
+    void* by_name = m.Find(name);
+    EXPECT_NE(by_name, nullptr) << name;
+    EXPECT_EQ(m.Find(ordinal), by_name) << name;
+  }
+  EXPECT_EQ(m.Find(3u), nullptr);
+}
+
+}  // namespace

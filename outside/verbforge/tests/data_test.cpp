@@ -1,0 +1,71 @@
+// Checks over the whole bundled data: every verb of the lexicons gives its
+// forms, and no form shows a trace of a template.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "conjugator.h"
+#include "platform/text/case_table.h"
+#include "test_data.h"
+#include "verb_engine.h"
+
+namespace verbforge {
+namespace {
+
+using testing::Bundled;
+using testing::U8;
+
+// Letters and single blanks only.
+bool CleanForm(const std::string& form) {
+  if (form.empty() || form.front() == ' ' || form.back() == ' ') return false;
+  for (size_t i = 0; i < form.size(); ++i) {
+    const auto c = static_cast<unsigned char>(form[i]);
+    if (c == ' ' && form[i + 1] != ' ') continue;
+    if (!platform::text::IsLetter(c)) return false;
+  }
+  return true;
+}
+
+void CheckLexicon(const char* code, bool has_modals) {
+  const Language& lang = Bundled(code);
+  ASSERT_FALSE(lang.verbs.empty());
+  for (const Verb& verb : lang.verbs) {
+    const bool modal = has_modals && verb.HasFlag(kFlagNegDirect) && verb.infinitive != "be";
+    // Personal rows: every person, except the first singular imperative.
+    for (const TenseRow& t : lang.tenses) {
+      const int slots = SlotCount(t.mood);
+      for (int slot = 0; slot < slots; ++slot) {
+        const int person = slots == 1 ? 3 : slot % 3;
+        const int number = slots == 1 ? 2 : slot / 3;
+        const std::string form = Conjugate(lang, verb.infinitive, t.mood, t.time, person, number, 0, 0);
+        const bool may_lack = (t.mood == 2 && slot == 0) || modal;
+        if (form == "-" && may_lack) continue;
+        EXPECT_TRUE(CleanForm(form)) << code << " " << U8(verb.infinitive) << " " << t.mood << "."
+                                     << t.time << " slot " << slot << ": \"" << U8(form) << "\"";
+      }
+    }
+    if (!modal) {
+      EXPECT_EQ(Conjugate(lang, verb.infinitive, 0, 0, 3, 2, 0, 0), verb.infinitive)
+          << code << " " << U8(verb.infinitive);
+    }
+  }
+}
+
+TEST(BundledData, EverySpanishVerbConjugates) { CheckLexicon("es", false); }
+TEST(BundledData, EveryEnglishVerbConjugates) { CheckLexicon("en", true); }
+
+TEST(BundledData, TenseRowsAreTheSimpleTenses) {
+  const Language& es = Bundled("es");
+  const Language& en = Bundled("en");
+  EXPECT_EQ(es.tenses.size(), 13u);
+  EXPECT_EQ(en.tenses.size(), 8u);
+  int skipped = 0;
+  for (const TenseRow& t : es.tenses) skipped += t.flag;
+  EXPECT_EQ(skipped, 1);  // the future subjunctive
+  for (const TenseRow& t : en.tenses) {
+    EXPECT_EQ(t.flag == 1, t.mood == 2 || t.mood == 4) << t.mood << "." << t.time;
+  }
+}
+
+}  // namespace
+}  // namespace verbforge

@@ -1,0 +1,180 @@
+// Loading the data files: the bundled languages, errors with file and line,
+// bounds on outside input, and small made-up languages that show what the
+// format can say (separable particles) and that bad data cannot run away.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "conjugator.h"
+#include "loader.h"
+#include "test_data.h"
+
+namespace verbforge {
+namespace {
+
+// A temporary language folder, removed with its files.
+class TempFolder {
+ public:
+  TempFolder() {
+    char name[] = "/tmp/verbforge_test_XXXXXX";
+    path_ = ::mkdtemp(name);
+  }
+  ~TempFolder() {
+    for (const std::string& f : files_) std::remove((path_ + "/" + f).c_str());
+    ::rmdir(path_.c_str());
+  }
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(path_ + "/" + name, std::ios::binary) << text;
+    files_.push_back(name);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  std::vector<std::string> files_;
+};
+
+// The smallest language that loads: vowels and one paradigm.
+const char kMinimal[] =
+    "language 7 xx\n"
+    "vowels aeiou\n"
+    "paradigm p en\n"
+    "row p 0 0 : {I}\n"
+    "row p 1 0 : {R}e; {R}st; {R}t; {R}en; {R}t; {R}en\n"
+    "row p 6 0 : ge{R}t\n"
+    "default en p\n";
+
+TEST(Loader, BundledLanguagesLoad) {
+  for (const char* code : {"es", "en"}) {
+    const LoadResult r = LoadLanguageFolder(testing::DataRoot() + "/verbforge/" + code, -1);
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_GE(r.language->verbs.size(), 150u) << code;
+    EXPECT_FALSE(r.language->tenses.empty()) << code;
+  }
+  // The folder must hold the language it is opened for.
+  const LoadResult wrong = LoadLanguageFolder(testing::DataRoot() + "/verbforge/es", 1);
+  EXPECT_FALSE(wrong.ok());
+  EXPECT_NE(wrong.error.find("declares language 0"), std::string::npos) << wrong.error;
+}
+
+TEST(Loader, ErrorsNameTheFileAndLine) {
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  const std::string base = kMinimal;
+  const std::vector<Case> cases = {
+      {base + "frobnicate x\n", "t.txt:8: unknown directive \"frobnicate\""},
+      {base + "row p 1 1 : a; b\n", "t.txt:8: mood 1 needs 6 forms, found 2"},
+      {base + "row q 0 0 : x\n", "t.txt:8: unknown paradigm \"q\""},
+      {base + "row p 1 1 : {R; b; c; d; e; f\n", "t.txt:8: a \"{\" without \"}\""},
+      {base + "row p 1 1 : {r}; b; c; d; e; f\n", "t.txt:8: a stem reference is one capital"},
+      {base + "row p 1 1 : {@9}; b; c; d; e; f\n", "t.txt:8: a form reference is written"},
+      {base + "row p 8 0 : x\n", "t.txt:8: \"8\" is not a number from 0 to 6"},
+      {base + "tense 1 0\n", "t.txt:8: tense <mood> <time> <flag>"},
+      {base + "verb gehen q\n", "t.txt:8: unknown paradigm \"q\""},
+      {base + "verb gehen p zz\n", "t.txt:8: unknown verb field or change code \"zz\""},
+      {base + "verb gehen p\nverb gehen p\n", "t.txt:9: verb \"gehen\" defined twice"},
+      {base + "like kommen gehen - -\n", "t.txt:8: the model \"gehen\" must be defined before"},
+      {base + "form gehen 0 0 : x\n", "t.txt:8: forms for \"gehen\", which is not defined"},
+      {base + "verb gehen p\nform gehen 0 0 : {X^^}\n", "t.txt:9: a stem reference"},
+      {base + "join p %q e = =\n", "t.txt:8: unknown letter class \"%q\""},
+      {base + "plural end=x : -; {}s{}\n", "t.txt:8: a rule's result holds \"{}\" once"},
+      {base + "plural zz=1 : -; {}s\n", "t.txt:8: unknown rule condition \"zz=1\""},
+      {base + "forms : a; b; c\n", "t.txt:8: forms lists 2 cells"},
+      {base + "include other.txt\n", "t.txt:8: include is only allowed in language.txt"},
+      {base + "row p 0 0\n", "t.txt:8: \"row\" needs \": list\""},
+      {"vowels aeiou\nlanguage 1 en\nlanguage 2 it\n", "t.txt:3: a second language line"},
+      {"paradigm p -\n", "language data declares no vowels"},
+      {base + "verb " + std::string(100, 'a') + " p\n", "t.txt:8: a word longer than 64 bytes"},
+      {base + std::string(5000, 'x') + "\n", "t.txt:8: line longer than 4096 bytes"},
+      {base + std::string("row p 0 0 : a\0b\n", 16), "t.txt:8: control character"},
+  };
+  for (const Case& c : cases) {
+    const LoadResult r = LoadLanguageText(c.text, "t.txt");
+    EXPECT_FALSE(r.ok()) << c.error;
+    EXPECT_EQ(r.error.substr(0, c.error.size()), c.error) << "got: " << r.error;
+  }
+}
+
+TEST(Loader, FoldersIncludeOnlyPlainNamesBesideThem) {
+  {
+    TempFolder dir;
+    dir.Write("language.txt", std::string(kMinimal) + "include verbs.txt\n");
+    dir.Write("verbs.txt", "verb gehen p\nform gehen 1 0 : gehe; =; =; =; =; =\n");
+    const LoadResult r = LoadLanguageFolder(dir.path(), 7);
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(Conjugate(*r.language, "gehen", 1, 0, 0, 0, 0, 0), "gehe");
+    EXPECT_EQ(Conjugate(*r.language, "gehen", 1, 0, 2, 0, 0, 0), "geht");
+  }
+  {
+    TempFolder dir;
+    dir.Write("language.txt", std::string(kMinimal) + "include ../etc/passwd\n");
+    const LoadResult r = LoadLanguageFolder(dir.path(), -1);
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.error.find("language.txt:8: include <file name"), std::string::npos) << r.error;
+  }
+  {
+    TempFolder dir;
+    dir.Write("language.txt", std::string(kMinimal) + "include missing.txt\n");
+    const LoadResult r = LoadLanguageFolder(dir.path(), -1);
+    EXPECT_EQ(r.error, "missing.txt: cannot open the file");
+  }
+  {
+    TempFolder dir;
+    dir.Write("language.txt", std::string(kMinimal) + "include verbs.txt\n");
+    dir.Write("verbs.txt", "verb gehen p\ninclude more.txt\n");
+    const LoadResult r = LoadLanguageFolder(dir.path(), -1);
+    EXPECT_EQ(r.error.substr(0, 13), "verbs.txt:2: ") << r.error;
+  }
+  EXPECT_EQ(LoadLanguageFolder("/nonexistent/folder", -1).error,
+            "language.txt: cannot open the file");
+}
+
+// A separable verb answers "form.particle" in its finite forms and joins the
+// particle in front of its non-personal forms.
+TEST(Loader, SeparableParticles) {
+  const LoadResult r = LoadLanguageText(std::string(kMinimal) +
+                                            "verb kommen p\n"
+                                            "form kommen 6 0 : gekommen\n"
+                                            "like ankommen kommen - - sep=an\n",
+                                        "t.txt");
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(Conjugate(*r.language, "ankommen", 1, 0, 0, 0, 0, 0), "komme.an");
+  EXPECT_EQ(Conjugate(*r.language, "ankommen", 1, 0, 2, 1, 0, 0), "kommen.an");
+  EXPECT_EQ(Conjugate(*r.language, "ankommen", 0, 0, 3, 2, 0, 0), "ankommen");
+  EXPECT_EQ(Conjugate(*r.language, "ankommen", 6, 0, 3, 2, 0, 0), "angekommen");
+}
+
+// Forms that refer to each other in a circle, or fan out without end, give
+// "-" instead of running on.
+TEST(Loader, CircularAndRunawayReferencesGiveNoForm) {
+  const LoadResult r = LoadLanguageText(
+      std::string(kMinimal) +
+          "verb a p\n"
+          "form a 1 1 : {@1.1}; {b@1.1}; x; x; x; x\n"
+          "verb b p\n"
+          "form b 1 1 : {@1.1}; {a@1.1}; x; x; x; x\n"
+          "verb c p\n"
+          "form c 1 2 : {@1.3}{@1.3}{@1.3}|z; x; x; x; x; x\n"
+          "form c 1 3 : {@1.2}{@1.2}{@1.2}|z; x; x; x; x; x\n"
+          "verb d p\n"
+          "form d 1 1 : {T}; x; x; x; x; x\n"
+          "stem p T 1 1 0 0 -\n",
+      "t.txt");
+  ASSERT_TRUE(r.ok()) << r.error;
+  const Language& l = *r.language;
+  EXPECT_EQ(Conjugate(l, "a", 1, 1, 0, 0, 0, 0), "-");
+  EXPECT_EQ(Conjugate(l, "a", 1, 1, 1, 0, 0, 0), "-");
+  EXPECT_EQ(Conjugate(l, "a", 1, 1, 2, 0, 0, 0), "x");
+  EXPECT_EQ(Conjugate(l, "c", 1, 2, 0, 0, 0, 0), "-");
+  EXPECT_EQ(Conjugate(l, "d", 1, 1, 0, 0, 0, 0), "-");
+}
+
+}  // namespace
+}  // namespace verbforge
