@@ -43,6 +43,9 @@ bool HandleRegistry::ClosePair(intptr_t handle) {
     std::lock_guard<std::mutex> lock(mu_);
     auto it = pairs_.find(handle);
     if (it == pairs_.end()) return false;
+    // A mode running for the default user (we are called from its message
+    // pump) still works on it.
+    if (const CTranslationUser* d = it->second->DefaultUser(); d && d->IsBusy()) return false;
     pair = std::move(it->second);
     pairs_.erase(it);
   }
@@ -73,6 +76,7 @@ bool HandleRegistry::CloseUser(intptr_t handle) {
     std::lock_guard<std::mutex> lock(mu_);
     auto it = users_.find(handle);
     if (it == users_.end()) return false;
+    if (it->second->IsBusy()) return false;  // a mode still runs for it
     user = std::move(it->second);
     users_.erase(it);
   }

@@ -1,4 +1,9 @@
+// CTranslationUser: construction, the sentence and the result lists.
+// The dictionaries and the file lists are in user/user_dictionaries.cpp and
+// user/user_lists.cpp.
 #include "qob/translation_user.h"
+
+#include "qob/pattern/text_utils.h"
 
 namespace qob {
 namespace {
@@ -12,15 +17,46 @@ void AppendItem(std::string& list, std::string_view item) {
 
 CTranslationUser::CTranslationUser(std::shared_ptr<CTranslationData> pair_data)
     : pair_data_(std::move(pair_data)) {
+  CreateWorkDictionaries();
+  ByStatistics = false;
+  // Every user reads the pair dictionary through its own open copy.
+  if (const CHugeDic* pair_dictionary = pair_data_->PairDictionary(0);
+      pair_dictionary && !pair_dictionary->Name.empty()) {
+    user_dictionary_.Name = pair_dictionary->Name;
+    user_dictionary_.Open(GetWindowsMajorVersion() > 5 ? 6 : 5, 0);
+  }
+  BeginNTMark = "[";
+  EndNTMark = "]";
+  InformalPronoun = false;
   ClearUserData();
+  if (main_tmt_list_) main_tmt_list_->AddEntry("xxxkeyxxxx", "xxxdataxxxx");
 }
 
-CTranslationUser::~CTranslationUser() = default;
+CTranslationUser::~CTranslationUser() {
+  DeleteSentence();
+  not_translate_dictionary_ = nullptr;
+  for (auto& d : ngram_dictionaries_) d.reset();
+  for (auto* d : {&scan_list_, &scan_found_list_, &proper_noun_scan_list_, &semantic_scan_list_,
+                  &type_scan_list_, &phrase_scan_list_, &statistics_list_, &not_translate_list_,
+                  &main_tmt_list_}) {
+    d->reset();
+  }
+  TermDataBases.clear();
+  FrecTermDataBases.clear();
+  TranslationMemories.clear();
+  TermDataBaseFiles.clear();
+  FrecTermDataBaseFiles.clear();
+  TmtFiles.clear();
+  user_dictionary_.Close();
+  // folder_ goes last, with the member destructors.
+}
 
-void CTranslationUser::SetUserSentence(std::string_view text) {
+bool CTranslationUser::SetUserSentence(std::string_view text) {
+  if (busy_) return false;
   DeleteSentence();
   ClearSentenceResults();
   SetSentence(std::make_unique<COracion>(std::string(text), 0));
+  return true;
 }
 
 bool CTranslationUser::SetSentenceNumber(int32_t n) {
@@ -28,6 +64,8 @@ bool CTranslationUser::SetSentenceNumber(int32_t n) {
   sentence_->SetNumber(n);
   return true;
 }
+
+int32_t CTranslationUser::GetSentenceNumber() const { return sentence_ ? sentence_->GetNumber() : 0; }
 
 void CTranslationUser::ClearSentenceResults() {
   NotFoundWords.clear();
@@ -72,6 +110,18 @@ const std::string& CTranslationUser::GetTranslatedWordList() {
   return TranslatedWords;
 }
 
+void CTranslationUser::AppendSentenceResultsToDocument() {
+  // Each sentence adds one item, even an empty one; the word count skips
+  // the empty items.
+  if (!DocNotFoundWords.empty()) DocNotFoundWords += ';';
+  DocNotFoundWords += NotFoundWords;
+  if (!DocTranslatedWords.empty()) DocTranslatedWords += ';';
+  DocTranslatedWords += GetTranslatedWordList();
+  if (!DocTranslatedPhrases.empty()) DocTranslatedPhrases += ';';
+  DocTranslatedPhrases += TranslatedPhrases;
+  if (sentence_) DocTranslatedByteCount += static_cast<int32_t>(sentence_->Text.size());
+}
+
 void CTranslationUser::SetMeanings(std::string_view text) {
   Meanings = ";";
   Meanings.append(text);
@@ -105,8 +155,14 @@ const std::string* CTranslationUser::Output(uint32_t kind) {
   }
 }
 
-bool CTranslationUser::ReadScanEntry(uint32_t, std::string*, std::string*) const { return false; }
+void CTranslationUser::SetSpecialities(std::string_view text) {
+  Specialities.clear();
+  SplitToArray(text, Specialities, ",;:");
+  DropEmptyPieces(Specialities);
+}
 
-uint32_t CTranslationUser::ScanCount() const { return 0; }
+const std::string* CTranslationUser::GetSpeciality(size_t index) const {
+  return index < Specialities.size() ? &Specialities[index] : nullptr;
+}
 
 }  // namespace qob

@@ -187,11 +187,14 @@ TEST_F(PairTest, UserResultsAndMarks) {
 }
 
 TEST_F(PairTest, DictionarySelectorsUseTheLow16Bits) {
-  // No dictionary exists in this build; the routing must still not touch
-  // anything for any selector.
-  for (int selector : {0, 10, 16, 18, 100, 109, 0x10064, 110, -1}) {
+  // The pair data carries no dictionaries yet: its selectors give null.
+  for (int selector : {0, 10, 16, 18, 110, -1}) {
     EXPECT_EQ(QobGetDictionaryHandle(pair_, selector), nullptr) << selector;
   }
+  CTranslationUser* d = HandleRegistry::Get().FindPair(pair_)->DefaultUser();
+  EXPECT_EQ(QobGetDictionaryHandle(pair_, 100), &d->UserDictionary());
+  EXPECT_EQ(QobGetDictionaryHandle(pair_, 0x10064), &d->UserDictionary());
+  EXPECT_EQ(QobGetDictionaryHandle(pair_, 109), d->MainTmtList());
 }
 
 TEST(ScanWord, KeepsTheWholeKey) {

@@ -41,15 +41,17 @@ class HandleRegistry {
   intptr_t AddPair(std::unique_ptr<CTranslationProcess> pair);
   // The live pair of `handle`; null for 0, -1 and unknown handles.
   CTranslationProcess* FindPair(intptr_t handle) const;
-  // Destroys the pair (and its default user); false when not a live pair.
-  // Users opened on it stay open and keep the pair's data.
+  // Destroys the pair (and its default user); false when not a live pair or
+  // while a mode runs for its default user. Users opened on it stay open
+  // and keep the pair's data.
   bool ClosePair(intptr_t handle);
 
   // Takes ownership of an opened user and returns its handle (0 for null).
   intptr_t AddUser(std::unique_ptr<CTranslationUser> user);
   // A live opened user or a live pair's default user; null otherwise.
   CTranslationUser* FindUser(intptr_t handle) const;
-  // Destroys an opened user; false for anything else.
+  // Destroys an opened user; false for anything else, and while a mode
+  // runs for the user.
   bool CloseUser(intptr_t handle);
 
   size_t PairCount() const;

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "export_support.h"
+#include "platform/system/clock.h"
 #include "qob/app.h"
+#include "qob/stages/translate_mode.h"
 
 using qob::CTranslationProcess;
 using qob::CTranslationUser;
@@ -22,17 +24,32 @@ CTranslationUser* DefaultUser(intptr_t pair) {
   return p ? p->DefaultUser() : nullptr;
 }
 
-// The pair's own dictionaries (selectors 10 to 18). The pair data of this
-// build carries none, so every selector gives null.
-void* PairDictionary(const CTranslationProcess&, uint16_t) { return nullptr; }
+// The pair's own dictionaries and its languages' (selectors 10 to 18; 16
+// names none); null where the pair data carries none.
+void* PairDictionary(const CTranslationProcess& pair, uint16_t selector) {
+  qob::CTranslationData& data = pair.PairData();
+  switch (selector) {
+    case 10: return data.PairDictionary(0);
+    case 11: return data.SourceDictionary(4);
+    case 12: return data.SourceDictionary(2);
+    case 13: return data.SourceDictionary(3);
+    case 14: return data.PairDictionary(2);
+    case 15: return data.PairDictionary(3);
+    case 17: return data.SourceDictionary(1);
+    case 18: return data.SourceDictionary(0);
+    default: return nullptr;
+  }
+}
 
 }  // namespace
 
 extern "C" {
 
-// The scan list is re-created with the user's work dictionaries; a default
-// user without them has none to empty.
-QOB_EXPORT void QobEmptyScanList(QobTranslateHandle) {}
+// Re-creates the default user's scan list empty (refused while a mode runs
+// for that user).
+QOB_EXPORT void QobEmptyScanList(QobTranslateHandle pair) {
+  if (CTranslationUser* u = DefaultUser(pair)) Guard([&] { u->RecreateScanList(); });
+}
 
 QOB_EXPORT int QobGetScanWordCant(QobTranslateHandle pair) {
   const CTranslationUser* u = DefaultUser(pair);
@@ -64,16 +81,24 @@ QOB_EXPORT int QobGetScanWordFrecuency(QobTranslateHandle pair, int index) {
   });
 }
 
-QOB_EXPORT int QobIsWordInScanList(QobTranslateHandle, const char*) { return 0; }
+QOB_EXPORT int QobIsWordInScanList(QobTranslateHandle pair, const char* word) {
+  const CTranslationUser* u = DefaultUser(pair);
+  if (!u) return 0;
+  return Guard(0, [&] { return u->IsWordInScanList(TextArg(word)) ? 1 : 0; });
+}
 
-// Scanning runs translation mode 11 on the default user; no mode has stages
-// in this build.
-QOB_EXPORT void QobScanWordList(QobTranslateHandle) {}
+// What translation mode 11 runs, for the default user, with the scanning
+// mode's word-list flag set.
+QOB_EXPORT void QobScanWordList(QobTranslateHandle pair) {
+  CTranslationUser* u = DefaultUser(pair);
+  if (!u) return;
+  platform::system::CompactHeap();
+  Guard([&] { qob::RunTranslationMode(*u, 11, true); });
+}
 
 // Matches against the default user's current sentence: 0 without a pair, a
-// default user or a current sentence. Both kinds first tokenize the sentence
-// through a translation mode; no mode has stages in this build, so the
-// sentence has no word nodes and matches no pattern.
+// default user or a current sentence. The pattern test itself arrives with
+// the entry exports; until then nothing matches.
 QOB_EXPORT int QobFindPattern(QobTranslateHandle pair, const char*, int) {
   const CTranslationUser* u = DefaultUser(pair);
   if (!u || !u->Sentence()) return 0;

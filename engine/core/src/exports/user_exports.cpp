@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "export_support.h"
+#include "platform/system/clock.h"
+#include "qob/stages/translate_mode.h"
 
 using qob::COracion;
 using qob::CTranslationUser;
@@ -34,13 +36,19 @@ void SetMark(intptr_t user, const char* mark, std::string CTranslationUser::*fie
 
 extern "C" {
 
+// Refused (nothing changes) while a mode runs for the user.
 QOB_EXPORT void QobSetUserSentence(QobUserHandle user, const char* text, int /*unused*/) {
   if (CTranslationUser* u = FindUser(user)) Guard([&] { u->SetUserSentence(TextArg(text)); });
 }
 
-// No translation mode has stages in this build: running one leaves the
-// sentence and the results as they are.
-QOB_EXPORT void QobTranslateUserSentence(QobUserHandle, int) {}
+// Runs the mode (its low 16 bits) for the user's current sentence; nothing
+// happens while a mode runs for the user already.
+QOB_EXPORT void QobTranslateUserSentence(QobUserHandle user, int mode) {
+  CTranslationUser* u = FindUser(user);
+  if (!u) return;
+  platform::system::CompactHeap();
+  Guard([&] { qob::RunTranslationMode(*u, static_cast<uint16_t>(mode)); });
+}
 
 QOB_EXPORT const char* QobGetUserSentence(QobUserHandle user) {
   const CTranslationUser* u = FindUser(user);
@@ -73,8 +81,9 @@ QOB_EXPORT void QobSetUserEndNTMark(QobUserHandle user, const char* mark) {
   SetMark(user, mark, &CTranslationUser::EndNTMark);
 }
 
-// The user keeps no speciality list in this build; the call changes nothing.
-QOB_EXPORT void QobSetUserEspecialities(QobUserHandle, const char*) {}
+QOB_EXPORT void QobSetUserEspecialities(QobUserHandle user, const char* text) {
+  if (CTranslationUser* u = FindUser(user)) Guard([&] { u->SetSpecialities(TextArg(text)); });
+}
 
 QOB_EXPORT void QobUserSetMeanings(QobUserHandle user, const char* text) {
   if (CTranslationUser* u = FindUser(user)) Guard([&] { u->SetMeanings(TextArg(text)); });

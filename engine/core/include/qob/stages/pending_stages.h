@@ -1,0 +1,320 @@
+// The stage classes the runners build whose work is not written yet.
+//
+// Each class here has the name, base (plain or bracketing walk) and
+// constructor the runners use, and does no work: its walk leaves every word
+// as it is (a bracketing one still puts its boundary words around the
+// sentence while it lives), its counters stay 0 and its lists empty. So the
+// runners already build every pass in its place and order, and a sentence
+// comes out of them unchanged.
+//
+// Filling a stage: write the real class in engine/analysis (whose
+// CMakeLists adds its sources and include folder to qob_engine), delete its
+// declaration here and include its header in the place of the section it
+// belonged to. The runner that builds it (src/stages/runners_*.cpp) needs
+// no change as long as the constructor and the members it uses keep their
+// form; the interpreter and the mode lists never do.
+//
+// Ownership and threads: as every stage (see step.h).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "qob/stages/step.h"
+
+namespace qob {
+
+// A pending plain walk on (user, sentence[, first, end]).
+#define QOB_PENDING_STEP(Name)                 \
+  class Name : public CStepInSentence {        \
+   public:                                     \
+    using CStepInSentence::CStepInSentence;    \
+  };
+// A pending bracketing walk on (user, sentence[, first, end]).
+#define QOB_PENDING_BRACKETING_STEP(Name)          \
+  class Name : public CStepInSentenceWithXX {      \
+   public:                                         \
+    using CStepInSentenceWithXX::CStepInSentenceWithXX; \
+  };
+
+// ---- Tokenizer and contractions ----
+
+QOB_PENDING_STEP(CKillContractionsInSentence)
+
+class CParseWordsInSentence : public CStepInSentence {
+ public:
+  CParseWordsInSentence(CTranslationUser* user, COracion* sentence, bool flag)
+      : CStepInSentence(user, sentence), Flag(flag) {}
+  bool Flag;
+};
+
+// ---- Word lookup ----
+
+// The scanning walk: looks words up in Dictionary and records them there
+// (RecordWord counts in Dictionary).
+class CScanWordsInDictionary : public CStepInSentenceWithXX {
+ public:
+  // Dictionary := `dictionary`, else the user's UserDictionary.
+  CScanWordsInDictionary(CTranslationUser* user, COracion* sentence,
+                         CHugeDic* dictionary = nullptr);
+  CHugeDic* RecordDictionary() const override { return Dictionary; }
+
+  CHugeDic* Dictionary;            // not owned
+  bool CollectFound = false;       // record the words found (else those not found)
+  bool CountInDictionary = false;  // count the recorded words in Dictionary
+};
+
+class CFindWordSentenceInDict : public CStepInSentenceWithXX {
+ public:
+  using CStepInSentenceWithXX::CStepInSentenceWithXX;
+  uint16_t WordsSeen = 0;      // words examined
+  uint16_t WordsNotFound = 0;  // of those, given up
+};
+
+// ---- Phrase finders ----
+
+class CFindBracketPhraseInSentence : public CStepInSentenceWithXX {
+ public:
+  // A null dictionary means the user's UserDictionary.
+  CFindBracketPhraseInSentence(CTranslationUser* user, COracion* sentence, CHugeDic* dictionary)
+      : CStepInSentenceWithXX(user, sentence), Dictionary(dictionary) {}
+  CHugeDic* Dictionary;
+};
+
+// ---- Not-translate words and phrases ----
+
+class CFindNotTranslationWordInDict : public CScanWordsInDictionary {
+ public:
+  using CScanWordsInDictionary::CScanWordsInDictionary;
+};
+class CFindNotTranslationPhraseInSentence : public CScanWordsInDictionary {
+ public:
+  using CScanWordsInDictionary::CScanWordsInDictionary;
+};
+
+// ---- Proper nouns ----
+
+// A bracketing walk on a dictionary with two flags.
+#define QOB_PENDING_DICTIONARY_STEP(Name)                                                   \
+  class Name : public CStepInSentenceWithXX {                                               \
+   public:                                                                                  \
+    Name(CTranslationUser* user, COracion* sentence, CHugeDic* dictionary, bool flag1,      \
+         bool flag2)                                                                        \
+        : CStepInSentenceWithXX(user, sentence), Dictionary(dictionary), Flag1(flag1),      \
+          Flag2(flag2) {}                                                                   \
+    CHugeDic* Dictionary;                                                                   \
+    bool Flag1;                                                                             \
+    bool Flag2;                                                                             \
+  };
+QOB_PENDING_DICTIONARY_STEP(CFindPhraseInProperNounDictionary)
+QOB_PENDING_DICTIONARY_STEP(CFindProperNounWordInProperNounDic)
+QOB_PENDING_DICTIONARY_STEP(CFindWordInFirstUpperTogether)
+
+// A plain walk given its dictionary and one integer member by setters.
+#define QOB_PENDING_SETTER_STEP(Name)                                   \
+  class Name : public CStepInSentence {                                 \
+   public:                                                              \
+    using CStepInSentence::CStepInSentence;                             \
+    void SetDictionary(CHugeDic* dictionary) { Dictionary = dictionary; } \
+    void SetFlag(int32_t flag) { Flag = flag; }                         \
+    CHugeDic* Dictionary = nullptr;                                     \
+    int32_t Flag = 0;                                                   \
+  };
+QOB_PENDING_SETTER_STEP(CFindProperNounPhraseInSentence)
+QOB_PENDING_SETTER_STEP(CFindProperNounInNounPhrase)
+
+class CFillProperNounDicWithWordInSentence : public CStepInSentence {
+ public:
+  // Dictionary := `dictionary`, else the user's UserDictionary.
+  CFillProperNounDicWithWordInSentence(CTranslationUser* user, COracion* sentence,
+                                       CHugeDic* dictionary);
+  CHugeDic* RecordDictionary() const override { return Dictionary; }
+  CHugeDic* Dictionary;
+};
+
+// ---- Word types, separable verbs and prefixes ----
+
+QOB_PENDING_STEP(CGetWordType)
+QOB_PENDING_BRACKETING_STEP(CFindWordTypeByLanguage)
+
+class CFindVerboSeparableDe : public CScanWordsInDictionary {
+ public:
+  // Always on the user's UserDictionary.
+  CFindVerboSeparableDe(CTranslationUser* user, COracion* sentence)
+      : CScanWordsInDictionary(user, sentence, nullptr) {}
+};
+
+class CFindSemanticValueWord : public CScanWordsInDictionary {
+ public:
+  CFindSemanticValueWord(CTranslationUser* user, COracion* sentence, CHugeDic* dictionary,
+                         bool flag1, bool flag2)
+      : CScanWordsInDictionary(user, sentence, dictionary), Flag1(flag1), Flag2(flag2) {}
+  bool Flag1;
+  bool Flag2;
+};
+
+class CMakeGramaticalTypeSentence : public CScanWordsInDictionary {
+ public:
+  // Empties the sentence's TranslatedText.
+  CMakeGramaticalTypeSentence(CTranslationUser* user, COracion* sentence, CHugeDic* dictionary)
+      : CScanWordsInDictionary(user, sentence, dictionary) {
+    if (sentence) sentence->TranslatedText.clear();
+  }
+  void RunAndRecord() { Run(); }
+};
+
+class CFillCompountType : public CStepInSentenceWithXX {
+ public:
+  CFillCompountType(CTranslationUser* user, COracion* sentence, CHugeDic* dictionary);
+  const std::string& ResultText() const { return Result; }
+  CHugeDic* Dictionary;
+  std::string Result;
+};
+
+// ---- Word translation ----
+
+QOB_PENDING_STEP(CTranslateWordsInSentence)  // (user, sentence, first node, end node)
+QOB_PENDING_STEP(CTranslateTwoTranslationVerb)
+
+class CTranslatePreffix : public CTranslateWordsInSentence {
+ public:
+  using CTranslateWordsInSentence::CTranslateWordsInSentence;
+};
+
+class CRestoreWordType : public CStepInSentence {
+ public:
+  explicit CRestoreWordType(COracion* sentence) : CStepInSentence(nullptr, sentence) {}
+};
+
+// ---- Agreement, conjugation and reflexive verbs ----
+
+QOB_PENDING_STEP(CCoordinateWords)
+QOB_PENDING_STEP(CConjugateVerbsInSentence)
+QOB_PENDING_STEP(CReflexiveVerbInSentence)
+
+// ---- Word insertion and type changes ----
+
+class CChangeWordType : public CStepInSentence {
+ public:
+  CChangeWordType(CTranslationUser* user, COracion* sentence, std::string type_text)
+      : CStepInSentence(user, sentence), TypeText(std::move(type_text)) {}
+  std::string TypeText;
+};
+
+class CChangeWordTypeForMood : public CChangeWordType {
+ public:
+  CChangeWordTypeForMood(CTranslationUser* user, COracion* sentence)
+      : CChangeWordType(user, sentence, "M") {}
+};
+
+QOB_PENDING_STEP(CFillInterChangePattern)
+QOB_PENDING_STEP(CFillInsertedWord)
+QOB_PENDING_STEP(CGenderAndNumberInsertedWord)
+QOB_PENDING_STEP(CPutMoodAndTimeInGramType)
+QOB_PENDING_BRACKETING_STEP(CConvertVerbInNoun)
+
+class CInsertOrAddWord : public CStepInSentence {
+ public:
+  CInsertOrAddWord(CTranslationUser* user, COracion* sentence, int32_t limit1, int32_t limit2)
+      : CStepInSentence(user, sentence), Limit1(limit1), Limit2(limit2) {}
+  int32_t Limit1;
+  int32_t Limit2;
+};
+
+class CPutSimpleGramaticalFunctionFromArray : public CStepInSentence {
+ public:
+  CPutSimpleGramaticalFunctionFromArray(CTranslationUser* user, COracion* sentence,
+                                        std::string types, bool flag)
+      : CStepInSentence(user, sentence), Types(std::move(types)), Flag(flag) {}
+  std::string Types;
+  bool Flag;
+};
+
+// Reorders the sentence's words by the interchange patterns of `patterns`.
+inline void ApplyInterChangePatterns(COracion& /*sentence*/, CHugeDic* /*patterns*/) {}
+
+// ---- Wildcard and command rules ----
+
+// A rule pass: (Changed, ByText, ByType).
+class CExeWordAndTypeCmd : public CStepInSentenceWithXX {
+ public:
+  CExeWordAndTypeCmd(CTranslationUser* user, COracion* sentence, bool changed, bool by_text,
+                     bool by_type)
+      : CStepInSentenceWithXX(user, sentence), Changed(changed), ByText(by_text), ByType(by_type) {}
+  bool Changed;
+  bool ByText;
+  bool ByType;
+};
+
+#define QOB_PENDING_RULE_PASS(Name)                     \
+  class Name : public CExeWordAndTypeCmd {              \
+   public:                                              \
+    using CExeWordAndTypeCmd::CExeWordAndTypeCmd;       \
+  };
+QOB_PENDING_RULE_PASS(CExeWordAndTypeQCmd)
+QOB_PENDING_RULE_PASS(CExeWordAndTypeICmd)
+QOB_PENDING_RULE_PASS(CProperNounWildCard)
+QOB_PENDING_RULE_PASS(CTranslationIWildCard)
+QOB_PENDING_RULE_PASS(CTranslationFWildCard)
+QOB_PENDING_RULE_PASS(CTranslationVWildCard)
+QOB_PENDING_RULE_PASS(CTranslationQWildCard)
+QOB_PENDING_RULE_PASS(CTranslationWildCard)
+QOB_PENDING_RULE_PASS(CCoordinateAndConjugateSentence)
+QOB_PENDING_BRACKETING_STEP(CConjugateByPattern)
+
+// ---- Building the translated sentence ----
+
+QOB_PENDING_STEP(CMakeTranslatedSentence)
+QOB_PENDING_STEP(CPutDetailsInSentence)
+
+// ---- Alternative sentences and n-gram scoring ----
+
+class CMakeSimpleTypeSentences : public CStepInSentence {
+ public:
+  using CStepInSentence::CStepInSentence;
+  // Candidates := the alternatives of `text` at `separator`; until they are
+  // built, the text itself is the only one.
+  void BuildAlternatives(const std::string& text, const std::string& /*separator*/) {
+    Candidates.assign(1, text);
+  }
+  std::vector<std::string> Candidates;  // the candidate texts, in order
+};
+
+class CMakeDiferentTranslationSentences : public CMakeSimpleTypeSentences {
+ public:
+  using CMakeSimpleTypeSentences::CMakeSimpleTypeSentences;
+};
+
+QOB_PENDING_STEP(CMakeDiferentWords)
+
+class CEvalByNgram : public CStepInSentence {
+ public:
+  using CStepInSentence::CStepInSentence;
+  // Hits x 100 / Tried; 0 when nothing was tried.
+  int32_t GetScore() const { return Tried == 0 ? 0 : Hits * 100 / Tried; }
+  // Scores `text`: Tried and Hits count its n-grams and those found.
+  void ScoreText(const std::string& /*text*/) {}
+  // Scores the sentence's translation into its NgramTotal, NgramMatched and
+  // Score.
+  void EvaluateSentence(const std::vector<std::string>* /*list*/, bool /*flag*/) {}
+  int32_t Tried = 0;
+  int32_t Hits = 0;
+  int32_t Total = 0;
+  int32_t Order = 3;
+};
+
+class CNGramSentence : public CStepInSentence {
+ public:
+  using CStepInSentence::CStepInSentence;
+  // Records the n-grams of `text` in the user's n-gram dictionaries.
+  void RecordSentence(const std::string& /*text*/, bool /*flag*/) {}
+};
+
+#undef QOB_PENDING_STEP
+#undef QOB_PENDING_BRACKETING_STEP
+#undef QOB_PENDING_DICTIONARY_STEP
+#undef QOB_PENDING_SETTER_STEP
+#undef QOB_PENDING_RULE_PASS
+
+}  // namespace qob

@@ -1,0 +1,120 @@
+// Runners of the analysis codes: sentence flags, commands, word types,
+// dictionary look-up, bracket phrases and proper nouns.
+#include <string>
+
+#include "qob/stages/pending_stages.h"
+#include "qob/stages/simple_stages.h"
+#include "qob/stages/stage_rules.h"
+#include "qob/translation_user.h"
+#include "stage_runners.h"
+
+namespace qob {
+namespace {
+
+bool SourceLanguageIs(const CTranslation& mode, const char* name) {
+  return mode.User->PairData().SourceLanguageName().find(name) != std::string::npos;
+}
+
+}  // namespace
+
+bool GiveUpUntranslatable(COracion& sentence, uint16_t words_seen, uint16_t words_not_found) {
+  if (!IsSentenceUntranslatable(words_seen, words_not_found)) return false;
+  sentence.TranslatedText = sentence.Text;
+  sentence.Stop = true;
+  return true;
+}
+
+// 0: Question, AllUpperCase and FirstCapital of the sentence.
+void RunSentenceFlags(CTranslation& mode, StageRunState&) {
+  COracion& s = *mode.Sentence;
+  const CWord* last = s.Words.Tail() ? s.Words.Tail()->Word() : nullptr;
+  s.Question = last && (last->Text == "?" || last->Type == "GS");
+  CIsAllWordInUpperCase upper(mode.User, &s);
+  s.AllUpperCase = upper.Evaluate() ? 1 : 0;
+  if (s.AllUpperCase == 0) {
+    const CWord* first = s.Words.Head() ? s.Words.Head()->Word() : nullptr;
+    s.FirstCapital = first && first->CaseClass == 0 ? 1 : 0;
+  }
+}
+
+// 1: the command passes. The first code 1 of a run does the full work; a
+// later one only while some word's type is outside the simple types.
+void RunCommands(CTranslation& mode, StageRunState& state) {
+  COracion* s = mode.Sentence;
+  if (state.first_done) {
+    if (state.all_simple) return;
+    CIsAllGramaticalTypeInSentenceSimple simple(mode.User, s);
+    simple.Run();
+    state.all_simple = simple.Result;
+    if (state.all_simple) return;
+  }
+  state.first_done = true;
+  RunPass<CPutMoodAndTimeInGramType>(mode);
+  if (s->Question) {
+    Repeat(mode, 3, [&] { RunPass<CExeWordAndTypeQCmd>(mode, false, true, true); });
+  }
+  Repeat(mode, 3, [&] { RunTextThenType<CExeWordAndTypeCmd>(mode); });
+  if (s->WordTexts.empty()) {
+    CFillWordAndTypeArray fill(mode.User, s);
+    fill.Enabled = true;
+    fill.Run();
+  }
+}
+
+// 2: each word's types from the source language's type dictionary.
+void RunWordTypes(CTranslation& mode, StageRunState&) { RunPass<CGetWordType>(mode); }
+
+// 3: the dictionary look-up, and the verdict on an untranslatable sentence.
+void RunDictionaryLookup(CTranslation& mode, StageRunState&) {
+  COracion& s = *mode.Sentence;
+  uint16_t seen = 0;
+  uint16_t not_found = 0;
+  {
+    CFindWordSentenceInDict lookup(mode.User, &s);
+    lookup.Run();
+    seen = lookup.WordsSeen;
+    not_found = lookup.WordsNotFound;
+  }
+  if (GiveUpUntranslatable(s, seen, not_found)) return;
+  if (s.FirstCapital == 1) {
+    CIsAllWordFirstInUpperCase title(&s);
+    s.TitleCase = title.Evaluate();
+  }
+  if (SourceLanguageIs(mode, "De")) RunPass<CFindVerboSeparableDe>(mode);
+  RunPass<CPutMoodAndTimeInGramType>(mode);
+  if (mode.User->LookupSignature.empty()) mode.User->LookupSignature = GetTypeSignature(&s);
+}
+
+// 4: bracket phrases of the user's dictionary, with the "F" type change run
+// while their boundary words are still in place.
+void RunBracketPhrases(CTranslation& mode, StageRunState&) {
+  CFindBracketPhraseInSentence phrases(mode.User, mode.Sentence, nullptr);
+  phrases.Run();
+  RunPass<CChangeWordType>(mode, "F");
+}
+
+// 9: proper-noun phrases, English verbs used as nouns, and the proper-noun
+// rules by text and then (inside the first pass's boundary words) by type.
+void RunProperNouns(CTranslation& mode, StageRunState&) {
+  COracion* s = mode.Sentence;
+  RunPass<CFindPhraseInProperNounDictionary>(mode, &mode.User->UserDictionary(), false, false);
+  if (SourceLanguageIs(mode, "En")) RunPass<CConvertVerbInNoun>(mode);
+  CProperNounWildCard by_text(mode.User, s, false, true, false);
+  by_text.Run();
+  RunPass<CProperNounWildCard>(mode, false, false, true);
+}
+
+// 10: single proper nouns of the source language's proper-noun dictionary.
+void RunProperNounWords(CTranslation& mode, StageRunState&) {
+  RunPass<CFindProperNounWordInProperNounDic>(mode, &mode.User->UserDictionary(), false, false);
+}
+
+// 11: the "N" type change, then proper-noun phrases of the work dictionary.
+void RunProperNounPhrases(CTranslation& mode, StageRunState&) {
+  RunPass<CChangeWordType>(mode, "N");
+  CFindProperNounPhraseInSentence phrases(mode.User, mode.Sentence);
+  phrases.SetDictionary(mode.WorkDictionary);
+  phrases.Run();
+}
+
+}  // namespace qob

@@ -1,0 +1,124 @@
+// Runners of the rule and generation codes: wildcard repetitions, type
+// choice, word translation, conjugation, interchange, insertion, prefixes,
+// agreement and reflexive verbs.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "qob/stages/pending_stages.h"
+#include "qob/stages/simple_stages.h"
+#include "qob/translation_user.h"
+#include "stage_runners.h"
+
+namespace qob {
+
+// 13: the wildcard passes. The idiom pass stays alive (its boundary words
+// in the sentence) while the fixed, verb, question and general passes
+// repeat; each group ends with a notification.
+void RunWildcards(CTranslation& mode, StageRunState&) {
+  COracion* s = mode.Sentence;
+  RunPass<CChangeWordType>(mode, "F");
+  CTranslationIWildCard idioms(mode.User, s, false, true, true);
+  idioms.Run();
+  Repeat(mode, 4, [&] { RunTextThenType<CTranslationFWildCard>(mode); });
+  mode.OnStageDone(13, 0);
+  Repeat(mode, 3, [&] { RunTextThenType<CTranslationVWildCard>(mode); });
+  mode.OnStageDone(13, 0);
+  if (s->Question) {
+    Repeat(mode, 2, [&] { RunPass<CTranslationQWildCard>(mode, false, true, true); });
+  }
+  mode.OnStageDone(13, 0);
+  Repeat(mode, 4, [&] { RunPass<CTranslationWildCard>(mode, false, true, true); });
+  mode.OnStageDone(13, 0);
+}
+
+// 14: scores the simple-type readings of the sentence; no list runs it and
+// the best one is not kept anywhere yet.
+void RunBestSimpleTypes(CTranslation& mode, StageRunState&) {
+  COracion* s = mode.Sentence;
+  mode.User->LookupSignature = GetTypeSignature(s);
+  CMakeSimpleTypeSentences readings(mode.User, s);
+  readings.Run();
+  const size_t count = std::min<size_t>(readings.Candidates.size(), UINT16_MAX);
+  int32_t best_score = -1;
+  for (size_t i = 0; i < count; ++i) {
+    CEvalByNgram eval(mode.User, s);
+    eval.ScoreText(readings.Candidates[i]);
+    if (eval.Hits > best_score) best_score = eval.Hits;  // the first of equal scores wins
+  }
+}
+
+// 15: the word types chosen by language.
+void RunTypeChoice(CTranslation& mode, StageRunState&) {
+  mode.User->TypeChoiceSignature = GetTypeSignature(mode.Sentence);
+  RunPass<CFindWordTypeByLanguage>(mode);
+}
+
+// 16: every word's translation.
+void RunWordTranslation(CTranslation& mode, StageRunState&) {
+  RunPass<CTranslateWordsInSentence>(mode, nullptr, nullptr);
+}
+
+// 17: verbs with two translations.
+void RunTwoTranslationVerbs(CTranslation& mode, StageRunState&) {
+  RunPass<CTranslateTwoTranslationVerb>(mode);
+}
+
+// 18: coordination and conjugation rules, conjugation patterns, and the
+// types put back.
+void RunConjugationRules(CTranslation& mode, StageRunState&) {
+  COracion* s = mode.Sentence;
+  RunPass<CCoordinateAndConjugateSentence>(mode, false, true, true);
+  RunPass<CChangeWordType>(mode, "C");
+  RunPass<CConjugateByPattern>(mode);
+  CRestoreWordType restore(s);
+  restore.Run();
+}
+
+// 19: the type changes for mood.
+void RunMoodTypes(CTranslation& mode, StageRunState&) {
+  RunPass<CChangeWordTypeForMood>(mode);
+}
+
+// 20: the interchange patterns, applied with the pair's pattern dictionary.
+void RunInterchange(CTranslation& mode, StageRunState&) {
+  RunPass<CFillInterChangePattern>(mode);
+  ApplyInterChangePatterns(*mode.Sentence, mode.User->PairData().PairDictionary(1));
+}
+
+// 21: words inserted or added by the rules, within 20 words each way.
+void RunInsertOrAdd(CTranslation& mode, StageRunState&) {
+  RunPass<CInsertOrAddWord>(mode, 20, 20);
+}
+
+// 22: the inserted words' texts.
+void RunFillInserted(CTranslation& mode, StageRunState&) {
+  RunPass<CFillInsertedWord>(mode);
+}
+
+// 23: gender and number of the inserted words.
+void RunInsertedAgreement(CTranslation& mode, StageRunState&) {
+  RunPass<CGenderAndNumberInsertedWord>(mode);
+}
+
+// 24: the translation of prefixes.
+void RunPrefixes(CTranslation& mode, StageRunState&) {
+  RunPass<CTranslatePreffix>(mode, nullptr, nullptr);
+}
+
+// 25: verb conjugation.
+void RunConjugation(CTranslation& mode, StageRunState&) {
+  RunPass<CConjugateVerbsInSentence>(mode);
+}
+
+// 26: agreement.
+void RunAgreement(CTranslation& mode, StageRunState&) {
+  RunPass<CCoordinateWords>(mode);
+}
+
+// 27: reflexive verbs.
+void RunReflexiveVerbs(CTranslation& mode, StageRunState&) {
+  RunPass<CReflexiveVerbInSentence>(mode);
+}
+
+}  // namespace qob

@@ -1,0 +1,100 @@
+#include "qob/stages/translation.h"
+
+#include "platform/system/clock.h"
+#include "platform/system/pump.h"
+#include "qob/stages/pending_stages.h"
+#include "qob/stages/simple_stages.h"
+#include "qob/translation_user.h"
+#include "stage_runners.h"
+
+namespace qob {
+
+CTranslation::CTranslation(CTranslationUser* user, COracion* sentence, CHugeDic* work_dictionary)
+    : CTranslationDataObject(user),
+      CSentenceDataObject(sentence),
+      WorkDictionary(work_dictionary) {}
+
+void CTranslation::OnStageDone(uint16_t, int32_t) {}
+
+void CTranslation::Translate() {
+  StageList.clear();
+  FillStageList();
+  RunStages();
+}
+
+void CTranslation::RunStages() {
+  if (!Sentence || Sentence->Words.IsEmpty()) return;
+  StageRunState state;
+  TypeSignature.clear();
+  for (size_t i = 0; i < StageList.size(); ++i) {
+    if (Sentence->Stop) return;
+    const uint16_t code = StageList[i];
+    platform::system::CompactHeap();
+    if (const StageRunnerEntry* runner = FindStageRunner(code)) {
+      if (!(runner->skip_single_fo && TypeSignature == "FO ")) runner->run(*this, state);
+    }
+    OnStageDone(code, 0);
+    platform::system::PumpMessages();
+  }
+}
+
+void CTranslation::KillContractions() {
+  {
+    CKillContractionsInSentence contractions(User, Sentence);
+    contractions.Run();
+  }
+  platform::system::PumpMessages();
+}
+
+void CTranslation::ParseWords(bool flag) {
+  {
+    CParseWordsInSentence parse(User, Sentence, flag);
+    parse.Run();
+  }
+  platform::system::PumpMessages();
+}
+
+void CTranslation::EmptyWords() {
+  CEmptyWordsInSentence empty(User, Sentence);
+  empty.Run();
+  platform::system::PumpMessages();
+  // `empty` removes every node as it goes.
+}
+
+void CTranslation::EmptyWordAceptions() {
+  CEmptyWordAceptionsInSentence empty(User, Sentence);
+  empty.Run();
+  platform::system::PumpMessages();
+}
+
+bool CTranslation::IsTypeSignatureUnchanged(std::string& signature) {
+  platform::system::PumpMessages();
+  if (signature == "FO ") return true;
+  std::string current = GetTypeSignature(Sentence);
+  if (!signature.empty() && signature == current) return true;
+  signature = std::move(current);
+  return false;
+}
+
+bool CTranslation::IsStopTranslation() {
+  platform::system::PumpMessages();
+  CStopTranslationInTranslateSentence stop(User, Sentence);
+  stop.Run();
+  return stop.Flag;
+}
+
+CHugeDic* CTranslation::WorkOrUserDictionary() const {
+  if (WorkDictionary || !User) return WorkDictionary;
+  return &User->UserDictionary();
+}
+
+void CTranslation::FillFrom(Preparation preparation, std::initializer_list<uint16_t> codes) {
+  if (preparation != Preparation::kNone) {
+    EmptyWords();
+    if (preparation == Preparation::kFull) KillContractions();
+    ParseWords(false);
+  }
+  StageList.insert(StageList.end(), codes);
+}
+
+}  // namespace qob
