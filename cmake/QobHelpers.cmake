@@ -2,7 +2,8 @@
 
 # qob_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # A GoogleTest program registered with CTest. Tests run from the build's bin
-# folder so that libraries loaded by name are found beside the program.
+# folder so that libraries loaded by name are found beside the program;
+# QOB_TEST_SOURCE_DIR and QOB_TEST_BINARY_DIR name the two trees.
 function(qob_add_test name)
   if(NOT QOB_TESTS)
     return()
@@ -10,10 +11,13 @@ function(qob_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main pthread)
+  # The source and build trees, for tests that read bundled or built data.
+  target_compile_definitions(${name} PRIVATE
+    QOB_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QOB_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QOB_SOURCE_DIR=${PROJECT_SOURCE_DIR};QOB_BINARY_DIR=${CMAKE_BINARY_DIR}")
+    PROPERTIES ENVIRONMENT "QOB_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
 # qob_add_fuzzer(<name> SOURCES <files...> LIBS <targets...> [CORPUS <dir>])
