@@ -64,7 +64,7 @@ void AddWords(qob::COracion& s, std::string_view text) {
 
 // One user for the whole run; destroyed (its folder removed) at exit.
 qob::CTranslationUser& User() {
-  static qob::CTranslationUser user(std::make_shared<qob::CTranslationData>("Es2En"));
+  static qob::CTranslationUser user(std::make_shared<qob::CTranslationData>("Es", "En", ""));
   return user;
 }
 

@@ -19,4 +19,9 @@ bool CTranslationProcess::CreateDefaultUser() {
   return true;
 }
 
+bool CTranslationProcess::OpenPairData() {
+  if (!pair_data_->LoadPair()) return false;
+  return CreateDefaultUser() && default_user_->HasPairDictionary();
+}
+
 }  // namespace qob

@@ -8,6 +8,7 @@
 
 #include "qob/app.h"
 #include "qob/qob.h"
+#include "pair_test_util.h"
 
 namespace qob {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 class PairTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto process = std::make_unique<CTranslationProcess>(std::make_shared<CTranslationData>("Es2En"));
+    auto process = std::make_unique<CTranslationProcess>(testing::MakeTestPairData());
     ASSERT_TRUE(process->CreateDefaultUser());
     data_ = process->SharedPairData();
     pair_ = HandleRegistry::Get().AddPair(std::move(process));
@@ -187,10 +188,13 @@ TEST_F(PairTest, UserResultsAndMarks) {
 }
 
 TEST_F(PairTest, DictionarySelectorsUseTheLow16Bits) {
-  // The pair data carries no dictionaries yet: its selectors give null.
-  for (int selector : {0, 10, 16, 18, 110, -1}) {
+  for (int selector : {0, 16, 110, -1}) {
     EXPECT_EQ(QobGetDictionaryHandle(pair_, selector), nullptr) << selector;
   }
+  CTranslationData& data = HandleRegistry::Get().FindPair(pair_)->PairData();
+  EXPECT_EQ(QobGetDictionaryHandle(pair_, 10), data.PairDictionary(0));
+  EXPECT_EQ(QobGetDictionaryHandle(pair_, 0x1000A), data.PairDictionary(0));
+  EXPECT_EQ(QobGetDictionaryHandle(pair_, 18), data.SourceDictionary(0));
   CTranslationUser* d = HandleRegistry::Get().FindPair(pair_)->DefaultUser();
   EXPECT_EQ(QobGetDictionaryHandle(pair_, 100), &d->UserDictionary());
   EXPECT_EQ(QobGetDictionaryHandle(pair_, 0x10064), &d->UserDictionary());

@@ -13,6 +13,7 @@
 #include "qob/qob.h"
 #include "qob/stages/stage_rules.h"
 #include "qob/stages/translate_mode.h"
+#include "pair_test_util.h"
 #include "stage_runners.h"
 #include "stage_test_util.h"
 
@@ -46,7 +47,7 @@ const Codes kFillingCompound = {0, 3, 2, 48};
 
 class InterpreterTest : public ::testing::Test {
  protected:
-  InterpreterTest() : user_(std::make_shared<CTranslationData>("Es2En")) {}
+  InterpreterTest() : user_(testing::MakeTestPairData()) {}
 
   // Sets the sentence and runs `mode` with recording modes.
   Codes RunMode(uint16_t mode, const std::string& text = "el/RD perro/SS come/VT") {
@@ -305,7 +306,7 @@ class ReentrancyTest : public ::testing::Test {
  protected:
   void SetUp() override {
     auto process =
-        std::make_unique<CTranslationProcess>(std::make_shared<CTranslationData>("Es2En"));
+        std::make_unique<CTranslationProcess>(testing::MakeTestPairData());
     ASSERT_TRUE(process->CreateDefaultUser());
     pair_ = HandleRegistry::Get().AddPair(std::move(process));
     user_ = QobOpenUser(pair_);

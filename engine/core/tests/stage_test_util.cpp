@@ -19,6 +19,8 @@ void AddWords(COracion& sentence, std::string_view text) {
     word->Key = platform::text::ToLower(word->Text);
     word->Root = word->Key;
     word->TokenClass = 24;
+    // The test gives the word its type: the dictionary look-up passes over it.
+    word->LookedUp = true;
     const std::string& t = word->Text;
     const bool all_capitals = !t.empty() && platform::text::ToUpper(t) == t && t != word->Key;
     const bool capitalised =

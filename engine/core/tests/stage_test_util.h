@@ -19,7 +19,7 @@ namespace qob::testing {
 // Appends one word per blank-separated token of `text` to `sentence`. A
 // token "word/TYPE" gets that Type; every word is an ordinary word (token
 // class 24) in small letters unless it starts with a capital (case class
-// 0) or is all capitals (1).
+// 0) or is all capitals (1), already looked up (stage 3 passes over it).
 void AddWords(COracion& sentence, std::string_view text);
 
 // Texts of the sentence's word nodes, blank-separated ("-" for an empty node).
@@ -64,9 +64,10 @@ class Recording : public Mode {
     t.events.push_back("S" + std::to_string(code));
     if (t.on_stage) t.on_stage(*this, code);
   }
-  void ParseWords(bool flag) override {
-    Mode::ParseWords(flag);
+  // Stands in for the tokenizer (and the pump that follows it).
+  void ParseWords(bool) override {
     if (this->Sentence) AddWords(*this->Sentence, this->Sentence->Text);
+    platform::system::PumpMessages();
   }
 };
 

@@ -12,6 +12,7 @@
 #include "qob/handles.h"
 #include "qob/qob.h"
 #include "qob/stages/translate_mode.h"
+#include "pair_test_util.h"
 
 namespace qob {
 namespace {
@@ -22,7 +23,7 @@ const char* const kWorkFiles[] = {
     "SCAN$$$$.DCC",  "SCANUFD$$.DCC", "SCANUVS$$.DCC", "SCANUTG$$.DCC", "SCANFS$$.DCC",
     "STATISTICAL$$.DCC", "NOTRASNLATE$$.DCC", "MAINTMT$$.DCC", "NGRAM1$$.DCC", "NGRAM8$$.DCC"};
 
-std::shared_ptr<CTranslationData> PairData() { return std::make_shared<CTranslationData>("Es2En"); }
+std::shared_ptr<CTranslationData> PairData() { return testing::MakeTestPairData(); }
 
 TEST(WorkDictionaries, EachUserHasItsOwnPrivateFolderRemovedAtClose) {
   auto data = PairData();
@@ -80,7 +81,7 @@ TEST(WorkDictionaries, NewUserStartsWithMarksEmptyListsAndTheTmtEntry) {
   std::string data;
   ASSERT_EQ(u.MainTmtList()->Lookup("xxxkeyxxxx", data), 1);
   EXPECT_EQ(data, "xxxdataxxxx");
-  EXPECT_EQ(u.UserDictionary().GetCount(), 0);  // the pair has no dictionary file
+  EXPECT_EQ(u.UserDictionary().GetCount(), 0);  // the pair dictionary is empty
 }
 
 TEST(NotTranslateList, EntriesAreWellFormedAndUnsafeWordsRefused) {
@@ -234,8 +235,20 @@ TEST_F(UserExports, DictionarySelectorsAndDictionaryPointers) {
   EXPECT_EQ(QobGetWordDict(pair_), &d_->UserDictionary());
   EXPECT_EQ(QobGetDictionaryHandle(pair_, 0x10064), &d_->UserDictionary());
   EXPECT_EQ(QobGetDictionaryHandle(pair_, 105), d_->TypeScanList());
-  for (int selector : {0, 10, 16, 18, 110, -1}) {
-    EXPECT_EQ(QobGetDictionaryHandle(pair_, selector), nullptr) << selector;  // no pair data yet
+  for (int selector : {0, 16, 110, -1}) {
+    EXPECT_EQ(QobGetDictionaryHandle(pair_, selector), nullptr) << selector;
+  }
+  // The pair's own dictionaries and its source language's.
+  CTranslationData& data = HandleRegistry::Get().FindPair(pair_)->PairData();
+  const struct {
+    int selector;
+    CHugeDic* dictionary;
+  } pair_dictionaries[] = {{10, data.PairDictionary(0)},  {11, data.SourceDictionary(4)},
+                           {12, data.SourceDictionary(2)}, {13, data.SourceDictionary(3)},
+                           {14, data.PairDictionary(2)},  {15, data.PairDictionary(3)},
+                           {17, data.SourceDictionary(1)}, {18, data.SourceDictionary(0)}};
+  for (const auto& c : pair_dictionaries) {
+    EXPECT_EQ(QobGetDictionaryHandle(pair_, c.selector), c.dictionary) << c.selector;
   }
 }
 

@@ -7,12 +7,17 @@
 // Not thread-safe.
 #pragma once
 
+#include <string>
+
 namespace qob {
 
 // One loaded term database (also used for the frequency term databases).
 class CTermDataBase {
  public:
   virtual ~CTermDataBase() = default;
+  // True when `text` is one of the database's keys (word translation asks
+  // the frequency term databases this of a reading's meaning).
+  virtual bool IsKey(const std::string& /*text*/) const { return false; }
 };
 
 // One loaded translation memory.

@@ -32,6 +32,10 @@ class CTranslationProcess {
   // Replaces the default user by a new one on the pair's data; false (and
   // no default user) when it cannot be made.
   bool CreateDefaultUser();
+  // Loads the pair's data (CTranslationData::LoadPair), then makes the
+  // default user. False when the data do not load, when the user cannot be
+  // made, or when it cannot open the pair dictionary.
+  bool OpenPairData();
 
  private:
   std::shared_ptr<CTranslationData> pair_data_;

@@ -138,6 +138,8 @@ class CTranslationUser {
   // ---- dictionaries ----
 
   CHugeDic& UserDictionary() { return user_dictionary_; }
+  // True when the user's copy of the pair dictionary is open.
+  bool HasPairDictionary() const { return user_dictionary_.MainHandle != 0; }
   // The work dictionaries; each null when it could not be made.
   CHugeDic* ScanList() const { return scan_list_.get(); }
   CHugeDic* ScanFoundList() const { return scan_found_list_.get(); }

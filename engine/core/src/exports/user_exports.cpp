@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "export_support.h"
+#include "qob/analysis/not_translate_marks.h"
 #include "platform/system/clock.h"
 #include "qob/stages/translate_mode.h"
 
@@ -30,6 +31,14 @@ const char* WordArrayEntry(intptr_t user, int index, std::vector<std::string> CO
 
 void SetMark(intptr_t user, const char* mark, std::string CTranslationUser::*field) {
   if (CTranslationUser* u = FindUser(user)) Guard([&] { u->*field = TextArg(mark); });
+}
+
+// A not-translate mark that holds a letter or a digit is refused (it would
+// match inside words and the tokenizer's own marker texts); the mark in
+// force stays.
+void SetNotTranslateMark(intptr_t user, const char* mark,
+                         std::string CTranslationUser::*field) {
+  if (qob::IsAcceptableNotTranslateMark(TextArg(mark))) SetMark(user, mark, field);
 }
 
 }  // namespace
@@ -74,11 +83,11 @@ QOB_EXPORT void QobSetUserEndNFMark(QobUserHandle user, const char* mark) {
 }
 
 QOB_EXPORT void QobSetUserBeginNTMark(QobUserHandle user, const char* mark) {
-  SetMark(user, mark, &CTranslationUser::BeginNTMark);
+  SetNotTranslateMark(user, mark, &CTranslationUser::BeginNTMark);
 }
 
 QOB_EXPORT void QobSetUserEndNTMark(QobUserHandle user, const char* mark) {
-  SetMark(user, mark, &CTranslationUser::EndNTMark);
+  SetNotTranslateMark(user, mark, &CTranslationUser::EndNTMark);
 }
 
 QOB_EXPORT void QobSetUserEspecialities(QobUserHandle user, const char* text) {

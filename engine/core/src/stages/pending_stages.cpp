@@ -14,10 +14,6 @@ CHugeDic* OrUserDictionary(CTranslationUser* user, CHugeDic* dictionary) {
 
 }  // namespace
 
-CScanWordsInDictionary::CScanWordsInDictionary(CTranslationUser* user, COracion* sentence,
-                                               CHugeDic* dictionary)
-    : CStepInSentenceWithXX(user, sentence), Dictionary(OrUserDictionary(user, dictionary)) {}
-
 CFillProperNounDicWithWordInSentence::CFillProperNounDicWithWordInSentence(
     CTranslationUser* user, COracion* sentence, CHugeDic* dictionary)
     : CStepInSentence(user, sentence), Dictionary(OrUserDictionary(user, dictionary)) {}

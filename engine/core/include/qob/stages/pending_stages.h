@@ -21,6 +21,12 @@
 #include <string>
 #include <vector>
 
+#include "qob/analysis/kill_contractions.h"
+#include "qob/analysis/parse_words.h"
+#include "qob/lookup/lookup_stages.h"
+#include "qob/output/output_stages.h"
+#include "qob/insertion/insertion_stages.h"
+#include "qob/translation/translation_stages.h"
 #include "qob/stages/step.h"
 
 namespace qob {
@@ -39,38 +45,16 @@ namespace qob {
   };
 
 // ---- Tokenizer and contractions ----
-
-QOB_PENDING_STEP(CKillContractionsInSentence)
-
-class CParseWordsInSentence : public CStepInSentence {
- public:
-  CParseWordsInSentence(CTranslationUser* user, COracion* sentence, bool flag)
-      : CStepInSentence(user, sentence), Flag(flag) {}
-  bool Flag;
-};
+// (written: qob/analysis/kill_contractions.h, qob/analysis/parse_words.h)
 
 // ---- Word lookup ----
-
-// The scanning walk: looks words up in Dictionary and records them there
-// (RecordWord counts in Dictionary).
-class CScanWordsInDictionary : public CStepInSentenceWithXX {
- public:
-  // Dictionary := `dictionary`, else the user's UserDictionary.
-  CScanWordsInDictionary(CTranslationUser* user, COracion* sentence,
-                         CHugeDic* dictionary = nullptr);
-  CHugeDic* RecordDictionary() const override { return Dictionary; }
-
-  CHugeDic* Dictionary;            // not owned
-  bool CollectFound = false;       // record the words found (else those not found)
-  bool CountInDictionary = false;  // count the recorded words in Dictionary
-};
-
-class CFindWordSentenceInDict : public CStepInSentenceWithXX {
- public:
-  using CStepInSentenceWithXX::CStepInSentenceWithXX;
-  uint16_t WordsSeen = 0;      // words examined
-  uint16_t WordsNotFound = 0;  // of those, given up
-};
+// (written: qob/lookup/lookup_stages.h)
+//
+// The pending stages below that derive from CScanWordsInDictionary keep
+// its construction but not its word scan: their Step does nothing until
+// they are written.
+#define QOB_PENDING_SCAN_STEP \
+  WordNode* Step(WordNode* node, CWord*) override { return node; }
 
 // ---- Phrase finders ----
 
@@ -87,10 +71,12 @@ class CFindBracketPhraseInSentence : public CStepInSentenceWithXX {
 class CFindNotTranslationWordInDict : public CScanWordsInDictionary {
  public:
   using CScanWordsInDictionary::CScanWordsInDictionary;
+  QOB_PENDING_SCAN_STEP
 };
 class CFindNotTranslationPhraseInSentence : public CScanWordsInDictionary {
  public:
   using CScanWordsInDictionary::CScanWordsInDictionary;
+  QOB_PENDING_SCAN_STEP
 };
 
 // ---- Proper nouns ----
@@ -143,6 +129,7 @@ class CFindVerboSeparableDe : public CScanWordsInDictionary {
   // Always on the user's UserDictionary.
   CFindVerboSeparableDe(CTranslationUser* user, COracion* sentence)
       : CScanWordsInDictionary(user, sentence, nullptr) {}
+  QOB_PENDING_SCAN_STEP
 };
 
 class CFindSemanticValueWord : public CScanWordsInDictionary {
@@ -150,6 +137,7 @@ class CFindSemanticValueWord : public CScanWordsInDictionary {
   CFindSemanticValueWord(CTranslationUser* user, COracion* sentence, CHugeDic* dictionary,
                          bool flag1, bool flag2)
       : CScanWordsInDictionary(user, sentence, dictionary), Flag1(flag1), Flag2(flag2) {}
+  QOB_PENDING_SCAN_STEP
   bool Flag1;
   bool Flag2;
 };
@@ -161,6 +149,7 @@ class CMakeGramaticalTypeSentence : public CScanWordsInDictionary {
       : CScanWordsInDictionary(user, sentence, dictionary) {
     if (sentence) sentence->TranslatedText.clear();
   }
+  QOB_PENDING_SCAN_STEP
   void RunAndRecord() { Run(); }
 };
 
@@ -173,18 +162,14 @@ class CFillCompountType : public CStepInSentenceWithXX {
 };
 
 // ---- Word translation ----
+// (written: qob/translation/translation_stages.h)
 
-QOB_PENDING_STEP(CTranslateWordsInSentence)  // (user, sentence, first node, end node)
-QOB_PENDING_STEP(CTranslateTwoTranslationVerb)
-
+// Prefix and ending translation: built as a word translation pass (so the
+// "T" type changes come and go with it); its own step does nothing yet.
 class CTranslatePreffix : public CTranslateWordsInSentence {
  public:
   using CTranslateWordsInSentence::CTranslateWordsInSentence;
-};
-
-class CRestoreWordType : public CStepInSentence {
- public:
-  explicit CRestoreWordType(COracion* sentence) : CStepInSentence(nullptr, sentence) {}
+  WordNode* Step(WordNode* node, CWord*) override { return node; }
 };
 
 // ---- Agreement, conjugation and reflexive verbs ----
@@ -195,44 +180,7 @@ QOB_PENDING_STEP(CReflexiveVerbInSentence)
 
 // ---- Word insertion and type changes ----
 
-class CChangeWordType : public CStepInSentence {
- public:
-  CChangeWordType(CTranslationUser* user, COracion* sentence, std::string type_text)
-      : CStepInSentence(user, sentence), TypeText(std::move(type_text)) {}
-  std::string TypeText;
-};
-
-class CChangeWordTypeForMood : public CChangeWordType {
- public:
-  CChangeWordTypeForMood(CTranslationUser* user, COracion* sentence)
-      : CChangeWordType(user, sentence, "M") {}
-};
-
-QOB_PENDING_STEP(CFillInterChangePattern)
-QOB_PENDING_STEP(CFillInsertedWord)
-QOB_PENDING_STEP(CGenderAndNumberInsertedWord)
-QOB_PENDING_STEP(CPutMoodAndTimeInGramType)
-QOB_PENDING_BRACKETING_STEP(CConvertVerbInNoun)
-
-class CInsertOrAddWord : public CStepInSentence {
- public:
-  CInsertOrAddWord(CTranslationUser* user, COracion* sentence, int32_t limit1, int32_t limit2)
-      : CStepInSentence(user, sentence), Limit1(limit1), Limit2(limit2) {}
-  int32_t Limit1;
-  int32_t Limit2;
-};
-
-class CPutSimpleGramaticalFunctionFromArray : public CStepInSentence {
- public:
-  CPutSimpleGramaticalFunctionFromArray(CTranslationUser* user, COracion* sentence,
-                                        std::string types, bool flag)
-      : CStepInSentence(user, sentence), Types(std::move(types)), Flag(flag) {}
-  std::string Types;
-  bool Flag;
-};
-
-// Reorders the sentence's words by the interchange patterns of `patterns`.
-inline void ApplyInterChangePatterns(COracion& /*sentence*/, CHugeDic* /*patterns*/) {}
+// (written: qob/insertion/insertion_stages.h)
 
 // ---- Wildcard and command rules ----
 
@@ -265,8 +213,7 @@ QOB_PENDING_BRACKETING_STEP(CConjugateByPattern)
 
 // ---- Building the translated sentence ----
 
-QOB_PENDING_STEP(CMakeTranslatedSentence)
-QOB_PENDING_STEP(CPutDetailsInSentence)
+// (written: qob/output/output_stages.h)
 
 // ---- Alternative sentences and n-gram scoring ----
 
@@ -316,5 +263,6 @@ class CNGramSentence : public CStepInSentence {
 #undef QOB_PENDING_DICTIONARY_STEP
 #undef QOB_PENDING_SETTER_STEP
 #undef QOB_PENDING_RULE_PASS
+#undef QOB_PENDING_SCAN_STEP
 
 }  // namespace qob

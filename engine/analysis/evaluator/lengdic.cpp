@@ -1,0 +1,56 @@
+#include "qob/analysis/lengdic.h"
+
+#include <utility>
+
+#include "parser.h"
+#include "qob/translation_user.h"
+
+namespace qob {
+
+CLengDic::CLengDic(CTranslationUser* user, COracion* sentence)
+    : CTranslationDataObject(user), CSentenceDataObject(sentence) {
+  CLengDic::SetUser(user);
+}
+
+CLengDic::CLengDic(const DictionaryLanguageData* language, COracion* sentence)
+    : CTranslationDataObject(nullptr), CSentenceDataObject(sentence), language_(language) {}
+
+CLengDic::~CLengDic() = default;
+
+void CLengDic::SetUser(CTranslationUser* user) {
+  CTranslationDataObject::SetUser(user);
+  user_language_ = LanguageDataView(SourceLanguageOf(user));
+  language_ = user ? &user_language_ : nullptr;
+  informal_ = user && user->InformalPronoun;
+}
+
+void CLengDic::Evaluate(WordNode* node, std::string& text, int /*flag*/, bool add_alternatives) {
+  if (text.empty() || !node || !node->Word()) return;
+  node_ = node;
+  word_ = node->Word();
+  add_alternatives_ = add_alternatives;
+  error_seen_ = false;
+  error_message_.clear();
+  // A failed program yields nothing, never the result of an earlier entry.
+  result_.clear();
+
+  const bool action_list = Parse(text);
+  if (error_seen_) {
+    // A malformed entry gives no translation (the statements it ran before
+    // the error keep their effects).
+    result_.clear();
+  } else if (!action_list) {
+    // The chosen text is itself a program; when it is not one (a bare
+    // word), the failed run leaves it as the result.
+    const std::string chosen = result_;
+    Parse(chosen);
+  }
+  text = result_;
+}
+
+bool CLengDic::Parse(std::string_view program) {
+  LengDicRun run(*this, program);
+  return run.Run();
+}
+
+}  // namespace qob

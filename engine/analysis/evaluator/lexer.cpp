@@ -1,0 +1,109 @@
+#include "lexer.h"
+
+namespace qob::lengdic {
+namespace {
+
+bool IsAsciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsAsciiDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiUpper(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+bool IsBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+constexpr unsigned char kCommentMark = 0xB6;
+constexpr std::string_view kCharacterTokens = "-$()?|:&!,~@*+=";
+
+}  // namespace
+
+std::string_view Lexer::Delimited(char close) {
+  const size_t start = pos_;
+  const size_t end = input_.find(close, start);
+  if (end == std::string_view::npos) {
+    pos_ = input_.size();
+    return input_.substr(start);
+  }
+  pos_ = end + 1;
+  return input_.substr(start, end - start);
+}
+
+Lexeme Lexer::Next() {
+  Lexeme lexeme;
+  for (;;) {
+    while (pos_ < input_.size() && IsBlank(static_cast<unsigned char>(input_[pos_]))) ++pos_;
+    if (pos_ < input_.size() && static_cast<unsigned char>(input_[pos_]) == kCommentMark) {
+      ++pos_;
+      Delimited(static_cast<char>(kCommentMark));
+      continue;
+    }
+    break;
+  }
+  lexeme.column = pos_;
+  if (pos_ >= input_.size()) return lexeme;  // kEnd
+
+  const unsigned char c = static_cast<unsigned char>(input_[pos_]);
+  auto delimited = [&](int token, char close) {
+    ++pos_;
+    lexeme.token = token;
+    lexeme.text = std::string(Delimited(close));
+    return lexeme;
+  };
+  switch (c) {
+    case '{': return delimited(kCharString, '}');
+    case '"': return delimited(kCadena, '"');
+    case '\'': return delimited(kData, '\'');
+    default: break;
+  }
+
+  if (c == '@' && pos_ + 1 < input_.size()) {
+    if (input_[pos_ + 1] == '[') {
+      pos_ += 1;
+      return delimited(kSemantica, ']');
+    }
+    if (pos_ + 2 < input_.size() && IsAsciiUpper(static_cast<unsigned char>(input_[pos_ + 1])) &&
+        IsAsciiUpper(static_cast<unsigned char>(input_[pos_ + 2]))) {
+      lexeme.token = kEsp;
+      lexeme.text = std::string(input_.substr(pos_ + 1, 2));
+      pos_ += 3;
+      return lexeme;
+    }
+  }
+
+  if (IsAsciiLetter(c)) {
+    const size_t start = pos_;
+    while (pos_ < input_.size() && (IsAsciiLetter(static_cast<unsigned char>(input_[pos_])) ||
+                                    IsAsciiDigit(static_cast<unsigned char>(input_[pos_])))) {
+      ++pos_;
+    }
+    lexeme.text = std::string(input_.substr(start, pos_ - start));
+    lexeme.token = FindKeyword(lexeme.text);
+    if (lexeme.token == kError && language_ && language_->IsTypeName(lexeme.text)) {
+      lexeme.token = kTipoWord;
+    }
+    if (lexeme.token == kError) pos_ = input_.size();
+    return lexeme;
+  }
+
+  if (IsAsciiDigit(c)) {
+    int64_t value = 0;
+    const size_t start = pos_;
+    while (pos_ < input_.size() && IsAsciiDigit(static_cast<unsigned char>(input_[pos_]))) {
+      value = value * 10 + (input_[pos_] - '0');
+      if (value > kMaxNumber) value = kMaxNumber;
+      ++pos_;
+    }
+    lexeme.token = kNumero;
+    lexeme.number = static_cast<int32_t>(value);
+    lexeme.text = std::string(input_.substr(start, pos_ - start));
+    return lexeme;
+  }
+
+  ++pos_;
+  lexeme.text = std::string(1, static_cast<char>(c));
+  if (kCharacterTokens.find(static_cast<char>(c)) != std::string_view::npos) {
+    lexeme.token = c;
+    return lexeme;
+  }
+  lexeme.token = kError;
+  pos_ = input_.size();
+  return lexeme;
+}
+
+}  // namespace qob::lengdic

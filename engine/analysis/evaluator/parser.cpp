@@ -1,0 +1,242 @@
+#include "parser.h"
+
+#include <cstdio>
+#include <memory>
+#include <utility>
+
+#include "word_ops.h"
+
+namespace qob {
+
+using namespace lengdic;
+
+// Counts one level of nesting for its lifetime; too deep is a syntax error.
+class LengDicRun::Nesting {
+ public:
+  explicit Nesting(LengDicRun& run) : run_(run) {
+    if (++run_.depth_ > CLengDic::kMaxDepth) run_.SyntaxError();
+  }
+  ~Nesting() { --run_.depth_; }
+  Nesting(const Nesting&) = delete;
+  Nesting& operator=(const Nesting&) = delete;
+
+ private:
+  LengDicRun& run_;
+};
+
+LengDicRun::LengDicRun(CLengDic& owner, std::string_view program)
+    : owner_(owner), lexer_(program, owner.language_) {}
+
+bool LengDicRun::Run() {
+  bool action_list = false;
+  try {
+    Advance();
+    const bool meaning_first =
+        Token() == kCadena && Peek().token != '=' && Peek().token != '~';
+    if (meaning_first || IsStatementStart(Token())) {
+      action_list = true;
+      ParseActionList();
+    } else {
+      std::string chosen = ParseChoice();
+      owner_.result_ = std::move(chosen);
+    }
+    if (Token() != kEnd) SyntaxError();
+  } catch (const Abort&) {
+    // The error is recorded; the rest of the input is discarded.
+  }
+  return action_list;
+}
+
+// ---- tokens ----
+
+const Lexeme& LengDicRun::Peek() {
+  if (!next_) next_ = lexer_.Next();
+  return *next_;
+}
+
+void LengDicRun::Advance() {
+  if (next_) {
+    current_ = std::move(*next_);
+    next_.reset();
+  } else {
+    current_ = lexer_.Next();
+  }
+  if (current_.token == kNumero) owner_.number_value_ = current_.number;
+}
+
+void LengDicRun::Expect(int token) {
+  if (Token() != token) SyntaxError();
+  Advance();
+}
+
+std::string LengDicRun::Take(int token) {
+  if (Token() != token) SyntaxError();
+  std::string text = std::move(current_.text);
+  Advance();
+  return text;
+}
+
+int32_t LengDicRun::TakeNumber() {
+  if (Token() != kNumero) SyntaxError();
+  const int32_t value = current_.number;
+  Advance();
+  return value;
+}
+
+void LengDicRun::SyntaxError() {
+  char column[32];
+  std::snprintf(column, sizeof column, "%zu", current_.column);
+  owner_.error_seen_ = true;
+  owner_.error_message_ =
+      std::string("syntax error at column ") + column + ", before " + TokenName(Token());
+  throw Abort{};
+}
+
+// ---- choices and conditions ----
+
+std::string LengDicRun::ParseChoice() {
+  Value value = ParseChoiceOrCondition();
+  if (!value.is_choice) SyntaxError();
+  return std::move(value.text);
+}
+
+LengDicRun::Value LengDicRun::ParseChoiceOrCondition() {
+  Nesting nesting(*this);
+  if (Token() == kCharString) {
+    Value choice{true, false, std::move(current_.text)};
+    Advance();
+    return choice;
+  }
+  Value value = ParseOr();
+  if (value.is_choice || Token() != '?') return value;
+  Advance();
+  std::string yes = ParseChoice();
+  Expect(':');
+  std::string no = ParseChoice();
+  return Value{true, false, value.truth ? std::move(yes) : std::move(no)};
+}
+
+bool LengDicRun::Condition(const Value& value) {
+  if (value.is_choice) SyntaxError();
+  return value.truth;
+}
+
+LengDicRun::Value LengDicRun::ParseOr() {
+  Value left = ParseAnd();
+  while (Token() == '|') {
+    const bool a = Condition(left);
+    Advance();
+    const bool b = Condition(ParseAnd());
+    left = Value{false, a || b, {}};
+  }
+  return left;
+}
+
+LengDicRun::Value LengDicRun::ParseAnd() {
+  Value left = ParseUnary();
+  while (Token() == '&') {
+    const bool a = Condition(left);
+    Advance();
+    const bool b = Condition(ParseUnary());
+    left = Value{false, a && b, {}};
+  }
+  return left;
+}
+
+LengDicRun::Value LengDicRun::ParseUnary() {
+  if (Token() != '!') return ParsePrimary();
+  Nesting nesting(*this);
+  Advance();
+  return Value{false, !Condition(ParseUnary()), {}};
+}
+
+LengDicRun::Value LengDicRun::ParsePrimary() {
+  if (Token() == '(') {
+    Advance();
+    Value inner = ParseChoiceOrCondition();
+    Expect(')');
+    return inner;
+  }
+  return Value{false, ParseAtom(), {}};
+}
+
+bool LengDicRun::ParseAtom() {
+  const CWord& word = *owner_.word_;
+  switch (Token()) {
+    case kInformal: Advance(); return owner_.informal_;
+    case kIsAll: Advance(); return owner_.number_value_ != 0;
+    case kIsFirstUpper: Advance(); return word.CaseClass == 0;
+    case kIsUpper: Advance(); return word.CaseClass == 1;
+    case kIsLower: Advance(); return word.CaseClass == 2;
+    case kEntreComillas: Advance(); return word.Quoted;
+    case kTipo2: {
+      Advance();
+      const int op = Token();
+      if (op != '=' && op != '~') SyntaxError();
+      Advance();
+      const bool in = TypeIn(word.SecondType, ParseTypeList());
+      return op == '=' ? in : !in;
+    }
+    case kCadena: {
+      const std::string text = Take(kCadena);
+      const int op = Token();
+      if (op != '=' && op != '~') SyntaxError();
+      Advance();
+      WordNode* node = ParseWord();
+      const bool equal = node && node->Word()->Key == text;
+      return op == '=' ? equal : !equal;
+    }
+    case kTFuturo: {
+      Advance();
+      const int op = Token();
+      if (op != '=' && op != '~') SyntaxError();
+      Advance();
+      WordNode* node = ParseWord();
+      const bool equal = node && node->Word()->Tense == 2;
+      return op == '=' ? equal : !equal;
+    }
+    default: break;
+  }
+  if (IsWordStart(Token())) return ParseComparison(ParseWord());
+  return ParsePredicate();
+}
+
+bool LengDicRun::ParseComparison(WordNode* left) {
+  const int op = Token();
+  if (op != '=' && op != '~') SyntaxError();
+  Advance();
+  const CWord* w = left ? left->Word() : nullptr;
+  bool equal = false;
+  const int token = Token();
+  if (IsTypeListStart(token)) {
+    const std::string list = ParseTypeList();
+    equal = w && TypeIn(w->Type, list);
+  } else if (IsWordStart(token)) {
+    WordNode* right = ParseWord();
+    equal = left && left == right;
+  } else if (token == kCadena) {
+    equal = w && w->Key == Take(kCadena);
+  } else {
+    // A feature value: the future tense, a mood, a person or a number.
+    const int32_t* field = nullptr;
+    int32_t value = MoodCode(token);
+    if (value >= 0) {
+      if (w) field = &w->Mood;
+    } else {
+      switch (token) {
+        case kTFuturo: value = 2; if (w) field = &w->Tense; break;
+        case kMPrimeraPer: value = 0; if (w) field = &w->Person; break;
+        case kMSegundaPer: value = 1; if (w) field = &w->Person; break;
+        case kMTerceraPer: value = 2; if (w) field = &w->Person; break;
+        case kMSingular: value = 0; if (w) field = &w->Number; break;
+        case kMPlural: value = 1; if (w) field = &w->Number; break;
+        default: SyntaxError();
+      }
+    }
+    Advance();
+    equal = field && *field == value;
+  }
+  return op == '=' ? equal : !equal;
+}
+
+}  // namespace qob

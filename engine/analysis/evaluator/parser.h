@@ -1,0 +1,104 @@
+// One run of a dictionary-language program: the parser, acting on each
+// construct as soon as it is recognised.
+//
+// Grammar (keywords in their written form):
+//   entry       := choice | action-list
+//   choice      := "(" choice ")" | condition "?" choice ":" choice | CHARSTRING
+//   action-list := CADENA marks ["," statements] | statements
+//   statements  := statement {"," statement}
+//   condition   := condition "|" condition | condition "&" condition
+//                | "!" condition | "(" condition ")" | atom
+// "&" binds tighter than "|", both associate to the left, "!" binds
+// tightest; both sides of "|" and "&" are evaluated. A meaning applies as
+// soon as its marks are read, before the statements that follow it.
+//
+// A syntax error (or nesting deeper than CLengDic::kMaxDepth) stops the run
+// at once: the effects of the constructs recognised before it stay, the
+// error is recorded in the evaluator, and nothing is thrown to the caller.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "lexer.h"
+#include "qob/analysis/lengdic.h"
+
+namespace qob {
+
+class LengDicRun {
+ public:
+  // `program` must outlive the run.
+  LengDicRun(CLengDic& owner, std::string_view program);
+
+  // Parses and runs the program. True when it was an action list (or began
+  // as one before an error).
+  bool Run();
+
+ private:
+  struct Abort {};  // unwinds the parser to Run; never leaves this class
+  // A parsed choice (its chosen text) or condition (its truth).
+  struct Value {
+    bool is_choice = false;
+    bool truth = false;
+    std::string text;
+  };
+  struct Marks {
+    int32_t gender = 0;
+    int32_t number = 0;
+    int32_t reflexive = 0;
+  };
+  class Nesting;
+
+  // Tokens.
+  int Token() const { return current_.token; }
+  const lengdic::Lexeme& Peek();
+  void Advance();
+  void Expect(int token);
+  std::string Take(int token);
+  int32_t TakeNumber();
+  [[noreturn]] void SyntaxError();
+
+  // Choices and conditions.
+  std::string ParseChoice();
+  Value ParseChoiceOrCondition();
+  Value ParseOr();
+  Value ParseAnd();
+  Value ParseUnary();
+  Value ParsePrimary();
+  bool Condition(const Value& value);
+  bool ParseAtom();
+  bool ParseComparison(WordNode* left);
+  bool ParsePredicate();
+
+  // Operands.
+  // The code of a mood token (0 to 16), -1 for any other token.
+  static int MoodCode(int token);
+  static bool IsWordStart(int token);
+  static bool IsTypeListStart(int token);
+  WordNode* ParseWord();
+  std::string ParseTypeList();
+  // "(" word "," then a type list or a text, then ")".
+  std::string ParseListOrText();
+
+  // Actions.
+  static bool IsStatementStart(int token);
+  void ParseActionList();
+  Marks ParseMarks();
+  void ApplyMeaning(const std::string& text, const Marks& marks, bool statements_follow);
+  void AddReading(std::string speciality, const std::string& alternatives,
+                  const std::string& meaning, const Marks& marks);
+  void ParseStatement();
+  // The optional leading word of "NAME ( [word ,] ... )": the current
+  // word's node when the statement names none.
+  WordNode* OptionalWord(int first_token_of_rest);
+
+  CLengDic& owner_;
+  lengdic::Lexer lexer_;
+  lengdic::Lexeme current_;
+  std::optional<lengdic::Lexeme> next_;
+  int depth_ = 0;
+};
+
+}  // namespace qob

@@ -1,0 +1,73 @@
+// The type changes by fixed rules and from a list: gerunds, verbs used as
+// names, and the types of one reading of the sentence (stage 33).
+#include "qob/insertion/type_change.h"
+
+#include <string_view>
+
+#include "qob/pattern/text_utils.h"
+
+namespace qob {
+namespace {
+
+constexpr int32_t kGerund = 5;
+
+// A type occurs in a list when its text is a substring of it (so an empty
+// type occurs in every list).
+bool OccursIn(std::string_view list, std::string_view type) {
+  return list.find(type) != std::string_view::npos;
+}
+
+bool IsBoundaryWord(const CWord& word) {
+  return word.Type == "XX" && (word.Text == "XXXX" || word.Key == "xxxx");
+}
+
+}  // namespace
+
+WordNode* CPutMoodAndTimeInGramType::Step(WordNode* node, CWord* word) {
+  if (word->Mood == kGerund) {
+    if (word->Type == "VV") {
+      word->Type = "VG";
+    } else if (word->Type == "VT") {
+      word->Type = "GT";
+    } else if (word->Type == "VI") {
+      word->Type = "GI";
+    }
+  }
+  if (word->Type == "VG" || word->Type == "GT" || word->Type == "GI") word->Mood = kGerund;
+  return node;
+}
+
+WordNode* CConvertVerbInNoun::Step(WordNode* node, CWord* word) {
+  if (word->Type == "XX" || !Sentence || word == Sentence->GetFirstWord()) return node;
+  const WordNode* before = node->Prev();
+  if (!before || !before->Word()) return node;
+  if (OccursIn(ArticleTypes, before->Word()->Type) && OccursIn(VerbTypes, word->Type)) {
+    word->Type = "NP";
+    word->Translation = word->Text;
+    word->LookedUp = true;
+    word->Resolved = true;
+  }
+  return node;
+}
+
+CPutSimpleGramaticalFunctionFromArray::CPutSimpleGramaticalFunctionFromArray(
+    CTranslationUser* user, COracion* sentence, const std::string& types, uint16_t skip)
+    : CStepInSentenceWithXX(user, sentence), Skip(skip) {
+  SplitToArray(types, Types, " ,;");
+}
+
+WordNode* CPutSimpleGramaticalFunctionFromArray::Step(WordNode* node, CWord* word) {
+  WordNode* next = node;
+  if (Visited >= Skip) {
+    if (Assigned >= Types.size()) {
+      next = nullptr;
+    } else {
+      if (!IsBoundaryWord(*word)) word->Type = Types[Assigned];
+      ++Assigned;
+    }
+  }
+  ++Visited;
+  return next;
+}
+
+}  // namespace qob

@@ -1,0 +1,89 @@
+// The passes in the runners that build them: a mode of chosen codes runs
+// over a sentence made by hand (no tokenizing), on a small pair.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "insertion_fixture.h"
+#include "qob/langdata/language_settings.h"
+#include "qob/stages/translation.h"
+
+namespace qob {
+namespace {
+
+using testing::SentenceOf;
+using testing::TestPair;
+using testing::TextsOf;
+using testing::TypedTextsOf;
+using testing::WordAt;
+
+// Runs `codes` over the words the sentence already has.
+class CodesMode : public CTranslation {
+ public:
+  CodesMode(CTranslationUser* user, COracion* sentence, std::initializer_list<uint16_t> codes)
+      : CTranslation(user, sentence), codes_(codes) {}
+  void FillStageList() override { StageList = codes_; }
+
+ private:
+  std::vector<uint16_t> codes_;
+};
+
+void RunCodes(TestPair& pair, COracion& sentence, std::initializer_list<uint16_t> codes) {
+  CodesMode mode(pair.user.get(), &sentence, codes);
+  mode.Translate();
+}
+
+TEST(Runners, TypeChangesOfCodes11And19) {
+  TestPair pair;
+  pair.SetSourceDictionary(0, "NSS\n{\"NP\"}\nMVV\n\"VT\", SETMODO(4)\n");
+  auto s = SentenceOf("Juan/SS come/VV");
+  RunCodes(pair, *s, {11, 19});
+  EXPECT_EQ(TypedTextsOf(*s), "Juan/NP come/VV");
+  EXPECT_TRUE(WordAt(*s, 0)->TypeChanged);
+  EXPECT_EQ(WordAt(*s, 1)->Mood, 4);
+}
+
+TEST(Runners, GerundTypesOfCode47) {
+  TestPair pair;
+  auto s = SentenceOf("comiendo/VV pan/SS");
+  WordAt(*s, 0)->Mood = 5;
+  RunCodes(pair, *s, {47});
+  EXPECT_EQ(TypedTextsOf(*s), "comiendo/VG pan/SS");
+}
+
+TEST(Runners, VerbsAfterArticlesBecomeNamesOnlyForEnglish) {
+  for (const char* source : {"En", "Es"}) {
+    TestPair pair(source, source == std::string("En") ? "Es" : "En");
+    auto s = SentenceOf("the/RD run/VT");
+    RunCodes(pair, *s, {9});
+    EXPECT_EQ(WordAt(*s, 1)->Type, source == std::string("En") ? "NP" : "VT") << source;
+    EXPECT_EQ(s->Words.Count(), 2u);
+  }
+}
+
+TEST(Runners, InterchangeOfCode20) {
+  TestPair pair;
+  pair.SetSourceDictionary(1, "SS\nA\nAA\nB\n");
+  pair.SetPairDictionary(1, "AB\n21\n");
+  auto s = SentenceOf("la/RD casa/SS roja/AA");
+  RunCodes(pair, *s, {20});
+  EXPECT_EQ(TextsOf(*s), "la roja casa");
+}
+
+TEST(Runners, InsertedArticleAgreesThroughCodes21To23) {
+  TestPair pair;
+  pair.data->Source().SetSetting(LanguageSetting::kArticle, "RD,RI");
+  pair.SetPairDictionary(4, "INSERT2\nel\n");
+  pair.SetUserDictionary("el\n#TRD#E\"the\"\n");
+  auto s = SentenceOf("casas/SS");
+  WordAt(*s, 0)->InsertNumber = 2;
+  WordAt(*s, 0)->Gender = 1;
+  WordAt(*s, 0)->Number = 1;
+  RunCodes(pair, *s, {21, 22, 23});
+  ASSERT_EQ(TypedTextsOf(*s), "el/RD casas/SS");
+  EXPECT_EQ(WordAt(*s, 0)->Gender, 1);
+  EXPECT_EQ(WordAt(*s, 0)->Number, 1);
+}
+
+}  // namespace
+}  // namespace qob

@@ -1,0 +1,131 @@
+// The dictionary-driven type changes: the key is the prefix and the Type,
+// the entry is evaluated for the word, SavedType keeps the old type for the
+// restore pass, and the mood pass keeps the type.
+#include "qob/insertion/type_change.h"
+
+#include <gtest/gtest.h>
+
+#include "insertion_fixture.h"
+#include "qob/stages/pending_stages.h"
+
+namespace qob {
+namespace {
+
+using testing::SentenceOf;
+using testing::TestPair;
+using testing::WordAt;
+
+class TypeChangeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pair_.SetSourceDictionary(0,
+                              "TSS\n{\"VV\"}\n"
+                              "FSS\n{\"AA\"}\n"
+                              "NSS\n{\"NP\"}\n"
+                              "CSS\n{\"VT\"}\n"
+                              "TDD\n{}\n"
+                              "TAA\n\n"
+                              "TVR\n\"VT\"\n"
+                              "TVV\n\"VT\", SETMODO(4)\n"
+                              "MVV\n\"VT\", SETMODO(4)\n"
+                              "TVI\nSETMODO(3)\n");
+  }
+  TestPair pair_;
+};
+
+TEST_F(TypeChangeTest, EachPrefixReadsItsOwnKey) {
+  struct Case {
+    const char* prefix;
+    const char* type;
+  };
+  const Case cases[] = {{"T", "VV"}, {"F", "AA"}, {"N", "NP"}, {"C", "VT"}, {"Q", "SS"}};
+  for (const Case& c : cases) {
+    auto s = SentenceOf("casa/SS");
+    CChangeWordType pass(pair_.user.get(), s.get(), c.prefix);
+    pass.Run();
+    const CWord& w = *WordAt(*s, 0);
+    EXPECT_EQ(w.Type, c.type) << c.prefix;
+    EXPECT_EQ(w.TypeChanged, std::string(c.type) != "SS") << c.prefix;
+    EXPECT_EQ(w.SavedType, "SS") << c.prefix;
+  }
+}
+
+TEST_F(TypeChangeTest, EveryWordVisitedKeepsItsTypeAndOnlyNonEmptyResultsChangeIt) {
+  // TDD evaluates to nothing, TAA has empty data, TPP is absent: their
+  // words keep their types (and are not marked changed), and each still
+  // saves its type.
+  auto s = SentenceOf("casa/SS bien/DD rojo/AA de/PP");
+  CChangeWordType pass(pair_.user.get(), s.get(), "T");
+  pass.Run();
+  EXPECT_EQ(testing::TypedTextsOf(*s), "casa/VV bien/DD rojo/AA de/PP");
+  for (size_t i = 1; i < 4; ++i) {
+    EXPECT_FALSE(WordAt(*s, i)->TypeChanged) << i;
+    EXPECT_EQ(WordAt(*s, i)->SavedType, WordAt(*s, i)->Type) << i;
+  }
+}
+
+TEST_F(TypeChangeTest, StatementsActAndReflexiveFlagIsKept) {
+  // A plain meaning clears the reflexive flag while it is evaluated; the
+  // change puts back the flag the word had.
+  auto s = SentenceOf("irse/VR come/VV");
+  WordAt(*s, 0)->Reflexive = true;
+  CChangeWordType pass(pair_.user.get(), s.get(), "T");
+  pass.Run();
+  EXPECT_EQ(WordAt(*s, 0)->Type, "VT");
+  EXPECT_TRUE(WordAt(*s, 0)->Reflexive);
+  EXPECT_EQ(WordAt(*s, 1)->Type, "VT");
+  EXPECT_EQ(WordAt(*s, 1)->Mood, 4);
+  EXPECT_FALSE(WordAt(*s, 1)->Reflexive);
+
+  // Statements alone choose no type: their effects stay, the type too.
+  auto t = SentenceOf("va/VI");
+  CChangeWordType again(pair_.user.get(), t.get(), "T");
+  again.Run();
+  EXPECT_EQ(WordAt(*t, 0)->Type, "VI");
+  EXPECT_EQ(WordAt(*t, 0)->Mood, 3);
+  EXPECT_FALSE(WordAt(*t, 0)->TypeChanged);
+}
+
+TEST_F(TypeChangeTest, MoodPassKeepsTheTypeButNotTheStatementsEffects) {
+  auto s = SentenceOf("come/VV");
+  CChangeWordTypeForMood pass(pair_.user.get(), s.get());
+  EXPECT_EQ(pass.Prefix, "M");
+  pass.Run();
+  const CWord& w = *WordAt(*s, 0);
+  EXPECT_EQ(w.Type, "VV");
+  EXPECT_FALSE(w.TypeChanged);
+  EXPECT_EQ(w.Mood, 4);
+  EXPECT_EQ(w.SavedType, "VV");
+}
+
+TEST_F(TypeChangeTest, RestorePassPutsTheSavedTypeBack) {
+  auto s = SentenceOf("casa/SS bien/DD");
+  {
+    CChangeWordType pass(pair_.user.get(), s.get(), "T");
+    pass.Run();
+  }
+  ASSERT_EQ(WordAt(*s, 0)->Type, "VV");
+  ASSERT_TRUE(WordAt(*s, 0)->TypeChanged);
+  CRestoreWordType restore(s.get());
+  restore.Run();
+  EXPECT_EQ(testing::TypedTextsOf(*s), "casa/SS bien/DD");
+}
+
+TEST_F(TypeChangeTest, WithoutUserOrDictionaryOnlyTheTypeIsSaved) {
+  auto s = SentenceOf("casa/SS");
+  CChangeWordType pass(nullptr, s.get(), "T");
+  EXPECT_EQ(pass.GetDictionary(), nullptr);
+  pass.Run();
+  EXPECT_EQ(WordAt(*s, 0)->Type, "SS");
+  EXPECT_EQ(WordAt(*s, 0)->SavedType, "SS");
+
+  TestPair empty;
+  auto t = SentenceOf("casa/SS");
+  CChangeWordType on_empty(empty.user.get(), t.get(), "T");
+  on_empty.Run();
+  EXPECT_EQ(WordAt(*t, 0)->Type, "SS");
+  EXPECT_FALSE(WordAt(*t, 0)->TypeChanged);
+}
+
+}  // namespace
+}  // namespace qob

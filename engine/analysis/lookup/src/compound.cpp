@@ -1,0 +1,84 @@
+// The root look-up of stage 3 (with the enclitic pronoun words) and the
+// German compound rule.
+#include <memory>
+#include <string>
+
+#include "compound_rule.h"
+#include "platform/text/case_table.h"
+#include "qob/lookup/lookup_stages.h"
+#include "qob/lookup/nested_translation.h"
+
+namespace qob {
+namespace {
+
+// The sentinels put around a compound's parts, so that the parts are not
+// taken for the start or the end of a sentence.
+constexpr const char* kSentinel = "KKKK";
+
+// A word of its own for an enclitic pronoun, written as the word it was
+// split from. Its key is its lower-case form, as the tokenizer would give.
+std::unique_ptr<CWord> PronounWord(const std::string& text, int32_t case_class) {
+  auto word = std::make_unique<CWord>(text);
+  word->Key = platform::text::ToLower(text);
+  word->CaseClass = case_class;
+  return word;
+}
+
+}  // namespace
+
+int CFindWordSentenceInDict::LookupRoot(WordNode* node, CWord& word) {
+  RootPronouns pronouns;
+  const bool found = FindRoots(word, &pronouns);
+  if (found && node && Sentence) {
+    // The order is the word, the direct pronoun, the indirect pronoun; the
+    // walk meets them next. A verb with an indirect pronoun alone (dime)
+    // keeps it as well.
+    WordNode* point = node;
+    if (!pronouns.Direct.empty()) {
+      point = Sentence->Words.InsertAfter(point, PronounWord(pronouns.Direct, word.CaseClass));
+    }
+    if (!pronouns.Indirect.empty()) {
+      Sentence->Words.InsertAfter(point, PronounWord(pronouns.Indirect, word.CaseClass));
+    }
+  }
+  return found ? 1 : 0;
+}
+
+std::string StripCompoundSentinels(const std::string& text) {
+  std::string out;
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t start = i;
+    while (start < text.size() && text[start] == ' ') ++start;
+    size_t end = start;
+    while (end < text.size() && text[end] != ' ') ++end;
+    if (start == end) break;
+    const std::string_view token(text.data() + start, end - start);
+    if (!platform::text::EqualsNoCase(token, kSentinel)) {
+      // A kept token keeps the blanks in front of it, except at the start.
+      if (!out.empty()) out.append(text, i, start - i);
+      out.append(token);
+    }
+    i = end;
+  }
+  return out;
+}
+
+void ApplyCompoundRule(CTranslationUser* user, CWord& word) {
+  if (word.Root.find('|') == std::string::npos) return;
+  std::string parts = word.Root;
+  for (char& c : parts) {
+    if (c == '|') c = ' ';
+  }
+  std::unique_ptr<COracion> sub = TranslateNestedSentence(
+      user, std::string(kSentinel) + ' ' + parts + ' ' + kSentinel);
+  if (!sub) return;
+  word.Root = StripCompoundSentinels(sub->Text);
+  word.Translation = StripCompoundSentinels(sub->TranslatedText);
+  word.Resolved = true;
+  word.Gender = sub->AccidentGender;
+  word.Number = sub->AccidentNumber;
+  word.Person = sub->AccidentPerson;
+}
+
+}  // namespace qob

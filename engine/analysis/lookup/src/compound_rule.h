@@ -1,0 +1,23 @@
+// The German compound rule of the look-up, and the root look-up that
+// inserts enclitic pronouns. Internal to the look-up stages.
+#pragma once
+
+#include <string>
+
+namespace qob {
+
+class CTranslationUser;
+class CWord;
+
+// When the word's Root holds the parts of a compound ("Arbeit|Platz"), the
+// parts are translated as a sentence of their own between two "KKKK"
+// sentinels; the word takes that sentence's text as Root, its translation
+// (both without the sentinels), its gender, number and person, and becomes
+// Resolved. Nothing otherwise, and nothing past the nesting limit.
+void ApplyCompoundRule(CTranslationUser* user, CWord& word);
+
+// `text` without its "KKKK" sentinel tokens (in any letter case) and the
+// blanks that set them off.
+std::string StripCompoundSentinels(const std::string& text);
+
+}  // namespace qob

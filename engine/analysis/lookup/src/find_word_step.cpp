@@ -1,0 +1,310 @@
+// CFindWordSentenceInDict::Step: stage 3 for one word.
+//
+// The steps of one word run in a fixed order; several of them may skip
+// ahead (never back), so each returns the step to go on with.
+#include <string>
+
+#include "compound_rule.h"
+#include "platform/text/case_table.h"
+#include "qob/lookup/lookup_stages.h"
+#include "qob/translation_user.h"
+
+namespace qob {
+namespace {
+
+bool IsEmptyOrHasNoSpace(const std::string& text) {
+  return text.empty() || text.find(' ') == std::string::npos;
+}
+
+bool HasSpace(const std::string& text) { return text.find(' ') != std::string::npos; }
+
+// A type is in a list when its text occurs in it (an empty type is in every
+// list).
+bool TypeIn(const std::string& type, const std::string& list) {
+  return list.find(type) != std::string::npos;
+}
+
+bool EndsWith(const std::string& text, const char* ending) {
+  const std::string_view e(ending);
+  return text.size() >= e.size() && text.compare(text.size() - e.size(), e.size(), e) == 0;
+}
+
+// "^[A-Z][A-Z]+s$": an acronym in capitals with a plural "s" (ABCs).
+bool IsPluralCapitals(const std::string& text) {
+  if (text.size() < 3 || text.back() != 's') return false;
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] < 'A' || text[i] > 'Z') return false;
+  }
+  return true;
+}
+
+// The types an ordinal of a noun reading becomes "GW" from.
+constexpr const char* kOrdinalNounTypes =
+    "XQ,UR,XA,QF,TA,XB,ZB,UO,XH,QO,QN,XJ,QA,SV,YF,XG,ZF,ZJ,ZZ,YG,XK,UA,QB,QC,QD,UZ,UC,UM,UT,UX,UI,"
+    "UE,UJ,QJ,QK,QL,QM,SS";
+
+// The template an Italian superlative gets: "very" in front of the base's
+// translation, as an expression literal.
+constexpr const char* kSuperlativeTemplate = "\"very @@\"";
+
+}  // namespace
+
+class CFindWordSentenceInDict::WordLookup {
+ public:
+  WordLookup(CFindWordSentenceInDict& stage, WordNode* node, CWord& word)
+      : stage_(stage),
+        node_(node),
+        w_(word),
+        german_(stage.Language.IsGerman()),
+        first_(stage.Sentence && stage.Sentence->GetFirstWord() == &word) {}
+
+  void Run() {
+    w_.Root = german_ && first_ ? w_.Key : w_.Text;
+    found_ = stage_.LookupWord(w_);
+    if (found_ && w_.Type == "TT") return KeepText();
+    if (CapitalsRuleApplies() && !CapitalsRule()) return;
+    Next next = AfterFirstLookup();
+    if (next == Next::kConfirm) next = Confirm();
+    if (next == Next::kReduce) next = Reduce();
+    if (next == Next::kFallbacks) next = Fallbacks();
+    if (next == Next::kLastResort) LastResort();
+    Finish();
+  }
+
+ private:
+  enum class Next { kConfirm, kReduce, kFallbacks, kLastResort, kFinish };
+
+  bool AllUpperCase() const { return stage_.Sentence && stage_.Sentence->AllUpperCase == 1; }
+  bool NotAllUpperCase() const { return !stage_.Sentence || stage_.Sentence->AllUpperCase == 0; }
+  const std::string& NoReductionTypes() const { return stage_.Language.NoReductionTypes; }
+
+  // The word is printed as written, with `type`; its translation is
+  // settled.
+  void KeepAsWritten(const char* type) {
+    w_.Type = type;
+    w_.Translation = w_.Text;
+    w_.OriginalTranslation = w_.Translation;
+    w_.Resolved = true;
+  }
+
+  // An entry of type "TT" keeps the word's text as its translation.
+  void KeepText() {
+    KeepAsWritten("NP");
+    w_.LookedUp = true;
+  }
+
+  bool CapitalsRuleApplies() const {
+    return NotAllUpperCase() && (w_.CaseClass == 1 || IsPluralCapitals(w_.Text)) &&
+           w_.Text.size() >= 2 && w_.Text.size() <= 8 && w_.Text == w_.Root;
+  }
+
+  // A word in capitals (or capitals with a plural "s") is looked up as it
+  // is written; when that misses it stays as written, a proper noun. False
+  // when the word is settled.
+  bool CapitalsRule() {
+    const std::string written = w_.Text;
+    if (IsPluralCapitals(w_.Text)) {
+      w_.Text.pop_back();
+      w_.Number = 1;
+      w_.Root = w_.Text;
+    }
+    found_ = stage_.LookupWord(w_);
+    if (found_) return true;
+    // Not found in any form: the word keeps its text as written (ABCs, not
+    // the singular tried).
+    w_.Text = written;
+    w_.Translation = w_.Text;
+    w_.Root = w_.Text;
+    w_.Type = "NP";
+    w_.Resolved = true;
+    w_.LookedUp = true;
+    return false;
+  }
+
+  // Root reduction, then the compound rule.
+  bool RootWithCompound() {
+    const bool found = stage_.LookupRoot(node_, w_);
+    Compound();
+    return found;
+  }
+
+  Next AfterFirstLookup() {
+    if (found_) {
+      if (w_.CaseClass == 1) return Next::kFallbacks;
+      if (german_ && first_) return Next::kConfirm;
+      if (w_.TokenClass == 20) w_.CaseClass = 2;
+      if (w_.Root == w_.Key && german_ && w_.CaseClass == 2 &&
+          !TypeIn(w_.Type, NoReductionTypes())) {
+        found_ = RootWithCompound();
+      }
+      w_.Root = w_.Text;
+      return found_ ? Next::kConfirm : Next::kReduce;
+    }
+    if (german_ && IsEmptyOrHasNoSpace(w_.Root)) {
+      w_.Root = w_.Text;
+      found_ = RootWithCompound();
+      if (!found_) {
+        if (IsEmptyOrHasNoSpace(w_.Root) && AllUpperCase()) {
+          w_.Root = w_.Key;
+          if (!w_.Root.empty()) {
+            w_.Root[0] = static_cast<char>(
+                platform::text::ToUpper(static_cast<unsigned char>(w_.Root[0])));
+          }
+          found_ = RootWithCompound();
+        }
+        if (!found_) {
+          w_.Root = w_.Key;
+          found_ = RootWithCompound();
+        }
+      }
+      Compound();
+      return found_ ? Next::kConfirm : Next::kReduce;
+    }
+    if (german_) return Next::kReduce;  // the key holds a space
+    w_.Root = w_.Key;
+    found_ = stage_.LookupWord(w_);
+    return found_ ? Next::kConfirm : Next::kReduce;
+  }
+
+  // A plain two-letter reading of an ordinary word still goes through the
+  // reduction, which gives it its features.
+  Next Confirm() {
+    if (w_.CaseClass != 1 && w_.Type.size() == 2 && !german_ &&
+        w_.Root.find('$') == std::string::npos) {
+      return Next::kReduce;
+    }
+    return Next::kFallbacks;
+  }
+
+  Next Reduce() {
+    const bool try_root =
+        IsEmptyOrHasNoSpace(w_.Root) &&
+        (!found_ || (!TypeIn(w_.Type, NoReductionTypes()) &&
+                     (w_.Root == w_.Key || w_.CaseClass == 1 || w_.CaseClass == 2)));
+    if (try_root) {
+      if (found_) {
+        stage_.LookupRoot(node_, w_);  // the word stays found whatever it gives
+        return Next::kFallbacks;
+      }
+      found_ = stage_.LookupRoot(node_, w_);
+    }
+    if (!found_ &&
+        (w_.CaseClass == 3 || w_.Type == "NP" || (HasSpace(w_.Text) && w_.CaseClass == 0))) {
+      KeepAsWritten("NP");  // a proper noun
+      CountNotFound();
+      return Next::kFinish;
+    }
+    return Next::kFallbacks;
+  }
+
+  Next Fallbacks() {
+    if (w_.Root.size() == 1) {
+      if (!w_.Category.empty()) w_.Category += ';';
+      w_.Category += w_.Text == w_.Key ? "LL" : "LU";
+      if (!found_) {
+        KeepAsWritten("SS");
+        w_.LookedUp = true;
+        found_ = true;
+      }
+      return Next::kLastResort;
+    }
+    if (found_) return Next::kLastResort;
+    found_ = stage_.LookupByAlias(w_) || stage_.LookupByLanguageSuffix(w_, node_) ||
+             stage_.LookupByLanguagePrefix(w_, node_);
+    if (!found_ && w_.CaseClass == 1 && IsEmptyOrHasNoSpace(w_.Root) && w_.Root.size() < 6 &&
+        NotAllUpperCase() && !w_.RomanNumeral) {
+      KeepAsWritten("NP");  // an acronym keeps its letters
+      CountNotFound();
+    }
+    return Next::kLastResort;
+  }
+
+  void LastResort() {
+    // Italian superlatives of a word no strategy found: bellissimo is tried
+    // as bello, bella and belle.
+    if (!found_ && stage_.Language.IsItalian() &&
+        (EndsWith(w_.Key, "issimo") || EndsWith(w_.Key, "issima"))) {
+      const std::string base = w_.Key.substr(0, w_.Key.size() - 6);
+      const std::string root = w_.Root;
+      for (const char ending : {'o', 'a', 'e'}) {
+        w_.Root = base + ending;
+        found_ = stage_.LookupWord(w_);
+        if (found_) break;
+      }
+      if (found_) {
+        w_.Type = "AA";
+        w_.PrefixTranslation = kSuperlativeTemplate;
+        w_.LookedUp = true;
+        w_.Translation.clear();
+      } else {
+        w_.Root = root;
+      }
+    }
+    if (found_ || w_.Resolved) return;
+    if (w_.RomanNumeral) {
+      w_.Translation = w_.Root;
+      w_.OriginalTranslation = w_.Translation;
+      w_.Type = "NN";
+    } else if (w_.CaseClass == 0) {
+      w_.Type = "NP";
+      w_.Translation = w_.Text;
+      w_.OriginalTranslation = w_.Translation;
+    } else if (w_.CaseClass == 1) {
+      KeepAsWritten("SS");
+    } else {
+      w_.Type = "SS";
+      const CTranslationUser* user = stage_.User;
+      w_.Translation = user ? user->BeginNFMark + w_.Text + user->EndNFMark : w_.Text;
+      w_.OriginalTranslation = w_.Translation;
+    }
+    CountNotFound();
+    w_.Resolved = true;
+  }
+
+  void Finish() {
+    if (w_.PluralMark) w_.Number = 1;
+    if (w_.FeminineMark) w_.Gender = 1;
+    if (w_.Type.empty()) w_.Type = "SS";
+    if (w_.Ordinal) {
+      if (w_.Type == "NP") {
+        w_.Type = "GV";
+      } else if (TypeIn(w_.Type, kOrdinalNounTypes)) {
+        w_.Type = "GW";
+      } else if (w_.Text != w_.Root && w_.CaseClass == 0) {
+        w_.Type = "GV";
+        w_.Translation = w_.Text;
+        w_.Resolved = true;
+      } else {
+        w_.Type = w_.Type == "ST" ? "GB" : "GW";
+      }
+    }
+    w_.LookedUp = true;
+  }
+
+  void CountNotFound() {
+    ++stage_.WordsNotFound;
+    if (stage_.User) stage_.User->AddNotFoundWord(w_.Text);
+  }
+
+  void Compound() { ApplyCompoundRule(stage_.User, w_); }
+
+  CFindWordSentenceInDict& stage_;
+  WordNode* node_;
+  CWord& w_;
+  const bool german_;
+  const bool first_;
+  bool found_ = false;
+};
+
+CFindWordSentenceInDict::CFindWordSentenceInDict(CTranslationUser* user, COracion* sentence)
+    : CScanWordsInDictionary(user, sentence, nullptr) {}
+
+WordNode* CFindWordSentenceInDict::Step(WordNode* node, CWord* word) {
+  if (word->NoLookup || word->LookedUp) return node;
+  ++WordsSeen;
+  if (User) User->AddTranslatedWord(word->Text);
+  WordLookup(*this, node, *word).Run();
+  return node;
+}
+
+}  // namespace qob

@@ -1,0 +1,161 @@
+// The look-up over the bundled English to Spanish data: sentences cut by the
+// real tokenizer with the language's token classes, looked up in the pair
+// dictionary built from data/en2es, reduced through the word reduction
+// library; and the give-up rule of a whole translation.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "qob/pair_opening.h"
+#include "qob/qob.h"
+#include "qob/stages/translation_modes.h"
+#include "qob/translation_user.h"
+
+namespace qob {
+namespace {
+
+// Tokenizes the sentence and runs the sentence flags (0) and the look-up (3).
+class LookupOnly : public CTranslation {
+ public:
+  using CTranslation::CTranslation;
+  void FillStageList() override { FillFrom(Preparation::kFull, {0, 3}); }
+};
+
+class BundledLookupTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const std::string root = std::string(QOB_TEST_BINARY_DIR) + "/data";
+    QobSetDataPath(root.c_str());
+    process_ = OpenTranslationPair("En", "Es").release();
+  }
+  static void TearDownTestSuite() {
+    delete process_;
+    process_ = nullptr;
+    QobSetDataPath(nullptr);
+  }
+  void SetUp() override {
+    ASSERT_NE(process_, nullptr) << "the bundled En2Es pair does not open";
+    user_ = process_->DefaultUser();
+    ASSERT_NE(user_, nullptr);
+  }
+
+  // The sentence of `text` after the look-up.
+  COracion& Lookup(const std::string& text) {
+    user_->SetUserSentence(text);
+    LookupOnly mode(user_, user_->Sentence(), nullptr);
+    mode.Translate();
+    return *user_->Sentence();
+  }
+
+  // The word written `text` in the current sentence (null when none).
+  const CWord* Word(const std::string& text) const {
+    for (WordNode* n = user_->Sentence()->Words.Head(); n; n = n->Next()) {
+      if (n->Word() && n->Word()->Text == text) return n->Word();
+    }
+    return nullptr;
+  }
+
+  static CTranslationProcess* process_;
+  CTranslationUser* user_ = nullptr;
+};
+
+CTranslationProcess* BundledLookupTest::process_ = nullptr;
+
+TEST_F(BundledLookupTest, CaseTable) {
+  struct Case {
+    const char* sentence;
+    const char* word;
+    const char* type;
+    const char* translation;
+    const char* category;
+    bool not_found;  // listed among the not-found words
+  };
+  const Case cases[] = {
+      {"the NATO is big", "NATO", "NP", "NATO", "", false},
+      {"the ABCs are big", "ABCs", "NP", "ABCs", "", false},
+      {"I have a house", "a", "RI", "", "LL", false},
+      {"A house is big", "A", "RI", "", "LU", false},
+      {"the iPod is new", "iPod", "NP", "iPod", "", true},
+      {"the Smith house", "Smith", "NP", "Smith", "", true},
+      {"the xyzzy is red", "xyzzy", "SS", "<xyzzy>", "", true},
+      {"the xiv day", "xiv", "NN", "xiv", "", true},
+      {"the XIV day", "XIV", "NP", "XIV", "", false},
+      {"the big house", "house", "SS", "", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sentence);
+    user_->BeginNFMark = "<";
+    user_->EndNFMark = ">";
+    Lookup(c.sentence);
+    const CWord* w = Word(c.word);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Type, c.type);
+    EXPECT_EQ(w->Translation, c.translation);
+    EXPECT_EQ(w->Category, c.category);
+    EXPECT_TRUE(w->LookedUp);
+    const std::string listed = ";" + user_->NotFoundWords + ";";
+    EXPECT_EQ(listed.find(";" + std::string(c.word) + ";") != std::string::npos, c.not_found)
+        << user_->NotFoundWords;
+  }
+  user_->BeginNFMark.clear();
+  user_->EndNFMark.clear();
+}
+
+// A form the pair dictionary does not hold, reduced to its root through the
+// word reduction library and the root lists.
+TEST_F(BundledLookupTest, InflectedFormReducedToItsRoot) {
+  Lookup("the houses are big");
+  const CWord* houses = Word("houses");
+  ASSERT_NE(houses, nullptr);
+  EXPECT_EQ(houses->Root, "house");
+  EXPECT_EQ(houses->Type, "SS");
+  EXPECT_EQ(houses->Number, 1);
+  EXPECT_EQ(houses->EntryData, "\"casa\"*");
+  EXPECT_TRUE(user_->NotFoundWords.empty()) << user_->NotFoundWords;
+}
+
+TEST_F(BundledLookupTest, AllCapitalsSentenceIsLookedUpInSmallLetters) {
+  Lookup("THE BIG HOUSE");
+  ASSERT_EQ(user_->Sentence()->AllUpperCase, 1);
+  const CWord* house = Word("HOUSE");
+  ASSERT_NE(house, nullptr);
+  EXPECT_EQ(house->Type, "SS");
+  EXPECT_TRUE(user_->NotFoundWords.empty()) << user_->NotFoundWords;
+}
+
+TEST_F(BundledLookupTest, TranslationGivesUpOnASentenceOfUnknownWords) {
+  const std::string text = "xyzzy plugh frobozz house";
+  user_->SetUserSentence(text);
+  CTranslateSentence mode(user_, user_->Sentence(), nullptr);
+  mode.Translate();
+  EXPECT_TRUE(user_->Sentence()->Stop);
+  EXPECT_EQ(user_->Sentence()->TranslatedText, text);
+  EXPECT_EQ(user_->NotFoundWords, "xyzzy;plugh;frobozz");
+}
+
+TEST_F(BundledLookupTest, TranslationGoesOnWhenMostWordsAreKnown) {
+  user_->SetUserSentence("the big house and the small dog");
+  CTranslateSentence mode(user_, user_->Sentence(), nullptr);
+  mode.Translate();
+  EXPECT_FALSE(user_->Sentence()->Stop);
+  EXPECT_TRUE(user_->NotFoundWords.empty()) << user_->NotFoundWords;
+}
+
+TEST_F(BundledLookupTest, LongSentence) {
+  std::string text;
+  for (int i = 0; i < 250; ++i) text += "the big house and the Smith xyzzy dog ";
+  COracion& s = Lookup(text);
+  size_t words = 0;
+  for (WordNode* n = s.Words.Head(); n; n = n->Next()) {
+    if (n->Word() && n->Word()->TokenClass == 24) {
+      ++words;
+      EXPECT_TRUE(n->Word()->LookedUp);
+    }
+  }
+  EXPECT_EQ(words, 2000u);
+  EXPECT_EQ(user_->TranslatedWordCount, 2000);
+}
+
+}  // namespace
+}  // namespace qob

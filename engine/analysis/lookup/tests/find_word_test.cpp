@@ -1,0 +1,290 @@
+// Stage 3 (CFindWordSentenceInDict) over small dictionaries: the case table
+// of capitals, acronyms, one-letter words, proper nouns, not-found marks
+// and roman numerals; Italian superlatives; enclitic pronouns; German
+// compounds; the counters and the give-up rule of the stage-3 runner.
+#include <gtest/gtest.h>
+
+#include "compound_rule.h"
+#include "lookup_fixture.h"
+#include "qob/stages/translation.h"
+
+namespace qob {
+namespace {
+
+using testing::FakeRoot;
+using testing::FakeRootScope;
+using testing::SentenceOf;
+using testing::SmallPair;
+using testing::TextsOf;
+using testing::WordAt;
+
+constexpr const char* kEnglish =
+    "house\n#TSS#E\"casa\"\n"
+    "a\n#TRI#E\"un\"\n"
+    "ABC\n#TSS#E\"abecedario\"\n"
+    "keep\n#TTT#E\"x\"\n"
+    "lo\n#TOD#E\"it\"\n"
+    "me\n#TOI#E\"me\"\n";
+
+struct Counts {
+  uint16_t seen;
+  uint16_t not_found;
+};
+
+Counts RunLookup(CTranslationUser* user, COracion& sentence) {
+  CFindWordSentenceInDict lookup(user, &sentence);
+  lookup.Run();
+  return {lookup.WordsSeen, lookup.WordsNotFound};
+}
+
+struct WordCase {
+  const char* sentence;  // the looked-up word is the last one
+  bool all_upper;
+  const char* text;         // expected afterwards
+  const char* type;
+  const char* translation;
+  const char* category;
+  int number;
+  uint16_t not_found;       // words given up
+};
+
+class FindWordTest : public ::testing::Test {
+ protected:
+  FakeRootScope roots_;
+};
+
+TEST_F(FindWordTest, CaseTable) {
+  const WordCase cases[] = {
+      // In capitals, not in the dictionaries: a proper noun, not counted.
+      {"the NATO", false, "NATO", "NP", "NATO", "", 0, 0},
+      // Capitals with a plural s: the singular is tried; when it is not
+      // there either, the word keeps its text as written.
+      {"the XYZs", false, "XYZs", "NP", "XYZs", "", 1, 0},
+      {"the ABCs", false, "ABC", "SS", "", "", 1, 0},
+      // One-letter words.
+      {"the a", false, "a", "RI", "", "LL", 0, 0},
+      {"the A", false, "A", "RI", "", "LU", 0, 0},
+      {"the x", false, "x", "SS", "x", "LL", 0, 0},
+      {"the X", false, "X", "SS", "X", "LU", 0, 0},
+      // Mixed case and capitalised: proper nouns, counted as not found.
+      {"the iPod", false, "iPod", "NP", "iPod", "", 0, 1},
+      {"the Smith", false, "Smith", "NP", "Smith", "", 0, 1},
+      // Small letters: the word itself (the marks are empty by default).
+      {"the xyzzy", false, "xyzzy", "SS", "xyzzy", "", 0, 1},
+      // Roman numerals: the root in small letters, as a number; in capitals
+      // the capitals rule keeps it.
+      {"the xiv", false, "xiv", "NN", "xiv", "", 0, 1},
+      {"the XIV", false, "XIV", "NP", "XIV", "", 0, 0},
+      // An entry of type TT keeps the text.
+      {"the keep", false, "keep", "NP", "keep", "", 0, 0},
+      // Found in small letters.
+      {"the House", false, "House", "SS", "", "", 0, 0},
+      {"the HOUSE", false, "HOUSE", "NP", "HOUSE", "", 0, 0},
+      // An all-capitals sentence skips the capitals rule and looks the word
+      // up in small letters; an unknown word there stays as written.
+      {"THE HOUSE", true, "HOUSE", "SS", "", "", 0, 0},
+      {"THE XYZ", true, "XYZ", "SS", "XYZ", "", 0, 1},
+  };
+  for (const WordCase& c : cases) {
+    SCOPED_TRACE(c.sentence);
+    SmallPair pair("En", "Es");
+    pair.SetPairDictionary(kEnglish);
+    auto s = SentenceOf(c.sentence);
+    s->AllUpperCase = c.all_upper ? 1 : 0;
+    WordAt(*s, 0)->NoLookup = true;  // only the last word counts
+    const Counts counts = RunLookup(pair.user.get(), *s);
+    const CWord& w = *WordAt(*s, 1);
+    EXPECT_EQ(w.Text, c.text);
+    EXPECT_EQ(w.Type, c.type);
+    EXPECT_EQ(w.Translation, c.translation);
+    EXPECT_EQ(w.Category, c.category);
+    EXPECT_EQ(w.Number, c.number);
+    EXPECT_TRUE(w.LookedUp);
+    EXPECT_EQ(counts.seen, 1);
+    EXPECT_EQ(counts.not_found, c.not_found);
+    EXPECT_EQ(pair.user->NotFoundWords, c.not_found ? std::string(c.text) : std::string());
+    EXPECT_EQ(pair.user->TranslatedWords, c.text == std::string("ABC") ? "ABCs" : c.text);
+  }
+}
+
+TEST_F(FindWordTest, NotFoundMarksGoAroundSmallLetterWordsOnly) {
+  SmallPair pair("En", "Es");
+  pair.SetPairDictionary(kEnglish);
+  pair.user->BeginNFMark = "<<";
+  pair.user->EndNFMark = ">>";
+  auto s = SentenceOf("xyzzy Smith iPod NATO house");
+  const Counts counts = RunLookup(pair.user.get(), *s);
+  EXPECT_EQ(WordAt(*s, 0)->Translation, "<<xyzzy>>");
+  EXPECT_EQ(WordAt(*s, 0)->OriginalTranslation, "<<xyzzy>>");
+  EXPECT_EQ(WordAt(*s, 1)->Translation, "Smith");
+  EXPECT_EQ(WordAt(*s, 2)->Translation, "iPod");
+  EXPECT_EQ(WordAt(*s, 3)->Translation, "NATO");
+  EXPECT_EQ(counts.seen, 5);
+  EXPECT_EQ(counts.not_found, 3);
+  EXPECT_EQ(pair.user->NotFoundWords, "xyzzy;Smith;iPod");
+  EXPECT_EQ(pair.user->TranslatedWords, "xyzzy;Smith;iPod;NATO;house");
+  EXPECT_EQ(pair.user->TranslatedWordCount, 5);
+}
+
+TEST_F(FindWordTest, ItalianSuperlativesOnlyForWordsNotFound) {
+  struct Case {
+    const char* source;
+    const char* dictionary;
+    const char* word;
+    const char* type;
+    const char* root;
+    const char* prefix_translation;
+    uint16_t not_found;
+  };
+  const Case cases[] = {
+      {"It", "bello\n#TAA#E\"beautiful\"\n", "bellissimo", "AA", "bello", "\"very @@\"", 0},
+      {"It", "bella\n#TAA#E\"beautiful\"\n", "bellissimo", "AA", "bella", "\"very @@\"", 0},
+      {"It", "belle\n#TAA#E\"beautiful\"\n", "bellissima", "AA", "belle", "\"very @@\"", 0},
+      // Found as it is: the superlative test leaves it alone.
+      {"It", "bellissimo\n#TAS#E\"gorgeous\"\n", "bellissimo", "AS", "bellissimo", "", 0},
+      // None of the three forms: not found, the root as it was.
+      {"It", "house\n#TSS#E\"casa\"\n", "grandissimo", "SS", "grandissimo", "", 1},
+      // Other source languages have no such rule.
+      {"Es", "bello\n#TAA#E\"beautiful\"\n", "bellissimo", "SS", "bellissimo", "", 1},
+      {"Es", "bello\n#TAA#E\"beautiful\"\n", "bellissima", "SS", "bellissima", "", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.source) + " " + c.word);
+    SmallPair pair(c.source, "En");
+    pair.SetPairDictionary(c.dictionary);
+    auto s = SentenceOf(c.word);
+    const Counts counts = RunLookup(pair.user.get(), *s);
+    const CWord& w = *WordAt(*s, 0);
+    EXPECT_EQ(w.Type, c.type);
+    EXPECT_EQ(w.Root, c.root);
+    EXPECT_EQ(w.PrefixTranslation, c.prefix_translation);
+    if (c.not_found == 0 && w.Type == "AA") {
+      EXPECT_TRUE(w.Translation.empty());
+    }
+    EXPECT_EQ(counts.not_found, c.not_found);
+  }
+}
+
+TEST_F(FindWordTest, EncliticPronounsBecomeWordsAfterTheVerb) {
+  SmallPair pair("Es", "En");
+  pair.SetPairDictionary(kEnglish);
+  // d\xE1melo: "give it to me"; dime: "tell me" (an indirect pronoun alone).
+  roots_.search.table["d\xE1melo"] = FakeRoot{true, "dar", "\"give\"", "VT", 0, "lo", "me"};
+  roots_.search.table["dime"] = FakeRoot{true, "decir", "\"tell\"", "VT", 0, "", "me"};
+  auto s = SentenceOf("d\xE1melo y Dime");
+  const Counts counts = RunLookup(pair.user.get(), *s);
+  EXPECT_EQ(TextsOf(*s), "d\xE1melo lo me y Dime me");
+  // The pronoun words are handled in the same pass.
+  EXPECT_EQ(counts.seen, 6);
+  EXPECT_EQ(WordAt(*s, 0)->Root, "dar");
+  EXPECT_EQ(WordAt(*s, 1)->Type, "OD");
+  EXPECT_EQ(WordAt(*s, 2)->Type, "OI");
+  EXPECT_TRUE(WordAt(*s, 2)->LookedUp);
+  // They are written like the verb.
+  EXPECT_EQ(WordAt(*s, 5)->CaseClass, 0);
+  EXPECT_EQ(WordAt(*s, 5)->Key, "me");
+}
+
+TEST_F(FindWordTest, GermanCompoundTakesTheTranslationOfItsPartsWithoutSentinels) {
+  SmallPair pair("De", "En");
+  pair.SetPairDictionary("der\n#TRD#E\"the\"\n");
+  roots_.search.table["arbeitsplatz"] = FakeRoot{true, "arbeit|platz", "", "SS", 0, "", ""};
+  auto s = SentenceOf("der arbeitsplatz");
+  RunLookup(pair.user.get(), *s);
+  const CWord& w = *WordAt(*s, 1);
+  EXPECT_TRUE(w.Resolved);
+  EXPECT_EQ(w.Root.find("KKKK"), std::string::npos) << w.Root;
+  EXPECT_EQ(w.Translation.find("KKKK"), std::string::npos) << w.Translation;
+  EXPECT_EQ(w.Root, "arbeit platz");
+  EXPECT_FALSE(w.Translation.empty());
+}
+
+TEST(CompoundSentinelsTest, StrippedInAnyCaseAndPlace) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"KKKK work place KKKK", "work place"},
+      {"kkkk work  place kkkk", "work  place"},
+      {"work KKKK place", "work place"},
+      {"KKKK", ""},
+      {"", ""},
+      {"KKKKs place", "KKKKs place"},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(StripCompoundSentinels(in), out) << in;
+}
+
+TEST_F(FindWordTest, WordsLookedUpAreSkippedByLaterRuns) {
+  SmallPair pair("En", "Es");
+  pair.SetPairDictionary(kEnglish);
+  auto s = SentenceOf("house xyzzy");
+  EXPECT_EQ(RunLookup(pair.user.get(), *s).seen, 2);
+  s->Words.AddTail(testing::OrdinaryWord("a"));
+  const Counts again = RunLookup(pair.user.get(), *s);
+  EXPECT_EQ(again.seen, 1);
+  EXPECT_EQ(again.not_found, 0);
+  EXPECT_EQ(TextsOf(*s), "house xyzzy a");  // the boundary words are gone
+}
+
+TEST_F(FindWordTest, OrdinalsGetOrdinalTypes) {
+  SmallPair pair("En", "Es");
+  pair.SetPairDictionary(kEnglish);
+  auto s = SentenceOf("house xyzzy Smith");
+  for (WordNode* n = s->Words.Head(); n; n = n->Next()) n->Word()->Ordinal = true;
+  RunLookup(pair.user.get(), *s);
+  EXPECT_EQ(WordAt(*s, 0)->Type, "GW");  // SS is a noun reading
+  EXPECT_EQ(WordAt(*s, 1)->Type, "GW");
+  EXPECT_EQ(WordAt(*s, 2)->Type, "GV");  // a proper noun
+}
+
+// A mode whose only stage is the look-up, over words already made.
+class LookupMode : public CTranslation {
+ public:
+  using CTranslation::CTranslation;
+  void FillStageList() override { FillFrom(Preparation::kNone, {3}); }
+};
+
+TEST_F(FindWordTest, GiveUpRuleOfTheLookupRunner) {
+  struct Case {
+    int found;
+    int not_found;
+    bool untranslated;
+  };
+  const Case cases[] = {
+      {4, 6, true},   // 60 of 10
+      {5, 5, false},  // 50 of 10
+      {1, 2, true},   // 66 of 3
+      {1, 1, false},  // 50 of 2
+      {0, 1, true},   // 100 of 1
+      {0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.found) + " found, " + std::to_string(c.not_found) + " not");
+    SmallPair pair("En", "Es");
+    pair.SetPairDictionary(kEnglish);
+    std::string text;
+    for (int i = 0; i < c.found; ++i) text += "house ";
+    for (int i = 0; i < c.not_found; ++i) text += "xyzzy ";
+    auto s = SentenceOf(text);
+    s->TranslatedText = "before";
+    LookupMode mode(pair.user.get(), s.get());
+    mode.Translate();
+    EXPECT_EQ(s->Stop, c.untranslated);
+    EXPECT_EQ(s->TranslatedText, c.untranslated ? s->Text : "before");
+  }
+}
+
+TEST_F(FindWordTest, LongSentenceGoesThroughOnce) {
+  SmallPair pair("En", "Es");
+  pair.SetPairDictionary(kEnglish);
+  std::string text;
+  for (int i = 0; i < 1000; ++i) text += "house xyzzy ";
+  auto s = SentenceOf(text);
+  const Counts counts = RunLookup(pair.user.get(), *s);
+  EXPECT_EQ(counts.seen, 2000);
+  EXPECT_EQ(counts.not_found, 1000);
+  // Each word is reduced at most once.
+  EXPECT_LE(roots_.search.calls, 2000);
+  EXPECT_EQ(s->Words.Count(), 2000u);
+  EXPECT_EQ(pair.user->TranslatedWordCount, 2000);
+}
+
+}  // namespace
+}  // namespace qob

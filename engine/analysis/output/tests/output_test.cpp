@@ -1,0 +1,212 @@
+// Stages 29 and 30 on words whose translations the test sets: repeated
+// translations, the Spanish opening marks, capitals, the target's MAYUSCULA,
+// ESPACIO1 and ESPACIO2 settings, the texts around words, dropped articles,
+// the detail patterns and the sentence's marks.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "lookup_fixture.h"
+#include "qob/output/output_stages.h"
+#include "qob/pattern/sgrep_array.h"
+
+namespace qob {
+namespace {
+
+using testing::SmallPair;
+using testing::WordAt;
+
+// A sentence of words given as "translation/TYPE" tokens ("_" stands for a
+// blank inside a translation); each word's text, key and root follow its
+// translation, in small letters.
+std::unique_ptr<COracion> Words(std::string_view spec) {
+  auto s = std::make_unique<COracion>(std::string(), 0);
+  size_t start = 0;
+  while (start < spec.size()) {
+    size_t end = spec.find(' ', start);
+    if (end == std::string_view::npos) end = spec.size();
+    std::string token(spec.substr(start, end - start));
+    start = end + 1;
+    if (token.empty()) continue;
+    const size_t slash = token.rfind('/');
+    std::string translation = token.substr(0, slash);
+    for (char& c : translation) {
+      if (c == '_') c = ' ';
+    }
+    auto w = testing::OrdinaryWord(translation);
+    w->Translation = translation;
+    if (slash != std::string::npos) w->Type = token.substr(slash + 1);
+    s->Words.AddTail(std::move(w));
+  }
+  return s;
+}
+
+struct OutputCase {
+  const char* name;
+  const char* target;
+  const char* words;
+  std::function<void(COracion&, OutputLanguage&)> setup;
+  const char* expected;
+};
+
+std::string Assemble(const OutputCase& c) {
+  SmallPair pair("En", c.target);
+  auto s = Words(c.words);
+  CMakeTranslatedSentence stage(pair.user.get(), s.get());
+  stage.Language.Space1Types = "GS,GZ";
+  stage.Language.Space2Types = "GC";
+  stage.Language.CapitalTypes = "SN";
+  if (c.setup) c.setup(*s, stage.Language);
+  stage.Run();
+  return s->TranslatedText;
+}
+
+TEST(MakeTranslatedSentenceTest, OutputTable) {
+  const OutputCase cases[] = {
+      {"plain words", "Es", "el/RD gato/SS negro/AA", nullptr, "el gato negro"},
+      {"a repeated translation printed once", "Es", "el/RD gato/SS gato/SS negro/AA", nullptr,
+       "el gato negro"},
+      {"a repetition further on is printed", "Es", "gato/SS y/CC gato/SS", nullptr,
+       "gato y gato"},
+      {"Spanish question", "Es", "como/DD estas/VT ?/GS", nullptr, "\xBF" "como estas?"},
+      {"Spanish exclamation", "Es", "hola/DD !/GS", nullptr, "\xA1hola!"},
+      {"the latest mark goes first", "Es", "hola/DD ?/GS y/CC !/GS", nullptr,
+       "\xA1\xBFhola? y!"},
+      {"no marks for another target", "En", "how/DD are/VT you/OO ?/GS", nullptr,
+       "how are you?"},
+      {"first capital", "Es", "el/RD gato/SS",
+       [](COracion& s, OutputLanguage&) { s.FirstCapital = 1; }, "El gato"},
+      {"all capitals", "Es", "el/RD gato/SS",
+       [](COracion& s, OutputLanguage&) {
+         s.AllUpperCase = 1;
+         s.FirstCapital = 1;
+       },
+       "EL GATO"},
+      {"a word in capitals keeps its capitals", "Es", "la/RD nato/NP",
+       [](COracion& s, OutputLanguage&) {
+         WordAt(s, 1)->CaseClass = 1;
+         WordAt(s, 1)->Key = "nato";
+       },
+       "la NATO"},
+      {"a one-letter word in capitals does not", "Es", "a/RI b/SS",
+       [](COracion& s, OutputLanguage&) { WordAt(s, 0)->CaseClass = 1; }, "a b"},
+      {"MAYUSCULA types start with a capital", "De", "das/RD haus/SN new_york/SN x-ray/SN",
+       nullptr, "das Haus new york x-ray"},
+      {"not for not-translate words, unclassified tokens or empty roots", "De",
+       "haus/SN haus2/SN haus3/SN",
+       [](COracion& s, OutputLanguage&) {
+         WordAt(s, 0)->TokenClass = 39;
+         WordAt(s, 1)->TokenClass = 43;
+         WordAt(s, 2)->Root.clear();
+       },
+       "haus haus2 haus3"},
+      {"ESPACIO1: no space before", "Es", "hola/DD ,/GZ mundo/SS ./GS", nullptr,
+       "hola, mundo."},
+      {"ESPACIO2: no space around", "Es", "a/SS -/GC b/SS", nullptr, "a-b"},
+      {"texts around words", "Es", "uno/NN dos/NN",
+       [](COracion& s, OutputLanguage&) {
+         WordAt(s, 0)->LeadingText = "{\\b ";
+         WordAt(s, 0)->TrailingText = "}";
+         WordAt(s, 1)->TrailingText = " ";
+       },
+       "{\\b uno} dos "},
+      {"a deleted word prints only its texts", "Es", "uno/NN dos/NN tres/NN",
+       [](COracion& s, OutputLanguage&) {
+         WordAt(s, 0)->Deleted = true;
+         WordAt(s, 0)->LeadingText = "<";
+         WordAt(s, 0)->TrailingText = ">";
+       },
+       "<>dos tres"},
+      {"a deleted word after a printed one prints nothing", "Es", "uno/NN dos/NN tres/NN",
+       [](COracion& s, OutputLanguage&) {
+         WordAt(s, 1)->Deleted = true;
+         WordAt(s, 1)->LeadingText = "<";
+       },
+       "uno tres"},
+      {"a word without translation", "Es", "uno/NN dos/NN tres/NN",
+       [](COracion& s, OutputLanguage&) {
+         WordAt(s, 1)->Translation.clear();
+         WordAt(s, 1)->TrailingText = "|";
+       },
+       "uno |tres"},
+      {"quoted", "Es", "dijo/VT hola/DD",
+       [](COracion& s, OutputLanguage&) { WordAt(s, 1)->Quoted = true; },
+       "dijo \"hola\""},
+      {"a first article the next word drops", "Es", "el/RD agua/SS fria/AA",
+       [](COracion& s, OutputLanguage&) {
+         WordAt(s, 1)->InsertNumber = 1;
+         WordAt(s, 1)->FirstNotArticle = true;
+         WordAt(s, 0)->TrailingText = "";
+       },
+       "agua fria"},
+      {"only the first article", "Es", "de/PP el/RD agua/SS",
+       [](COracion& s, OutputLanguage&) {
+         WordAt(s, 2)->InsertNumber = 1;
+         WordAt(s, 2)->FirstNotArticle = true;
+       },
+       "de el agua"},
+  };
+  for (const OutputCase& c : cases) {
+    EXPECT_EQ(Assemble(c), c.expected) << c.name;
+  }
+}
+
+TEST(MakeTranslatedSentenceTest, DroppedArticleIsMarkedDeleted) {
+  SmallPair pair("En", "Es");
+  auto s = Words("el/RD agua/SS");
+  WordAt(*s, 1)->InsertNumber = 1;
+  WordAt(*s, 1)->FirstNotArticle = true;
+  CMakeTranslatedSentence stage(pair.user.get(), s.get());
+  stage.Run();
+  EXPECT_TRUE(WordAt(*s, 0)->Deleted);
+  EXPECT_EQ(s->TranslatedText, "agua");
+}
+
+TEST(MakeTranslatedSentenceTest, CaseChangesStayOnTheWords) {
+  SmallPair pair("En", "Es");
+  auto s = Words("el/RD gato/SS");
+  s->FirstCapital = 1;
+  CMakeTranslatedSentence stage(pair.user.get(), s.get());
+  stage.Run();
+  EXPECT_EQ(WordAt(*s, 0)->Translation, "El");
+}
+
+TEST(MakeTranslatedSentenceTest, ReadsTheTargetSettings) {
+  SmallPair pair("En", "es");
+  pair.data->Target().SetSetting(LanguageSetting::kSpace1, "GS");
+  pair.data->Target().SetSetting(LanguageSetting::kCapital, "NP");
+  auto s = Words("paris/NP ?/GS");
+  CMakeTranslatedSentence stage(pair.user.get(), s.get());
+  EXPECT_TRUE(stage.Language.IsSpanish());  // whatever case the pair was opened with
+  stage.Run();
+  EXPECT_EQ(s->TranslatedText, "\xBFParis?");
+}
+
+TEST(PutDetailsInSentenceTest, PatternsThenMarks) {
+  SmallPair pair("En", "Es");
+  auto patterns = std::make_unique<CSGrepArray>(
+      std::vector<std::string>{"de el", "del", "a el", "al"}, true, false);
+  ASSERT_TRUE(pair.data->Target().SetPatternArray(1, std::move(patterns)));
+  auto s = Words("x/SS");
+  s->TranslatedText = "voy a el cine de el barrio a el lado";
+  s->LeadingMarks = "\xAB";
+  s->TrailingMarks = "\xBB";
+  CPutDetailsInSentence stage(pair.user.get(), s.get());
+  ASSERT_NE(stage.Language.DetailPatterns, nullptr);
+  stage.Run();
+  EXPECT_EQ(s->TranslatedText, "\xABvoy al cine del barrio al lado\xBB");
+}
+
+TEST(PutDetailsInSentenceTest, WithoutPatternsOnlyTheMarks) {
+  SmallPair pair("En", "Es");
+  auto s = Words("x/SS");
+  s->TranslatedText = "a el";
+  s->TrailingMarks = "...";
+  CPutDetailsInSentence stage(pair.user.get(), s.get());
+  EXPECT_EQ(stage.Language.DetailPatterns, nullptr);
+  stage.Run();
+  EXPECT_EQ(s->TranslatedText, "a el...");
+}
+
+}  // namespace
+}  // namespace qob

@@ -1,0 +1,108 @@
+// The contraction stage: where the contraction patterns apply, and the
+// edge marks; and the rule for the user's not-translate marks.
+#include "qob/analysis/kill_contractions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "qob/analysis/not_translate_marks.h"
+#include "qob/pattern/sgrep_array.h"
+
+namespace qob {
+namespace {
+
+// "del" becomes "de el" (a pattern whose output it does not match again).
+const CSGrepArray& FixturePatterns() {
+  static const CSGrepArray patterns(
+      std::vector<std::string>{"del", "de el", "can't", "can not"}, true, false);
+  return patterns;
+}
+
+struct Result {
+  std::string text;
+  std::string leading;
+  std::string trailing;
+};
+
+Result Contract(const std::string& text, const std::string& begin = "[",
+                const std::string& end = "]", const CSGrepArray* patterns = &FixturePatterns()) {
+  COracion sentence(text);
+  CKillContractionsInSentence stage(nullptr, &sentence);
+  stage.SetMarks(begin, end);
+  stage.SetPatterns(patterns);
+  stage.Run();
+  EXPECT_TRUE(sentence.Words.IsEmpty());
+  return {sentence.Text, sentence.LeadingMarks, sentence.TrailingMarks};
+}
+
+TEST(Contraction, WhereThePatternsApply) {
+  struct Case {
+    const char* text;
+    const char* begin;
+    const char* end;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"del can't del", "[", "]", "de el can not de el"},
+      {"del del", "[", "]", "de el de el"},
+      // Inside the first span nothing changes; around it the text does.
+      {"del [del] del", "[", "]", "de el [del] de el"},
+      // Only the first span is kept.
+      {"[del] del [del]", "[", "]", "[del] de el [de el]"},
+      // A begin mark without an end mark keeps everything after it.
+      {"del [del del", "[", "]", "de el [del del"},
+      // Equal marks: the span is the first mark's first character alone.
+      {"x |del| del", "|", "|", "x |de el| de el"},
+      {"|del| del", "|", "|", "|de el| de el"},
+      // An end mark at the start: the whole text is rewritten.
+      {"]del [del]", "[", "]", "]de el [de el]"},
+      // Only the first character of a longer end mark is kept with the span.
+      {"del <<del>> del", "<<", ">>", "de el <<del>> de el"},
+      // The end mark before the begin mark: rewritten once, whole, nothing
+      // repeated.
+      {"del ] del [del", "[", "]", "de el ] de el [de el"},
+      {"a]b[c", "[", "]", "a]b[c"},
+      // Empty marks protect nothing.
+      {"del [del]", "", "", "de el [de el]"},
+      {"del [del] del", "[", "", "de el [del] del"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Contract(c.text, c.begin, c.end).text, c.expected) << c.text;
+  }
+}
+
+TEST(Contraction, EdgeMarks) {
+  const Result framed = Contract("\xD7\xD7" "del \xD7 x\xD7");
+  EXPECT_EQ(framed.text, "de el \xD7 x");
+  EXPECT_EQ(framed.leading, "\xD7\xD7");
+  EXPECT_EQ(framed.trailing, "\xD7");
+
+  const Result only = Contract("\xD7\xD7\xD7");
+  EXPECT_EQ(only.text, "");
+  EXPECT_EQ(only.leading, "\xD7\xD7\xD7");
+  EXPECT_EQ(only.trailing, "");
+
+  // Without patterns the text stays, but the marks still move.
+  const Result bare = Contract("\xD7" "del\xD7", "[", "]", nullptr);
+  EXPECT_EQ(bare.text, "del");
+  EXPECT_EQ(bare.leading, "\xD7");
+  EXPECT_EQ(bare.trailing, "\xD7");
+
+  // A pattern array that only finds changes nothing.
+  const CSGrepArray finding(std::vector<std::string>{"del"}, false, false);
+  EXPECT_EQ(Contract("del", "[", "]", &finding).text, "del");
+}
+
+TEST(NotTranslateMarks, LettersAndDigitsAreRefused) {
+  for (const char* mark : {"[", "]", "<<", ">>", "|", "", "{{", "\xAB", "\xD7"}) {
+    EXPECT_TRUE(IsAcceptableNotTranslateMark(mark)) << mark;
+  }
+  for (const char* mark : {"a", "B", "7", "[x]", "NT", "\xE9", "<1>", "\xAA"}) {
+    EXPECT_FALSE(IsAcceptableNotTranslateMark(mark)) << mark;
+  }
+}
+
+}  // namespace
+}  // namespace qob

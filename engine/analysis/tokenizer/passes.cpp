@@ -1,0 +1,150 @@
+// The two passes over the token list between cutting and making words.
+#include <limits>
+#include <utility>
+
+#include "platform/text/case_table.h"
+#include "qob/pattern/text_utils.h"
+#include "token_list.h"
+
+namespace qob::tokenizer {
+namespace {
+
+using Kind = Token::Kind;
+
+// The two forms of the meaning markup, and the index of their last token.
+constexpr std::string_view kLongMarkup = "<vlm nMean=\"0\">kkkk< / vlm>";
+constexpr std::string_view kShortMarkup = "<vlm nMean=\"0\">kkkk</vlm>";
+constexpr size_t kMeaningIndex = 5;  // template token holding the number
+constexpr size_t kWordIndex = 8;     // template token holding the word
+
+// The leading integer of `text` as the standard conversion reads it
+// (blanks, a sign, digits), saturated to the range of an int.
+long long LeadingInteger(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && platform::text::IsSpace(static_cast<unsigned char>(text[i]))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  long long value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + (text[i] - '0');
+    if (value > std::numeric_limits<int>::max()) value = std::numeric_limits<int>::max();
+  }
+  return negative ? -value : value;
+}
+
+// Whether the markup `form` starts at `tokens[i]`; on a match `i` moves
+// past it and the marked word is returned in `word`.
+bool MatchMeaningMarkup(const TokenList& tokens, size_t& i, std::string_view form,
+                        std::string_view separators, Markup& markup) {
+  std::vector<std::string> pattern;
+  TokenizeText(form, pattern, separators);
+  const size_t last = pattern.size() - 1;
+  if (i + last >= tokens.size()) return false;
+  for (size_t t = 0; t <= last; ++t) {
+    const Token& token = tokens[i + t];
+    if (!token.IsText()) return false;
+    if (t == kMeaningIndex || t == kWordIndex) continue;
+    if (platform::text::ToLower(token.text) != platform::text::ToLower(pattern[t])) return false;
+  }
+  markup.word = tokens[i + kWordIndex].text;
+  markup.meaning = static_cast<uint16_t>(LeadingInteger(tokens[i + kMeaningIndex].text));
+  i += last + 1;
+  return true;
+}
+
+// Whether a not-translate span opens at `tokens[i]`; on a match `i` moves
+// past its end mark (or to the end) and `joined` holds its contents.
+bool MatchNotTranslateGroup(const TokenList& tokens, size_t& i, std::string& joined) {
+  if (tokens[i].kind != Kind::kBeginMark) return false;
+  joined.clear();
+  size_t end = i + 1;
+  for (; end < tokens.size() && tokens[end].kind != Kind::kEndMark; ++end) {
+    joined += tokens[end].text;
+  }
+  i = end < tokens.size() ? end + 1 : end;
+  return true;
+}
+
+// The group opened by the "(" at `tokens[i]`: the tokens after it up to
+// and including the first that holds ")"; an empty token ends it early.
+// `i` moves past the group.
+std::string JoinGroup(const TokenList& tokens, size_t& i) {
+  auto closes = [&](size_t k) {
+    return tokens[k].IsText() && tokens[k].text.find(')') != std::string::npos;
+  };
+  std::string group = tokens[i++].text;
+  if (i < tokens.size() && (tokens[i].text.empty() || closes(i))) return group;
+  while (i < tokens.size() && !tokens[i].text.empty()) {
+    group += tokens[i].text;
+    if (closes(i++)) break;
+  }
+  return group;
+}
+
+}  // namespace
+
+void SplitColonsAndControlWords(TokenList& tokens) {
+  TokenList out;
+  out.reserve(tokens.size());
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    Token& token = tokens[i];
+    const std::string& text = token.text;
+    if (token.IsText() && !text.empty() && text.back() == ':') {
+      std::vector<std::string> pieces;
+      TokenizeText(text, pieces, ":");
+      for (std::string& piece : pieces) out.push_back({std::move(piece), Kind::kText});
+      continue;
+    }
+    const size_t slash = token.IsText() ? text.find('\\') : std::string::npos;
+    const bool control = slash != std::string::npos && !out.empty() && !out.back().IsText("[") &&
+                         slash + 1 < text.size() && text[slash + 1] != '{' &&
+                         text[slash + 1] != '\\' && text[slash + 1] != '}';
+    if (!control) {
+      out.push_back(std::move(token));
+      continue;
+    }
+    // The part before the backslash (possibly empty), then the control
+    // word, which takes the space that follows it.
+    out.push_back({text.substr(0, slash), Kind::kText});
+    token.text.erase(0, slash);
+    if (i + 1 < tokens.size() && tokens[i + 1].IsText() && !tokens[i + 1].text.empty() &&
+        tokens[i + 1].text[0] == ' ') {
+      token.text += ' ';
+      tokens[i + 1].text.erase(0, 1);
+    }
+    out.push_back(std::move(token));
+  }
+  tokens = std::move(out);
+}
+
+void JoinGroupsAndSpans(TokenList& tokens, Recorded& recorded, std::string_view separators) {
+  TokenList out;
+  out.reserve(tokens.size());
+  size_t i = 0;
+  while (i < tokens.size()) {
+    if (tokens[i].IsText("(")) {
+      out.push_back({JoinGroup(tokens, i), Kind::kText});
+      // The token after a group is examined below but opens no group.
+      if (i >= tokens.size()) break;
+    }
+    Markup markup;
+    std::string joined;
+    if (MatchMeaningMarkup(tokens, i, kLongMarkup, separators, markup) ||
+        MatchMeaningMarkup(tokens, i, kShortMarkup, separators, markup)) {
+      markup.position = out.size();
+      out.push_back({markup.word, Kind::kText});
+      recorded.markups.push_back(std::move(markup));
+    } else if (MatchNotTranslateGroup(tokens, i, joined)) {
+      if (joined.empty()) continue;  // an open span at the very end
+      recorded.not_translate.push_back(out.size());
+      out.push_back({std::move(joined), Kind::kText});
+    } else {
+      // Marks left outside a span read as the text the user wrote.
+      if (!tokens[i].text.empty()) out.push_back({std::move(tokens[i].text), Kind::kText});
+      ++i;
+    }
+  }
+  tokens = std::move(out);
+}
+
+}  // namespace qob::tokenizer

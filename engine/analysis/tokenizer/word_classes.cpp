@@ -1,0 +1,149 @@
+// How a token's class fills its word, and the case and roman-numeral tests.
+#include "platform/text/case_table.h"
+#include "qob/analysis/parse_words.h"
+
+namespace qob {
+
+using platform::text::ToLower;
+using platform::text::ToUpper;
+
+int CParseWordsInSentence::GetCaseClass(std::string_view text) {
+  const std::string lower = ToLower(text);
+  if (lower == text) return 2;
+  if (ToUpper(text) == text) return 1;
+  std::string capitalised = lower;
+  capitalised[0] = static_cast<char>(platform::text::ToUpper(static_cast<unsigned char>(lower[0])));
+  return capitalised == text ? 0 : 3;
+}
+
+bool CParseWordsInSentence::IsRomanNumeral(std::string_view text) {
+  for (char c : ToLower(text)) {
+    if (std::string_view("ivxlcdm").find(c) == std::string_view::npos) return false;
+  }
+  return true;
+}
+
+void CParseWordsInSentence::SetWordByTokenClass(int class_id, CWord& word) {
+  word.TokenClass = class_id;
+  // The forms every settled word shares.
+  auto all_forms = [&] {
+    word.Root = word.Text;
+    word.Translation = word.Text;
+    word.Key = word.Text;
+    word.OriginalTranslation = word.Text;
+  };
+  auto lower_key = [&] {
+    word.Key = ToLower(word.Text);
+    word.Root = word.Key;
+  };
+  auto settled = [&](const char* type, bool small) {
+    word.Type = type;
+    word.NoLookup = true;
+    all_forms();
+    if (small) word.CaseClass = 2;
+  };
+  // Key and translations as written, without lookup.
+  auto as_written = [&](const char* type) {
+    word.Type = type;
+    word.Key = word.Text;
+    word.Translation = word.Text;
+    word.OriginalTranslation = word.Text;
+    word.NoLookup = true;
+  };
+  auto drop_last = [&](size_t n) { word.Text.erase(word.Text.size() - std::min(n, word.Text.size())); };
+
+  switch (class_id) {
+    case 1:
+      word.Type = "GG";
+      word.NoLookup = true;
+      word.Translation = word.Text;
+      word.OriginalTranslation = word.Text;
+      break;
+    case 5: settled("GZ", true); break;
+    case 6: settled("GS", true); break;
+    case 7: settled("GA", false); break;
+    case 8: settled("NU", true); break;
+    case 12:
+    case 13: {
+      // An elided word: up to its apostrophe, or without its last letter.
+      word.Type = "GY";
+      word.NoLookup = true;
+      const size_t apostrophe = word.Text.find('\'');
+      if (apostrophe != std::string::npos) {
+        word.Key = word.Text.substr(0, apostrophe);
+      } else {
+        word.Key = word.Text.substr(0, word.Text.empty() ? 0 : word.Text.size() - 1);
+      }
+      word.Root = word.Key;
+      word.Translation = word.Key;
+      word.OriginalTranslation = word.Key;
+      word.CaseClass = 2;
+      word.Resolved = true;
+      break;
+    }
+    case 14: settled("NN", true); break;
+    case 15: settled("GN", false); break;
+    case 17:
+    case 19:
+    case 20:
+      if (class_id != 20) word.Abbreviation = true;
+      word.Type = "NP";
+      word.Key = word.Text;
+      std::erase(word.Key, '.');
+      word.Key = ToLower(word.Key);
+      word.Root = word.Key;
+      word.CaseClass = GetCaseClass(word.Text);
+      break;
+    case 18:
+      as_written("FN");
+      word.Resolved = true;
+      word.CaseClass = 2;
+      break;
+    case 21:
+    case 22:
+      word.Type = "GX";
+      drop_last(class_id == 21 ? 2 : 1);
+      lower_key();
+      word.Ordinal = true;
+      word.CaseClass = GetCaseClass(word.Text);
+      break;
+    case 23:
+      // A word in quotes: the quotes go, the flag stays.
+      word.Text = word.Text.size() >= 2 ? word.Text.substr(1, word.Text.size() - 2) : std::string();
+      lower_key();
+      word.RomanNumeral = IsRomanNumeral(word.Key);
+      word.CaseClass = GetCaseClass(word.Text);
+      word.Quoted = true;
+      break;
+    case 24:
+      lower_key();
+      word.RomanNumeral = IsRomanNumeral(word.Key);
+      word.CaseClass = GetCaseClass(word.Text);
+      break;
+    case 25: settled("GG", true); break;
+    case 26: settled("GR", false); break;
+    case 28: case 29: case 30: case 31: case 32: case 33: case 34: case 35:
+      settled("GP", true);
+      break;
+    case 36: settled("GD", true); break;
+    case 37: settled("GC", true); break;
+    case 39:
+      word.Type = word.Text == "[\xC6]" ? "XX" : "NP";
+      word.NoLookup = true;
+      word.Translation = word.Text;
+      word.OriginalTranslation = word.Text;
+      word.LookedUp = true;
+      word.Resolved = true;
+      break;
+    case 40: settled("GO", false); break;
+    case 41: settled("NN", true); break;
+    case 42: settled("GN", false); break;
+    case 43:
+      as_written("NP");
+      break;
+    default:
+      break;  // classes that carry no settings of their own
+  }
+}
+
+}  // namespace qob

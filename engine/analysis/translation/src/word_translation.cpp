@@ -1,0 +1,81 @@
+// CTranslateWordsInSentence: the pass, its type changes and the per-word
+// step; CRestoreWordType.
+#include <string>
+
+#include "qob/analysis/lengdic.h"
+#include "qob/stages/pending_stages.h"
+#include "qob/translation/translation_stages.h"
+
+namespace qob {
+namespace {
+
+// The ordinal types are translated as the ordinary ones and get their own
+// type back afterwards.
+struct OrdinalType {
+  const char* ordinal;
+  const char* ordinary;
+};
+constexpr OrdinalType kOrdinalTypes[] = {{"GV", "NP"}, {"GW", "SS"}, {"GB", "ST"}};
+
+}  // namespace
+
+WordNode* CRestoreWordType::Step(WordNode* node, CWord* word) {
+  if (!word->SavedType.empty()) word->Type = word->SavedType;
+  return node;
+}
+
+CTranslateWordsInSentence::CTranslateWordsInSentence(CTranslationUser* user, COracion* sentence,
+                                                     WordNode* first, WordNode* end)
+    : CScanWordsInDictionary(user, sentence, nullptr) {
+  if (first) FirstNode = first;
+  if (end) EndNode = end;
+  // Every word of the sentence, the span's or not, saves its type here; the
+  // destructor's restore pass puts all of them back.
+  CChangeWordType change(user, sentence, "T");
+  change.Run();
+}
+
+CTranslateWordsInSentence::~CTranslateWordsInSentence() {
+  CRestoreWordType restore(Sentence);
+  restore.Run();
+}
+
+WordNode* CTranslateWordsInSentence::Step(WordNode* node, CWord* word) {
+  if (word->Resolved || !word->Translation.empty() || word->NoLookup) return node;
+
+  const char* ordinal_type = nullptr;
+  for (const OrdinalType& t : kOrdinalTypes) {
+    if (word->Type == t.ordinal) {
+      word->Type = t.ordinary;
+      ordinal_type = t.ordinal;
+      break;
+    }
+  }
+  word->TypeBeforeTranslation = word->Type;
+  word->Speciality.clear();
+
+  {
+    CLengDic evaluator(User, Sentence);
+    evaluator.Evaluate(node, word->EntryData, 0, true);
+  }
+
+  if (!ChooseByNumber(*word) && !ChooseByMeanings(*word) && !ChooseBySpeciality(*word) &&
+      !ChooseByContext(*word)) {
+    word->Translation = word->EntryData;
+    word->OriginalTranslation = word->Translation;
+  }
+  word->Resolved = true;
+
+  if (ordinal_type) {
+    // Back by the type the word has now: the program may have changed it.
+    for (const OrdinalType& t : kOrdinalTypes) {
+      if (word->Type == t.ordinary) {
+        word->Type = t.ordinal;
+        break;
+      }
+    }
+  }
+  return node;
+}
+
+}  // namespace qob

@@ -1,0 +1,55 @@
+// Language numbers, their acronyms and the language pair codes.
+//
+// The numbers are the LanguageId every part of the suite uses: 0 Spanish
+// "Es", 1 English "En", 2 Italian "It", 3 German "De", 4 French "Fr",
+// 5 Portuguese "Pt"; any other number has the acronym "Xx". A pair code
+// (0 to 19) names a source and a target language. Pure functions; thread-safe.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "qob/langdata/api.h"
+
+namespace qob {
+
+// Languages the engine opens pairs of: the first five numbers.
+inline constexpr int kPairLanguageCount = 5;
+// Every language with an acronym of its own (Portuguese included).
+inline constexpr int kLanguageCount = 6;
+
+// The acronym of a language number; "Xx" outside 0 to 5.
+QOB_LANGDATA_API const char* LanguageIdToCode(int id);
+
+// The first language number below `count` whose acronym equals `code`
+// normalised (lower-cased, then the first character upper-cased: "eS" is
+// "Es"); -1 when there is none or `code` is null.
+QOB_LANGDATA_API int LanguageCodeToId(int count, const char* code);
+QOB_LANGDATA_API int LanguageCodeToId(int count, std::string_view code);
+
+// One row of the pair code table: source first.
+struct LanguagePair {
+  int source;
+  int target;
+};
+
+// Pair codes 0 to 19, in code order.
+inline constexpr int kLanguagePairCodeCount = 20;
+QOB_LANGDATA_API const std::array<LanguagePair, kLanguagePairCodeCount>& LanguagePairTable();
+
+// The pair of a code, or false for a code outside 0 to 19.
+QOB_LANGDATA_API bool LanguagePairOfCode(int code, LanguagePair& pair);
+
+// A pair's name: source text + "2" + target text, as given ("es" and "EN"
+// give "es2EN").
+QOB_LANGDATA_API std::string PairName(std::string_view source, std::string_view target);
+
+// The spelling of a data object's name used in file names: a language
+// acronym written in any letter case becomes its canonical acronym ("eS" ->
+// "Es"), and so does each side of a pair name ("es2EN" -> "Es2En"). Any
+// other name is returned unchanged. File systems here tell letter case
+// apart, so every data file is named from this form.
+QOB_LANGDATA_API std::string CanonicalDataName(std::string_view name);
+
+}  // namespace qob

@@ -1,0 +1,274 @@
+#include "databuilder/data_builder.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <system_error>
+
+#include "member_sources.h"
+#include "platform/system/files.h"
+#include "platform/system/paths.h"
+#include "platform/text/case_table.h"
+#include "qob/langdata/language_codes.h"
+#include "qob/langdata/language_data.h"
+#include "qob/langdata/translation_data.h"
+
+namespace databuilder {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct DictionarySource {
+  int index;
+  const char* file;
+};
+struct PatternSource {
+  int index;
+  const char* file;
+  bool replacing;
+  bool numbered;
+};
+struct RuleSource {
+  int index;
+  const char* file;
+};
+
+constexpr std::array<DictionarySource, 6> kLanguageDictionaries = {{
+    {0, "typechange.txt"},
+    {1, "wordtype.txt"},
+    {2, "prefix.txt"},
+    {3, "suffix.txt"},
+    {4, "alias.txt"},
+    {5, "twoverb.txt"},
+}};
+constexpr const char* kSettingsFile = "settings.txt";
+constexpr const char* kProperNounFile = "pnoun.txt";
+constexpr std::array<PatternSource, 4> kLanguagePatterns = {{
+    {qob::CLanguageData::kContractionPatterns, "contraction.re", true, false},
+    {qob::CLanguageData::kDetailPatterns, "details.re", true, false},
+    {2, "patterns2.re", true, false},
+    {qob::CLanguageData::kTokenClassPatterns, "tokenclass.re", false, true},
+}};
+constexpr std::array<RuleSource, 4> kLanguageRules = {{
+    {0, "qcommand.cmd"},
+    {1, "icommand.cmd"},
+    {2, "command.cmd"},
+    {3, "propernoun.cmd"},
+}};
+
+constexpr const char* kPairDictionaryFile = "dictionary.txt";
+constexpr std::array<DictionarySource, 4> kPairDictionaries = {{
+    {1, "interchange.txt"},
+    {2, "prefix.txt"},
+    {3, "suffix.txt"},
+    {4, "insert.txt"},
+}};
+constexpr std::array<RuleSource, 7> kPairRules = {{
+    {0, "translation.cmd"},
+    {1, "translation-q.cmd"},
+    {2, "translation-i.cmd"},
+    {3, "translation-f.cmd"},
+    {4, "translation-v.cmd"},
+    {5, "commandphrase.cmd"},
+    {6, "agreement.cmd"},
+}};
+
+// A private folder for the dictionary files made while building; removed
+// with everything in it. Declared before the data objects that use it, so
+// it outlives them.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    if (!platform::system::MakePrivateTempDirectory("qob-databuilder-", path_)) path_.clear();
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  bool ok() const { return !path_.empty(); }
+  std::string File(std::string_view name) const { return path_ + "/" + std::string(name); }
+
+ private:
+  std::string path_;
+};
+
+bool Exists(const std::string& path) { return platform::system::PathExists(path); }
+
+// The canonical code of a language name ("es" -> "Es"), or empty.
+std::string LanguageCode(std::string_view name) {
+  const int id = qob::LanguageCodeToId(qob::kPairLanguageCount, name);
+  return id < 0 ? std::string() : qob::LanguageIdToCode(id);
+}
+
+// Copies the finished scratch file `from` to `to` atomically.
+bool PublishFile(const std::string& from, const std::string& to, std::vector<SourceError>& errors) {
+  std::string bytes, why;
+  if (!platform::system::ReadWholeFile(from, bytes, &why) ||
+      !platform::system::WriteFileAtomic(to, bytes, 0644, &why)) {
+    errors.push_back(SourceError{to, 0, "cannot be written: " + why});
+    return false;
+  }
+  return true;
+}
+
+std::string NativeOf(const std::string& system_path) {
+  std::string native;
+  platform::system::ToNativePath(system_path, native);
+  return native;
+}
+
+}  // namespace
+
+DataBuilder::DataBuilder(std::string source_folder, std::string output_folder)
+    : source_folder_(std::move(source_folder)), output_folder_(std::move(output_folder)) {}
+
+std::string DataBuilder::SourcePath(std::string_view folder, std::string_view file) const {
+  return source_folder_ + "/" + std::string(folder) + "/" + std::string(file);
+}
+
+bool DataBuilder::PrepareOutput() {
+  std::string why;
+  if (!platform::system::MakeDirectories(output_folder_, 0777, &why)) {
+    errors_.push_back(SourceError{output_folder_, 0, "cannot be created: " + why});
+    return false;
+  }
+  return true;
+}
+
+bool DataBuilder::BuildLanguage(std::string_view name) {
+  const std::string code = LanguageCode(name);
+  if (code.empty()) {
+    errors_.push_back(SourceError{std::string(name), 0, "not a language of the pairs"});
+    return false;
+  }
+  const std::string folder = platform::text::ToLower(code);
+  const size_t before = errors_.size();
+  ScratchFolder scratch;
+  if (!scratch.ok()) {
+    errors_.push_back(SourceError{code, 0, "no scratch folder for the build"});
+    return false;
+  }
+  qob::CLanguageData language(code, platform::system::FromNativePath(output_folder_));
+
+  for (const RuleSource& r : kLanguageRules) {
+    const std::string source = SourcePath(folder, r.file);
+    if (Exists(source)) CompileRules(source, *language.RuleDictionary(r.index), errors_);
+  }
+  for (const DictionarySource& d : kLanguageDictionaries) {
+    const std::string source = SourcePath(folder, d.file);
+    if (!Exists(source)) continue;
+    ImportDictionary(source, DataKind::kAny, scratch.File(std::to_string(d.index) + ".DIC"),
+                     *language.Dictionary(d.index), errors_);
+  }
+  const std::string settings = SourcePath(folder, kSettingsFile);
+  if (!Exists(settings)) {
+    errors_.push_back(SourceError{settings, 0, "missing (every language has its settings)"});
+  } else {
+    ImportDictionary(settings, DataKind::kSettings, scratch.File("settings.DIC"),
+                     *language.Dictionary(qob::CLanguageData::kSettingsDictionary), errors_);
+  }
+  for (const PatternSource& p : kLanguagePatterns) {
+    const std::string source = SourcePath(folder, p.file);
+    auto patterns =
+        std::make_unique<qob::CSGrepArray>(std::vector<std::string>(), p.replacing, p.numbered);
+    if (Exists(source)) LoadPatterns(source, p.replacing, p.numbered, patterns, errors_);
+    language.SetPatternArray(p.index, std::move(patterns));
+  }
+  const std::string proper_nouns = SourcePath(folder, kProperNounFile);
+  qob::CHugeDic proper_noun_dictionary;
+  if (!Exists(proper_nouns)) {
+    errors_.push_back(
+        SourceError{proper_nouns, 0, "missing (every language has its proper nouns)"});
+  } else {
+    ImportDictionary(proper_nouns, DataKind::kEntryText, scratch.File("pnoun.DIC"),
+                     proper_noun_dictionary, errors_);
+  }
+  proper_noun_dictionary.Close();
+  if (errors_.size() != before || !PrepareOutput()) return false;
+
+  const std::string data_file = language.BuildPath("Data", true, false, ".dat");
+  if (!language.SaveArchive(data_file)) {
+    errors_.push_back(SourceError{NativeOf(data_file), 0, language.LastError()});
+    return false;
+  }
+  return PublishFile(scratch.File("pnoun.DIC"),
+                     NativeOf(language.BuildPath("PNoun", true, false, ".DIC")), errors_);
+}
+
+bool DataBuilder::BuildPair(std::string_view name) {
+  const std::string source_code =
+      name.size() == 5 && name[2] == '2' ? LanguageCode(name.substr(0, 2)) : "";
+  const std::string target_code = name.size() == 5 ? LanguageCode(name.substr(3, 2)) : "";
+  if (source_code.empty() || target_code.empty()) {
+    errors_.push_back(SourceError{std::string(name), 0, "not a pair of two languages (Es2En)"});
+    return false;
+  }
+  const std::string folder = platform::text::ToLower(qob::PairName(source_code, target_code));
+  const size_t before = errors_.size();
+  ScratchFolder scratch;
+  if (!scratch.ok()) {
+    errors_.push_back(SourceError{std::string(name), 0, "no scratch folder for the build"});
+    return false;
+  }
+  qob::CTranslationData pair(source_code, target_code,
+                             platform::system::FromNativePath(output_folder_));
+
+  for (const RuleSource& r : kPairRules) {
+    const std::string source = SourcePath(folder, r.file);
+    if (Exists(source)) CompileRules(source, *pair.RuleDictionary(r.index), errors_);
+  }
+  for (const DictionarySource& d : kPairDictionaries) {
+    const std::string source = SourcePath(folder, d.file);
+    if (!Exists(source)) continue;
+    ImportDictionary(source, DataKind::kAny, scratch.File(std::to_string(d.index) + ".DIC"),
+                     *pair.PairDictionary(d.index), errors_);
+  }
+  const std::string dictionary_source = SourcePath(folder, kPairDictionaryFile);
+  qob::CHugeDic pair_dictionary;
+  if (!Exists(dictionary_source)) {
+    errors_.push_back(SourceError{dictionary_source, 0, "missing (every pair has its dictionary)"});
+  } else {
+    ImportDictionary(dictionary_source, DataKind::kEntryText, scratch.File("pair.DIC"),
+                     pair_dictionary, errors_);
+  }
+  pair_dictionary.Close();
+  if (errors_.size() != before || !PrepareOutput()) return false;
+
+  const std::string data_file = pair.BuildPath("", true, false, ".dat");
+  if (!pair.SaveArchive(data_file)) {
+    errors_.push_back(SourceError{NativeOf(data_file), 0, pair.LastError()});
+    return false;
+  }
+  return PublishFile(scratch.File("pair.DIC"),
+                     NativeOf(pair.BuildPath(".DIC", true, false, ".DIC")), errors_);
+}
+
+bool DataBuilder::BuildAll() {
+  std::vector<std::string> languages, pairs;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(source_folder_, error)) {
+    if (!entry.is_directory()) continue;
+    const std::string name = entry.path().filename().string();
+    if (name.size() == 2 && !LanguageCode(name).empty()) {
+      languages.push_back(name);
+    } else if (name.size() == 5 && name[2] == '2' && !LanguageCode(name.substr(0, 2)).empty() &&
+               !LanguageCode(name.substr(3, 2)).empty()) {
+      pairs.push_back(name);
+    }
+  }
+  if (error) {
+    errors_.push_back(SourceError{source_folder_, 0, "cannot be listed: " + error.message()});
+    return false;
+  }
+  std::sort(languages.begin(), languages.end());
+  std::sort(pairs.begin(), pairs.end());
+  bool ok = true;
+  for (const std::string& language : languages) ok = BuildLanguage(language) && ok;
+  for (const std::string& pair : pairs) ok = BuildPair(pair) && ok;
+  return ok;
+}
+
+}  // namespace databuilder

@@ -1,0 +1,172 @@
+#include "databuilder/data_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "platform/system/files.h"
+#include "platform/system/process.h"
+
+namespace databuilder {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string SourceRoot() { return std::string(QOB_TEST_SOURCE_DIR) + "/data"; }
+
+std::string BuildRoot() { return QOB_TEST_BINARY_DIR; }
+
+class TempFolder {
+ public:
+  TempFolder() {
+    EXPECT_TRUE(platform::system::MakePrivateTempDirectory("qob-builder-test-", path_));
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  const std::string& path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+std::string Read(const std::string& path) {
+  std::string bytes;
+  EXPECT_TRUE(platform::system::ReadWholeFile(path, bytes)) << path;
+  return bytes;
+}
+
+void Append(const std::string& path, const std::string& text) {
+  std::string bytes;
+  platform::system::ReadWholeFile(path, bytes);
+  ASSERT_TRUE(platform::system::WriteFileAtomic(path, bytes + text));
+}
+
+int LineCount(const std::string& path) {
+  const std::string bytes = Read(path);
+  return static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n'));
+}
+
+// The data files of a folder, by name.
+std::map<std::string, std::string> DataFiles(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file() && (name.ends_with(".dat") || name.ends_with(".DIC"))) {
+      files[name] = Read(entry.path().string());
+    }
+  }
+  return files;
+}
+
+// A copy of the language and pair sources, to damage.
+void CopySources(const std::string& folder) {
+  for (const char* name : {"en", "es", "en2es", "es2en"}) {
+    fs::copy(SourceRoot() + "/" + name, folder + "/" + name, fs::copy_options::recursive);
+  }
+}
+
+TEST(DataBuilder, SameSourcesGiveTheSameBytes) {
+  TempFolder first, second;
+  DataBuilder a(SourceRoot(), first.path());
+  ASSERT_TRUE(a.BuildAll()) << (a.Errors().empty() ? "" : a.Errors()[0].ToString());
+  DataBuilder b(SourceRoot(), second.path());
+  ASSERT_TRUE(b.BuildAll());
+  const auto files = DataFiles(first.path());
+  EXPECT_EQ(files.size(), 8u);
+  for (const char* name : {"EnData.dat", "EsData.dat", "EnPNoun.DIC", "EsPNoun.DIC", "En2Es.dat",
+                           "Es2En.dat", "En2Es.DIC", "Es2En.DIC"}) {
+    EXPECT_EQ(files.count(name), 1u) << name;
+  }
+  const auto again = DataFiles(second.path());
+  const auto built = DataFiles(BuildRoot() + "/data");
+  EXPECT_EQ(again.size(), files.size());
+  for (const auto& [name, bytes] : files) {
+    // Compared as a flag: a difference in binary files prints nothing useful.
+    EXPECT_TRUE(again.count(name) && again.at(name) == bytes) << name << " differs between builds";
+    // The build tree holds what these sources give.
+    EXPECT_TRUE(built.count(name) && built.at(name) == bytes)
+        << name << " differs in the build tree";
+  }
+}
+
+TEST(DataBuilder, BadSourceLinesAreReportedWithFileAndLine) {
+  const struct {
+    const char* what;
+    const char* file;    // below the copied sources
+    const char* append;  // appended to it
+    bool pair;
+    int line_after_end;   // reported line, counted from the old end (0: whole file)
+    const char* message;  // start of the message
+  } cases[] = {
+      {"pattern that does not compile", "en/tokenclass.re", "24\n^(open$\n", false, 2,
+       "the pattern does not compile"},
+      {"id that is not a number", "en/tokenclass.re", "twenty\n^x$\n", false, 1,
+       "id line \"twenty\" is not a number"},
+      {"record cut short", "en/contraction.re", "lonely\n", false, 1, "record cut short"},
+      {"unknown settings key", "en/settings.txt", "VERB\nVT\n", false, 1,
+       "unknown settings key \"VERB\""},
+      {"key without data", "en/pnoun.txt", "Dangling\n", false, 1,
+       "key \"Dangling\" has no data line"},
+      {"rule file with a syntax error", "en/command.cmd", "\n\nKEYWORD(de) ]\n", false, 3, ""},
+      {"pair entry that is no entry text", "en2es/dictionary.txt", "zzqxtest\nvaca\n", true, 2,
+       "the data does not begin with a field"},
+  };
+  for (const auto& c : cases) {
+    TempFolder sources, output;
+    CopySources(sources.path());
+    const std::string file = sources.File(c.file);
+    const int old_lines = platform::system::PathExists(file) ? LineCount(file) : 0;
+    Append(file, c.append);
+    DataBuilder builder(sources.path(), output.path());
+    EXPECT_FALSE(c.pair ? builder.BuildPair("En2Es") : builder.BuildLanguage("En")) << c.what;
+    ASSERT_FALSE(builder.Errors().empty()) << c.what;
+    const SourceError& error = builder.Errors()[0];
+    EXPECT_EQ(error.file, file) << c.what;
+    EXPECT_EQ(error.line, old_lines + c.line_after_end) << c.what << ": " << error.ToString();
+    EXPECT_TRUE(error.message.starts_with(c.message)) << c.what << ": " << error.ToString();
+    // Nothing of a faulty language or pair is written.
+    EXPECT_TRUE(DataFiles(output.path()).empty()) << c.what;
+  }
+}
+
+TEST(DataBuilder, RequiredSourcesAndNames) {
+  TempFolder sources, output;
+  CopySources(sources.path());
+  platform::system::RemovePath(sources.File("es/settings.txt"));
+  DataBuilder builder(sources.path(), output.path());
+  EXPECT_FALSE(builder.BuildLanguage("es"));
+  ASSERT_EQ(builder.Errors().size(), 1u);
+  EXPECT_EQ(builder.Errors()[0].file, sources.File("es/settings.txt"));
+  EXPECT_FALSE(builder.BuildLanguage("Pt"));
+  EXPECT_FALSE(builder.BuildPair("Es-En"));
+  // Another language still builds; names are taken in any letter case.
+  EXPECT_TRUE(builder.BuildLanguage("EN"));
+  EXPECT_TRUE(builder.BuildPair("es2EN"));
+  const auto files = DataFiles(output.path());
+  EXPECT_EQ(files.count("EnData.dat"), 1u);
+  EXPECT_EQ(files.count("Es2En.dat"), 1u);
+  EXPECT_EQ(files.count("EsData.dat"), 0u);
+}
+
+TEST(DataBuilder, ProgramExitStatus) {
+  const std::string program = BuildRoot() + "/bin/qob_databuilder";
+  TempFolder sources, output;
+  CopySources(sources.path());
+  EXPECT_EQ(
+      platform::system::RunProgram({program, "--pair", "Es2En", sources.path(), output.path()}), 0);
+  EXPECT_EQ(DataFiles(output.path()).size(), 2u);
+  Append(sources.File("es/pnoun.txt"), "Dangling\n");
+  EXPECT_EQ(
+      platform::system::RunProgram({program, "--language", "es", sources.path(), output.path()}),
+      1);
+  EXPECT_EQ(platform::system::RunProgram({program, sources.path()}), 2);
+  EXPECT_EQ(platform::system::RunProgram({program, "--bogus", sources.path(), output.path()}), 2);
+}
+
+}  // namespace
+}  // namespace databuilder

@@ -1,0 +1,140 @@
+#include "qob_translate/session.h"
+
+#include "platform/modules/modules.h"
+#include "platform/text/case_table.h"
+#include "qob/qob.h"
+
+namespace qob::tools {
+namespace {
+
+// The pair and user values the engine gives for "none".
+constexpr intptr_t kNoPair = -1;
+
+bool IsLetter(char c) { return platform::text::IsLetter(static_cast<unsigned char>(c)); }
+
+}  // namespace
+
+bool ParsePairName(std::string_view text, std::string& source, std::string& target) {
+  if (text.size() != 5) return false;
+  const char separator = text[2];
+  if (separator != '2' && separator != '-' && separator != '_' && separator != ':') return false;
+  for (size_t i : {0, 1, 3, 4}) {
+    if (!IsLetter(text[i])) return false;
+  }
+  source = std::string(text.substr(0, 2));
+  target = std::string(text.substr(3, 2));
+  return true;
+}
+
+// The exports a session calls, found by name in the loaded library.
+struct TranslationSession::Exports {
+  platform::modules::Module module;
+  decltype(&QobSetDataPath) set_data_path = nullptr;
+  decltype(&QobOpenTranslationByLanguageName) open_pair = nullptr;
+  decltype(&QobCloseTranslate) close_pair = nullptr;
+  decltype(&QobOpenUser) open_user = nullptr;
+  decltype(&QobCloseUser) close_user = nullptr;
+  decltype(&QobSetUserSentence) set_sentence = nullptr;
+  decltype(&QobTranslateUserSentence) translate = nullptr;
+  decltype(&QobGetUserSentence) get_sentence = nullptr;
+  decltype(&QobSetUserBeginNFMark) set_begin_nf_mark = nullptr;
+  decltype(&QobSetUserEndNFMark) set_end_nf_mark = nullptr;
+  decltype(&QobSetUserEspecialities) set_specialities = nullptr;
+  decltype(&QobUserSetMeanings) set_meanings = nullptr;
+  decltype(&QobGetUserNotFoundWordList) not_found_words = nullptr;
+
+  // Finds `name` into `fn`; false when the library lacks it.
+  template <class F>
+  bool Bind(F& fn, const char* name, std::string* missing) {
+    fn = reinterpret_cast<F>(module.Find(name));
+    if (!fn && missing->empty()) *missing = name;
+    return fn != nullptr;
+  }
+
+  // True when every export was found; else `missing` names the first one
+  // that was not.
+  bool BindAll(std::string* missing) {
+    bool ok = true;
+    ok &= Bind(set_data_path, "QobSetDataPath", missing);
+    ok &= Bind(open_pair, "QobOpenTranslationByLanguageName", missing);
+    ok &= Bind(close_pair, "QobCloseTranslate", missing);
+    ok &= Bind(open_user, "QobOpenUser", missing);
+    ok &= Bind(close_user, "QobCloseUser", missing);
+    ok &= Bind(set_sentence, "QobSetUserSentence", missing);
+    ok &= Bind(translate, "QobTranslateUserSentence", missing);
+    ok &= Bind(get_sentence, "QobGetUserSentence", missing);
+    ok &= Bind(set_begin_nf_mark, "QobSetUserBeginNFMark", missing);
+    ok &= Bind(set_end_nf_mark, "QobSetUserEndNFMark", missing);
+    ok &= Bind(set_specialities, "QobSetUserEspecialities", missing);
+    ok &= Bind(set_meanings, "QobUserSetMeanings", missing);
+    ok &= Bind(not_found_words, "QobGetUserNotFoundWordList", missing);
+    return ok;
+  }
+};
+
+TranslationSession::TranslationSession() : exports_(std::make_unique<Exports>()) {}
+
+TranslationSession::~TranslationSession() {
+  if (user_ != 0) exports_->close_user(user_);
+  if (pair_ != kNoPair && pair_ != 0) exports_->close_pair(pair_);
+}
+
+std::unique_ptr<TranslationSession> TranslationSession::Open(const std::string& data_root,
+                                                             const std::string& source,
+                                                             const std::string& target,
+                                                             std::string* error) {
+  std::string ignored;
+  std::string& why = error ? *error : ignored;
+  std::unique_ptr<TranslationSession> session(new TranslationSession());
+  Exports& e = *session->exports_;
+  e.module = platform::modules::Module::Load("Qob");
+  if (!e.module.IsLoaded()) {
+    why = "cannot load the engine library " + platform::modules::ModuleFileName("Qob");
+    return nullptr;
+  }
+  std::string missing;
+  if (!e.BindAll(&missing)) {
+    why = "the engine library " + e.module.Path() + " has no export " + missing;
+    return nullptr;
+  }
+  e.set_data_path(data_root.c_str());
+  session->pair_ = e.open_pair(source.c_str(), target.c_str());
+  if (session->pair_ == kNoPair || session->pair_ == 0) {
+    why = "cannot open the pair " + source + "2" + target + " with the data in " + data_root;
+    return nullptr;
+  }
+  session->user_ = e.open_user(session->pair_);
+  if (session->user_ == 0) {
+    why = "cannot open a user on the pair " + source + "2" + target;
+    return nullptr;
+  }
+  return session;
+}
+
+std::string TranslationSession::Translate(std::string_view sentence) {
+  const std::string text(sentence);
+  exports_->set_sentence(user_, text.c_str(), 0);
+  // A new sentence clears the meanings; they hold for every sentence here.
+  if (!meanings_.empty()) exports_->set_meanings(user_, meanings_.c_str());
+  exports_->translate(user_, 0);
+  const char* translated = exports_->get_sentence(user_);
+  return translated ? translated : "";
+}
+
+void TranslationSession::SetNotFoundMarks(std::string_view begin, std::string_view end) {
+  exports_->set_begin_nf_mark(user_, std::string(begin).c_str());
+  exports_->set_end_nf_mark(user_, std::string(end).c_str());
+}
+
+void TranslationSession::SetSpecialities(std::string_view specialities) {
+  exports_->set_specialities(user_, std::string(specialities).c_str());
+}
+
+void TranslationSession::SetMeanings(std::string_view meanings) { meanings_ = meanings; }
+
+std::string TranslationSession::NotFoundWords() const {
+  const char* words = exports_->not_found_words(user_);
+  return words ? words : "";
+}
+
+}  // namespace qob::tools

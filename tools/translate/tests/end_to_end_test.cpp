@@ -1,0 +1,2 @@
+// Placeholder while the bundled data grows.
+#include <gtest/gtest.h>

@@ -1,0 +1,221 @@
+#include "form_match.h"
+
+#include "verbforge/codes.h"
+
+namespace stemora {
+namespace {
+
+// One user handle of the conjugation library, closed when it goes.
+class UserHandle {
+ public:
+  explicit UserHandle(Conjugator& conjugator)
+      : conjugator_(conjugator), id_(conjugator.OpenUser()) {}
+  ~UserHandle() {
+    if (id_ != 0) conjugator_.CloseUser(id_);
+  }
+  UserHandle(const UserHandle&) = delete;
+  UserHandle& operator=(const UserHandle&) = delete;
+  intptr_t id() const { return id_; }
+
+ private:
+  Conjugator& conjugator_;
+  intptr_t id_;
+};
+
+// A generated form that may stand for the word: not the "no form" text,
+// which would otherwise match a word written "-".
+bool IsForm(const std::string& form) { return !form.empty() && form != VF_NO_FORM; }
+
+bool SameForm(const std::string& form, const std::string& word) {
+  return IsForm(form) && form == word;
+}
+
+std::string WithoutSharpS(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) == 0xDF) {
+      out += "ss";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+bool SameVerbForm(const std::string& form, const std::string& word) {
+  return IsForm(form) && EqualsIgnoringSharpS(form, word);
+}
+
+// The German noun forms: the declensions of `root` in the singular, then of
+// each plural variant in the plural.
+int MatchGermanNoun(Conjugator& conjugator, intptr_t user, CHandleData& handle,
+                    const std::string& root) {
+  const std::string language = handle.Language();
+  const auto declines_to_word = [&](const std::string& base, int number) {
+    for (int grammatical_case = VF_CASE_NOMINATIVE; grammatical_case <= VF_CASE_GENITIVE;
+         ++grammatical_case) {
+      unsigned short count = 0;
+      int variant = 0;
+      do {
+        const std::string form =
+            conjugator.DeclineNounIndex(user, language.c_str(), base, VF_GENDER_MASCULINE, number,
+                                        grammatical_case, &count, variant);
+        if (SameForm(form, handle.Word)) return true;
+        ++variant;
+      } while (variant < count);
+    }
+    return false;
+  };
+  for (int number = VF_NUMBER_SINGULAR; number <= VF_NUMBER_PLURAL; ++number) {
+    unsigned short plurals = 0;
+    int variant = 0;
+    do {
+      const std::string base =
+          number == VF_NUMBER_SINGULAR
+              ? root
+              : conjugator.ConcordWordsIndex(user, language.c_str(), root, VF_GENDER_MASCULINE,
+                                             VF_NUMBER_PLURAL, VF_DEGREE_POSITIVE, &plurals,
+                                             variant);
+      ++variant;
+      if (declines_to_word(base, number)) {
+        handle.Add(root, "SS").Number = number;
+        return 1;
+      }
+    } while (number == VF_NUMBER_PLURAL && variant < plurals);
+  }
+  return 0;
+}
+
+// The German adjective forms: each degree, gender, number, case and
+// declension kind; the plural only with gender 0.
+int MatchGermanAdjective(Conjugator& conjugator, intptr_t user, CHandleData& handle,
+                         const std::string& root, const std::string& type) {
+  const std::string language = handle.Language();
+  for (int degree = VF_DEGREE_POSITIVE; degree <= VF_DEGREE_SUPERLATIVE; ++degree) {
+    for (int gender = VF_GENDER_MASCULINE; gender <= VF_GENDER_NEUTER; ++gender) {
+      for (int number = VF_NUMBER_SINGULAR; number <= VF_NUMBER_PLURAL; ++number) {
+        if (gender > VF_GENDER_MASCULINE && number == VF_NUMBER_PLURAL) continue;
+        for (int grammatical_case = VF_CASE_NOMINATIVE; grammatical_case <= VF_CASE_GENITIVE;
+             ++grammatical_case) {
+          for (int kind = VF_DECLENSION_STRONG; kind <= VF_DECLENSION_MIXED; ++kind) {
+            const std::string base =
+                degree == VF_DEGREE_POSITIVE
+                    ? root
+                    : conjugator.ConcordWords(user, language.c_str(), root, VF_GENDER_MASCULINE,
+                                              VF_NUMBER_SINGULAR, degree);
+            const std::string form = conjugator.DeclineAdjective(
+                user, language.c_str(), base, gender, number, grammatical_case, kind);
+            if (SameForm(form, handle.Word)) {
+              CType& added = handle.Add(root, type);
+              added.Gender = gender;
+              added.Number = number;
+              added.Degree = degree;
+              return 1;
+            }
+          }
+        }
+      }
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool EqualsIgnoringSharpS(std::string_view a, std::string_view b) {
+  if (a == b) return true;
+  return WithoutSharpS(a) == WithoutSharpS(b);
+}
+
+int MatchNounForms(Conjugator& conjugator, CHandleData& handle, const std::string& root) {
+  const UserHandle user(conjugator);
+  if (user.id() == 0) return 0;
+  if (handle.Slot == kGermanSlot) return MatchGermanNoun(conjugator, user.id(), handle, root);
+  // The singular is the root itself, which the analysis of a known word
+  // has already seen; only the plural is generated.
+  const std::string plural = conjugator.ConcordWords(user.id(), handle.Language().c_str(), root,
+                                                     VF_GENDER_MASCULINE, VF_NUMBER_PLURAL,
+                                                     VF_DEGREE_POSITIVE);
+  if (!SameForm(plural, handle.Word)) return 0;
+  handle.Add(root, "SS").Number = VF_NUMBER_PLURAL;
+  return 1;
+}
+
+int MatchAdjectiveForms(Conjugator& conjugator, CHandleData& handle, const std::string& root,
+                        const std::string& type) {
+  const UserHandle user(conjugator);
+  if (user.id() == 0) return 0;
+  if (handle.Slot == kGermanSlot) {
+    return MatchGermanAdjective(conjugator, user.id(), handle, root, type);
+  }
+  // English adjectives have neither gender nor number.
+  const int last = handle.Slot == kEnglishSlot ? 0 : 1;
+  const std::string language = handle.Language();
+  for (int degree = VF_DEGREE_POSITIVE; degree <= VF_DEGREE_SUPERLATIVE; ++degree) {
+    for (int gender = 0; gender <= last; ++gender) {
+      for (int number = 0; number <= last; ++number) {
+        const std::string form =
+            conjugator.ConcordWords(user.id(), language.c_str(), root, gender, number, degree);
+        if (SameForm(form, handle.Word)) {
+          CType& added = handle.Add(root, type);
+          added.Gender = gender;
+          added.Number = number;
+          added.Degree = degree;
+          return 1;
+        }
+      }
+    }
+  }
+  return 0;
+}
+
+int MatchVerbForms(Conjugator& conjugator, CHandleData& handle, const std::string& infinitive,
+                   const std::string& type) {
+  const std::string language = handle.Language();
+  const int rows = conjugator.TenseCount(language.c_str());
+  const UserHandle user(conjugator);
+  if (user.id() == 0) return 0;
+  const size_t before = handle.Types.size();
+
+  // Personal forms of every row that form matching enumerates.
+  int last_time = 0;
+  for (int row = 0; row < rows; ++row) {
+    if (conjugator.TenseFlag(language.c_str(), row) == VF_TENSE_NOT_ENUMERATED) continue;
+    const int mood = conjugator.TenseMood(language.c_str(), row);
+    if (VfIsNonPersonalMood(mood)) continue;
+    const int time = conjugator.TenseTime(language.c_str(), row);
+    last_time = time;
+    for (int person = VF_PERSON_FIRST; person <= VF_PERSON_THIRD; ++person) {
+      for (int number = VF_NUMBER_SINGULAR; number <= VF_NUMBER_PLURAL; ++number) {
+        const std::string form = conjugator.ConjugateVerb(user.id(), language.c_str(), infinitive,
+                                                          mood, time, person, number, 0, 0);
+        if (!SameVerbForm(form, handle.Word)) continue;
+        CType& added = handle.Add(infinitive, type);
+        added.Mood = mood;
+        added.Time = time;
+        added.Person = person;
+        added.Number = number;
+      }
+    }
+  }
+
+  // The non-personal forms; the participle outside English also as the
+  // root of an adjective ("cansadas" is a form of "cansado").
+  for (int mood : {VF_MOOD_INFINITIVE, VF_MOOD_GERUND, VF_MOOD_PARTICIPLE}) {
+    const std::string form = conjugator.ConjugateVerb(
+        user.id(), language.c_str(), infinitive, mood, last_time, VF_PERSON_NONE, VF_NUMBER_NONE,
+        0, 0);
+    if (SameVerbForm(form, handle.Word)) {
+      handle.Add(infinitive, type).Mood = mood;
+    } else if (mood == VF_MOOD_PARTICIPLE && handle.Slot != kEnglishSlot && IsForm(form) &&
+               MatchAdjectiveForms(conjugator, handle, form, type) == 1) {
+      CType& adjective = handle.Types.back();
+      adjective.Root = infinitive;
+      adjective.Mood = VF_MOOD_PARTICIPLE;
+    }
+  }
+  return handle.Types.size() > before ? 1 : 0;
+}
+
+}  // namespace stemora
