@@ -4,8 +4,9 @@
 // in the same run. Each system runs as a program of its own, so both
 // figures include start-up and data loading; a one-line run of each gives
 // that fixed cost, and the figures without it follow. A last group
-// translates one sentence of 500, 1,000 and 2,000 words to show the time
-// per word staying flat as sentences grow.
+// translates one sentence of 500, 1,000 and 2,000 words in this process
+// (through the same exports) to show the time per word staying flat as
+// sentences grow.
 //
 //   translate_bench [--benchmark_filter=...]
 //
@@ -23,12 +24,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/system/files.h"
 #include "platform/system/process.h"
+#include "qob_translate/session.h"
 
 namespace {
 
@@ -46,6 +49,11 @@ std::map<std::string, Figures> g_figures;  // by benchmark label
 std::string BinFolder() {
   std::error_code ec;
   return fs::read_symlink("/proc/self/exe", ec).parent_path().string();
+}
+
+std::string DataRoot() {
+  if (const char* env = std::getenv("QOB_DATA_ROOT"); env && *env) return env;
+  return fs::path(BinFolder()).parent_path().append("data").string();
 }
 
 std::string TextPath() {
@@ -161,7 +169,9 @@ void BM_StartUp(benchmark::State& state, System system, const char* label) {
   TranslateText(state, system, label, "The house is big.\n");
 }
 
-// One sentence of `state.range(0)` words taken from the text.
+// One sentence of `state.range(0)` words taken from the text, translated in
+// this process through the exports (no start-up in the figure): the time
+// per word stays flat as the sentence grows.
 void BM_LongSentence(benchmark::State& state) {
   std::istringstream in(ReadText(TextPath()));
   std::string sentence;
@@ -170,7 +180,13 @@ void BM_LongSentence(benchmark::State& state) {
     if (!w.empty() && (w.back() == '.' || w.back() == '?')) w.pop_back();
     sentence += (sentence.empty() ? "" : " ") + w;
   }
-  TranslateText(state, System::kQob, "qob-sentence-" + std::to_string(words), sentence + "\n");
+  static std::unique_ptr<qob::tools::TranslationSession> session;
+  std::string error;
+  if (!session) session = qob::tools::TranslationSession::Open(DataRoot(), "En", "Es", &error);
+  if (!session) return state.SkipWithError(error.c_str());
+  for (auto _ : state) benchmark::DoNotOptimize(session->Translate(sentence));
+  state.counters["words/s"] =
+      benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 // Figures over the runs of `label`, less the start-up cost per run.
@@ -243,9 +259,7 @@ BENCHMARK_CAPTURE(BM_StartUp, qob, System::kQob, "qob-startup")
     ->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StartUp, apertium, System::kApertium, "apertium-startup")
     ->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LongSentence)
-    ->Arg(500)->Arg(1000)->Arg(2000)
-    ->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongSentence)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

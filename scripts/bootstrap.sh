@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   liblmdb-dev
+  apertium apertium-en-es apertium-eng-spa
   zlib1g-dev libpng-dev libjpeg-dev libminizip-dev
 )
 

@@ -92,9 +92,8 @@ bool AnalyseCompoundPart(ReductionContext& context, CHandleData& part) {
   return false;
 }
 
-bool FindCompoundHead(ReductionContext& context, const CHandleData& handle,
-                      std::string_view rest, size_t max_length, bool second_pass,
-                      CompoundHead& head) {
+bool FindCompoundHead(ReductionContext& context, const CHandleData& handle, std::string_view rest,
+                      size_t max_length, bool second_pass, CompoundHead& head) {
   head = CompoundHead();
   std::string x(rest.substr(0, max_length));
   // Whether a part that is the whole rest must keep the case of the
@@ -108,7 +107,7 @@ bool FindCompoundHead(ReductionContext& context, const CHandleData& handle,
   while (!x.empty()) {
     if (x == "s") {  // a linking "s"
       head.length = 1;
-      head.form = "s";
+      head.form.assign(1, 's');
       return true;
     }
     if (x.size() > 1) {
@@ -168,8 +167,7 @@ int SplitGermanCompound(ReductionContext& context, CHandleData& handle) {
   std::string type = "SS";
   for (;;) {
     CompoundHead head;
-    const bool found =
-        FindCompoundHead(context, handle, rest, max_length, second_pass, head);
+    const bool found = FindCompoundHead(context, handle, rest, max_length, second_pass, head);
     if (found && head.length >= rest.size()) {
       parts.push_back(rest);
       forms.push_back(head.form);

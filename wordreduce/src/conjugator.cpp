@@ -28,11 +28,11 @@ class VerbforgeConjugator final : public Conjugator {
   }
   std::string DeclineAdjective(intptr_t user, const char* language, const std::string& word,
                                int gender, int number, int grammatical_case, int kind) override {
-    return Copy(
-        VfUserDeclineAdjective(user, language, word.c_str(), gender, number, grammatical_case, kind));
+    return Copy(VfUserDeclineAdjective(user, language, word.c_str(), gender, number,
+                                       grammatical_case, kind));
   }
-  std::string ConcordWords(intptr_t user, const char* language, const std::string& word,
-                           int gender, int number, int degree) override {
+  std::string ConcordWords(intptr_t user, const char* language, const std::string& word, int gender,
+                           int number, int degree) override {
     return Copy(VfUserConcordWords(user, language, word.c_str(), 0, 0, gender, number, degree));
   }
   std::string ConcordWordsIndex(intptr_t user, const char* language, const std::string& word,

@@ -72,7 +72,8 @@ std::string RestoredBase(const EncliticTables& tables, const std::string& base) 
   const int j = FindEndingIndex(base, tables.shortened, 0);
   if (j < 0) return std::string();
   const std::string& shortened = tables.shortened[static_cast<size_t>(j)];
-  return base.substr(0, base.size() - shortened.size()) + At(tables.restored, static_cast<size_t>(j));
+  return base.substr(0, base.size() - shortened.size()) +
+         At(tables.restored, static_cast<size_t>(j));
 }
 
 // Keeps the analyses that may carry pronouns (a verb in the infinitive,
@@ -112,12 +113,23 @@ int FindEndingIndex(std::string_view text, const std::vector<std::string>& table
 void RemoveAccents(std::string& text) {
   for (char& c : text) {
     switch (static_cast<unsigned char>(c)) {
-      case 0xE1: c = 'a'; break;  // á
-      case 0xE9: c = 'e'; break;  // é
-      case 0xED: c = 'i'; break;  // í
-      case 0xF3: c = 'o'; break;  // ó
-      case 0xFA: c = 'u'; break;  // ú
-      default: break;
+      case 0xE1:
+        c = 'a';
+        break;  // á
+      case 0xE9:
+        c = 'e';
+        break;  // é
+      case 0xED:
+        c = 'i';
+        break;  // í
+      case 0xF3:
+        c = 'o';
+        break;  // ó
+      case 0xFA:
+        c = 'u';
+        break;  // ú
+      default:
+        break;
     }
   }
 }

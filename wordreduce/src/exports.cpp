@@ -132,7 +132,8 @@ void StmSetDataPath(const char* folder) {
 }
 
 const char* StmGetDataPath(void) {
-  return Guarded(static_cast<const char*>(""), [] { return CStemoraApp::Instance().DataPathText(); });
+  return Guarded(static_cast<const char*>(""),
+                 [] { return CStemoraApp::Instance().DataPathText(); });
 }
 
 void StmSetRegPath(const char* key_path) {

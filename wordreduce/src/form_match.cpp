@@ -47,6 +47,14 @@ bool SameVerbForm(const std::string& form, const std::string& word) {
   return IsForm(form) && EqualsIgnoringSharpS(form, word);
 }
 
+void AddAdjective(CHandleData& handle, const std::string& root, const std::string& type, int gender,
+                  int number, int degree) {
+  CType& added = handle.Add(root, type);
+  added.Gender = gender;
+  added.Number = number;
+  added.Degree = degree;
+}
+
 // The German noun forms: the declensions of `root` in the singular, then of
 // each plural variant in the plural.
 int MatchGermanNoun(Conjugator& conjugator, intptr_t user, CHandleData& handle,
@@ -71,12 +79,11 @@ int MatchGermanNoun(Conjugator& conjugator, intptr_t user, CHandleData& handle,
     unsigned short plurals = 0;
     int variant = 0;
     do {
-      const std::string base =
-          number == VF_NUMBER_SINGULAR
-              ? root
-              : conjugator.ConcordWordsIndex(user, language.c_str(), root, VF_GENDER_MASCULINE,
-                                             VF_NUMBER_PLURAL, VF_DEGREE_POSITIVE, &plurals,
-                                             variant);
+      const std::string base = number == VF_NUMBER_SINGULAR
+                                   ? root
+                                   : conjugator.ConcordWordsIndex(
+                                         user, language.c_str(), root, VF_GENDER_MASCULINE,
+                                         VF_NUMBER_PLURAL, VF_DEGREE_POSITIVE, &plurals, variant);
       ++variant;
       if (declines_to_word(base, number)) {
         handle.Add(root, "SS").Number = number;
@@ -107,10 +114,7 @@ int MatchGermanAdjective(Conjugator& conjugator, intptr_t user, CHandleData& han
             const std::string form = conjugator.DeclineAdjective(
                 user, language.c_str(), base, gender, number, grammatical_case, kind);
             if (SameForm(form, handle.Word)) {
-              CType& added = handle.Add(root, type);
-              added.Gender = gender;
-              added.Number = number;
-              added.Degree = degree;
+              AddAdjective(handle, root, type, gender, number, degree);
               return 1;
             }
           }
@@ -134,9 +138,9 @@ int MatchNounForms(Conjugator& conjugator, CHandleData& handle, const std::strin
   if (handle.Slot == kGermanSlot) return MatchGermanNoun(conjugator, user.id(), handle, root);
   // The singular is the root itself, which the analysis of a known word
   // has already seen; only the plural is generated.
-  const std::string plural = conjugator.ConcordWords(user.id(), handle.Language().c_str(), root,
-                                                     VF_GENDER_MASCULINE, VF_NUMBER_PLURAL,
-                                                     VF_DEGREE_POSITIVE);
+  const std::string plural =
+      conjugator.ConcordWords(user.id(), handle.Language().c_str(), root, VF_GENDER_MASCULINE,
+                              VF_NUMBER_PLURAL, VF_DEGREE_POSITIVE);
   if (!SameForm(plural, handle.Word)) return 0;
   handle.Add(root, "SS").Number = VF_NUMBER_PLURAL;
   return 1;
@@ -158,10 +162,7 @@ int MatchAdjectiveForms(Conjugator& conjugator, CHandleData& handle, const std::
         const std::string form =
             conjugator.ConcordWords(user.id(), language.c_str(), root, gender, number, degree);
         if (SameForm(form, handle.Word)) {
-          CType& added = handle.Add(root, type);
-          added.Gender = gender;
-          added.Number = number;
-          added.Degree = degree;
+          AddAdjective(handle, root, type, gender, number, degree);
           return 1;
         }
       }
@@ -203,9 +204,9 @@ int MatchVerbForms(Conjugator& conjugator, CHandleData& handle, const std::strin
   // The non-personal forms; the participle outside English also as the
   // root of an adjective ("cansadas" is a form of "cansado").
   for (int mood : {VF_MOOD_INFINITIVE, VF_MOOD_GERUND, VF_MOOD_PARTICIPLE}) {
-    const std::string form = conjugator.ConjugateVerb(
-        user.id(), language.c_str(), infinitive, mood, last_time, VF_PERSON_NONE, VF_NUMBER_NONE,
-        0, 0);
+    const std::string form =
+        conjugator.ConjugateVerb(user.id(), language.c_str(), infinitive, mood, last_time,
+                                 VF_PERSON_NONE, VF_NUMBER_NONE, 0, 0);
     if (SameVerbForm(form, handle.Word)) {
       handle.Add(infinitive, type).Mood = mood;
     } else if (mood == VF_MOOD_PARTICIPLE && handle.Slot != kEnglishSlot && IsForm(form) &&

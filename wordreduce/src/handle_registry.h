@@ -11,11 +11,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <mutex>
 
 #include "analysis.h"
+#include "platform/modules/handle_table.h"
 
 namespace stemora {
 
@@ -29,17 +28,16 @@ class HandleRegistry {
   HandleRegistry& operator=(const HandleRegistry&) = delete;
 
   // Takes ownership and returns the handle (0 for null).
-  intptr_t Add(std::unique_ptr<CHandleData> data);
+  intptr_t Add(std::unique_ptr<CHandleData> data) { return handles_.Add(std::move(data)); }
   // The live handle's data; null for 0 and unknown handles.
-  CHandleData* Find(intptr_t handle) const;
+  CHandleData* Find(intptr_t handle) const { return handles_.Find(handle); }
   // Frees the handle; false when it is not live.
-  bool Destroy(intptr_t handle);
+  bool Destroy(intptr_t handle) { return handles_.Remove(handle) != nullptr; }
   // Number of live handles.
-  size_t Count() const;
+  size_t Count() const { return handles_.Count(); }
 
  private:
-  mutable std::mutex mu_;
-  std::map<intptr_t, std::unique_ptr<CHandleData>> handles_;
+  platform::modules::HandleTable<CHandleData> handles_;
 };
 
 }  // namespace stemora

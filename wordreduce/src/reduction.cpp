@@ -18,12 +18,12 @@ constexpr size_t kMinimumRestAfterPrefix = 2;
 // The word without the longest prefix of the slot's prefix list that leaves
 // an analysable rest; then without shorter prefixes. On success every
 // analysis records the prefix.
-bool AnalyseWithoutPrefix(ReductionContext& context, CHandleData& handle,
-                          const std::string& word) {
+bool AnalyseWithoutPrefix(ReductionContext& context, CHandleData& handle, const std::string& word) {
   std::string beginning = word;
   std::string prefix;
   std::string data;  // what the prefix adds; the analysis does not use it
-  while (!beginning.empty() && FindLongestPrefix(context.data.PreffixDict, beginning, prefix, data)) {
+  while (!beginning.empty() &&
+         FindLongestPrefix(context.data.PreffixDict, beginning, prefix, data)) {
     if (word.size() - prefix.size() >= kMinimumRestAfterPrefix) {
       handle.Word = word.substr(prefix.size());
       if (AnalyseWord(context, handle) == 1) {
@@ -42,7 +42,7 @@ CategoryFormat RootDictionaryFormat(const qob::CHugeDic& dictionary) {
   if (dictionary.MainHandle == 0) return CategoryFormat::kTypeField;
   const char* mark = LbGetProperty(dictionary.MainHandle, qob::CHugeDic::kPropertyPlainMark);
   return mark != nullptr && std::strcmp(mark, "DW") == 0 ? CategoryFormat::kMarkers
-                                                          : CategoryFormat::kTypeField;
+                                                         : CategoryFormat::kTypeField;
 }
 
 qob::CHugeDic& EmptyRootDictionary() {

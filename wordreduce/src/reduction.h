@@ -5,8 +5,13 @@
 // category codes of its entries are written (RootDictionaryFormat), and
 // records that in the handle. Nothing is kept between calls.
 //
+// Every candidate root is confirmed through the conjugation library (see
+// conjugator.h), which the host process must have opened for the language;
+// without it nothing but known words and the German "zu" forms is found.
+//
 // Thread safety: distinct reductions may run at once; each works on its own
-// handle and only reads the slot's and the caller's dictionaries.
+// handle and its own user handles of the conjugation library, and only
+// reads the slot's and the caller's dictionaries.
 #pragma once
 
 #include <memory>

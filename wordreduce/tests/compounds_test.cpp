@@ -24,11 +24,17 @@ TEST(CaseHelpersTest, FirstLetterOnly) {
   EXPECT_FALSE(IsFirstUpper("\xE4rger"));  // ärger
   EXPECT_TRUE(IsFirstUpper("3D"));
   EXPECT_TRUE(IsFirstUpper(""));
-  std::string text = "\xFC" "ber";  // über
+  std::string text =
+      "\xFC"
+      "ber";  // über
   CapitalizeFirst(text);
-  EXPECT_EQ(text, "\xDC" "ber");
+  EXPECT_EQ(text,
+            "\xDC"
+            "ber");
   LowerFirst(text);
-  EXPECT_EQ(text, "\xFC" "ber");
+  EXPECT_EQ(text,
+            "\xFC"
+            "ber");
   std::string empty;
   CapitalizeFirst(empty);
   LowerFirst(empty);
@@ -80,6 +86,11 @@ TEST_F(CompoundTest, ZuFormOfASeparableVerb) {
   // The prefix must be the one listed: "zumachen" without "zu" is "machen",
   // listed with no prefix of its own.
   EXPECT_EQ(Reduce("auszumachen"), Shown{});
+  // The only step that needs no root dictionary.
+  const auto without_roots = ReduceWord(*slot_, kGermanSlot, nullptr, "anzufangen", forms_);
+  ASSERT_NE(without_roots, nullptr);
+  EXPECT_EQ(without_roots->Types.at(0).Root, "anfangen");
+  EXPECT_EQ(ReduceWord(*slot_, kGermanSlot, nullptr, "Arbeitsplatz", forms_), nullptr);
   // Without the library's dictionary the compound split runs instead.
   forms_.separable_verbs = nullptr;
   EXPECT_EQ(Reduce("anzufangen"), Shown{});

@@ -67,8 +67,8 @@ class EncliticTest : public ::testing::Test {
  protected:
   void Open(int slot, const Entries& verb_endings, const Entries& roots) {
     slot_number_ = slot;
-    slot_ = test::OpenInlineSlot(slot, SlotEntries{Entries{}, Entries{}, verb_endings,
-                                                   Entries{}, Entries{}});
+    slot_ = test::OpenInlineSlot(
+        slot, SlotEntries{Entries{}, Entries{}, verb_endings, Entries{}, Entries{}});
     roots_ = std::make_unique<InlineDictionary>(roots);
   }
   // (root, mood, indirect, direct) of each analysis, or nothing.
@@ -114,8 +114,8 @@ TEST_F(EncliticTest, ShortenedEndingsAreReadOnTheAccentedBase) {
 // Both faults together: "vestí" is a preterite (dropped), then "vestid".
 TEST_F(EncliticTest, AFinitePreteriteBaseThenTheRestoredImperative) {
   forms_.rows = {{1, 1, 0}, {2, 0, 0}};
-  forms_.Verb("vestir", 1, 1, {"vest\xED", "vestiste", "visti\xF3", "vestimos", "vestisteis",
-                               "vistieron"});
+  forms_.Verb("vestir", 1, 1,
+              {"vest\xED", "vestiste", "visti\xF3", "vestimos", "vestisteis", "vistieron"});
   forms_.Verb("vestir", 2, 0, {"-", "viste", "vista", "vistamos", "vestid", "vistan"});
   Open(kSpanishSlot, {{"id", "ir"}, {"\xED", "ir"}}, {{"vestir", "#TVT"}});
   EXPECT_EQ(Reduce("vest\xEDos"), (Shown{"vestir VV m2 /os/"}));

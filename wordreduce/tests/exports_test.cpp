@@ -136,8 +136,8 @@ TEST_F(SlotExportsTest, ReductionOfASlotThatIsNotOpenGivesNoHandle) {
   qob::CHugeDic dictionary;
   EXPECT_EQ(StmReduceWord("9", &dictionary, "houses"), 0);
   ASSERT_EQ(StmOpen("6"), 1);
-  // No analysis is found yet; neither a null dictionary nor a null word
-  // may crash the call.
+  // Nothing of an empty root dictionary confirms a root; neither a null
+  // dictionary nor a null word may crash the call.
   EXPECT_EQ(StmReduceWord("6", &dictionary, "houses"), 0);
   EXPECT_EQ(StmReduceWord("6", nullptr, "houses"), 0);
   EXPECT_EQ(StmReduceWord("6", &dictionary, nullptr), 0);

@@ -14,9 +14,7 @@ namespace {
 
 using test::TableConjugator;
 
-CHandleData Handle(int slot, const std::string& word) {
-  return CHandleData(nullptr, slot, word);
-}
+CHandleData Handle(int slot, const std::string& word) { return CHandleData(nullptr, slot, word); }
 
 TEST(EqualsIgnoringSharpSTest, SharpSAndDoubleSAreTheSameSpelling) {
   EXPECT_TRUE(EqualsIgnoringSharpS("gro\xDF", "gro\xDF"));
@@ -58,8 +56,8 @@ TEST(MatchNounFormsTest, GermanNounsAreFoundAmongTheDeclensionsOfEachNumber) {
     const char* word;
     int number;  // -1: no analysis
   };
-  for (const Case& c : {Case{"Hauses", 0}, Case{"H\xE4usern", 1}, Case{"Hausen", 1},
-                        Case{"Hausens", -1}}) {
+  for (const Case& c :
+       {Case{"Hauses", 0}, Case{"H\xE4usern", 1}, Case{"Hausen", 1}, Case{"Hausens", -1}}) {
     CHandleData handle = Handle(kGermanSlot, c.word);
     EXPECT_EQ(MatchNounForms(forms, handle, "Haus"), c.number >= 0 ? 1 : 0) << c.word;
     if (c.number >= 0) {
@@ -131,8 +129,8 @@ TableConjugator VerbTable() {
   TableConjugator forms;
   forms.rows = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {2, 0, 1}, {5, 0, 0}, {6, 0, 0}};
   forms.Verb("cantar", 1, 0, {"canto", "cantas", "canta", "cantamos", "cant\xE1is", "cantan"});
-  forms.Verb("cantar", 1, 1, {"cant\xE9", "cantaste", "cant\xF3", "cantamos", "cantasteis",
-                              "cantaron"});
+  forms.Verb("cantar", 1, 1,
+             {"cant\xE9", "cantaste", "cant\xF3", "cantamos", "cantasteis", "cantaron"});
   forms.Verb("cantar", 2, 0, {"-", "canta", "cante", "cantemos", "cantad", "canten"});
   forms.NonPersonal("cantar", 0, "cantar");
   forms.NonPersonal("cantar", 5, "cantando");
@@ -158,8 +156,8 @@ TEST(MatchVerbFormsTest, EveryEqualPersonalFormIsAnAnalysis) {
   // The flagged row and the non-personal rows are never conjugated as rows.
   for (const std::string& call : forms.conjugations) {
     EXPECT_NE(call.rfind("cantar 2 ", 0), 0u) << call;
-    const bool non_personal = call.rfind("cantar 0 ", 0) == 0 ||
-                              call.rfind("cantar 5 ", 0) == 0 || call.rfind("cantar 6 ", 0) == 0;
+    const bool non_personal = call.rfind("cantar 0 ", 0) == 0 || call.rfind("cantar 5 ", 0) == 0 ||
+                              call.rfind("cantar 6 ", 0) == 0;
     if (non_personal) {
       EXPECT_NE(call.find(" 3 2"), std::string::npos) << call;
     }
@@ -172,15 +170,13 @@ TEST(MatchVerbFormsTest, NonPersonalFormsAndTheParticipleAsAdjective) {
   struct Case {
     int slot;
     const char* word;
-    int mood;     // -1: no analysis
+    int mood;  // -1: no analysis
     int gender;
     int number;
   };
   const Case cases[] = {
-      {kSpanishSlot, "cantar", 0, 0, 0},
-      {kSpanishSlot, "cantando", 5, 0, 0},
-      {kSpanishSlot, "cantado", 6, 0, 0},
-      {kSpanishSlot, "cantadas", 6, 1, 1},
+      {kSpanishSlot, "cantar", 0, 0, 0},    {kSpanishSlot, "cantando", 5, 0, 0},
+      {kSpanishSlot, "cantado", 6, 0, 0},   {kSpanishSlot, "cantadas", 6, 1, 1},
       {kEnglishSlot, "cantadas", -1, 0, 0},  // English participles are no adjective roots
   };
   for (const Case& c : cases) {
@@ -203,10 +199,24 @@ TEST(MatchVerbFormsTest, NonPersonalFormsAndTheParticipleAsAdjective) {
 TEST(MatchVerbFormsTest, GermanSharpSAndTheNoFormText) {
   TableConjugator forms;
   forms.rows = {{1, 0, 0}};
-  forms.Verb("schlie\xDF" "en", 1, 0, {"schlie\xDF" "e", "schlie\xDFt", "schlie\xDFt",
-                                       "schlie\xDF" "en", "schlie\xDFt", "schlie\xDF" "en"});
+  forms.Verb(
+      "schlie\xDF"
+      "en",
+      1, 0,
+      {"schlie\xDF"
+       "e",
+       "schlie\xDFt", "schlie\xDFt",
+       "schlie\xDF"
+       "en",
+       "schlie\xDFt",
+       "schlie\xDF"
+       "en"});
   CHandleData handle = Handle(kGermanSlot, "schliesst");
-  ASSERT_EQ(MatchVerbForms(forms, handle, "schlie\xDF" "en", "VV"), 1);
+  ASSERT_EQ(MatchVerbForms(forms, handle,
+                           "schlie\xDF"
+                           "en",
+                           "VV"),
+            1);
   EXPECT_EQ(handle.Types.size(), 3u);  // second and third singular, second plural
 
   // "-" is the library's "no form": it never stands for a word.

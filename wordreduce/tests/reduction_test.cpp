@@ -2,7 +2,6 @@
 // the conjugation library itself and the bundled data.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -47,9 +46,7 @@ using Shown = std::vector<std::string>;
 class BundledReductionTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    const char* source = std::getenv("QOB_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    VfSetDataPath((std::string(source) + "/data").c_str());
+    VfSetDataPath((std::string(QOB_TEST_SOURCE_DIR) + "/data").c_str());
     ASSERT_EQ(VfOpen("0"), 1);
     ASSERT_EQ(VfOpen("1"), 1);
     StmSetDataPath(test::DataDir().c_str());

@@ -81,8 +81,8 @@ std::string TableConjugator::ConjugateVerb(intptr_t user, const char* /*language
 
 std::string TableConjugator::DeclineNounIndex(intptr_t /*user*/, const char* /*language*/,
                                               const std::string& word, int gender, int number,
-                                              int grammatical_case,
-                                              unsigned short* variant_count, int variant) {
+                                              int grammatical_case, unsigned short* variant_count,
+                                              int variant) {
   EXPECT_EQ(gender, 0);
   return Variant(Key("noun", word, {number, grammatical_case}), variant_count, variant);
 }

@@ -78,11 +78,10 @@ TEST(CategorySelectionTest, AdjectiveAndVerbTypesOfCodes) {
     const char* verb;
   };
   const Case cases[] = {
-      {"AA", "AA", ""},   {"AI", "AI", ""},  {"XQ", "AA", "VV"}, {"MG", "AO", ""},
-      {"AO", "AO", ""},   {"OO", "OO", ""},  {"RD", "RD", ""},   {"VA", "", "VA"},
-      {"QJ", "", "VV"},   {"BE", "", "BE"},  {"HA", "", "HA"},   {"SS", "", ""},
-      {"ST", "", "VV"},  // "ST" occurs in "VST"
-      {"", "AO", "VV"},  // the empty code is in every list
+      {"AA", "AA", ""}, {"AI", "AI", ""}, {"XQ", "AA", "VV"}, {"MG", "AO", ""}, {"AO", "AO", ""},
+      {"OO", "OO", ""}, {"RD", "RD", ""}, {"VA", "", "VA"},   {"QJ", "", "VV"}, {"BE", "", "BE"},
+      {"HA", "", "HA"}, {"SS", "", ""},   {"ST", "", "VV"},  // "ST" occurs in "VST"
+      {"", "AO", "VV"},                                      // the empty code is in every list
   };
   for (const Case& c : cases) {
     EXPECT_EQ(AdjectiveTypeOf(c.code), c.adjective) << c.code;
@@ -110,8 +109,8 @@ TEST(LongestAffixTest, KeysAreTriedFromTheWholeTextDown) {
 }
 
 TEST_F(AnalysisTest, KnownWordsByTheirCategory) {
-  Open(kSpanishSlot, {}, {{"casa", "#TSS"}, {"bien", "#TDD"}, {"raro", "#E\"odd\""},
-                         {"stop", "#TST"}});
+  Open(kSpanishSlot, {},
+       {{"casa", "#TSS"}, {"bien", "#TDD"}, {"raro", "#E\"odd\""}, {"stop", "#TST"}});
   // A noun: the word itself, default features, no form generated.
   EXPECT_EQ(Analyse("casa"), (Shown{"casa SS m0 t0 p2 n0 g0 d0"}));
   EXPECT_EQ(Analyse("bien"), (Shown{"bien DD m0 t0 p2 n0 g0 d0"}));
@@ -137,8 +136,8 @@ TEST_F(AnalysisTest, KnownAdjectivesAreAnalysedOutsideEnglish) {
 }
 
 TEST_F(AnalysisTest, IrregularFormsNeedTheRootsCategory) {
-  const SlotEntries entries = {Entries{{"men", "man"}, {"better", "good"}},
-                               Entries{{"went", "go"}}, Entries{}, Entries{}, Entries{}};
+  const SlotEntries entries = {Entries{{"men", "man"}, {"better", "good"}}, Entries{{"went", "go"}},
+                               Entries{}, Entries{}, Entries{}};
   forms_.rows = {{1, 1, 0}};
   forms_.Verb("go", 1, 1, {"went", "went", "went", "went", "went", "went"});
   forms_.Concord("man", 0, 1, 0, "men");
@@ -172,8 +171,8 @@ TEST_F(AnalysisTest, EnglishPastTenseBecomesOneAnalysis) {
 }
 
 TEST_F(AnalysisTest, GermanInfinitiveDropsFiniteReadingsAndGeIsTriedLast) {
-  const SlotEntries entries = {Entries{}, Entries{}, Entries{{"en", "en"}, {"t", "en"}},
-                               Entries{}, Entries{}};
+  const SlotEntries entries = {Entries{}, Entries{}, Entries{{"en", "en"}, {"t", "en"}}, Entries{},
+                               Entries{}};
   forms_.rows = {{1, 0, 0}, {2, 0, 0}};
   forms_.Verb("machen", 1, 0, {"mache", "machst", "macht", "machen", "macht", "machen"});
   forms_.Verb("machen", 2, 0, {"-", "mach", "machen", "machen", "macht", "machen"});

@@ -2,6 +2,8 @@
 // numbers; where the data root comes from; what makes an open fail.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -190,7 +192,17 @@ TEST_F(PairOpenTest, LanguageWithoutWordReductionDataFailsTheOpen) {
   const std::string root = CopyData("no-reduction");
   QobSetDataPath(root.c_str());
   fs::rename(root + "/StmDataEs.dat", root + "/StmDataEs.kept");
-  EXPECT_EQ(Keep(QobOpenTranslate("1")), -1);
+  // A word reduction slot stays loaded until the library is unloaded, so an
+  // earlier test of this program may have loaded Spanish already: the open
+  // without the data is tried in a fresh process (the threadsafe death-test
+  // style re-runs this test alone).
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        QobSetDataPath(root.c_str());
+        std::_Exit(QobOpenTranslate("1") == -1 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
   fs::rename(root + "/StmDataEs.kept", root + "/StmDataEs.dat");
   EXPECT_NE(Keep(QobOpenTranslate("1")), -1);
 }

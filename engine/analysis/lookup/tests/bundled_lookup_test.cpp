@@ -1,7 +1,8 @@
-// The look-up over the bundled English to Spanish data: sentences cut by the
-// real tokenizer with the language's token classes, looked up in the pair
-// dictionary built from data/en2es, reduced through the word reduction
-// library; and the give-up rule of a whole translation.
+// The look-up over the bundled data (English to Spanish, and Spanish to
+// English for the enclitic pronouns): sentences cut by the real tokenizer
+// with the language's token classes, looked up in the pair dictionaries
+// built from data/, reduced through the word reduction library; and the
+// give-up rule of a whole translation.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -28,14 +29,18 @@ class BundledLookupTest : public ::testing::Test {
     const std::string root = std::string(QOB_TEST_BINARY_DIR) + "/data";
     QobSetDataPath(root.c_str());
     process_ = OpenTranslationPair("En", "Es").release();
+    spanish_ = OpenTranslationPair("Es", "En").release();
   }
   static void TearDownTestSuite() {
     delete process_;
     process_ = nullptr;
+    delete spanish_;
+    spanish_ = nullptr;
     QobSetDataPath(nullptr);
   }
   void SetUp() override {
     ASSERT_NE(process_, nullptr) << "the bundled En2Es pair does not open";
+    ASSERT_NE(spanish_, nullptr) << "the bundled Es2En pair does not open";
     user_ = process_->DefaultUser();
     ASSERT_NE(user_, nullptr);
   }
@@ -56,11 +61,24 @@ class BundledLookupTest : public ::testing::Test {
     return nullptr;
   }
 
-  static CTranslationProcess* process_;
+  // The texts of the current sentence's words, blank-separated.
+  std::string Texts() const {
+    std::string out;
+    for (WordNode* n = user_->Sentence()->Words.Head(); n; n = n->Next()) {
+      if (!n->Word()) continue;
+      if (!out.empty()) out += ' ';
+      out += n->Word()->Text;
+    }
+    return out;
+  }
+
+  static CTranslationProcess* process_;  // En2Es
+  static CTranslationProcess* spanish_;  // Es2En
   CTranslationUser* user_ = nullptr;
 };
 
 CTranslationProcess* BundledLookupTest::process_ = nullptr;
+CTranslationProcess* BundledLookupTest::spanish_ = nullptr;
 
 TEST_F(BundledLookupTest, CaseTable) {
   struct Case {
@@ -113,6 +131,25 @@ TEST_F(BundledLookupTest, InflectedFormReducedToItsRoot) {
   EXPECT_EQ(houses->Number, 1);
   EXPECT_EQ(houses->EntryData, "\"casa\"*");
   EXPECT_TRUE(user_->NotFoundWords.empty()) << user_->NotFoundWords;
+}
+
+// Spanish verbs with enclitic pronouns: the pronouns become words of their
+// own right after the verb, looked up in the same pass.
+TEST_F(BundledLookupTest, EncliticPronounsFollowTheVerb) {
+  user_ = spanish_->DefaultUser();
+  Lookup("quiero comerlo ahora");
+  EXPECT_EQ(Texts(), "quiero comerlo lo ahora");
+  const CWord* verb = Word("comerlo");
+  ASSERT_NE(verb, nullptr);
+  EXPECT_EQ(verb->Root, "comer");
+  const CWord* pronoun = Word("lo");
+  ASSERT_NE(pronoun, nullptr);
+  EXPECT_TRUE(pronoun->LookedUp);
+  EXPECT_EQ(pronoun->Type, "OD");
+  EXPECT_EQ(user_->TranslatedWords, "quiero;comerlo;lo;ahora");
+
+  Lookup("dame el libro");
+  EXPECT_EQ(Texts(), "dame me el libro");
 }
 
 TEST_F(BundledLookupTest, AllCapitalsSentenceIsLookedUpInSmallLetters) {

@@ -19,13 +19,13 @@ using testing::WordAt;
 // A sentence of words given as "translation/TYPE" tokens ("_" stands for a
 // blank inside a translation); each word's text, key and root follow its
 // translation, in small letters.
-std::unique_ptr<COracion> Words(std::string_view spec) {
+std::unique_ptr<COracion> Words(std::string_view tokens) {
   auto s = std::make_unique<COracion>(std::string(), 0);
   size_t start = 0;
-  while (start < spec.size()) {
-    size_t end = spec.find(' ', start);
-    if (end == std::string_view::npos) end = spec.size();
-    std::string token(spec.substr(start, end - start));
+  while (start < tokens.size()) {
+    size_t end = tokens.find(' ', start);
+    if (end == std::string_view::npos) end = tokens.size();
+    std::string token(tokens.substr(start, end - start));
     start = end + 1;
     if (token.empty()) continue;
     const size_t slash = token.rfind('/');

@@ -88,6 +88,30 @@ TEST(WordTranslation, OrdinalTypesTranslateAsOrdinaryOnes) {
   }
 }
 
+// The program may change the type while the word is translated as its
+// ordinary type: the ordinal type follows the type the word has now.
+TEST(WordTranslation, OrdinalTypeFollowsTheEvaluatedType) {
+  SmallPair pair("En", "Es");
+  // The source language's type names (dictionary #1).
+  pair.SetSourceDictionary(1, "NP\n#E\"x\"\nSS\n#E\"x\"\nAA\n#E\"x\"\n");
+  struct Case {
+    const char* entry;
+    const char* after;
+  };
+  for (const Case& c : {Case{"\"x\", SETTIPO(NP)", "GV"}, Case{"\"x\", SETTIPO(AA)", "AA"},
+                        Case{"\"x\"", "GW"}}) {
+    auto sentence = SentenceOf("w");
+    CWord& w = *WordAt(*sentence, 0);
+    w.Type = "GW";
+    w.EntryData = c.entry;
+    CTranslateWordsInSentence pass(pair.user.get(), sentence.get(), nullptr, nullptr);
+    pass.Run();
+    EXPECT_EQ(w.TypeBeforeTranslation, "SS") << c.entry;
+    EXPECT_EQ(w.Type, c.after) << c.entry;
+    EXPECT_EQ(w.Translation, "x") << c.entry;
+  }
+}
+
 // A pass over a span translates the span only, with the boundary words in
 // place while it lives.
 TEST(WordTranslation, SpanPass) {
@@ -108,6 +132,36 @@ TEST(WordTranslation, SpanPass) {
   EXPECT_EQ(WordAt(*sentence, 1)->Translation, "t1");
   EXPECT_EQ(WordAt(*sentence, 2)->Translation, "t2");
   EXPECT_EQ(WordAt(*sentence, 3)->Translation, "");
+}
+
+// The "T" type changes hold while the pass lives, for the whole sentence;
+// its end puts every type back, the span's or not.
+TEST(WordTranslation, TypesChangedForTranslationAndRestored) {
+  SmallPair pair("En", "Es");
+  pair.SetSourceDictionary(0, "TSS\n{AA}\n");
+  pair.SetSourceDictionary(1, "AA\n#E\"x\"\nSS\n#E\"x\"\n");
+  auto sentence = SentenceOf("a b c");
+  for (size_t i = 0; i < 3; ++i) {
+    CWord& w = *WordAt(*sentence, i);
+    w.Type = i == 2 ? "VT" : "SS";
+    w.EntryData = "(W=AA)?{\"adjective\"}:{\"other\"}";
+  }
+  WordNode* first = sentence->Words.Head();
+  {
+    CTranslateWordsInSentence pass(pair.user.get(), sentence.get(), first, first->Next());
+    // Behind the boundary word at the head: a, b, c.
+    EXPECT_EQ(WordAt(*sentence, 1)->Type, "AA");
+    EXPECT_EQ(WordAt(*sentence, 2)->Type, "AA");
+    EXPECT_EQ(WordAt(*sentence, 3)->Type, "VT");
+    pass.Run();
+  }
+  const CWord& a = *WordAt(*sentence, 0);
+  EXPECT_EQ(a.Translation, "adjective");
+  EXPECT_EQ(a.TypeBeforeTranslation, "AA");
+  EXPECT_EQ(a.Type, "SS");
+  EXPECT_EQ(WordAt(*sentence, 1)->Type, "SS");
+  EXPECT_EQ(WordAt(*sentence, 1)->Translation, "");  // outside the span
+  EXPECT_EQ(WordAt(*sentence, 2)->Type, "VT");
 }
 
 TEST(WordTranslation, RestorePutsSavedTypesBack) {

@@ -15,10 +15,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <mutex>
 
+#include "platform/modules/handle_table.h"
 #include "qob/translation_process.h"
 #include "qob/translation_user.h"
 
@@ -35,7 +34,9 @@ class HandleRegistry {
   // Destroys every pair and user still open.
   ~HandleRegistry();
 
-  static intptr_t HandleOf(const void* object) { return reinterpret_cast<intptr_t>(object); }
+  static intptr_t HandleOf(const void* object) {
+    return platform::modules::HandleTable<CTranslationProcess>::HandleOf(object);
+  }
 
   // Takes ownership of an open pair and returns its handle (0 for null).
   intptr_t AddPair(std::unique_ptr<CTranslationProcess> pair);
@@ -54,13 +55,12 @@ class HandleRegistry {
   // runs for the user.
   bool CloseUser(intptr_t handle);
 
-  size_t PairCount() const;
-  size_t UserCount() const;  // opened users
+  size_t PairCount() const { return pairs_.Count(); }
+  size_t UserCount() const { return users_.Count(); }  // opened users
 
  private:
-  mutable std::mutex mu_;
-  std::map<intptr_t, std::unique_ptr<CTranslationProcess>> pairs_;
-  std::map<intptr_t, std::unique_ptr<CTranslationUser>> users_;
+  platform::modules::HandleTable<CTranslationProcess> pairs_;
+  platform::modules::HandleTable<CTranslationUser> users_;
 };
 
 }  // namespace qob

@@ -1,16 +1,16 @@
-// Translating a piece of a sentence as a sentence of its own: an enclosed
+// Translating a fragment of a sentence as a sentence of its own: an enclosed
 // group of the output (stage 29) or the parts of a German compound (stage
-// 3). The piece gets a complete mode-0 translation for the same user.
+// 3). The fragment gets a complete mode-0 translation for the same user.
 //
-// Nesting is bounded: a piece inside a piece is translated the same way, but
-// past kMaxNestedTranslations levels nothing more is translated, so input
-// with deeply nested groups (or reduction data that keeps splitting a part
-// into compounds) cannot exhaust the stack.
+// Nesting is bounded: a fragment inside a fragment is translated the same
+// way, but past kMaxNestedTranslations levels nothing more is translated, so
+// input with deeply nested groups (or reduction data that keeps splitting a
+// part into compounds) cannot exhaust the stack.
 //
 // The user's per-sentence type signatures (look-up, type choice, assembly)
 // describe the sentence being translated, so a nested translation leaves
 // them as they were; the word lists (translated and not-found words) do
-// take the piece's words, which are words of the sentence.
+// take the fragment's words, which are words of the sentence.
 //
 // Threads: the depth is counted per thread.
 #pragma once
