@@ -1,7 +1,9 @@
 #include "qob/pair_opening.h"
 
 #include <climits>
+#include <filesystem>
 
+#include "platform/system/paths.h"
 #include "platform/system/registry.h"
 #include "platform/text/case_table.h"
 #include "qob/app.h"
@@ -25,6 +27,23 @@ bool ResolveDataRoot(std::string& root) {
   return !root.empty();
 }
 
+namespace {
+
+// A relative root names a folder below the current one, as when the files
+// are opened; it is made absolute at the open, so that every file of the
+// pair is found from the same folder whoever opens it.
+bool MakeRootAbsolute(std::string& root) {
+  const bool has_drive = root.size() >= 2 && root[1] == ':';
+  if (has_drive || platform::system::IsNativePath(root)) return true;
+  std::error_code ec;
+  const std::filesystem::path cwd = std::filesystem::current_path(ec);
+  if (ec) return false;
+  root = platform::system::JoinPath(platform::system::FromNativePath(cwd.string()), root);
+  return true;
+}
+
+}  // namespace
+
 std::unique_ptr<CTranslationProcess> OpenTranslationPair(std::string_view source,
                                                          std::string_view target) {
   if (LanguageCodeToId(kPairLanguageCount, source) < 0 ||
@@ -32,8 +51,10 @@ std::unique_ptr<CTranslationProcess> OpenTranslationPair(std::string_view source
     return nullptr;
   }
   std::string root;
-  if (!ResolveDataRoot(root)) return nullptr;
-  const LibraryBinding binding{TheApp().DataPath(), TheApp().RegPath(), &Verbforge(), &Stemora()};
+  if (!ResolveDataRoot(root) || !MakeRootAbsolute(root)) return nullptr;
+  // The libraries take the same (absolute) root when a data path was given.
+  const std::string library_root = TheApp().DataPath().empty() ? std::string() : root;
+  const LibraryBinding binding{library_root, TheApp().RegPath(), &Verbforge(), &Stemora()};
   auto process = std::make_unique<CTranslationProcess>(
       std::make_shared<CTranslationData>(std::string(source), std::string(target), root, &binding));
   if (!process->OpenPairData()) return nullptr;

@@ -207,6 +207,16 @@ TEST_F(PairOpenTest, LanguageWithoutWordReductionDataFailsTheOpen) {
   EXPECT_NE(Keep(QobOpenTranslate("1")), -1);
 }
 
+TEST_F(PairOpenTest, RelativeDataRootIsTakenFromTheCurrentFolder) {
+  const fs::path root = testing::BuiltDataRoot();
+  const fs::path saved = fs::current_path();
+  fs::current_path(root.parent_path());
+  QobSetDataPath(root.filename().string().c_str());
+  const intptr_t pair = Keep(QobOpenTranslate("1"));
+  fs::current_path(saved);
+  EXPECT_NE(pair, -1);
+}
+
 TEST_F(PairOpenTest, LanguageWithoutConjugationDataFailsTheOpen) {
   const std::string root = CopyData("no-conjugation", false);
   QobSetDataPath(root.c_str());
