@@ -59,6 +59,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     sentence.Words.AddTail(std::move(word));
   }
   const size_t count = sentence.Words.Count();
+  // The input may hold words that look like boundary words; only those the
+  // passes add count as left behind.
+  auto boundary_like = [&sentence] {
+    size_t n = 0;
+    for (qob::WordNode* node = sentence.Words.Head(); node; node = node->Next()) {
+      const qob::CWord* w = node->Word();
+      if (w && w->Type == "XX" && w->Text == "XXXX") ++n;
+    }
+    return n;
+  };
+  const size_t boundary_before = boundary_like();
   {
     qob::CTranslateWordsInSentence pass(&user, &sentence, nullptr, nullptr);
     pass.Run();
@@ -71,10 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Entries may insert words after their own (INSWAFTER), never take one
   // away; no boundary word stays behind.
   if (sentence.Words.Count() < count) std::abort();
-  for (qob::WordNode* n = sentence.Words.Head(); n; n = n->Next()) {
-    const qob::CWord* w = n->Word();
-    if (!w) continue;
-    if (w->Type == "XX" && w->Text == "XXXX") std::abort();
-  }
+  if (boundary_like() > boundary_before) std::abort();
   return 0;
 }
