@@ -34,14 +34,14 @@ class FakeLanguage : public DictionaryLanguageData {
 
 // "el perro muy come bien pan ." with keys, types and roots.
 inline std::unique_ptr<COracion> MakeSentence() {
-  struct Spec {
+  struct FixtureWord {
     const char* text;
     const char* type;
   };
-  static const Spec kWords[] = {{"el", "RD"},   {"perro", "SS"}, {"muy", "DD"}, {"come", "VT"},
+  static const FixtureWord kWords[] = {{"el", "RD"},   {"perro", "SS"}, {"muy", "DD"}, {"come", "VT"},
                                 {"bien", "DD"}, {"pan", "SS"},   {".", "GS"}};
   auto sentence = std::make_unique<COracion>("el perro muy come bien pan .");
-  for (const Spec& s : kWords) {
+  for (const FixtureWord& s : kWords) {
     auto w = std::make_unique<CWord>(s.text);
     w->Key = s.text;
     w->Root = s.text;

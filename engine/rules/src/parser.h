@@ -32,7 +32,7 @@ class RuleParser {
   int ParseRules();
 
   // One setting of an action record (defined in parser_settings.cpp).
-  struct SettingSpec;
+  struct SettingForm;
 
  private:
   // The tests of one item: kinds and pool indices, 1 to 3 of them.

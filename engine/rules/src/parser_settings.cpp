@@ -8,7 +8,7 @@ namespace qob::rules_internal {
 
 // One setting of an action record: its keyword values, its number form and
 // its text form.
-struct RuleParser::SettingSpec {
+struct RuleParser::SettingForm {
   using Field = int16_t CActionPhrase::*;
   struct Value {
     int token;
@@ -26,8 +26,8 @@ namespace {
 
 using A = CActionPhrase;
 
-const RuleParser::SettingSpec* FindSetting(int token) {
-  static const RuleParser::SettingSpec kSettings[] = {
+const RuleParser::SettingForm* FindSetting(int token) {
+  static const RuleParser::SettingForm kSettings[] = {
       {kGender, &A::Gender, &A::GenderFrom, -1, false,
        {{kMale, 0}, {kFemale, 1}, {kNeutre, 2}, {kBoth, 2}}},
       {kNumber, &A::Number, &A::NumberFrom, -1, false, {{kSingular, 0}, {kPlural, 1}}},
@@ -74,20 +74,20 @@ bool RuleParser::StartsSetting(int token) { return FindSetting(token) != nullptr
 
 // keyword "=" value
 void RuleParser::Setting() {
-  const SettingSpec* spec = FindSetting(Peek());
-  if (spec == nullptr) SyntaxError();
+  const SettingForm* setting = FindSetting(Peek());
+  if (setting == nullptr) SyntaxError();
   Shift();
   Expect('=');
   CActionPhrase& record = dic_.PendingAction;
   const int t = Peek();
-  if (t == kNumero && spec->from_field != nullptr) {
+  if (t == kNumero && setting->from_field != nullptr) {
     const TokenValue value = lookahead_;
     Shift();
     Reduce(3);
-    record.*(spec->from_field) = CheckedNumber(value.number);
+    record.*(setting->from_field) = CheckedNumber(value.number);
     return;
   }
-  if (spec->token == kMode) {
+  if (setting->token == kMode) {
     const int first = Mood();
     if (Peek() == '?') {
       Shift();
@@ -101,21 +101,21 @@ void RuleParser::Setting() {
     }
     return;
   }
-  for (const SettingSpec::Value& v : spec->values) {
+  for (const SettingForm::Value& v : setting->values) {
     if (v.token == 0) break;
     if (v.token != t) continue;
     Shift();
     Reduce(3);
-    record.*(spec->value_field) = v.number;
+    record.*(setting->value_field) = v.number;
     return;
   }
-  if (spec->text_pool >= 0 && (t == kString || t == kIdentifier)) {
+  if (setting->text_pool >= 0 && (t == kString || t == kIdentifier)) {
     const TokenValue value = lookahead_;
     Shift();
     Reduce(3);
     std::string text = TextOf(value);
-    if (spec->upper) text = platform::text::ToUpper(text);
-    record.*(spec->value_field) = Intern(spec->text_pool, text);
+    if (setting->upper) text = platform::text::ToUpper(text);
+    record.*(setting->value_field) = Intern(setting->text_pool, text);
     return;
   }
   SyntaxError();

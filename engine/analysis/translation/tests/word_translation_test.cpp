@@ -203,12 +203,12 @@ TEST_P(EstarTest, Stage17) {
   ImportDictionary(*pair.user, *pair.data->TargetDictionary(5), "TWOVERB",
                    "cansado\n#E\"estar\"\n");
   auto sentence = std::make_unique<COracion>(std::string(), 0);
-  std::string spec = c.words;
+  std::string layout = c.words;
   size_t start = 0;
-  while (start < spec.size()) {
-    size_t end = spec.find(' ', start);
-    if (end == std::string::npos) end = spec.size();
-    const std::string token = spec.substr(start, end - start);
+  while (start < layout.size()) {
+    size_t end = layout.find(' ', start);
+    if (end == std::string::npos) end = layout.size();
+    const std::string token = layout.substr(start, end - start);
     start = end + 1;
     const size_t colon = token.find(':');
     auto w = std::make_unique<CWord>("w");
