@@ -4,25 +4,40 @@
 # A GoogleTest program registered with CTest. Tests run from the build's bin
 # folder so that libraries loaded by name are found beside the program;
 # QOB_TEST_SOURCE_DIR and QOB_TEST_BINARY_DIR name the two trees.
+# Each test case becomes one CTest test and CTest runs them in parallel, each
+# in its own process: a program whose cases cannot share the machine says so
+# afterwards with set_tests_properties on its cases (RESOURCE_LOCK, or
+# RUN_SERIAL) rather than making the whole run serial.
+# <qob_test/case_name.h> names the cases of parameterized tests.
 function(qob_add_test name)
   if(NOT QOB_TESTS)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main pthread)
-  # The source and build trees, for tests that read bundled or built data.
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} qob_test_support
+    GTest::gtest GTest::gtest_main pthread)
+  # The source and build trees, for tests that read bundled or built data:
+  # calls into qob_test_support, so that no test object holds an absolute path
+  # and the compiler cache serves every clone (<qob_test/dirs.h>).
   target_compile_definitions(${name} PRIVATE
-    QOB_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QOB_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    "QOB_TEST_SOURCE_DIR=::qob::test::SourceDir()"
+    "QOB_TEST_BINARY_DIR=::qob::test::BinaryDir()")
+  target_compile_options(${name} PRIVATE -include qob_test/dirs.h)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
     DISCOVERY_TIMEOUT 60
+    # Cases keep the names their suite gives them (see qob_test/case_name.h),
+    # without the parameter's bytes appended.
+    NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QOB_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
 # qob_add_fuzzer(<name> SOURCES <files...> LIBS <targets...> [CORPUS <dir>])
-# A libFuzzer target, built only in the fuzz build. The seed corpus stays
-# beside the sources; scripts/test.sh runs every target briefly.
+# A libFuzzer target, built when QOB_FUZZ is on, in the same tree as the tests:
+# the libraries already carry the coverage hooks, and only this program links
+# libFuzzer. The seed corpus stays beside the sources; scripts/test.sh runs
+# every target listed in <build>/fuzzers.txt briefly, several at once.
 function(qob_add_fuzzer name)
   if(NOT QOB_FUZZ)
     return()

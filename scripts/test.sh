@@ -1,44 +1,117 @@
 #!/usr/bin/env bash
-# Builds every library and test under AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs all tests, then builds the fuzz targets
-# with clang and runs each briefly from its seed corpus.
+# CI's test job. One clang build under AddressSanitizer and
+# UndefinedBehaviorSanitizer whose libraries also carry libFuzzer's coverage
+# hooks, so the tests and the fuzz targets link the same objects. Every fuzz
+# target then runs briefly from its seed corpus, as many at once as there are
+# cores, and CTest runs every test, also in parallel. Ends with the time of
+# each phase, then CTest's summary.
+#
+#   QOB_TEST_BUILD     build folder (default build-asan)
+#   QOB_FUZZ_SECONDS   how long each fuzz target runs (default 10)
+#   QOB_SKIP_FUZZ=1    builds the fuzz targets but does not run them
 set -euo pipefail
+export LC_NUMERIC=C  # "." in the phase times
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
-bash scripts/bootstrap.sh
 
-jobs="$(nproc)"
-build="${QOB_TEST_BUILD:-build-asan}"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQOB_SANITIZE=ON -DQOB_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$jobs"
+phase_names=()
+phase_seconds=()
+phase_start=$EPOCHREALTIME
+# Closes the running phase under the given name and starts the next one.
+end_phase() {
+  local now=$EPOCHREALTIME
+  phase_names+=("$1")
+  phase_seconds+=("$(awk -v a="$phase_start" -v b="$now" 'BEGIN { printf "%.1f", b - a }')")
+  phase_start=$now
+}
+
+bash scripts/bootstrap.sh
+source scripts/build_env.sh
+end_phase "set-up"
+
+build="$(realpath -m "${QOB_TEST_BUILD:-build-asan}")"
+# A folder configured earlier with another compiler starts over: CMake keeps
+# the compiler a cache was made with.
+if [ -f "$build/CMakeCache.txt" ] &&
+   ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' "$build/CMakeCache.txt"; then
+  echo "test: $build was configured with another compiler; configuring it afresh"
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DQOB_SANITIZE=ON -DQOB_FUZZ=ON -DQOB_BENCH=OFF "${launcher_args[@]}" >/dev/null
+cmake --build "$build" -j "$cores"
+end_phase "configure and build"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-fuzz_status=0
-if [ "${QOB_SKIP_FUZZ:-0}" != "1" ]; then
-  fuzz="$(realpath -m "${QOB_FUZZ_BUILD:-build-fuzz}")"
-  CC=clang CXX=clang++ cmake -S . -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOB_FUZZ=ON >/dev/null
-  cmake --build "$fuzz" -j "$jobs"
-  seconds="${QOB_FUZZ_SECONDS:-10}"
-  if [ -f "$fuzz/fuzzers.txt" ]; then
-    while IFS='|' read -r name corpus; do
-      [ -n "$name" ] || continue
-      work="$fuzz/fuzz-work/$name"
-      mkdir -p "$work"
-      args=("$work")
-      if [ -n "$corpus" ] && [ -d "$corpus" ]; then args+=("$corpus"); fi
-      echo "fuzz: $name for ${seconds}s"
-      if ! (cd "$fuzz/bin" && "./$name" -max_total_time="$seconds" -rss_limit_mb=2048 \
-              -artifact_prefix="$work-" "${args[@]}" >"$work.log" 2>&1); then
-        echo "fuzz: $name FAILED; last lines of $work.log:"
-        tail -n 40 "$work.log"
-        fuzz_status=1
-      fi
-    done <"$fuzz/fuzzers.txt"
-  fi
-fi
 
+# Runs one fuzz target for $seconds from its seed corpus and records its exit
+# status beside its log. New inputs go to a work corpus under the build
+# folder; a crashing input goes to fuzz-findings/<target>/.
+seconds="${QOB_FUZZ_SECONDS:-10}"
+run_fuzzer() {
+  local name="$1" corpus="$2"
+  local work="$build/fuzz-work/$name" findings="$build/fuzz-findings/$name/"
+  mkdir -p "$work" "$findings"
+  local args=("$work")
+  if [ -n "$corpus" ] && [ -d "$corpus" ]; then args+=("$corpus"); fi
+  local status=0
+  # The outer limit only catches a target that never starts or never stops.
+  (cd "$build/bin" && timeout --kill-after=10 $((seconds + 300)) "./$name" \
+      -max_total_time="$seconds" -rss_limit_mb=2048 -artifact_prefix="$findings" \
+      "${args[@]}" >"$work.log" 2>&1) || status=$?
+  echo "$status" >"$work.status"
+}
+
+fuzz_failed=()
+if [ "${QOB_SKIP_FUZZ:-0}" != "1" ] && [ -f "$build/fuzzers.txt" ]; then
+  names=()
+  while IFS='|' read -r name corpus; do
+    [ -n "$name" ] || continue
+    names+=("$name")
+    rm -f "$build/fuzz-work/$name.status"
+    while (($(jobs -rp | wc -l) >= cores)); do wait -n || true; done
+    run_fuzzer "$name" "$corpus" &
+  done <"$build/fuzzers.txt"
+  wait
+  echo "fuzz: ${#names[@]} targets, ${seconds}s each, $cores at a time"
+  for name in "${names[@]}"; do
+    work="$build/fuzz-work/$name"
+    status="$(cat "$work.status" 2>/dev/null || echo "no status")"
+    [ "$status" = "0" ] && continue
+    fuzz_failed+=("$name")
+    echo "fuzz: $name FAILED (exit $status); last lines of $work.log:"
+    tail -n 40 "$work.log"
+    # libFuzzer names each input it keeps: "Test unit written to <path>".
+    sed -n 's/.*Test unit written to //p' "$work.log" | while read -r input; do
+      echo "fuzz: $name: input kept in $input"
+      echo "fuzz:   to reproduce: (cd $build/bin && ./$name $input)"
+    done
+  done
+fi
+end_phase "fuzz"
+
+# CTest's summary is held back and printed after the phase times.
+summary="$build/ctest-summary.txt"
+rm -f "$summary"
 test_status=0
-(cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 600) || test_status=$?
-if [ "$fuzz_status" -ne 0 ]; then echo "fuzz targets found problems"; exit 1; fi
+(cd "$build" && ctest --output-on-failure -j "$cores" --timeout 600) 2>&1 |
+  awk -v held_file="$summary" '
+    /tests passed, .* failed out of/ { held = 1 }
+    held { print > held_file; next }
+    { print; fflush() }' || test_status=$?
+end_phase "tests"
+
+if ((${#fuzz_failed[@]})); then
+  echo "fuzz targets with findings: ${fuzz_failed[*]}"
+fi
+echo "time per phase:"
+for i in "${!phase_names[@]}"; do
+  echo "${phase_names[$i]}|${phase_seconds[$i]}"
+done | awk -F'|' '{ printf "  %-20s %7.1f s\n", $1, $2; total += $2 }
+                  END { printf "  %-20s %7.1f s\n", "total", total }'
+if [ -f "$summary" ]; then cat "$summary"; rm -f "$summary"; fi
+
+if ((${#fuzz_failed[@]})); then exit 1; fi
 exit "$test_status"

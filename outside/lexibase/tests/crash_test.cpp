@@ -10,6 +10,7 @@
 #include <string>
 
 #include "lexibase/lexibase.h"
+#include "qob_test/case_name.h"
 #include "test_util.h"
 
 namespace lexibase_test {
@@ -88,7 +89,8 @@ TEST_P(Crash, KilledCloseLeavesThePreviousContents) {
   EXPECT_EQ(ReadFileBytes(path), old_bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(AtEveryStage, Crash, ::testing::Values("mid-write", "before-rename"));
+INSTANTIATE_TEST_SUITE_P(AtEveryStage, Crash, ::testing::Values("mid-write", "before-rename"),
+                         [](const auto& info) { return qob::test::CaseName({info.param}); });
 
 }  // namespace
 }  // namespace lexibase_test

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "qob_test/case_name.h"
 #include "qob_translate/session.h"
 
 namespace qob::tools {
@@ -73,10 +74,12 @@ TEST_P(EndToEndTest, Translates) {
   EXPECT_EQ(session->Translate(c.sentence), c.translation) << c.pair << ": " << c.sentence;
 }
 
+// Named by pair, sentence and choices: "En2Es_the_key_MU".
 INSTANTIATE_TEST_SUITE_P(Table, EndToEndTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) {
-                           return std::string(info.param.pair) + "_" +
-                                  std::to_string(info.index);
+                           const Case& c = info.param;
+                           return qob::test::CaseName({c.pair, *c.sentence ? c.sentence : "empty",
+                                                       c.specialities, c.meanings});
                          });
 
 // A word no dictionary holds, in small letters, stands between the user's
