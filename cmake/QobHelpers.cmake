@@ -3,7 +3,9 @@
 # qob_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # A GoogleTest program registered with CTest. Tests run from the build's bin
 # folder so that libraries loaded by name are found beside the program;
-# QOB_TEST_SOURCE_DIR and QOB_TEST_BINARY_DIR name the two trees.
+# QOB_TEST_SOURCE_DIR and QOB_TEST_BINARY_DIR name the two trees; derive
+# other paths from them rather than passing absolute paths in compile
+# definitions, which would keep the compiler cache from serving other clones.
 # Each test case becomes one CTest test and CTest runs them in parallel, each
 # in its own process: a program whose cases cannot share the machine says so
 # afterwards with set_tests_properties on its cases (RESOURCE_LOCK, or

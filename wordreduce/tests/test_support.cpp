@@ -11,7 +11,7 @@
 
 namespace stemora::test {
 
-std::string DataDir() { return STEMORA_TEST_DATA_DIR; }
+std::string DataDir() { return std::string(QOB_TEST_BINARY_DIR) + "/data"; }
 
 TempDir::TempDir() {
   std::string error;

@@ -29,7 +29,7 @@ class BundledTablesTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     std::string error;
-    loaded_ = tables_.LoadFile(QOB_ROOT_TABLES_FILE, &error);
+    loaded_ = tables_.LoadFile(std::string(QOB_TEST_BINARY_DIR) + "/data/RootTables.txt", &error);
     error_ = error;
   }
   void SetUp() override { ASSERT_TRUE(loaded_) << error_; }
