@@ -56,9 +56,9 @@ HRESULT ServerRegister(const ServerDefinition& server, const void* self, Registr
     const Substitutions subs = ServerSubstitutions(path, server.app_id);
     HRESULT hr = S_OK;
     if (server.app_script) hr = ApplyScript(server.app_script(), subs, mode);
-    for (const ServerClass& c : server.classes) {
+    for (size_t row = 0; row < server.classes.size() && server.class_script; ++row) {
       if (Failed(hr)) return hr;
-      if (c.script) hr = ApplyScript(c.script(), subs, mode);
+      hr = ApplyScript(server.class_script(row), subs, mode);
     }
     if (Failed(hr)) return hr;
     if (server.type_library) hr = ApplyScript(TypeLibraryScript(*server.type_library), subs, mode);

@@ -30,13 +30,7 @@ class ActivationTest : public ComponentTest {
 
   static std::string ServerPath() { return BuiltFile("libcomponent_test_server.so"); }
 
-  // Loads the server by path, runs one of its entry points and unloads it.
-  static HRESULT RunEntry(const char* name) {
-    auto m = platform::modules::Module::LoadFile(ServerPath());
-    if (!m.IsLoaded()) return CO_E_DLLNOTFOUND;
-    auto fn = reinterpret_cast<DllRegisterServerFn>(m.Find(name));
-    return fn ? fn() : CO_E_ERRORINDLL;
-  }
+  static HRESULT RunEntry(const char* name) { return CallEntry(ServerPath(), name); }
 };
 
 TEST_F(ActivationTest, CreatesByClsidAndByProgIdThroughCurVer) {

@@ -121,9 +121,7 @@ TEST_F(RegistrarTest, AnUnknownSubstitutionWritesNothing) {
 }
 
 TEST_F(RegistrarTest, AStoreThatCannotBeWrittenFails) {
-  // The registry root lies below a plain file, so no hive can be written.
-  sys::testing::ScopedEnv root("QOB_REGISTRY_ROOT", Folder() + "/file/registry");
-  ASSERT_TRUE(sys::WriteFileAtomic(Folder() + "/file", "x"));
+  MakeStoreUnwritable();
   const HRESULT hr = ApplyScript(SampleScript(), kSubs, RegistrarMode::kRegister);
   EXPECT_TRUE(Failed(hr)) << std::hex << hr;
 }

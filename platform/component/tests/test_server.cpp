@@ -37,11 +37,10 @@ class CThing : public Object<ICounter, INamer> {
 
 ClassObject<CThing> g_thing_class(g_module);
 
-Script ThingScript() {
-  return ClassScript({GuidToString(kThingClsid), "Thing Class", kProgId, kIndependentProgId,
-                      "Apartment", "%APPID%", GuidToString(kLibid)});
-}
-Script UnpluggedScript() {
+Script ClassRowScript(size_t row) {
+  if (row == 0)
+    return ClassScript({GuidToString(kThingClsid), "Thing Class", kProgId, kIndependentProgId,
+                        "Apartment", "%APPID%", GuidToString(kLibid)});
   return ClassScript({GuidToString(kUnplugged), "Unplugged Class", "QobTest.Unplugged.1",
                       "QobTest.Unplugged", "Apartment", "%APPID%", GuidToString(kLibid)});
 }
@@ -61,11 +60,12 @@ const TypeLibrary kTypes = {"QobTestLib", kLibid, 1, 0, 0x409, "QobTest 1.0 Type
                             kInterfaces, kClasses};
 
 const ServerClass kClassTable[] = {
-    {kThingClsid, [] { return static_cast<IClassFactory*>(&g_thing_class); }, ThingScript},
-    {kUnplugged, nullptr, UnpluggedScript},
+    {kThingClsid, [] { return static_cast<IClassFactory*>(&g_thing_class); }},
+    {kUnplugged, nullptr},
 };
 
-const ServerDefinition kServer = {&g_module, kClassTable, kAppId, AppScript, &kTypes, nullptr};
+const ServerDefinition kServer = {&g_module, kClassTable, ClassRowScript, kAppId,
+                                  AppScript,  &kTypes,     nullptr};
 
 }  // namespace
 }  // namespace component_test

@@ -1,9 +1,5 @@
 #include "register/register_tool.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "component_fixture.h"
@@ -16,36 +12,11 @@ namespace {
 
 using platform::component::IsProgIdRegistered;
 
-struct Outcome {
-  int status = -1;
-  std::string output;  // stdout and stderr together
-};
+using Outcome = ChildOutcome;
 
 class RegisterToolTest : public ComponentTest {
  protected:
-  // Runs qob_register in a child process with `args`, its output captured.
-  Outcome Run(const std::vector<std::string>& args) {
-    const std::string program = BuiltFile("qob_register");
-    const std::string capture = Folder() + "/output";
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-      const int fd = open(capture.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      if (fd < 0) _exit(126);
-      dup2(fd, 1);
-      dup2(fd, 2);
-      execv(program.c_str(), argv.data());
-      _exit(127);
-    }
-    Outcome o;
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return o;
-    o.status = WEXITSTATUS(status);
-    platform::system::ReadWholeFile(capture, o.output);
-    return o;
-  }
+  Outcome Run(const std::vector<std::string>& args) { return RunRegisterTool(args); }
   static std::string Server() { return BuiltFile("libcomponent_test_server.so"); }
 };
 
@@ -99,8 +70,7 @@ TEST_F(RegisterToolTest, ExitStatusesSayWhatWentWrong) {
 }
 
 TEST_F(RegisterToolTest, AFailingEntryGivesStatusFive) {
-  sys::testing::ScopedEnv root("QOB_REGISTRY_ROOT", Folder() + "/file/registry");
-  ASSERT_TRUE(sys::WriteFileAtomic(Folder() + "/file", "x"));
+  MakeStoreUnwritable();
   const Outcome o = Run({Server()});
   EXPECT_EQ(o.status, 5) << o.output;
   EXPECT_NE(o.output.find("0x8007"), std::string::npos) << o.output;

@@ -35,13 +35,14 @@ struct ServerClass {
   // The class object, or null while the class is not available (its row is
   // still registered; creation answers CLASS_E_CLASSNOTAVAILABLE).
   IClassFactory* (*class_object)();
-  // The class's registration script (ClassScript for the usual form).
-  Script (*script)();
 };
 
 struct ServerDefinition {
   ServerModule* module;
   std::span<const ServerClass> classes;
+  // The registration script of row `row` of `classes` (ClassScript for the
+  // usual form).
+  Script (*class_script)(size_t row);
   std::string_view app_id;             // "{...}", the %APPID% of the scripts
   Script (*app_script)() = nullptr;    // run first; null for none
   const TypeLibrary* type_library = nullptr;

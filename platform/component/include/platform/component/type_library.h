@@ -31,6 +31,7 @@ enum class MemberKind {
   kMethod,
   kPropertyGet,  // a property read; shares its dispatch id with the put
   kPropertyPut,
+  kPropertyPutRef,  // a property set by reference (an interface)
 };
 
 struct MemberInfo {
