@@ -5,14 +5,11 @@
 namespace platform::component {
 namespace {
 
-namespace reg = platform::system::registry;
 using platform::system::ERROR_FILE_NOT_FOUND;
 using platform::system::ERROR_SUCCESS;
-using platform::system::Hive;
+using platform::system::HiveEditor;
 using platform::system::LSTATUS;
 using platform::system::RegValue;
-
-constexpr Hive kHive = Hive::kClassesRoot;
 
 // A script with every text substituted, checked before anything is written.
 struct ResolvedValue {
@@ -60,51 +57,47 @@ bool Resolve(const ScriptKey& key, const std::string& parent, const Substitution
   return true;
 }
 
-LSTATUS Register(const ResolvedKey& key) {
+LSTATUS Register(HiveEditor& hive, const ResolvedKey& key) {
   if (key.rule == KeyRule::kDeleteWhole) {
-    const LSTATUS rc = reg::DeleteTree(kHive, key.path);
+    const LSTATUS rc = hive.DeleteTree(key.path);
     if (rc != ERROR_SUCCESS && rc != ERROR_FILE_NOT_FOUND) return rc;
   }
-  LSTATUS rc = reg::CreateKey(kHive, key.path);
-  if (rc == ERROR_SUCCESS && key.has_default) rc = reg::WriteValue(kHive, key.path, "", key.default_value);
+  LSTATUS rc = hive.CreateKey(key.path);
+  if (rc == ERROR_SUCCESS && key.has_default) rc = hive.WriteValue(key.path, "", key.default_value);
   for (const ResolvedValue& v : key.values) {
-    if (rc == ERROR_SUCCESS) rc = reg::WriteValue(kHive, key.path, v.name, v.value);
+    if (rc == ERROR_SUCCESS) rc = hive.WriteValue(key.path, v.name, v.value);
   }
   for (const ResolvedKey& sub : key.keys) {
-    if (rc == ERROR_SUCCESS) rc = Register(sub);
+    if (rc == ERROR_SUCCESS) rc = Register(hive, sub);
   }
   return rc;
 }
 
-bool IsEmptyKey(const std::string& path) {
+bool IsEmptyKey(const HiveEditor& hive, const std::string& path) {
   std::vector<std::string> keys, values;
-  return reg::ListSubKeys(kHive, path, keys) == ERROR_SUCCESS && keys.empty() &&
-         reg::ListValueNames(kHive, path, values) == ERROR_SUCCESS && values.empty();
+  return hive.ListSubKeys(path, keys) == ERROR_SUCCESS && keys.empty() &&
+         hive.ListValueNames(path, values) == ERROR_SUCCESS && values.empty();
 }
 
-LSTATUS Unregister(const ResolvedKey& key) {
-  LSTATUS rc = reg::KeyExists(kHive, key.path);
+LSTATUS Unregister(HiveEditor& hive, const ResolvedKey& key) {
+  LSTATUS rc = hive.KeyExists(key.path);
   if (rc == ERROR_FILE_NOT_FOUND) return ERROR_SUCCESS;
   if (rc != ERROR_SUCCESS) return rc;
-  if (key.rule == KeyRule::kDeleteWhole) {
-    rc = reg::DeleteTree(kHive, key.path);
-    return rc == ERROR_FILE_NOT_FOUND ? ERROR_SUCCESS : rc;
-  }
+  if (key.rule == KeyRule::kDeleteWhole) return hive.DeleteTree(key.path);
   for (const ResolvedKey& sub : key.keys) {
-    if ((rc = Unregister(sub)) != ERROR_SUCCESS) return rc;
+    if ((rc = Unregister(hive, sub)) != ERROR_SUCCESS) return rc;
   }
   if (key.rule == KeyRule::kNeverRemove) return ERROR_SUCCESS;
   auto drop = [&](std::string_view name) {
-    const LSTATUS r = reg::DeleteValue(kHive, key.path, name);
+    const LSTATUS r = hive.DeleteValue(key.path, name);
     return r == ERROR_FILE_NOT_FOUND ? ERROR_SUCCESS : r;
   };
   if (key.has_default && (rc = drop("")) != ERROR_SUCCESS) return rc;
   for (const ResolvedValue& v : key.values) {
     if ((rc = drop(v.name)) != ERROR_SUCCESS) return rc;
   }
-  if (!IsEmptyKey(key.path)) return ERROR_SUCCESS;  // someone else's keys or values
-  rc = reg::DeleteKey(kHive, key.path);
-  return rc == ERROR_FILE_NOT_FOUND ? ERROR_SUCCESS : rc;
+  if (!IsEmptyKey(hive, key.path)) return ERROR_SUCCESS;  // someone else's keys or values
+  return hive.DeleteKey(key.path);
 }
 
 }  // namespace
@@ -137,7 +130,7 @@ bool Substitute(std::string_view text, const Substitutions& substitutions, std::
   return true;
 }
 
-HRESULT ApplyScript(const Script& script, const Substitutions& substitutions,
+HRESULT ApplyScript(HiveEditor& hive, const Script& script, const Substitutions& substitutions,
                     RegistrarMode mode) {
   try {
     std::vector<ResolvedKey> keys(script.size());
@@ -145,13 +138,32 @@ HRESULT ApplyScript(const Script& script, const Substitutions& substitutions,
       if (!Resolve(script[i], "", substitutions, keys[i])) return E_INVALIDARG;
     }
     for (const ResolvedKey& key : keys) {
-      const LSTATUS rc = mode == RegistrarMode::kRegister ? Register(key) : Unregister(key);
+      const LSTATUS rc =
+          mode == RegistrarMode::kRegister ? Register(hive, key) : Unregister(hive, key);
       if (rc != ERROR_SUCCESS) return HresultFromWin32(rc);
     }
     return S_OK;
   } catch (const std::bad_alloc&) {
     return E_OUTOFMEMORY;
   }
+}
+
+HRESULT EditClassesRoot(const std::function<HRESULT(HiveEditor&)>& edit) {
+  HRESULT hr = S_OK;
+  const LSTATUS rc = platform::system::EditHive(
+      platform::system::Hive::kClassesRoot, [&](HiveEditor& hive) -> LSTATUS {
+        hr = edit(hive);
+        // Any failure discards the group; its own code is what the caller sees.
+        return Failed(hr) ? platform::system::ERROR_INVALID_PARAMETER : ERROR_SUCCESS;
+      });
+  if (Failed(hr)) return hr;
+  return rc == ERROR_SUCCESS ? S_OK : HresultFromWin32(rc);
+}
+
+HRESULT ApplyScript(const Script& script, const Substitutions& substitutions,
+                    RegistrarMode mode) {
+  return EditClassesRoot(
+      [&](HiveEditor& hive) { return ApplyScript(hive, script, substitutions, mode); });
 }
 
 Script ClassScript(const ClassRegistration& r) {

@@ -54,14 +54,18 @@ HRESULT ServerRegister(const ServerDefinition& server, const void* self, Registr
     const std::string path = LibraryPathOf(self);
     if (path.empty()) return E_UNEXPECTED;
     const Substitutions subs = ServerSubstitutions(path, server.app_id);
-    HRESULT hr = S_OK;
-    if (server.app_script) hr = ApplyScript(server.app_script(), subs, mode);
-    for (size_t row = 0; row < server.classes.size() && server.class_script; ++row) {
-      if (Failed(hr)) return hr;
-      hr = ApplyScript(server.class_script(row), subs, mode);
-    }
-    if (Failed(hr)) return hr;
-    if (server.type_library) hr = ApplyScript(TypeLibraryScript(*server.type_library), subs, mode);
+    // The scripts form one group: the store holds all of a registration or
+    // none of it.
+    const HRESULT hr = EditClassesRoot([&](platform::system::HiveEditor& hive) {
+      HRESULT step = S_OK;
+      if (server.app_script) step = ApplyScript(hive, server.app_script(), subs, mode);
+      for (size_t row = 0; row < server.classes.size() && server.class_script; ++row) {
+        if (Failed(step)) return step;
+        step = ApplyScript(hive, server.class_script(row), subs, mode);
+      }
+      if (Failed(step) || !server.type_library) return step;
+      return ApplyScript(hive, TypeLibraryScript(*server.type_library), subs, mode);
+    });
     if (Failed(hr)) return hr;
     if (server.last_step && Failed(server.last_step(mode))) return SELFREG_E_CLASS;
     return S_OK;

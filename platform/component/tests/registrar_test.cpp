@@ -120,6 +120,19 @@ TEST_F(RegistrarTest, AnUnknownSubstitutionWritesNothing) {
   EXPECT_TRUE(DumpClassesRoot().empty());
 }
 
+TEST_F(RegistrarTest, AFailurePartWayLeavesTheStoreAsItWas) {
+  ASSERT_EQ(ApplyScript(SampleScript(), kSubs, RegistrarMode::kRegister), S_OK);
+  const auto before = DumpClassesRoot();
+  Script script = SampleScript();
+  // The last key cannot be written: the whole run, CLSID key deletion
+  // included, is discarded.
+  script.push_back(ScriptKey::Key(std::string(300, 'k')));
+  EXPECT_EQ(ApplyScript(script, kSubs, RegistrarMode::kRegister), E_INVALIDARG);
+  EXPECT_EQ(DumpClassesRoot(), before);
+  EXPECT_EQ(ApplyScript(script, kSubs, RegistrarMode::kUnregister), E_INVALIDARG);
+  EXPECT_EQ(DumpClassesRoot(), before);
+}
+
 TEST_F(RegistrarTest, AStoreThatCannotBeWrittenFails) {
   MakeStoreUnwritable();
   const HRESULT hr = ApplyScript(SampleScript(), kSubs, RegistrarMode::kRegister);

@@ -15,17 +15,21 @@
 // left in it, so another server's keys beside ours survive. Keys that do
 // not exist are skipped.
 //
-// Failures of the store come back as HresultFromWin32 of its code; the run
-// stops at the first one. Thread-safe as the store is.
+// A run is one group of changes to the store (platform::system::EditHive):
+// it is saved in one write, or, when anything fails, nothing of it is. The
+// failure comes back as HresultFromWin32 of the store's code (or the
+// registrar's own). Thread-safe as the store is.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/api.h"
 #include "platform/component/hresult.h"
+#include "platform/system/registry.h"
 
 namespace platform::component {
 
@@ -86,9 +90,18 @@ using Substitutions = std::vector<std::pair<std::string, std::string>>;
 
 enum class RegistrarMode { kRegister, kUnregister };
 
-// Applies the script to HKEY_CLASSES_ROOT.
+// Applies the script to HKEY_CLASSES_ROOT, as one group.
 PLATFORM_API HRESULT ApplyScript(const Script& script, const Substitutions& substitutions,
                                  RegistrarMode mode);
+
+// Applies the script as part of a larger group (see EditClassesRoot).
+PLATFORM_API HRESULT ApplyScript(platform::system::HiveEditor& hive, const Script& script,
+                                 const Substitutions& substitutions, RegistrarMode mode);
+
+// Runs `edit` as one group of changes to HKEY_CLASSES_ROOT: saved when it
+// succeeds, discarded when it fails (its result is returned).
+PLATFORM_API HRESULT EditClassesRoot(
+    const std::function<HRESULT(platform::system::HiveEditor&)>& edit);
 
 // The text with its "%NAME%" references replaced; false for an unknown name
 // or an unclosed "%".

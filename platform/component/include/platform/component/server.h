@@ -11,7 +11,8 @@
 //   DllCanUnloadNow    S_OK when the module counts no object and no lock
 //   DllGetClassObject  the class object of a class of the table
 //   DllRegisterServer  the AppID script, the class scripts and the type
-//                      library, then the server's own last step
+//                      library (one group of changes: all saved or none),
+//                      then the server's own last step
 //   DllUnregisterServer  the same steps in removal mode
 // Nothing throws out of them: an exception becomes E_OUTOFMEMORY or
 // E_UNEXPECTED.
