@@ -1,14 +1,15 @@
 // qob_probe: loads the suite's deliverables by name, as their callers do,
 // and reports what each one exports.
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "platform/modules/modules.h"
 
 int main(int argc, char** argv) {
-  const char* defaults[] = {"Qob", "Stemora", "Lexibase", "Verbforge"};
+  const char* defaults[] = {"Qob", "Stemora", "Lexibase", "Verbforge", "Glosshub"};
   int found = 0;
-  const int count = argc > 1 ? argc - 1 : 4;
+  const int count = argc > 1 ? argc - 1 : static_cast<int>(std::size(defaults));
   for (int i = 0; i < count; ++i) {
     const std::string name = argc > 1 ? argv[i + 1] : defaults[i];
     auto m = platform::modules::Module::Load(name);

@@ -105,6 +105,40 @@ Module Module::Load(std::string_view name) {
   return m;
 }
 
+Module Module::LoadFile(const std::string& path, std::string* error) {
+  Module m;
+  if (path.empty() || path.find('/') == std::string::npos) {
+    // A bare name would send dlopen searching; only a path is taken here.
+    if (error) *error = "\"" + path + "\" is not a path";
+    return m;
+  }
+  if (!IsFile(path)) {
+    if (error) *error = "\"" + path + "\" is not a file";
+    return m;
+  }
+  void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!h) {
+    if (error) {
+      const char* why = dlerror();
+      *error = why ? why : "\"" + path + "\" does not load";
+    }
+    return m;
+  }
+  m.handle_ = h;
+  m.path_ = path;
+  // The deliverable name from the file name: lib<name>.so, first letter up.
+  std::string stem = path.substr(path.rfind('/') + 1);
+  if (stem.starts_with("lib")) stem.erase(0, 3);
+  if (const auto dot = stem.find('.'); dot != std::string::npos) stem.resize(dot);
+  if (!stem.empty()) {
+    if (stem[0] >= 'a' && stem[0] <= 'z') stem[0] = static_cast<char>(stem[0] - 'a' + 'A');
+    m.name_ = stem;
+    auto* table = static_cast<const ExportTable*>(dlsym(h, (stem + "_ExportTable").c_str()));
+    if (table && table->magic == kExportTableMagic) m.table_ = table;
+  }
+  return m;
+}
+
 void* Module::Find(std::string_view name) const {
   if (!handle_ || name.empty()) return nullptr;
   if (table_) {

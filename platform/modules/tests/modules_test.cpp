@@ -39,5 +39,30 @@ TEST(Modules, UnknownNamesOrdinalsAndModulesGiveNull) {
   EXPECT_EQ(Module().Find("TmAdd"), nullptr);
 }
 
+TEST(Modules, LoadsAFileByPathAndFindsPlainNames) {
+  Module by_name = Module::Load("TestMod");
+  ASSERT_TRUE(by_name.IsLoaded());
+  std::string error;
+  Module m = Module::LoadFile(by_name.Path(), &error);
+  ASSERT_TRUE(m.IsLoaded()) << error;
+  EXPECT_EQ(m.Path(), by_name.Path());
+  // The file name gives "Testmod", not the table's "TestMod": without its
+  // table the library is searched by plain C names.
+  EXPECT_EQ(m.Table(), nullptr);
+  EXPECT_EQ(m.Find("TmAdd"), by_name.Find("TmAdd"));
+  EXPECT_EQ(m.Find(7u), nullptr);
+}
+
+TEST(Modules, LoadFileRefusesMissingFilesAndBareNames) {
+  const struct {
+    const char* path;
+  } cases[] = {{"/no/such/folder/libtestmod.so"}, {"libtestmod.so"}, {""}, {"/"}};
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Module::LoadFile(c.path, &error).IsLoaded()) << c.path;
+    EXPECT_FALSE(error.empty()) << c.path;
+  }
+}
+
 }  // namespace
 }  // namespace platform::modules

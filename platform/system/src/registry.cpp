@@ -89,6 +89,17 @@ LSTATUS ReadKey(Hive hive, std::string_view path,
   });
 }
 
+// Runs one change through the group editor: a single change leaves the tree
+// unchanged when it fails, so it needs no copy of the hive.
+LSTATUS EditOne(Hive hive, const std::function<LSTATUS(HiveEditor&)>& change) {
+  return internal::WriteHive(hive, [&](KeyNode& root, bool& changed) {
+    HiveEditor editor(hive, root);
+    const LSTATUS status = change(editor);
+    changed = editor.Changed();
+    return status;
+  });
+}
+
 }  // namespace
 
 LSTATUS KeyExists(Hive hive, std::string_view path) {
@@ -96,12 +107,7 @@ LSTATUS KeyExists(Hive hive, std::string_view path) {
 }
 
 LSTATUS CreateKey(Hive hive, std::string_view path) {
-  std::vector<std::string> names;
-  if (LSTATUS s = internal::SplitKeyPath(hive, path, names); s != ERROR_SUCCESS) return s;
-  return internal::WriteHive(hive, [&](KeyNode& root, bool& changed) {
-    internal::MakeKey(root, names, changed);
-    return ERROR_SUCCESS;
-  });
+  return EditOne(hive, [&](HiveEditor& e) { return e.CreateKey(path); });
 }
 
 LSTATUS ReadValue(Hive hive, std::string_view path, std::string_view name, RegValue& value) {
@@ -115,17 +121,7 @@ LSTATUS ReadValue(Hive hive, std::string_view path, std::string_view name, RegVa
 
 LSTATUS WriteValue(Hive hive, std::string_view path, std::string_view name,
                    const RegValue& value) {
-  if (name.size() > kMaxValueNameBytes || value.data.size() > kMaxValueDataBytes) {
-    internal::SetRegistryError("registry value name or data too long");
-    return ERROR_INVALID_PARAMETER;
-  }
-  std::vector<std::string> names;
-  if (LSTATUS s = internal::SplitKeyPath(hive, path, names); s != ERROR_SUCCESS) return s;
-  return internal::WriteHive(hive, [&](KeyNode& root, bool& changed) {
-    KeyNode& key = internal::MakeKey(root, names, changed);
-    if (internal::PutValue(key, name, value)) changed = true;
-    return ERROR_SUCCESS;
-  });
+  return EditOne(hive, [&](HiveEditor& e) { return e.WriteValue(path, name, value); });
 }
 
 LSTATUS ReadString(Hive hive, std::string_view path, std::string_view name, std::string& text) {
@@ -166,38 +162,16 @@ LSTATUS ListValueNames(Hive hive, std::string_view path, std::vector<std::string
 }
 
 LSTATUS DeleteValue(Hive hive, std::string_view path, std::string_view name) {
-  std::vector<std::string> names;
-  if (LSTATUS s = internal::SplitKeyPath(hive, path, names); s != ERROR_SUCCESS) return s;
-  return internal::WriteHive(hive, [&](KeyNode& root, bool& changed) {
-    KeyNode* key = internal::FindKey(root, names);
-    if (!key) return ERROR_FILE_NOT_FOUND;
-    const LSTATUS status = internal::RemoveValue(*key, name);
-    changed = status == ERROR_SUCCESS;
-    return status;
-  });
+  return EditOne(hive, [&](HiveEditor& e) { return e.DeleteValue(path, name); });
 }
 
-namespace {
-
-LSTATUS DeleteKeyImpl(Hive hive, std::string_view path, bool whole_tree) {
-  std::vector<std::string> names;
-  if (LSTATUS s = internal::SplitKeyPath(hive, path, names); s != ERROR_SUCCESS) return s;
-  return internal::WriteHive(hive, [&](KeyNode& root, bool& changed) {
-    if (names.empty() && whole_tree) {  // a hive's root is emptied, not removed
-      changed = internal::ClearKey(root);
-      return ERROR_SUCCESS;
-    }
-    const LSTATUS status = internal::RemoveKey(root, names, whole_tree);
-    changed = status == ERROR_SUCCESS;
-    return status;
-  });
+LSTATUS DeleteKey(Hive hive, std::string_view path) {
+  return EditOne(hive, [&](HiveEditor& e) { return e.DeleteKey(path); });
 }
 
-}  // namespace
-
-LSTATUS DeleteKey(Hive hive, std::string_view path) { return DeleteKeyImpl(hive, path, false); }
-
-LSTATUS DeleteTree(Hive hive, std::string_view path) { return DeleteKeyImpl(hive, path, true); }
+LSTATUS DeleteTree(Hive hive, std::string_view path) {
+  return EditOne(hive, [&](HiveEditor& e) { return e.DeleteTree(path); });
+}
 
 }  // namespace registry
 }  // namespace platform::system

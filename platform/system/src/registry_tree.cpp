@@ -118,4 +118,11 @@ bool ClearKey(KeyNode& key) {
   return had_any;
 }
 
+std::unique_ptr<KeyNode> CloneKey(const KeyNode& key) {
+  auto copy = std::make_unique<KeyNode>();
+  copy->values = key.values;
+  for (const auto& [name, sub] : key.subkeys) copy->subkeys.emplace(name, CloneKey(*sub));
+  return copy;
+}
+
 }  // namespace platform::system::internal

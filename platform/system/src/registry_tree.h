@@ -56,6 +56,9 @@ LSTATUS RemoveValue(KeyNode& key, std::string_view name);
 // Removes every value and sub-key of `key`; false when it had none.
 bool ClearKey(KeyNode& key);
 
+// A deep copy of `key` and everything below it.
+std::unique_ptr<KeyNode> CloneKey(const KeyNode& key);
+
 // Appends `extra` to `names` as further key names (as SplitKeyPath splits).
 LSTATUS AppendKeyPath(Hive hive, std::vector<std::string>& names, std::string_view extra);
 

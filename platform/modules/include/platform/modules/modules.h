@@ -30,6 +30,13 @@ class PLATFORM_API Module {
   // Loads the deliverable `name`; an unloaded Module when not found.
   static Module Load(std::string_view name);
 
+  // Loads the shared library at the native path `path` (absolute, or relative
+  // to the current folder; never searched). Its export table is the one
+  // named after the file ("libglosshub.so" -> "Glosshub_ExportTable");
+  // without one, Find looks up plain C symbols. An unloaded Module when the
+  // file is missing or does not load; `error` then says why.
+  static Module LoadFile(const std::string& path, std::string* error = nullptr);
+
   bool IsLoaded() const { return handle_ != nullptr; }
   const std::string& Name() const { return name_; }
   // The file that was loaded.

@@ -36,6 +36,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -152,4 +153,40 @@ PLATFORM_API LSTATUS DeleteKey(Hive hive, std::string_view path);
 PLATFORM_API LSTATUS DeleteTree(Hive hive, std::string_view path);
 
 }  // namespace registry
+
+namespace internal {
+struct KeyNode;
+}
+
+// A group of changes to one hive made as one (see EditHive). The calls
+// mean what the registry:: functions of the same names mean, on the hive as
+// the group leaves it so far. Valid only inside EditHive's function.
+class PLATFORM_API HiveEditor {
+ public:
+  LSTATUS KeyExists(std::string_view path) const;
+  LSTATUS CreateKey(std::string_view path);
+  LSTATUS ReadValue(std::string_view path, std::string_view name, RegValue& value) const;
+  LSTATUS WriteValue(std::string_view path, std::string_view name, const RegValue& value);
+  LSTATUS ListSubKeys(std::string_view path, std::vector<std::string>& names) const;
+  LSTATUS ListValueNames(std::string_view path, std::vector<std::string>& names) const;
+  LSTATUS DeleteValue(std::string_view path, std::string_view name);
+  LSTATUS DeleteKey(std::string_view path);
+  LSTATUS DeleteTree(std::string_view path);
+
+  HiveEditor(Hive hive, internal::KeyNode& root) : hive_(hive), root_(root) {}
+  bool Changed() const { return changed_; }
+
+ private:
+  Hive hive_;
+  internal::KeyNode& root_;
+  bool changed_ = false;
+};
+
+// Runs `edit` on a copy of the hive under the hive's file lock. When it
+// returns ERROR_SUCCESS, the changes are saved in one write (all of them or,
+// when the write fails, none); any other result discards them all and is
+// returned. `edit` must not call other registry functions (the hive is
+// locked). Thread-safe.
+PLATFORM_API LSTATUS EditHive(Hive hive, const std::function<LSTATUS(HiveEditor&)>& edit);
+
 }  // namespace platform::system
