@@ -3,7 +3,14 @@
 #include <sys/time.h>
 #include <time.h>
 
+#include <atomic>
+
 namespace platform::system {
+namespace {
+
+std::atomic<int> g_platform_override{-1};
+
+}  // namespace
 
 uint64_t TickCount64() {
   timespec ts{};
@@ -38,8 +45,13 @@ WindowsVersion GetWindowsVersion() {
   v.major = 6;
   v.minor = 1;
   v.build = 7601;
-  v.platform_id = kPlatformWin32Nt;
+  const int forced = g_platform_override.load();
+  v.platform_id = forced >= 0 ? static_cast<uint32_t>(forced) : kPlatformWin32Nt;
   return v;
+}
+
+int OverridePlatformId(int platform_id) {
+  return g_platform_override.exchange(platform_id < 0 ? -1 : platform_id);
 }
 
 }  // namespace platform::system

@@ -50,4 +50,10 @@ struct WindowsVersion {
 // branch on the version take their NT, version-6-or-later road.
 PLATFORM_API WindowsVersion GetWindowsVersion();
 
+// Test seam: makes GetWindowsVersion report `platform_id` (1 for the 9x
+// family, 0 for a failed query) so the other roads of the callers can be
+// exercised; a negative value restores the real answer. Returns the previous
+// override (negative for none). Process-wide.
+PLATFORM_API int OverridePlatformId(int platform_id);
+
 }  // namespace platform::system
