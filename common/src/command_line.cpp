@@ -4,6 +4,7 @@
 
 #include "platform/system/paths.h"
 #include "platform/text/case_table.h"
+#include "platform/text/codec.h"
 
 namespace qob::common {
 namespace {
@@ -116,6 +117,81 @@ void SplitCommandLine(std::string& path, std::string& arguments) {
   while (start < path.size() && path[start] == ' ') ++start;
   arguments = path.substr(start);
   path.erase(blank);
+}
+
+std::vector<std::string> SplitArguments(std::string_view command_line) {
+  std::vector<std::string> argv;
+  std::string current;
+  bool in_argument = false, quoted = false;
+  size_t i = 0;
+  while (i < command_line.size()) {
+    const char c = command_line[i];
+    if (!quoted && IsBlankOrTab(c)) {
+      if (in_argument) argv.push_back(std::move(current));
+      current.clear();
+      in_argument = false;
+      ++i;
+      continue;
+    }
+    in_argument = true;
+    if (c == '\\') {
+      size_t run = 0;
+      while (i < command_line.size() && command_line[i] == '\\') ++run, ++i;
+      if (i < command_line.size() && command_line[i] == '"') {
+        current.append(run / 2, '\\');
+        if (run % 2 == 1) {
+          current += '"';
+          ++i;
+        }
+      } else {
+        current.append(run, '\\');
+      }
+      continue;
+    }
+    if (c == '"') {
+      quoted = !quoted;
+    } else {
+      current += c;
+    }
+    ++i;
+  }
+  if (in_argument) argv.push_back(std::move(current));
+  return argv;
+}
+
+std::vector<std::string> OpenCommandToArgv(std::string_view command, std::string_view target) {
+  std::vector<std::string> argv = SplitArguments(command);
+  if (argv.empty()) return argv;
+  bool placed = false;
+  for (std::string& argument : argv) {
+    std::string out;
+    size_t from = 0;
+    for (size_t at = argument.find("%1"); at != std::string::npos; at = argument.find("%1", from)) {
+      out.append(argument, from, at - from);
+      out.append(target);
+      from = at + 2;
+      placed = true;
+    }
+    out.append(argument, from, std::string::npos);
+    argument = std::move(out);
+  }
+  if (!placed) argv.emplace_back(target);
+  return argv;
+}
+
+bool ToNativeArgv(std::vector<std::string>& argv) {
+  for (size_t i = 0; i < argv.size(); ++i) {
+    const std::string& text = argv[i];
+    const bool drive_path = i == 0 && text.size() >= 2 && text[1] == ':';
+    if (drive_path) {
+      std::string native;
+      if (!platform::system::ToNativePath(text, native)) return false;
+      argv[i] = std::move(native);
+    } else {
+      argv[i] = platform::text::Cp1252ToUtf8(text);
+    }
+  }
+  return true;
 }
 
 }  // namespace qob::common

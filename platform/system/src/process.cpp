@@ -8,7 +8,12 @@
 #include <cerrno>
 #include <cstring>
 
+#include <memory>
+#include <mutex>
+
 #include "platform/system/clock.h"
+#include "platform/system/paths.h"
+#include "platform/text/codec.h"
 
 extern char** environ;
 
@@ -21,7 +26,67 @@ void SleepMs(long ms) {
   }
 }
 
+struct SpawnState {
+  std::mutex mutex;
+  std::shared_ptr<const SpawnFunction> hook;
+};
+
+SpawnState& Spawner() {
+  static SpawnState* state = new SpawnState;  // never destroyed: usable at exit
+  return *state;
+}
+
+bool HasDriveLetter(std::string_view path) {
+  return path.size() >= 2 && path[1] == ':' &&
+         ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+}
+
 }  // namespace
+
+pid_t SpawnDirect(const std::vector<std::string>& argv, std::string* error) {
+  if (argv.empty() || argv[0].empty()) {
+    if (error) *error = "no program to start";
+    return -1;
+  }
+  std::vector<char*> args;
+  args.reserve(argv.size() + 1);
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  pid_t pid = -1;
+  // posix_spawnp searches PATH only for a name without "/".
+  const int err = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
+  if (err != 0) {
+    if (error) *error = "cannot start " + argv[0] + ": " + std::strerror(err);
+    return -1;
+  }
+  return pid;
+}
+
+SpawnFunction SetSpawnHook(SpawnFunction hook) {
+  auto next = hook ? std::make_shared<const SpawnFunction>(std::move(hook)) : nullptr;
+  SpawnState& state = Spawner();
+  std::lock_guard lock(state.mutex);
+  std::shared_ptr<const SpawnFunction> previous = std::move(state.hook);
+  state.hook = std::move(next);
+  return previous ? *previous : SpawnFunction();
+}
+
+bool OpenWithDesktop(std::string_view target, std::string* error) {
+  if (target.empty() || target.front() == '-') {
+    if (error) *error = "refused to open \"" + std::string(target) + "\"";
+    return false;
+  }
+  std::string argument;
+  if (HasDriveLetter(target)) {
+    if (!ToNativePath(target, argument)) {
+      if (error) *error = "no folder for the drive of " + std::string(target);
+      return false;
+    }
+  } else {
+    argument = text::Cp1252ToUtf8(target);
+  }
+  return Process::Start({kDesktopOpener, argument}, error).IsStarted();
+}
 
 Process::~Process() {
   if (pid_ > 0 && !exited_) Wait(0);
@@ -50,18 +115,19 @@ Process Process::Start(const std::vector<std::string>& argv, std::string* error)
     if (error) *error = "no program to start";
     return process;
   }
-  std::vector<char*> args;
-  args.reserve(argv.size() + 1);
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  pid_t pid = -1;
-  // posix_spawnp searches PATH only for a name without "/".
-  const int err = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
-  if (err != 0) {
-    if (error) *error = "cannot start " + argv[0] + ": " + std::strerror(err);
+  std::vector<std::string> args = argv;
+  if (HasDriveLetter(args[0]) && !ToNativePath(argv[0], args[0])) {
+    if (error) *error = "no folder for the drive of " + argv[0];
     return process;
   }
-  process.pid_ = pid;
+  std::shared_ptr<const SpawnFunction> hook;
+  {
+    SpawnState& state = Spawner();
+    std::lock_guard lock(state.mutex);
+    hook = state.hook;
+  }
+  const pid_t pid = hook ? (*hook)(args, error) : SpawnDirect(args, error);
+  if (pid > 0) process.pid_ = pid;
   return process;
 }
 

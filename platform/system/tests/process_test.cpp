@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/system/files.h"
+#include "platform/system/paths.h"
 #include "test_support.h"
 
 namespace platform::system {
@@ -82,6 +83,32 @@ TEST(Process, MovingKeepsTheChild) {
   EXPECT_EQ(b.Id(), id);
   ASSERT_TRUE(b.Wait());
   EXPECT_EQ(b.ExitCode(), 4);
+}
+
+TEST(Process, EveryStartGoesThroughTheSpawnerWithDrivePathsMapped) {
+  TempFolder dir;
+  std::vector<std::vector<std::string>> seen;
+  SetSpawnHook([&](const std::vector<std::string>& argv, std::string*) {
+    seen.push_back(argv);
+    return SpawnDirect({HelperPath(), "exit", "0"}, nullptr);
+  });
+  ASSERT_TRUE(SetDriveFolder('T', dir.path()));
+  Process p = Process::Start({"T:\\Tools\\run.exe", "a b"});
+  EXPECT_TRUE(p.IsStarted());
+  EXPECT_TRUE(p.Wait());
+  EXPECT_FALSE(Process::Start({"U:\\unmapped\\run.exe"}).IsStarted());
+  EXPECT_TRUE(OpenWithDesktop("T:\\Docs\\a.txt"));
+  EXPECT_TRUE(OpenWithDesktop("http://x.test/\xe9"));
+  EXPECT_FALSE(OpenWithDesktop("--help"));
+  EXPECT_FALSE(OpenWithDesktop(""));
+  SetSpawnHook(nullptr);
+  SetDriveFolder('T', "");
+  const std::vector<std::vector<std::string>> expected = {
+      {dir.path() + "/Tools/run.exe", "a b"},
+      {kDesktopOpener, dir.path() + "/Docs/a.txt"},
+      {kDesktopOpener, "http://x.test/\xc3\xa9"},  // UTF-8 at the edge
+  };
+  EXPECT_EQ(seen, expected);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "qob/common/api.h"
 
@@ -40,5 +41,27 @@ QOB_COMMON_API std::string GetCommandArguments(std::string_view command_line);
 // and `arguments` receives the rest without leading blanks; otherwise the
 // path stays whole and `arguments` is empty.
 QOB_COMMON_API void SplitCommandLine(std::string& path, std::string& arguments);
+
+// Splits a command-line text into an argument vector by the Windows rules:
+// blanks and tabs separate arguments outside double quotes; a double quote
+// opens or closes a quoted stretch and is dropped; 2n backslashes before a
+// double quote give n backslashes and the quote acts, 2n+1 give n and a
+// literal quote; backslashes before anything else stay as written. Linear
+// in the text.
+QOB_COMMON_API std::vector<std::string> SplitArguments(std::string_view command_line);
+
+// The argument vector of a registered open command (such as
+// "\"C:\Browser\b.exe\" \"%1\"") for `target`: the command is split as
+// SplitArguments does, the target replaces each "%1" within its argument,
+// or is appended as the last argument when no argument holds "%1". Empty
+// for an empty command. The target is always one argument, whatever it holds.
+QOB_COMMON_API std::vector<std::string> OpenCommandToArgv(std::string_view command,
+                                                          std::string_view target);
+
+// The argument vector as the operating system takes it: every argument
+// converted from Windows-1252 to UTF-8, and a Windows-form program path
+// ("C:\Tools\run.exe") mapped through the drive map. False when the
+// program's drive is not mapped.
+QOB_COMMON_API bool ToNativeArgv(std::vector<std::string>& argv);
 
 }  // namespace qob::common
