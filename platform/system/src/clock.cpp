@@ -4,23 +4,15 @@
 #include <time.h>
 
 #include <atomic>
+#include <cerrno>
 
 namespace platform::system {
 namespace {
 
 std::atomic<int> g_platform_override{-1};
+std::atomic<Clock*> g_clock{nullptr};
 
-}  // namespace
-
-uint64_t TickCount64() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
-}
-
-uint32_t TickCount() { return static_cast<uint32_t>(TickCount64()); }
-
-LocalTime GetLocalTime() {
+LocalTime SystemLocalTime() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   const time_t seconds = now.tv_sec;
@@ -37,6 +29,35 @@ LocalTime GetLocalTime() {
   out.milliseconds = static_cast<int>(now.tv_nsec / 1000000);
   return out;
 }
+
+}  // namespace
+
+uint64_t SystemTickCount64() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
+}
+
+uint64_t TickCount64() {
+  if (Clock* clock = g_clock.load()) return clock->TickCount64();
+  return SystemTickCount64();
+}
+
+uint32_t TickCount() { return static_cast<uint32_t>(TickCount64()); }
+
+LocalTime GetLocalTime() {
+  if (Clock* clock = g_clock.load()) return clock->Now();
+  return SystemLocalTime();
+}
+
+void Sleep(uint32_t ms) {
+  if (Clock* clock = g_clock.load()) return clock->Sleep(ms);
+  timespec ts{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000L};
+  while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
+  }
+}
+
+Clock* SetClock(Clock* clock) { return g_clock.exchange(clock); }
 
 void CompactHeap() {}
 

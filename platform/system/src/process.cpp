@@ -8,9 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include <memory>
-#include <mutex>
 
+#include "hook_slot.h"
 #include "platform/system/clock.h"
 #include "platform/system/paths.h"
 #include "platform/text/codec.h"
@@ -26,14 +25,14 @@ void SleepMs(long ms) {
   }
 }
 
-struct SpawnState {
-  std::mutex mutex;
-  std::shared_ptr<const SpawnFunction> hook;
-};
+internal::HookSlot<SpawnFunction>& Spawner() {
+  static auto* slot = new internal::HookSlot<SpawnFunction>;  // never destroyed: usable at exit
+  return *slot;
+}
 
-SpawnState& Spawner() {
-  static SpawnState* state = new SpawnState;  // never destroyed: usable at exit
-  return *state;
+internal::HookSlot<RestartFunction>& Restarter() {
+  static auto* slot = new internal::HookSlot<RestartFunction>;  // never destroyed: usable at exit
+  return *slot;
 }
 
 bool HasDriveLetter(std::string_view path) {
@@ -62,14 +61,14 @@ pid_t SpawnDirect(const std::vector<std::string>& argv, std::string* error) {
   return pid;
 }
 
-SpawnFunction SetSpawnHook(SpawnFunction hook) {
-  auto next = hook ? std::make_shared<const SpawnFunction>(std::move(hook)) : nullptr;
-  SpawnState& state = Spawner();
-  std::lock_guard lock(state.mutex);
-  std::shared_ptr<const SpawnFunction> previous = std::move(state.hook);
-  state.hook = std::move(next);
-  return previous ? *previous : SpawnFunction();
+RestartFunction SetRestartHook(RestartFunction hook) { return Restarter().Set(std::move(hook)); }
+
+bool RequestSystemRestart() {
+  if (const auto hook = Restarter().Get()) return (*hook)();
+  return RunProgram({"systemctl", "reboot"}, 60000) == 0;
 }
+
+SpawnFunction SetSpawnHook(SpawnFunction hook) { return Spawner().Set(std::move(hook)); }
 
 bool OpenWithDesktop(std::string_view target, std::string* error) {
   if (target.empty() || target.front() == '-') {
@@ -120,12 +119,7 @@ Process Process::Start(const std::vector<std::string>& argv, std::string* error)
     if (error) *error = "no folder for the drive of " + argv[0];
     return process;
   }
-  std::shared_ptr<const SpawnFunction> hook;
-  {
-    SpawnState& state = Spawner();
-    std::lock_guard lock(state.mutex);
-    hook = state.hook;
-  }
+  const auto hook = Spawner().Get();
   const pid_t pid = hook ? (*hook)(args, error) : SpawnDirect(args, error);
   if (pid > 0) process.pid_ = pid;
   return process;
@@ -134,7 +128,7 @@ Process Process::Start(const std::vector<std::string>& argv, std::string* error)
 bool Process::Wait(int timeout_ms) {
   if (pid_ <= 0) return false;
   if (exited_) return true;
-  const uint64_t start = TickCount64();
+  const uint64_t start = SystemTickCount64();
   long pause = 1;
   for (;;) {
     int status = 0;
@@ -151,7 +145,7 @@ bool Process::Wait(int timeout_ms) {
     }
     if (r < 0 && errno != EINTR) return false;  // not our child any more
     if (r == 0) {
-      const uint64_t waited = TickCount64() - start;
+      const uint64_t waited = SystemTickCount64() - start;
       if (waited >= static_cast<uint64_t>(timeout_ms)) return false;
       // Poll with a growing pause: quick for short programs, cheap for long.
       const long left = static_cast<long>(static_cast<uint64_t>(timeout_ms) - waited);

@@ -6,6 +6,8 @@
 
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
+#include "platform/system/process_list.h"
+#include "platform/system/clock.h"
 #include "test_support.h"
 
 namespace platform::system {
@@ -109,6 +111,34 @@ TEST(Process, EveryStartGoesThroughTheSpawnerWithDrivePathsMapped) {
       {kDesktopOpener, "http://x.test/\xc3\xa9"},  // UTF-8 at the edge
   };
   EXPECT_EQ(seen, expected);
+}
+
+TEST(ProcessList, AChildIsListedUntilItEnds) {
+  Process p = Process::Start({HelperPath(), "sleep", "60000"});
+  ASSERT_TRUE(p.IsStarted());
+  bool listed = false;
+  for (int i = 0; i < 500 && !listed; ++i) {
+    for (const RunningProcess& r : ListProcesses())
+      if (r.id == p.Id() && r.executable == HelperPath() && r.name == "platform_system_helper")
+        listed = true;
+    if (!listed) Sleep(10);
+  }
+  EXPECT_TRUE(listed);
+  EXPECT_TRUE(IsProcessAlive(p.Id()));
+  EXPECT_TRUE(TerminateProcessById(p.Id(), 1000));
+  EXPECT_FALSE(IsProcessAlive(p.Id()));  // a zombie until reaped: ended
+  ASSERT_TRUE(p.Wait());
+  EXPECT_EQ(p.TermSignal(), SIGTERM);
+  for (const RunningProcess& r : ListProcesses()) EXPECT_NE(r.id, p.Id());
+}
+
+TEST(Process, RestartGoesThroughTheHook) {
+  int calls = 0;
+  SetRestartHook([&] { return ++calls == 1; });
+  EXPECT_TRUE(RequestSystemRestart());
+  EXPECT_FALSE(RequestSystemRestart());
+  SetRestartHook(nullptr);
+  EXPECT_EQ(calls, 2);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
-// Clock, heap compaction and the system version query.
+// Clock, sleeping, heap compaction and the system version query.
 //
-// Pure functions of the running system; thread-safe.
+// TickCount64, GetLocalTime and Sleep read and wait on the process-wide
+// clock: the system's own, or one that a test installs with SetClock so that
+// waits of seconds cost nothing. The platform's own child waits
+// (Process::Wait) always use the system's monotonic clock. Thread-safe.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +34,27 @@ struct LocalTime {
 
 // Now, in the time zone of the process (TZ, else the system's zone).
 PLATFORM_API LocalTime GetLocalTime();
+
+// Waits `ms` milliseconds on the process-wide clock (a test clock may
+// return at once and move its time on instead).
+PLATFORM_API void Sleep(uint32_t ms);
+
+// A clock of the caller's: what TickCount64, GetLocalTime and Sleep use
+// while installed. Its functions may be called from any thread.
+class PLATFORM_API Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual uint64_t TickCount64() = 0;
+  virtual LocalTime Now() = 0;
+  virtual void Sleep(uint32_t ms) = 0;
+};
+
+// Installs `clock` (null restores the system's) and returns the clock it
+// replaces. The caller keeps ownership and keeps it alive while installed.
+PLATFORM_API Clock* SetClock(Clock* clock);
+
+// The system's monotonic milliseconds, whatever clock is installed.
+PLATFORM_API uint64_t SystemTickCount64();
 
 // Compacting the process heap has no counterpart here; a no-op kept so the
 // callers that compact before each step need no change.

@@ -88,6 +88,13 @@ PLATFORM_API bool OpenWithDesktop(std::string_view target, std::string* error = 
 // The opener's program name.
 inline constexpr const char* kDesktopOpener = "xdg-open";
 
+// Restarting the machine: a hook that tests replace with a recorder. The
+// default runs the service manager's reboot ("systemctl reboot", by
+// argument vector) and reports whether it accepted the request.
+using RestartFunction = std::function<bool()>;
+PLATFORM_API RestartFunction SetRestartHook(RestartFunction hook);  // empty restores
+PLATFORM_API bool RequestSystemRestart();
+
 // Runs the program and waits up to `timeout_ms` (for ever when negative).
 // Returns its exit code; -1 when it could not start, or when it ran past the
 // time-out (it is then killed).
