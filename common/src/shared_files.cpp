@@ -102,6 +102,10 @@ uint32_t ReleaseSharedDllRef(std::string_view path) {
   return static_cast<uint32_t>(count - 1);
 }
 
+void DropSharedDllRefs(std::string_view path) {
+  if (!path.empty()) DeleteCount(path);
+}
+
 bool PathListContains(std::string_view list, std::string_view folder) {
   const std::string wanted = Normalise(folder);
   for (std::string_view piece : Pieces(list))

@@ -24,4 +24,18 @@ namespace qob::common {
 QOB_COMMON_API bool IsDeletableRegistryKey(HKEY hive, std::string_view key_path, bool recursive,
                                            std::string* reason = nullptr);
 
+// Whether the path may be deleted. `whole_folder` is a deletion of a
+// folder's contents or of the folder itself: a wildcard path (its folder is
+// the one emptied) or a folder removal. Refused:
+// - any path holding an unexpanded "%Name%" or a ".." part, or naming a
+//   root (empty, "/", "\", a drive root);
+// - with `whole_folder`, a folder that is relative, directly below "/"
+//   (/usr, /home, /tmp ...), or one of the system and shell folders
+//   themselves: the system root and its System32 folder, the program-files
+//   and common-files folders, the temporary folders, the home folder and
+//   every shell folder with its Common form. Folders compare as resolved
+//   native paths (links followed); folders inside them stay allowed.
+QOB_COMMON_API bool IsDeletablePath(std::string_view path, bool whole_folder,
+                                    std::string* reason = nullptr);
+
 }  // namespace qob::common

@@ -36,6 +36,9 @@ QOB_COMMON_API uint32_t GetSharedDllRef(std::string_view path);
 // deleted whatever it held, and the result is 0; 0 also without a value.
 QOB_COMMON_API uint32_t ReleaseSharedDllRef(std::string_view path);
 
+// Drops every reference of the file: its value is deleted.
+QOB_COMMON_API void DropSharedDllRefs(std::string_view path);
+
 // Adds `folder` to the program's App Paths list unless the list holds it
 // (compared normalised); a program without an entry gets one. A list that
 // exists but cannot be read as text is left alone.
