@@ -17,21 +17,6 @@ constexpr std::string_view kShortMarkup = "<vlm nMean=\"0\">kkkk</vlm>";
 constexpr size_t kMeaningIndex = 5;  // template token holding the number
 constexpr size_t kWordIndex = 8;     // template token holding the word
 
-// The leading integer of `text` as the standard conversion reads it
-// (blanks, a sign, digits), saturated to the range of an int.
-long long LeadingInteger(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && platform::text::IsSpace(static_cast<unsigned char>(text[i]))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  long long value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > std::numeric_limits<int>::max()) value = std::numeric_limits<int>::max();
-  }
-  return negative ? -value : value;
-}
-
 // Whether the markup `form` starts at `tokens[i]`; on a match `i` moves
 // past it and the marked word is returned in `word`.
 bool MatchMeaningMarkup(const TokenList& tokens, size_t& i, std::string_view form,
@@ -47,7 +32,7 @@ bool MatchMeaningMarkup(const TokenList& tokens, size_t& i, std::string_view for
     if (platform::text::ToLower(token.text) != platform::text::ToLower(pattern[t])) return false;
   }
   markup.word = tokens[i + kWordIndex].text;
-  markup.meaning = static_cast<uint16_t>(LeadingInteger(tokens[i + kMeaningIndex].text));
+  markup.meaning = static_cast<uint16_t>(qob::LeadingInteger(tokens[i + kMeaningIndex].text));
   i += last + 1;
   return true;
 }

@@ -16,10 +16,15 @@ bool ReadRegistryString(intptr_t root, std::string_view key_path, std::string_vi
   buffer_size = std::min(buffer_size, sys::kMaxValueDataBytes + 1);
   sys::HKEY key = 0;
   if (sys::RegOpenKey(root, std::string(key_path).c_str(), &key) != sys::ERROR_SUCCESS) return false;
-  std::vector<uint8_t> buffer(buffer_size);
-  uint32_t size = static_cast<uint32_t>(buffer_size);
-  const sys::LSTATUS status =
-      sys::RegQueryValueEx(key, std::string(value_name).c_str(), nullptr, nullptr, buffer.data(), &size);
+  // The size first, so a caller that allows any length (a buffer as large
+  // as the store's limit) costs only the value's own bytes.
+  const std::string name(value_name);
+  uint32_t size = 0;
+  sys::LSTATUS status = sys::RegQueryValueEx(key, name.c_str(), nullptr, nullptr, nullptr, &size);
+  if (status == sys::ERROR_SUCCESS && size > buffer_size) status = sys::ERROR_MORE_DATA;
+  std::vector<uint8_t> buffer(size + 1);
+  if (status == sys::ERROR_SUCCESS)
+    status = sys::RegQueryValueEx(key, name.c_str(), nullptr, nullptr, buffer.data(), &size);
   sys::RegCloseKey(key);
   if (status != sys::ERROR_SUCCESS) return false;
   std::string_view text(reinterpret_cast<const char*>(buffer.data()), std::min<size_t>(size, buffer_size));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "platform/text/case_table.h"
 
@@ -94,6 +95,19 @@ void SplitPairList(std::string& word, std::string_view list, std::string_view ta
     }
   }
   word.append(tail);
+}
+
+long long LeadingInteger(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && platform::text::IsSpace(static_cast<unsigned char>(text[i]))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  long long value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + (text[i] - '0');
+    if (value > std::numeric_limits<int>::max()) value = std::numeric_limits<int>::max();
+  }
+  return negative ? -value : value;
 }
 
 void RemoveChars(std::string& text, std::string_view chars) {

@@ -186,5 +186,15 @@ TEST(EntryField, GetAndSet) {
   }
 }
 
+TEST(TextUtils, LeadingInteger) {
+  const struct {
+    const char* text;
+    long long value;
+  } cases[] = {{"42", 42},          {"  -7x", -7},   {"+3 rest", 3}, {"abc", 0},
+               {"", 0},             {"\t\n9", 9},   {"- 1", 0},     {"99999999999", 2147483647},
+               {"-99999999999", -2147483647}};
+  for (const auto& c : cases) EXPECT_EQ(LeadingInteger(c.text), c.value) << c.text;
+}
+
 }  // namespace
 }  // namespace qob

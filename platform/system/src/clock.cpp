@@ -3,17 +3,16 @@
 #include <sys/time.h>
 #include <time.h>
 
+#include <atomic>
+#include <cerrno>
+
 namespace platform::system {
+namespace {
 
-uint64_t TickCount64() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
-}
+std::atomic<int> g_platform_override{-1};
+std::atomic<Clock*> g_clock{nullptr};
 
-uint32_t TickCount() { return static_cast<uint32_t>(TickCount64()); }
-
-LocalTime GetLocalTime() {
+LocalTime SystemLocalTime() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   const time_t seconds = now.tv_sec;
@@ -31,6 +30,35 @@ LocalTime GetLocalTime() {
   return out;
 }
 
+}  // namespace
+
+uint64_t SystemTickCount64() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
+}
+
+uint64_t TickCount64() {
+  if (Clock* clock = g_clock.load()) return clock->TickCount64();
+  return SystemTickCount64();
+}
+
+uint32_t TickCount() { return static_cast<uint32_t>(TickCount64()); }
+
+LocalTime GetLocalTime() {
+  if (Clock* clock = g_clock.load()) return clock->Now();
+  return SystemLocalTime();
+}
+
+void Sleep(uint32_t ms) {
+  if (Clock* clock = g_clock.load()) return clock->Sleep(ms);
+  timespec ts{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000L};
+  while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
+  }
+}
+
+Clock* SetClock(Clock* clock) { return g_clock.exchange(clock); }
+
 void CompactHeap() {}
 
 WindowsVersion GetWindowsVersion() {
@@ -38,8 +66,13 @@ WindowsVersion GetWindowsVersion() {
   v.major = 6;
   v.minor = 1;
   v.build = 7601;
-  v.platform_id = kPlatformWin32Nt;
+  const int forced = g_platform_override.load();
+  v.platform_id = forced >= 0 ? static_cast<uint32_t>(forced) : kPlatformWin32Nt;
   return v;
+}
+
+int OverridePlatformId(int platform_id) {
+  return g_platform_override.exchange(platform_id < 0 ? -1 : platform_id);
 }
 
 }  // namespace platform::system

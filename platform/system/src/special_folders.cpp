@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <mutex>
 
@@ -47,6 +48,20 @@ std::string XdgOr(const char* variable, const char* below) {
   return home.empty() ? std::string() : home + below;
 }
 
+// `base` + `below`, or empty when there is no base.
+std::string Below(const std::string& base, const char* below) {
+  return base.empty() ? std::string() : base + below;
+}
+
+constexpr SpecialFolder kAll[] = {
+    SpecialFolder::kDocuments,      SpecialFolder::kDesktop,        SpecialFolder::kAppData,
+    SpecialFolder::kLocalAppData,   SpecialFolder::kProgramFiles,   SpecialFolder::kCommonFiles,
+    SpecialFolder::kCommonDocuments, SpecialFolder::kTemp,          SpecialFolder::kStartup,
+    SpecialFolder::kPrograms,       SpecialFolder::kStartMenu,      SpecialFolder::kLocalSettings,
+    SpecialFolder::kFavorites,      SpecialFolder::kCookies,        SpecialFolder::kCommonStartup,
+    SpecialFolder::kCommonPrograms, SpecialFolder::kCommonStartMenu, SpecialFolder::kSystemRoot,
+};
+
 std::string Default(SpecialFolder id) {
   switch (id) {
     case SpecialFolder::kAppData: return XdgOr("XDG_CONFIG_HOME", "/.config");
@@ -60,11 +75,30 @@ std::string Default(SpecialFolder id) {
       std::string tmp = AbsoluteEnv("TMPDIR");
       return tmp.empty() ? "/tmp" : tmp;
     }
+    case SpecialFolder::kStartup: return Below(XdgOr("XDG_CONFIG_HOME", "/.config"), "/autostart");
+    case SpecialFolder::kPrograms:
+    case SpecialFolder::kStartMenu:
+      return Below(XdgOr("XDG_DATA_HOME", "/.local/share"), "/applications");
+    case SpecialFolder::kLocalSettings: return XdgOr("XDG_CACHE_HOME", "/.cache");
+    case SpecialFolder::kFavorites:
+      return Below(XdgOr("XDG_DATA_HOME", "/.local/share"), "/velmora/Favorites");
+    case SpecialFolder::kCookies:
+      return Below(XdgOr("XDG_DATA_HOME", "/.local/share"), "/velmora/Cookies");
+    case SpecialFolder::kCommonStartup: return "/etc/xdg/autostart";
+    case SpecialFolder::kCommonPrograms:
+    case SpecialFolder::kCommonStartMenu: return "/usr/local/share/applications";
+    case SpecialFolder::kSystemRoot:
+      return Below(XdgOr("XDG_DATA_HOME", "/.local/share"), "/velmora/system");
   }
   return {};
 }
 
 }  // namespace
+
+const SpecialFolder* AllSpecialFolders(size_t& count) {
+  count = std::size(kAll);
+  return kAll;
+}
 
 const char* SpecialFolderVariable(SpecialFolder id) {
   switch (id) {
@@ -76,6 +110,16 @@ const char* SpecialFolderVariable(SpecialFolder id) {
     case SpecialFolder::kCommonFiles: return "QOB_FOLDER_COMMON_FILES";
     case SpecialFolder::kCommonDocuments: return "QOB_FOLDER_COMMON_DOCUMENTS";
     case SpecialFolder::kTemp: return "QOB_FOLDER_TEMP";
+    case SpecialFolder::kStartup: return "QOB_FOLDER_STARTUP";
+    case SpecialFolder::kPrograms: return "QOB_FOLDER_PROGRAMS";
+    case SpecialFolder::kStartMenu: return "QOB_FOLDER_START_MENU";
+    case SpecialFolder::kLocalSettings: return "QOB_FOLDER_LOCAL_SETTINGS";
+    case SpecialFolder::kFavorites: return "QOB_FOLDER_FAVORITES";
+    case SpecialFolder::kCookies: return "QOB_FOLDER_COOKIES";
+    case SpecialFolder::kCommonStartup: return "QOB_FOLDER_COMMON_STARTUP";
+    case SpecialFolder::kCommonPrograms: return "QOB_FOLDER_COMMON_PROGRAMS";
+    case SpecialFolder::kCommonStartMenu: return "QOB_FOLDER_COMMON_START_MENU";
+    case SpecialFolder::kSystemRoot: return "QOB_FOLDER_SYSTEM_ROOT";
   }
   return "";
 }

@@ -46,5 +46,25 @@ TEST(Clock, OneFixedNtFamilyVersion) {
   EXPECT_EQ(v.minor, 1u);
 }
 
+TEST(Clock, AnInstalledClockServesTicksTimeAndSleep) {
+  struct Fixed : Clock {
+    uint64_t TickCount64() override { return now; }
+    LocalTime Now() override {
+      LocalTime t;
+      t.year = 1999;
+      return t;
+    }
+    void Sleep(uint32_t ms) override { now += ms; }
+    uint64_t now = 5;
+  } fixed;
+  Clock* previous = SetClock(&fixed);
+  platform::system::Sleep(60000);  // costs nothing
+  EXPECT_EQ(TickCount64(), 60005u);
+  EXPECT_EQ(GetLocalTime().year, 1999);
+  EXPECT_NE(SystemTickCount64(), 60005u);  // the system's clock goes on
+  EXPECT_EQ(SetClock(previous), &fixed);
+  EXPECT_NE(GetLocalTime().year, 1999);
+}
+
 }  // namespace
 }  // namespace platform::system

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/system/files.h"
+#include "platform/system/paths.h"
+#include "platform/system/process_list.h"
+#include "platform/system/clock.h"
 #include "test_support.h"
 
 namespace platform::system {
@@ -82,6 +85,60 @@ TEST(Process, MovingKeepsTheChild) {
   EXPECT_EQ(b.Id(), id);
   ASSERT_TRUE(b.Wait());
   EXPECT_EQ(b.ExitCode(), 4);
+}
+
+TEST(Process, EveryStartGoesThroughTheSpawnerWithDrivePathsMapped) {
+  TempFolder dir;
+  std::vector<std::vector<std::string>> seen;
+  SetSpawnHook([&](const std::vector<std::string>& argv, std::string*) {
+    seen.push_back(argv);
+    return SpawnDirect({HelperPath(), "exit", "0"}, nullptr);
+  });
+  ASSERT_TRUE(SetDriveFolder('T', dir.path()));
+  Process p = Process::Start({"T:\\Tools\\run.exe", "a b"});
+  EXPECT_TRUE(p.IsStarted());
+  EXPECT_TRUE(p.Wait());
+  EXPECT_FALSE(Process::Start({"U:\\unmapped\\run.exe"}).IsStarted());
+  EXPECT_TRUE(OpenWithDesktop("T:\\Docs\\a.txt"));
+  EXPECT_TRUE(OpenWithDesktop("http://x.test/\xe9"));
+  EXPECT_FALSE(OpenWithDesktop("--help"));
+  EXPECT_FALSE(OpenWithDesktop(""));
+  SetSpawnHook(nullptr);
+  SetDriveFolder('T', "");
+  const std::vector<std::vector<std::string>> expected = {
+      {dir.path() + "/Tools/run.exe", "a b"},
+      {kDesktopOpener, dir.path() + "/Docs/a.txt"},
+      {kDesktopOpener, "http://x.test/\xc3\xa9"},  // UTF-8 at the edge
+  };
+  EXPECT_EQ(seen, expected);
+}
+
+TEST(ProcessList, AChildIsListedUntilItEnds) {
+  Process p = Process::Start({HelperPath(), "sleep", "60000"});
+  ASSERT_TRUE(p.IsStarted());
+  bool listed = false;
+  for (int i = 0; i < 500 && !listed; ++i) {
+    for (const RunningProcess& r : ListProcesses())
+      if (r.id == p.Id() && r.executable == HelperPath() && r.name == "platform_system_helper")
+        listed = true;
+    if (!listed) Sleep(10);
+  }
+  EXPECT_TRUE(listed);
+  EXPECT_TRUE(IsProcessAlive(p.Id()));
+  EXPECT_TRUE(TerminateProcessById(p.Id(), 1000));
+  EXPECT_FALSE(IsProcessAlive(p.Id()));  // a zombie until reaped: ended
+  ASSERT_TRUE(p.Wait());
+  EXPECT_EQ(p.TermSignal(), SIGTERM);
+  for (const RunningProcess& r : ListProcesses()) EXPECT_NE(r.id, p.Id());
+}
+
+TEST(Process, RestartGoesThroughTheHook) {
+  int calls = 0;
+  SetRestartHook([&] { return ++calls == 1; });
+  EXPECT_TRUE(RequestSystemRestart());
+  EXPECT_FALSE(RequestSystemRestart());
+  SetRestartHook(nullptr);
+  EXPECT_EQ(calls, 2);
 }
 
 }  // namespace

@@ -11,22 +11,9 @@
 #include <string_view>
 
 #include "qob/langdata/api.h"
+#include "qob/pattern/language_acronyms.h"  // LanguageIdToCode, LanguageCodeToId
 
 namespace qob {
-
-// Languages the engine opens pairs of: the first five numbers.
-inline constexpr int kPairLanguageCount = 5;
-// Every language with an acronym of its own (Portuguese included).
-inline constexpr int kLanguageCount = 6;
-
-// The acronym of a language number; "Xx" outside 0 to 5.
-QOB_LANGDATA_API const char* LanguageIdToCode(int id);
-
-// The first language number below `count` whose acronym equals `code`
-// normalised (lower-cased, then the first character upper-cased: "eS" is
-// "Es"); -1 when there is none or `code` is null.
-QOB_LANGDATA_API int LanguageCodeToId(int count, const char* code);
-QOB_LANGDATA_API int LanguageCodeToId(int count, std::string_view code);
 
 // One row of the pair code table: source first.
 struct LanguagePair {

@@ -60,6 +60,11 @@ QOB_PATTERN_API bool ReadRegistryString(intptr_t root, std::string_view key_path
                                         std::string_view value_name, std::string& value,
                                         size_t buffer_size);
 
+// The leading integer of `text` as the C runtime's decimal conversion reads
+// it: leading white space, a sign, then digits up to the first other
+// character; 0 without digits. Saturated to the range of an int.
+QOB_PATTERN_API long long LeadingInteger(std::string_view text);
+
 // Removes from `text` every character that occurs in `chars`.
 QOB_PATTERN_API void RemoveChars(std::string& text, std::string_view chars);
 

@@ -1,6 +1,9 @@
-// Clock, heap compaction and the system version query.
+// Clock, sleeping, heap compaction and the system version query.
 //
-// Pure functions of the running system; thread-safe.
+// TickCount64, GetLocalTime and Sleep read and wait on the process-wide
+// clock: the system's own, or one that a test installs with SetClock so that
+// waits of seconds cost nothing. The platform's own child waits
+// (Process::Wait) always use the system's monotonic clock. Thread-safe.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +35,27 @@ struct LocalTime {
 // Now, in the time zone of the process (TZ, else the system's zone).
 PLATFORM_API LocalTime GetLocalTime();
 
+// Waits `ms` milliseconds on the process-wide clock (a test clock may
+// return at once and move its time on instead).
+PLATFORM_API void Sleep(uint32_t ms);
+
+// A clock of the caller's: what TickCount64, GetLocalTime and Sleep use
+// while installed. Its functions may be called from any thread.
+class PLATFORM_API Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual uint64_t TickCount64() = 0;
+  virtual LocalTime Now() = 0;
+  virtual void Sleep(uint32_t ms) = 0;
+};
+
+// Installs `clock` (null restores the system's) and returns the clock it
+// replaces. The caller keeps ownership and keeps it alive while installed.
+PLATFORM_API Clock* SetClock(Clock* clock);
+
+// The system's monotonic milliseconds, whatever clock is installed.
+PLATFORM_API uint64_t SystemTickCount64();
+
 // Compacting the process heap has no counterpart here; a no-op kept so the
 // callers that compact before each step need no change.
 PLATFORM_API void CompactHeap();
@@ -49,5 +73,11 @@ struct WindowsVersion {
 // One fixed answer: the NT family, version 6.1 (build 7601). Callers that
 // branch on the version take their NT, version-6-or-later road.
 PLATFORM_API WindowsVersion GetWindowsVersion();
+
+// Test seam: makes GetWindowsVersion report `platform_id` (1 for the 9x
+// family, 0 for a failed query) so the other roads of the callers can be
+// exercised; a negative value restores the real answer. Returns the previous
+// override (negative for none). Process-wide.
+PLATFORM_API int OverridePlatformId(int platform_id);
 
 }  // namespace platform::system

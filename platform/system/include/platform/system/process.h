@@ -2,15 +2,21 @@
 //
 // The program is started with posix_spawn, never through a shell: each
 // argument reaches the program as given, blanks, quotes and ";" included. A
-// program name without "/" is searched in PATH. The child inherits the
-// environment and the standard streams; descriptors the platform library
-// opens are close-on-exec. One Process object per child; not thread-safe
-// (use one object from one thread at a time).
+// program name without "/" is searched in PATH; a Windows-form program path
+// ("C:\Tools\run") goes through the drive map (paths.h). The child
+// inherits the environment and the standard streams; descriptors the
+// platform library opens are close-on-exec. One Process object per child;
+// not thread-safe (use one object from one thread at a time).
+//
+// Every start goes through one process-wide spawner, which tests replace
+// with a recorder (SetSpawnHook).
 #pragma once
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/api.h"
@@ -57,6 +63,37 @@ class PLATFORM_API Process {
   int exit_code_ = -1;
   int term_signal_ = 0;
 };
+
+// Starts a process from a ready argument vector (argv[0] already native);
+// returns its id, or -1 with `error` set. The spawner Process::Start uses.
+using SpawnFunction =
+    std::function<pid_t(const std::vector<std::string>& argv, std::string* error)>;
+
+// The default spawner: posix_spawnp of argv.
+PLATFORM_API pid_t SpawnDirect(const std::vector<std::string>& argv, std::string* error);
+
+// Installs `hook` as the spawner of every Process::Start in the process (an
+// empty function restores SpawnDirect) and returns the previous hook. A
+// recorder that still needs a real child can call SpawnDirect.
+PLATFORM_API SpawnFunction SetSpawnHook(SpawnFunction hook);
+
+// The desktop opener ("xdg-open"): opens a document, folder or address the
+// way the desktop chooses, as the system's shell execution does. The target
+// is its one argument (Windows-1252, sent as UTF-8; "X:\..." through the
+// drive map); a target that begins with "-" is refused, since the opener
+// would read it as an option. The opener is not waited for. False when it
+// cannot be started.
+PLATFORM_API bool OpenWithDesktop(std::string_view target, std::string* error = nullptr);
+
+// The opener's program name.
+inline constexpr const char* kDesktopOpener = "xdg-open";
+
+// Restarting the machine: a hook that tests replace with a recorder. The
+// default runs the service manager's reboot ("systemctl reboot", by
+// argument vector) and reports whether it accepted the request.
+using RestartFunction = std::function<bool()>;
+PLATFORM_API RestartFunction SetRestartHook(RestartFunction hook);  // empty restores
+PLATFORM_API bool RequestSystemRestart();
 
 // Runs the program and waits up to `timeout_ms` (for ever when negative).
 // Returns its exit code; -1 when it could not start, or when it ran past the
