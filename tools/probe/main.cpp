@@ -6,9 +6,9 @@
 #include "platform/modules/modules.h"
 
 int main(int argc, char** argv) {
-  const char* defaults[] = {"Qob", "Stemora", "Lexibase", "Verbforge"};
+  const char* defaults[] = {"Qob", "Stemora", "Lexibase", "Verbforge", "Papyrin"};
   int found = 0;
-  const int count = argc > 1 ? argc - 1 : 4;
+  const int count = argc > 1 ? argc - 1 : static_cast<int>(sizeof defaults / sizeof defaults[0]);
   for (int i = 0; i < count; ++i) {
     const std::string name = argc > 1 ? argv[i + 1] : defaults[i];
     auto m = platform::modules::Module::Load(name);

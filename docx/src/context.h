@@ -1,0 +1,74 @@
+// CDocxContext: the state of one conversion.
+//
+// Created at the start of CDocxDocument::Convert from the package record and
+// destroyed when Convert returns; every reader and writer of the model gets
+// it. It owns the part documents it loads, the font and colour tables, the
+// styles and numbering definitions and the running formatting state. Not
+// thread-safe: one conversion, one thread.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "fonts.h"
+#include "model.h"
+#include "parts.h"
+
+namespace papyrin {
+
+class CDocxContext {
+ public:
+  // Fills the context in its construction order: the package record copied,
+  // the flags and the running state set, then "Times New Roman" as font 0
+  // and black and white as colours 0 and 1.
+  explicit CDocxContext(const DocxPackage& package);
+  ~CDocxContext();
+  CDocxContext(const CDocxContext&) = delete;
+  CDocxContext& operator=(const CDocxContext&) = delete;
+
+  // ---- element names of the walk (innermost last) ----
+  void PushElementName(const std::string& name) { m_ElementNames.push_back(name); }
+  void PopElementName() {
+    if (!m_ElementNames.empty()) m_ElementNames.pop_back();
+  }
+  // The entry n places below the innermost (0: the parent of the element
+  // being read, 1: its grandparent); empty when there are n entries or fewer.
+  const std::string& GetParentElementName(size_t n) const;
+
+  // ---- fonts and colours ----
+  // The index of the first font of that name (with case), or kUnset.
+  int32_t FindFontByName(std::string_view name) const;
+  // As FindFontByName, adding the font at the end when it is missing.
+  int32_t FindFontIndex(std::string_view name);
+  // -2 for "auto", kUnset for a text that does not parse, else the index of
+  // the first equal colour (a new one appended when none is equal).
+  int32_t FindColorIndex(std::string_view text);
+  // "{\fonttbl" + every entry + "}" CR LF; nothing without fonts.
+  void WriteFontTable(std::string& out);
+  // "{\colortbl;" + "\redR\greenG\blueB;" per colour + "}" CR LF.
+  void WriteColorTable(std::string& out) const;
+
+  XmlDocument m_pStylesDoc;
+  XmlDocument m_pThemeDoc;
+  XmlDocument m_pNumberingDoc;
+  bool m_bNoParBreak = true;
+  std::vector<CColor> m_Colors;
+  std::vector<std::unique_ptr<CRtfFont>> m_Fonts;
+  std::vector<std::string> m_ElementNames;
+  int32_t m_nTableDepth = 0;
+  std::string m_sMajorFont;
+  std::string m_sMinorFont;
+  int32_t m_nPendingSpaceAfter = kUnset;
+  DocxPackage m_Package;
+
+ private:
+  // Indexes of the two tables, so that adding stays linear in the input.
+  std::unordered_map<std::string, int32_t> font_index_;
+  std::unordered_map<uint32_t, int32_t> color_index_;
+};
+
+}  // namespace papyrin

@@ -1,0 +1,26 @@
+// The document object and the conversion driver.
+#pragma once
+
+#include <string>
+
+#include "model.h"
+#include "parts.h"
+
+namespace papyrin {
+
+// The object of the whole main part: it never claims an element and always
+// descends, so the walk offers every element of the body to the body
+// objects.
+class CDocxDocument : public CDocxObject {
+ public:
+  bool ReadElement(const std::string& name, const XmlNode* node, std::string& out,
+                   CDocxContext& ctx, bool& descend) override;
+
+  // Converts the package into `output` (emptied first): related parts,
+  // the body walk, the font-table part, settings and page words, then the
+  // header inserted at the front. 0, or -1 when the styles part or the main
+  // part's root is missing.
+  int Convert(const DocxPackage& package, std::string& output);
+};
+
+}  // namespace papyrin
