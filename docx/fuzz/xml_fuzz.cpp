@@ -6,6 +6,8 @@
 #include <string>
 
 #include "context.h"
+#include "fonts.h"
+#include "par_props.h"
 #include "xml.h"
 
 namespace {
@@ -46,5 +48,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   int budget = 100000;
   ReadAll(root, budget);
+
+  // The property readers, each walking every element of the part.
+  DocxPackage package;
+  CDocxContext ctx(package);
+  std::string out;
+  for (const XmlNode* node : SelectNodes(root, ".//*")) {
+    CRtfFont font("F");
+    CParSpacing spacing;
+    CShading shading(CShading::kParagraph);
+    CBorders borders;
+    CVAlign align;
+    CDocxObject* objects[] = {&font, &spacing, &shading, &borders, &align};
+    for (CDocxObject* object : objects) {
+      object->ReadChildren(node, out, ctx);
+      object->WriteRtf(out, ctx);
+    }
+    font.WriteEntry(1, out, ctx);
+    out.clear();
+    if (--budget <= 0) break;
+  }
+  ctx.WriteColorTable(out);
+  ctx.WriteFontTable(out);
   return 0;
 }

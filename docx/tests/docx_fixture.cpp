@@ -122,6 +122,33 @@ const XmlNode* LoadFragment(XmlDocument& doc, const std::string& xml) {
   return root;
 }
 
+PackageContext::PackageContext(const DocxBuilder& builder) {
+  std::string error;
+  zip_ = ZipPackage::OpenBuffer(builder.Zip(), &error);
+  EXPECT_NE(zip_, nullptr) << error;
+  DocxPackage package;
+  package.m_hZip = zip_.get();
+  package.m_sFolder = "/word/";
+  LoadPackagePart(*zip_, "/word/document.xml", main_);
+  LoadPackagePart(*zip_, "/word/_rels/document.xml.rels", rels_);
+  package.m_pMainDoc = &main_;
+  package.m_pRels = &rels_;
+  ctx_ = std::make_unique<CDocxContext>(package);
+}
+
+bool WalkFragment(CDocxObject& object, const std::string& xml, CDocxContext& ctx, std::string* out) {
+  XmlDocument doc;
+  const XmlNode* root = LoadFragment(doc, xml);
+  std::string scratch;
+  return root != nullptr && object.ReadChildren(root, out != nullptr ? *out : scratch, ctx);
+}
+
+std::string Written(const CDocxObject& object, CDocxContext& ctx) {
+  std::string out;
+  object.WriteRtf(out, ctx);
+  return out;
+}
+
 TempFile::TempFile(const std::string& bytes, const std::string& name) {
   EXPECT_TRUE(platform::system::MakePrivateTempDirectory("papyrin", folder_));
   path_ = folder_ + "/" + name;

@@ -2,7 +2,11 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
+
+#include "context.h"
+#include "package.h"
 
 #include "xml.h"
 #include "zip_writer.h"
@@ -52,6 +56,27 @@ std::string BodyOf(const std::string& rtf);
 // Parses an XML fragment whose root tag gets the WordprocessingML
 // namespace declarations; returns the root element (asserting success).
 const XmlNode* LoadFragment(XmlDocument& doc, const std::string& xml);
+
+// A conversion context over a package zipped from a builder, with its
+// document relationships loaded, for testing readers on their own.
+class PackageContext {
+ public:
+  explicit PackageContext(const DocxBuilder& builder);
+  CDocxContext& ctx() { return *ctx_; }
+
+ private:
+  std::unique_ptr<ZipPackage> zip_;
+  XmlDocument main_, rels_;
+  std::unique_ptr<CDocxContext> ctx_;
+};
+
+// Walks the fragment `xml` with `object` in `ctx`; returns the walk's result
+// and appends what it wrote to `out`.
+bool WalkFragment(CDocxObject& object, const std::string& xml, CDocxContext& ctx,
+                  std::string* out = nullptr);
+
+// The words an object writes.
+std::string Written(const CDocxObject& object, CDocxContext& ctx);
 
 // Writes bytes to a new file in a private temporary folder; the folder is
 // removed by the destructor.

@@ -8,8 +8,6 @@
 namespace papyrin {
 namespace {
 
-using testing::LoadFragment;
-
 // An object holding one of each attribute class, reading "w:rPr" at depth 0
 // and counting its callbacks.
 class Probe : public CDocxObject {
@@ -48,17 +46,8 @@ class Probe : public CDocxObject {
 class DocxModelTest : public ::testing::Test {
  protected:
   // Walks `xml` with `probe`; returns what the walk returned.
-  bool Walk(Probe& probe, const std::string& xml) {
-    const XmlNode* root = LoadFragment(doc_, xml);
-    std::string out;
-    return root != nullptr && probe.ReadChildren(root, out, ctx_);
-  }
-  std::string Written(const CDocxObject& object) {
-    std::string out;
-    object.WriteRtf(out, ctx_);
-    return out;
-  }
-  XmlDocument doc_;
+  bool Walk(Probe& probe, const std::string& xml) { return testing::WalkFragment(probe, xml, ctx_); }
+  std::string Written(const CDocxObject& object) { return testing::Written(object, ctx_); }
   DocxPackage package_;
   CDocxContext ctx_{package_};
 };
