@@ -3,12 +3,45 @@
 namespace papyrin {
 
 CDocxContext::CDocxContext(const DocxPackage& package) : m_Package(package) {
+  m_pCurrentStyle = std::make_unique<CStyle>();
+  m_pCurrentStyle->SetDefaults();
+  m_WrittenStyle.Clear();
+  m_WrittenStyle.InheritFrom(m_pCurrentStyle.get());
   FindFontIndex("Times New Roman");
   FindColorIndex("000000");
   FindColorIndex("ffffff");
 }
 
-CDocxContext::~CDocxContext() = default;
+// The document defaults were pushed run style last: they are popped in the
+// reverse order before their styles go.
+CDocxContext::~CDocxContext() {
+  if (m_pDefaultRunStyle) {
+    PopStyle();
+    m_pDefaultRunStyle.reset();
+  }
+  if (m_pDefaultParStyle) {
+    PopStyle();
+    m_pDefaultParStyle.reset();
+  }
+}
+
+CStyle* CDocxContext::PushStyle(const CStyle* style) {
+  auto next = std::make_unique<CStyle>();
+  if (m_pCurrentStyle) next->InheritFrom(m_pCurrentStyle.get());
+  next->InheritFrom(style);
+  m_StyleStack.push_back(std::move(m_pCurrentStyle));
+  m_pCurrentStyle = std::move(next);
+  return m_pCurrentStyle.get();
+}
+
+void CDocxContext::PopStyle() {
+  if (m_StyleStack.empty()) {
+    m_pCurrentStyle.reset();
+    return;
+  }
+  m_pCurrentStyle = std::move(m_StyleStack.back());
+  m_StyleStack.pop_back();
+}
 
 const std::string& CDocxContext::GetParentElementName(size_t n) const {
   static const std::string kEmpty;

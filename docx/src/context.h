@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "fonts.h"
+#include "style.h"
 #include "model.h"
 #include "parts.h"
 
@@ -39,6 +41,14 @@ class CDocxContext {
   // being read, 1: its grandparent); empty when there are n entries or fewer.
   const std::string& GetParentElementName(size_t n) const;
 
+  // ---- formatting state ----
+  // Saves the current style, and makes current a copy of it overlaid with
+  // `style` (which stays the caller's). Returns the new current style.
+  CStyle* PushStyle(const CStyle* style);
+  // Drops the current style and makes the last saved one current again
+  // (null when nothing was saved).
+  void PopStyle();
+
   // ---- fonts and colours ----
   // The index of the first font of that name (with case), or kUnset.
   int32_t FindFontByName(std::string_view name) const;
@@ -58,7 +68,14 @@ class CDocxContext {
   bool m_bNoParBreak = true;
   std::vector<CColor> m_Colors;
   std::vector<std::unique_ptr<CRtfFont>> m_Fonts;
+  std::vector<std::unique_ptr<CStyle>> m_StyleStack;
   std::vector<std::string> m_ElementNames;
+  std::map<std::string, std::unique_ptr<CStyle>> m_DefaultStyles;  // by w:type
+  std::map<std::string, std::unique_ptr<CStyle>> m_StylesById;     // by w:styleId
+  std::unique_ptr<CStyle> m_pCurrentStyle;
+  CStyle m_WrittenStyle;
+  std::unique_ptr<CStyle> m_pDefaultParStyle;
+  std::unique_ptr<CStyle> m_pDefaultRunStyle;
   int32_t m_nTableDepth = 0;
   std::string m_sMajorFont;
   std::string m_sMinorFont;

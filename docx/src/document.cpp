@@ -2,13 +2,11 @@
 
 #include "context.h"
 #include "fonts.h"
+#include "styles_part.h"
 #include "platform/text/rtf_escape.h"
 
 namespace papyrin {
-namespace {
 
-// Step 2 of Convert: theme, numbering and styles. False when the styles
-// part does not load.
 bool LoadRelatedParts(CDocxContext& ctx) {
   if (LoadRelatedPart(ctx, FindRelationshipTarget(ctx, kRelTheme), ctx.m_pThemeDoc)) {
     const XmlNode* doc = ctx.m_pThemeDoc.DocumentNode();
@@ -25,8 +23,11 @@ bool LoadRelatedParts(CDocxContext& ctx) {
   if (!LoadRelatedPart(ctx, FindRelationshipTarget(ctx, kRelStyles), ctx.m_pStylesDoc)) {
     return false;
   }
+  LoadStylesPart(ctx);
   return true;
 }
+
+namespace {
 
 // A header word and its text. The text comes from the package and stays as
 // written (no number conversion), escaped so that it can not end the word's

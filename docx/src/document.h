@@ -23,4 +23,9 @@ class CDocxDocument : public CDocxObject {
   int Convert(const DocxPackage& package, std::string& output);
 };
 
+// Step 2 of Convert: the theme (its major and minor latin typefaces), the
+// numbering definitions and the styles part. False when the styles part
+// does not load.
+bool LoadRelatedParts(CDocxContext& ctx);
+
 }  // namespace papyrin

@@ -29,6 +29,15 @@ class CDocxContext;
 inline void AppendText(std::string& out, std::string_view text) { out.append(text); }
 void AppendInt(std::string& out, int32_t value);
 
+// The rules of InheritFrom and Merge for a plain integer field: take a set
+// value; take b's value when a's and b's differ.
+inline void InheritInt(int32_t& value, int32_t source) {
+  if (source != kUnset) value = source;
+}
+inline void MergeInt(int32_t& value, int32_t a, int32_t b) {
+  if (a != b) value = b;
+}
+
 class CDocxObject {
  public:
   CDocxObject() = default;
