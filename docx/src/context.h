@@ -18,9 +18,15 @@
 #include "fonts.h"
 #include "style.h"
 #include "model.h"
+#include "numbering.h"
 #include "parts.h"
 
 namespace papyrin {
+
+// Thrown by CheckOutput; caught by the conversion, which then fails.
+struct ConversionLimit {
+  std::string reason;
+};
 
 class CDocxContext {
  public:
@@ -49,6 +55,19 @@ class CDocxContext {
   // (null when nothing was saved).
   void PopStyle();
 
+  // The written style becomes a copy of the current one after the words of
+  // their difference are returned (see formatting.cpp).
+  std::string WriteChangedFormatting();
+  // After "\pard": the paragraph part of the written style goes back to the
+  // paragraph defaults; its character part stays.
+  void ResetWrittenFormatting();
+
+  // Ends the conversion (ConversionLimit) when the RTF text has grown past
+  // its bound: list texts and repeated formatting can make a small package
+  // write far more than its own size.
+  void CheckOutput(const std::string& out) const;
+  size_t m_nMaxOutput = size_t{1} << 30;
+
   // ---- fonts and colours ----
   // The index of the first font of that name (with case), or kUnset.
   int32_t FindFontByName(std::string_view name) const;
@@ -69,6 +88,7 @@ class CDocxContext {
   std::vector<CColor> m_Colors;
   std::vector<std::unique_ptr<CRtfFont>> m_Fonts;
   std::vector<std::unique_ptr<CStyle>> m_StyleStack;
+  std::map<int32_t, std::unique_ptr<CNumberingGroup>> m_NumberingMap;
   std::vector<std::string> m_ElementNames;
   std::map<std::string, std::unique_ptr<CStyle>> m_DefaultStyles;  // by w:type
   std::map<std::string, std::unique_ptr<CStyle>> m_StylesById;     // by w:styleId

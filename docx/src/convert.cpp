@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 
+#include "context.h"
 #include "document.h"
 #include "parts.h"
 #include "platform/system/paths.h"
@@ -55,16 +56,21 @@ int ConvertPackage(ZipPackage& zip, std::string_view path, RtfResult** result,
   package.m_pMainDoc = &main_doc;
   package.m_pRels = &rels;
   int status = -1;
+  std::string limit;
   try {
     CDocxDocument document;
-    status = document.Convert(package, record->storage);
+    status = document.Convert(package, record->storage, static_cast<size_t>(zip.Limits().max_rtf_bytes));
+  } catch (const ConversionLimit& reached) {
+    limit = reached.reason;
   } catch (const std::bad_alloc&) {
-    status = -1;
+    limit = "out of memory";
   }
   if (status != 0) {
     record->storage.clear();
-    SetReason(reason, zip.LastError().empty() ? "no styles part, or no root element in the main part"
-                                              : "conversion failed: " + zip.LastError());
+    record->storage.shrink_to_fit();
+    SetReason(reason, !limit.empty()          ? "conversion refused: " + limit
+                      : zip.LastError().empty() ? "no styles part, or no root element in the main part"
+                                                : "conversion failed: " + zip.LastError());
   }
   record->text = record->storage.data();
   *result = record.release();

@@ -16,9 +16,7 @@ bool LoadRelatedParts(CDocxContext& ctx) {
                   ctx.m_sMinorFont);
   }
   if (LoadRelatedPart(ctx, FindRelationshipTarget(ctx, kRelNumbering), ctx.m_pNumberingDoc)) {
-    for (const XmlNode* num : SelectNodes(ctx.m_pNumberingDoc.DocumentNode(), "/w:numbering/w:num")) {
-      (void)num;  // numbering definitions are read with the list support
-    }
+    LoadNumbering(ctx);
   }
   if (!LoadRelatedPart(ctx, FindRelationshipTarget(ctx, kRelStyles), ctx.m_pStylesDoc)) {
     return false;
@@ -46,8 +44,9 @@ bool CDocxDocument::ReadElement(const std::string&, const XmlNode*, std::string&
   return false;
 }
 
-int CDocxDocument::Convert(const DocxPackage& package, std::string& output) {
+int CDocxDocument::Convert(const DocxPackage& package, std::string& output, size_t max_output) {
   CDocxContext ctx(package);
+  ctx.m_nMaxOutput = max_output;
   output.clear();
   if (!LoadRelatedParts(ctx)) return -1;
   const XmlNode* root = package.m_pMainDoc == nullptr ? nullptr : package.m_pMainDoc->Root();

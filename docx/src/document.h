@@ -19,8 +19,9 @@ class CDocxDocument : public CDocxObject {
   // Converts the package into `output` (emptied first): related parts,
   // the body walk, the font-table part, settings and page words, then the
   // header inserted at the front. 0, or -1 when the styles part or the main
-  // part's root is missing.
-  int Convert(const DocxPackage& package, std::string& output);
+  // part's root is missing. An output that would pass `max_output` bytes
+  // throws ConversionLimit.
+  int Convert(const DocxPackage& package, std::string& output, size_t max_output = size_t{1} << 30);
 };
 
 // Step 2 of Convert: the theme (its major and minor latin typefaces), the

@@ -25,6 +25,7 @@ struct PackageLimits {
   uint64_t max_total_bytes = uint64_t{512} << 20;  // everything read from one package
   uint64_t ratio_floor = uint64_t{1} << 20;        // entries above this size are ratio-checked
   uint64_t max_ratio = 1000;                       // inflated bytes per stored byte
+  uint64_t max_rtf_bytes = uint64_t{1} << 30;      // the RTF text of one conversion
 };
 
 class ZipPackage {
@@ -53,6 +54,7 @@ class ZipPackage {
   uint64_t EntryCount() const { return entries_; }
   // Inflated bytes read so far (bounded by max_total_bytes).
   uint64_t BytesRead() const { return total_read_; }
+  const PackageLimits& Limits() const { return limits_; }
 
   // The bytes of a package opened from memory (minizip's I/O callbacks).
   struct MemoryFile;
