@@ -25,8 +25,21 @@ CDocxContext::~CDocxContext() {
   }
 }
 
+std::unique_ptr<CStyle> CDocxContext::NewStyle() {
+  if (free_styles_.empty()) return std::make_unique<CStyle>();
+  std::unique_ptr<CStyle> style = std::move(free_styles_.back());
+  free_styles_.pop_back();
+  return style;
+}
+
+void CDocxContext::RecycleStyle(std::unique_ptr<CStyle> style) {
+  if (!style || free_styles_.size() >= 64) return;
+  style->Clear();
+  free_styles_.push_back(std::move(style));
+}
+
 CStyle* CDocxContext::PushStyle(const CStyle* style) {
-  auto next = std::make_unique<CStyle>();
+  std::unique_ptr<CStyle> next = NewStyle();
   if (m_pCurrentStyle) next->InheritFrom(m_pCurrentStyle.get());
   next->InheritFrom(style);
   m_StyleStack.push_back(std::move(m_pCurrentStyle));
@@ -35,10 +48,8 @@ CStyle* CDocxContext::PushStyle(const CStyle* style) {
 }
 
 void CDocxContext::PopStyle() {
-  if (m_StyleStack.empty()) {
-    m_pCurrentStyle.reset();
-    return;
-  }
+  RecycleStyle(std::move(m_pCurrentStyle));
+  if (m_StyleStack.empty()) return;
   m_pCurrentStyle = std::move(m_StyleStack.back());
   m_StyleStack.pop_back();
 }

@@ -48,6 +48,12 @@ class CDocxContext {
   const std::string& GetParentElementName(size_t n) const;
 
   // ---- formatting state ----
+  // A cleared style, reused when one was recycled (styles are made and
+  // dropped for every paragraph and run).
+  std::unique_ptr<CStyle> NewStyle();
+  // Hands a style back for reuse.
+  void RecycleStyle(std::unique_ptr<CStyle> style);
+
   // Saves the current style, and makes current a copy of it overlaid with
   // `style` (which stays the caller's). Returns the new current style.
   CStyle* PushStyle(const CStyle* style);
@@ -103,6 +109,8 @@ class CDocxContext {
   DocxPackage m_Package;
 
  private:
+  std::vector<std::unique_ptr<CStyle>> free_styles_;
+  CStyle changed_;  // scratch of WriteChangedFormatting
   // Indexes of the two tables, so that adding stays linear in the input.
   std::unordered_map<std::string, int32_t> font_index_;
   std::unordered_map<uint32_t, int32_t> color_index_;

@@ -9,13 +9,14 @@
 namespace papyrin {
 
 CRtfFont::CRtfFont(std::string name) : name_(std::move(name)) {
+  UseAttributeSlots(attribute_slots_);
   Register("m_Charset", m_Charset);
   Register("m_Family", m_Family);
   Register("m_Pitch", m_Pitch);
   Clear();
-  m_Charset.m_sValue = "0";
-  m_Family.m_sValue = "nil";
-  m_Pitch.m_sValue = "0";
+  m_Charset.m_sValue.push_back('0');
+  m_Family.m_sValue.append("nil");
+  m_Pitch.m_sValue.push_back('0');
 }
 
 bool CRtfFont::ReadElement(const std::string& name, const XmlNode*, std::string&, CDocxContext&,
@@ -26,12 +27,13 @@ bool CRtfFont::ReadElement(const std::string& name, const XmlNode*, std::string&
 
 void CRtfFont::OnEnd(std::string&, CDocxContext&) {
   std::string& pitch = m_Pitch.m_sValue;
-  pitch = pitch == "fixed" ? "1" : pitch == "variable" ? "2" : "0";
+  const char digit = pitch == "fixed" ? '1' : pitch == "variable" ? '2' : '0';
+  pitch.assign(1, digit);
   static constexpr std::array<std::string_view, 8> kFamilies = {
       "nil", "roman", "swiss", "modern", "script", "decor", "tech", "bidi"};
   bool known = false;
   for (std::string_view family : kFamilies) known = known || m_Family.m_sValue == family;
-  if (!known) m_Family.m_sValue = "nil";
+  if (!known) m_Family.m_sValue.assign("nil", 3);
 }
 
 void CRtfFont::WriteEntry(int index, std::string& out, CDocxContext& ctx) const {

@@ -5,6 +5,7 @@
 // collected with their character set, family and pitch.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "model.h"
@@ -34,6 +35,7 @@ class CRtfFont : public CDocxObject {
 
  private:
   std::string name_;
+  std::array<Entry, 3> attribute_slots_{};
 };
 
 class CDocxContext;

@@ -44,9 +44,9 @@ std::string WriteParagraphFormatting(const CStyle& style, CDocxContext& ctx) {
 
 std::string CDocxContext::WriteChangedFormatting() {
   if (!m_pCurrentStyle) return {};
-  CStyle changed;
-  changed.Merge(&m_WrittenStyle, m_pCurrentStyle.get());
-  std::string words = WriteParagraphFormatting(changed, *this);
+  changed_.Clear();
+  changed_.Merge(&m_WrittenStyle, m_pCurrentStyle.get());
+  std::string words = WriteParagraphFormatting(changed_, *this);
   m_WrittenStyle.Clear();
   m_WrittenStyle.InheritFrom(m_pCurrentStyle.get());
   return words;

@@ -1,6 +1,7 @@
 #include "model.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 
 #include "context.h"
@@ -17,30 +18,32 @@ void AppendInt(std::string& out, int32_t value) {
 // ---- CDocxObject ----
 
 void CDocxObject::Register(const char* member, CDocxObject& attribute) {
-  attributes_.emplace_back(member, &attribute);
+  if (count_ == capacity_) std::abort();  // a class registers more than its slots: a build fault
+  slots_[count_++] = Entry{member, &attribute};
 }
 
 CDocxObject* CDocxObject::Attribute(std::string_view member) const {
-  for (const auto& [name, attr] : attributes_) {
-    if (member == name) return attr;
+  for (size_t i = 0; i < count_; ++i) {
+    if (member == slots_[i].member) return slots_[i].attribute;
   }
   return nullptr;
 }
 
 const CDocxObject* CDocxObject::Counterpart(const CDocxObject* other, size_t index) const {
-  const char* member = attributes_[index].first;
-  if (index < other->attributes_.size() && std::strcmp(other->attributes_[index].first, member) == 0) {
-    return other->attributes_[index].second;
+  const char* member = slots_[index].member;
+  if (index < other->count_) {
+    const char* theirs = other->slots_[index].member;
+    if (theirs == member || std::strcmp(theirs, member) == 0) return other->slots_[index].attribute;
   }
   return other->Attribute(member);
 }
 
 void CDocxObject::Clear() {
-  for (auto& entry : attributes_) entry.second->Clear();
+  for (size_t i = 0; i < count_; ++i) slots_[i].attribute->Clear();
 }
 
 void CDocxObject::SetDefaults() {
-  for (auto& entry : attributes_) entry.second->SetDefaults();
+  for (size_t i = 0; i < count_; ++i) slots_[i].attribute->SetDefaults();
 }
 
 bool CDocxObject::ReadChildren(const XmlNode* node, std::string& out, CDocxContext& ctx) {
@@ -58,8 +61,8 @@ bool CDocxObject::ReadNamed(const std::string& name, const XmlNode* node, std::s
   const bool handled = ReadElement(name, node, out, ctx, descend);
   if (!handled && !descend && depth_ == 0) return false;
   if (!handled) {
-    for (auto& entry : attributes_) {
-      if (entry.second->ReadNamed(name, node, out, ctx)) return true;
+    for (size_t i = 0; i < count_; ++i) {
+      if (slots_[i].attribute->ReadNamed(name, node, out, ctx)) return true;
     }
     if (depth_ > 0) {
       if (std::unique_ptr<CDocxObject> child = CreateChildObject(name)) {
@@ -94,23 +97,23 @@ void CDocxObject::OnEnd(std::string&, CDocxContext&) {}
 
 void CDocxObject::InheritFrom(const CDocxObject* other) {
   if (other == nullptr) return;
-  for (size_t i = 0; i < attributes_.size(); ++i) {
-    if (const CDocxObject* source = Counterpart(other, i)) attributes_[i].second->InheritFrom(source);
+  for (size_t i = 0; i < count_; ++i) {
+    if (const CDocxObject* source = Counterpart(other, i)) slots_[i].attribute->InheritFrom(source);
   }
 }
 
 void CDocxObject::Merge(const CDocxObject* a, const CDocxObject* b) {
   if (a == nullptr || b == nullptr) return;
-  for (size_t i = 0; i < attributes_.size(); ++i) {
+  for (size_t i = 0; i < count_; ++i) {
     const CDocxObject* in_a = Counterpart(a, i);
     const CDocxObject* in_b = Counterpart(b, i);
-    if (in_a != nullptr && in_b != nullptr) attributes_[i].second->Merge(in_a, in_b);
+    if (in_a != nullptr && in_b != nullptr) slots_[i].attribute->Merge(in_a, in_b);
   }
 }
 
 void CDocxObject::WriteRtf(std::string& out, CDocxContext& ctx) const {
-  for (const auto& entry : attributes_) {
-    if (entry.second->WriteFlag()) entry.second->WriteRtf(out, ctx);
+  for (size_t i = 0; i < count_; ++i) {
+    if (slots_[i].attribute->WriteFlag()) slots_[i].attribute->WriteRtf(out, ctx);
   }
 }
 
@@ -128,14 +131,14 @@ namespace {
 // the other's value when it is set, Merge takes b's when a's and b's differ.
 template <class Attr, class Value>
 void InheritValue(Attr& self, const CDocxObject* other, Value Attr::*field, const Value& unset) {
-  const auto* src = dynamic_cast<const Attr*>(other);
+  const auto* src = As<Attr>(other);
   if (src != nullptr && src->*field != unset) self.*field = src->*field;
 }
 
 template <class Attr, class Value>
 void MergeValue(Attr& self, const CDocxObject* a, const CDocxObject* b, Value Attr::*field) {
-  const auto* x = dynamic_cast<const Attr*>(a);
-  const auto* y = dynamic_cast<const Attr*>(b);
+  const auto* x = As<Attr>(a);
+  const auto* y = As<Attr>(b);
   if (x != nullptr && y != nullptr && x->*field != y->*field) self.*field = y->*field;
 }
 
@@ -166,8 +169,8 @@ void CDocxAttrObjType::Merge(const CDocxObject* a, const CDocxObject* b) {
   MergeValue(*this, a, b, &CDocxAttrObjType::m_nValue);
 }
 
-CDocxAttrIntStd::CDocxAttrIntStd(std::string element, std::string word)
-    : element_(std::move(element)), word_(std::move(word)) {
+CDocxAttrIntStd::CDocxAttrIntStd(std::string_view element, std::string_view word)
+    : element_(element), word_(word) {
   write_ = true;
 }
 
@@ -184,12 +187,13 @@ void CDocxAttrIntStd::WriteRtf(std::string& out, CDocxContext&) const {
   AppendInt(out, m_nValue);
 }
 
-CDocxAttrOnOffStd::CDocxAttrOnOffStd(std::string element, std::string on_word,
-                                     std::string off_word)
-    : CDocxAttrOnOff(0),
-      element_(std::move(element)),
-      on_word_(std::move(on_word)),
-      off_word_(off_word.empty() ? on_word_ + "0" : std::move(off_word)) {
+CDocxAttrOnOffStd::CDocxAttrOnOffStd(std::string_view element, std::string_view on_word,
+                                     std::string_view off_word)
+    : CDocxAttrOnOff(0), element_(element), on_word_(on_word), off_word_(off_word) {
+  if (off_word_.empty()) {
+    off_word_.assign(on_word_);
+    off_word_.push_back('0');
+  }
   write_ = true;
 }
 
@@ -206,8 +210,8 @@ void CDocxAttrOnOffStd::WriteRtf(std::string& out, CDocxContext&) const {
   else if (m_nValue == 0) out += off_word_;
 }
 
-CDocxAttrStrStd::CDocxAttrStrStd(std::string element, std::string word)
-    : element_(std::move(element)), word_(std::move(word)) {
+CDocxAttrStrStd::CDocxAttrStrStd(std::string_view element, std::string_view word)
+    : element_(element), word_(word) {
   write_ = true;
 }
 

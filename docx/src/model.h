@@ -12,6 +12,7 @@
 // 2, object kinds 0, texts are empty.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -69,6 +70,8 @@ class CDocxObject {
   virtual void WriteRtf(std::string& out, CDocxContext& ctx) const;
 
   bool WriteFlag() const { return write_; }
+  // The class tag of the object (see As).
+  uint16_t Tag() const { return tag_; }
   int Depth() const { return depth_; }
   // The registered attribute of a member name, or null.
   CDocxObject* Attribute(std::string_view member) const;
@@ -78,6 +81,19 @@ class CDocxObject {
   // only the one element, without a walk.
   virtual bool ReadNamed(const std::string& name, const XmlNode* node, std::string& out,
                          CDocxContext& ctx);
+  // One registered attribute.
+  struct Entry {
+    const char* member;
+    CDocxObject* attribute;
+  };
+  // Gives the object room for its attributes: a member array of the class
+  // that registers them (objects without attributes need none). Call before
+  // the first Register.
+  template <size_t N>
+  void UseAttributeSlots(std::array<Entry, N>& slots) {
+    slots_ = slots.data();
+    capacity_ = N;
+  }
   // Registers an attribute (a member of this object) under its member name.
   void Register(const char* member, CDocxObject& attribute);
   // The attribute of `other` registered under the name of attribute `index`
@@ -86,10 +102,28 @@ class CDocxObject {
 
   int depth_ = 0;
   bool write_ = false;
+  // Set by the classes that InheritFrom and Merge pair by member name, so
+  // that As() can check a counterpart's class without RTTI look-ups (these
+  // run for every attribute of every style of every run).
+  uint16_t tag_ = 0;
 
  private:
-  std::vector<std::pair<const char*, CDocxObject*>> attributes_;
+  // The registered attributes, in registration order, in the slots the
+  // registering class holds (model objects are made for every paragraph and
+  // run, so they are never allocated one by one).
+  Entry* slots_ = nullptr;
+  uint32_t capacity_ = 0;
+  uint32_t count_ = 0;
 };
+
+// `object` as a T when its tag is T's (T::kTag), else null.
+template <class T>
+const T* As(const CDocxObject* object) {
+  return object != nullptr && object->Tag() == T::kTag ? static_cast<const T*>(object) : nullptr;
+}
+
+// The tags of the classes that use As.
+enum : uint16_t { kTagInt = 1, kTagOnOff, kTagStr, kTagObjType, kTagParSpacing, kTagRunStyle, kTagTableStyle, kTagStyle };
 
 // The body-object factory: a new object for "w:p" (and, as they come, the
 // other body elements), or null.
@@ -104,7 +138,8 @@ class CDocxAttrBase : public CDocxObject {
 
 class CDocxAttrInt : public CDocxAttrBase {
  public:
-  explicit CDocxAttrInt(int32_t def = kUnset) : m_nDefault(def) {}
+  static constexpr uint16_t kTag = kTagInt;
+  explicit CDocxAttrInt(int32_t def = kUnset) : m_nDefault(def) { tag_ = kTag; }
   void Clear() override { m_nValue = kUnset; }
   void SetDefaults() override { m_nValue = m_nDefault; }
   void InheritFrom(const CDocxObject* other) override;
@@ -117,7 +152,8 @@ class CDocxAttrInt : public CDocxAttrBase {
 
 class CDocxAttrOnOff : public CDocxAttrBase {
  public:
-  explicit CDocxAttrOnOff(int32_t def) : m_nDefault(def) {}
+  static constexpr uint16_t kTag = kTagOnOff;
+  explicit CDocxAttrOnOff(int32_t def) : m_nDefault(def) { tag_ = kTag; }
   void Clear() override { m_nValue = 2; }
   void SetDefaults() override { m_nValue = m_nDefault; }
   void InheritFrom(const CDocxObject* other) override;
@@ -129,7 +165,8 @@ class CDocxAttrOnOff : public CDocxAttrBase {
 
 class CDocxAttrStr : public CDocxAttrBase {
  public:
-  explicit CDocxAttrStr(std::string def = {}) : m_sDefault(std::move(def)) {}
+  static constexpr uint16_t kTag = kTagStr;
+  explicit CDocxAttrStr(std::string def = {}) : m_sDefault(std::move(def)) { tag_ = kTag; }
   void Clear() override { m_sValue.clear(); }
   void SetDefaults() override { m_sValue = m_sDefault; }
   void InheritFrom(const CDocxObject* other) override;
@@ -141,6 +178,8 @@ class CDocxAttrStr : public CDocxAttrBase {
 
 class CDocxAttrObjType : public CDocxAttrBase {
  public:
+  static constexpr uint16_t kTag = kTagObjType;
+  CDocxAttrObjType() { tag_ = kTag; }
   void Clear() override { m_nValue = 0; }
   void SetDefaults() override { m_nValue = 0; }
   void InheritFrom(const CDocxObject* other) override;
@@ -152,38 +191,42 @@ class CDocxAttrObjType : public CDocxAttrBase {
 // An element carrying an integer in "w:val" and its RTF word.
 class CDocxAttrIntStd : public CDocxAttrInt {
  public:
-  CDocxAttrIntStd(std::string element, std::string word);
+  // Both texts are string literals (kept by reference).
+  CDocxAttrIntStd(std::string_view element, std::string_view word);
   bool ReadElement(const std::string& name, const XmlNode* node, std::string& out,
                    CDocxContext& ctx, bool& descend) override;
   void WriteRtf(std::string& out, CDocxContext& ctx) const override;
 
  private:
-  std::string element_, word_;
+  std::string_view element_, word_;
 };
 
 // An on/off element and its two words; an empty off word is the on word
 // followed by "0". An empty element name never matches: the owner sets it.
 class CDocxAttrOnOffStd : public CDocxAttrOnOff {
  public:
-  CDocxAttrOnOffStd(std::string element, std::string on_word, std::string off_word);
+  // The texts are string literals (kept by reference).
+  CDocxAttrOnOffStd(std::string_view element, std::string_view on_word, std::string_view off_word);
   bool ReadElement(const std::string& name, const XmlNode* node, std::string& out,
                    CDocxContext& ctx, bool& descend) override;
   void WriteRtf(std::string& out, CDocxContext& ctx) const override;
 
  private:
-  std::string element_, on_word_, off_word_;
+  std::string_view element_, on_word_;
+  std::string off_word_;
 };
 
 // An element carrying a text in "w:val" and its RTF word.
 class CDocxAttrStrStd : public CDocxAttrStr {
  public:
-  CDocxAttrStrStd(std::string element, std::string word);
+  // Both texts are string literals (kept by reference).
+  CDocxAttrStrStd(std::string_view element, std::string_view word);
   bool ReadElement(const std::string& name, const XmlNode* node, std::string& out,
                    CDocxContext& ctx, bool& descend) override;
   void WriteRtf(std::string& out, CDocxContext& ctx) const override;
 
  private:
-  std::string element_, word_;
+  std::string_view element_, word_;
 };
 
 // One colour of the colour table.

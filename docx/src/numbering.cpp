@@ -70,6 +70,7 @@ CNumberingLevelDef::~CNumberingLevelDef() = default;
 // ---- CNumberingRef ----
 
 CNumberingRef::CNumberingRef() {
+  UseAttributeSlots(attribute_slots_);
   Register("m_ID", m_ID);
   Register("m_iLevel", m_iLevel);
   Clear();

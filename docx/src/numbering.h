@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ class CNumberingRef : public CDocxObject {
 
   CDocxAttrInt m_ID;
   CDocxAttrInt m_iLevel;
+
+ private:
+  std::array<Entry, 2> attribute_slots_{};
 };
 
 // What the numbering part says of one level of an abstract definition.

@@ -80,6 +80,8 @@ void WriteColorWord(std::string& out, const char* word, int32_t index) {
 // ---- CParSpacing ----
 
 CParSpacing::CParSpacing() {
+  UseAttributeSlots(attribute_slots_);
+  tag_ = kTag;
   write_ = true;
   Register("m_bSpaceBeforeAuto", m_bSpaceBeforeAuto);
   Register("m_bSpaceAfterAuto", m_bSpaceAfterAuto);
@@ -117,7 +119,7 @@ bool CParSpacing::ReadElement(const std::string& name, const XmlNode* node, std:
 
 void CParSpacing::InheritFrom(const CDocxObject* other) {
   CDocxObject::InheritFrom(other);
-  const auto* src = dynamic_cast<const CParSpacing*>(other);
+  const auto* src = As<CParSpacing>(other);
   if (src == nullptr) return;
   if (src->m_nBefore != kUnset) m_nBefore = src->m_nBefore;
   if (src->m_nAfter != kUnset) m_nAfter = src->m_nAfter;
@@ -129,8 +131,8 @@ void CParSpacing::InheritFrom(const CDocxObject* other) {
 
 void CParSpacing::Merge(const CDocxObject* a, const CDocxObject* b) {
   CDocxObject::Merge(a, b);
-  const auto* x = dynamic_cast<const CParSpacing*>(a);
-  const auto* y = dynamic_cast<const CParSpacing*>(b);
+  const auto* x = As<CParSpacing>(a);
+  const auto* y = As<CParSpacing>(b);
   if (x == nullptr || y == nullptr) return;
   if (x->m_nBefore != y->m_nBefore) m_nBefore = y->m_nBefore;
   if (x->m_nAfter != y->m_nAfter) m_nAfter = y->m_nAfter;
@@ -158,6 +160,7 @@ void CParSpacing::WriteRtf(std::string& out, CDocxContext& ctx) const {
 // ---- CShading ----
 
 CShading::CShading(int32_t kind) : kind_(kind) {
+  UseAttributeSlots(attribute_slots_);
   Register("m_sPattern", m_sPattern);
   Register("m_idxForeColor", m_idxForeColor);
   Register("m_idxBackColor", m_idxBackColor);
@@ -210,7 +213,8 @@ void CShading::WriteRtf(std::string& out, CDocxContext&) const {
 
 // ---- CBorder, CBorders ----
 
-CBorder::CBorder(std::string side) : side_(std::move(side)) {
+CBorder::CBorder(std::string_view side) : side_(side) {
+  UseAttributeSlots(attribute_slots_);
   Register("m_sStyle", m_sStyle);
   Register("m_nWidth", m_nWidth);
   Register("m_idxColor", m_idxColor);
@@ -237,6 +241,7 @@ bool CBorder::ReadElement(const std::string& name, const XmlNode* node, std::str
 }
 
 CBorders::CBorders() {
+  UseAttributeSlots(attribute_slots_);
   Register("m_iType", m_iType);
   Register("m_BorderTop", m_BorderTop);
   Register("m_BorderBottom", m_BorderBottom);

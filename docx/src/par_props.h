@@ -4,6 +4,7 @@
 // decide when and in which order.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@ namespace papyrin {
 // w:spacing: space before and after, line spacing and the two auto flags.
 class CParSpacing : public CDocxObject {
  public:
+  static constexpr uint16_t kTag = kTagParSpacing;
   CParSpacing();
   void Clear() override;
   void SetDefaults() override;
@@ -30,6 +32,9 @@ class CParSpacing : public CDocxObject {
   CDocxAttrOnOffStd m_bSpaceAfterAuto{"", "\\saauto1", "\\saauto0"};
   int32_t m_nLine = kUnset;
   bool m_bLineMultiple = false;
+
+ private:
+  std::array<Entry, 2> attribute_slots_{};
 };
 
 // w:shd of a run (kind 1), a paragraph (2) or a table or cell (5).
@@ -51,12 +56,14 @@ class CShading : public CDocxObject {
 
  private:
   int32_t kind_;
+  std::array<Entry, 4> attribute_slots_{};
 };
 
 // One side of a border set ("w:top", "w:left", ...).
 class CBorder : public CDocxObject {
  public:
-  explicit CBorder(std::string side);
+  // `side` is a string literal (kept by reference).
+  explicit CBorder(std::string_view side);
   void SetDefaults() override;
   bool ReadElement(const std::string& name, const XmlNode* node, std::string& out,
                    CDocxContext& ctx, bool& descend) override;
@@ -67,7 +74,8 @@ class CBorder : public CDocxObject {
   CDocxAttrInt m_nSpace;                // twips
 
  private:
-  std::string side_;
+  std::string_view side_;
+  std::array<Entry, 4> attribute_slots_{};
 };
 
 // The borders of a paragraph (kind 2, w:pBdr), a cell (3, w:tcBorders) or a
@@ -88,6 +96,9 @@ class CBorders : public CDocxObject {
   CBorder m_BorderRight{"w:right"};
   CBorder m_BorderInsideH{"w:insideH"};
   CBorder m_BorderInsideV{"w:insideV"};
+
+ private:
+  std::array<Entry, 7> attribute_slots_{};
 };
 
 // A cell's vertical alignment (w:vAlign).

@@ -164,11 +164,11 @@ void CParagraph::OnChild(const std::string& name, const XmlNode*, std::string& o
     }
     if (m_pParStyle) {
       ctx.PopStyle();
-      m_pParStyle.reset();
+      ctx.RecycleStyle(std::move(m_pParStyle));
     }
   } else if (name == "w:r" && m_pRunStyle) {
     ctx.PopStyle();
-    m_pRunStyle.reset();
+    ctx.RecycleStyle(std::move(m_pRunStyle));
   }
 }
 

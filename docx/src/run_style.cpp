@@ -59,6 +59,8 @@ std::string_view UnderlineWord(std::string_view name) {
 }
 
 CRunStyle::CRunStyle() {
+  UseAttributeSlots(attribute_slots_);
+  tag_ = kTag;
   Register("m_bBold", m_bBold);
   Register("m_bItalic", m_bItalic);
   Register("m_bStrikeout", m_bStrikeout);
@@ -126,7 +128,7 @@ bool CRunStyle::ReadElement(const std::string& name, const XmlNode* node, std::s
 
 void CRunStyle::InheritFrom(const CDocxObject* other) {
   CDocxObject::InheritFrom(other);
-  const auto* src = dynamic_cast<const CRunStyle*>(other);
+  const auto* src = As<CRunStyle>(other);
   if (src == nullptr) return;
   if (!src->m_sUnderline.empty()) m_sUnderline = src->m_sUnderline;
   InheritInt(m_idxUnderlineColor, src->m_idxUnderlineColor);
@@ -138,8 +140,8 @@ void CRunStyle::InheritFrom(const CDocxObject* other) {
 
 void CRunStyle::Merge(const CDocxObject* a, const CDocxObject* b) {
   CDocxObject::Merge(a, b);
-  const auto* x = dynamic_cast<const CRunStyle*>(a);
-  const auto* y = dynamic_cast<const CRunStyle*>(b);
+  const auto* x = As<CRunStyle>(a);
+  const auto* y = As<CRunStyle>(b);
   if (x == nullptr || y == nullptr) return;
   if (x->m_sUnderline != y->m_sUnderline) m_sUnderline = y->m_sUnderline;
   MergeInt(m_idxUnderlineColor, x->m_idxUnderlineColor, y->m_idxUnderlineColor);

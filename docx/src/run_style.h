@@ -1,6 +1,7 @@
 // Character formatting: CRunStyle, held by every CStyle as "m_RunStyle".
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@ namespace papyrin {
 
 class CRunStyle : public CDocxObject {
  public:
+  static constexpr uint16_t kTag = kTagRunStyle;
   CRunStyle();
   void Clear() override;
   void SetDefaults() override;
@@ -44,6 +46,9 @@ class CRunStyle : public CDocxObject {
   int32_t m_idxHighlight = kUnset;         // colour index
   CDocxAttrStr m_sVertAlign{"baseline"};
   CShading m_RunShading{CShading::kCharacter};
+
+ private:
+  std::array<Entry, 12> attribute_slots_{};
 };
 
 // The colour index of a highlight name's colour (added when new), or kUnset

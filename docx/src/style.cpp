@@ -10,6 +10,8 @@ namespace papyrin {
 // ---- CTableStyle ----
 
 CTableStyle::CTableStyle() {
+  UseAttributeSlots(attribute_slots_);
+  tag_ = kTag;
   Register("m_Borders", m_Borders);
   Register("m_Shading", m_Shading);
   Register("m_vAlign", m_vAlign);
@@ -30,7 +32,7 @@ void CTableStyle::SetDefaults() {
 
 void CTableStyle::InheritFrom(const CDocxObject* other) {
   CDocxObject::InheritFrom(other);
-  const auto* src = dynamic_cast<const CTableStyle*>(other);
+  const auto* src = As<CTableStyle>(other);
   if (src == nullptr) return;
   InheritInt(m_nIndent, src->m_nIndent);
   InheritInt(m_nCellMarginLeft, src->m_nCellMarginLeft);
@@ -60,6 +62,8 @@ void CStyle::AppendMissingTabs(const std::vector<tagTab>& tabs) {
 }
 
 CStyle::CStyle() {
+  UseAttributeSlots(attribute_slots_);
+  tag_ = kTag;
   Register("m_iOutline", m_iOutline);
   Register("m_RunStyle", m_RunStyle);
   Register("m_TableStyles", m_TableStyles);
@@ -134,7 +138,7 @@ void CStyle::OnEnd(std::string&, CDocxContext& ctx) { ApplyNumberingToStyle(*thi
 
 void CStyle::InheritFrom(const CDocxObject* other) {
   CDocxObject::InheritFrom(other);
-  const auto* src = dynamic_cast<const CStyle*>(other);
+  const auto* src = As<CStyle>(other);
   if (src == nullptr) return;
   if (!src->m_sAlignment.empty()) m_sAlignment = src->m_sAlignment;
   if (src->m_nContextualSpacing != 2) m_nContextualSpacing = src->m_nContextualSpacing;
@@ -147,8 +151,8 @@ void CStyle::InheritFrom(const CDocxObject* other) {
 
 void CStyle::Merge(const CDocxObject* a, const CDocxObject* b) {
   CDocxObject::Merge(a, b);
-  const auto* x = dynamic_cast<const CStyle*>(a);
-  const auto* y = dynamic_cast<const CStyle*>(b);
+  const auto* x = As<CStyle>(a);
+  const auto* y = As<CStyle>(b);
   if (x == nullptr || y == nullptr) return;
   if (x->m_sAlignment != y->m_sAlignment) m_sAlignment = y->m_sAlignment;
   MergeInt(m_nContextualSpacing, x->m_nContextualSpacing, y->m_nContextualSpacing);

@@ -2,6 +2,7 @@
 // a paragraph, run or table, and the running formatting of a conversion.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct tagTab {
 // table elements come with the tables.
 class CTableStyle : public CDocxObject {
  public:
+  static constexpr uint16_t kTag = kTagTableStyle;
   CTableStyle();
   void Clear() override;
   // The attributes' defaults, without shading.
@@ -40,10 +42,14 @@ class CTableStyle : public CDocxObject {
   CShading m_Shading{CShading::kTable};
   CVAlign m_vAlign;
   std::string m_sTableAlign;  // w:jc of a table
+
+ private:
+  std::array<Entry, 3> attribute_slots_{};
 };
 
 class CStyle : public CDocxObject {
  public:
+  static constexpr uint16_t kTag = kTagStyle;
   CStyle();
   void Clear() override;
   void SetDefaults() override;
@@ -78,6 +84,7 @@ class CStyle : public CDocxObject {
  private:
   // Appends every tab stop this style does not have yet.
   void AppendMissingTabs(const std::vector<tagTab>& tabs);
+  std::array<Entry, 7> attribute_slots_{};
 };
 
 }  // namespace papyrin

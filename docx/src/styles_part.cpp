@@ -9,7 +9,7 @@ namespace papyrin {
 namespace {
 
 std::unique_ptr<CStyle> ReadStyle(CDocxContext& ctx, const XmlNode* node) {
-  auto style = std::make_unique<CStyle>();
+  std::unique_ptr<CStyle> style = ctx.NewStyle();
   std::string scratch;
   style->ReadChildren(node, scratch, ctx);
   return style;
@@ -89,7 +89,7 @@ void ResolveBasedOn(CDocxContext& ctx) {
 }
 
 std::unique_ptr<CStyle> StyleForNode(CDocxContext& ctx, const XmlNode* node, const std::string& kind) {
-  auto style = std::make_unique<CStyle>();
+  std::unique_ptr<CStyle> style = ctx.NewStyle();
   if (kind == "table") style->m_TableStyles.SetDefaults();
   const CStyle* named = nullptr;
   if (node != nullptr) {
@@ -107,8 +107,9 @@ std::unique_ptr<CStyle> StyleForNode(CDocxContext& ctx, const XmlNode* node, con
   }
   if (named != nullptr) style->InheritFrom(named);
   if (node != nullptr) {
-    const std::unique_ptr<CStyle> direct = ReadStyle(ctx, node);
+    std::unique_ptr<CStyle> direct = ReadStyle(ctx, node);
     style->InheritFrom(direct.get());
+    ctx.RecycleStyle(std::move(direct));
   }
   return style;
 }

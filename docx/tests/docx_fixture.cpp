@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "convert.h"
@@ -99,6 +101,12 @@ std::string DocxBuilder::Zip() const {
 }
 
 int ConvertBytes(const std::string& zip, std::string& rtf, std::string* reason) {
+  // PAPYRIN_SEED_DIR: keep every package the tests convert, as seeds for
+  // the conversion fuzz target.
+  if (const char* seeds = std::getenv("PAPYRIN_SEED_DIR")) {
+    const std::string name = std::string(seeds) + "/" + std::to_string(std::hash<std::string>{}(zip)) + ".docx";
+    platform::system::WriteFileAtomic(name, zip);
+  }
   RtfResult* result = nullptr;
   const int status = ConvertBuffer(zip, &result, reason);
   rtf = result != nullptr ? result->text : "";

@@ -13,6 +13,7 @@ namespace {
 class Probe : public CDocxObject {
  public:
   Probe() {
+  UseAttributeSlots(attribute_slots_);
     Register("m_bBold", m_bBold);
     Register("m_iOutline", m_iOutline);
     Register("m_sFont", m_sFont);
@@ -41,6 +42,9 @@ class Probe : public CDocxObject {
   CDocxAttrObjType m_iType;
   std::vector<std::string> children;
   int ends = 0;
+
+ private:
+  std::array<Entry, 7> attribute_slots_{};
 };
 
 class DocxModelTest : public ::testing::Test {
