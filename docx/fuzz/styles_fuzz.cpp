@@ -25,7 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   ctx.m_sMinorFont);
   }
   if (LoadXmlPart(styles, ctx.m_pStylesDoc) == nullptr) return 0;
-  LoadStylesPart(ctx);
+  ctx.m_nMaxDefinitions = 2000;
+  try {
+    LoadStylesPart(ctx);
+  } catch (const ConversionLimit&) {
+    return 0;
+  }
 
   std::string out;
   for (const XmlNode* node : SelectNodes(ctx.m_pStylesDoc.DocumentNode(), "/w:styles/w:style")) {

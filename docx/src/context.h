@@ -74,6 +74,13 @@ class CDocxContext {
   void CheckOutput(const std::string& out) const;
   size_t m_nMaxOutput = size_t{1} << 30;
 
+  // Counts one style definition kept for the whole conversion (a w:style, a
+  // document default, a list level's properties); throws ConversionLimit past
+  // m_nMaxDefinitions. A full style takes a few kilobytes where its XML can
+  // take a few bytes, so their number is bounded.
+  void CountDefinition();
+  size_t m_nMaxDefinitions = 10000;
+
   // ---- fonts and colours ----
   // The index of the first font of that name (with case), or kUnset.
   int32_t FindFontByName(std::string_view name) const;
@@ -110,6 +117,7 @@ class CDocxContext {
 
  private:
   std::vector<std::unique_ptr<CStyle>> free_styles_;
+  size_t definitions_ = 0;
   CStyle changed_;  // scratch of WriteChangedFormatting
   // Indexes of the two tables, so that adding stays linear in the input.
   std::unordered_map<std::string, int32_t> font_index_;

@@ -65,6 +65,12 @@ void CDocxContext::ResetWrittenFormatting() {
   w.m_Numbering.Clear();
 }
 
+void CDocxContext::CountDefinition() {
+  if (++definitions_ > m_nMaxDefinitions) {
+    throw ConversionLimit{"the package defines more than " + std::to_string(m_nMaxDefinitions) + " styles"};
+  }
+}
+
 void CDocxContext::CheckOutput(const std::string& out) const {
   if (out.size() > m_nMaxOutput) {
     throw ConversionLimit{"the RTF text passes " + std::to_string(m_nMaxOutput) + " bytes"};

@@ -41,8 +41,10 @@ std::shared_ptr<const CNumberingLevelDef> ReadLevel(const XmlNode* lvl, CDocxCon
     } else if (name == "w:pStyle") {
       ReadAttrText(child, "w:val", def->m_sStyleId);
     } else if (name == "w:pPr") {
+      ctx.CountDefinition();
       def->m_pParaProps = StyleForNode(ctx, child, "paragraph");
     } else if (name == "w:rPr") {
+      ctx.CountDefinition();
       def->m_pRunProps = StyleForNode(ctx, child, "run");
     }
   }

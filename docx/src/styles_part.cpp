@@ -15,6 +15,12 @@ std::unique_ptr<CStyle> ReadStyle(CDocxContext& ctx, const XmlNode* node) {
   return style;
 }
 
+// A style kept for the whole conversion.
+std::unique_ptr<CStyle> ReadDefinition(CDocxContext& ctx, const XmlNode* node) {
+  ctx.CountDefinition();
+  return ReadStyle(ctx, node);
+}
+
 // Flattens the chain that starts at `style`: every style of the chain not
 // flattened yet becomes itself overlaid on its flattened parent, root
 // first. A flattened style has an empty based-on text, so later chains stop
@@ -51,8 +57,8 @@ void LoadStylesPart(CDocxContext& ctx) {
 }
 
 void LoadDocDefaults(CDocxContext& ctx, const XmlNode* par_props, const XmlNode* run_props) {
-  if (par_props != nullptr) ctx.m_pDefaultParStyle = ReadStyle(ctx, par_props);
-  if (run_props != nullptr) ctx.m_pDefaultRunStyle = ReadStyle(ctx, run_props);
+  if (par_props != nullptr) ctx.m_pDefaultParStyle = ReadDefinition(ctx, par_props);
+  if (run_props != nullptr) ctx.m_pDefaultRunStyle = ReadDefinition(ctx, run_props);
   if (ctx.m_pDefaultParStyle) ctx.PushStyle(ctx.m_pDefaultParStyle.get());
   if (ctx.m_pDefaultRunStyle) ctx.PushStyle(ctx.m_pDefaultRunStyle.get());
 }
@@ -68,6 +74,7 @@ void LoadStyle(CDocxContext& ctx, const XmlNode* node) {
 
 void RegisterStyle(CDocxContext& ctx, const XmlNode* node, const std::string& id) {
   ctx.m_StylesById.erase(id);
+  ctx.CountDefinition();
   auto style = std::make_unique<CStyle>();
   style->m_sStyleId = id;
   std::string scratch;
@@ -77,7 +84,7 @@ void RegisterStyle(CDocxContext& ctx, const XmlNode* node, const std::string& id
 
 void RegisterDefaultStyle(CDocxContext& ctx, const XmlNode* node, const std::string& type) {
   ctx.m_DefaultStyles.erase(type);
-  ctx.m_DefaultStyles[type] = ReadStyle(ctx, node);
+  ctx.m_DefaultStyles[type] = ReadDefinition(ctx, node);
 }
 
 void ResolveBasedOn(CDocxContext& ctx) {

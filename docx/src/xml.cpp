@@ -3,6 +3,7 @@
 #include <libxml/parser.h>
 
 #include <climits>
+#include <mutex>
 #include <cstring>
 
 #include "platform/text/codec.h"
@@ -120,6 +121,10 @@ const XmlNode* XmlDocument::Root() const {
 }
 
 const XmlNode* LoadXmlPart(std::string_view text, XmlDocument& doc) {
+  // The parser's global tables are set up once per process, before any
+  // thread parses.
+  static std::once_flag init;
+  std::call_once(init, [] { xmlInitParser(); });
   doc.Reset();
   doc.error_.clear();
   const size_t start = text.find('<');

@@ -177,10 +177,10 @@ TEST(DocxStylesTest, DefaultStylesAndChains) {
 }
 
 TEST(DocxStylesTest, LongChainsFlattenInLinearTime) {
-  // 20,000 styles, each based on the next: every one ends up with the root's
-  // left indent and its own size.
+  // 3,000 styles, each based on the next: every one ends up with the root's
+  // left indent.
   std::string styles;
-  const int n = 20000;
+  const int n = 3000;
   for (int i = 0; i < n; ++i) {
     styles += "<w:style w:type=\"paragraph\" w:styleId=\"S" + std::to_string(i) + "\">";
     if (i + 1 < n) styles += "<w:basedOn w:val=\"S" + std::to_string(i + 1) + "\"/>";
@@ -189,7 +189,18 @@ TEST(DocxStylesTest, LongChainsFlattenInLinearTime) {
   }
   StylesFixture f(styles);
   EXPECT_EQ(f.ById("S0")->m_nLeft, 99);
-  EXPECT_EQ(f.ById("S12345")->m_nLeft, 99);
+  EXPECT_EQ(f.ById("S2345")->m_nLeft, 99);
+}
+
+TEST(DocxStylesTest, TheNumberOfStylesIsBounded) {
+  std::string styles;
+  for (int i = 0; i <= 10000; ++i) styles += "<w:style w:styleId=\"S" + std::to_string(i) + "\"/>";
+  DocxBuilder b = DocxBuilder::Minimal();
+  b.Set("word/styles.xml", StylesXml(styles));
+  std::string rtf, reason;
+  EXPECT_EQ(testing::ConvertBytes(b.Zip(), rtf, &reason), -1);
+  EXPECT_EQ(rtf, "");
+  EXPECT_NE(reason.find("more than 10000 styles"), std::string::npos) << reason;
 }
 
 TEST(DocxStylesTest, MergeHoldsExactlyTheChanges) {
