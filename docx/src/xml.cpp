@@ -11,7 +11,14 @@
 namespace papyrin {
 namespace {
 
-using platform::text::Utf8ToCp1252;
+// UTF-8 to Windows-1252, without a second pass for the common all-ASCII
+// names and values.
+std::string Utf8ToCp1252(std::string_view text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return platform::text::Utf8ToCp1252(text);
+  }
+  return std::string(text);
+}
 
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
                               XML_PARSE_IGNORE_ENC | XML_PARSE_COMPACT;
