@@ -11,6 +11,7 @@ packages=(
   liblmdb-dev
   apertium apertium-en-es apertium-eng-spa
   zlib1g-dev libpng-dev libjpeg-dev libminizip-dev
+  libxml2-dev
 )
 
 missing=()

@@ -1,0 +1,179 @@
+// DOCX to RTF throughput: DocxToRtf on a document generated once at start
+// (10,000 paragraphs of formatted runs in styles with w:basedOn chains, a
+// numbered and a bulleted list every few paragraphs, symbols and accented
+// text), written to a temporary file. Reports MB of main part per second and
+// paragraphs per second.
+#include <benchmark/benchmark.h>
+#include <zip.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "papyrin/papyrin.h"
+#include "platform/system/files.h"
+
+namespace {
+
+constexpr int kParagraphs = 10000;
+const char* const kNs =
+    " xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\""
+    " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+
+std::string Rels() {
+  const char* base = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+  std::string xml = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+  const std::pair<const char*, const char*> rels[] = {
+      {"styles", "styles.xml"}, {"numbering", "numbering.xml"}, {"theme", "theme/theme1.xml"}};
+  int id = 1;
+  for (const auto& [type, target] : rels) {
+    xml += "<Relationship Id=\"rId" + std::to_string(id++) + "\" Type=\"" + base + type + "\" Target=\"" + target + "\"/>";
+  }
+  return xml + "</Relationships>";
+}
+
+std::string Styles() {
+  std::string xml = std::string("<w:styles") + kNs +
+                    "><w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:asciiTheme=\"minorHAnsi\"/><w:sz w:val=\"22\"/>"
+                    "</w:rPr></w:rPrDefault><w:pPrDefault><w:pPr><w:spacing w:after=\"160\" w:line=\"259\" "
+                    "w:lineRule=\"auto\"/></w:pPr></w:pPrDefault></w:docDefaults>"
+                    "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:rPr><w:color w:val=\"222222\"/>"
+                    "</w:rPr></w:style>";
+  // Chains Level0 <- Level1 <- ... <- Level5, each adding something.
+  for (int i = 0; i < 6; ++i) {
+    xml += "<w:style w:type=\"paragraph\" w:styleId=\"Level" + std::to_string(i) + "\"><w:basedOn w:val=\"" +
+           (i == 0 ? std::string("Normal") : "Level" + std::to_string(i - 1)) + "\"/><w:pPr><w:ind w:left=\"" +
+           std::to_string(360 * i) + "\"/><w:spacing w:before=\"" + std::to_string(40 * i) + "\"/></w:pPr><w:rPr>" +
+           (i % 2 ? "<w:i/>" : "<w:b w:val=\"0\"/>") + "<w:sz w:val=\"" + std::to_string(20 + i) + "\"/></w:rPr></w:style>";
+  }
+  xml += "<w:style w:type=\"paragraph\" w:styleId=\"ListParagraph\"><w:basedOn w:val=\"Normal\"/><w:pPr>"
+         "<w:contextualSpacing/><w:ind w:left=\"720\"/></w:pPr></w:style>"
+         "<w:style w:type=\"character\" w:styleId=\"Strong\"><w:rPr><w:b/><w:color w:val=\"C00000\"/></w:rPr></w:style>";
+  return xml + "</w:styles>";
+}
+
+std::string Numbering() {
+  return std::string("<w:numbering") + kNs +
+         "><w:abstractNum w:abstractNumId=\"0\">"
+         "<w:lvl w:ilvl=\"0\"><w:start w:val=\"1\"/><w:numFmt w:val=\"decimal\"/><w:lvlText w:val=\"%1.\"/>"
+         "<w:pPr><w:ind w:left=\"720\" w:hanging=\"360\"/></w:pPr></w:lvl>"
+         "<w:lvl w:ilvl=\"1\"><w:start w:val=\"1\"/><w:numFmt w:val=\"lowerRoman\"/><w:lvlText w:val=\"%1.%2)\"/>"
+         "<w:pPr><w:ind w:left=\"1440\" w:hanging=\"360\"/></w:pPr></w:lvl></w:abstractNum>"
+         "<w:abstractNum w:abstractNumId=\"1\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"bullet\"/>"
+         "<w:lvlText w:val=\"\xEF\x82\xB7\"/><w:rPr><w:rFonts w:ascii=\"Symbol\"/></w:rPr></w:lvl></w:abstractNum>"
+         "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>"
+         "<w:num w:numId=\"2\"><w:abstractNumId w:val=\"1\"/></w:num></w:numbering>";
+}
+
+std::string Theme() {
+  return "<a:theme xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"><a:themeElements>"
+         "<a:fontScheme><a:majorFont><a:latin typeface=\"Cambria\"/></a:majorFont><a:minorFont>"
+         "<a:latin typeface=\"Calibri\"/></a:minorFont></a:fontScheme></a:themeElements></a:theme>";
+}
+
+std::string Document() {
+  std::string xml = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<w:document") + kNs + "><w:body>\n";
+  for (int i = 0; i < kParagraphs; ++i) {
+    xml += "<w:p><w:pPr>";
+    if (i % 7 == 3 || i % 7 == 4) {
+      xml += "<w:pStyle w:val=\"ListParagraph\"/><w:numPr><w:ilvl w:val=\"" + std::to_string(i % 7 == 4) +
+             "\"/><w:numId w:val=\"1\"/></w:numPr>";
+    } else if (i % 11 == 5) {
+      xml += "<w:pStyle w:val=\"ListParagraph\"/><w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"2\"/></w:numPr>";
+    } else {
+      xml += "<w:pStyle w:val=\"Level" + std::to_string(i % 6) + "\"/>";
+      if (i % 5 == 0) xml += "<w:jc w:val=\"both\"/>";
+    }
+    xml += "</w:pPr>"
+           "<w:r><w:t xml:space=\"preserve\">Paragraph " + std::to_string(i) +
+           " holds plain text, caf\xC3\xA9 and na\xC3\xAFve words, {braces} and a back\\slash. </w:t></w:r>"
+           "<w:r><w:rPr><w:rStyle w:val=\"Strong\"/></w:rPr><w:t>Bold part</w:t></w:r>"
+           "<w:r><w:rPr><w:i/><w:u w:val=\"single\"/><w:highlight w:val=\"yellow\"/></w:rPr>"
+           "<w:t xml:space=\"preserve\"> italic \xE2\x82\xAC 20 </w:t></w:r>";
+    if (i % 9 == 0) xml += "<w:r><w:sym w:font=\"Wingdings\" w:char=\"F0E8\"/><w:tab/><w:t>after tab</w:t></w:r>";
+    xml += "</w:p>\n";
+  }
+  return xml + "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1417\" w:right=\"1701\" "
+               "w:bottom=\"1417\" w:left=\"1701\"/></w:sectPr></w:body></w:document>";
+}
+
+bool WritePackage(const std::string& path, const std::vector<std::pair<std::string, std::string>>& parts) {
+  zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+  if (zip == nullptr) return false;
+  bool ok = true;
+  for (const auto& [name, data] : parts) {
+    zip_fileinfo info{};
+    ok = ok && zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                     Z_DEFAULT_COMPRESSION, 0) == ZIP_OK;
+    ok = ok && zipWriteInFileInZip(zip, data.data(), static_cast<unsigned>(data.size())) == ZIP_OK;
+    ok = ok && zipCloseFileInZip(zip) == ZIP_OK;
+  }
+  return zipClose(zip, nullptr) == ZIP_OK && ok;
+}
+
+struct Fixture {
+  std::string folder, path;
+  size_t main_bytes = 0;
+  Fixture() {
+    if (!platform::system::MakePrivateTempDirectory("docx_bench", folder)) return;
+    path = folder + "/bench.docx";
+    const std::string document = Document();
+    main_bytes = document.size();
+    const bool ok = WritePackage(
+        path, {{"[Content_Types].xml",
+                "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"><Override "
+                "PartName=\"/word/document.xml\" ContentType=\"application/vnd.openxmlformats-officedocument."
+                "wordprocessingml.document.main+xml\"/></Types>"},
+               {"word/_rels/document.xml.rels", Rels()},
+               {"word/document.xml", document},
+               {"word/styles.xml", Styles()},
+               {"word/numbering.xml", Numbering()},
+               {"word/theme/theme1.xml", Theme()}});
+    if (!ok) path.clear();
+  }
+  ~Fixture() {
+    if (!path.empty()) platform::system::RemovePath(path);
+    if (!folder.empty()) platform::system::RemovePath(folder);
+  }
+};
+
+Fixture& Doc() {
+  static Fixture fixture;
+  return fixture;
+}
+
+void BM_DocxToRtf(benchmark::State& state) {
+  Fixture& doc = Doc();
+  if (doc.path.empty()) {
+    state.SkipWithError("could not write the generated document");
+    return;
+  }
+  size_t rtf_bytes = 0;
+  for (auto _ : state) {
+    RtfResult* result = nullptr;
+    if (DocxToRtf(doc.path.c_str(), &result) != 0) {
+      FreeRtf(result);
+      state.SkipWithError("DocxToRtf failed");
+      return;
+    }
+    rtf_bytes = std::char_traits<char>::length(result->text);
+    FreeRtf(result);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * doc.main_bytes));
+  state.counters["paragraphs/s"] =
+      benchmark::Counter(static_cast<double>(kParagraphs), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["main_MB"] = static_cast<double>(doc.main_bytes) / 1e6;
+  state.counters["rtf_MB"] = static_cast<double>(rtf_bytes) / 1e6;
+}
+BENCHMARK(BM_DocxToRtf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::printf("docx_bench: %d paragraphs, main part %.2f MB\n", kParagraphs, Doc().main_bytes / 1e6);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

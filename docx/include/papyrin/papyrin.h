@@ -1,0 +1,34 @@
+// Papyrin: the DOCX to RTF converter (libpapyrin.so).
+//
+// Two plain C exports. A caller converts a DOCX file into one RTF text held
+// in memory, copies the text, and hands the record back to FreeRtf. Each
+// conversion runs on the caller's thread and keeps no state between calls;
+// separate conversions may run on separate threads.
+#pragma once
+
+#define PAPYRIN_API __attribute__((visibility("default")))
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// The record DocxToRtf hands out. `text` is a NUL-terminated 8-bit RTF text
+// (code page 1252, CR LF line ends) owned by the record; it is released with
+// the record by FreeRtf only.
+typedef struct RtfResult {
+  char* text;
+} RtfResult;
+
+// Converts the DOCX file at `path` (a system path text, Windows-1252).
+// `*result` is set to null first. Returns 0 on success and -1 on failure.
+// A record is handed out whenever the conversion itself ran, also when it
+// failed (its text is then empty); the caller releases it with FreeRtf.
+PAPYRIN_API int DocxToRtf(const char* path, RtfResult** result);
+
+// Releases a record of DocxToRtf and its text; a null pointer is ignored.
+// Returns 0.
+PAPYRIN_API int FreeRtf(RtfResult* result);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,0 +1,151 @@
+// The two exports and the document frame: failures, the header, the end.
+#include <gtest/gtest.h>
+
+#include "convert.h"
+#include "docx_fixture.h"
+#include "papyrin/papyrin.h"
+#include "platform/modules/modules.h"
+
+namespace papyrin {
+namespace {
+
+using testing::DocxBuilder;
+using testing::TempFile;
+
+const char* const kHeaderStart =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033\\nofeaturethrottle1\\htmautsp\r\n";
+const char* const kTables =
+    "{\\colortbl;\\red0\\green0\\blue0;\\red255\\green255\\blue255;}\r\n"
+    "{\\fonttbl{\\f0\\fcharset0\\fnil\\fprq0 Times New Roman;}\r\n}\r\n";
+const char* const kHeaderEnd = "\\jexpand\\viewkind1\\uc1\\pard \r\n";
+
+// Runs DocxToRtf on the bytes written to a file; the text or "<null>".
+int ConvertThroughFile(const std::string& bytes, std::string& rtf, const std::string& name = "d.docx") {
+  TempFile file(bytes, name);
+  RtfResult* result = reinterpret_cast<RtfResult*>(1);
+  const int status = DocxToRtf(file.path().c_str(), &result);
+  rtf = result == nullptr ? "<null>" : result->text;
+  EXPECT_EQ(FreeRtf(result), 0);
+  return status;
+}
+
+TEST(DocxFrameTest, FailureTable) {
+  const std::string good = DocxBuilder::Minimal().Zip();
+  DocxBuilder upper = DocxBuilder::Minimal();
+  upper.parts["Word/Document.xml"] = upper.parts["word/document.xml"];
+  upper.Remove("word/document.xml");
+  DocxBuilder bom = DocxBuilder::Minimal();
+  bom.parts["word/document.xml"] = "\xEF\xBB\xBF" + bom.parts["word/document.xml"];
+  bom.parts["word/styles.xml"] = "junk bytes\x01\x02" + bom.parts["word/styles.xml"];
+  DocxBuilder no_override = DocxBuilder::Minimal();
+  no_override.Set("[Content_Types].xml", "<Types><Default Extension=\"xml\" ContentType=\"x\"/></Types>");
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int status;
+    const char* rtf;  // "<null>", "" (empty record) or "ok" (a converted text)
+  };
+  const Case cases[] = {
+      {"not a ZIP", "this is not a zip file", -1, "<null>"},
+      {"no content types", DocxBuilder::Minimal().Remove("[Content_Types].xml").Zip(), -1, "<null>"},
+      {"content types unparsable", DocxBuilder::Minimal().Set("[Content_Types].xml", "<Types>").Zip(), -1, "<null>"},
+      {"no main Override", no_override.Zip(), -1, "<null>"},
+      {"main part missing", DocxBuilder::Minimal().Remove("word/document.xml").Zip(), -1, "<null>"},
+      {"main part unparsable", DocxBuilder::Minimal().Set("word/document.xml", "<w:document>").Zip(), -1, "<null>"},
+      {"no styles part", DocxBuilder::Minimal().Remove("word/styles.xml").Zip(), -1, ""},
+      {"styles part unparsable", DocxBuilder::Minimal().Set("word/styles.xml", "<w:styles").Zip(), -1, ""},
+      {"no relationships part", DocxBuilder::Minimal().Remove("word/_rels/document.xml.rels").Zip(), -1, ""},
+      {"Word/Document.xml", upper.Zip(), 0, "ok"},
+      {"BOM and junk before \"<\"", bom.Zip(), 0, "ok"},
+      {"good", good, 0, "ok"},
+  };
+  for (const Case& c : cases) {
+    std::string rtf;
+    EXPECT_EQ(ConvertThroughFile(c.bytes, rtf), c.status) << c.what;
+    if (std::string(c.rtf) == "ok") {
+      EXPECT_EQ(rtf.rfind(kHeaderStart, 0), 0u) << c.what;
+    } else {
+      EXPECT_EQ(rtf, c.rtf) << c.what;
+    }
+  }
+  // A path without a "." fails before the file is opened.
+  std::string rtf;
+  EXPECT_EQ(ConvertThroughFile(good, rtf, "nodot"), -1);
+  EXPECT_EQ(rtf, "<null>");
+  RtfResult* result = nullptr;
+  EXPECT_EQ(DocxToRtf("/no/such/folder/file.docx", &result), -1);
+  EXPECT_EQ(result, nullptr);
+  EXPECT_EQ(FreeRtf(nullptr), 0);
+}
+
+TEST(DocxFrameTest, MinimalDocumentByteForByte) {
+  std::string rtf;
+  ASSERT_EQ(ConvertThroughFile(DocxBuilder::Minimal().Zip(), rtf), 0);
+  EXPECT_EQ(rtf, std::string(kHeaderStart) + kTables + kHeaderEnd + "}\r\n");
+}
+
+TEST(DocxFrameTest, SettingsAndPageWords) {
+  DocxBuilder b = DocxBuilder::Minimal(
+      "<w:p/><w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/>"
+      "<w:pgMar w:top=\"1417\" w:right=\"1701\" w:bottom=\"1417\" w:left=\"1701\"/></w:sectPr>");
+  b.Set("word/settings.xml", std::string("<w:settings") + testing::kWordNamespaces +
+                                 "><w:zoom w:percent=\"120\"/><w:defaultTabStop w:val=\"708\"/></w:settings>");
+  std::string rtf;
+  ASSERT_EQ(testing::ConvertBytes(b.Zip(), rtf), 0);
+  EXPECT_EQ(rtf, std::string(kHeaderStart) + kTables +
+                     "\\viewscale120\\deftab708\\paperw12240\\paperh15840"
+                     "\\margl1701\\margt1417\\margr1701\\margb1417" + kHeaderEnd + "}\r\n");
+  // A page word whose text would add words of its own stays one value.
+  DocxBuilder hostile = DocxBuilder::Minimal("<w:sectPr><w:pgSz w:w=\"1}{\\evil\"/></w:sectPr>");
+  ASSERT_EQ(testing::ConvertBytes(hostile.Zip(), rtf), 0);
+  EXPECT_NE(rtf.find("\\paperw1\\}\\{\\\\evil\\jexpand"), std::string::npos) << rtf;
+}
+
+TEST(DocxFrameTest, StylesThroughAbsoluteAndParentTargets) {
+  for (const char* target : {"/word/styles.xml", "../word/styles.xml", "./styles.xml"}) {
+    DocxBuilder b = DocxBuilder::Minimal();
+    b.Relationships({{"styles", target}});
+    std::string rtf, reason;
+    EXPECT_EQ(testing::ConvertBytes(b.Zip(), rtf, &reason), 0) << target << ": " << reason;
+  }
+  for (const char* target : {"../../x", "http://example.invalid/styles.xml"}) {
+    DocxBuilder b = DocxBuilder::Minimal();
+    b.Relationships({{"styles", target}});
+    std::string rtf;
+    EXPECT_EQ(testing::ConvertBytes(b.Zip(), rtf), -1) << target;
+    EXPECT_EQ(rtf, "") << target;
+  }
+}
+
+TEST(DocxFrameTest, RefusedPackageGivesItsReason) {
+  DocxBuilder b = DocxBuilder::Minimal();
+  std::vector<testing::ZipEntry> entries;
+  for (const auto& [name, data] : b.parts) entries.push_back({name, data});
+  entries.back().crc = 1;  // word/styles.xml
+  std::string reason;
+  RtfResult* result = nullptr;
+  EXPECT_EQ(ConvertBuffer(testing::WriteZip(entries), &result, &reason), -1);
+  ASSERT_NE(result, nullptr);
+  EXPECT_STREQ(result->text, "");
+  EXPECT_NE(reason.find("CRC"), std::string::npos) << reason;
+  FreeRtf(result);
+}
+
+TEST(DocxFrameTest, LoadedByNameWithItsTwoExports) {
+  auto module = platform::modules::Module::Load("Papyrin");
+  ASSERT_TRUE(module.IsLoaded());
+  ASSERT_NE(module.Table(), nullptr);
+  EXPECT_EQ(module.Table()->count, 2u);
+  auto* convert = reinterpret_cast<int (*)(const char*, RtfResult**)>(module.Find("DocxToRtf"));
+  auto* release = reinterpret_cast<int (*)(RtfResult*)>(module.Find("FreeRtf"));
+  ASSERT_NE(convert, nullptr);
+  ASSERT_NE(release, nullptr);
+  TempFile file(DocxBuilder::Minimal().Zip());
+  RtfResult* result = nullptr;
+  ASSERT_EQ(convert(file.path().c_str(), &result), 0);
+  EXPECT_EQ(std::string(result->text).rfind(kHeaderStart, 0), 0u);
+  EXPECT_EQ(release(result), 0);
+}
+
+}  // namespace
+}  // namespace papyrin
