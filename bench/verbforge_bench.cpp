@@ -24,10 +24,14 @@ std::string DataRoot() {
   return env != nullptr ? env : VERBFORGE_BENCH_DATA;
 }
 
-const char* Code(int id) { return id == 0 ? "es" : "en"; }
+// Folder names by LanguageId.
+const char* Code(int id) {
+  static const char* const kCodes[] = {"es", "en", "it", "de", "fr"};
+  return kCodes[id];
+}
 
 std::shared_ptr<const verbforge::Language> Load(int id) {
-  static std::shared_ptr<const verbforge::Language> cache[2];
+  static std::shared_ptr<const verbforge::Language> cache[5];
   if (!cache[id]) {
     verbforge::LoadResult r =
         verbforge::LoadLanguageFolder(DataRoot() + "/verbforge/" + Code(id), id);
@@ -72,7 +76,7 @@ void BM_ConjugateEngine(benchmark::State& state) {
                  std::to_string(lang->verbs.size()) + " verbs, " + std::to_string(forms.size()) +
                  " forms");
 }
-BENCHMARK(BM_ConjugateEngine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConjugateEngine)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
 void BM_ConjugateExport(benchmark::State& state) {
   const int id = static_cast<int>(state.range(0));
@@ -80,7 +84,8 @@ void BM_ConjugateExport(benchmark::State& state) {
   if (!lang) return state.SkipWithError("cannot load the data");
   const std::vector<Request> forms = AllForms(*lang);
   VfSetDataPath(DataRoot().c_str());
-  const char* language = id == 0 ? "0" : "1";
+  const std::string language_text = std::to_string(id);
+  const char* language = language_text.c_str();
   if (VfOpen(language) != 1) return state.SkipWithError("VfOpen failed");
   const intptr_t user = VfOpenUser();
   for (auto _ : state) {
@@ -93,7 +98,7 @@ void BM_ConjugateExport(benchmark::State& state) {
   VfClose(language);
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(forms.size()));
 }
-BENCHMARK(BM_ConjugateExport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConjugateExport)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // Plural, feminine and comparative of every listed word.
 void BM_Concord(benchmark::State& state) {
@@ -110,7 +115,7 @@ void BM_Concord(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(words.size()) * 3);
 }
-BENCHMARK(BM_Concord)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Concord)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

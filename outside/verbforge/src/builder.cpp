@@ -81,7 +81,8 @@ bool Builder::Handle(const Line& line) {
   const std::string_view k = line.keyword;
   // Directives with a list need one; the others must not have one.
   const bool wants_list = k == "row" || k == "negative" || k == "form" || k == "negform" ||
-                          k == "forms" || k == "degree" || k == "noun" || k == "plural" ||
+                          k == "forms" || k == "degree" || k == "noun" || k == "nouns" ||
+                          k == "adjectives" || k == "plural" ||
                           k == "feminine" || k == "neuter" || k == "comparative" ||
                           k == "superlative";
   if (wants_list != line.has_list) {
@@ -97,6 +98,7 @@ bool Builder::Handle(const Line& line) {
   if (k == "genders") return OnGenders(line);
   if (k == "negation") return OnNegation(line);
   if (k == "negative") return OnNegative(line);
+  if (k == "elision") return OnElision(line);
   if (k == "tense") return OnTense(line);
   if (k == "default") return OnDefault(line);
   if (k == "include") return OnInclude(line);
@@ -112,6 +114,8 @@ bool Builder::Handle(const Line& line) {
   if (k == "forms") return OnForms(line);
   if (k == "degree") return OnDegree(line);
   if (k == "noun") return OnNoun(line);
+  if (k == "nouns") return OnRegularWords(line, true);
+  if (k == "adjectives") return OnRegularWords(line, false);
   if (k == "plural") return OnRule(line, kPlural);
   if (k == "feminine") return OnRule(line, kFeminine);
   if (k == "neuter") return OnRule(line, kNeuter);
@@ -166,16 +170,30 @@ bool Builder::OnGenders(const Line& line) {
 }
 
 bool Builder::OnNegation(const Line& line) {
-  if (line.head.size() != 2) return Fail(line, "negation <word> before|after-first");
+  const bool around = line.head.size() == 3 && line.head[1] == "around-first";
+  if (line.head.size() != 2 && !around) {
+    return Fail(line, "negation <word> before|after-first, or <word> around-first <word>");
+  }
   if (!Word(line, line.head[0], lang_->negation_word)) return false;
+  if (around) {
+    lang_->negation_place = NegationPlace::kAroundFirst;
+    return Word(line, line.head[2], lang_->negation_second);
+  }
   if (line.head[1] == "before") {
     lang_->negation_place = NegationPlace::kBefore;
   } else if (line.head[1] == "after-first") {
     lang_->negation_place = NegationPlace::kAfterFirst;
   } else {
-    return Fail(line, "negation place is before or after-first");
+    return Fail(line, "negation place is before, after-first or around-first");
   }
   return true;
+}
+
+bool Builder::OnElision(const Line& line) {
+  if (line.head.size() != 3) return Fail(line, "elision <word> <written form> <letters>");
+  Elision& e = lang_->elision;
+  return Word(line, line.head[0], e.word) && Word(line, line.head[1], e.elided) &&
+         Word(line, line.head[2], e.letters);
 }
 
 bool Builder::OnNegative(const Line& line) {
@@ -233,6 +251,7 @@ bool Builder::Finish() {
     error_ = "language data declares no vowels";
     return false;
   }
+  ListRegularWords();
   // Cells a degree line left open take the rule plural of their singular;
   // they are listed like the others, so that the plural is recognised too.
   for (size_t id = 0; id < l.entries.size(); ++id) {

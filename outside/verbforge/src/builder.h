@@ -27,6 +27,7 @@ inline constexpr size_t kMaxJoinsPerParadigm = 256;
 inline constexpr size_t kMaxChanges = 256;
 inline constexpr size_t kMaxTenseRows = 32;
 inline constexpr size_t kMaxDefaults = 32;
+inline constexpr size_t kMaxRegularWords = 100000;
 
 class Builder {
  public:
@@ -53,6 +54,7 @@ class Builder {
   bool OnGenders(const Line& line);
   bool OnNegation(const Line& line);
   bool OnNegative(const Line& line);
+  bool OnElision(const Line& line);
   bool OnTense(const Line& line);
   bool OnDefault(const Line& line);
   bool OnInclude(const Line& line);
@@ -76,6 +78,10 @@ class Builder {
   bool OnForms(const Line& line);
   bool OnDegree(const Line& line);
   bool OnNoun(const Line& line);
+  bool OnRegularWords(const Line& line, bool nouns);
+  // Lists the words of `nouns` and `adjectives` lines with the forms the
+  // rules give them (once every rule is read).
+  void ListRegularWords();
   int AddEntry(FormEntry entry);
   int FindEntry(const std::string& form, bool nouns) const;
 
@@ -91,6 +97,8 @@ class Builder {
   std::vector<std::string> includes_;
   bool include_allowed_ = false;
   bool id_seen_ = false;
+  // Words of `nouns` / `adjectives` lines, listed at Finish.
+  std::vector<std::pair<std::string, bool>> regular_words_;
 };
 
 }  // namespace verbforge

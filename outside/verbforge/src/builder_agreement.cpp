@@ -1,5 +1,6 @@
 // Agreement directives of the data files: spelling rules and listed forms.
 #include "builder.h"
+#include "rules.h"
 
 namespace verbforge {
 namespace {
@@ -155,6 +156,39 @@ bool Builder::OnNoun(const Line& line) {
   entry.cells.push_back(std::move(plurals));
   AddEntry(std::move(entry));
   return true;
+}
+
+bool Builder::OnRegularWords(const Line& line, bool nouns) {
+  if (!line.head.empty()) return Fail(line, std::string(line.keyword) + " takes only its list");
+  for (std::string_view item : line.list) {
+    if (regular_words_.size() >= kMaxRegularWords) return Fail(line, "too many listed words");
+    if (item == "-") return Fail(line, "\"-\" is not a word");
+    std::string word;
+    if (!Word(line, item, word)) return false;
+    regular_words_.emplace_back(std::move(word), nouns);
+  }
+  return true;
+}
+
+void Builder::ListRegularWords() {
+  Language& l = *lang_;
+  for (const auto& [word, noun] : regular_words_) {
+    // A word with lines of its own keeps them.
+    if (FindEntry(word, noun) >= 0 || l.entries.size() >= kMaxEntries) continue;
+    FormEntry entry;
+    entry.noun = noun;
+    if (noun) {
+      entry.cells = {{word}, {ApplyRules(l, kPlural, word)}};
+    } else {
+      std::vector<std::string> singular{word};
+      if (l.genders >= 2) singular.push_back(ApplyRules(l, kFeminine, word));
+      if (l.genders >= 3) singular.push_back(ApplyRules(l, kNeuter, word));
+      for (const std::string& s : singular) entry.cells.push_back({s});
+      for (const std::string& s : singular) entry.cells.push_back({ApplyRules(l, kPlural, s)});
+    }
+    AddEntry(std::move(entry));
+  }
+  regular_words_.clear();
 }
 
 }  // namespace verbforge

@@ -32,6 +32,9 @@ const std::string& DegreeWord(const Language& lang, int degree) {
   return degree == 1 ? lang.comparative_word : lang.superlative_word;
 }
 
+Forms RuleConcord(const Language& lang, std::string base, int degree_in_text, int gender,
+                  int number, int degree);
+
 Forms ListedConcord(const Language& lang, const FormHit& hit, int degree_in_text, int gender,
                     int number, int degree) {
   const FormEntry& e = lang.entries[static_cast<size_t>(hit.entry)];
@@ -53,6 +56,17 @@ Forms ListedConcord(const Language& lang, const FormHit& hit, int degree_in_text
   if (d == 0) return CellForms(lang, positive, g, n);
   const int linked = lang.entries[static_cast<size_t>(positive)].degree_entry[static_cast<size_t>(d)];
   if (linked >= 0) return CellForms(lang, linked, g, n);
+  if (degree_in_text == 0) {
+    // A degree the rules make in one word ("bellissimo") inflects by rule.
+    const Forms base = CellForms(lang, positive, 0, 0);
+    if (!base.empty()) {
+      const std::string compared =
+          ApplyRules(lang, d == 1 ? kComparative : kSuperlative, base.front());
+      if (compared != base.front() && compared.find(' ') == std::string::npos) {
+        return RuleConcord(lang, compared, 0, g, n, 0);
+      }
+    }
+  }
   return Prefixed(DegreeWord(lang, d), CellForms(lang, positive, g, n));
 }
 

@@ -102,7 +102,18 @@ struct NegativeRow {
   Row cells;
 };
 
-enum class NegationPlace { kBefore, kAfterFirst };
+// Where the negation word goes in a personal form: before it ("no hablo"),
+// after its first word ("will not walk"), or around its first word with a
+// second word after it ("ne parle pas").
+enum class NegationPlace { kBefore, kAfterFirst, kAroundFirst };
+
+// A word written shorter before certain letters ("ne" -> "n'" before a
+// vowel). Empty `word`: the language has none.
+struct Elision {
+  std::string word;
+  std::string elided;
+  std::string letters;  // first letters of the next word that call for it
+};
 
 // The spelling rules of agreement, tried in order; the first that holds wins.
 enum RuleKind { kPlural = 0, kFeminine, kNeuter, kComparative, kSuperlative, kRuleKinds };
@@ -141,6 +152,8 @@ struct Language {
   std::string auxiliary;
   std::string negation_word;
   NegationPlace negation_place = NegationPlace::kBefore;
+  std::string negation_second;  // kAroundFirst: the word after the first one
+  Elision elision;
   bool derive_accent = false;
   std::string comparative_word;
   std::string superlative_word;

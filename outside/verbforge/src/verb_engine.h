@@ -24,6 +24,9 @@ namespace verbforge {
 inline constexpr char kNoForm[] = "-";
 // The flag of verbs negated by the negation word alone ("is not").
 inline constexpr char kFlagNegDirect[] = "neg-direct";
+// The flag of auxiliaries after which a compound form's participle agrees
+// in number with the subject ("sono andati", "sont allés").
+inline constexpr char kFlagAgree[] = "agree";
 
 class VerbEngine {
  public:

@@ -61,6 +61,46 @@ TEST_F(VerbforgeApi, ConjugatesAndAgreesThroughTheCInterface) {
   EXPECT_EQ(VfGetDictionary("0", 14), nullptr);
 }
 
+// Italian and French through the C interface: the short imperatives that
+// take attached pronouns, negated and compound forms, agreement.
+TEST(VerbforgeApiRomance, ItalianAndFrench) {
+  VfSetDataPath(DataRoot().c_str());
+  ASSERT_EQ(VfOpen("2"), 1);
+  ASSERT_EQ(VfOpen("4"), 1);
+  const intptr_t user = VfOpenUser();
+  auto conj = [&](const char* lang, const char* verb, int mood, int time, int person, int number,
+                  int negation, int feature) {
+    const char* r = VfUserConjugaVerb(user, lang, Cp(verb).c_str(), mood, time, person, number,
+                                      negation, feature);
+    return r == nullptr ? std::string("<null>") : U8(r);
+  };
+  EXPECT_EQ(conj("2", "dare", 2, 0, 1, 0, 0, 0), "da");
+  EXPECT_EQ(conj("2", "fare", 2, 0, 1, 0, 0, 0), "fa");
+  EXPECT_EQ(conj("2", "dire", 2, 0, 1, 0, 0, 0), "di");
+  EXPECT_EQ(conj("2", "stare", 2, 0, 1, 0, 0, 0), "sta");
+  EXPECT_EQ(conj("2", "andare", 2, 0, 1, 0, 0, 0), "va");
+  EXPECT_EQ(conj("2", "parlare", 2, 0, 1, 0, 1, 0), "non parlare");
+  EXPECT_EQ(conj("2", "parlare", 1, 0, 2, 0, 0, 1), "ha parlato");
+  EXPECT_EQ(conj("2", "andare", 1, 0, 2, 1, 0, 1), "sono andati");
+  EXPECT_EQ(conj("4", "parler", 1, 0, 2, 0, 1, 0), "ne parle pas");
+  EXPECT_EQ(conj("4", "aimer", 1, 0, 2, 0, 1, 0), "n'aime pas");
+  EXPECT_EQ(conj("4", "parler", 1, 0, 2, 0, 1, 1), "n'a pas parlé");
+  EXPECT_EQ(conj("4", "aller", 1, 0, 2, 1, 0, 1), "sont allés");
+  EXPECT_EQ(conj("4", "parler", 2, 0, 0, 0, 0, 0), "-");
+  EXPECT_STREQ(VfUserConcordWords(user, "2", "bianco", 0, 0, 1, 1, 0), "bianche");
+  EXPECT_STREQ(VfUserConcordWords(user, "2", "uomo", 0, 0, 0, 1, 0), "uomini");
+  EXPECT_EQ(U8(VfUserConcordWords(user, "4", Cp("œil").c_str(), 0, 0, 0, 1, 0)), "yeux");
+  EXPECT_STREQ(VfUserConcordWords(user, "4", "le", 0, 0, 1, 0, 0), "la");
+  EXPECT_STREQ(VfUserDeclineAdjective(user, "4", "grand", 1, 1, 1, 0), "grandes");
+  EXPECT_EQ(VfTenseCount("2"), 11);
+  EXPECT_EQ(VfTenseCount("4"), 11);
+  EXPECT_EQ(VfGetDictionary("2", 14), nullptr);
+  EXPECT_EQ(VfGetDictionary("4", 14), nullptr);
+  VfCloseUser(user);
+  VfClose("2");
+  VfClose("4");
+}
+
 TEST_F(VerbforgeApi, VariantsAndTheirCount) {
   unsigned short count = 99;
   EXPECT_STREQ(VfUserConcordWordsIndex(user_, "1", "person", 0, 0, 0, 1, 0, &count, 0), "people");
@@ -177,7 +217,7 @@ TEST(VerbforgeApiOpen, ReferencesCountAndMissingDataFails) {
   EXPECT_EQ(VfTenseCount("1"), 0);
   VfClose("1");  // closing more often than opened is harmless
 
-  EXPECT_EQ(VfOpen("2"), 0);  // no Italian data yet
+  EXPECT_EQ(VfOpen("5"), 0);  // no Portuguese data
   EXPECT_EQ(VfOpen("6"), 0);
   EXPECT_EQ(VfOpen(nullptr), 0);
   EXPECT_EQ(VfOpen(""), 0);

@@ -35,4 +35,20 @@ struct ExpectedRow {
 // of the language.
 void ExpectParadigm(const Language& lang, const char* verb, const std::vector<ExpectedRow>& rows);
 
+// One simple form (UTF-8), without negation or further feature.
+struct FormCase {
+  const char* verb;
+  int mood, time, person, number;
+  const char* form;
+};
+void ExpectForms(const char* code, const std::vector<FormCase>& cases);
+
+// One agreement request (UTF-8) and the form expected.
+struct ConcordCase {
+  const char* word;
+  int gender, number, degree;
+  const char* form;
+};
+void ExpectConcord(const char* code, const std::vector<ConcordCase>& cases);
+
 }  // namespace verbforge::testing
