@@ -82,7 +82,8 @@ bool Builder::Handle(const Line& line) {
   // Directives with a list need one; the others must not have one.
   const bool wants_list = k == "row" || k == "negative" || k == "form" || k == "negform" ||
                           k == "forms" || k == "degree" || k == "noun" || k == "nouns" ||
-                          k == "adjectives" || k == "plural" ||
+                          k == "adjectives" || k == "case" || k == "ending" ||
+                          k == "determiner" || k == "declstem" || k == "plural" ||
                           k == "feminine" || k == "neuter" || k == "comparative" ||
                           k == "superlative";
   if (wants_list != line.has_list) {
@@ -91,6 +92,7 @@ bool Builder::Handle(const Line& line) {
   }
   if (k == "language") return OnLanguage(line);
   if (k == "vowels" || k == "strong" || k == "silent-e" || k == "derive-accent" ||
+      k == "participle-before-last" ||
       k == "auxiliary" || k == "comparative-word" || k == "superlative-word") {
     return OnLetters(line);
   }
@@ -121,6 +123,10 @@ bool Builder::Handle(const Line& line) {
   if (k == "neuter") return OnRule(line, kNeuter);
   if (k == "comparative") return OnRule(line, kComparative);
   if (k == "superlative") return OnRule(line, kSuperlative);
+  if (k == "declstem") return OnRule(line, kAdjectiveStem);
+  if (k == "case") return OnCase(line);
+  if (k == "ending") return OnEnding(line);
+  if (k == "determiner") return OnDeterminer(line);
   return Fail(line, Concat({"unknown directive \"", k, "\""}));
 }
 
@@ -135,9 +141,11 @@ bool Builder::OnLanguage(const Line& line) {
 
 bool Builder::OnLetters(const Line& line) {
   const std::string_view k = line.keyword;
-  if (k == "silent-e" || k == "derive-accent") {
+  if (k == "silent-e" || k == "derive-accent" || k == "participle-before-last") {
     if (!line.head.empty()) return Fail(line, std::string(k) + " takes no field");
-    (k == "silent-e" ? lang_->phonology.silent_final_e : lang_->derive_accent) = true;
+    (k == "silent-e"        ? lang_->phonology.silent_final_e
+     : k == "derive-accent" ? lang_->derive_accent
+                            : lang_->participle_before_last) = true;
     return true;
   }
   if (line.head.size() != 1) return Fail(line, std::string(k) + " takes one field");
@@ -225,13 +233,20 @@ bool Builder::OnTense(const Line& line) {
 }
 
 bool Builder::OnDefault(const Line& line) {
-  if (line.head.size() != 2) return Fail(line, "default <ending or *> <paradigm>");
+  if (line.head.size() < 2) {
+    return Fail(line, "default <ending or *> <paradigm>[+<mix-in>...] [flag=<name>...]");
+  }
   if (lang_->defaults.size() >= kMaxDefaults) return Fail(line, "too many default lines");
-  const int p = FindParadigm(line.head[1]);
-  if (p < 0) return Fail(line, Concat({"unknown paradigm \"", line.head[1], "\""}));
-  std::string ending;
-  if (line.head[0] != "*" && !Word(line, line.head[0], ending)) return false;
-  lang_->defaults.emplace_back(ending, p);
+  Language::Default d;
+  if (!Paradigms(line, line.head[1], d.paradigms)) return false;
+  if (line.head[0] != "*" && !Word(line, line.head[0], d.ending)) return false;
+  for (size_t i = 2; i < line.head.size(); ++i) {
+    std::string flag;
+    if (line.head[i].substr(0, 5) != "flag=") return Fail(line, "a default line takes only flag=");
+    if (!Word(line, line.head[i].substr(5), flag)) return false;
+    d.flags.push_back(std::move(flag));
+  }
+  lang_->defaults.push_back(std::move(d));
   return true;
 }
 

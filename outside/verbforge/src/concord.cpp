@@ -128,24 +128,17 @@ Forms Concord(const Language& lang, std::string_view word, int gender, int numbe
       degree < 0 || degree > 2) {
     return {std::string(word)};
   }
+  // A word listed as written (German nouns keep their capital) is taken as
+  // it is; any other capitalised word agrees in small letters.
   const CaseShape shape = ShapeOf(word);
-  const bool reshape = shape == CaseShape::kCapitalised || shape == CaseShape::kUpper;
+  const bool reshape = (shape == CaseShape::kCapitalised || shape == CaseShape::kUpper) &&
+                       lang.form_index.count(std::string(word)) == 0;
   Forms forms = ConcordLower(lang, reshape ? Lowered(word) : std::string(word), gender, number,
                              degree);
   if (reshape) {
     for (std::string& f : forms) f = WithShape(f, shape);
   }
   return forms;
-}
-
-Forms DeclineNoun(const Language& lang, std::string_view word, int /*gender*/, int number,
-                  int /*grammatical_case*/) {
-  return Concord(lang, word, 0, number, 0);
-}
-
-Forms DeclineAdjective(const Language& lang, std::string_view word, int gender, int number,
-                       int /*grammatical_case*/, int /*kind*/) {
-  return Concord(lang, word, gender, number, 0);
 }
 
 }  // namespace verbforge

@@ -24,10 +24,13 @@ std::string Compound(VerbEngine& engine, const Language& lang, const Verb& verb,
   // the number of the subject ("sono andati"); the gender is the caller's
   // to add, as the form is asked without one.
   const bool plural = SlotCount(mood) == kPersonalSlots && slot >= 3;
-  if (plural && aux->HasFlag(kFlagAgree)) {
-    return aux_form + " " + Concord(lang, participle, 0, 1, 0).front();
+  const std::string agreed =
+      plural && aux->HasFlag(kFlagAgree) ? Concord(lang, participle, 0, 1, 0).front() : participle;
+  const size_t last = aux_form.rfind(' ');
+  if (lang.participle_before_last && last != std::string::npos) {
+    return aux_form.substr(0, last) + " " + agreed + aux_form.substr(last);
   }
-  return aux_form + " " + participle;
+  return aux_form + " " + agreed;
 }
 
 }  // namespace

@@ -39,9 +39,15 @@ std::string Negate(VerbEngine& engine, const Language& lang, const Verb& verb, i
   switch (lang.negation_place) {
     case NegationPlace::kBefore:
       return lang.negation_word + " " + form;
-    case NegationPlace::kAfterFirst:
+    case NegationPlace::kAfterFirst: {
       if (VfIsNonPersonalMood(mood)) return lang.negation_word + " " + form;
+      // A separable verb's particle stays last: "fängt nicht.an".
+      const size_t dot = first.find(VF_PARTICLE_SEPARATOR);
+      if (dot != std::string::npos) {
+        return first.substr(0, dot) + " " + lang.negation_word + first.substr(dot) + rest;
+      }
       return first + " " + lang.negation_word + rest;
+    }
     case NegationPlace::kAroundFirst:
       // The infinitive and the participle take both words before them
       // ("ne pas parler", "ne pas avoir parlé").

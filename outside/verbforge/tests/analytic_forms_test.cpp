@@ -160,6 +160,28 @@ TEST(AnalyticForms, FrenchCompoundAndNegated) {
   });
 }
 
+TEST(AnalyticForms, GermanCompoundAndNegated) {
+  // The verb's own auxiliary, the participle before the last word of a
+  // compound auxiliary; "nicht" after the first word, before a particle.
+  ExpectAll("de", {
+      {"machen", 1, 0, 2, 0, 0, 1, "hat gemacht"},
+      {"machen", 1, 3, 0, 1, 0, 1, "hatten gemacht"},
+      {"fahren", 1, 0, 2, 0, 0, 1, "ist gefahren"},
+      {"kommen", 4, 3, 0, 0, 0, 1, "wäre gekommen"},
+      {"anfangen", 1, 0, 2, 0, 0, 1, "hat angefangen"},
+      {"aufstehen", 1, 0, 0, 0, 0, 1, "bin aufgestanden"},
+      {"machen", 1, 2, 2, 0, 0, 1, "wird gemacht haben"},
+      {"fahren", 3, 0, 0, 0, 0, 1, "würde gefahren sein"},
+      {"machen", 1, 0, 2, 0, 1, 0, "macht nicht"},
+      {"machen", 1, 0, 2, 0, 1, 1, "hat nicht gemacht"},
+      {"anfangen", 1, 0, 2, 0, 1, 0, "fängt nicht.an"},
+      {"machen", 1, 2, 0, 0, 1, 0, "werde nicht machen"},
+      {"machen", 0, 0, 3, 2, 1, 0, "nicht machen"},
+      {"anfangen", 0, 0, 3, 2, 1, 0, "nicht anfangen"},
+      {"fahren", 1, 0, 2, 1, 1, 1, "sind nicht gefahren"},
+  });
+}
+
 TEST(AnalyticForms, PhrasalVerbsAndCapitalisedInfinitives) {
   ExpectAll("en", {
       {"give up", 1, 0, 2, 0, 0, 0, "gives up"},

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/modules/modules.h"
+#include "qob/dictionary/huge_dic.h"
 #include "platform/system/registry.h"
 #include "test_data.h"
 
@@ -99,6 +100,48 @@ TEST(VerbforgeApiRomance, ItalianAndFrench) {
   VfCloseUser(user);
   VfClose("2");
   VfClose("4");
+}
+
+// Dictionary 14: the separable verbs of the German data, in the dictionary
+// object's layout, owned by the library until the last VfClose of German.
+TEST(VerbforgeApiGerman, SeparableVerbDictionary) {
+  VfSetDataPath(DataRoot().c_str());
+  ASSERT_EQ(VfOpen("3"), 1);
+  ASSERT_EQ(VfOpen("3"), 1);
+  auto* dictionary = static_cast<qob::CHugeDic*>(VfGetDictionary("3", 14));
+  ASSERT_NE(dictionary, nullptr);
+  std::string data;
+  EXPECT_EQ(dictionary->Lookup("anfangen", data), 1);
+  EXPECT_EQ(data, ".an");
+  EXPECT_EQ(dictionary->Lookup(Cp("zurückkommen"), data), 1);
+  EXPECT_EQ(U8(data), ".zurück");
+  EXPECT_EQ(dictionary->Lookup("machen", data), 0);
+  EXPECT_EQ(dictionary->Lookup("besuchen", data), 0);
+  EXPECT_EQ(VfGetDictionary("3", 13), nullptr);
+  EXPECT_EQ(VfGetDictionary("0", 14), nullptr);
+  EXPECT_EQ(VfGetDictionary("9", 14), nullptr);
+  VfClose("3");
+  EXPECT_EQ(VfGetDictionary("3", 14), dictionary);  // still open once
+  EXPECT_EQ(dictionary->Lookup("aufstehen", data), 1);
+  VfClose("3");
+  EXPECT_EQ(VfGetDictionary("3", 14), nullptr);
+
+  // Through the C interface: the particle after the form, declension.
+  ASSERT_EQ(VfOpen("3"), 1);
+  const intptr_t user = VfOpenUser();
+  EXPECT_EQ(U8(VfUserConjugaVerb(user, "3", "anfangen", 1, 0, 2, 0, 0, 0)), "fängt.an");
+  EXPECT_STREQ(VfUserConjugaVerb(user, "3", "anfangen", 6, 0, 3, 2, 0, 0), "angefangen");
+  unsigned short count = 0;
+  EXPECT_STREQ(VfUserDeclineNounIndex(user, "3", "Bank", 0, 1, 1, &count, 0), "Banken");
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(U8(VfUserDeclineNounIndex(user, "3", "Bank", 0, 1, 1, &count, 1)), "Bänke");
+  EXPECT_EQ(U8(VfUserConcordWordsIndex(user, "3", "Bank", 0, 0, 0, 1, 0, &count, 1)), "Bänke");
+  EXPECT_STREQ(VfUserDeclineNoun(user, "3", "Haus", 0, 0, 4), "Hauses");
+  EXPECT_EQ(U8(VfUserDeclineAdjective(user, "3", Cp("groß").c_str(), 1, 0, 3, 2)), "großen");
+  EXPECT_STREQ(VfUserDeclineAdjective(user, "3", "der", 0, 0, 3, 0), "dem");
+  EXPECT_EQ(VfTenseCount("3"), 8);
+  VfCloseUser(user);
+  VfClose("3");
 }
 
 TEST_F(VerbforgeApi, VariantsAndTheirCount) {

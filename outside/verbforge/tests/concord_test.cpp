@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "concord.h"
+#include "declension.h"
 #include "test_data.h"
 
 namespace verbforge {

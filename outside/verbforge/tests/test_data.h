@@ -13,7 +13,7 @@ namespace verbforge::testing {
 // "<source>/data" (from QOB_SOURCE_DIR, set by CTest).
 std::string DataRoot();
 
-// The bundled language ("es", "en"), loaded once; a failed load fails the
+// The bundled language ("es", "en", "it", "de", "fr"), loaded once; a failed load fails the
 // calling test with the loader's message.
 const Language& Bundled(const std::string& code);
 
