@@ -56,8 +56,10 @@ Forms ListedConcord(const Language& lang, const FormHit& hit, int degree_in_text
   if (d == 0) return CellForms(lang, positive, g, n);
   const int linked = lang.entries[static_cast<size_t>(positive)].degree_entry[static_cast<size_t>(d)];
   if (linked >= 0) return CellForms(lang, linked, g, n);
-  if (degree_in_text == 0) {
+  if (degree_in_text == 0 && lang.genders >= 2) {
     // A degree the rules make in one word ("bellissimo") inflects by rule.
+    // (Listed words of languages without gender are pronouns and
+    // determiners: they keep the degree word.)
     const Forms base = CellForms(lang, positive, 0, 0);
     if (!base.empty()) {
       const std::string compared =
