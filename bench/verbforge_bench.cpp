@@ -14,6 +14,7 @@
 
 #include "concord.h"
 #include "conjugator.h"
+#include "declension.h"
 #include "loader.h"
 #include "verbforge/verbforge.h"
 
@@ -24,10 +25,14 @@ std::string DataRoot() {
   return env != nullptr ? env : VERBFORGE_BENCH_DATA;
 }
 
-const char* Code(int id) { return id == 0 ? "es" : "en"; }
+// Folder names by LanguageId.
+const char* Code(int id) {
+  static const char* const kCodes[] = {"es", "en", "it", "de", "fr"};
+  return kCodes[id];
+}
 
 std::shared_ptr<const verbforge::Language> Load(int id) {
-  static std::shared_ptr<const verbforge::Language> cache[2];
+  static std::shared_ptr<const verbforge::Language> cache[5];
   if (!cache[id]) {
     verbforge::LoadResult r =
         verbforge::LoadLanguageFolder(DataRoot() + "/verbforge/" + Code(id), id);
@@ -72,7 +77,7 @@ void BM_ConjugateEngine(benchmark::State& state) {
                  std::to_string(lang->verbs.size()) + " verbs, " + std::to_string(forms.size()) +
                  " forms");
 }
-BENCHMARK(BM_ConjugateEngine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConjugateEngine)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
 void BM_ConjugateExport(benchmark::State& state) {
   const int id = static_cast<int>(state.range(0));
@@ -80,7 +85,8 @@ void BM_ConjugateExport(benchmark::State& state) {
   if (!lang) return state.SkipWithError("cannot load the data");
   const std::vector<Request> forms = AllForms(*lang);
   VfSetDataPath(DataRoot().c_str());
-  const char* language = id == 0 ? "0" : "1";
+  const std::string language_text = std::to_string(id);
+  const char* language = language_text.c_str();
   if (VfOpen(language) != 1) return state.SkipWithError("VfOpen failed");
   const intptr_t user = VfOpenUser();
   for (auto _ : state) {
@@ -93,7 +99,7 @@ void BM_ConjugateExport(benchmark::State& state) {
   VfClose(language);
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(forms.size()));
 }
-BENCHMARK(BM_ConjugateExport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConjugateExport)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // Plural, feminine and comparative of every listed word.
 void BM_Concord(benchmark::State& state) {
@@ -110,7 +116,34 @@ void BM_Concord(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(words.size()) * 3);
 }
-BENCHMARK(BM_Concord)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// German declension: every listed noun in both numbers and four cases, and
+// every listed adjective in the 144 forms word reduction tries.
+void BM_Decline(benchmark::State& state) {
+  const auto lang = Load(3);
+  if (!lang) return state.SkipWithError("cannot load the data");
+  std::vector<const std::string*> words;
+  for (const auto& [form, hits] : lang->form_index) words.push_back(&form);
+  int64_t forms = 0;
+  for (auto _ : state) {
+    for (const std::string* w : words) {
+      for (int n = 0; n < 2; ++n) {
+        for (int c = 1; c <= 4; ++c) {
+          benchmark::DoNotOptimize(verbforge::DeclineNoun(*lang, *w, 0, n, c));
+          for (int g = 0; g < 3; ++g) {
+            for (int k = 0; k < 3; ++k) {
+              benchmark::DoNotOptimize(verbforge::DeclineAdjective(*lang, *w, g, n, c, k));
+            }
+          }
+          forms += 10;
+        }
+      }
+    }
+  }
+  state.SetItemsProcessed(forms);
+}
+BENCHMARK(BM_Decline)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_Concord)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

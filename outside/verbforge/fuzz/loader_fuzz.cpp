@@ -9,6 +9,7 @@
 
 #include "concord.h"
 #include "conjugator.h"
+#include "declension.h"
 #include "loader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -29,11 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     }
   }
-  const std::string words[3] = {"blanco", "casa", lang.entries.empty() ? "x" : "el"};
+  const std::string words[4] = {"blanco", "Haus", lang.entries.empty() ? "x" : "el",
+                                lang.determiners.empty() ? "der" : "ein"};
   for (const std::string& word : words) {
     for (int g = 0; g < 3; ++g) {
       for (int n = 0; n < 2; ++n) {
         for (int d = 0; d < 3; ++d) verbforge::Concord(lang, word, g, n, d);
+        for (int c = 0; c < 6; ++c) {
+          verbforge::DeclineNoun(lang, word, g, n, c);
+          for (int k = 0; k < 3; ++k) verbforge::DeclineAdjective(lang, word, g, n, c, k);
+        }
       }
     }
   }

@@ -81,7 +81,9 @@ bool Builder::Handle(const Line& line) {
   const std::string_view k = line.keyword;
   // Directives with a list need one; the others must not have one.
   const bool wants_list = k == "row" || k == "negative" || k == "form" || k == "negform" ||
-                          k == "forms" || k == "degree" || k == "noun" || k == "plural" ||
+                          k == "forms" || k == "degree" || k == "noun" || k == "nouns" ||
+                          k == "adjectives" || k == "case" || k == "ending" ||
+                          k == "determiner" || k == "declstem" || k == "plural" ||
                           k == "feminine" || k == "neuter" || k == "comparative" ||
                           k == "superlative";
   if (wants_list != line.has_list) {
@@ -90,6 +92,7 @@ bool Builder::Handle(const Line& line) {
   }
   if (k == "language") return OnLanguage(line);
   if (k == "vowels" || k == "strong" || k == "silent-e" || k == "derive-accent" ||
+      k == "participle-before-last" ||
       k == "auxiliary" || k == "comparative-word" || k == "superlative-word") {
     return OnLetters(line);
   }
@@ -97,6 +100,7 @@ bool Builder::Handle(const Line& line) {
   if (k == "genders") return OnGenders(line);
   if (k == "negation") return OnNegation(line);
   if (k == "negative") return OnNegative(line);
+  if (k == "elision") return OnElision(line);
   if (k == "tense") return OnTense(line);
   if (k == "default") return OnDefault(line);
   if (k == "include") return OnInclude(line);
@@ -112,11 +116,17 @@ bool Builder::Handle(const Line& line) {
   if (k == "forms") return OnForms(line);
   if (k == "degree") return OnDegree(line);
   if (k == "noun") return OnNoun(line);
+  if (k == "nouns") return OnRegularWords(line, true);
+  if (k == "adjectives") return OnRegularWords(line, false);
   if (k == "plural") return OnRule(line, kPlural);
   if (k == "feminine") return OnRule(line, kFeminine);
   if (k == "neuter") return OnRule(line, kNeuter);
   if (k == "comparative") return OnRule(line, kComparative);
   if (k == "superlative") return OnRule(line, kSuperlative);
+  if (k == "declstem") return OnRule(line, kAdjectiveStem);
+  if (k == "case") return OnCase(line);
+  if (k == "ending") return OnEnding(line);
+  if (k == "determiner") return OnDeterminer(line);
   return Fail(line, Concat({"unknown directive \"", k, "\""}));
 }
 
@@ -131,9 +141,11 @@ bool Builder::OnLanguage(const Line& line) {
 
 bool Builder::OnLetters(const Line& line) {
   const std::string_view k = line.keyword;
-  if (k == "silent-e" || k == "derive-accent") {
+  if (k == "silent-e" || k == "derive-accent" || k == "participle-before-last") {
     if (!line.head.empty()) return Fail(line, std::string(k) + " takes no field");
-    (k == "silent-e" ? lang_->phonology.silent_final_e : lang_->derive_accent) = true;
+    (k == "silent-e"        ? lang_->phonology.silent_final_e
+     : k == "derive-accent" ? lang_->derive_accent
+                            : lang_->participle_before_last) = true;
     return true;
   }
   if (line.head.size() != 1) return Fail(line, std::string(k) + " takes one field");
@@ -166,16 +178,30 @@ bool Builder::OnGenders(const Line& line) {
 }
 
 bool Builder::OnNegation(const Line& line) {
-  if (line.head.size() != 2) return Fail(line, "negation <word> before|after-first");
+  const bool around = line.head.size() == 3 && line.head[1] == "around-first";
+  if (line.head.size() != 2 && !around) {
+    return Fail(line, "negation <word> before|after-first, or <word> around-first <word>");
+  }
   if (!Word(line, line.head[0], lang_->negation_word)) return false;
+  if (around) {
+    lang_->negation_place = NegationPlace::kAroundFirst;
+    return Word(line, line.head[2], lang_->negation_second);
+  }
   if (line.head[1] == "before") {
     lang_->negation_place = NegationPlace::kBefore;
   } else if (line.head[1] == "after-first") {
     lang_->negation_place = NegationPlace::kAfterFirst;
   } else {
-    return Fail(line, "negation place is before or after-first");
+    return Fail(line, "negation place is before, after-first or around-first");
   }
   return true;
+}
+
+bool Builder::OnElision(const Line& line) {
+  if (line.head.size() != 3) return Fail(line, "elision <word> <written form> <letters>");
+  Elision& e = lang_->elision;
+  return Word(line, line.head[0], e.word) && Word(line, line.head[1], e.elided) &&
+         Word(line, line.head[2], e.letters);
 }
 
 bool Builder::OnNegative(const Line& line) {
@@ -207,13 +233,20 @@ bool Builder::OnTense(const Line& line) {
 }
 
 bool Builder::OnDefault(const Line& line) {
-  if (line.head.size() != 2) return Fail(line, "default <ending or *> <paradigm>");
+  if (line.head.size() < 2) {
+    return Fail(line, "default <ending or *> <paradigm>[+<mix-in>...] [flag=<name>...]");
+  }
   if (lang_->defaults.size() >= kMaxDefaults) return Fail(line, "too many default lines");
-  const int p = FindParadigm(line.head[1]);
-  if (p < 0) return Fail(line, Concat({"unknown paradigm \"", line.head[1], "\""}));
-  std::string ending;
-  if (line.head[0] != "*" && !Word(line, line.head[0], ending)) return false;
-  lang_->defaults.emplace_back(ending, p);
+  Language::Default d;
+  if (!Paradigms(line, line.head[1], d.paradigms)) return false;
+  if (line.head[0] != "*" && !Word(line, line.head[0], d.ending)) return false;
+  for (size_t i = 2; i < line.head.size(); ++i) {
+    std::string flag;
+    if (line.head[i].substr(0, 5) != "flag=") return Fail(line, "a default line takes only flag=");
+    if (!Word(line, line.head[i].substr(5), flag)) return false;
+    d.flags.push_back(std::move(flag));
+  }
+  lang_->defaults.push_back(std::move(d));
   return true;
 }
 
@@ -233,6 +266,7 @@ bool Builder::Finish() {
     error_ = "language data declares no vowels";
     return false;
   }
+  ListRegularWords();
   // Cells a degree line left open take the rule plural of their singular;
   // they are listed like the others, so that the plural is recognised too.
   for (size_t id = 0; id < l.entries.size(); ++id) {

@@ -27,6 +27,9 @@ inline constexpr size_t kMaxJoinsPerParadigm = 256;
 inline constexpr size_t kMaxChanges = 256;
 inline constexpr size_t kMaxTenseRows = 32;
 inline constexpr size_t kMaxDefaults = 32;
+inline constexpr size_t kMaxRegularWords = 100000;
+inline constexpr size_t kMaxDeclensions = 32;
+inline constexpr size_t kMaxDeterminers = 1000;
 
 class Builder {
  public:
@@ -53,6 +56,7 @@ class Builder {
   bool OnGenders(const Line& line);
   bool OnNegation(const Line& line);
   bool OnNegative(const Line& line);
+  bool OnElision(const Line& line);
   bool OnTense(const Line& line);
   bool OnDefault(const Line& line);
   bool OnInclude(const Line& line);
@@ -70,12 +74,27 @@ class Builder {
   bool VerbField(const Line& line, std::string_view field, Verb& verb);
   bool AddVerb(const Line& line, Verb verb);
   int FindParadigm(std::string_view name) const;
+  // "base+mix-in+..." -> paradigm numbers appended to `out`.
+  bool Paradigms(const Line& line, std::string_view names, std::vector<int>& out);
 
   // Agreement (builder_agreement.cpp).
   bool OnRule(const Line& line, RuleKind kind);
   bool OnForms(const Line& line);
   bool OnDegree(const Line& line);
   bool OnNoun(const Line& line);
+  bool OnRegularWords(const Line& line, bool nouns);
+  // The head fields from `first_field` (conditions, actions) and the list
+  // (strip; result) of a spelling rule.
+  bool ParseSuffixRule(const Line& line, size_t first_field, SuffixRule& rule);
+
+  // Declension (builder_declension.cpp).
+  bool OnCase(const Line& line);
+  bool OnEnding(const Line& line);
+  bool OnDeterminer(const Line& line);
+  int FindDeclension(std::string_view name) const;
+  // Lists the words of `nouns` and `adjectives` lines with the forms the
+  // rules give them (once every rule is read).
+  void ListRegularWords();
   int AddEntry(FormEntry entry);
   int FindEntry(const std::string& form, bool nouns) const;
 
@@ -91,6 +110,8 @@ class Builder {
   std::vector<std::string> includes_;
   bool include_allowed_ = false;
   bool id_seen_ = false;
+  // Words of `nouns` / `adjectives` lines, listed at Finish.
+  std::vector<std::pair<std::string, bool>> regular_words_;
 };
 
 }  // namespace verbforge

@@ -1,5 +1,6 @@
 // Agreement directives of the data files: spelling rules and listed forms.
 #include "builder.h"
+#include "rules.h"
 
 namespace verbforge {
 namespace {
@@ -37,11 +38,9 @@ int Builder::FindEntry(const std::string& form, bool nouns) const {
   return -1;
 }
 
-bool Builder::OnRule(const Line& line, RuleKind kind) {
-  std::vector<SuffixRule>& rules = lang_->rules[kind];
-  if (rules.size() >= kMaxRulesPerKind) return Fail(line, "too many rules of one kind");
-  SuffixRule rule;
-  for (std::string_view field : line.head) {
+bool Builder::ParseSuffixRule(const Line& line, size_t first_field, SuffixRule& rule) {
+  for (size_t i = first_field; i < line.head.size(); ++i) {
+    const std::string_view field = line.head[i];
     if (field == "double") {
       rule.double_last = true;
     } else if (field == "accent-penult") {
@@ -70,6 +69,14 @@ bool Builder::OnRule(const Line& line, RuleKind kind) {
     if (result.size() > kMaxWordBytes) return Fail(line, "a rule's result is too long");
     rule.result = std::string(result);
   }
+  return true;
+}
+
+bool Builder::OnRule(const Line& line, RuleKind kind) {
+  std::vector<SuffixRule>& rules = lang_->rules[kind];
+  if (rules.size() >= kMaxRulesPerKind) return Fail(line, "too many rules of one kind");
+  SuffixRule rule;
+  if (!ParseSuffixRule(line, 0, rule)) return false;
   rules.push_back(std::move(rule));
   return true;
 }
@@ -137,14 +144,25 @@ bool Builder::OnDegree(const Line& line) {
 }
 
 bool Builder::OnNoun(const Line& line) {
-  if (line.head.size() != 1 || line.list.empty()) {
-    return Fail(line, "noun <singular> : <plural> [; <other plural>...]");
+  if (line.head.empty() || line.head.size() > 3 || line.list.empty()) {
+    return Fail(line, "noun <singular> [m|f|n] [<declension>] : <plural> [; <other plural>...]");
   }
   if (lang_->entries.size() >= kMaxEntries) return Fail(line, "too many listed forms");
   FormEntry entry;
   entry.noun = true;
   std::string singular;
   if (!Word(line, line.head[0], singular)) return false;
+  if (line.head.size() >= 2) {
+    const std::string_view g = line.head[1];
+    entry.gender = g == "m" ? 0 : g == "f" ? 1 : g == "n" ? 2 : -1;
+    if (entry.gender < 0) return Fail(line, "a noun's gender is m, f or n");
+  }
+  if (line.head.size() == 3) {
+    entry.declension = FindDeclension(line.head[2]);
+    if (entry.declension < 0) {
+      return Fail(line, Concat({"unknown declension \"", line.head[2], "\""}));
+    }
+  }
   entry.cells.push_back({singular});
   std::vector<std::string> plurals;
   for (std::string_view p : line.list) {
@@ -155,6 +173,39 @@ bool Builder::OnNoun(const Line& line) {
   entry.cells.push_back(std::move(plurals));
   AddEntry(std::move(entry));
   return true;
+}
+
+bool Builder::OnRegularWords(const Line& line, bool nouns) {
+  if (!line.head.empty()) return Fail(line, std::string(line.keyword) + " takes only its list");
+  for (std::string_view item : line.list) {
+    if (regular_words_.size() >= kMaxRegularWords) return Fail(line, "too many listed words");
+    if (item == "-") return Fail(line, "\"-\" is not a word");
+    std::string word;
+    if (!Word(line, item, word)) return false;
+    regular_words_.emplace_back(std::move(word), nouns);
+  }
+  return true;
+}
+
+void Builder::ListRegularWords() {
+  Language& l = *lang_;
+  for (const auto& [word, noun] : regular_words_) {
+    // A word with lines of its own keeps them.
+    if (FindEntry(word, noun) >= 0 || l.entries.size() >= kMaxEntries) continue;
+    FormEntry entry;
+    entry.noun = noun;
+    if (noun) {
+      entry.cells = {{word}, {ApplyRules(l, kPlural, word)}};
+    } else {
+      std::vector<std::string> singular{word};
+      if (l.genders >= 2) singular.push_back(ApplyRules(l, kFeminine, word));
+      if (l.genders >= 3) singular.push_back(ApplyRules(l, kNeuter, word));
+      for (const std::string& s : singular) entry.cells.push_back({s});
+      for (const std::string& s : singular) entry.cells.push_back({ApplyRules(l, kPlural, s)});
+    }
+    AddEntry(std::move(entry));
+  }
+  regular_words_.clear();
 }
 
 }  // namespace verbforge

@@ -13,6 +13,18 @@ bool IsStemLetter(std::string_view field) {
 
 }  // namespace
 
+bool Builder::Paradigms(const Line& line, std::string_view names, std::vector<int>& out) {
+  while (true) {
+    const size_t plus = names.find('+');
+    const std::string_view name = names.substr(0, plus);
+    const int p = FindParadigm(name);
+    if (p < 0) return Fail(line, Concat({"unknown paradigm \"", name, "\""}));
+    out.push_back(p);
+    if (plus == std::string_view::npos) return true;
+    names.remove_prefix(plus + 1);
+  }
+}
+
 int Builder::FindParadigm(std::string_view name) const {
   const auto it = lang_->paradigm_index.find(std::string(name));
   return it == lang_->paradigm_index.end() ? -1 : it->second;
@@ -129,6 +141,15 @@ bool Builder::OnJoin(const Line& line) {
       rule.double_last = true;
       continue;
     }
+    if (line.head[i].substr(0, 6) == "stems=") {
+      const std::string_view letters = line.head[i].substr(6);
+      for (char c : letters) {
+        if (c < 'A' || c > 'Z') return Fail(line, "stems= lists capital stem letters");
+      }
+      if (letters.empty() || letters.size() > 26) return Fail(line, "stems= lists stem letters");
+      rule.stems = std::string(letters);
+      continue;
+    }
     if (!rule.when.ParseField(line.head[i], lang_->classes, error)) {
       return Fail(line, Concat({"unknown join option \"", line.head[i], "\""}));
     }
@@ -205,16 +226,7 @@ bool Builder::OnVerb(const Line& line) {
   if (line.head.size() < 2) return Fail(line, "verb <infinitive> <paradigm>[+<mix-in>...] ...");
   Verb verb;
   if (!Word(line, line.head[0], verb.infinitive)) return false;
-  std::string_view names = line.head[1];
-  while (true) {
-    const size_t plus = names.find('+');
-    const std::string_view name = names.substr(0, plus);
-    const int p = FindParadigm(name);
-    if (p < 0) return Fail(line, Concat({"unknown paradigm \"", name, "\""}));
-    verb.paradigms.push_back(p);
-    if (plus == std::string_view::npos) break;
-    names.remove_prefix(plus + 1);
-  }
+  if (!Paradigms(line, line.head[1], verb.paradigms)) return false;
   for (size_t i = 2; i < line.head.size(); ++i) {
     if (!VerbField(line, line.head[i], verb)) return false;
   }

@@ -32,6 +32,9 @@ const std::string& DegreeWord(const Language& lang, int degree) {
   return degree == 1 ? lang.comparative_word : lang.superlative_word;
 }
 
+Forms RuleConcord(const Language& lang, std::string base, int degree_in_text, int gender,
+                  int number, int degree);
+
 Forms ListedConcord(const Language& lang, const FormHit& hit, int degree_in_text, int gender,
                     int number, int degree) {
   const FormEntry& e = lang.entries[static_cast<size_t>(hit.entry)];
@@ -53,6 +56,19 @@ Forms ListedConcord(const Language& lang, const FormHit& hit, int degree_in_text
   if (d == 0) return CellForms(lang, positive, g, n);
   const int linked = lang.entries[static_cast<size_t>(positive)].degree_entry[static_cast<size_t>(d)];
   if (linked >= 0) return CellForms(lang, linked, g, n);
+  if (degree_in_text == 0 && lang.genders >= 2) {
+    // A degree the rules make in one word ("bellissimo") inflects by rule.
+    // (Listed words of languages without gender are pronouns and
+    // determiners: they keep the degree word.)
+    const Forms base = CellForms(lang, positive, 0, 0);
+    if (!base.empty()) {
+      const std::string compared =
+          ApplyRules(lang, d == 1 ? kComparative : kSuperlative, base.front());
+      if (compared != base.front() && compared.find(' ') == std::string::npos) {
+        return RuleConcord(lang, compared, 0, g, n, 0);
+      }
+    }
+  }
   return Prefixed(DegreeWord(lang, d), CellForms(lang, positive, g, n));
 }
 
@@ -114,24 +130,17 @@ Forms Concord(const Language& lang, std::string_view word, int gender, int numbe
       degree < 0 || degree > 2) {
     return {std::string(word)};
   }
+  // A word listed as written (German nouns keep their capital) is taken as
+  // it is; any other capitalised word agrees in small letters.
   const CaseShape shape = ShapeOf(word);
-  const bool reshape = shape == CaseShape::kCapitalised || shape == CaseShape::kUpper;
+  const bool reshape = (shape == CaseShape::kCapitalised || shape == CaseShape::kUpper) &&
+                       lang.form_index.count(std::string(word)) == 0;
   Forms forms = ConcordLower(lang, reshape ? Lowered(word) : std::string(word), gender, number,
                              degree);
   if (reshape) {
     for (std::string& f : forms) f = WithShape(f, shape);
   }
   return forms;
-}
-
-Forms DeclineNoun(const Language& lang, std::string_view word, int /*gender*/, int number,
-                  int /*grammatical_case*/) {
-  return Concord(lang, word, 0, number, 0);
-}
-
-Forms DeclineAdjective(const Language& lang, std::string_view word, int gender, int number,
-                       int /*grammatical_case*/, int /*kind*/) {
-  return Concord(lang, word, gender, number, 0);
 }
 
 }  // namespace verbforge

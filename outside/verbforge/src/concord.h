@@ -24,12 +24,4 @@ namespace verbforge {
 std::vector<std::string> Concord(const Language& language, std::string_view word, int gender,
                                  int number, int degree);
 
-// Declension. The languages loaded so far have no cases: a noun agrees in
-// number, an adjective in gender and number, and the case and declension
-// kind change nothing.
-std::vector<std::string> DeclineNoun(const Language& language, std::string_view word, int gender,
-                                     int number, int grammatical_case);
-std::vector<std::string> DeclineAdjective(const Language& language, std::string_view word,
-                                          int gender, int number, int grammatical_case, int kind);
-
 }  // namespace verbforge

@@ -1,5 +1,7 @@
 #include "conjugator.h"
 
+#include "concord.h"
+#include "negation.h"
 #include "text.h"
 #include "verb_engine.h"
 #include "verbforge/codes.h"
@@ -18,31 +20,17 @@ std::string Compound(VerbEngine& engine, const Language& lang, const Verb& verb,
   const std::string aux_form = engine.Form(*aux, mood, time, slot);
   const std::string participle = engine.Form(verb, VF_MOOD_PARTICIPLE, 0, 0);
   if (aux_form == kNoForm || participle == kNoForm) return kNoForm;
-  return aux_form + " " + participle;
-}
-
-std::string Negate(VerbEngine& engine, const Language& lang, const Verb& verb, int mood, int time,
-                   int slot, const std::string& form, bool compound) {
-  const int key = RowKey(mood, time);
-  const size_t s = static_cast<size_t>(slot);
-  if (!compound) {
-    if (const auto own = verb.negative_rows.find(key);
-        own != verb.negative_rows.end() && !own->second[s].keep) {
-      return engine.Evaluate(verb, own->second[s], engine.BaseParadigm(verb), mood, slot);
-    }
-    if (const auto row = lang.negative_rows.find(key); row != lang.negative_rows.end()) {
-      if (row->second.all_verbs || !verb.HasFlag(kFlagNegDirect)) {
-        return engine.Evaluate(verb, row->second.cells[s], engine.BaseParadigm(verb), mood, slot);
-      }
-    }
+  // After an auxiliary marked "agree" (essere, être) the participle takes
+  // the number of the subject ("sono andati"); the gender is the caller's
+  // to add, as the form is asked without one.
+  const bool plural = SlotCount(mood) == kPersonalSlots && slot >= 3;
+  const std::string agreed =
+      plural && aux->HasFlag(kFlagAgree) ? Concord(lang, participle, 0, 1, 0).front() : participle;
+  const size_t last = aux_form.rfind(' ');
+  if (lang.participle_before_last && last != std::string::npos) {
+    return aux_form.substr(0, last) + " " + agreed + aux_form.substr(last);
   }
-  if (lang.negation_word.empty()) return form;
-  if (lang.negation_place == NegationPlace::kBefore || VfIsNonPersonalMood(mood)) {
-    return lang.negation_word + " " + form;
-  }
-  const size_t blank = form.find(' ');
-  if (blank == std::string::npos) return form + " " + lang.negation_word;
-  return form.substr(0, blank) + " " + lang.negation_word + form.substr(blank);
+  return aux_form + " " + agreed;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "concord.h"
 #include "conjugator.h"
+#include "declension.h"
 #include "library.h"
 #include "platform/modules/export_table.h"
 
@@ -176,10 +177,16 @@ VERBFORGE_API short VfTenseMood(const char* language, int row) { return TenseFie
 VERBFORGE_API short VfTenseTime(const char* language, int row) { return TenseField(language, row, 1); }
 VERBFORGE_API short VfTenseFlag(const char* language, int row) { return TenseField(language, row, 2); }
 
-VERBFORGE_API void* VfGetDictionary(const char* /*language*/, int /*number*/) {
-  // Spanish and English own no dictionaries; the German separable verbs
-  // (number 14) come with the German data.
-  return nullptr;
+VERBFORGE_API void* VfGetDictionary(const char* language, int number) {
+  // The separable verbs of a language's data (German) are dictionary 14;
+  // the library owns it until the language's last VfClose.
+  try {
+    int id = 0;
+    if (!verbforge::ParseLanguageId(language, id)) return nullptr;
+    return Library::Instance().Dictionary(id, number);
+  } catch (...) {
+    return nullptr;
+  }
 }
 
 }  // extern "C"

@@ -1,6 +1,8 @@
 #include "library.h"
 
 #include "loader.h"
+#include "qob/dictionary/huge_dic.h"
+#include "separable_dictionary.h"
 #include "platform/system/paths.h"
 #include "platform/system/registry.h"
 #include "verbforge/codes.h"
@@ -18,6 +20,8 @@ bool ParseLanguageId(const char* text, int& id) {
   id = text[0] - '0';
   return id < VF_LANGUAGE_COUNT;
 }
+
+Library::~Library() = default;
 
 Library& Library::Instance() {
   static Library* library = new Library();  // never destroyed: used until exit
@@ -75,6 +79,12 @@ bool Library::Open(int id) {
   } else {
     loaded = LoadLanguageFolder(LanguageFolder(root, id), id);
   }
+  std::unique_ptr<qob::CHugeDic> separable;
+  if (loaded.ok()) {
+    std::string error;
+    separable = BuildSeparableDictionary(*loaded.language, error);
+    if (!error.empty()) loaded = LoadResult{nullptr, error};
+  }
   std::lock_guard<std::mutex> lock(mutex_);
   if (!loaded.ok()) {
     last_error_ = std::string(kCodes[id]) + ": " + loaded.error;
@@ -82,7 +92,10 @@ bool Library::Open(int id) {
   }
   // Another thread may have opened it meanwhile: keep the first copy.
   Loaded& entry = languages_[id];
-  if (!entry.language) entry.language = std::move(loaded.language);
+  if (!entry.language) {
+    entry.language = std::move(loaded.language);
+    entry.separable = std::move(separable);
+  }
   ++entry.references;
   return true;
 }
@@ -98,6 +111,13 @@ std::shared_ptr<const Language> Library::Get(int id) const {
   std::lock_guard<std::mutex> lock(mutex_);
   const auto it = languages_.find(id);
   return it == languages_.end() ? nullptr : it->second.language;
+}
+
+qob::CHugeDic* Library::Dictionary(int id, int number) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  const auto it = languages_.find(id);
+  if (it == languages_.end() || number != kSeparableDictionary) return nullptr;
+  return it->second.separable.get();
 }
 
 std::string Library::last_error() const {

@@ -17,6 +17,10 @@
 
 #include "model.h"
 
+namespace qob {
+class CHugeDic;
+}
+
 namespace verbforge {
 
 // One user of the library: it owns the text of its last result.
@@ -36,6 +40,9 @@ class Library {
   bool Open(int id);
   void Close(int id);
   std::shared_ptr<const Language> Get(int id) const;
+  // A dictionary the open language owns (14: its separable verbs); null
+  // when it has none by that number. Valid until the language's last Close.
+  qob::CHugeDic* Dictionary(int id, int number) const;
   std::string last_error() const;
 
   intptr_t OpenUser();
@@ -47,11 +54,13 @@ class Library {
 
  private:
   Library() = default;
+  ~Library();
   // The data root now in effect (native path); empty when none is set.
   std::string DataRoot() const;
 
   struct Loaded {
     std::shared_ptr<const Language> language;
+    std::unique_ptr<qob::CHugeDic> separable;  // dictionary 14, may be null
     int references = 0;
   };
 

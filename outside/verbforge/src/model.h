@@ -37,6 +37,7 @@ struct JoinRule {
   std::string new_head;       // else: replaces `head`
   bool double_last = false;   // repeat the stem's last letter ("stop" -> "stopp")
   Conditions when;            // conditions on the stem (syllables, verb flag)
+  std::string stems;          // letters of the stems it joins; empty: stems taken from the root
 };
 
 // A stem taken from one of the verb's own forms ("hablaron" minus "ron").
@@ -102,10 +103,31 @@ struct NegativeRow {
   Row cells;
 };
 
-enum class NegationPlace { kBefore, kAfterFirst };
+// Where the negation word goes in a personal form: before it ("no hablo"),
+// after its first word ("will not walk"), or around its first word with a
+// second word after it ("ne parle pas").
+enum class NegationPlace { kBefore, kAfterFirst, kAroundFirst };
+
+// A word written shorter before certain letters ("ne" -> "n'" before a
+// vowel). Empty `word`: the language has none.
+struct Elision {
+  std::string word;
+  std::string elided;
+  std::string letters;  // first letters of the next word that call for it
+};
 
 // The spelling rules of agreement, tried in order; the first that holds wins.
-enum RuleKind { kPlural = 0, kFeminine, kNeuter, kComparative, kSuperlative, kRuleKinds };
+// kAdjectiveStem: the stem an adjective takes before a declension ending
+// ("dunkel" -> "dunkl-e").
+enum RuleKind {
+  kPlural = 0,
+  kFeminine,
+  kNeuter,
+  kComparative,
+  kSuperlative,
+  kAdjectiveStem,
+  kRuleKinds
+};
 
 struct SuffixRule {
   Conditions when;
@@ -125,7 +147,30 @@ struct FormEntry {
   int degree = 0;                          // 0 positive, 1 comparative, 2 superlative
   std::array<int, 3> degree_entry{{-1, -1, -1}};  // for a positive: its degree forms
   bool noun = false;                       // from a noun line: number only
+  int gender = -1;                         // noun: 0-2 when the data names it
+  int declension = -1;                     // noun: its declension class, -1 none
 };
+
+// The case endings of one declension class: per number (0, 1) and case
+// (1-4, index 0-3) spelling rules tried in order, applied to the singular
+// or to the plural form. A case without rules keeps the form.
+struct DeclensionClass {
+  std::string name;
+  std::array<std::array<std::vector<SuffixRule>, 4>, 2> rules;
+};
+
+// Cases in the tables below.
+inline constexpr int kCases = 4;
+
+// Declension endings of adjectives: [kind 0-2][gender 0-2][number 0-1][case].
+using AdjectiveEndings =
+    std::array<std::array<std::array<std::array<std::string, kCases>, 2>, 3>, 3>;
+
+// A determiner declined from a full table ("der", "ein", "dieser"): cells
+// gender-major (m, f, n) by case, then the plural by case; "-" where there
+// is no form.
+inline constexpr int kDeterminerCells = 4 * kCases;
+using DeterminerTable = std::array<std::string, kDeterminerCells>;
 
 struct FormHit {
   int entry = 0;
@@ -141,12 +186,24 @@ struct Language {
   std::string auxiliary;
   std::string negation_word;
   NegationPlace negation_place = NegationPlace::kBefore;
+  std::string negation_second;  // kAroundFirst: the word after the first one
+  Elision elision;
   bool derive_accent = false;
+  // A compound form whose auxiliary has several words takes the participle
+  // before the auxiliary's last word ("wird gemacht haben").
+  bool participle_before_last = false;
   std::string comparative_word;
   std::string superlative_word;
 
   std::vector<TenseRow> tenses;
-  std::vector<std::pair<std::string, int>> defaults;  // infinitive ending -> paradigm
+  // Infinitive ending -> the paradigms (base first, then mix-ins) and flags
+  // of a verb missing from the lexicon.
+  struct Default {
+    std::string ending;
+    std::vector<int> paradigms;
+    std::vector<std::string> flags;
+  };
+  std::vector<Default> defaults;
   std::vector<Paradigm> paradigms;
   std::unordered_map<std::string, int> paradigm_index;
   std::vector<ChangeRule> changes;
@@ -157,6 +214,13 @@ struct Language {
   std::array<std::vector<SuffixRule>, kRuleKinds> rules;
   std::vector<FormEntry> entries;
   std::unordered_map<std::string, std::vector<FormHit>> form_index;
+
+  // Declension (languages with cases).
+  std::vector<DeclensionClass> declensions;
+  bool has_adjective_endings = false;
+  AdjectiveEndings adjective_endings;
+  std::vector<DeterminerTable> determiners;
+  std::unordered_map<std::string, int> determiner_index;  // every form -> table
 
   const Verb* FindVerb(const std::string& infinitive) const {
     const auto it = verb_index.find(infinitive);

@@ -6,11 +6,16 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model.h"
 
 namespace verbforge {
 
 std::string ApplyRules(const Language& language, RuleKind kind, std::string_view word);
+
+// The same over any list of rules (a declension class's case).
+std::string ApplyRuleList(const std::vector<SuffixRule>& rules, const Phonology& phonology,
+                          std::string_view word);
 
 }  // namespace verbforge

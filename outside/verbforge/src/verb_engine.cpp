@@ -30,12 +30,13 @@ const Verb* VerbEngine::Resolve(std::string_view infinitive) {
   for (const Verb& v : made_up_) {
     if (v.infinitive == key) return &v;
   }
-  for (const auto& [ending, paradigm] : lang_.defaults) {
-    if (ending.empty() || (EndsWith(key, ending) && key.size() > ending.size())) {
+  for (const Language::Default& d : lang_.defaults) {
+    if (d.ending.empty() || (EndsWith(key, d.ending) && key.size() > d.ending.size())) {
       if (made_up_.size() >= 64) return nullptr;
       Verb v;
       v.infinitive = key;
-      v.paradigms.push_back(paradigm);
+      v.paradigms = d.paradigms;
+      v.flags = d.flags;
       made_up_.push_back(std::move(v));
       return &made_up_.back();
     }
@@ -109,10 +110,13 @@ bool VerbEngine::StemOf(const Verb& verb, char name, Stem& out) {
   return false;
 }
 
-void VerbEngine::Join(const Verb& verb, int paradigm, std::string& stem,
-                      std::string& ending) const {
+void VerbEngine::Join(const Verb& verb, int paradigm, char letter, bool derived,
+                      std::string& stem, std::string& ending) const {
   if (paradigm < 0) return;
   for (const JoinRule& rule : lang_.paradigms[static_cast<size_t>(paradigm)].joins) {
+    const bool applies =
+        rule.stems.empty() ? derived : rule.stems.find(letter) != std::string::npos;
+    if (!applies) continue;
     std::string captured;
     if (!rule.tail.MatchEnd(stem, &captured)) continue;
     if (ending.compare(0, rule.head.size(), rule.head) != 0) continue;
@@ -142,10 +146,9 @@ bool VerbEngine::EvaluateAlternative(const Verb& verb, const TemplateAlternative
         Stem stem;
         if (!StemOf(verb, piece.stem, stem)) return false;
         if (piece.accent) AccentLastVowel(stem.text, lang_.phonology);
-        if (stem.derived && i + 1 < pieces.size() &&
-            pieces[i + 1].kind == TemplatePiece::Kind::kLiteral) {
+        if (i + 1 < pieces.size() && pieces[i + 1].kind == TemplatePiece::Kind::kLiteral) {
           std::string ending = pieces[i + 1].text;
-          Join(verb, paradigm, stem.text, ending);
+          Join(verb, paradigm, piece.stem, stem.derived, stem.text, ending);
           out += stem.text;
           out += ending;
           ++i;

@@ -24,6 +24,9 @@ namespace verbforge {
 inline constexpr char kNoForm[] = "-";
 // The flag of verbs negated by the negation word alone ("is not").
 inline constexpr char kFlagNegDirect[] = "neg-direct";
+// The flag of auxiliaries after which a compound form's participle agrees
+// in number with the subject ("sono andati", "sont allés").
+inline constexpr char kFlagAgree[] = "agree";
 
 class VerbEngine {
  public:
@@ -57,7 +60,11 @@ class VerbEngine {
   std::string FromModel(const Verb& verb, int mood, int time, int slot);
   bool EvaluateAlternative(const Verb& verb, const TemplateAlternative& alt, int paradigm,
                            int mood, int slot, std::string& out);
-  void Join(const Verb& verb, int paradigm, std::string& stem, std::string& ending) const;
+  // Applies the first junction rule of the paradigm that holds between stem
+  // `letter` and the ending; a rule with `stems=` joins the stems it names,
+  // the others only stems taken from the root (`derived`).
+  void Join(const Verb& verb, int paradigm, char letter, bool derived, std::string& stem,
+            std::string& ending) const;
 
   static constexpr int kMaxDepth = 12;
   static constexpr int kBudget = 4000;

@@ -102,6 +102,86 @@ TEST(AnalyticForms, EnglishCompoundAndNegated) {
   });
 }
 
+TEST(AnalyticForms, ItalianCompoundAndNegated) {
+  ExpectAll("it", {
+      // The verb's own auxiliary; after essere the participle agrees in
+      // number.
+      {"parlare", 1, 0, 2, 0, 0, 1, "ha parlato"},
+      {"parlare", 1, 3, 0, 1, 0, 1, "avevamo parlato"},
+      {"parlare", 3, 0, 2, 1, 0, 1, "avrebbero parlato"},
+      {"andare", 1, 0, 0, 0, 0, 1, "sono andato"},
+      {"andare", 1, 0, 2, 1, 0, 1, "sono andati"},
+      {"andare", 4, 3, 0, 1, 0, 1, "fossimo andati"},
+      {"essere", 1, 0, 2, 1, 0, 1, "sono stati"},
+      {"venire", 1, 2, 1, 1, 0, 1, "sarete venuti"},
+      {"andare", 0, 0, 3, 2, 0, 1, "essere andato"},
+      {"fare", 5, 0, 3, 2, 0, 1, "avendo fatto"},
+      // "non" before the form; the infinitive for the negative imperative
+      // of the second person singular.
+      {"parlare", 1, 0, 0, 0, 1, 0, "non parlo"},
+      {"parlare", 1, 0, 2, 0, 1, 1, "non ha parlato"},
+      {"andare", 1, 0, 2, 1, 1, 1, "non sono andati"},
+      {"parlare", 2, 0, 1, 0, 1, 0, "non parlare"},
+      {"fare", 2, 0, 1, 0, 1, 0, "non fare"},
+      {"parlare", 2, 0, 1, 1, 1, 0, "non parlate"},
+      {"parlare", 2, 0, 2, 0, 1, 0, "non parli"},
+      {"parlare", 2, 0, 0, 0, 1, 0, "-"},
+      {"parlare", 0, 0, 3, 2, 1, 0, "non parlare"},
+      {"potere", 2, 0, 1, 0, 1, 0, "-"},
+  });
+}
+
+TEST(AnalyticForms, FrenchCompoundAndNegated) {
+  ExpectAll("fr", {
+      {"parler", 1, 0, 2, 0, 0, 1, "a parlé"},
+      {"parler", 1, 3, 0, 1, 0, 1, "avions parlé"},
+      {"aller", 1, 0, 2, 0, 0, 1, "est allé"},
+      {"aller", 1, 0, 2, 1, 0, 1, "sont allés"},
+      {"venir", 1, 2, 0, 1, 0, 1, "serons venus"},
+      {"partir", 3, 0, 1, 1, 0, 1, "seriez partis"},
+      {"prendre", 1, 0, 2, 1, 0, 1, "ont pris"},
+      {"être", 1, 0, 0, 0, 0, 1, "ai été"},
+      {"aller", 0, 0, 3, 2, 0, 1, "être allé"},
+      // "ne ... pas" around the first word, "n'" before a vowel or mute h.
+      {"parler", 1, 0, 0, 0, 1, 0, "ne parle pas"},
+      {"aimer", 1, 0, 2, 0, 1, 0, "n'aime pas"},
+      {"habiter", 1, 0, 2, 1, 1, 0, "n'habitent pas"},
+      {"hurler", 1, 0, 2, 0, 1, 0, "ne hurle pas"},
+      {"parler", 1, 0, 2, 0, 1, 1, "n'a pas parlé"},
+      {"aller", 1, 0, 2, 1, 1, 1, "ne sont pas allés"},
+      {"parler", 1, 2, 0, 0, 1, 0, "ne parlerai pas"},
+      {"être", 1, 0, 0, 0, 1, 0, "ne suis pas"},
+      {"parler", 2, 0, 1, 0, 1, 0, "ne parle pas"},
+      {"parler", 0, 0, 3, 2, 1, 0, "ne pas parler"},
+      {"parler", 0, 0, 3, 2, 1, 1, "ne pas avoir parlé"},
+      {"parler", 5, 0, 3, 2, 1, 0, "ne parlant pas"},
+      {"payer", 6, 0, 3, 2, 1, 0, "non payé"},
+      {"parler", 2, 0, 2, 0, 0, 0, "-"},
+  });
+}
+
+TEST(AnalyticForms, GermanCompoundAndNegated) {
+  // The verb's own auxiliary, the participle before the last word of a
+  // compound auxiliary; "nicht" after the first word, before a particle.
+  ExpectAll("de", {
+      {"machen", 1, 0, 2, 0, 0, 1, "hat gemacht"},
+      {"machen", 1, 3, 0, 1, 0, 1, "hatten gemacht"},
+      {"fahren", 1, 0, 2, 0, 0, 1, "ist gefahren"},
+      {"kommen", 4, 3, 0, 0, 0, 1, "wäre gekommen"},
+      {"anfangen", 1, 0, 2, 0, 0, 1, "hat angefangen"},
+      {"aufstehen", 1, 0, 0, 0, 0, 1, "bin aufgestanden"},
+      {"machen", 1, 2, 2, 0, 0, 1, "wird gemacht haben"},
+      {"fahren", 3, 0, 0, 0, 0, 1, "würde gefahren sein"},
+      {"machen", 1, 0, 2, 0, 1, 0, "macht nicht"},
+      {"machen", 1, 0, 2, 0, 1, 1, "hat nicht gemacht"},
+      {"anfangen", 1, 0, 2, 0, 1, 0, "fängt nicht.an"},
+      {"machen", 1, 2, 0, 0, 1, 0, "werde nicht machen"},
+      {"machen", 0, 0, 3, 2, 1, 0, "nicht machen"},
+      {"anfangen", 0, 0, 3, 2, 1, 0, "nicht anfangen"},
+      {"fahren", 1, 0, 2, 1, 1, 1, "sind nicht gefahren"},
+  });
+}
+
 TEST(AnalyticForms, PhrasalVerbsAndCapitalisedInfinitives) {
   ExpectAll("en", {
       {"give up", 1, 0, 2, 0, 0, 0, "gives up"},

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/modules/modules.h"
+#include "qob/dictionary/huge_dic.h"
 #include "platform/system/registry.h"
 #include "test_data.h"
 
@@ -59,6 +60,88 @@ TEST_F(VerbforgeApi, ConjugatesAndAgreesThroughTheCInterface) {
   EXPECT_STREQ(VfUserDeclineNoun(user_, "0", "casa", 0, 1, 1), "casas");
   EXPECT_STREQ(VfUserDeclineAdjective(user_, "0", "blanco", 1, 1, 1, 0), "blancas");
   EXPECT_EQ(VfGetDictionary("0", 14), nullptr);
+}
+
+// Italian and French through the C interface: the short imperatives that
+// take attached pronouns, negated and compound forms, agreement.
+TEST(VerbforgeApiRomance, ItalianAndFrench) {
+  VfSetDataPath(DataRoot().c_str());
+  ASSERT_EQ(VfOpen("2"), 1);
+  ASSERT_EQ(VfOpen("4"), 1);
+  const intptr_t user = VfOpenUser();
+  auto conj = [&](const char* lang, const char* verb, int mood, int time, int person, int number,
+                  int negation, int feature) {
+    const char* r = VfUserConjugaVerb(user, lang, Cp(verb).c_str(), mood, time, person, number,
+                                      negation, feature);
+    return r == nullptr ? std::string("<null>") : U8(r);
+  };
+  EXPECT_EQ(conj("2", "dare", 2, 0, 1, 0, 0, 0), "da");
+  EXPECT_EQ(conj("2", "fare", 2, 0, 1, 0, 0, 0), "fa");
+  EXPECT_EQ(conj("2", "dire", 2, 0, 1, 0, 0, 0), "di");
+  EXPECT_EQ(conj("2", "stare", 2, 0, 1, 0, 0, 0), "sta");
+  EXPECT_EQ(conj("2", "andare", 2, 0, 1, 0, 0, 0), "va");
+  EXPECT_EQ(conj("2", "parlare", 2, 0, 1, 0, 1, 0), "non parlare");
+  EXPECT_EQ(conj("2", "parlare", 1, 0, 2, 0, 0, 1), "ha parlato");
+  EXPECT_EQ(conj("2", "andare", 1, 0, 2, 1, 0, 1), "sono andati");
+  EXPECT_EQ(conj("4", "parler", 1, 0, 2, 0, 1, 0), "ne parle pas");
+  EXPECT_EQ(conj("4", "aimer", 1, 0, 2, 0, 1, 0), "n'aime pas");
+  EXPECT_EQ(conj("4", "parler", 1, 0, 2, 0, 1, 1), "n'a pas parlé");
+  EXPECT_EQ(conj("4", "aller", 1, 0, 2, 1, 0, 1), "sont allés");
+  EXPECT_EQ(conj("4", "parler", 2, 0, 0, 0, 0, 0), "-");
+  EXPECT_STREQ(VfUserConcordWords(user, "2", "bianco", 0, 0, 1, 1, 0), "bianche");
+  EXPECT_STREQ(VfUserConcordWords(user, "2", "uomo", 0, 0, 0, 1, 0), "uomini");
+  EXPECT_EQ(U8(VfUserConcordWords(user, "4", Cp("œil").c_str(), 0, 0, 0, 1, 0)), "yeux");
+  EXPECT_STREQ(VfUserConcordWords(user, "4", "le", 0, 0, 1, 0, 0), "la");
+  EXPECT_STREQ(VfUserDeclineAdjective(user, "4", "grand", 1, 1, 1, 0), "grandes");
+  EXPECT_EQ(VfTenseCount("2"), 11);
+  EXPECT_EQ(VfTenseCount("4"), 11);
+  EXPECT_EQ(VfGetDictionary("2", 14), nullptr);
+  EXPECT_EQ(VfGetDictionary("4", 14), nullptr);
+  VfCloseUser(user);
+  VfClose("2");
+  VfClose("4");
+}
+
+// Dictionary 14: the separable verbs of the German data, in the dictionary
+// object's layout, owned by the library until the last VfClose of German.
+TEST(VerbforgeApiGerman, SeparableVerbDictionary) {
+  VfSetDataPath(DataRoot().c_str());
+  ASSERT_EQ(VfOpen("3"), 1);
+  ASSERT_EQ(VfOpen("3"), 1);
+  auto* dictionary = static_cast<qob::CHugeDic*>(VfGetDictionary("3", 14));
+  ASSERT_NE(dictionary, nullptr);
+  std::string data;
+  EXPECT_EQ(dictionary->Lookup("anfangen", data), 1);
+  EXPECT_EQ(data, ".an");
+  EXPECT_EQ(dictionary->Lookup(Cp("zurückkommen"), data), 1);
+  EXPECT_EQ(U8(data), ".zurück");
+  EXPECT_EQ(dictionary->Lookup("machen", data), 0);
+  EXPECT_EQ(dictionary->Lookup("besuchen", data), 0);
+  EXPECT_EQ(VfGetDictionary("3", 13), nullptr);
+  EXPECT_EQ(VfGetDictionary("0", 14), nullptr);
+  EXPECT_EQ(VfGetDictionary("9", 14), nullptr);
+  VfClose("3");
+  EXPECT_EQ(VfGetDictionary("3", 14), dictionary);  // still open once
+  EXPECT_EQ(dictionary->Lookup("aufstehen", data), 1);
+  VfClose("3");
+  EXPECT_EQ(VfGetDictionary("3", 14), nullptr);
+
+  // Through the C interface: the particle after the form, declension.
+  ASSERT_EQ(VfOpen("3"), 1);
+  const intptr_t user = VfOpenUser();
+  EXPECT_EQ(U8(VfUserConjugaVerb(user, "3", "anfangen", 1, 0, 2, 0, 0, 0)), "fängt.an");
+  EXPECT_STREQ(VfUserConjugaVerb(user, "3", "anfangen", 6, 0, 3, 2, 0, 0), "angefangen");
+  unsigned short count = 0;
+  EXPECT_STREQ(VfUserDeclineNounIndex(user, "3", "Bank", 0, 1, 1, &count, 0), "Banken");
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(U8(VfUserDeclineNounIndex(user, "3", "Bank", 0, 1, 1, &count, 1)), "Bänke");
+  EXPECT_EQ(U8(VfUserConcordWordsIndex(user, "3", "Bank", 0, 0, 0, 1, 0, &count, 1)), "Bänke");
+  EXPECT_STREQ(VfUserDeclineNoun(user, "3", "Haus", 0, 0, 4), "Hauses");
+  EXPECT_EQ(U8(VfUserDeclineAdjective(user, "3", Cp("groß").c_str(), 1, 0, 3, 2)), "großen");
+  EXPECT_STREQ(VfUserDeclineAdjective(user, "3", "der", 0, 0, 3, 0), "dem");
+  EXPECT_EQ(VfTenseCount("3"), 8);
+  VfCloseUser(user);
+  VfClose("3");
 }
 
 TEST_F(VerbforgeApi, VariantsAndTheirCount) {
@@ -177,7 +260,7 @@ TEST(VerbforgeApiOpen, ReferencesCountAndMissingDataFails) {
   EXPECT_EQ(VfTenseCount("1"), 0);
   VfClose("1");  // closing more often than opened is harmless
 
-  EXPECT_EQ(VfOpen("2"), 0);  // no Italian data yet
+  EXPECT_EQ(VfOpen("5"), 0);  // no Portuguese data
   EXPECT_EQ(VfOpen("6"), 0);
   EXPECT_EQ(VfOpen(nullptr), 0);
   EXPECT_EQ(VfOpen(""), 0);

@@ -7,31 +7,19 @@
 #include <vector>
 
 #include "concord.h"
+#include "declension.h"
 #include "test_data.h"
 
 namespace verbforge {
 namespace {
 
 using testing::Bundled;
+using testing::ExpectConcord;
 using testing::Cp;
 using testing::U8;
 
-struct Case {
-  const char* word;
-  int gender, number, degree;
-  const char* form;
-};
-
-void ExpectAll(const char* code, const std::vector<Case>& cases) {
-  const Language& lang = Bundled(code);
-  for (const Case& c : cases) {
-    EXPECT_EQ(U8(Concord(lang, Cp(c.word), c.gender, c.number, c.degree).front()), c.form)
-        << code << " " << c.word << " g" << c.gender << " n" << c.number << " d" << c.degree;
-  }
-}
-
 TEST(Concord, SpanishFeaturesComposeOneAtATime) {
-  ExpectAll("es", {
+  ExpectConcord("es", {
       {"blanco", 1, 0, 0, "blanca"},
       {"blanca", 0, 1, 0, "blancas"},
       {"blanco", 0, 1, 0, "blancos"},
@@ -64,7 +52,7 @@ TEST(Concord, SpanishFeaturesComposeOneAtATime) {
 }
 
 TEST(Concord, SpanishFormsThatAlreadyAgreeStay) {
-  ExpectAll("es", {
+  ExpectConcord("es", {
       {"blanca", 1, 0, 0, "blanca"},
       {"blancas", 0, 1, 0, "blancas"},
       {"blancas", 1, 0, 0, "blancas"},
@@ -82,7 +70,7 @@ TEST(Concord, SpanishFormsThatAlreadyAgreeStay) {
 }
 
 TEST(Concord, SpanishDegrees) {
-  ExpectAll("es", {
+  ExpectConcord("es", {
       {"blanco", 0, 0, 1, "más blanco"},
       {"blanco", 0, 0, 2, "más blanco"},
       {"más blanco", 1, 0, 0, "más blanca"},
@@ -96,7 +84,7 @@ TEST(Concord, SpanishDegrees) {
 }
 
 TEST(Concord, SpanishNounPlurals) {
-  ExpectAll("es", {
+  ExpectConcord("es", {
       {"casa", 0, 1, 0, "casas"},       {"coche", 0, 1, 0, "coches"},
       {"papel", 0, 1, 0, "papeles"},    {"ciudad", 0, 1, 0, "ciudades"},
       {"reloj", 0, 1, 0, "relojes"},    {"rey", 0, 1, 0, "reyes"},
@@ -115,7 +103,7 @@ TEST(Concord, SpanishNounPlurals) {
 }
 
 TEST(Concord, EnglishNounPlurals) {
-  ExpectAll("en", {
+  ExpectConcord("en", {
       {"cat", 0, 1, 0, "cats"},          {"day", 0, 1, 0, "days"},
       {"city", 0, 1, 0, "cities"},       {"box", 0, 1, 0, "boxes"},
       {"church", 0, 1, 0, "churches"},   {"dish", 0, 1, 0, "dishes"},
@@ -135,7 +123,7 @@ TEST(Concord, EnglishNounPlurals) {
 }
 
 TEST(Concord, EnglishDegreesAndDeterminers) {
-  ExpectAll("en", {
+  ExpectConcord("en", {
       {"big", 0, 0, 1, "bigger"},         {"big", 0, 0, 2, "biggest"},
       {"good", 0, 0, 1, "better"},        {"good", 0, 0, 2, "best"},
       {"bad", 0, 0, 2, "worst"},          {"happy", 0, 0, 1, "happier"},

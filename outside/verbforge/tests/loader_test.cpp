@@ -11,6 +11,7 @@
 #include <string>
 
 #include "conjugator.h"
+#include "declension.h"
 #include "loader.h"
 #include "test_data.h"
 
@@ -88,6 +89,23 @@ TEST(Loader, ErrorsNameTheFileAndLine) {
       {base + "plural zz=1 : -; {}s\n", "t.txt:8: unknown rule condition \"zz=1\""},
       {base + "forms : a; b; c\n", "t.txt:8: forms lists 2 cells"},
       {base + "include other.txt\n", "t.txt:8: include is only allowed in language.txt"},
+      {base + "negation ne around-first pas x\n", "t.txt:8: negation <word> before|after-first, or"},
+      {base + "negation ne sideways\n", "t.txt:8: negation place is before, after-first or"},
+      {base + "elision ne n'\n", "t.txt:8: elision <word> <written form> <letters>"},
+      {base + "adjectives : a; -; b\n", "t.txt:8: \"-\" is not a word"},
+      {base + "nouns x : a\n", "t.txt:8: nouns takes only its list"},
+      {base + "adjectives\n", "t.txt:8: \"adjectives\" needs \": list\""},
+      {base + "case k 5 0 : -; {}s\n", "t.txt:8: \"5\" is not a number from 1 to 4"},
+      {base + "case k 1 0 : {}s\n", "t.txt:8: a rule lists <ending to strip|-> ; <result|->"},
+      {base + "noun Haus n nope : Hauser\n", "t.txt:8: unknown declension \"nope\""},
+      {base + "noun Haus x : Hauser\n", "t.txt:8: a noun's gender is m, f or n"},
+      {base + "ending 3 0 0 : a; b; c; d\n", "t.txt:8: \"3\" is not a number from 0 to 2"},
+      {base + "ending 0 0 0 : a; b\n", "t.txt:8: ending <kind 0-2> <gender 0-2>"},
+      {base + "determiner der : a; b\n", "t.txt:8: determiner <word> : 16 forms"},
+      {base + "default en p+q\n", "t.txt:8: unknown paradigm \"q\""},
+      {base + "default en p mood=1\n", "t.txt:8: a default line takes only flag="},
+      {base + "join p t t = et stems=r\n", "t.txt:8: stems= lists capital stem letters"},
+      {base + "participle-before-last x\n", "t.txt:8: participle-before-last takes no field"},
       {base + "row p 0 0\n", "t.txt:8: \"row\" needs \": list\""},
       {"vowels aeiou\nlanguage 1 en\nlanguage 2 it\n", "t.txt:3: a second language line"},
       {"paradigm p -\n", "language data declares no vowels"},
@@ -149,6 +167,38 @@ TEST(Loader, SeparableParticles) {
   EXPECT_EQ(Conjugate(*r.language, "ankommen", 1, 0, 2, 1, 0, 0), "kommen.an");
   EXPECT_EQ(Conjugate(*r.language, "ankommen", 0, 0, 3, 2, 0, 0), "ankommen");
   EXPECT_EQ(Conjugate(*r.language, "ankommen", 6, 0, 3, 2, 0, 0), "angekommen");
+}
+
+// A made-up language with cases: noun classes, adjective endings, a
+// determiner, junction rules for named stems and a default with a mix-in.
+TEST(Loader, DeclensionAndNamedStemJoins) {
+  const LoadResult r = LoadLanguageText(std::string(kMinimal) +
+                                            "paradigm strong -\n"
+                                            "row strong 1 1 : {P}; {P}st; {P}; {P}en; {P}t; {P}en\n"
+                                            "join strong d st = est stems=P\n"
+                                            "verb finden p+strong P=fand\n"
+                                            "default ieren p flag=x\n"
+                                            "case k 4 0 : -; {}s\n"
+                                            "case k 3 1 end=n : -; -\n"
+                                            "case k 3 1 : -; {}n\n"
+                                            "noun Tag m k : Tage\n"
+                                            "ending 0 0 0 : er; en; em; en\n"
+                                            "declstem end=el : el; {}l\n"
+                                            "determiner der : der; den; dem; des; die; die; der; der; "
+                                            "das; das; dem; des; die; die; den; der\n",
+                                        "t.txt");
+  ASSERT_TRUE(r.ok()) << r.error;
+  const Language& l = *r.language;
+  EXPECT_EQ(Conjugate(l, "finden", 1, 1, 1, 0, 0, 0), "fandest");
+  EXPECT_EQ(Conjugate(l, "finden", 1, 1, 0, 1, 0, 0), "fanden");
+  EXPECT_EQ(DeclineNoun(l, "Tag", 0, 0, 4).front(), "Tags");
+  EXPECT_EQ(DeclineNoun(l, "Tag", 0, 1, 3).front(), "Tagen");
+  EXPECT_EQ(DeclineNoun(l, "Tage", 0, 1, 3).front(), "Tagen");
+  EXPECT_EQ(DeclineAdjective(l, "dunkel", 0, 0, 1, 0).front(), "dunkler");
+  EXPECT_EQ(DeclineAdjective(l, "die", 2, 0, 3, 0).front(), "dem");
+  // A case without rules keeps the form; a kind without endings too.
+  EXPECT_EQ(DeclineNoun(l, "Tag", 0, 0, 2).front(), "Tag");
+  EXPECT_EQ(DeclineAdjective(l, "dunkel", 0, 0, 1, 1).front(), "dunkel");
 }
 
 // Forms that refer to each other in a circle, or fan out without end, give

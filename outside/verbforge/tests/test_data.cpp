@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 
+#include "concord.h"
 #include "conjugator.h"
 #include "loader.h"
 #include "platform/text/codec.h"
@@ -54,6 +55,23 @@ void ExpectParadigm(const Language& lang, const char* verb, const std::vector<Ex
   for (const TenseRow& t : lang.tenses) {
     EXPECT_TRUE(covered[RowKey(t.mood, t.time)])
         << verb << ": no expected forms for row " << t.mood << "." << t.time;
+  }
+}
+
+void ExpectForms(const char* code, const std::vector<FormCase>& cases) {
+  const Language& lang = Bundled(code);
+  for (const FormCase& f : cases) {
+    EXPECT_EQ(U8(Conjugate(lang, Cp(f.verb), f.mood, f.time, f.person, f.number, 0, 0)), f.form)
+        << code << " " << f.verb << " " << f.mood << "." << f.time << " p" << f.person << " n"
+        << f.number;
+  }
+}
+
+void ExpectConcord(const char* code, const std::vector<ConcordCase>& cases) {
+  const Language& lang = Bundled(code);
+  for (const ConcordCase& c : cases) {
+    EXPECT_EQ(U8(Concord(lang, Cp(c.word), c.gender, c.number, c.degree).front()), c.form)
+        << code << " " << c.word << " g" << c.gender << " n" << c.number << " d" << c.degree;
   }
 }
 

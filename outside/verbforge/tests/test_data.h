@@ -13,7 +13,7 @@ namespace verbforge::testing {
 // "<source>/data" (from QOB_SOURCE_DIR, set by CTest).
 std::string DataRoot();
 
-// The bundled language ("es", "en"), loaded once; a failed load fails the
+// The bundled language ("es", "en", "it", "de", "fr"), loaded once; a failed load fails the
 // calling test with the loader's message.
 const Language& Bundled(const std::string& code);
 
@@ -34,5 +34,21 @@ struct ExpectedRow {
 // Checks every form of the rows given, and that they cover every tense row
 // of the language.
 void ExpectParadigm(const Language& lang, const char* verb, const std::vector<ExpectedRow>& rows);
+
+// One simple form (UTF-8), without negation or further feature.
+struct FormCase {
+  const char* verb;
+  int mood, time, person, number;
+  const char* form;
+};
+void ExpectForms(const char* code, const std::vector<FormCase>& cases);
+
+// One agreement request (UTF-8) and the form expected.
+struct ConcordCase {
+  const char* word;
+  int gender, number, degree;
+  const char* form;
+};
+void ExpectConcord(const char* code, const std::vector<ConcordCase>& cases);
 
 }  // namespace verbforge::testing

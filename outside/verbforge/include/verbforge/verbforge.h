@@ -70,8 +70,10 @@ VERBFORGE_API const char* VfUserConjugaVerb(intptr_t user, const char* language,
                                             const char* infinitive, int mood, int time,
                                             int person, int number, int negation, int feature);
 
-/* A noun in the given gender, number and case. Languages without cases give
- * the agreement of VfUserConcordWords in number. */
+/* A noun in the given gender, number and case (1-4; 0 and 5 answer as the
+ * nominative). A language with cases takes the gender from its data and
+ * keeps the noun's capital; languages without cases give the agreement of
+ * VfUserConcordWords in number. */
 VERBFORGE_API const char* VfUserDeclineNoun(intptr_t user, const char* language, const char* word,
                                             int gender, int number, int grammatical_case);
 
@@ -83,8 +85,11 @@ VERBFORGE_API const char* VfUserDeclineNounIndex(intptr_t user, const char* lang
                                                  unsigned short* variant_count,
                                                  int variant_index);
 
-/* An adjective in the given gender, number, case and declension kind.
- * Languages without cases give the agreement of VfUserConcordWords. */
+/* An adjective in the given gender, number, case and declension kind, or a
+ * determiner ("der", "ein", "dieser", "mein") from its table (the kind does
+ * not apply; a form the determiner lacks, "ein" in the plural, is the
+ * empty text). Languages without cases give the agreement of
+ * VfUserConcordWords. */
 VERBFORGE_API const char* VfUserDeclineAdjective(intptr_t user, const char* language,
                                                  const char* word, int gender, int number,
                                                  int grammatical_case, int kind);
@@ -114,8 +119,11 @@ VERBFORGE_API short VfTenseTime(const char* language, int row);
 /* 1 (VF_TENSE_NOT_ENUMERATED) on rows that form matching must skip. */
 VERBFORGE_API short VfTenseFlag(const char* language, int row);
 
-/* A dictionary the library owns for a language (the German separable verbs
- * are number 14). Null when the language has none by that number. */
+/* A dictionary the library owns for an open language: number 14 holds its
+ * separable verbs, each infinitive with "." + its particle as data
+ * ("anfangen" -> ".an"), in the layout of the suite's dictionary object
+ * (CHugeDic). Null when the language has none by that number. It stays
+ * valid until the language's last VfClose; callers never free it. */
 VERBFORGE_API void* VfGetDictionary(const char* language, int number);
 
 #ifdef __cplusplus
