@@ -10,6 +10,7 @@ packages=(
   liblmdb-dev
   apertium apertium-en-es apertium-eng-spa
   zlib1g-dev libpng-dev libjpeg-dev libminizip-dev
+  libpcre2-dev
 )
 
 missing=()

@@ -42,18 +42,15 @@ bool CSGrep::Compile(std::string_view pattern) {
   return true;
 }
 
-bool CSGrep::MatchWithBudget(std::string_view text, GrepMatch& match, uint64_t& steps_left) const {
+bool CSGrep::Match(std::string_view text, size_t from, GrepMatch& match) const {
   if (!program_) {
     match.Clear();
     return false;
   }
-  return RunProgram(*program_, text, match, steps_left);
+  return RunProgram(*program_, text, from, match);
 }
 
-bool CSGrep::Match(std::string_view text, GrepMatch& match) const {
-  uint64_t steps = kMaxMatchSteps;
-  return MatchWithBudget(text, match, steps);
-}
+bool CSGrep::Match(std::string_view text, GrepMatch& match) const { return Match(text, 0, match); }
 
 bool CSGrep::Match(std::string_view text) { return Match(text, last_); }
 
@@ -67,12 +64,10 @@ size_t CSGrep::GroupEnd(int n) const {
 
 namespace {
 
-// out := text before the match + the expanded replacement + text after it.
-// `out` must not hold `text`.
-void Expand(std::string_view replacement, std::string_view text, const GrepMatch& match,
-            std::string& out) {
-  out.clear();
-  out.append(text.substr(0, match.start[0]));
+// Appends `replacement` with "?n" expanded to the groups of `match` in
+// `text`. `out` must not hold `text` or `replacement`.
+void AppendExpansion(std::string_view replacement, std::string_view text, const GrepMatch& match,
+                     std::string& out) {
   for (size_t i = 0; i < replacement.size(); ++i) {
     const char c = replacement[i];
     const char next = i + 1 < replacement.size() ? replacement[i + 1] : '\0';
@@ -86,6 +81,15 @@ void Expand(std::string_view replacement, std::string_view text, const GrepMatch
       out.push_back(c);
     }
   }
+}
+
+// out := text before the match + the expanded replacement + text after it.
+// `out` must not hold `text`.
+void Expand(std::string_view replacement, std::string_view text, const GrepMatch& match,
+            std::string& out) {
+  out.clear();
+  out.append(text.substr(0, match.start[0]));
+  AppendExpansion(replacement, text, match, out);
   out.append(text.substr(match.end[0]));
 }
 
@@ -114,26 +118,53 @@ bool CSGrep::Substitute(std::string_view replacement, std::string_view text, std
 }
 
 bool CSGrep::ReplaceAll(std::string& text, bool once) const {
+  bool limit = false;
+  return ReplaceAll(text, once, MaxReplaceLength(text.size()), limit);
+}
+
+bool CSGrep::ReplaceAll(std::string& text, bool once, size_t max_length, bool& limit) const {
+  limit = false;
   if (replacement_ == text || !program_) return false;
-  // A replacement that matches again ("a" by "aa") would repeat without end;
-  // the rounds, the growth of the text and the match work are bounded.
-  const size_t max_rounds = kReplaceRoundsBase + 2 * text.size();
-  const size_t max_length = kReplaceGrowthBase + 16 * text.size();
-  uint64_t steps_left = 2 * kMaxMatchSteps;
+  // Each round searches on after the last replacement, so the text from
+  // there on is always the rest of the original: the rounds are one pass
+  // over it, and the result is built as it goes (`out`, then the rest).
+  // Matching there sees the same text the whole new text would show, "^"
+  // included: it can hold only while nothing was written before.
+  const std::string_view original = text;
+  std::string out;
+  size_t rest = 0;  // where the unread rest of `original` begins
   bool changed = false;
   GrepMatch match;
-  std::string next;
-  for (size_t round = 0; round < max_rounds; ++round) {
-    uint64_t round_steps = std::min<uint64_t>(steps_left, kMaxMatchSteps);
-    const uint64_t before = round_steps;
-    const bool found = MatchWithBudget(text, match, round_steps);
-    steps_left -= before - round_steps;
-    if (!found) break;
-    Expand(replacement_, text, match, next);
-    if (next == text || next.size() > max_length) break;
-    text.swap(next);
+  std::string expansion;
+  for (;;) {
+    const std::string_view view = out.empty() ? original.substr(rest) : original;
+    const size_t from = out.empty() ? 0 : rest;
+    if (!Match(view, from, match)) break;
+    const size_t base = out.empty() ? rest : 0;  // offset of `view` in `original`
+    const size_t start = base + match.start[0];
+    const size_t end = base + match.end[0];
+    expansion.clear();
+    AppendExpansion(replacement_, view, match, expansion);
+    // A round that gives the text back unchanged ends the loop.
+    if (original.substr(start, end - start) == expansion) break;
+    if (out.size() + (start - rest) + expansion.size() + (original.size() - end) > max_length) {
+      limit = true;
+      return false;  // `text` is still the original
+    }
+    out.append(original.substr(rest, start - rest));
+    out.append(expansion);
+    rest = end;
     changed = true;
     if (once) break;
+    if (start == end) {
+      // After an empty match the next search begins one character on.
+      if (rest == original.size()) break;
+      out.push_back(original[rest++]);
+    }
+  }
+  if (changed) {
+    out.append(original.substr(rest));
+    text.swap(out);
   }
   return changed;
 }
