@@ -51,10 +51,11 @@ void CompareMatchers(std::string_view pattern, std::string_view text) {
   std::string error;
   if (!pi::CompilePattern(pattern, program, error)) return;
   for (size_t from : {size_t{0}, text.size() / 2}) {
+    const size_t min_end = from + text.size() / 4;
     qob::GrepMatch by_steps, by_automaton;
     bool aborted = false;
-    const bool found = pi::RunBacktracker(program, text, from, by_steps, 200000, aborted);
-    const bool also = pi::RunAutomaton(program, text, from, by_automaton);
+    const bool found = pi::RunBacktracker(program, text, from, min_end, by_steps, 200000, aborted);
+    const bool also = pi::RunAutomaton(program, text, from, min_end, by_automaton);
     if (aborted) continue;
     if (found != also || by_steps.start != by_automaton.start || by_steps.end != by_automaton.end) {
       __builtin_trap();

@@ -57,8 +57,9 @@ thread_local Scratch t_scratch;
 
 class Automaton {
  public:
-  Automaton(const Program& program, std::string_view text, Scratch& scratch)
+  Automaton(const Program& program, std::string_view text, size_t min_end, Scratch& scratch)
       : prog_(program),
+        min_end_(min_end),
         nodes_(program.nodes.data()),
         text_(reinterpret_cast<const unsigned char*>(text.data())),
         size_(text.size()),
@@ -196,8 +197,10 @@ class Automaton {
         const Node& node = nodes_[n];
         switch (node.op) {
           case kEnd:
-            caps[1] = pos;
-            Keep(list, n, 0, caps);
+            if (pos >= min_end_) {
+              caps[1] = pos;
+              Keep(list, n, 0, caps);
+            }
             n = kNoNode;
             break;
           case kBol:
@@ -273,6 +276,7 @@ class Automaton {
   }
 
   const Program& prog_;
+  size_t min_end_;
   const Node* nodes_;
   const unsigned char* text_;
   size_t size_;
@@ -283,10 +287,11 @@ class Automaton {
 
 }  // namespace
 
-bool RunAutomaton(const Program& program, std::string_view text, size_t from, GrepMatch& match) {
+bool RunAutomaton(const Program& program, std::string_view text, size_t from, size_t min_end,
+                  GrepMatch& match) {
   match.Clear();
   if (program.nodes.empty() || from > text.size()) return false;
-  Automaton automaton(program, text, t_scratch);
+  Automaton automaton(program, text, min_end, t_scratch);
   const bool found = automaton.Run(from, match);
   if (!found) match.Clear();
   // A long text with many live threads may grow the lists a lot; give that

@@ -29,8 +29,9 @@ thread_local std::vector<Frame> t_stack;
 
 class Matcher {
  public:
-  Matcher(const Program& program, std::string_view text, uint64_t& steps)
+  Matcher(const Program& program, std::string_view text, size_t min_end, uint64_t& steps)
       : prog_(program),
+        min_end_(min_end),
         nodes_(program.nodes.data()),
         text_(reinterpret_cast<const unsigned char*>(text.data())),
         size_(text.size()),
@@ -52,6 +53,10 @@ class Matcher {
       bool ok = true;
       switch (node.op) {
         case kEnd:
+          if (pos < min_end_) {
+            ok = false;
+            break;
+          }
           caps_[0] = at;
           caps_[GrepMatch::kSlots] = pos;
           return true;
@@ -242,6 +247,7 @@ class Matcher {
   }
 
   const Program& prog_;
+  size_t min_end_;
   const Node* nodes_;
   const unsigned char* text_;
   size_t size_;
@@ -285,11 +291,11 @@ namespace {
 constexpr uint64_t kStepsPerChar = 16;
 constexpr uint64_t kStepsBase = 256;
 
-bool Run(const Program& program, std::string_view text, size_t from, GrepMatch& match,
+bool Run(const Program& program, std::string_view text, size_t from, size_t min_end, GrepMatch& match,
          uint64_t& steps_left, bool& aborted) {
   if (program.nodes.empty() || from > text.size()) return false;
   if (!program.must.empty() && text.find(program.must, from) == std::string_view::npos) return false;
-  Matcher m(program, text, steps_left);
+  Matcher m(program, text, min_end, steps_left);
   auto found = [&](size_t at) {
     if (!m.Try(at)) {
       aborted = m.aborted();
@@ -317,11 +323,11 @@ bool Run(const Program& program, std::string_view text, size_t from, GrepMatch& 
 
 }  // namespace
 
-bool RunBacktracker(const Program& program, std::string_view text, size_t from, GrepMatch& match,
-                    uint64_t steps, bool& aborted) {
+bool RunBacktracker(const Program& program, std::string_view text, size_t from, size_t min_end,
+                    GrepMatch& match, uint64_t steps, bool& aborted) {
   match.Clear();
   aborted = false;
-  const bool found = Run(program, text, from, match, steps, aborted);
+  const bool found = Run(program, text, from, min_end, match, steps, aborted);
   if (!found) match.Clear();
   // A rare deep match may grow the thread's stack; give that back.
   constexpr size_t kKeptFrames = 1 << 12;
@@ -329,13 +335,14 @@ bool RunBacktracker(const Program& program, std::string_view text, size_t from, 
   return found;
 }
 
-bool RunProgram(const Program& program, std::string_view text, size_t from, GrepMatch& match) {
+bool RunProgram(const Program& program, std::string_view text, size_t from, size_t min_end,
+                GrepMatch& match) {
   const size_t rest = from <= text.size() ? text.size() - from : 0;
   bool aborted = false;
   const bool found =
-      RunBacktracker(program, text, from, match, kStepsBase + kStepsPerChar * (rest + 1), aborted);
+      RunBacktracker(program, text, from, min_end, match, kStepsBase + kStepsPerChar * (rest + 1), aborted);
   if (!aborted) return found;
-  return RunAutomaton(program, text, from, match);
+  return RunAutomaton(program, text, from, min_end, match);
 }
 
 }  // namespace qob::pattern_internal

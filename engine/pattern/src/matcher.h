@@ -19,20 +19,22 @@
 namespace qob::pattern_internal {
 
 // Finds the first match of `program` in `text` that starts at or after
-// `from` ("^" still means the start of `text`): the leftmost start
-// position, and at it the first success in the program's order of
-// choices. Fills `match` (cleared first; cleared again when nothing
+// `from` and ends at or after `min_end` ("^" still means the start of
+// `text`): the leftmost start position, and at it the first success in the
+// program's order of choices. Fills `match` (cleared first; cleared again when nothing
 // matches). Scratch memory is per thread, so distinct programs and texts
 // may be matched from several threads at once.
-bool RunProgram(const Program& program, std::string_view text, size_t from, GrepMatch& match);
+bool RunProgram(const Program& program, std::string_view text, size_t from, size_t min_end,
+                GrepMatch& match);
 
 // The backtracker alone, with a budget of `steps` steps: true with
 // `aborted` false when it found a match, false with `aborted` true when the
 // budget or its stack ran out first.
-bool RunBacktracker(const Program& program, std::string_view text, size_t from, GrepMatch& match,
-                    uint64_t steps, bool& aborted);
+bool RunBacktracker(const Program& program, std::string_view text, size_t from, size_t min_end,
+                    GrepMatch& match, uint64_t steps, bool& aborted);
 
 // The automaton alone.
-bool RunAutomaton(const Program& program, std::string_view text, size_t from, GrepMatch& match);
+bool RunAutomaton(const Program& program, std::string_view text, size_t from, size_t min_end,
+                  GrepMatch& match);
 
 }  // namespace qob::pattern_internal

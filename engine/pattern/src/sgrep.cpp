@@ -47,7 +47,7 @@ bool CSGrep::Match(std::string_view text, size_t from, GrepMatch& match) const {
     match.Clear();
     return false;
   }
-  return RunProgram(*program_, text, from, match);
+  return RunProgram(*program_, text, from, 0, match);
 }
 
 bool CSGrep::Match(std::string_view text, GrepMatch& match) const { return Match(text, 0, match); }
@@ -125,45 +125,60 @@ bool CSGrep::ReplaceAll(std::string& text, bool once) const {
 bool CSGrep::ReplaceAll(std::string& text, bool once, size_t max_length, bool& limit) const {
   limit = false;
   if (replacement_ == text || !program_) return false;
-  // Each round searches on after the last replacement, so the text from
-  // there on is always the rest of the original: the rounds are one pass
-  // over it, and the result is built as it goes (`out`, then the rest).
-  // Matching there sees the same text the whole new text would show, "^"
-  // included: it can hold only while nothing was written before.
-  const std::string_view original = text;
+  // Each round searches from the start of the last replacement and takes
+  // only a match that reaches past it: the replacement may be the left
+  // context of the next match (a separator a pattern consumed), but is never
+  // rewritten on its own, so a replacement that matches again ("a" by "aa")
+  // ends, and every round eats into the text not yet searched.
+  //
+  // The text is `out` (settled, never searched again) followed by the view,
+  // which is kept at the back of `work` with room before it, so that a
+  // round writes its replacement in front of the unread rest without moving
+  // that rest.
   std::string out;
-  size_t rest = 0;  // where the unread rest of `original` begins
+  std::string work = text;
+  size_t vstart = 0;   // the view is work[vstart..]
+  size_t min_end = 0;  // in the view: a match must end here or later
   bool changed = false;
   GrepMatch match;
   std::string expansion;
   for (;;) {
-    const std::string_view view = out.empty() ? original.substr(rest) : original;
-    const size_t from = out.empty() ? 0 : rest;
-    if (!Match(view, from, match)) break;
-    const size_t base = out.empty() ? rest : 0;  // offset of `view` in `original`
-    const size_t start = base + match.start[0];
-    const size_t end = base + match.end[0];
+    // "^" holds at the view's start only while nothing was settled; else
+    // the matcher is shown one character before the view, so that the
+    // view's start is not the text's start.
+    const size_t lead = out.empty() ? 0 : 1;
+    const std::string_view seen(work.data() + vstart - lead, work.size() - vstart + lead);
+    if (!RunProgram(*program_, seen, lead, lead + min_end, match)) break;
+    const size_t start = match.start[0] - lead;
+    const size_t end = match.end[0] - lead;
     expansion.clear();
-    AppendExpansion(replacement_, view, match, expansion);
+    AppendExpansion(replacement_, seen, match, expansion);
     // A round that gives the text back unchanged ends the loop.
-    if (original.substr(start, end - start) == expansion) break;
-    if (out.size() + (start - rest) + expansion.size() + (original.size() - end) > max_length) {
+    if (seen.substr(match.start[0], end - start) == expansion) break;
+    const size_t view_size = work.size() - vstart;
+    if (out.size() + start + expansion.size() + (view_size - end) > max_length) {
       limit = true;
       return false;  // `text` is still the original
     }
-    out.append(original.substr(rest, start - rest));
-    out.append(expansion);
-    rest = end;
+    out.append(work, vstart, start);
+    size_t rest = vstart + end;  // the unread rest starts here in `work`
+    if (rest < expansion.size() + 1) {
+      // Not room enough before the rest: move it back, leaving room for
+      // this replacement and as much again for later ones.
+      const size_t room = 2 * (expansion.size() + 1) + (work.size() - rest) / 4;
+      std::string grown(room, '\0');
+      grown.append(work, rest);
+      work.swap(grown);
+      rest = room;
+    }
+    vstart = rest - expansion.size();
+    work.replace(vstart, expansion.size(), expansion);
+    min_end = expansion.size() + 1;
     changed = true;
     if (once) break;
-    if (start == end) {
-      // After an empty match the next search begins one character on.
-      if (rest == original.size()) break;
-      out.push_back(original[rest++]);
-    }
   }
   if (changed) {
-    out.append(original.substr(rest));
+    out.append(work, vstart);
     text.swap(out);
   }
   return changed;

@@ -249,13 +249,14 @@ TEST(CSGrepReplaceAll, EachRoundSearchesOnAfterTheLastReplacement) {
       {"a", "aa", "xa", true, "xaa"},
       {"a", "aa", "aba", true, "aabaa"},
       {".+", "?0?0", "ab", true, "abab"},
-      // What the replacement leaves before the search point is not searched
-      // again: "aaaa" by halves is one pass.
-      {"aa", "a", "aaaa", true, "aa"},
+      // A replacement is the left context of the next match.
+      {"aa", "a", "aaaa", true, "a"},
+      {"(^| )(it)'s( |$)", "?1?2 is?3", "it's what's it's", true, "it is what's it is"},
+      {"(^| )([a-z]+)'s( |$)", "?1?2 is?3", "it's what's it's", true, "it is what is it is"},
       // "^" holds again while nothing was written before the search point.
       {"^a", "", "aaab", true, "b"},
       {"^ ", "", "   x ", true, "x "},
-      // An empty match: the next search starts one character on.
+      // An empty match: the next one must reach past it.
       {"x*", "-", "ab", true, "-a-b-"},
       // A round that gives the text back unchanged ends the loop (an empty
       // match with an empty replacement too).

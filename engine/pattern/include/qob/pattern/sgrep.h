@@ -136,10 +136,11 @@ class QOB_PATTERN_API CSGrep : public platform::archive::Serializable {
   // Rewrites `text` with Replacement(): false at once when the replacement
   // equals the text; else, while the pattern matches, the first match is
   // substituted, ending at a round that changes nothing or after one change
-  // when `once`. Each round searches on from the end of the last
-  // replacement (one character further after an empty match), so a
-  // replacement that matches again ("a" by "aa") is not rewritten again and
-  // the rounds are one pass over the text. True when the text changed.
+  // when `once`. Each round searches from the start of the last replacement
+  // and takes only a match that reaches past it: the replacement can be the
+  // left context of the next match, but a replacement that matches again
+  // ("a" by "aa") is not rewritten again, and the rounds are one pass over
+  // the text. True when the text changed.
   // A text that would grow past MaxReplaceLength(its length) is left as it
   // was and the result is false; the four-argument form reports that.
   bool ReplaceAll(std::string& text, bool once) const;
