@@ -12,6 +12,7 @@ packages=(
   apertium apertium-en-es apertium-eng-spa
   zlib1g-dev libpng-dev libjpeg-dev libminizip-dev
   libxml2-dev
+  libpcre2-dev
 )
 
 missing=()

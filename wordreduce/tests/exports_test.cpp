@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "handle_registry.h"
 #include "qob/dictionary/huge_dic.h"
@@ -97,6 +98,27 @@ TEST_F(HandleTest, NullUnknownFreedAndInvalidHandlesGiveTheFailureValues) {
   StmDestroyHandle(invalid_handle);  // twice: ignored
   StmDestroyHandle(0);
   EXPECT_EQ(StmTypeCount(handle_), 2);
+}
+
+TEST_F(HandleTest, DestroyedHandleStaysInvalidWhenNewDataTakesItsMemory) {
+  auto first = std::make_unique<CHandleData>(nullptr, 0, "perros");
+  first->Add("perro", "SS");
+  const CHandleData* old_data = first.get();
+  const StmHandle destroyed = HandleRegistry::Get().Add(std::move(first));
+  StmDestroyHandle(destroyed);
+  std::vector<StmHandle> made;
+  bool reused = false;
+  for (int i = 0; i < 64 && !reused; ++i) {
+    auto data = std::make_unique<CHandleData>(nullptr, 0, "gatos");
+    data->Add("gato", "SS");
+    reused = data.get() == old_data;
+    made.push_back(HandleRegistry::Get().Add(std::move(data)));
+    EXPECT_NE(made.back(), destroyed);
+  }
+  EXPECT_EQ(StmTypeCount(destroyed), -1);
+  EXPECT_EQ(StmElementRoot(destroyed, 0), nullptr);
+  EXPECT_STREQ(StmElementRoot(made.back(), 0), "gato");
+  for (StmHandle h : made) StmDestroyHandle(h);
 }
 
 class SlotExportsTest : public ::testing::Test {

@@ -67,7 +67,8 @@ TEST_F(PairTest, ClosingThePairLeavesItsUsersWorking) {
 
 TEST_F(PairTest, HandlesOfTheWrongKindFindNothing) {
   const intptr_t user = OpenUser();
-  const intptr_t default_user = HandleRegistry::HandleOf(HandleRegistry::Get().FindPair(pair_)->DefaultUser());
+  const intptr_t default_user = HandleRegistry::Get().DefaultUserHandle(pair_);
+  ASSERT_NE(default_user, 0);
   EXPECT_EQ(QobGetUserTranslatedWordCount(pair_), -1);  // a pair is no user
   EXPECT_EQ(QobGetTranslatedWordCant(user), -1);        // a user is no pair
   EXPECT_EQ(QobOpenUser(user), 0);
@@ -76,6 +77,50 @@ TEST_F(PairTest, HandlesOfTheWrongKindFindNothing) {
   EXPECT_EQ(QobGetUserTranslatedWordCount(default_user), 0);
   EXPECT_EQ(QobCloseUser(default_user), 0);
   EXPECT_NE(HandleRegistry::Get().FindPair(pair_)->DefaultUser(), nullptr);
+}
+
+TEST_F(PairTest, ClosedHandlesStayInvalidWhenNewObjectsTakeTheirMemory) {
+  // A closed user: new users are opened until one lives where it lived.
+  const intptr_t closed_user = OpenUser();
+  const CTranslationUser* old_user = HandleRegistry::Get().FindUser(closed_user);
+  ASSERT_NE(old_user, nullptr);
+  ASSERT_EQ(QobCloseUser(closed_user), closed_user);
+  users_.clear();
+  bool reused = false;
+  for (int i = 0; i < 64 && !reused; ++i) {
+    const intptr_t user = OpenUser();
+    reused = HandleRegistry::Get().FindUser(user) == old_user;
+    QobSetUserSentence(user, "hola", 0);
+    EXPECT_NE(user, closed_user);
+  }
+  EXPECT_EQ(HandleRegistry::Get().FindUser(closed_user), nullptr);
+  EXPECT_EQ(QobGetUserTranslatedByteCount(closed_user), -1);
+  EXPECT_EQ(QobCloseUser(closed_user), 0);
+
+  // A closed pair, and its default user, the same way.
+  const intptr_t closed_default = HandleRegistry::Get().DefaultUserHandle(pair_);
+  const CTranslationProcess* old_pair = HandleRegistry::Get().FindPair(pair_);
+  const intptr_t closed_pair = pair_;
+  for (intptr_t u : users_) QobCloseUser(u);
+  users_.clear();
+  QobCloseTranslate(closed_pair);
+  std::vector<intptr_t> pairs;
+  reused = false;
+  for (int i = 0; i < 16 && !reused; ++i) {
+    auto process = std::make_unique<CTranslationProcess>(testing::MakeTestPairData());
+    ASSERT_TRUE(process->CreateDefaultUser());
+    pairs.push_back(HandleRegistry::Get().AddPair(std::move(process)));
+    reused = HandleRegistry::Get().FindPair(pairs.back()) == old_pair;
+    QobSetSentence(pairs.back(), "hola", 0);
+  }
+  EXPECT_EQ(HandleRegistry::Get().FindPair(closed_pair), nullptr);
+  EXPECT_EQ(QobGetTranslatedWordCant(closed_pair), -1);
+  EXPECT_EQ(QobOpenUser(closed_pair), 0);
+  EXPECT_EQ(HandleRegistry::Get().FindUser(closed_default), nullptr);
+  EXPECT_EQ(QobGetUserTranslatedByteCount(closed_default), -1);
+  pair_ = pairs.back();
+  pairs.pop_back();
+  for (intptr_t p : pairs) QobCloseTranslate(p);
 }
 
 TEST_F(PairTest, SentenceReadersWithoutASentenceGiveTheNoUserValue) {

@@ -4,7 +4,11 @@
 //
 // Input: one mode byte, then up to three fields separated by 0x1F
 // (pattern, replacement, text; for the file and archive modes the whole
-// rest is the file).
+// rest is the file). Inputs go up to 64 KiB (LLVMFuzzerInitialize below),
+// the longest texts the matcher must take in time linear in the text.
+//
+// The two matchers must agree: where the backtracker finds its answer
+// within a generous budget, the automaton gives the same match and groups.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -13,8 +17,11 @@
 #include <string_view>
 #include <vector>
 
+#include "matcher.h"
 #include "pattern_file.h"
+#include "program.h"
 #include "platform/archive/archive.h"
+#include "platform/fuzz_max_len.h"
 #include "qob/pattern/entry_field.h"
 #include "qob/pattern/sgrep.h"
 #include "qob/pattern/sgrep_array.h"
@@ -22,7 +29,8 @@
 
 namespace {
 
-constexpr size_t kMaxText = 2048;
+// The longest input a run tries unless told otherwise.
+constexpr size_t kMaxInput = 65536;
 
 std::vector<std::string_view> Fields(std::string_view rest) {
   std::vector<std::string_view> fields;
@@ -37,8 +45,26 @@ std::vector<std::string_view> Fields(std::string_view rest) {
   return fields;
 }
 
+void CompareMatchers(std::string_view pattern, std::string_view text) {
+  namespace pi = qob::pattern_internal;
+  pi::Program program;
+  std::string error;
+  if (!pi::CompilePattern(pattern, program, error)) return;
+  for (size_t from : {size_t{0}, text.size() / 2}) {
+    const size_t min_end = from + text.size() / 4;
+    qob::GrepMatch by_steps, by_automaton;
+    bool aborted = false;
+    const bool found = pi::RunBacktracker(program, text, from, min_end, by_steps, 200000, aborted);
+    const bool also = pi::RunAutomaton(program, text, from, min_end, by_automaton);
+    if (aborted) continue;
+    if (found != also || by_steps.start != by_automaton.start || by_steps.end != by_automaton.end) {
+      __builtin_trap();
+    }
+  }
+}
+
 void RunPattern(uint8_t mode, std::string_view pattern, std::string_view replacement, std::string_view text) {
-  if (text.size() > kMaxText) text = text.substr(0, kMaxText);
+  CompareMatchers(pattern, text);
   qob::CSGrep grep(pattern, replacement, mode);
   if (grep.Match(text)) {
     std::string out;
@@ -111,6 +137,11 @@ void RunTextUtils(std::string_view a, std::string_view b, std::string_view c) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  platform::fuzz::DefaultMaxLen(argc, argv, kMaxInput);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

@@ -348,7 +348,19 @@ bool CompilePattern(std::string_view pattern, Program& program, std::string& err
   if (const size_t nul = pattern.find('\0'); nul != std::string_view::npos) pattern = pattern.substr(0, nul);
   program = Program{};
   error.clear();
-  return Compiler(pattern, program).Run(error);
+  if (!Compiler(pattern, program).Run(error)) return false;
+  program.state_base.reserve(program.nodes.size());
+  for (const Node& node : program.nodes) {
+    program.state_base.push_back(program.state_count);
+    program.state_count += StateCount(node);
+  }
+  return true;
+}
+
+int32_t StateCount(const Node& node) {
+  if (node.op == kExactly) return node.len > 0 ? node.len : 1;
+  if (node.op == kPlus || IsRunClassOp(node.op)) return 2;
+  return 1;
 }
 
 }  // namespace qob::pattern_internal

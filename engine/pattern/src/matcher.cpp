@@ -9,6 +9,7 @@
 namespace qob::pattern_internal {
 namespace {
 
+constexpr size_t kMaxFrames = size_t{1} << 16;  // deeper: the automaton takes over
 constexpr int kCaps = 2 * GrepMatch::kSlots;  // starts 0-9, then ends 0-9
 
 // One saved choice, or one group position to restore when backtracking
@@ -28,8 +29,9 @@ thread_local std::vector<Frame> t_stack;
 
 class Matcher {
  public:
-  Matcher(const Program& program, std::string_view text, uint64_t& steps)
+  Matcher(const Program& program, std::string_view text, size_t min_end, uint64_t& steps)
       : prog_(program),
+        min_end_(min_end),
         nodes_(program.nodes.data()),
         text_(reinterpret_cast<const unsigned char*>(text.data())),
         size_(text.size()),
@@ -51,6 +53,10 @@ class Matcher {
       bool ok = true;
       switch (node.op) {
         case kEnd:
+          if (pos < min_end_) {
+            ok = false;
+            break;
+          }
           caps_[0] = at;
           caps_[GrepMatch::kSlots] = pos;
           return true;
@@ -148,7 +154,7 @@ class Matcher {
   }
 
   bool Push(const Frame& frame) {
-    if (stack_.size() >= CSGrep::kMaxBacktrackFrames) {
+    if (stack_.size() >= kMaxFrames) {
       aborted_ = true;
       return false;
     }
@@ -241,6 +247,7 @@ class Matcher {
   }
 
   const Program& prog_;
+  size_t min_end_;
   const Node* nodes_;
   const unsigned char* text_;
   size_t size_;
@@ -278,43 +285,64 @@ const uint8_t* ClassTable() {
 
 namespace {
 
-bool Run(const Program& program, std::string_view text, GrepMatch& match, uint64_t& steps_left) {
-  if (program.nodes.empty()) return false;
-  if (!program.must.empty() && text.find(program.must) == std::string_view::npos) return false;
-  Matcher m(program, text, steps_left);
+// Steps the backtracker may take per character of text before the
+// automaton takes over (a few per character are common; more means the
+// pattern backtracks much).
+constexpr uint64_t kStepsPerChar = 16;
+constexpr uint64_t kStepsBase = 256;
+
+bool Run(const Program& program, std::string_view text, size_t from, size_t min_end, GrepMatch& match,
+         uint64_t& steps_left, bool& aborted) {
+  if (program.nodes.empty() || from > text.size()) return false;
+  if (!program.must.empty() && text.find(program.must, from) == std::string_view::npos) return false;
+  Matcher m(program, text, min_end, steps_left);
   auto found = [&](size_t at) {
-    if (!m.Try(at)) return false;
+    if (!m.Try(at)) {
+      aborted = m.aborted();
+      return false;
+    }
     m.CopyTo(match);
     return true;
   };
-  if (program.anchored) return found(0);
+  if (program.anchored) return from == 0 && found(0);
   if (program.anchored_end) return found(text.size());
   if (program.first_char >= 0) {
     const char first = static_cast<char>(program.first_char);
-    for (size_t at = text.find(first); at != std::string_view::npos; at = text.find(first, at + 1)) {
+    for (size_t at = text.find(first, from); at != std::string_view::npos; at = text.find(first, at + 1)) {
       if (found(at)) return true;
-      if (m.aborted()) return false;
+      if (aborted) return false;
     }
     return false;
   }
-  for (size_t at = 0; at <= text.size(); ++at) {
+  for (size_t at = from; at <= text.size(); ++at) {
     if (found(at)) return true;
-    if (m.aborted()) return false;
+    if (aborted) return false;
   }
   return false;
 }
 
 }  // namespace
 
-bool RunProgram(const Program& program, std::string_view text, GrepMatch& match,
-                uint64_t& steps_left) {
+bool RunBacktracker(const Program& program, std::string_view text, size_t from, size_t min_end,
+                    GrepMatch& match, uint64_t steps, bool& aborted) {
   match.Clear();
-  const bool found = Run(program, text, match, steps_left);
+  aborted = false;
+  const bool found = Run(program, text, from, min_end, match, steps, aborted);
   if (!found) match.Clear();
-  // A rare deep match may grow the thread's stack a lot; give that back.
-  constexpr size_t kKeptFrames = 1 << 16;
+  // A rare deep match may grow the thread's stack; give that back.
+  constexpr size_t kKeptFrames = 1 << 12;
   if (t_stack.capacity() > kKeptFrames) std::vector<Frame>().swap(t_stack);
   return found;
+}
+
+bool RunProgram(const Program& program, std::string_view text, size_t from, size_t min_end,
+                GrepMatch& match) {
+  const size_t rest = from <= text.size() ? text.size() - from : 0;
+  bool aborted = false;
+  const bool found =
+      RunBacktracker(program, text, from, min_end, match, kStepsBase + kStepsPerChar * (rest + 1), aborted);
+  if (!aborted) return found;
+  return RunAutomaton(program, text, from, min_end, match);
 }
 
 }  // namespace qob::pattern_internal

@@ -1,12 +1,15 @@
-// The backtracking matcher over a compiled Program.
+// The two matchers over a compiled Program; both find the same match.
 //
-// Choices (the next alternative of a branch chain, one fewer repetition)
-// and the group positions they must restore are kept on an explicit stack,
-// so the depth of a match never depends on the text. Work is bounded by a
-// step budget and the stack by CSGrep::kMaxBacktrackFrames; a match that
-// exceeds either fails.
+// The backtracker tries choices one by one (the next alternative of a
+// branch chain, one fewer repetition) with an explicit stack, so the depth
+// of a match never depends on the text. It is the quick way for the short
+// texts most matches see, and it runs on a work budget proportional to the
+// text. A match that would take more (a pattern that backtracks much, or a
+// long text) goes to the automaton, which runs all choices at once in time
+// linear in the text. So every match is found, and none is cut short.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -15,12 +18,23 @@
 
 namespace qob::pattern_internal {
 
-// Finds the first match of `program` in `text`: the leftmost start
-// position, and at it the first success in the program's order of choices.
-// Fills `match` (cleared first; cleared again when nothing matches) and
-// draws every step from `steps_left`. The stack is per thread, so distinct
-// programs and texts may be matched from several threads at once.
-bool RunProgram(const Program& program, std::string_view text, GrepMatch& match,
-                uint64_t& steps_left);
+// Finds the first match of `program` in `text` that starts at or after
+// `from` and ends at or after `min_end` ("^" still means the start of
+// `text`): the leftmost start position, and at it the first success in the
+// program's order of choices. Fills `match` (cleared first; cleared again when nothing
+// matches). Scratch memory is per thread, so distinct programs and texts
+// may be matched from several threads at once.
+bool RunProgram(const Program& program, std::string_view text, size_t from, size_t min_end,
+                GrepMatch& match);
+
+// The backtracker alone, with a budget of `steps` steps: true with
+// `aborted` false when it found a match, false with `aborted` true when the
+// budget or its stack ran out first.
+bool RunBacktracker(const Program& program, std::string_view text, size_t from, size_t min_end,
+                    GrepMatch& match, uint64_t steps, bool& aborted);
+
+// The automaton alone.
+bool RunAutomaton(const Program& program, std::string_view text, size_t from, size_t min_end,
+                  GrepMatch& match);
 
 }  // namespace qob::pattern_internal

@@ -55,11 +55,9 @@ LineReader::Result LineReader::Next(std::string& line) {
     return Result::kEnd;
   }
   for (; c != EOF && c != '\n'; c = std::getc(file_)) {
-    if (line.size() >= max_line_) {
-      error_ = "line longer than " + std::to_string(max_line_) + " bytes";
-      return Result::kError;
-    }
     line.push_back(static_cast<char>(c));
+    // A longer line is read as several: the rest is the next line.
+    if (line.size() >= max_line_) return Result::kLine;
   }
   if (c == EOF && std::ferror(file_)) {
     error_ = "read error";

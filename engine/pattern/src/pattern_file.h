@@ -25,9 +25,9 @@ class LineReader {
 
   LineReader(std::FILE* file, size_t max_line_bytes) : file_(file), max_line_(max_line_bytes) {}
 
-  // The next line, whole, without its "\n" or "\r\n"; kEnd when the file
-  // has no more lines; kError for a read error or a line longer than the
-  // limit (error() says which).
+  // The next line without its "\n" or "\r\n"; a line longer than the limit
+  // comes as several lines of the limit's length and a last one with the
+  // rest. kEnd when the file has no more lines; kError for a read error.
   Result Next(std::string& line);
   const std::string& error() const { return error_; }
 

@@ -61,7 +61,15 @@ struct Program {
   bool anchored_end = false;             // begins with "$": one try, at the end
   std::string must;                      // a literal every match contains; may be empty
   int groups = 0;                        // number of groups (0-9)
+  // The automaton matcher's states: node i owns the states state_base[i]
+  // to state_base[i] + StateCount(node i) - 1 (a literal one per character,
+  // "+" and the run classes two: the first character, then the rest).
+  std::vector<int32_t> state_base;
+  int32_t state_count = 0;
 };
+
+// How many automaton states node `node` takes (see Program::state_base).
+int32_t StateCount(const Node& node);
 
 // Compiles `pattern` (taken up to its first zero byte). Returns false with a
 // short reason in `error` when it does not compile.

@@ -42,18 +42,15 @@ bool CSGrep::Compile(std::string_view pattern) {
   return true;
 }
 
-bool CSGrep::MatchWithBudget(std::string_view text, GrepMatch& match, uint64_t& steps_left) const {
+bool CSGrep::Match(std::string_view text, size_t from, GrepMatch& match) const {
   if (!program_) {
     match.Clear();
     return false;
   }
-  return RunProgram(*program_, text, match, steps_left);
+  return RunProgram(*program_, text, from, 0, match);
 }
 
-bool CSGrep::Match(std::string_view text, GrepMatch& match) const {
-  uint64_t steps = kMaxMatchSteps;
-  return MatchWithBudget(text, match, steps);
-}
+bool CSGrep::Match(std::string_view text, GrepMatch& match) const { return Match(text, 0, match); }
 
 bool CSGrep::Match(std::string_view text) { return Match(text, last_); }
 
@@ -67,12 +64,10 @@ size_t CSGrep::GroupEnd(int n) const {
 
 namespace {
 
-// out := text before the match + the expanded replacement + text after it.
-// `out` must not hold `text`.
-void Expand(std::string_view replacement, std::string_view text, const GrepMatch& match,
-            std::string& out) {
-  out.clear();
-  out.append(text.substr(0, match.start[0]));
+// Appends `replacement` with "?n" expanded to the groups of `match` in
+// `text`. `out` must not hold `text` or `replacement`.
+void AppendExpansion(std::string_view replacement, std::string_view text, const GrepMatch& match,
+                     std::string& out) {
   for (size_t i = 0; i < replacement.size(); ++i) {
     const char c = replacement[i];
     const char next = i + 1 < replacement.size() ? replacement[i + 1] : '\0';
@@ -86,6 +81,15 @@ void Expand(std::string_view replacement, std::string_view text, const GrepMatch
       out.push_back(c);
     }
   }
+}
+
+// out := text before the match + the expanded replacement + text after it.
+// `out` must not hold `text`.
+void Expand(std::string_view replacement, std::string_view text, const GrepMatch& match,
+            std::string& out) {
+  out.clear();
+  out.append(text.substr(0, match.start[0]));
+  AppendExpansion(replacement, text, match, out);
   out.append(text.substr(match.end[0]));
 }
 
@@ -114,26 +118,68 @@ bool CSGrep::Substitute(std::string_view replacement, std::string_view text, std
 }
 
 bool CSGrep::ReplaceAll(std::string& text, bool once) const {
+  bool limit = false;
+  return ReplaceAll(text, once, MaxReplaceLength(text.size()), limit);
+}
+
+bool CSGrep::ReplaceAll(std::string& text, bool once, size_t max_length, bool& limit) const {
+  limit = false;
   if (replacement_ == text || !program_) return false;
-  // A replacement that matches again ("a" by "aa") would repeat without end;
-  // the rounds, the growth of the text and the match work are bounded.
-  const size_t max_rounds = kReplaceRoundsBase + 2 * text.size();
-  const size_t max_length = kReplaceGrowthBase + 16 * text.size();
-  uint64_t steps_left = 2 * kMaxMatchSteps;
+  // Each round searches from the start of the last replacement and takes
+  // only a match that reaches past it: the replacement may be the left
+  // context of the next match (a separator a pattern consumed), but is never
+  // rewritten on its own, so a replacement that matches again ("a" by "aa")
+  // ends, and every round eats into the text not yet searched.
+  //
+  // The text is `out` (settled, never searched again) followed by the view,
+  // which is kept at the back of `work` with room before it, so that a
+  // round writes its replacement in front of the unread rest without moving
+  // that rest.
+  std::string out;
+  std::string work = text;
+  size_t vstart = 0;   // the view is work[vstart..]
+  size_t min_end = 0;  // in the view: a match must end here or later
   bool changed = false;
   GrepMatch match;
-  std::string next;
-  for (size_t round = 0; round < max_rounds; ++round) {
-    uint64_t round_steps = std::min<uint64_t>(steps_left, kMaxMatchSteps);
-    const uint64_t before = round_steps;
-    const bool found = MatchWithBudget(text, match, round_steps);
-    steps_left -= before - round_steps;
-    if (!found) break;
-    Expand(replacement_, text, match, next);
-    if (next == text || next.size() > max_length) break;
-    text.swap(next);
+  std::string expansion;
+  for (;;) {
+    // "^" holds at the view's start only while nothing was settled; else
+    // the matcher is shown one character before the view, so that the
+    // view's start is not the text's start.
+    const size_t lead = out.empty() ? 0 : 1;
+    const std::string_view seen(work.data() + vstart - lead, work.size() - vstart + lead);
+    if (!RunProgram(*program_, seen, lead, lead + min_end, match)) break;
+    const size_t start = match.start[0] - lead;
+    const size_t end = match.end[0] - lead;
+    expansion.clear();
+    AppendExpansion(replacement_, seen, match, expansion);
+    // A round that gives the text back unchanged ends the loop.
+    if (seen.substr(match.start[0], end - start) == expansion) break;
+    const size_t view_size = work.size() - vstart;
+    if (out.size() + start + expansion.size() + (view_size - end) > max_length) {
+      limit = true;
+      return false;  // `text` is still the original
+    }
+    out.append(work, vstart, start);
+    size_t rest = vstart + end;  // the unread rest starts here in `work`
+    if (rest < expansion.size() + 1) {
+      // Not room enough before the rest: move it back, leaving room for
+      // this replacement and as much again for later ones.
+      const size_t room = 2 * (expansion.size() + 1) + (work.size() - rest) / 4;
+      std::string grown(room, '\0');
+      grown.append(work, rest);
+      work.swap(grown);
+      rest = room;
+    }
+    vstart = rest - expansion.size();
+    work.replace(vstart, expansion.size(), expansion);
+    min_end = expansion.size() + 1;
     changed = true;
     if (once) break;
+  }
+  if (changed) {
+    out.append(work, vstart);
+    text.swap(out);
   }
   return changed;
 }

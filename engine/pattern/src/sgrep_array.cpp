@@ -115,11 +115,26 @@ int CSGrepArray::FindFirstMatch(std::string_view text) const {
 }
 
 int CSGrepArray::Apply(std::string& text, bool all) const {
+  bool limit = false;
+  return Apply(text, all, limit);
+}
+
+int CSGrepArray::Apply(std::string& text, bool all, bool& limit) const {
+  limit = false;
   if (!replacing_) return -1;
+  // One bound for the whole call, from the text given: each pattern may not
+  // take the text past it, however much the patterns before grew it.
+  const size_t max_length = CSGrep::MaxReplaceLength(text.size());
+  std::string given;
+  if (all) given = text;
   bool any = false;
   for (size_t i = 0; i < patterns_.size(); ++i) {
     const CSGrep& grep = *patterns_[i];
-    if (!grep.ReplaceAll(text, false)) continue;
+    if (!grep.ReplaceAll(text, false, max_length, limit)) {
+      if (!limit) continue;
+      if (all) text.swap(given);
+      return all ? 0 : -1;
+    }
     if (!all) return numbered_ ? grep.Id() : static_cast<int>(i);
     any = true;
   }

@@ -114,12 +114,14 @@ TEST_F(PatternFileTest, LongLinesAreReadWhole) {
   EXPECT_EQ(array.GetAt(1)->Id(), 2);
   EXPECT_EQ(array.FindFirstMatch("y"), 2);
 
-  // A line beyond the limit is an error; what came before it stays.
-  const std::string huge(CSGrepArray::kMaxLineBytes + 1, 'h');
-  CSGrepArray refused(Write("huge.txt", "a\nb\n" + huge + "\n"), false, false);
-  EXPECT_TRUE(refused.Error());
-  EXPECT_FALSE(refused.ErrorText().empty());
-  EXPECT_EQ(refused.GetSize(), 2u);
+  // A line beyond the limit is read as two lines, and reading goes on.
+  const std::string huge(CSGrepArray::kMaxLineBytes + 3, 'h');
+  CSGrepArray split(Write("huge.txt", "a\nb\n" + huge + "\nc\n"), false, false);
+  EXPECT_FALSE(split.Error()) << split.ErrorText();
+  ASSERT_EQ(split.GetSize(), 5u);
+  EXPECT_EQ(split.GetAt(2)->Pattern().size(), CSGrepArray::kMaxLineBytes);
+  EXPECT_EQ(split.GetAt(3)->Pattern(), "hhh");
+  EXPECT_EQ(split.GetAt(4)->Pattern(), "c");
 }
 
 TEST_F(PatternFileTest, PathsAndMissingFiles) {

@@ -236,20 +236,56 @@ TEST(CSGrepReplaceAll, Rounds) {
   EXPECT_FALSE(CSGrep("(", "x", -1).ReplaceAll(text, false));
 }
 
-TEST(CSGrepReplaceAll, SelfMatchingReplacementEnds) {
-  // "a" by "aa" matches again after every round; the rounds are bounded.
-  CSGrep grow("a", "aa", -1);
-  std::string text = "xa";
-  EXPECT_TRUE(grow.ReplaceAll(text, false));
-  EXPECT_EQ(text, "x" + std::string(CSGrep::kReplaceRoundsBase + 2 * 2 + 1, 'a'));
+TEST(CSGrepReplaceAll, EachRoundSearchesOnAfterTheLastReplacement) {
+  struct Case {
+    const char* pattern;
+    const char* replacement;
+    const char* text;
+    bool changed;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      // A replacement that matches again is not rewritten again.
+      {"a", "aa", "xa", true, "xaa"},
+      {"a", "aa", "aba", true, "aabaa"},
+      {".+", "?0?0", "ab", true, "abab"},
+      // A replacement is the left context of the next match.
+      {"aa", "a", "aaaa", true, "a"},
+      {"(^| )(it)'s( |$)", "?1?2 is?3", "it's what's it's", true, "it is what's it is"},
+      {"(^| )([a-z]+)'s( |$)", "?1?2 is?3", "it's what's it's", true, "it is what is it is"},
+      // "^" holds again while nothing was written before the search point.
+      {"^a", "", "aaab", true, "b"},
+      {"^ ", "", "   x ", true, "x "},
+      // An empty match: the next one must reach past it.
+      {"x*", "-", "ab", true, "-a-b-"},
+      // A round that gives the text back unchanged ends the loop (an empty
+      // match with an empty replacement too).
+      {"b*", "", "abba", false, "abba"},
+      {"(a)", "?1", "aa", false, "aa"},
+  };
+  for (const Case& c : cases) {
+    CSGrep grep(c.pattern, c.replacement, -1);
+    std::string text = c.text;
+    EXPECT_EQ(grep.ReplaceAll(text, false), c.changed) << c.pattern << " on " << c.text;
+    EXPECT_EQ(text, c.expected) << c.pattern << " on " << c.text;
+  }
+}
 
-  // A replacement that doubles the text is stopped by the growth bound.
-  CSGrep twice(".+", "?0?0", -1);
-  std::string word = "ab";
-  EXPECT_TRUE(twice.ReplaceAll(word, false));
-  EXPECT_LE(word.size(), CSGrep::kReplaceGrowthBase + 16 * 2);
-  EXPECT_GT(word.size(), CSGrep::kReplaceGrowthBase / 2);
-  EXPECT_EQ(word.find_first_not_of("ab"), std::string::npos);
+TEST(CSGrepReplaceAll, GrowthPastTheBoundIsReportedAndChangesNothing) {
+  std::string replacement;
+  for (int i = 0; i < 32; ++i) replacement += "?0";
+  CSGrep twice(".", replacement, -1);
+  const std::string given(1000, 'a');
+  std::string text = given;
+  bool limit = false;
+  EXPECT_FALSE(twice.ReplaceAll(text, false, CSGrep::MaxReplaceLength(given.size()), limit));
+  EXPECT_TRUE(limit);
+  EXPECT_TRUE(text == given);
+  // Under the bound the same call runs and clears the flag.
+  text = "ab";
+  EXPECT_TRUE(twice.ReplaceAll(text, false, CSGrep::MaxReplaceLength(2), limit));
+  EXPECT_FALSE(limit);
+  EXPECT_EQ(text, std::string(32, 'a') + std::string(32, 'b'));
 }
 
 TEST(CSGrepObject, ConstructionAndCopies) {

@@ -1,6 +1,7 @@
 // Feeds arbitrary text to the rule compiler. The compiled table must store,
 // load and store again to the same bytes. Any crash, leak, hang or
-// difference is a finding.
+// difference is a finding. Inputs go up to 64 KiB: a compile, its messages
+// included, takes time linear in the text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "platform/archive/archive.h"
+#include "platform/fuzz_max_len.h"
 #include "qob/rules/rule_dictionary.h"
 
 namespace {
@@ -21,6 +23,11 @@ std::string Store(qob::CDccComodin& dic) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  platform::fuzz::DefaultMaxLen(argc, argv, 65536);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -18,33 +18,38 @@ std::string IncludeMessage(std::string_view head, std::string_view included, std
 
 }  // namespace
 
-std::string NearText(std::string_view text, size_t pos) {
+std::string_view NearText(std::string_view text, size_t pos) {
   if (pos > text.size()) pos = text.size();
-  std::string_view rest = text.substr(pos);
+  // Past kMaxParseMessage characters nothing is shown, so nothing further
+  // is looked at: the result is the same as from the whole rest, cut.
+  std::string_view rest = text.substr(pos, kMaxParseMessage);
   if (const size_t nul = rest.find('\0'); nul != std::string_view::npos) rest = rest.substr(0, nul);
   const size_t eol = rest.find_first_of("\r\n");
-  if (eol == std::string_view::npos || eol == 0) return std::string(rest);
-  return std::string(rest.substr(0, eol));
+  if (eol == std::string_view::npos || eol == 0) return rest;
+  return rest.substr(0, eol);
 }
 
 std::string ParseMessage(std::string_view near, int line, std::string_view last_token_text,
                          std::string_view what, std::string_view token_display) {
   const std::string line_text = std::to_string(line);
-  auto build = [&](std::string_view n) {
-    return Concat({"ERROR:[", n, "] - In line ", line_text, " near to \"", last_token_text, "\": ",
-                   what, " actual: [", token_display, "]"});
-  };
-  std::string message = build(near);
-  if (message.size() > kMaxParseMessage) {
-    const size_t excess = message.size() - kMaxParseMessage;
-    message = build(near.substr(0, near.size() > excess ? near.size() - excess : 0));
-    if (message.size() > kMaxParseMessage) message.resize(kMaxParseMessage);
-  }
+  // No part can show more than the whole message holds.
+  auto shown = [](std::string_view part) { return part.substr(0, kMaxParseMessage); };
+  last_token_text = shown(last_token_text);
+  what = shown(what);
+  token_display = shown(token_display);
+  const size_t others = std::string_view("ERROR:[] - In line  near to \"\":  actual: []").size() +
+                        line_text.size() + last_token_text.size() + what.size() + token_display.size();
+  // The quoted source gives up its characters first.
+  near = near.substr(0, others < kMaxParseMessage ? kMaxParseMessage - others : 0);
+  std::string message = Concat({"ERROR:[", near, "] - In line ", line_text, " near to \"", last_token_text,
+                                "\": ", what, " actual: [", token_display, "]"});
+  if (message.size() > kMaxParseMessage) message.resize(kMaxParseMessage);
   return message;
 }
 
 std::string UndefinedNameMessage(std::string_view name) {
-  std::string message = Concat({"Error: IDENTIFIER no definido [", name, "]"});
+  std::string message =
+      Concat({"Error: IDENTIFIER no definido [", name.substr(0, kMaxParseMessage), "]"});
   if (message.size() > kMaxParseMessage) message.resize(kMaxParseMessage);
   return message;
 }

@@ -1,7 +1,9 @@
 // The message texts of a rule compile. Internal to the rule library.
 //
 // Parse messages have room for kMaxParseMessage characters: a longer one
-// gives up characters of its quoted source text first, then is cut.
+// gives up characters of its quoted source text first, then is cut. Every
+// message is built from at most the characters it shows, however long the
+// text or the token it quotes.
 #pragma once
 
 #include <cstddef>
@@ -20,8 +22,9 @@ inline constexpr std::string_view kTableFullText = "too many texts or rules";
 
 // The source text quoted by a parse message: from `pos` up to the next CR
 // or LF; the whole rest when a CR or LF comes at once or none follows. It
-// never runs past a NUL byte.
-std::string NearText(std::string_view text, size_t pos);
+// never runs past a NUL byte, and only the first kMaxParseMessage
+// characters are looked at (no message shows more).
+std::string_view NearText(std::string_view text, size_t pos);
 
 // "ERROR:[near] - In line N near to \"last\": what actual: [token]".
 std::string ParseMessage(std::string_view near, int line, std::string_view last_token_text,

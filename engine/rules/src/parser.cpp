@@ -120,6 +120,7 @@ int RuleParser::ParseRules() {
 // ------------------------------------------------------------- statements
 
 void RuleParser::Statement() {
+  reported_kinds_ = 0;
   switch (Peek()) {
     case kKeyword: return KeywordStatement();
     case kWildcard: return WildcardStatement();

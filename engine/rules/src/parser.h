@@ -90,7 +90,8 @@ class RuleParser {
 
   // --- messages ---
   void Report(DiagnosticKind kind, DiagnosticIcon icon, std::string message, int line);
-  // A value or count that does not fit: always reported; the statement is
+  // A value or count that does not fit: reported once per kind in a
+  // statement (later ones of that kind in it add nothing); the statement is
   // not stored and the compile fails.
   void ReportAtToken(DiagnosticKind kind, std::string_view what);
   // A syntax error or the stack overflow: shown only when no message was
@@ -104,6 +105,7 @@ class RuleParser {
   bool have_lookahead_ = false;
   int last_token_ = 0;  // number of the last token read
   int depth_ = 1;       // entries of the LR stack, the start state included
+  uint32_t reported_kinds_ = 0;  // bit per DiagnosticKind reported in this statement
 };
 
 }  // namespace qob::rules_internal

@@ -179,6 +179,11 @@ void RuleParser::Report(DiagnosticKind kind, DiagnosticIcon icon, std::string me
 }
 
 void RuleParser::ReportAtToken(DiagnosticKind kind, std::string_view what) {
+  dic_.ErrorShown = true;
+  dic_.CompileFailed = true;
+  const uint32_t bit = uint32_t{1} << (static_cast<unsigned>(kind) % 32);
+  if (reported_kinds_ & bit) return;
+  reported_kinds_ |= bit;
   Report(kind, DiagnosticIcon::kError,
          ParseMessage(NearText(lexer_.Text(), lexer_.Position()), lexer_.Line(),
                       lexer_.LastTokenText(), what, TokenName(last_token_)),

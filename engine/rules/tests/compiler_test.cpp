@@ -278,6 +278,35 @@ TEST_F(Compiler, AnItemHoldsAtMostThreeTests) {
   EXPECT_EQ(dic_.GetDiagnostics().at(0).kind, DiagnosticKind::kTooManyTests);
 }
 
+TEST_F(Compiler, AHugeStatementReportsEachKindOnceWithShortTexts) {
+  // 40,000 items, a rule's limit being 32,767: the table is full once.
+  std::string items = "KWRD(de)";
+  for (int i = 1; i < 40000; ++i) items += " + KWRD(de)";
+  // 100,000 numbers out of range in one record.
+  std::string fields;
+  for (int i = 0; i < 100000; ++i) fields += " NEWPOS = 99999";
+  const std::string huge = "KEYWORD(de) { MATCH(" + items + ") { ACTION { #1 {" + fields + " } } } }\n";
+  ASSERT_GT(huge.size(), 1600000u);
+  Compile(huge + kDeRule + huge, false);
+  const std::vector<Diagnostic>& d = dic_.GetDiagnostics();
+  ASSERT_EQ(d.size(), 4u);  // per statement: table full once, out of range once
+  EXPECT_EQ(d[0].kind, DiagnosticKind::kTableFull);
+  EXPECT_EQ(d[1].kind, DiagnosticKind::kValueOutOfRange);
+  EXPECT_EQ(d[2].kind, DiagnosticKind::kTableFull);
+  EXPECT_EQ(d[3].kind, DiagnosticKind::kValueOutOfRange);
+  for (const Diagnostic& one : d) EXPECT_LE(one.message.size(), 255u);
+  EXPECT_EQ(DescribeTable(Table()), V{});
+
+  // A string token of 1.6 MB, and as much text after it, quoted by a
+  // message.
+  const std::string q(1600000, 'q');
+  Compile("KEYWORD(de) \"" + q + "\" " + q, false);
+  ASSERT_EQ(Messages(dic_).size(), 1u);
+  EXPECT_EQ(Messages(dic_)[0].size(), 255u);
+  // The quoted source gives up its characters first.
+  EXPECT_EQ(Messages(dic_)[0].substr(0, 32), "ERROR:[] - In line 1 near to \"qq");
+}
+
 TEST_F(Compiler, DeepNestingOverflowsTheParserStack) {
   auto nested = [](int depth) {
     return "KEYWORD(de) { MATCH(" + std::string(depth, '(') + "TYPE(A)" + std::string(depth, ')') +

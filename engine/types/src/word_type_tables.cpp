@@ -4,12 +4,10 @@
 // Row order is part of the contract: look-ups take the first match, and a
 // simple type is stored elsewhere as its row index in WordTypeTable.
 //
-// QK (noun, transitive verb or auxiliary) has three components and count 3.
-// With a count of 2 the pair {VT, VA} would receive QK - a code that claims a
-// noun as well - and an entry saved with it could not be read back (its last
-// group's type is what remains of QK's list once the other groups' types are
-// struck out, and two codes would remain), while the set {SS, VT, VA} that QK
-// names would receive no code at all.
+// QK lists three components (SS, VT, VA) but counts 2, in both tables: the
+// pair {VT, VA} receives QK, the set {SS, VT, VA} no code, and the stored
+// dictionaries carry QK for exactly those verbs. Readers of an entry's groups
+// therefore read QK back as VT + VA (CombinationGroupTypes).
 
 #include <cstddef>
 #include <string_view>
@@ -101,7 +99,7 @@ constexpr std::array<WordTypeRow, kWordTypeCount> WordTypeTable = {{
     {"QH", 2, "DD,HT"},  // 79
     {"QI", 2, "DD,PP"},  // 80
     {"QJ", 2, "SS,VA"},  // 81
-    {"QK", 3, "SS,VT,VA"},  // 82 (count: see the head of this file)
+    {"QK", 2, "SS,VT,VA"},  // 82 (count: see the head of this file)
     {"QL", 4, "SS,AA,DD,PP"},  // 83
     {"QM", 6, "SS,AA,VT,VI,DD,PP"},  // 84
 }};
@@ -189,7 +187,7 @@ constexpr std::array<WordTypeRow, kWordTypeCombinationCount>
     {"QH", 2, "DD,HT"},  // 78
     {"QI", 2, "DD,PP"},  // 79
     {"QJ", 2, "SS,VA"},  // 80
-    {"QK", 3, "SS,VT,VA"},  // 81 (count: see the head of this file)
+    {"QK", 2, "SS,VT,VA"},  // 81 (count: see the head of this file)
     {"QL", 4, "SS,AA,DD,PP"},  // 82
     {"QM", 6, "SS,AA,VT,VI,DD,PP"},  // 83
     {"ZZ", 3, "SS,VR,VI"},  // 84
@@ -242,7 +240,9 @@ template <size_t N>
 constexpr bool RowsAreWellFormed(const std::array<WordTypeRow, N>& table) {
   for (const WordTypeRow& row : table) {
     if (!IsCode(row.code)) return false;
-    if (row.count != ComponentCount(row.components)) return false;
+    // QK alone counts fewer than it lists (see the head of this file).
+    const int count = row.code == kShortCountCode ? kShortCount : ComponentCount(row.components);
+    if (row.count != count) return false;
     if (!ComponentsAreSimple(row.components)) return false;
   }
   return true;

@@ -51,4 +51,20 @@ int FindCombinationRow(std::string_view code) {
   return FindCode(WordTypeCombinations, code);
 }
 
+int CombinationGroupTypes(std::string_view code, std::array<std::string_view, 6>& types) {
+  const int row = FindCombinationRow(code);
+  if (row < 0) return 0;
+  std::string_view list = WordTypeCombinations[row].components;
+  int n = 0;
+  while (!list.empty() && n < static_cast<int>(types.size())) {
+    const size_t comma = list.find(',');
+    const std::string_view item = list.substr(0, comma);
+    // QK's groups are the verbs: its noun is listed but never stored.
+    if (!(code == kShortCountCode && item == "SS")) types[n++] = item;
+    if (comma == std::string_view::npos) break;
+    list.remove_prefix(comma + 1);
+  }
+  return n;
+}
+
 }  // namespace qob

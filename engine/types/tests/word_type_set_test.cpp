@@ -53,8 +53,10 @@ TEST(CombinationCodeTest, ExactSetsGiveTheirCodeInAnyOrder) {
       {{"SS", "VR", "VI"}, "ZZ"},
       {{"SS", "VT"}, "YF"},
       {{"SS", "VA"}, "QJ"},
-      {{"SS", "VT", "VA"}, "QK"},
-      {{"VT", "VA"}, "-"},  // no type stands for exactly these two
+      // QK counts 2 for its three listed types: the two verbs get it, and
+      // no code stands for the noun with both verbs.
+      {{"VT", "VA"}, "QK"},
+      {{"SS", "VT", "VA"}, "-"},
       {{"SS"}, "SS"},
       {{"SS", "AA", "VT", "VI", "DD", "PP"}, "QM"},
       {{"CC", "JJ"}, "-"},
@@ -67,9 +69,8 @@ TEST(CombinationCodeTest, ExactSetsGiveTheirCodeInAnyOrder) {
   }
 }
 
-// A code found for a set must name exactly that set: the entry reader takes
-// the last group's type to be what remains of the code's list once the other
-// groups' types are struck out, which works only then.
+// A code found for a set must read back as exactly that set, QK included
+// (read as VT + VA): the entry readers rebuild an entry's groups from it.
 TEST(CombinationCodeTest, EveryCodeFoundNamesExactlyTheSetGiven) {
   int found = 0;
   // Every set of one to six distinct simple types, by increasing bit masks.
@@ -87,13 +88,9 @@ TEST(CombinationCodeTest, EveryCodeFoundNamesExactlyTheSetGiven) {
     std::string code;
     if (!FindCombinationCode(set, &code)) continue;
     ++found;
-    const int row = FindCombinationRow(code);
-    ASSERT_GE(row, 0) << code;
-    std::set<std::string_view> named;
-    std::string_view list = WordTypeCombinations[row].components;
-    for (size_t at = 0; at <= list.size(); at += 3) {
-      named.insert(list.substr(at, 2));
-    }
+    std::array<std::string_view, 6> types;
+    const int n = CombinationGroupTypes(code, types);
+    const std::set<std::string_view> named(types.begin(), types.begin() + n);
     EXPECT_EQ(named, given) << code;
   }
   // Every row but the repeated ZZ is reached by exactly one set.

@@ -35,7 +35,7 @@ TEST(WordTypeTableTest, CompositeRowsKeepTheirCodesAndComponents) {
   const Case cases[] = {
       {18, "ZE", 4, "SS,AA,VR,VT-VI"}, {20, "XB", 3, "SS,AA,VT-VI"},
       {39, "ZG", 2, "NP,VT-VI"},       {41, "XQ", 5, "SS,AA,VR,DD,VT"},
-      {81, "QJ", 2, "SS,VA"},          {82, "QK", 3, "SS,VT,VA"},
+      {81, "QJ", 2, "SS,VA"},          {82, "QK", 2, "SS,VT,VA"},
       {84, "QM", 6, "SS,AA,VT,VI,DD,PP"},
   };
   for (const Case& c : cases) {
@@ -113,6 +113,26 @@ TEST(WordTypeLookupTest, IncludesByHeadOrByComponent) {
   for (const Case& c : cases) {
     EXPECT_EQ(WordTypeIncludes(c.type, c.simple), c.included)
         << c.type << " / " << c.simple;
+  }
+}
+
+TEST(CombinationGroupTypesTest, ReadsEachCodeBackAsItsGroups) {
+  struct Case {
+    std::string_view code;
+    std::vector<std::string_view> types;
+  };
+  const Case cases[] = {
+      {"QK", {"VT", "VA"}},  // listed with SS, stored for the two verbs
+      {"YF", {"SS", "VT"}},
+      {"XB", {"SS", "AA", "VT", "VI"}},
+      {"SS", {"SS"}},
+      {"ZE", {}},  // not in the combination table
+      {"??", {}},
+  };
+  for (const Case& c : cases) {
+    std::array<std::string_view, 6> types;
+    const int n = CombinationGroupTypes(c.code, types);
+    EXPECT_EQ(std::vector<std::string_view>(types.begin(), types.begin() + n), c.types) << c.code;
   }
 }
 

@@ -1,9 +1,13 @@
 // The live pairs and users behind the handles of the exported functions.
 //
-// A handle is the object's address as a pointer-sized integer. Every handle a
-// caller passes back is looked up here, so a stale, made-up or mixed-up
-// handle finds nothing and the export gives its no-pair or no-user result
-// instead of touching memory. For pairs, 0 and -1 both mean "no pair".
+// A handle is a number the registry gives out once (platform HandleTable):
+// never an address, so a closed handle finds nothing for ever, even when a
+// new pair or user takes the memory of the old one. Every handle a caller
+// passes back is looked up here, so a stale, made-up or mixed-up handle
+// finds nothing and the export gives its no-pair or no-user result instead
+// of touching memory. For pairs, 0 and -1 both mean "no pair". A pair's
+// default user gets its own handle when the pair is added; it lives and
+// dies with the pair.
 //
 // The registry owns the pairs and the users opened with the open-user export;
 // a pair owns its default user, which FindUser also finds (the pair forms of
@@ -15,7 +19,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <mutex>
 
 #include "platform/modules/handle_table.h"
 #include "qob/translation_process.h"
@@ -34,10 +40,6 @@ class HandleRegistry {
   // Destroys every pair and user still open.
   ~HandleRegistry();
 
-  static intptr_t HandleOf(const void* object) {
-    return platform::modules::HandleTable<CTranslationProcess>::HandleOf(object);
-  }
-
   // Takes ownership of an open pair and returns its handle (0 for null).
   intptr_t AddPair(std::unique_ptr<CTranslationProcess> pair);
   // The live pair of `handle`; null for 0, -1 and unknown handles.
@@ -46,6 +48,9 @@ class HandleRegistry {
   // while a mode runs for its default user. Users opened on it stay open
   // and keep the pair's data.
   bool ClosePair(intptr_t handle);
+  // The handle of the default user of the live pair `pair`; 0 when the pair
+  // is not live or has no default user.
+  intptr_t DefaultUserHandle(intptr_t pair) const;
 
   // Takes ownership of an opened user and returns its handle (0 for null).
   intptr_t AddUser(std::unique_ptr<CTranslationUser> user);
@@ -61,6 +66,10 @@ class HandleRegistry {
  private:
   platform::modules::HandleTable<CTranslationProcess> pairs_;
   platform::modules::HandleTable<CTranslationUser> users_;
+  // Default-user handle -> its pair's handle, and back; kept with pairs_.
+  mutable std::mutex defaults_mu_;
+  std::map<intptr_t, intptr_t> default_to_pair_;
+  std::map<intptr_t, intptr_t> pair_to_default_;
 };
 
 }  // namespace qob

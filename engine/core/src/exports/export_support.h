@@ -22,9 +22,8 @@ inline CTranslationProcess* FindPair(intptr_t handle) {
 // For a pair form: true with the handle of the pair's default user (0 when it
 // has none) in `*user`; false without a pair.
 inline bool DefaultUserOf(intptr_t pair, intptr_t* user) {
-  const CTranslationProcess* p = FindPair(pair);
-  if (!p) return false;
-  *user = HandleRegistry::HandleOf(p->DefaultUser());
+  if (!FindPair(pair)) return false;
+  *user = HandleRegistry::Get().DefaultUserHandle(pair);
   return true;
 }
 

@@ -110,7 +110,7 @@ QOB_EXPORT void* QobGetDictionaryHandle(QobTranslateHandle pair, int selector) {
   if (!p) return nullptr;
   const uint16_t s = static_cast<uint16_t>(selector);
   if (s >= 100 && s <= 109) {
-    return QobUserGetDictionaryHandle(HandleRegistry::HandleOf(p->DefaultUser()), s);
+    return QobUserGetDictionaryHandle(HandleRegistry::Get().DefaultUserHandle(pair), s);
   }
   if (s >= 10 && s <= 18 && s != 16) return PairDictionary(*p, s);
   return nullptr;

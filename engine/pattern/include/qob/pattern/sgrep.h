@@ -22,11 +22,11 @@
 //
 // Invariants: Pattern() is the source of the program; HasProgram() is false
 // when it did not compile, and then Match answers false, Substitute does
-// nothing and ReplaceAll answers false. Matching is bounded: a match that
-// would take more than kMaxMatchSteps steps, or a backtracking stack deeper
-// than kMaxBacktrackFrames, fails instead of running on; there is no
-// recursion, so a long text never exhausts the stack. Texts are bytes
-// (Windows-1252); a zero byte in a text is an ordinary character.
+// nothing and ReplaceAll answers false. Every match is found, on texts of
+// any length, in time linear in the text for a given pattern (a pattern that
+// backtracks much is run as an automaton); nothing recurses, so a long text
+// never exhausts the stack. Texts are bytes (Windows-1252); a zero byte in a
+// text is an ordinary character.
 //
 // Thread safety: the const operations (Match with a GrepMatch, Substitute
 // with a GrepMatch, ReplaceAll) keep no state and may run on one object from
@@ -79,15 +79,11 @@ class QOB_PATTERN_API CSGrep : public platform::archive::Serializable {
   PLATFORM_DECLARE_SERIAL(CSGrep)
 
  public:
-  // Limits of one Match call (see the file comment).
-  static constexpr uint64_t kMaxMatchSteps = uint64_t{1} << 22;
-  static constexpr size_t kMaxBacktrackFrames = size_t{1} << 20;
   // A program (in the classic byte layout) this large does not compile.
   static constexpr size_t kMaxProgramBytes = 32767;
-  // Bounds of one ReplaceAll, for a text of n characters: 64 + 2n rounds,
-  // a text of 4096 + 16n characters, and 2 * kMaxMatchSteps match steps.
-  static constexpr size_t kReplaceRoundsBase = 64;
+  // The longest text ReplaceAll lets a text of n characters grow to.
   static constexpr size_t kReplaceGrowthBase = 4096;
+  static constexpr size_t MaxReplaceLength(size_t n) { return kReplaceGrowthBase + 16 * n; }
 
   // An empty object: no pattern, no program, Id -1 (dynamic creation).
   CSGrep();
@@ -113,6 +109,9 @@ class QOB_PATTERN_API CSGrep : public platform::archive::Serializable {
   // True when the pattern occurs in `text`; the slots of the first match go
   // to `match`. Const and free of shared state: safe on a shared object.
   bool Match(std::string_view text, GrepMatch& match) const;
+  // The first match that starts at or after `from`; "^" still means the
+  // start of `text`.
+  bool Match(std::string_view text, size_t from, GrepMatch& match) const;
 
   // The same, keeping the slots in this object for GroupStart, GroupEnd,
   // MatchLength and the three-argument Substitute.
@@ -136,10 +135,19 @@ class QOB_PATTERN_API CSGrep : public platform::archive::Serializable {
 
   // Rewrites `text` with Replacement(): false at once when the replacement
   // equals the text; else, while the pattern matches, the first match is
-  // substituted, ending at a round that changes nothing, after one change
-  // when `once`, or at the bounds above that keep a self-matching
-  // replacement from running without end. True when the text changed.
+  // substituted, ending at a round that changes nothing or after one change
+  // when `once`. Each round searches from the start of the last replacement
+  // and takes only a match that reaches past it: the replacement can be the
+  // left context of the next match, but a replacement that matches again
+  // ("a" by "aa") is not rewritten again, and the rounds are one pass over
+  // the text. True when the text changed.
+  // A text that would grow past MaxReplaceLength(its length) is left as it
+  // was and the result is false; the four-argument form reports that.
   bool ReplaceAll(std::string& text, bool once) const;
+  // The same with the longest text allowed given: when the text would grow
+  // past `max_length`, it is left as it was, `limit` is set and the result
+  // is false; otherwise `limit` is cleared.
+  bool ReplaceAll(std::string& text, bool once, size_t max_length, bool& limit) const;
 
   // Pattern and Replacement as texts, Id as 16 bits; loading recompiles, and
   // an Id of -1 comes back as 65535 (the field is read zero-extended).
@@ -153,8 +161,6 @@ class QOB_PATTERN_API CSGrep : public platform::archive::Serializable {
   void SetId(int id) { id_ = id; }
 
  private:
-  bool MatchWithBudget(std::string_view text, GrepMatch& match, uint64_t& steps_left) const;
-
   std::shared_ptr<const pattern_internal::Program> program_;  // null: did not compile
   int id_ = -1;
   std::string replacement_;

@@ -11,7 +11,7 @@
 // escapes \n \N, \r \R, \t \T become a line feed, a carriage return and a
 // tab (there is no escape for the backslash). A record with an empty
 // pattern adds nothing; a record cut short by the end of the file is
-// dropped. Lines are read whole, up to kMaxLineBytes.
+// dropped. A line longer than kMaxLineBytes is read as several lines.
 //
 // Ownership: the array owns its patterns. It is filled once (constructor or
 // loading) and then only read; the const operations keep no state, so one
@@ -35,8 +35,8 @@ class QOB_PATTERN_API CSGrepArray : public platform::archive::Serializable {
   PLATFORM_DECLARE_SERIAL(CSGrepArray)
 
  public:
-  // A line of a pattern file longer than this is refused (Error() is set
-  // and the records before it are kept).
+  // A line of a pattern file longer than this is read as several lines,
+  // each of at most this many bytes.
   static constexpr size_t kMaxLineBytes = size_t{1} << 20;
   // At most this many patterns are read from one file or list.
   static constexpr size_t kMaxPatterns = size_t{1} << 20;
@@ -71,7 +71,12 @@ class QOB_PATTERN_API CSGrepArray : public platform::archive::Serializable {
   // changes the text ends the call and its Id (numbered) or index is the
   // result, -1 when none changed it. With `all` true, every pattern runs
   // and the result is 1 when any changed the text, else 0.
+  // The text may grow to CSGrep::MaxReplaceLength of the length it had when
+  // given; a pattern that would take it further leaves `text` as it was
+  // given and ends the call as if nothing changed.
   int Apply(std::string& text, bool all) const;
+  // The same, setting `limit` when the growth bound ended the call.
+  int Apply(std::string& text, bool all, bool& limit) const;
 
   // Numbered and Replacing as 32-bit flags, then the patterns in the
   // framework's object-array form. Error is not archived.

@@ -22,8 +22,11 @@
 //
 // Invariants (checked at compile time): the simple rows are exactly rows 0 to
 // 17, each with count 1 and its own code as its only component; in every row
-// count is the number of components, an alternative "A-B" counting once;
-// every component names a simple type.
+// but QK count is the number of components, an alternative "A-B" counting
+// once; every component names a simple type. QK lists SS, VT and VA but
+// counts 2, so the pair {VT, VA} receives QK and {SS, VT, VA} no code; the
+// stored dictionaries rely on that, and CombinationGroupTypes reads QK back
+// as VT + VA.
 //
 // Thread safety: the tables are immutable and every function here is pure, so
 // all of it may be used from any thread.
@@ -83,5 +86,15 @@ QOB_TYPES_API int CountSimpleTypes();
 // Row index (0 to 85) of the first WordTypeCombinations row whose code
 // equals the text (whole text, case-sensitive), or -1.
 QOB_TYPES_API int FindCombinationRow(std::string_view code);
+
+// The code whose count is not its number of components, and its count.
+inline constexpr std::string_view kShortCountCode = "QK";
+inline constexpr int kShortCount = 2;
+
+// The simple types of the groups of an entry saved with type `code`, in the
+// order of its WordTypeCombinations row: a simple code gives itself, QK gives
+// VT and VA, another combination code its components. Empty for a code that
+// is neither. At most six codes; the views point into the tables.
+QOB_TYPES_API int CombinationGroupTypes(std::string_view code, std::array<std::string_view, 6>& types);
 
 }  // namespace qob

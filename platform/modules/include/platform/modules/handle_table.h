@@ -1,9 +1,12 @@
 // Objects behind the handles that cross exported functions.
 //
-// A handle is the object's address as a pointer-sized integer. Every handle
-// a caller passes back is looked up here, so a stale, made-up or mixed-up
-// handle finds nothing and the export gives its failure value instead of
-// touching memory.
+// A handle is a pointer-sized integer drawn from one counter of the library
+// when the object is added: never an address, never 0 or -1, and never given
+// out twice. Every handle a caller passes back is looked up here, so a
+// stale, made-up or mixed-up handle finds nothing and the export gives its
+// failure value instead of touching memory; a closed handle stays invalid for
+// ever, even when a new object takes the same memory (the counter is the
+// handle's generation).
 //
 // The table owns its objects from Add to Remove. Thread-safe: one mutex
 // guards the table; an object found is not guarded (the libraries using this
@@ -11,6 +14,7 @@
 // handed back, so that they are destroyed outside the lock.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -20,17 +24,24 @@
 
 namespace platform::modules {
 
+// A handle no table has given out before. One counter for every table of
+// the library, so a handle of one kind is never a live handle of another.
+// It starts well above small numbers that a caller might pass by mistake,
+// and steps by 8, so that a handle off by a little is no handle either.
+inline intptr_t NewHandle() {
+  static std::atomic<intptr_t> next{0x10000};
+  return next.fetch_add(8, std::memory_order_relaxed);
+}
+
 template <class T>
 class HandleTable {
  public:
   using Map = std::map<intptr_t, std::unique_ptr<T>>;
 
-  static intptr_t HandleOf(const void* object) { return reinterpret_cast<intptr_t>(object); }
-
-  // Takes ownership and returns the handle (0 for null).
+  // Takes ownership and returns a new handle (0 for null).
   intptr_t Add(std::unique_ptr<T> object) {
     if (!object) return 0;
-    const intptr_t handle = HandleOf(object.get());
+    const intptr_t handle = NewHandle();
     std::lock_guard<std::mutex> lock(mu_);
     objects_.emplace(handle, std::move(object));
     return handle;
@@ -42,16 +53,6 @@ class HandleTable {
     std::lock_guard<std::mutex> lock(mu_);
     const auto it = objects_.find(handle);
     return it == objects_.end() ? nullptr : it->second.get();
-  }
-
-  // The first live object for which `pred(object)` holds, or null.
-  template <class Pred>
-  T* FindIf(Pred pred) const {
-    std::lock_guard<std::mutex> lock(mu_);
-    for (const auto& [handle, object] : objects_) {
-      if (pred(*object)) return object.get();
-    }
-    return nullptr;
   }
 
   // Removes the object of `handle` when `may_remove(object)` agrees and
