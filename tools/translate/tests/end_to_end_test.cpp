@@ -59,6 +59,19 @@ const Case kCases[] = {
     {"Es2En", "los ni\xF1os juegan", "the child play", "", ""},
     {"Es2En", "ella est\xE1 cansada", "she be tired", "", ""},
     {"Es2En", "", "", "", ""},
+    // Every word comes out: a reading whose entry tests a type name, a word
+    // reduced to a root with two readings, single words.
+    {"En2Es", "She lives here.", "Ella vivir aqu\xED.", "", ""},
+    {"En2Es", "The door is closed.", "El puerta ser cerrar.", "", ""},
+    {"En2Es", "lives", "vivir", "", ""},
+    {"En2Es", "closed", "cerrar", "", ""},
+    // The Spanish opening marks belong to the source sentence: an English
+    // target has none, and the first word takes the capital.
+    {"Es2En", "\xBF" "D\xF3nde est\xE1 la estaci\xF3n?", "Where be the station?", "", ""},
+    {"Es2En", "\xA1" "Hola!", "Hello!", "", ""},
+    {"Es2En", "Hola, \xBFqu\xE9?", "Hello, what?", "", ""},
+    {"En2Es", "Where is the station?", "\xBF" "D\xF3nde ser el estaci\xF3n?", "", ""},
+    {"En2Es", "Hello!", "\xA1Hola!", "", ""},
 };
 
 class EndToEndTest : public ::testing::TestWithParam<Case> {};
