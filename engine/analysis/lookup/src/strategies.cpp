@@ -85,7 +85,7 @@ int CScanWordsInDictionary::LookupByLanguageSuffix(CWord& word, WordNode* node) 
     return 0;
   };
   CHugeDic* suffixes = Language.SuffixDictionary;
-  if (!suffixes) return not_found();
+  if (!suffixes || saved.size() > kMaxSearchedKey) return not_found();
 
   // The search text is an ending of the saved root. Dropping its first
   // character only gives another rule when the rule last found was the
@@ -132,11 +132,46 @@ int CScanWordsInDictionary::LookupByLanguageSuffix(CWord& word, WordNode* node) 
   return not_found();
 }
 
+namespace {
+
+// The pair's affix look-ups: the longest ending (or beginning) of Root that
+// is a key of `dictionary`, its entry parsed into the word and run for it.
+int LookupAffix(CScanWordsInDictionary& scan, CHugeDic* dictionary, bool suffix, CWord& word,
+                WordNode* node) {
+  if (!dictionary || word.Root.empty() ||
+      word.Root.size() > CScanWordsInDictionary::kMaxSearchedKey) {
+    return 0;
+  }
+  const std::string saved = word.Root;
+  const int found = suffix ? dictionary->FindLongestSuffix(word.Root, word.EntryData)
+                           : dictionary->FindLongestPrefix(word.Root, word.EntryData);
+  if (!found) {
+    word.Root = saved;
+    return 0;
+  }
+  CScanWordsInDictionary::ParseEntryFields(word);
+  word.Resolved = true;
+  const std::string type = word.Type;
+  EvaluateEntry(scan.User, scan.Sentence, node, word);
+  if (!type.empty()) word.Type = type;
+  return 1;
+}
+
+}  // namespace
+
+int CScanWordsInDictionary::LookupBySuffix(CWord& word, WordNode* node) {
+  return LookupAffix(*this, Language.PairSuffixDictionary, true, word, node);
+}
+
+int CScanWordsInDictionary::LookupByPrefix(CWord& word, WordNode* node) {
+  return LookupAffix(*this, Language.PairPrefixDictionary, false, word, node);
+}
+
 int CScanWordsInDictionary::LookupByLanguagePrefix(CWord& word, WordNode* node) {
   const std::string saved = word.Root;
   int found = 0;
   CHugeDic* prefixes = Language.PrefixDictionary;
-  if (prefixes && prefixes->FindLongestPrefix(word.Root, word.EntryData)) {
+  if (prefixes && saved.size() <= kMaxSearchedKey && prefixes->FindLongestPrefix(word.Root, word.EntryData)) {
     word.Prefix = word.Root;  // the whole key for now
     ParseEntryFields(word);
     const std::string kept = word.Type;
