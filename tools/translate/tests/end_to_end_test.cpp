@@ -72,6 +72,15 @@ const Case kCases[] = {
     {"Es2En", "Hola, \xBFqu\xE9?", "Hello, what?", "", ""},
     {"En2Es", "Where is the station?", "\xBF" "D\xF3nde ser el estaci\xF3n?", "", ""},
     {"En2Es", "Hello!", "\xA1Hola!", "", ""},
+    // Enclosed groups: a sentence that is only a group, several groups in a
+    // row, a group after a word that repeats the one before.
+    {"En2Es", "(The house is big.)", "(El casa ser grande.)", "", ""},
+    {"En2Es", "(the house)", "(el casa)", "", ""},
+    {"En2Es", "(house) (dog)", "(casa) (perro)", "", ""},
+    {"En2Es", "the (house) (dog) is big", "el (casa) (perro) ser grande", "", ""},
+    {"En2Es", "the (house) the (house) is big", "el (casa) el (casa) ser grande", "", ""},
+    {"Es2En", "(la casa)", "(the house)", "", ""},
+    {"Es2En", "el (perro) (gato)", "the (dog) (cat)", "", ""},
 };
 
 class EndToEndTest : public ::testing::TestWithParam<Case> {};

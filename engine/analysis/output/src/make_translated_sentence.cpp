@@ -1,6 +1,7 @@
 // Stage 29: the translated text of a sentence, built from its words.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/text/case_table.h"
 #include "qob/lookup/nested_translation.h"
@@ -70,12 +71,31 @@ void AppendGroup(CTranslationUser* user, std::string& out, const std::string& te
                  bool after_word) {
   const GroupMarks marks = MarksOf(kind);
   const std::string translation = TranslateGroup(user, text);
-  out += after_word ? marks.after_word : marks.opening;
+  std::string_view opening = after_word ? marks.after_word : marks.opening;
+  // After a space already printed (a group that follows a word without a
+  // translation of its own) the group's leading space is not doubled.
+  if (!opening.empty() && opening.front() == ' ' && (out.empty() || out.back() == ' ')) {
+    opening.remove_prefix(1);
+  }
+  out += opening;
   out += translation;
   out += marks.closing;
 }
 
 }  // namespace
+
+WordNode* CMakeTranslatedSentence::NextToPrint(WordNode* next, const CWord& printed,
+                                               std::string& out) const {
+  // Deleted words print nothing at all here.
+  while (next && next->Word() && next->Word()->Deleted) next = next->Next();
+  if (!next) return nullptr;
+  const std::string& next_type = next->Word() ? next->Word()->Type : std::string();
+  const bool no_space = TypeIn(next_type, Language.Space1Types) ||
+                        TypeIn(printed.Type, Language.Space2Types) ||
+                        TypeIn(next_type, Language.Space2Types);
+  if (!no_space) AppendSpace(out);
+  return next;
+}
 
 void CMakeTranslatedSentence::Run() {
   if (!Sentence) return;
@@ -102,13 +122,21 @@ void CMakeTranslatedSentence::Run() {
       continue;
     }
     out += w->LeadingText;
+    WordNode* next = node->Next();
     if (w->Deleted || w->Translation.empty()) {
       out += w->TrailingText;
-      node = node->Next();
+      // A word without a translation prints nothing of its own, but an
+      // enclosed group after it is the reader's text all the same.
+      if (w->Deleted || w->AttachedKind <= 0) {
+        node = next;
+        continue;
+      }
+      AppendGroup(User, out, w->AttachedText, w->AttachedKind, true);
+      previous.clear();
+      node = NextToPrint(next, *w, out);
       continue;
     }
     // A first word that the next word marks as an article to drop.
-    WordNode* next = node->Next();
     const CWord* next_word = next ? next->Word() : nullptr;
     if (!started && next_word && next_word->InsertNumber == 1 && next_word->FirstNotArticle) {
       w->Deleted = true;
@@ -117,8 +145,15 @@ void CMakeTranslatedSentence::Run() {
       node = next;
       continue;
     }
-    // Two words in a row with the same translation print it once.
+    // Two words in a row with the same translation print it once; a group
+    // after the second still comes out.
     if (!previous.empty() && w->Translation == previous) {
+      if (w->AttachedKind > 0) {
+        AppendGroup(User, out, w->AttachedText, w->AttachedKind, true);
+        previous.clear();
+        node = NextToPrint(next, *w, out);
+        continue;
+      }
       node = next;
       continue;
     }
@@ -148,17 +183,12 @@ void CMakeTranslatedSentence::Run() {
       if (w->Translation == "!") opening_marks += kOpeningExclamation;
     }
     out += w->TrailingText;
-    if (w->AttachedKind > 0) AppendGroup(User, out, w->AttachedText, w->AttachedKind, true);
-
-    // The next word to print; deleted words print nothing at all here.
-    while (next && next->Word() && next->Word()->Deleted) next = next->Next();
-    if (!next) break;
-    const std::string& next_type = next->Word() ? next->Word()->Type : std::string();
-    const bool no_space = TypeIn(next_type, Language.Space1Types) ||
-                          TypeIn(w->Type, Language.Space2Types) ||
-                          TypeIn(next_type, Language.Space2Types);
-    if (!no_space) AppendSpace(out);
-    node = next;
+    if (w->AttachedKind > 0) {
+      AppendGroup(User, out, w->AttachedText, w->AttachedKind, true);
+      // A word after the group is no repetition of the word before it.
+      previous.clear();
+    }
+    node = NextToPrint(next, *w, out);
   }
   out.insert(out.begin(), opening_marks.rbegin(), opening_marks.rend());
 }
