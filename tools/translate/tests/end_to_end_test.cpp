@@ -81,6 +81,16 @@ const Case kCases[] = {
     {"En2Es", "the (house) the (house) is big", "el (casa) el (casa) ser grande", "", ""},
     {"Es2En", "(la casa)", "(the house)", "", ""},
     {"Es2En", "el (perro) (gato)", "the (dog) (cat)", "", ""},
+    // Capitals: a one-letter first word keeps its capital; a word typed in
+    // capitals is looked up in small letters and printed in capitals; a
+    // name keeps its case; words spelled with roman-numeral letters are
+    // words.
+    {"En2Es", "A house.", "Un casa.", "", ""},
+    {"Es2En", "Al ni\xF1o.", "To the child.", "", ""},
+    {"En2Es", "The DOG is big.", "El PERRO ser grande.", "", ""},
+    {"En2Es", "the NATO house", "el NATO casa", "", ""},
+    {"En2Es", "the iPod", "el iPod", "", ""},
+    {"En2Es", "the big mild dog", "el grande mild perro", "", ""},
 };
 
 class EndToEndTest : public ::testing::TestWithParam<Case> {};

@@ -166,8 +166,11 @@ void CMakeTranslatedSentence::Run() {
         if (s.FirstCapital == 1) CapitaliseFirst(w->Translation);
         started = true;
       }
+      // A name printed as written ("iPod", "e.g.") keeps its case.
+      const bool name_as_written = w->Type == "NP" && w->Translation == w->Text;
       if (TypeIn(w->Type, Language.CapitalTypes) && w->TokenClass != 39 && w->TokenClass != 43 &&
-          w->Translation.find_first_of(" -") == std::string::npos && !w->Root.empty()) {
+          !name_as_written && w->Translation.find_first_of(" -") == std::string::npos &&
+          !w->Root.empty()) {
         CapitaliseFirst(w->Translation);
       } else if (w->CaseClass == 1 && w->Key.size() > 1 &&
                  w->Key.find(' ') == std::string::npos) {
