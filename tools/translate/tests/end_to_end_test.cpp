@@ -91,6 +91,16 @@ const Case kCases[] = {
     {"En2Es", "the NATO house", "el NATO casa", "", ""},
     {"En2Es", "the iPod", "el iPod", "", ""},
     {"En2Es", "the big mild dog", "el grande mild perro", "", ""},
+    // A sentence the engine gives up on comes back exactly as given: not
+    // rewritten by the contractions, with the caller's edge marks.
+    {"En2Es", "xyzzy can't plugh frobozz.", "xyzzy can't plugh frobozz.", "", ""},
+    {"En2Es", "\xD7xyzzy plugh frobozz\xD7", "\xD7xyzzy plugh frobozz\xD7", "", ""},
+    // Every span marked not to translate stays as written.
+    {"En2Es", "the cat [don't] eat [can't] go", "el gato don't comer can't ir", "", ""},
+    {"En2Es", "don't] eat [can't] go", "hacer no ] comer can't ir", "", ""},
+    // A word found through the source language's prefix rules is translated.
+    {"En2Es", "the unhappy dog", "el feliz perro", "", ""},
+    {"Es2En", "deshacer", "make", "", ""},
 };
 
 class EndToEndTest : public ::testing::TestWithParam<Case> {};

@@ -33,11 +33,13 @@ void EvaluateEntry(CTranslationUser* user, COracion* sentence, WordNode* node, C
 }
 
 // What a prefix or suffix rule that led nowhere leaves: the root as it was,
-// the text as translation, and no affix, affix translation, type or entry.
+// and no affix, affix translation, type or entry. The translation stays as
+// it was: a later strategy may still find the word (and the word
+// translation stage passes over a word that has a translation); one that no
+// strategy finds gets its text from the last resort of the look-up.
 void ForgetAffix(CWord& word, const std::string& saved_root, std::string& affix,
                  std::string& affix_translation) {
   word.Root = saved_root;
-  word.Translation = word.Text;
   affix_translation.clear();
   affix.clear();
   word.Type.clear();

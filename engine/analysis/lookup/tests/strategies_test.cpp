@@ -137,7 +137,7 @@ TEST_F(StrategiesTest, SuffixMissRestoresTheWord) {
     w.EntryData = "old";
     EXPECT_EQ(scan.LookupByLanguageSuffix(w, node), 0);
     EXPECT_EQ(w.Root, text);
-    EXPECT_EQ(w.Translation, w.Text);
+    EXPECT_EQ(w.Translation, "");  // left to a later strategy or the last resort
     EXPECT_TRUE(w.Type.empty());
     EXPECT_TRUE(w.Suffix.empty());
     EXPECT_TRUE(w.SuffixTranslation.empty());
@@ -172,7 +172,7 @@ TEST_F(StrategiesTest, PrefixRulesStripThePrefix) {
   miss.PrefixTranslation = "old";
   EXPECT_EQ(scan.LookupByLanguagePrefix(miss, node), 0);
   EXPECT_EQ(miss.Root, "rezzz");
-  EXPECT_EQ(miss.Translation, "rezzz");
+  EXPECT_EQ(miss.Translation, "");
   EXPECT_TRUE(miss.Prefix.empty());
   EXPECT_TRUE(miss.PrefixTranslation.empty());
   EXPECT_TRUE(miss.Type.empty());
