@@ -83,7 +83,7 @@ TEST(BundledPatterns, EnglishSentences) {
       {"Keep [New York] as it is.", "Keep [New York]/NP as it is ./GZ"},
       {"\xD7" "Hello.\xD7", "Hello ./GZ"},
       {"It rose 50% to $5 \x97 a record.",
-       "It rose 50/NU %/GC to $/GD 5/NU \x97/GZ a record ./GZ"},
+       "It rose 50/NU %/GC to $5/NU \x97/GZ a record ./GZ"},
       {"\x93Hello,\x94 she said \x93yes.\x94",
        "\x93/GG Hello ,/GZ \x94/GG she said \x93/GG yes ./GZ \x94/GG"},
       {"Well... maybe.", "Well .../GZ maybe ./GZ"},

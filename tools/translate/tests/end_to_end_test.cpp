@@ -97,10 +97,24 @@ const Case kCases[] = {
     {"En2Es", "\xD7xyzzy plugh frobozz\xD7", "\xD7xyzzy plugh frobozz\xD7", "", ""},
     // Every span marked not to translate stays as written.
     {"En2Es", "the cat [don't] eat [can't] go", "el gato don't comer can't ir", "", ""},
-    {"En2Es", "don't] eat [can't] go", "hacer no ] comer can't ir", "", ""},
+    {"En2Es", "don't] eat [can't] go", "hacer no] comer can't ir", "", ""},
     // A word found through the source language's prefix rules is translated.
     {"En2Es", "the unhappy dog", "el feliz perro", "", ""},
     {"Es2En", "deshacer", "make", "", ""},
+    // Sentence punctuation is split wherever it stands; quotes, hyphens,
+    // currency and decimal commas keep the spacing of the source.
+    {"En2Es", "The dog is big. The cat is small.", "El perro ser grande. el gato ser peque\xF1o.",
+     "", ""},
+    {"En2Es", "The dog is big. ", "El perro ser grande.", "", ""},
+    {"En2Es", "the house\x85", "el casa\x85", "", ""},
+    {"En2Es", "the houses\x92", "el casa \x92", "", ""},
+    {"En2Es", "it costs $5.", "ello costar $5.", "", ""},
+    {"En2Es", "he said \"hello\" to me", "\xE9l decir \"hola\" a me", "", ""},
+    {"En2Es", "well-known", "bien-saber", "", ""},
+    {"En2Es", "the dog - the cat", "el perro - el gato", "", ""},
+    {"Es2En", "El perro es grande. El gato es peque\xF1o.", "The dog be big. the cat be small.",
+     "", ""},
+    {"Es2En", "cuesta 3,5 euros", "cost 3,5 euros", "", ""},
 };
 
 class EndToEndTest : public ::testing::TestWithParam<Case> {};

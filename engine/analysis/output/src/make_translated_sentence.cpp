@@ -49,6 +49,19 @@ GroupMarks MarksOf(int32_t kind) {
   }
 }
 
+// Marks printed with the spacing the source gave them: quotes and brackets
+// that are words of their own (token class 1), currency signs (class 36)
+// and the hyphen of a compound ("well-known" is not "well- known").
+bool SpacedAsWritten(const CWord& w) {
+  return w.TokenClass == 1 || w.TokenClass == 36 || w.Text == "-";
+}
+
+// A decimal separator between digits ("3,5" cut at its comma) joins the
+// number's parts again.
+bool IsNumberPart(const CWord& printed, const CWord& next) {
+  return (printed.Text == "," || printed.Text == ".") && next.TokenClass == 8;
+}
+
 // The Spanish opening marks.
 constexpr char kOpeningQuestion = '\xBF';
 constexpr char kOpeningExclamation = '\xA1';
@@ -89,6 +102,14 @@ WordNode* CMakeTranslatedSentence::NextToPrint(WordNode* next, const CWord& prin
   // Deleted words print nothing at all here.
   while (next && next->Word() && next->Word()->Deleted) next = next->Next();
   if (!next) return nullptr;
+  if (const CWord* next_word = next->Word();
+      next_word && (SpacedAsWritten(printed) || SpacedAsWritten(*next_word) ||
+                    IsNumberPart(printed, *next_word))) {
+    // As the source had it: a blank before the next word when one stood
+    // there (the tokenizer keeps it as the word's pending text).
+    if (!next_word->PendingText.empty()) AppendSpace(out);
+    return next;
+  }
   const std::string& next_type = next->Word() ? next->Word()->Type : std::string();
   const bool no_space = TypeIn(next_type, Language.Space1Types) ||
                         TypeIn(printed.Type, Language.Space2Types) ||
