@@ -203,6 +203,12 @@ const EstarCase kEstarCases[] = {
     {"NotInTheDictionary", "BE:ser AA:alto", "ser"},
     {"OnlyTheFirstPartCounts", "BE:ser AA:muy_cansado", "ser"},
     {"NotABeWord", "VT:tener AA:cansado", "tener"},
+    // A run of adverbs that take "estar" after the verb: each finds the
+    // same verb (remembered from the word before, not walked again).
+    {"RunOfAdverbsAfterTheVerb", "BE:ser DD:muy DD:cansado DD:muy DD:cansado AA:cansado", "estar"},
+    // The remembered verb is the nearest one: another word in between
+    // stops it.
+    {"RunBrokenByAnotherWord", "BE:ser DD:muy SS:casa DD:muy DD:cansado", "ser"},
 };
 
 class EstarTest : public ::testing::TestWithParam<EstarCase> {};
