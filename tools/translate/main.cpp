@@ -20,6 +20,7 @@
 
 #include "platform/system/files.h"
 #include "platform/text/codec.h"
+#include "qob_translate/edge_text.h"
 #include "qob_translate/session.h"
 
 namespace {
@@ -150,8 +151,13 @@ bool TranslateStream(std::istream& in, qob::tools::TranslationSession& session,
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (lines == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
     words += CountWords(line);
-    const std::string translated = platform::text::Cp1252ToUtf8(
-        session.Translate(platform::text::Utf8ToCp1252(line)));
+    const qob::tools::EngineText in_engine = qob::tools::ToEngineText(line);
+    if (in_engine.malformed_at != std::string::npos) {
+      std::cerr << "qob_translate: line " << lines << ": invalid UTF-8 at byte "
+                << in_engine.malformed_at + 1 << " (passed on as U+FFFD)\n";
+    }
+    const std::string translated =
+        qob::tools::FromEngineText(session.Translate(in_engine.text), in_engine.held);
     if (collected) {
       *collected += translated;
       *collected += '\n';

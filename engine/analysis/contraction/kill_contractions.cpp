@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "qob/analysis/not_translate_marks.h"
 #include "qob/analysis/source_language.h"
 #include "qob/pattern/sgrep_array.h"
 #include "qob/translation_user.h"
@@ -41,20 +42,22 @@ void CKillContractionsInSentence::Run() {
   sentence.TrailingMarks.append(text.size() - last, kEdgeMark);
   text.erase(last);
 
-  constexpr size_t npos = std::string::npos;
-  const size_t a = begin_mark_.empty() ? npos : text.find(begin_mark_);
-  const size_t b = end_mark_.empty() ? npos : text.find(end_mark_);
-  if (a == npos || b == 0 || (b != npos && b < a)) {
-    // No span; or an end mark first: then there is no span to keep, and
-    // the text is rewritten once, whole.
-    text = Rewrite(std::move(text));
-  } else if (b == npos) {
-    text = Rewrite(text.substr(0, a)) + text.substr(a);
-  } else {
-    // The span keeps the characters from the begin mark through the first
-    // character of the end mark.
-    text = Rewrite(text.substr(0, a)) + text.substr(a, b - a + 1) + Rewrite(text.substr(b + 1));
+  // Every span the user marked stays as written, marks included, as the
+  // tokenizer reads the spans; the text between them is rewritten.
+  std::string out;
+  size_t at = 0;
+  for (const NotTranslateSpan& span : FindNotTranslateSpans(text, begin_mark_, end_mark_)) {
+    out += Rewrite(text.substr(at, span.begin - at));
+    if (span.end == std::string::npos) {
+      at = text.size();
+      out.append(text, span.begin);
+      break;
+    }
+    at = span.end + end_mark_.size();
+    out.append(text, span.begin, at - span.begin);
   }
+  if (at < text.size() || at == 0) out += Rewrite(text.substr(at));
+  text = std::move(out);
 }
 
 }  // namespace qob

@@ -35,11 +35,10 @@ void CLengDic::Evaluate(WordNode* node, std::string& text, int /*flag*/, bool ad
   result_.clear();
 
   const bool action_list = Parse(text);
-  if (error_seen_) {
-    // A malformed entry gives no translation (the statements it ran before
-    // the error keep their effects).
-    result_.clear();
-  } else if (!action_list) {
+  // A malformed entry keeps what it produced before the error (and the
+  // statements it ran keep their effects); only a program that parsed runs
+  // its chosen text again.
+  if (!error_seen_ && !action_list) {
     // The chosen text is itself a program; when it is not one (a bare
     // word), the failed run leaves it as the result.
     const std::string chosen = result_;

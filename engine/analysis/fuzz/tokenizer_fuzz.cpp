@@ -1,7 +1,10 @@
 // Feeds arbitrary sentences to the contraction stage and the tokenizer. The
 // first byte chooses the not-translate marks and the mode flag; the rest is
-// the sentence. Any crash, leak or hang is a finding, and so is a word list
-// longer than the text it came from.
+// the sentence. Any crash, leak or hang is a finding, and so are a word
+// list longer than the text it came from and, in the translation modes'
+// flag 0, a sentence with a letter or a digit that gives neither a word nor
+// a leading group (RTF control words, class 49, are markup and may vanish).
+// Inputs of any length are taken; one word of 100,000 letters is a seed.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -35,5 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tokenizer.Run();
 
   if (sentence.Words.Count() > sentence.Text.size() + 1) std::abort();
+  if (flag == 0 && text.find('\\') == std::string::npos && sentence.Words.IsEmpty() &&
+      sentence.LeadingEnclosedKind <= 0) {
+    for (const char c : text) {
+      if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) std::abort();
+    }
+  }
   return 0;
 }

@@ -83,7 +83,7 @@ TEST(BundledPatterns, EnglishSentences) {
       {"Keep [New York] as it is.", "Keep [New York]/NP as it is ./GZ"},
       {"\xD7" "Hello.\xD7", "Hello ./GZ"},
       {"It rose 50% to $5 \x97 a record.",
-       "It rose 50/NU %/GC to $/GD 5/NU \x97/GZ a record ./GZ"},
+       "It rose 50/NU %/GC to $5/NU \x97/GZ a record ./GZ"},
       {"\x93Hello,\x94 she said \x93yes.\x94",
        "\x93/GG Hello ,/GZ \x94/GG she said \x93/GG yes ./GZ \x94/GG"},
       {"Well... maybe.", "Well .../GZ maybe ./GZ"},
@@ -96,11 +96,11 @@ TEST(BundledPatterns, EnglishSentences) {
 TEST(BundledPatterns, SpanishSentences) {
   const Case cases[] = {
       {"Voy al mercado del pueblo.", "Voy a el mercado de el pueblo ./GZ"},
-      {"\xBFQu\xE9 hora es?", "\xBF/GS Qu\xE9 hora es ?/GS"},
-      {"\xA1" "Al fin!", "\xA1/GS A el fin !/GS"},
+      {"\xBFQu\xE9 hora es?", "Qu\xE9 hora es ?/GS"},
+      {"\xA1" "Al fin!", "A el fin !/GS"},
       {"El 1\xBA de mayo.", "El 1/GX de mayo ./GZ"},
       {"Sr. Garc\xED" "a, \xBF" "c\xF3mo est\xE1?",
-       "Sr./NP Garc\xED" "a ,/GZ \xBF/GS c\xF3mo est\xE1 ?/GS"},
+       "Sr./NP Garc\xED" "a ,/GZ c\xF3mo est\xE1 ?/GS"},
       {"El coche (rojo) es caro.", "El coche(rojo) es caro ./GZ"},
       {"Es un sal\xF3n-comedor.", "Es un sal\xF3n -/GZ comedor ./GZ"},
       {"La calle Aldea.", "La calle Aldea ./GZ"},

@@ -49,20 +49,22 @@ TEST(Contraction, WhereThePatternsApply) {
       {"del del", "[", "]", "de el de el"},
       // Inside the first span nothing changes; around it the text does.
       {"del [del] del", "[", "]", "de el [del] de el"},
-      // Only the first span is kept.
-      {"[del] del [del]", "[", "]", "[del] de el [de el]"},
+      // Every span is kept, as the tokenizer reads the spans.
+      {"[del] del [del]", "[", "]", "[del] de el [del]"},
+      {"del [can't] eat [can't] go", "[", "]", "de el [can't] eat [can't] go"},
       // A begin mark without an end mark keeps everything after it.
       {"del [del del", "[", "]", "de el [del del"},
-      // Equal marks: the span is the first mark's first character alone.
-      {"x |del| del", "|", "|", "x |de el| de el"},
-      {"|del| del", "|", "|", "|de el| de el"},
-      // An end mark at the start: the whole text is rewritten.
-      {"]del [del]", "[", "]", "]de el [de el]"},
-      // Only the first character of a longer end mark is kept with the span.
+      // Equal marks: the first and second occurrences pair, and so on.
+      {"x |del| del", "|", "|", "x |del| de el"},
+      {"|del| del", "|", "|", "|del| de el"},
+      {"|del| del |del", "|", "|", "|del| de el |del"},
+      // An end mark before any begin mark is plain text.
+      {"]del [del]", "[", "]", "]de el [del]"},
+      // A longer end mark is kept whole with the span.
       {"del <<del>> del", "<<", ">>", "de el <<del>> de el"},
-      // The end mark before the begin mark: rewritten once, whole, nothing
-      // repeated.
-      {"del ] del [del", "[", "]", "de el ] de el [de el"},
+      // The end mark before the begin mark: nothing repeated.
+      {"del ] del [del", "[", "]", "de el ] de el [del"},
+      {"can't] eat [can't] go", "[", "]", "can not] eat [can't] go"},
       {"a]b[c", "[", "]", "a]b[c"},
       // Empty marks protect nothing.
       {"del [del]", "", "", "de el [de el]"},

@@ -377,19 +377,35 @@ TEST_F(LengDicTest, StatementsOnOtherWords) {
   EXPECT_TRUE(Word(5).LookedUp);
 }
 
-TEST_F(LengDicTest, MalformedEntriesGiveNothing) {
-  const char* cases[] = {
-      "(",       "{",        "\"a\" (",     "'",           "(W=VERBO)?",
-      "W=VERBO", "SNP(1)",   "MMODO",       "SETREF(",     "\"a\" \"b\"",
-      "\"a\",",  "\"a\" ,x", "@",           "@G \"x\"",    "(W=VT)?{a}:{b} extra",
-      "(W=VT)",  "!{\"a\"}", "({a})?{b}:{c}", "SETTIPO(QQ)", "ADD(N1)",
-      "\"comer\" #", "ISINMODE(W,MMODO)?{a}:{b}", "SETVERBO(1203)", ")",
-      "\x01\x02\xFF",
+// A malformed entry is an error; the text keeps what the program produced
+// before the error (a word must not vanish because its entry has a fault
+// after its meaning).
+TEST_F(LengDicTest, MalformedEntriesKeepWhatTheyProduced) {
+  struct Case {
+    const char* entry;
+    const char* result;
   };
-  for (const char* entry : cases) {
+  const Case cases[] = {
+      {"(", ""},           {"{", ""},
+      {"\"a\" (", "a"},    {"'", ""},
+      {"(W=VERBO)?", ""},  {"W=VERBO", ""},
+      {"SNP(1)", ""},      {"MMODO", ""},
+      {"SETREF(", ""},     {"\"a\" \"b\"", "a"},
+      {"\"a\",", "a"},     {"\"a\" ,x", "a"},
+      {"@", ""},           {"@G \"x\"", ""},
+      {"(W=VT)?{a}:{b} extra", "a"},
+      {"(W=VT)", ""},      {"!{\"a\"}", ""},
+      {"({a})?{b}:{c}", "a"},
+      {"SETTIPO(QQ)", ""}, {"ADD(N1)", ""},
+      {"\"comer\" #", "comer"},
+      {"ISINMODE(W,MMODO)?{a}:{b}", ""},
+      {"SETVERBO(1203)", ""}, {")", ""},
+      {"\x01\x02\xFF", ""},
+  };
+  for (const Case& c : cases) {
     sentence_ = MakeSentence();
-    EXPECT_EQ(Eval(entry), "") << entry;
-    EXPECT_TRUE(error_) << entry;
+    EXPECT_EQ(Eval(c.entry), c.result) << c.entry;
+    EXPECT_TRUE(error_) << c.entry;
   }
 }
 

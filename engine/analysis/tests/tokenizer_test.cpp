@@ -170,7 +170,7 @@ TEST(Tokenizer, MeaningMarkup) {
       {"<VLM NMEAN=\"12\">bank</VLM>", {"bank|bank||24|2| m=12"}},
       // Two words, or two blanks where the form has one, defeat it.
       {"<vlm nMean=\"2\">river bank</vlm>",
-       {"<|<|NP|43|3|N", "vlm|vlm||24|2|M", "nMean=|nMean=|NP|43|3|N pend= ", "\"|\"|NP|43|3|N",
+       {"<|<|NP|43|3|N", "vlm|vlm||24|2|", "nMean=|nMean=|NP|43|3|N pend= ", "\"|\"|NP|43|3|N",
         "2|2|NU|8|2|N", "\"|\"|NP|43|3|N", ">|>|NP|43|3|N", "river|river||24|2|",
         "bank|bank||24|2| pend= ", "<|<|NP|43|3|N", "/vlm|/vlm|NP|43|3|N", ">|>|NP|43|3|N"}},
   };
@@ -212,9 +212,16 @@ TEST(Tokenizer, CaseClassesAndRomanNumerals) {
     bool roman;
   };
   const Case cases[] = {{"house", 2, false}, {"House", 0, false}, {"HOUSE", 1, false},
-                        {"hOuse", 3, false}, {"1999", 2, false},   {"", 2, true},
+                        {"hOuse", 3, false}, {"1999", 2, false},   {"", 2, false},
                         {"\xC9" "l", 0, false}, {"\xE9L", 3, false},  // Él, éL
-                        {"MCMXC", 1, true},  {"mix", 2, true},    {"mixed", 2, false}};
+                        {"MCMXC", 1, true},  {"mix", 2, true},    {"mixed", 2, false},
+                        // One capital letter is a capitalised word.
+                        {"A", 0, false},     {"I", 0, true},      {"A.", 0, false},
+                        {"a", 2, false},
+                        // Only a well-formed numeral is one.
+                        {"mild", 2, false},  {"dill", 2, false},  {"civic", 2, false},
+                        {"xiv", 2, true},    {"mmxxvi", 2, true}, {"iiii", 2, false},
+                        {"vx", 2, false},    {"mcmxcix", 2, true}};
   for (const Case& c : cases) {
     EXPECT_EQ(CParseWordsInSentence::GetCaseClass(c.text), c.case_class) << c.text;
     EXPECT_EQ(CParseWordsInSentence::IsRomanNumeral(c.text), c.roman) << c.text;
@@ -238,7 +245,7 @@ TEST(Tokenizer, WordsByClass) {
       {22, "2a", "2|2|GX|22|2|O"},
       {21, "x", "||GX|21|2|O"},
       {23, "'Rex'", "Rex|rex||23|0|Q"},
-      {23, "'", "|||23|2|QM"},
+      {23, "'", "|||23|2|Q"},
       {26, "x", "x|x|GR|26|3|N"},
       {30, "x", "x|x|GP|30|2|N"},
       {36, "x", "x|x|GD|36|2|N"},

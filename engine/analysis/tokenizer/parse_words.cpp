@@ -53,9 +53,22 @@ class WordMaker {
     sentence_.Words.AddTail(std::move(word));
   }
 
-  // An enclosed group: after the last word made, or before the first.
-  void Enclosed(const std::string& text, int kind) {
+  // An enclosed group: after the last word made, or before the first. A
+  // place that holds a group already keeps it: the new group goes to a word
+  // of its own that prints nothing but the group (so "the (house) (dog)"
+  // loses neither).
+  void Enclosed(const std::string& text, int class_id, int kind) {
     std::string inner = text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string();
+    if (last_ ? last_->AttachedKind > 0 : sentence_.LeadingEnclosedKind > 0) {
+      auto carrier = std::make_unique<CWord>(text);
+      carrier->TokenClass = class_id;
+      carrier->Type = "GG";
+      carrier->CaseClass = 2;
+      carrier->NoLookup = true;
+      carrier->LookedUp = true;
+      carrier->Resolved = true;
+      Append(std::move(carrier));
+    }
     if (last_) {
       last_->AttachedText = std::move(inner);
       last_->AttachedKind = kind;
@@ -133,7 +146,7 @@ void CParseWordsInSentence::Run() {
       case kParentheses:
       case kDoubleQuotes:
       case kApostrophes:
-        maker.Enclosed(text, class_id == kParentheses ? 1 : class_id == kDoubleQuotes ? 2 : 3);
+        maker.Enclosed(text, class_id, class_id == kParentheses ? 1 : class_id == kDoubleQuotes ? 2 : 3);
         continue;
       case kPendingLeading:
         maker.pending_leading_ = text;

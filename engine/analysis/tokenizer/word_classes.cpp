@@ -10,17 +10,45 @@ using platform::text::ToUpper;
 int CParseWordsInSentence::GetCaseClass(std::string_view text) {
   const std::string lower = ToLower(text);
   if (lower == text) return 2;
-  if (ToUpper(text) == text) return 1;
+  if (ToUpper(text) == text) {
+    // One capital letter ("A", "I", "A.") is a capitalised word, not a word
+    // in capitals: a sentence that begins with it keeps its capital.
+    size_t letters = 0;
+    for (const char c : text) letters += platform::text::IsLetter(static_cast<unsigned char>(c));
+    return letters == 1 ? 0 : 1;
+  }
   std::string capitalised = lower;
   capitalised[0] = static_cast<char>(platform::text::ToUpper(static_cast<unsigned char>(lower[0])));
   return capitalised == text ? 0 : 3;
 }
 
-bool CParseWordsInSentence::IsRomanNumeral(std::string_view text) {
-  for (char c : ToLower(text)) {
-    if (std::string_view("ivxlcdm").find(c) == std::string_view::npos) return false;
+namespace {
+
+// Consumes one decimal place of a roman numeral written with `one`, `five`
+// and `ten` (i, v, x for the units): nine, four, or an optional five and up
+// to three ones.
+void RomanPlace(std::string_view& text, char one, char five, char ten) {
+  if (text.size() >= 2 && text[0] == one && (text[1] == ten || text[1] == five)) {
+    text.remove_prefix(2);
+    return;
   }
-  return true;
+  if (!text.empty() && text[0] == five) text.remove_prefix(1);
+  for (int i = 0; i < 3 && !text.empty() && text[0] == one; ++i) text.remove_prefix(1);
+}
+
+}  // namespace
+
+bool CParseWordsInSentence::IsRomanNumeral(std::string_view text) {
+  // A well-formed numeral (1 to 3999), so that ordinary words written with
+  // its letters ("mild", "dill") are not taken for one.
+  const std::string lower = ToLower(text);
+  std::string_view rest = lower;
+  if (rest.empty()) return false;
+  for (int i = 0; i < 3 && !rest.empty() && rest[0] == 'm'; ++i) rest.remove_prefix(1);
+  RomanPlace(rest, 'c', 'd', 'm');
+  RomanPlace(rest, 'x', 'l', 'c');
+  RomanPlace(rest, 'i', 'v', 'x');
+  return rest.empty();
 }
 
 void CParseWordsInSentence::SetWordByTokenClass(int class_id, CWord& word) {

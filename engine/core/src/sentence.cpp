@@ -26,6 +26,7 @@ PLATFORM_IMPLEMENT_SERIAL(COracion, "COracion", 0)
 
 COracion::COracion(std::string text, int32_t initial_value) {
   Text = std::move(text);
+  CallerText = Text;
   InitialValue = initial_value;
   LeadingEnclosedKind = -1;
 }

@@ -65,7 +65,10 @@ TEST(LanguageData, BundledLanguagesLoadWithTheirSettingsAndPatterns) {
   spanish.PatternArray(CLanguageData::kContractionPatterns)->Apply(text, true);
   EXPECT_EQ(text, "A el final de el camino va a el mercado .");
   EXPECT_EQ(spanish.PatternArray(CLanguageData::kTokenClassPatterns)->FindFirstMatch("3\xBA"), 22);
-  EXPECT_EQ(spanish.PatternArray(CLanguageData::kTokenClassPatterns)->FindFirstMatch("\xBF"), 6);
+  // The opening marks are the source sentence's own (class 0, never a
+  // word); the closing ones are words.
+  EXPECT_EQ(spanish.PatternArray(CLanguageData::kTokenClassPatterns)->FindFirstMatch("\xBF"), 0);
+  EXPECT_EQ(spanish.PatternArray(CLanguageData::kTokenClassPatterns)->FindFirstMatch("?"), 6);
 }
 
 TEST(LanguageData, BundledDataFilesRoundTripByteForByte) {

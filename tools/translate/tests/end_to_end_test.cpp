@@ -60,6 +60,62 @@ const Case kCases[] = {
     {"Es2En", "los ni\xF1os juegan", "the child play", "", ""},
     {"Es2En", "ella est\xE1 cansada", "she be tired", "", ""},
     {"Es2En", "", "", "", ""},
+    // Every word comes out: a reading whose entry tests a type name, a word
+    // reduced to a root with two readings, single words.
+    {"En2Es", "She lives here.", "Ella vivir aqu\xED.", "", ""},
+    {"En2Es", "The door is closed.", "El puerta ser cerrar.", "", ""},
+    {"En2Es", "lives", "vivir", "", ""},
+    {"En2Es", "closed", "cerrar", "", ""},
+    // The Spanish opening marks belong to the source sentence: an English
+    // target has none, and the first word takes the capital.
+    {"Es2En", "\xBF" "D\xF3nde est\xE1 la estaci\xF3n?", "Where be the station?", "", ""},
+    {"Es2En", "\xA1" "Hola!", "Hello!", "", ""},
+    {"Es2En", "Hola, \xBFqu\xE9?", "Hello, what?", "", ""},
+    {"En2Es", "Where is the station?", "\xBF" "D\xF3nde ser el estaci\xF3n?", "", ""},
+    {"En2Es", "Hello!", "\xA1Hola!", "", ""},
+    // Enclosed groups: a sentence that is only a group, several groups in a
+    // row, a group after a word that repeats the one before.
+    {"En2Es", "(The house is big.)", "(El casa ser grande.)", "", ""},
+    {"En2Es", "(the house)", "(el casa)", "", ""},
+    {"En2Es", "(house) (dog)", "(casa) (perro)", "", ""},
+    {"En2Es", "the (house) (dog) is big", "el (casa) (perro) ser grande", "", ""},
+    {"En2Es", "the (house) the (house) is big", "el (casa) el (casa) ser grande", "", ""},
+    {"Es2En", "(la casa)", "(the house)", "", ""},
+    {"Es2En", "el (perro) (gato)", "the (dog) (cat)", "", ""},
+    // Capitals: a one-letter first word keeps its capital; a word typed in
+    // capitals is looked up in small letters and printed in capitals; a
+    // name keeps its case; words spelled with roman-numeral letters are
+    // words.
+    {"En2Es", "A house.", "Un casa.", "", ""},
+    {"Es2En", "Al ni\xF1o.", "To the child.", "", ""},
+    {"En2Es", "The DOG is big.", "El PERRO ser grande.", "", ""},
+    {"En2Es", "the NATO house", "el NATO casa", "", ""},
+    {"En2Es", "the iPod", "el iPod", "", ""},
+    {"En2Es", "the big mild dog", "el grande mild perro", "", ""},
+    // A sentence the engine gives up on comes back exactly as given: not
+    // rewritten by the contractions, with the caller's edge marks.
+    {"En2Es", "xyzzy can't plugh frobozz.", "xyzzy can't plugh frobozz.", "", ""},
+    {"En2Es", "\xD7xyzzy plugh frobozz\xD7", "\xD7xyzzy plugh frobozz\xD7", "", ""},
+    // Every span marked not to translate stays as written.
+    {"En2Es", "the cat [don't] eat [can't] go", "el gato don't comer can't ir", "", ""},
+    {"En2Es", "don't] eat [can't] go", "hacer no] comer can't ir", "", ""},
+    // A word found through the source language's prefix rules is translated.
+    {"En2Es", "the unhappy dog", "el feliz perro", "", ""},
+    {"Es2En", "deshacer", "make", "", ""},
+    // Sentence punctuation is split wherever it stands; quotes, hyphens,
+    // currency and decimal commas keep the spacing of the source.
+    {"En2Es", "The dog is big. The cat is small.", "El perro ser grande. el gato ser peque\xF1o.",
+     "", ""},
+    {"En2Es", "The dog is big. ", "El perro ser grande.", "", ""},
+    {"En2Es", "the house\x85", "el casa\x85", "", ""},
+    {"En2Es", "the houses\x92", "el casa \x92", "", ""},
+    {"En2Es", "it costs $5.", "ello costar $5.", "", ""},
+    {"En2Es", "he said \"hello\" to me", "\xE9l decir \"hola\" a me", "", ""},
+    {"En2Es", "well-known", "bien-saber", "", ""},
+    {"En2Es", "the dog - the cat", "el perro - el gato", "", ""},
+    {"Es2En", "El perro es grande. El gato es peque\xF1o.", "The dog be big. the cat be small.",
+     "", ""},
+    {"Es2En", "cuesta 3,5 euros", "cost 3,5 euros", "", ""},
 };
 
 class EndToEndTest : public ::testing::TestWithParam<Case> {};

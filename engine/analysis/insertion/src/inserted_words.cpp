@@ -44,6 +44,10 @@ std::unique_ptr<CWord> CInsertOrAddWord::MakeInsertedWord(const std::string& pie
   if (User && User->UserDictionary().Lookup(word->Root, word->EntryData)) {
     CScanWordsInDictionary::ParseEntryFields(*word);
   }
+  // Looked up here, found or not: a later look-up pass must not take the
+  // word for one of the sentence's own, whose misses decide whether the
+  // sentence is given up. One without an entry is printed as written.
+  word->LookedUp = true;
   return word;
 }
 

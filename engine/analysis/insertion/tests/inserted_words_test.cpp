@@ -9,6 +9,7 @@
 
 #include "insertion_fixture.h"
 #include "qob/langdata/language_settings.h"
+#include "qob/lookup/lookup_stages.h"
 
 namespace qob {
 namespace {
@@ -98,6 +99,15 @@ TEST_F(InsertedWordsTest, NewWordsAreLookedUpInTheUserDictionary) {
   EXPECT_EQ(nada.CaseClass, 2);
   // The boundary words are gone and the word asked for nothing more.
   EXPECT_EQ(s->Words.Count(), 4u);
+  // Found or not, each new word has been looked up: a later look-up pass
+  // counts none of them among the sentence's own words (a word it cannot
+  // find would otherwise make the sentence look untranslatable).
+  for (size_t i = 1; i < 4; ++i) EXPECT_TRUE(WordAt(*s, i)->LookedUp) << i;
+  WordAt(*s, 0)->LookedUp = true;
+  CFindWordSentenceInDict lookup(pair_.user.get(), s.get());
+  lookup.Run();
+  EXPECT_EQ(lookup.WordsSeen, 0u);
+  EXPECT_EQ(lookup.WordsNotFound, 0u);
 }
 
 TEST_F(InsertedWordsTest, EveryWordOfTheSentenceIsServedOnce) {

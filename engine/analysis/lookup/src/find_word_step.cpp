@@ -110,6 +110,13 @@ class CFindWordSentenceInDict::WordLookup {
     }
     found_ = stage_.LookupWord(w_);
     if (found_) return true;
+    // A word typed in capitals is the word all the same: its entry in small
+    // letters ("DOG" is "dog").
+    w_.Root = platform::text::ToLower(w_.Text);
+    if (w_.Root != w_.Text) {
+      found_ = stage_.LookupWord(w_);
+      if (found_) return true;
+    }
     // Not found in any form: the word keeps its text as written (ABCs, not
     // the singular tried).
     w_.Text = written;

@@ -27,6 +27,8 @@ LookupLanguage LookupLanguage::Of(CTranslationUser* user) {
   language.PrefixDictionary = pair.SourceDictionary(2);
   language.SuffixDictionary = pair.SourceDictionary(3);
   language.AliasDictionary = pair.SourceDictionary(4);
+  language.PairPrefixDictionary = pair.PairDictionary(2);
+  language.PairSuffixDictionary = pair.PairDictionary(3);
   return language;
 }
 
@@ -38,6 +40,8 @@ CScanWordsInDictionary::CScanWordsInDictionary(CTranslationUser* user, COracion*
       Roots(&CurrentRootSearch()) {}
 
 bool CScanWordsInDictionary::FindRoots(CWord& word, RootPronouns* pronouns) {
+  // Reduction tries the word's endings; no root is longer than a key.
+  if (word.Root.size() > kMaxSearchedKey) return false;
   RootPronouns unused;
   return Roots->FindRoots(User, word, pronouns ? *pronouns : unused);
 }

@@ -33,11 +33,13 @@ void EvaluateEntry(CTranslationUser* user, COracion* sentence, WordNode* node, C
 }
 
 // What a prefix or suffix rule that led nowhere leaves: the root as it was,
-// the text as translation, and no affix, affix translation, type or entry.
+// and no affix, affix translation, type or entry. The translation stays as
+// it was: a later strategy may still find the word (and the word
+// translation stage passes over a word that has a translation); one that no
+// strategy finds gets its text from the last resort of the look-up.
 void ForgetAffix(CWord& word, const std::string& saved_root, std::string& affix,
                  std::string& affix_translation) {
   word.Root = saved_root;
-  word.Translation = word.Text;
   affix_translation.clear();
   affix.clear();
   word.Type.clear();
@@ -85,7 +87,7 @@ int CScanWordsInDictionary::LookupByLanguageSuffix(CWord& word, WordNode* node) 
     return 0;
   };
   CHugeDic* suffixes = Language.SuffixDictionary;
-  if (!suffixes) return not_found();
+  if (!suffixes || saved.size() > kMaxSearchedKey) return not_found();
 
   // The search text is an ending of the saved root. Dropping its first
   // character only gives another rule when the rule last found was the
@@ -132,11 +134,46 @@ int CScanWordsInDictionary::LookupByLanguageSuffix(CWord& word, WordNode* node) 
   return not_found();
 }
 
+namespace {
+
+// The pair's affix look-ups: the longest ending (or beginning) of Root that
+// is a key of `dictionary`, its entry parsed into the word and run for it.
+int LookupAffix(CScanWordsInDictionary& scan, CHugeDic* dictionary, bool suffix, CWord& word,
+                WordNode* node) {
+  if (!dictionary || word.Root.empty() ||
+      word.Root.size() > CScanWordsInDictionary::kMaxSearchedKey) {
+    return 0;
+  }
+  const std::string saved = word.Root;
+  const int found = suffix ? dictionary->FindLongestSuffix(word.Root, word.EntryData)
+                           : dictionary->FindLongestPrefix(word.Root, word.EntryData);
+  if (!found) {
+    word.Root = saved;
+    return 0;
+  }
+  CScanWordsInDictionary::ParseEntryFields(word);
+  word.Resolved = true;
+  const std::string type = word.Type;
+  EvaluateEntry(scan.User, scan.Sentence, node, word);
+  if (!type.empty()) word.Type = type;
+  return 1;
+}
+
+}  // namespace
+
+int CScanWordsInDictionary::LookupBySuffix(CWord& word, WordNode* node) {
+  return LookupAffix(*this, Language.PairSuffixDictionary, true, word, node);
+}
+
+int CScanWordsInDictionary::LookupByPrefix(CWord& word, WordNode* node) {
+  return LookupAffix(*this, Language.PairPrefixDictionary, false, word, node);
+}
+
 int CScanWordsInDictionary::LookupByLanguagePrefix(CWord& word, WordNode* node) {
   const std::string saved = word.Root;
   int found = 0;
   CHugeDic* prefixes = Language.PrefixDictionary;
-  if (prefixes && prefixes->FindLongestPrefix(word.Root, word.EntryData)) {
+  if (prefixes && saved.size() <= kMaxSearchedKey && prefixes->FindLongestPrefix(word.Root, word.EntryData)) {
     word.Prefix = word.Root;  // the whole key for now
     ParseEntryFields(word);
     const std::string kept = word.Type;

@@ -79,7 +79,8 @@ TEST_F(FindWordTest, CaseTable) {
       {"the keep", false, "keep", "NP", "keep", "", 0, 0},
       // Found in small letters.
       {"the House", false, "House", "SS", "", "", 0, 0},
-      {"the HOUSE", false, "HOUSE", "NP", "HOUSE", "", 0, 0},
+      // Typed in capitals: the entry in small letters.
+      {"the HOUSE", false, "HOUSE", "SS", "", "", 0, 0},
       // An all-capitals sentence skips the capitals rule and looks the word
       // up in small letters; an unknown word there stays as written.
       {"THE HOUSE", true, "HOUSE", "SS", "", "", 0, 0},

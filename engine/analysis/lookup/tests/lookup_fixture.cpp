@@ -46,6 +46,10 @@ void SmallPair::SetSourceDictionary(int index, std::string_view text) {
                    text);
 }
 
+void SmallPair::SetPairDictionary(int index, std::string_view text) {
+  ImportDictionary(*user, *data->PairDictionary(index), "PAIR" + std::to_string(index), text);
+}
+
 std::unique_ptr<CWord> OrdinaryWord(const std::string& text) {
   auto w = std::make_unique<CWord>(text);
   w->Key = platform::text::ToLower(text);

@@ -68,6 +68,8 @@ struct SmallPair {
   // (suffixes) and #4 (aliases).
   void SetPairDictionary(std::string_view text);
   void SetSourceDictionary(int index, std::string_view text);
+  // Pair dictionaries #1 to #4 (#2 prefixes, #3 suffixes).
+  void SetPairDictionary(int index, std::string_view text);
 };
 
 // A word as the tokenizer makes an ordinary word (token class 24): its key

@@ -137,7 +137,7 @@ TEST_F(StrategiesTest, SuffixMissRestoresTheWord) {
     w.EntryData = "old";
     EXPECT_EQ(scan.LookupByLanguageSuffix(w, node), 0);
     EXPECT_EQ(w.Root, text);
-    EXPECT_EQ(w.Translation, w.Text);
+    EXPECT_EQ(w.Translation, "");  // left to a later strategy or the last resort
     EXPECT_TRUE(w.Type.empty());
     EXPECT_TRUE(w.Suffix.empty());
     EXPECT_TRUE(w.SuffixTranslation.empty());
@@ -172,7 +172,7 @@ TEST_F(StrategiesTest, PrefixRulesStripThePrefix) {
   miss.PrefixTranslation = "old";
   EXPECT_EQ(scan.LookupByLanguagePrefix(miss, node), 0);
   EXPECT_EQ(miss.Root, "rezzz");
-  EXPECT_EQ(miss.Translation, "rezzz");
+  EXPECT_EQ(miss.Translation, "");
   EXPECT_TRUE(miss.Prefix.empty());
   EXPECT_TRUE(miss.PrefixTranslation.empty());
   EXPECT_TRUE(miss.Type.empty());
@@ -204,6 +204,50 @@ TEST_F(StrategiesTest, LookupAllTriesEveryStrategyInOrder) {
 
   CWord& none = Word("qqq");
   EXPECT_EQ(scan.LookupAll(none, node), 0);
+}
+
+// The pair's own affix dictionaries: the longest ending (#3) or beginning
+// (#2) of the root that is a key; its entry is parsed and run for the word.
+TEST_F(StrategiesTest, PairAffixLookups) {
+  pair_.SetPairDictionary(3,
+                          "ness\n#TSS#E\"dad\"\n"
+                          "ly\n#TDD#E\"mente\",SETFEMENINO()\n");
+  pair_.SetPairDictionary(2,
+                          "anti\n#TAA#E\"anti\"\n"
+                          "over\n#TVT#E(ISW(W,\"overdo\"))?{\"sobre\"}:{\"demasiado\"}\n");
+  CScanWordsInDictionary scan(pair_.user.get(), sentence_.get());
+  WordNode* node = sentence_->Words.Head();
+  struct Case {
+    const char* word;
+    bool suffix;
+    int found;
+    const char* entry;  // EntryData afterwards
+    const char* type;   // Type afterwards
+  };
+  const Case cases[] = {
+      {"kindness", true, 1, "dad", "SS"},
+      {"quickly", true, 1, "mente", "DD"},
+      {"house", true, 0, "", ""},
+      {"antiwar", false, 1, "anti", "AA"},
+      {"overdo", false, 1, "sobre", "VT"},
+      {"house", false, 0, "", ""},
+  };
+  for (const Case& c : cases) {
+    CWord& w = Word(c.word);
+    w.Type.clear();
+    w.EntryData.clear();
+    w.Resolved = false;
+    const int found = c.suffix ? scan.LookupBySuffix(w, node) : scan.LookupByPrefix(w, node);
+    EXPECT_EQ(found, c.found) << c.word;
+    EXPECT_EQ(w.EntryData, c.entry) << c.word;
+    EXPECT_EQ(w.Type, c.type) << c.word;
+    EXPECT_EQ(w.Resolved, c.found == 1) << c.word;
+    EXPECT_EQ(w.Root, c.word) << c.word;
+  }
+  // A root longer than any key is not searched piece by piece.
+  CWord& longer = Word(std::string(CScanWordsInDictionary::kMaxSearchedKey + 1, 'x') + "ness");
+  EXPECT_EQ(scan.LookupBySuffix(longer, node), 0);
+  EXPECT_EQ(scan.LookupByLanguageSuffix(longer, node), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Stage 29: the translated text of a sentence, built from its words.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/text/case_table.h"
 #include "qob/lookup/nested_translation.h"
@@ -48,6 +49,19 @@ GroupMarks MarksOf(int32_t kind) {
   }
 }
 
+// Marks printed with the spacing the source gave them: quotes and brackets
+// that are words of their own (token class 1), currency signs (class 36)
+// and the hyphen of a compound ("well-known" is not "well- known").
+bool SpacedAsWritten(const CWord& w) {
+  return w.TokenClass == 1 || w.TokenClass == 36 || w.Text == "-";
+}
+
+// A decimal separator between digits ("3,5" cut at its comma) joins the
+// number's parts again.
+bool IsNumberPart(const CWord& printed, const CWord& next) {
+  return (printed.Text == "," || printed.Text == ".") && next.TokenClass == 8;
+}
+
 // The Spanish opening marks.
 constexpr char kOpeningQuestion = '\xBF';
 constexpr char kOpeningExclamation = '\xA1';
@@ -70,12 +84,39 @@ void AppendGroup(CTranslationUser* user, std::string& out, const std::string& te
                  bool after_word) {
   const GroupMarks marks = MarksOf(kind);
   const std::string translation = TranslateGroup(user, text);
-  out += after_word ? marks.after_word : marks.opening;
+  std::string_view opening = after_word ? marks.after_word : marks.opening;
+  // After a space already printed (a group that follows a word without a
+  // translation of its own) the group's leading space is not doubled.
+  if (!opening.empty() && opening.front() == ' ' && (out.empty() || out.back() == ' ')) {
+    opening.remove_prefix(1);
+  }
+  out += opening;
   out += translation;
   out += marks.closing;
 }
 
 }  // namespace
+
+WordNode* CMakeTranslatedSentence::NextToPrint(WordNode* next, const CWord& printed,
+                                               std::string& out) const {
+  // Deleted words print nothing at all here.
+  while (next && next->Word() && next->Word()->Deleted) next = next->Next();
+  if (!next) return nullptr;
+  if (const CWord* next_word = next->Word();
+      next_word && (SpacedAsWritten(printed) || SpacedAsWritten(*next_word) ||
+                    IsNumberPart(printed, *next_word))) {
+    // As the source had it: a blank before the next word when one stood
+    // there (the tokenizer keeps it as the word's pending text).
+    if (!next_word->PendingText.empty()) AppendSpace(out);
+    return next;
+  }
+  const std::string& next_type = next->Word() ? next->Word()->Type : std::string();
+  const bool no_space = TypeIn(next_type, Language.Space1Types) ||
+                        TypeIn(printed.Type, Language.Space2Types) ||
+                        TypeIn(next_type, Language.Space2Types);
+  if (!no_space) AppendSpace(out);
+  return next;
+}
 
 void CMakeTranslatedSentence::Run() {
   if (!Sentence) return;
@@ -102,13 +143,21 @@ void CMakeTranslatedSentence::Run() {
       continue;
     }
     out += w->LeadingText;
+    WordNode* next = node->Next();
     if (w->Deleted || w->Translation.empty()) {
       out += w->TrailingText;
-      node = node->Next();
+      // A word without a translation prints nothing of its own, but an
+      // enclosed group after it is the reader's text all the same.
+      if (w->Deleted || w->AttachedKind <= 0) {
+        node = next;
+        continue;
+      }
+      AppendGroup(User, out, w->AttachedText, w->AttachedKind, true);
+      previous.clear();
+      node = NextToPrint(next, *w, out);
       continue;
     }
     // A first word that the next word marks as an article to drop.
-    WordNode* next = node->Next();
     const CWord* next_word = next ? next->Word() : nullptr;
     if (!started && next_word && next_word->InsertNumber == 1 && next_word->FirstNotArticle) {
       w->Deleted = true;
@@ -117,8 +166,15 @@ void CMakeTranslatedSentence::Run() {
       node = next;
       continue;
     }
-    // Two words in a row with the same translation print it once.
+    // Two words in a row with the same translation print it once; a group
+    // after the second still comes out.
     if (!previous.empty() && w->Translation == previous) {
+      if (w->AttachedKind > 0) {
+        AppendGroup(User, out, w->AttachedText, w->AttachedKind, true);
+        previous.clear();
+        node = NextToPrint(next, *w, out);
+        continue;
+      }
       node = next;
       continue;
     }
@@ -131,8 +187,11 @@ void CMakeTranslatedSentence::Run() {
         if (s.FirstCapital == 1) CapitaliseFirst(w->Translation);
         started = true;
       }
+      // A name printed as written ("iPod", "e.g.") keeps its case.
+      const bool name_as_written = w->Type == "NP" && w->Translation == w->Text;
       if (TypeIn(w->Type, Language.CapitalTypes) && w->TokenClass != 39 && w->TokenClass != 43 &&
-          w->Translation.find_first_of(" -") == std::string::npos && !w->Root.empty()) {
+          !name_as_written && w->Translation.find_first_of(" -") == std::string::npos &&
+          !w->Root.empty()) {
         CapitaliseFirst(w->Translation);
       } else if (w->CaseClass == 1 && w->Key.size() > 1 &&
                  w->Key.find(' ') == std::string::npos) {
@@ -148,17 +207,12 @@ void CMakeTranslatedSentence::Run() {
       if (w->Translation == "!") opening_marks += kOpeningExclamation;
     }
     out += w->TrailingText;
-    if (w->AttachedKind > 0) AppendGroup(User, out, w->AttachedText, w->AttachedKind, true);
-
-    // The next word to print; deleted words print nothing at all here.
-    while (next && next->Word() && next->Word()->Deleted) next = next->Next();
-    if (!next) break;
-    const std::string& next_type = next->Word() ? next->Word()->Type : std::string();
-    const bool no_space = TypeIn(next_type, Language.Space1Types) ||
-                          TypeIn(w->Type, Language.Space2Types) ||
-                          TypeIn(next_type, Language.Space2Types);
-    if (!no_space) AppendSpace(out);
-    node = next;
+    if (w->AttachedKind > 0) {
+      AppendGroup(User, out, w->AttachedText, w->AttachedKind, true);
+      // A word after the group is no repetition of the word before it.
+      previous.clear();
+    }
+    node = NextToPrint(next, *w, out);
   }
   out.insert(out.begin(), opening_marks.rbegin(), opening_marks.rend());
 }

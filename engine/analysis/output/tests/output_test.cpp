@@ -174,12 +174,13 @@ TEST(MakeTranslatedSentenceTest, CaseChangesStayOnTheWords) {
 TEST(MakeTranslatedSentenceTest, ReadsTheTargetSettings) {
   SmallPair pair("En", "es");
   pair.data->Target().SetSetting(LanguageSetting::kSpace1, "GS");
-  pair.data->Target().SetSetting(LanguageSetting::kCapital, "NP");
-  auto s = Words("paris/NP ?/GS");
+  pair.data->Target().SetSetting(LanguageSetting::kCapital, "NP,SS");
+  auto s = Words("casa/SS iPod/NP ?/GS");
   CMakeTranslatedSentence stage(pair.user.get(), s.get());
   EXPECT_TRUE(stage.Language.IsSpanish());  // whatever case the pair was opened with
   stage.Run();
-  EXPECT_EQ(s->TranslatedText, "\xBFParis?");
+  // A name printed as written keeps its case.
+  EXPECT_EQ(s->TranslatedText, "\xBF" "Casa iPod?");
 }
 
 TEST(PutDetailsInSentenceTest, PatternsThenMarks) {

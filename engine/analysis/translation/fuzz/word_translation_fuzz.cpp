@@ -3,7 +3,11 @@
 //   line 1: the client's meanings text; line 2: its specialities;
 //   then one word a line: "text<TAB>type<TAB>chosen meaning<TAB>entry".
 // Any crash, leak or hang is a finding, and so is a word left untranslated
-// that the pass should have settled, or a boundary word left behind.
+// that the pass should have settled, a word written with something other
+// than blanks whose translation comes out empty (unless an entry of the
+// input may set another word's translation), or a boundary word left
+// behind. Inputs up to 256 KiB are taken (one word of 100,000 letters is a
+// seed).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -35,10 +39,24 @@ qob::CTranslationUser& User() {
   return user;
 }
 
+// Statements of the dictionary language that set another word's
+// translation, to an empty text as well.
+bool MaySetOtherWords(std::string_view input) {
+  for (const char* name : {"SL1", "SL2", "SN1", "SN2", "SETW", "SETFW", "NEXT", "ISLNDDSET",
+                           "LAST"}) {
+    if (input.find(name) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+bool IsBlank(std::string_view text) {
+  return text.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size > 4096) return 0;
+  if (size > (size_t{1} << 18)) return 0;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::vector<std::string_view> lines = Split(input, '\n');
   qob::CTranslationUser& user = User();
@@ -74,8 +92,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     qob::CTranslateWordsInSentence pass(&user, &sentence, nullptr, nullptr);
     pass.Run();
   }
+  const bool check_visible = !MaySetOtherWords(input);
   for (qob::WordNode* n = sentence.Words.Head(); n; n = n->Next()) {
-    if (n->Word() && !n->Word()->Resolved) std::abort();
+    const qob::CWord* w = n->Word();
+    if (!w) continue;
+    if (!w->Resolved) std::abort();
+    if (check_visible && !w->Deleted && !IsBlank(w->Text) && w->Translation.empty()) {
+      std::abort();
+    }
   }
   qob::CTranslateTwoTranslationVerb estar(&user, &sentence);
   estar.Run();

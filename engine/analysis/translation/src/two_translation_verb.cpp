@@ -1,5 +1,6 @@
 // CTranslateTwoTranslationVerb: the verb that takes "estar".
 #include <string>
+#include <string_view>
 
 #include "qob/dictionary/huge_dic.h"
 #include "qob/translation/translation_stages.h"
@@ -10,13 +11,15 @@ namespace {
 
 // The types walked over on the way back to the verb (adverbs); an empty type
 // occurs in the list as well.
-constexpr const char* kAdverbTypes = "DD,DN,DF";
+constexpr std::string_view kAdverbTypes = "DD,DN,DF";
 // The types of the verb that changes.
-constexpr const char* kBeTypes = "BE";
+constexpr std::string_view kBeTypes = "BE";
 
-bool Occurs(const std::string& type, const char* list) {
-  return std::string(list).find(type) != std::string::npos;
+bool Occurs(const std::string& type, std::string_view list) {
+  return list.find(type) != std::string_view::npos;
 }
+
+bool IsAdverb(const CWord* word) { return !word || Occurs(word->Type, kAdverbTypes); }
 
 }  // namespace
 
@@ -24,7 +27,23 @@ CHugeDic* CTranslateTwoTranslationVerb::GetDictionary() const {
   return User ? User->PairData().TargetDictionary(5) : nullptr;
 }
 
+WordNode* CTranslateTwoTranslationVerb::VerbBefore(WordNode* node) {
+  WordNode* before = node->Prev();
+  if (before && before == visited_) {
+    // The answer for the previous node, moved on by that node itself.
+    return IsAdverb(before->Word()) ? verb_before_ : before;
+  }
+  while (before && IsAdverb(before->Word())) before = before->Prev();
+  return before;
+}
+
 WordNode* CTranslateTwoTranslationVerb::Step(WordNode* node, CWord* word) {
+  // Found before the word changes anything: only translations change here,
+  // never types, so the answer stays right for the next node.
+  WordNode* verb = VerbBefore(node);
+  visited_ = node;
+  verb_before_ = verb;
+
   CHugeDic* dictionary = GetDictionary();
   if (!dictionary) return node;
   std::string t;
@@ -40,18 +59,14 @@ WordNode* CTranslateTwoTranslationVerb::Step(WordNode* node, CWord* word) {
     takes_estar = blank != std::string::npos && blank > 0 &&
                   dictionary->Find(t.substr(0, blank)) == 1;
   }
-  if (!takes_estar) return node;
+  if (!takes_estar || !verb) return node;
 
-  for (WordNode* back = node->Prev(); back; back = back->Prev()) {
-    CWord* before = back->Word();
-    if (!before || Occurs(before->Type, kAdverbTypes)) continue;
-    if (Occurs(before->Type, kBeTypes)) {
-      before->Translation = "estar";
-      before->OriginalTranslation = "estar";
-      before->Resolved = true;
-      before->Reference = 0;
-    }
-    break;
+  CWord* before = verb->Word();
+  if (Occurs(before->Type, kBeTypes)) {
+    before->Translation = "estar";
+    before->OriginalTranslation = "estar";
+    before->Resolved = true;
+    before->Reference = 0;
   }
   return node;
 }

@@ -5,6 +5,7 @@
 #include "qob/analysis/lengdic.h"
 #include "qob/stages/pending_stages.h"
 #include "qob/translation/translation_stages.h"
+#include "qob/translation_user.h"
 
 namespace qob {
 namespace {
@@ -18,6 +19,17 @@ struct OrdinalType {
 constexpr OrdinalType kOrdinalTypes[] = {{"GV", "NP"}, {"GW", "SS"}, {"GB", "ST"}};
 
 }  // namespace
+
+// An entry that yields no text (a program that fails or chooses nothing)
+// must not make its word vanish: the word is printed as written between the
+// user's not-found marks, as a word no dictionary holds, and is listed as
+// not found.
+void CTranslateWordsInSentence::KeepUntranslated(CWord& word) {
+  if (word.Text.empty()) return;
+  word.Translation = User ? User->BeginNFMark + word.Text + User->EndNFMark : word.Text;
+  word.OriginalTranslation = word.Translation;
+  if (User) User->AddNotFoundWord(word.Text);
+}
 
 WordNode* CRestoreWordType::Step(WordNode* node, CWord* word) {
   if (!word->SavedType.empty()) word->Type = word->SavedType;
@@ -64,6 +76,7 @@ WordNode* CTranslateWordsInSentence::Step(WordNode* node, CWord* word) {
     word->Translation = word->EntryData;
     word->OriginalTranslation = word->Translation;
   }
+  if (word->Translation.empty()) KeepUntranslated(*word);
   word->Resolved = true;
 
   if (ordinal_type) {

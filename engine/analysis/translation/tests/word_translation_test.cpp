@@ -43,23 +43,33 @@ TEST(WordTranslation, SettledWordsAreLeftAlone) {
   EXPECT_EQ(translated.Readings.size(), 2u);
   EXPECT_TRUE(translated.Resolved);
 
+  // A word without an entry keeps its own text, listed as not found.
   const CWord& without_entry = *WordAt(*sentence, 4);
-  EXPECT_EQ(without_entry.Translation, "");
+  EXPECT_EQ(without_entry.Translation, without_entry.Text);
   EXPECT_TRUE(without_entry.Resolved);
+  EXPECT_EQ(pair.user->NotFoundWords, without_entry.Text);
 }
 
-// A malformed entry gives no translation and no crash.
-TEST(WordTranslation, MalformedEntryGivesNoTranslation) {
+// A malformed entry keeps the meaning it gave before its fault; one that
+// gives nothing leaves the word as written, between the not-found marks.
+TEST(WordTranslation, MalformedEntryKeepsItsWordVisible) {
   SmallPair pair("En", "Es");
-  auto sentence = SentenceOf("w");
+  pair.user->BeginNFMark = "<";
+  pair.user->EndNFMark = ">";
+  auto sentence = SentenceOf("w v");
   CWord& w = *WordAt(*sentence, 0);
   w.EntryData = "\"x\" , , ?";
+  CWord& v = *WordAt(*sentence, 1);
+  v.EntryData = "(W=QQQ)?{\"y\"}:{\"z\"}";
   {
     CTranslateWordsInSentence pass(pair.user.get(), sentence.get(), nullptr, nullptr);
     pass.Run();
   }
-  EXPECT_EQ(w.Translation, "");
+  EXPECT_EQ(w.Translation, "x");
   EXPECT_TRUE(w.Resolved);
+  EXPECT_EQ(v.Translation, "<v>");
+  EXPECT_TRUE(v.Resolved);
+  EXPECT_EQ(pair.user->NotFoundWords, "v");
 }
 
 struct OrdinalCase {
@@ -193,6 +203,12 @@ const EstarCase kEstarCases[] = {
     {"NotInTheDictionary", "BE:ser AA:alto", "ser"},
     {"OnlyTheFirstPartCounts", "BE:ser AA:muy_cansado", "ser"},
     {"NotABeWord", "VT:tener AA:cansado", "tener"},
+    // A run of adverbs that take "estar" after the verb: each finds the
+    // same verb (remembered from the word before, not walked again).
+    {"RunOfAdverbsAfterTheVerb", "BE:ser DD:muy DD:cansado DD:muy DD:cansado AA:cansado", "estar"},
+    // The remembered verb is the nearest one: another word in between
+    // stops it.
+    {"RunBrokenByAnotherWord", "BE:ser DD:muy SS:casa DD:muy DD:cansado", "ser"},
 };
 
 class EstarTest : public ::testing::TestWithParam<EstarCase> {};

@@ -52,6 +52,10 @@ struct COracionFields {
   int32_t NgramTotal = 0;                         // n-grams of the sentence counted by scoring
   int32_t NgramMatched = 0;                       // of those, found in the n-gram dictionaries
   int32_t Score = 0;                              // the sentence's n-gram score
+  // The text as the sentence was made with it, before the preparation
+  // rewrote Text (contractions, edge marks, tabs); what a sentence the
+  // engine gives up on returns. Not archived.
+  std::string CallerText;
 };
 
 class COracion : public platform::archive::Serializable, public COracionFields {

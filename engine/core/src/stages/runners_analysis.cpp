@@ -19,7 +19,9 @@ bool SourceLanguageIs(const CTranslation& mode, const char* name) {
 
 bool GiveUpUntranslatable(COracion& sentence, uint16_t words_seen, uint16_t words_not_found) {
   if (!IsSentenceUntranslatable(words_seen, words_not_found)) return false;
-  sentence.TranslatedText = sentence.Text;
+  // The caller's text exactly: not as the contraction stage rewrote it,
+  // and with its edge marks.
+  sentence.TranslatedText = sentence.CallerText.empty() ? sentence.Text : sentence.CallerText;
   sentence.Stop = true;
   return true;
 }

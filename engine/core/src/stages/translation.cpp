@@ -22,13 +22,26 @@ void CTranslation::Translate() {
   RunStages();
 }
 
+namespace {
+
+// The codes that build the translated text (29) and finish it (30): all a
+// sentence without words needs to print the enclosed group it holds.
+bool BuildsText(uint16_t code) { return code == 29 || code == 30; }
+
+}  // namespace
+
 void CTranslation::RunStages() {
-  if (!Sentence || Sentence->Words.IsEmpty()) return;
+  if (!Sentence) return;
+  // A sentence that is only an enclosed group ("(The house is big.)") has
+  // no words for the other stages, but its group must still come out.
+  const bool only_group = Sentence->Words.IsEmpty();
+  if (only_group && Sentence->LeadingEnclosedKind <= 0) return;
   StageRunState state;
   TypeSignature.clear();
   for (size_t i = 0; i < StageList.size(); ++i) {
     if (Sentence->Stop) return;
     const uint16_t code = StageList[i];
+    if (only_group && !BuildsText(code)) continue;
     platform::system::CompactHeap();
     if (const StageRunnerEntry* runner = FindStageRunner(code)) {
       if (!(runner->skip_single_fo && TypeSignature == "FO ")) runner->run(*this, state);

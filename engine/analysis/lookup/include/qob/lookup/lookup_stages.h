@@ -18,6 +18,7 @@
 // Not thread-safe.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -37,6 +38,8 @@ struct LookupLanguage {
   CHugeDic* PrefixDictionary = nullptr;  // source dictionary #2
   CHugeDic* SuffixDictionary = nullptr;  // source dictionary #3
   CHugeDic* AliasDictionary = nullptr;   // source dictionary #4
+  CHugeDic* PairPrefixDictionary = nullptr;  // pair dictionary #2 (prefixes)
+  CHugeDic* PairSuffixDictionary = nullptr;  // pair dictionary #3 (suffixes)
 
   // The facts of `user`'s pair (all empty or null without a user).
   static LookupLanguage Of(CTranslationUser* user);
@@ -46,6 +49,12 @@ struct LookupLanguage {
 
 class CScanWordsInDictionary : public CStepInSentenceWithXX {
  public:
+  // The longest key the look-ups search piece by piece (its endings and
+  // beginnings, its reductions to a root). No dictionary key of a language
+  // is longer; a longer word is looked up whole only, so the cost of a
+  // look-up stays linear in the word.
+  static constexpr size_t kMaxSearchedKey = 255;
+
   // Dictionary := `dictionary`, else the user's UserDictionary; both flags 0.
   CScanWordsInDictionary(CTranslationUser* user, COracion* sentence,
                          CHugeDic* dictionary = nullptr);
@@ -81,6 +90,15 @@ class CScanWordsInDictionary : public CStepInSentenceWithXX {
   // suffix. On a hit Prefix holds the part in front of the key found; a miss
   // restores Root as LookupByLanguageSuffix does.
   int LookupByLanguagePrefix(CWord& word, WordNode* node);
+  // The longest ending of Root that is a key of the pair's suffix
+  // dictionary (#3): its entry is parsed into the word, Resolved := 1, and
+  // the entry's program runs for the word (without adding readings); the
+  // entry's own type, when it has one, wins over a type the program set.
+  // 1 on a hit; a miss changes nothing.
+  int LookupBySuffix(CWord& word, WordNode* node);
+  // The same with the longest beginning of Root in the pair's prefix
+  // dictionary (#2); a miss leaves Root as it was.
+  int LookupByPrefix(CWord& word, WordNode* node);
   // The word scan's strategy: LookupWord, root reduction (no pronoun words
   // inserted), Root := Text and LookupWord, alias, suffix, prefix.
   int LookupAll(CWord& word, WordNode* node);

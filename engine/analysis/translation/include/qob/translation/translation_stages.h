@@ -82,6 +82,9 @@ class CTranslateWordsInSentence : public CScanWordsInDictionary {
   // True when some word of the sentence, or some entry of its word lists,
   // spells `text`.
   bool SentenceHas(const std::string& text) const;
+  // A word whose entry gave no text keeps its own, between the user's
+  // not-found marks, and is listed as not found.
+  void KeepUntranslated(CWord& word);
 };
 
 class CTranslateTwoTranslationVerb : public CStepInSentence {
@@ -92,10 +95,21 @@ class CTranslateTwoTranslationVerb : public CStepInSentence {
   // part, is a key of the two-verb dictionary, the nearest word before it
   // that is not an adverb becomes "estar" when it is a BE word. Returns the
   // node.
+  // The pass visits the words in order and remembers, for the node it
+  // visited last, the nearest word before it that is not an adverb, so a
+  // run of adverbs is walked once, not once per word.
   WordNode* Step(WordNode* node, CWord* word) override;
   // The target language's dictionary #5: the words after which the verb is
   // "estar". Null without a user.
   virtual CHugeDic* GetDictionary() const;
+
+ private:
+  // The nearest word before `node` whose type is not an adverb's (null
+  // when none).
+  WordNode* VerbBefore(WordNode* node);
+
+  WordNode* visited_ = nullptr;      // the node Step saw last
+  WordNode* verb_before_ = nullptr;  // VerbBefore(visited_), as found then
 };
 
 }  // namespace qob
