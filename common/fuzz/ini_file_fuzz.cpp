@@ -12,6 +12,7 @@
 
 #include "platform/system/files.h"
 #include "qob/common/ini_file.h"
+#include "qob/common/settings_store.h"
 
 namespace {
 
@@ -19,6 +20,11 @@ const std::string& Folder() {
   static const std::string folder = [] {
     std::string path;
     if (!platform::system::MakePrivateTempDirectory("qob_ini_fuzz", path)) std::abort();
+    // The settings store finds its file below Common Documents, which the
+    // registry store names: both stay inside the private folder.
+    setenv("QOB_REGISTRY_ROOT", (path + "/registry").c_str(), 1);
+    setenv("QOB_FOLDER_COMMON_DOCUMENTS", path.c_str(), 1);
+    platform::system::MakeDirectories(path + "/Velmora");
     return path;
   }();
   return folder;
@@ -50,7 +56,7 @@ void Check(bool condition) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using qob::common::CIniFile;
   const std::string text(reinterpret_cast<const char*>(data), size);
-  const std::string path = Folder() + "/fuzz.ini";
+  const std::string path = Folder() + "/Velmora/VlmSettings.ini";
   {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
@@ -86,6 +92,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   ini.LastSectionHeader();
+  // The settings store's reads of the same file.
+  {
+    qob::common::CReadFromSettings store;
+    using platform::system::HKEY_LOCAL_MACHINE;
+    for (const std::string& section : names) {
+      const std::string key = "Software\\Velmora" + (section.empty() || section[0] == '\\' ? section : "\\" + section);
+      uint8_t buffer[16];
+      int32_t number = 0;
+      store.RegKeyExists(HKEY_LOCAL_MACHINE, key);
+      for (const std::string& value : {std::string("#1"), std::string("*"), names.back()}) {
+        store.RegReadValue(HKEY_LOCAL_MACHINE, key, value, buffer, sizeof buffer);
+        store.RegReadValue(HKEY_LOCAL_MACHINE, key, value, &number, -1);
+      }
+      const uint32_t count = store.RegCountSubKeys(HKEY_LOCAL_MACHINE, key);
+      std::string sub;
+      for (uint32_t i = 0; i <= count && i < 64; ++i) store.RegEnumKey(HKEY_LOCAL_MACHINE, key, i, sub);
+    }
+  }
   // Edits on the loaded text.
   for (size_t i = 0; i < names.size(); ++i) {
     const std::string& section = names[i];
