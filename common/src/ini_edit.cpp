@@ -28,7 +28,9 @@ class CIniFile::EditScope {
       CreateFolderTree(GetParentFolder(file_.file_name_));
       lock_.Lock(native + ".lock", 0666);  // without it, the edit still runs
     }
-    file_.reloaded_in_edit_ = file_.ApplyReloadRule();
+    // Only a text that another writer replaced is reloaded here; a missing
+    // text (a new file) is the lookups' business.
+    if (file_.has_text_ && file_.IsFileChanged()) file_.reloaded_in_edit_ = file_.Load();
   }
   ~EditScope() {
     if (outer_ && file_.save_pending_ && file_.auto_refresh_ && !file_.read_only_)

@@ -208,6 +208,24 @@ TEST_F(IniSharedFile, TwoObjectsSeeEachOthersWrites) {
   EXPECT_EQ(a.ReadKey("S", "fromB"), "y");
 }
 
+TEST_F(IniSharedFile, NewTextsAndStalePositions) {
+  // A new text replaces the old file instead of being merged into it.
+  WriteFile(path_, "[Old]\r\nk = 1\r\n");
+  CIniFile log;
+  log.CreateNew(path_);
+  ASSERT_TRUE(log.AppendKey("Log", "File", "a"));
+  EXPECT_EQ(ReadFile(path_), "[Log]\r\nFile = a\r\n");
+  // A position taken before another writer replaced the file names nothing.
+  CIniFile a, b;
+  ASSERT_TRUE(a.Load(path_));
+  ASSERT_TRUE(b.Load(path_));
+  const CIniFile::Position body = a.FindSection("Log");
+  ASSERT_TRUE(b.WriteKey("Log", "Other", "b"));
+  EXPECT_FALSE(a.InsertText(body, "x = 1"));
+  EXPECT_EQ(a.ReadKey("Log", "Other"), "b");
+  EXPECT_EQ(a.ReadKey("Log", "x"), "");
+}
+
 TEST_F(IniSharedFile, ConcurrentProcessesKeepEveryKey) {
   WriteFile(path_, "[S]\r\n; shared\r\n");
   auto write_keys = [this](const char* prefix) {
