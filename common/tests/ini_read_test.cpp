@@ -144,6 +144,17 @@ TEST_F(IniRead, SectionsKeysAndValues) {
   EXPECT_EQ(ini_.ReadKey("General", "Single2"), "a //b");
 }
 
+TEST_F(IniRead, LineEndsReadAlike) {
+  for (const char* end : {"\r\n", "\n", "\r", "\n\r\n"}) {
+    const std::string e = end;
+    LoadText("[A]" + e + "k = 1" + e + e + "  j = 2 // c" + e + "[B]" + e + "k = 3");
+    EXPECT_EQ(ini_.ReadKey("A", "k"), "1");
+    EXPECT_EQ(ini_.ReadKey("A", "j"), "2");
+    EXPECT_EQ(ini_.ReadKey("B", "k"), "3");
+    EXPECT_EQ(ini_.CountKeys("A", "k"), 1);
+  }
+}
+
 TEST_F(IniRead, ReferenceChainsAreBounded) {
   std::string text = "[S]\r\nSelf = @S.Self\r\nA = @S.B\r\nB = @S.A\r\n";
   // A chain of exactly 16 references resolves; 17 reads as written.
