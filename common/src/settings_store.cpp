@@ -30,14 +30,15 @@ bool CutLeading(std::string_view& path, std::string_view word) {
   return true;
 }
 
-std::string_view Trim(std::string_view part, bool keep_root) {
+// The part without blanks and separators at its ends; a native path keeps
+// its root "/" when `keep_root`.
+std::string Trim(std::string_view part, bool keep_root) {
   auto blank_or_separator = [](char c) { return c == ' ' || c == '\t' || IsSeparator(c); };
   while (!part.empty() && (part.front() == ' ' || part.front() == '\t')) part.remove_prefix(1);
   const bool native = keep_root && sys::IsNativePath(part);
   while (!part.empty() && blank_or_separator(part.front())) part.remove_prefix(1);
   while (!part.empty() && blank_or_separator(part.back())) part.remove_suffix(1);
-  if (native) return std::string_view(part.data() - 1, part.size() + 1);
-  return part;
+  return (native ? "/" : "") + std::string(part);
 }
 
 // Copies `text` and its NUL into a buffer of `length` bytes, cut to fit.
@@ -70,8 +71,8 @@ std::string KeyPathToSection(std::string_view key_path) {
 std::string JoinPath3(std::string_view a, std::string_view b, std::string_view c) {
   std::string out;
   bool native = false;
-  for (std::string_view part : {a, b, c}) {
-    part = Trim(part, out.empty());
+  for (std::string_view given : {a, b, c}) {
+    const std::string part = Trim(given, out.empty());
     if (part.empty()) continue;
     if (out.empty()) {
       native = sys::IsNativePath(part);
