@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,17 @@
 
 namespace platform::system {
 namespace internal {
+
+FileStamp StampOfStat(const struct stat& st) {
+  FileStamp s;
+  s.exists = true;
+  s.device = static_cast<uint64_t>(st.st_dev);
+  s.inode = static_cast<uint64_t>(st.st_ino);
+  s.size = static_cast<int64_t>(st.st_size);
+  s.modified_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  s.changed_ns = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+  return s;
+}
 
 std::string ErrnoText(std::string_view what, const std::string& path, int err) {
   std::string out(what);
@@ -154,30 +166,91 @@ bool ReadFd(int fd, std::string& data, size_t max_bytes, int* err) {
 
 using internal::ErrnoText;
 
-bool ReadWholeFile(const std::string& path, std::string& data, std::string* error,
-                   size_t max_bytes) {
+ReadStatus ReadWholeFileStamped(const std::string& path, std::string& data, FileStamp& stamp,
+                                size_t max_bytes, std::string* error) {
   data.clear();
+  stamp = FileStamp();
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     if (error) *error = ErrnoText("cannot open", path, errno);
-    return false;
+    return ReadStatus::kCannotOpen;
   }
   struct stat st {};
-  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
     close(fd);
-    if (error) *error = ErrnoText("cannot read", path, EISDIR);
-    return false;
+    if (error) *error = ErrnoText("cannot read", path, err);
+    return ReadStatus::kCannotOpen;
   }
+  stamp = internal::StampOfStat(st);
   int err = 0;
   const bool ok = internal::ReadFd(fd, data, max_bytes, &err);
   close(fd);
-  if (!ok && error) *error = ErrnoText("cannot read", path, err);
-  return ok;
+  if (ok) return ReadStatus::kOk;
+  stamp = FileStamp();
+  if (error) *error = ErrnoText("cannot read", path, err);
+  return err == EFBIG ? ReadStatus::kTooLarge : ReadStatus::kReadFailed;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& data, std::string* error,
+                   size_t max_bytes) {
+  FileStamp stamp;
+  return ReadWholeFileStamped(path, data, stamp, max_bytes, error) == ReadStatus::kOk;
+}
+
+FileStamp StampOfFile(const std::string& path) {
+  struct stat st {};
+  if (path.empty() || stat(path.c_str(), &st) != 0) return FileStamp();
+  return internal::StampOfStat(st);
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view data, unsigned mode,
                      std::string* error) {
   return internal::WriteFileAtomicHooked(path, data, mode, nullptr, error, nullptr);
+}
+
+bool WriteWatchedFile(const std::string& path, std::string_view data, unsigned mode,
+                      std::string* error, int* errno_out) {
+  const FileStamp old = StampOfFile(path);
+  auto after_old = [&old](const std::string& temp) {
+    if (!old.exists) return;
+    const FileStamp fresh = StampOfFile(temp);
+    if (!fresh.exists || fresh.modified_ns > old.modified_ns) return;
+    // Same tick of the file system's clock as the old version: one
+    // nanosecond later than it. Failing leaves the stamp to inode and size.
+    const int64_t ns = old.modified_ns + 1;
+    const timespec times[2] = {{0, UTIME_OMIT}, {ns / 1000000000, ns % 1000000000}};
+    utimensat(AT_FDCWD, temp.c_str(), times, 0);
+  };
+  return internal::WriteFileAtomicHooked(path, data, mode, after_old, error, errno_out);
+}
+
+FileLock::~FileLock() { Unlock(); }
+
+void FileLock::Unlock() {
+  if (fd_ >= 0) close(fd_);  // releases the lock
+  fd_ = -1;
+}
+
+bool FileLock::Lock(const std::string& path, unsigned mode, std::string* error, int* errno_out) {
+  Unlock();
+  fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode);
+  if (fd_ < 0) fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) {
+    const int err = errno;
+    if (error) *error = ErrnoText("cannot open lock file", path, err);
+    if (errno_out) *errno_out = err;
+    return false;
+  }
+  while (flock(fd_, LOCK_EX) != 0) {
+    if (errno == EINTR) continue;
+    const int err = errno;
+    Unlock();
+    if (error) *error = ErrnoText("cannot lock", path, err);
+    if (errno_out) *errno_out = err;
+    return false;
+  }
+  return true;
 }
 
 bool PathExists(const std::string& path) {

@@ -6,11 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "platform/system/files.h"
+
+struct stat;
+
 namespace platform::system::internal {
 
 // Reads the rest of the open file `fd` into `data`; false with *err set when
 // reading fails (EFBIG when it holds more than `max_bytes`).
 bool ReadFd(int fd, std::string& data, size_t max_bytes, int* err);
+
+// The stamp of a file's status.
+FileStamp StampOfStat(const struct stat& st);
 
 // "<what> <path>: <strerror(err)>".
 std::string ErrnoText(std::string_view what, const std::string& path, int err);

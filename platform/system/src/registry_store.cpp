@@ -1,7 +1,6 @@
 #include "registry_store.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,33 +30,6 @@ std::string& RootSetting() {
   static std::string* root = new std::string;  // never destroyed: usable at exit
   return *root;
 }
-
-// What identifies one version of a hive file; a save renames a new file into
-// place, so any save changes it.
-struct FileStamp {
-  bool exists = false;
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  timespec modified{};
-  timespec changed{};
-
-  static FileStamp Of(const struct stat& st) {
-    FileStamp s;
-    s.exists = true;
-    s.device = st.st_dev;
-    s.inode = st.st_ino;
-    s.size = st.st_size;
-    s.modified = st.st_mtim;
-    s.changed = st.st_ctim;
-    return s;
-  }
-  bool operator==(const FileStamp& o) const {
-    return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
-           modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
-           changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
-  }
-};
 
 // The result code of a failed file call; `other` for the errors that are
 // neither about permission nor memory.
@@ -95,7 +67,7 @@ struct HiveStore {
     struct stat st {};
     FileStamp now;
     if (stat(path.c_str(), &st) == 0) {
-      now = FileStamp::Of(st);
+      now = StampOfStat(st);
     } else if (errno != ENOENT && errno != ENOTDIR) {
       const int err = errno;
       loaded = false;
@@ -140,7 +112,7 @@ struct HiveStore {
       SetRegistryError(ErrnoText("cannot read registry hive", path, err));
       return CodeOfErrno(err, ERROR_READ_FAULT);
     }
-    stamp = FileStamp::Of(st);
+    stamp = StampOfStat(st);
     std::string why = "file too large";
     if (!read_ok || !ParseHive(bytes, tree, why)) {
       corrupt = true;
@@ -175,7 +147,7 @@ struct HiveStore {
     }
     struct stat st {};
     if (stat(FilePath().c_str(), &st) == 0) {
-      stamp = FileStamp::Of(st);
+      stamp = StampOfStat(st);
     } else {
       loaded = false;  // reload on next use
     }
@@ -199,33 +171,6 @@ HiveStore& StoreOf(Hive hive) {
   }
   return stores[2];
 }
-
-// Holds the hive's lock file, exclusively, against other processes.
-class FileLock {
- public:
-  ~FileLock() {
-    if (fd_ >= 0) close(fd_);  // releases the lock
-  }
-  LSTATUS Take(const std::string& path, unsigned mode) {
-    fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode);
-    if (fd_ < 0) fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) {
-      const int err = errno;
-      SetRegistryError(ErrnoText("cannot open registry lock", path, err));
-      return CodeOfErrno(err, ERROR_WRITE_FAULT);
-    }
-    while (flock(fd_, LOCK_EX) != 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      SetRegistryError(ErrnoText("cannot lock", path, err));
-      return CodeOfErrno(err, ERROR_WRITE_FAULT);
-    }
-    return ERROR_SUCCESS;
-  }
-
- private:
-  int fd_ = -1;
-};
 
 // The root now in effect; ERROR_ACCESS_DENIED when there is none (no home
 // folder to put the default below).
@@ -271,8 +216,11 @@ LSTATUS WriteHive(Hive hive, const HiveWriter& write) {
       return ERROR_ACCESS_DENIED;
     }
     FileLock file_lock;
-    status = file_lock.Take(root + "/" + HiveName(hive) + ".lock", store.FileMode());
-    if (status != ERROR_SUCCESS) return status;
+    int err = 0;
+    if (!file_lock.Lock(root + "/" + HiveName(hive) + ".lock", store.FileMode(), &error, &err)) {
+      SetRegistryError(error);
+      return CodeOfErrno(err, ERROR_WRITE_FAULT);
+    }
     status = store.Refresh(root);
     if (status != ERROR_SUCCESS) return status;
     bool changed = false;

@@ -3,8 +3,11 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "platform/system/special_folders.h"
 #include "test_support.h"
@@ -59,6 +62,65 @@ TEST(Files, FailuresSayWhichPathAndWhy) {
 
   EXPECT_FALSE(WriteFileAtomic(dir.path() + "/no/such/folder/f", "x", 0644, &error));
   EXPECT_NE(error.find("/no/such/folder"), std::string::npos);
+}
+
+TEST(Files, EveryWatchedVersionHasItsOwnStamp) {
+  TempFolder dir;
+  const std::string path = dir.path() + "/watched";
+  EXPECT_FALSE(StampOfFile(path).exists);
+  std::string data;
+  FileStamp read_stamp;
+  EXPECT_EQ(ReadWholeFileStamped(path, data, read_stamp, 100), ReadStatus::kCannotOpen);
+  EXPECT_EQ(ReadWholeFileStamped(dir.path(), data, read_stamp, 100), ReadStatus::kCannotOpen);
+  // Many saves of the same size in a row: far quicker than the file
+  // system's clock ticks, yet no stamp repeats and each read matches.
+  std::vector<FileStamp> seen;
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_TRUE(WriteWatchedFile(path, i % 2 ? "odd" : "evn", 0444));
+    ASSERT_EQ(ReadWholeFileStamped(path, data, read_stamp, 100), ReadStatus::kOk);
+    EXPECT_EQ(read_stamp, StampOfFile(path));
+    for (const FileStamp& earlier : seen) EXPECT_FALSE(earlier == read_stamp) << i;
+    seen.push_back(read_stamp);
+  }
+  struct stat st {};
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0222, 0u);
+  EXPECT_EQ(ReadWholeFileStamped(path, data, read_stamp, 2), ReadStatus::kTooLarge);
+  EXPECT_FALSE(read_stamp.exists);
+}
+
+TEST(Files, FileLockExcludesOtherProcesses) {
+  TempFolder dir;
+  const std::string lock_path = dir.path() + "/f.lock";
+  const std::string counter = dir.path() + "/counter";
+  ASSERT_TRUE(WriteFileAtomic(counter, "0"));
+  // Each process adds one 25 times under the lock; a lost update would
+  // show in the total.
+  auto add = [&] {
+    for (int i = 0; i < 25; ++i) {
+      FileLock lock;
+      if (!lock.Lock(lock_path, 0644)) return false;
+      std::string text;
+      if (!ReadWholeFile(counter, text)) return false;
+      if (!WriteFileAtomic(counter, std::to_string(std::stoi(text) + 1))) return false;
+    }
+    return true;
+  };
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(add() ? 0 : 1);
+  EXPECT_TRUE(add());
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::string text;
+  ASSERT_TRUE(ReadWholeFile(counter, text));
+  EXPECT_EQ(text, "50");
+  FileLock lock;
+  std::string error;
+  EXPECT_FALSE(lock.Lock(dir.path() + "/no/such/folder/x.lock", 0644, &error));
+  EXPECT_FALSE(lock.IsLocked());
+  EXPECT_NE(error.find("x.lock"), std::string::npos);
 }
 
 TEST(Files, FoldersAndRemoval) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,11 +24,72 @@ PLATFORM_API bool ReadWholeFile(const std::string& path, std::string& data,
                                 std::string* error = nullptr,
                                 size_t max_bytes = kDefaultMaxFileBytes);
 
+// What identifies one version of a file, so that a reader can tell cheaply
+// whether the file changed since it read it: a save that renames a new file
+// into place changes the inode, a write in place its size or times.
+// `exists` is false when nothing is at the path.
+struct FileStamp {
+  bool exists = false;
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  int64_t size = 0;
+  int64_t modified_ns = 0;  // modification time, nanoseconds since the epoch
+  int64_t changed_ns = 0;   // status-change time, nanoseconds since the epoch
+  bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of what is at the path now (links followed).
+PLATFORM_API FileStamp StampOfFile(const std::string& path);
+
+// Why a stamped read failed.
+enum class ReadStatus { kOk, kCannotOpen, kTooLarge, kReadFailed };
+
+// ReadWholeFile that also gives the stamp of the version read, taken from the
+// open file (so it matches the bytes even when another process replaces the
+// file meanwhile), and tells an open failure (a missing file, a folder, no
+// permission) from a file over `max_bytes` and from a failed read.
+PLATFORM_API ReadStatus ReadWholeFileStamped(const std::string& path, std::string& data,
+                                             FileStamp& stamp, size_t max_bytes,
+                                             std::string* error = nullptr);
+
 // Replaces the file atomically: writes a temporary file in the same folder
 // (created with `mode`, less the umask), flushes it to disk, renames it over
 // `path` and flushes the folder. A crash leaves the old file or the new one.
 PLATFORM_API bool WriteFileAtomic(const std::string& path, std::string_view data,
                                   unsigned mode = 0644, std::string* error = nullptr);
+
+// WriteFileAtomic for a file whose readers watch its FileStamp: when the
+// file system's clock has not moved on since the version being replaced was
+// written (two saves within one tick), the new file's modification time is
+// set just after the old one's, so no two versions written this way carry
+// the same stamp. `errno_out` receives the failing call's errno.
+PLATFORM_API bool WriteWatchedFile(const std::string& path, std::string_view data, unsigned mode,
+                                   std::string* error = nullptr, int* errno_out = nullptr);
+
+// An exclusive lock on a lock file, held against other processes and other
+// FileLock objects of this process until Unlock or destruction. Not
+// recursive: locking a file that the same thread holds through another
+// object waits for ever. One object per lock; not thread-safe itself.
+class PLATFORM_API FileLock {
+ public:
+  FileLock() = default;
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  // Opens the lock file (created with `mode`, less the umask, when missing;
+  // opened for reading when it cannot be opened for writing) and waits for
+  // its exclusive lock. False, with *error and *errno_out, when it cannot be
+  // opened or locked. A held lock is released first.
+  bool Lock(const std::string& path, unsigned mode, std::string* error = nullptr,
+            int* errno_out = nullptr);
+  // Releases the lock (nothing when none is held).
+  void Unlock();
+  bool IsLocked() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
 
 // True when something exists at the path (a link is followed).
 PLATFORM_API bool PathExists(const std::string& path);

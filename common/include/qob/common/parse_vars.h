@@ -1,0 +1,143 @@
+// CParseVars: the variable pool of the settings-script dialect.
+//
+// Variables are named with their percent signs ("%InstallDir%"), compared
+// with case; every name a caller gives is normalised first, so "InstallDir"
+// and "%InstallDir%" are one variable and "installdir" another. Values are
+// stored raw and expanded when read. Each value is marked script text or
+// data: the predefined values that come from the system (names, folders,
+// times) are data, and an owner stores a folder a user typed as data too.
+// ParseString substitutes data like any value; the expression functions
+// never evaluate data as a call.
+//
+// The pool implements IniPool, so a settings file with a pool attached
+// expands what it reads. Conditions stay raw text (RawCondition) until the
+// expression functions decide them.
+//
+// Bounds: ParseString makes at most 20 passes, and an expansion that would
+// grow beyond kMaxParsedTextBytes stops: the text comes back unexpanded and
+// ParseLimitReached() tells the caller. One object per thread; the settings
+// file is not owned.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "qob/common/api.h"
+#include "qob/common/ini_file.h"
+#include "qob/common/registry_helpers.h"
+
+namespace qob::common {
+
+inline constexpr int kMaxParsePasses = 20;
+inline constexpr size_t kMaxParsedTextBytes = size_t{16} << 20;
+
+// True when the text begins and ends with "%" (at least two characters) and
+// holds no blank and no comma.
+QOB_COMMON_API bool IsVarName(std::string_view text);
+
+// The program's string table for the interface language (its message
+// catalogue); LoadString asks it. Empty removes it. Process-wide.
+using StringTable = std::function<std::string(unsigned id)>;
+QOB_COMMON_API void SetStringTable(StringTable table);
+
+class QOB_COMMON_API CParseVars : public IniPool {
+ public:
+  // Defines the predefined variables of the machine and the moment.
+  CParseVars();
+  ~CParseVars() override;
+  CParseVars(const CParseVars&) = delete;
+  CParseVars& operator=(const CParseVars&) = delete;
+
+  // Stores the value as script text; a value equal to the normalised name
+  // is not stored. Returns the number of variables.
+  int SetVar(std::string_view name, std::string_view value);
+  // Stores the value as data.
+  int SetDataVar(std::string_view name, std::string_view value);
+  int SetVarLong(std::string_view name, long number);
+  // ParseString of the stored value; empty when undefined.
+  std::string GetVar(std::string_view name);
+  // The leading integer of GetVar; 0 when undefined.
+  long GetVarLong(std::string_view name);
+  bool IsDefined(std::string_view name) const;
+  // True when the variable holds data rather than script text.
+  bool IsData(std::string_view name) const;
+  void RemoveVar(std::string_view name);
+  int GetCount() const { return static_cast<int>(vars_.size()); }
+  // Name and raw value of entry `index` in the table's order (stable for a
+  // given content); both empty outside 0..count-1.
+  void GetVarAt(int index, std::string& name, std::string& value) const;
+  // Attaches the settings file (not owned); null is ignored.
+  void SetIniFile(CIniFile* file);
+  CIniFile* GetIniFile() const { return ini_; }
+  // Removes every variable, detaches the file, counter 0.
+  void Clear();
+  // Defines the predefined variables (the constructor runs it).
+  void InitPredefined();
+
+  // Variables replaced (at most 20 passes in table order; a value holding its
+  // own name is left alone), then the expressions evaluated.
+  std::string ParseString(std::string_view text);
+  // True when the last ParseString stopped at kMaxParsedTextBytes.
+  bool ParseLimitReached() const { return limit_reached_; }
+  // The expression functions; the text unchanged until they exist.
+  std::string EvaluateExpression(std::string_view text);
+  // The string of the installed string table, expanded; empty without one.
+  std::string LoadString(unsigned id);
+
+  // "%ld" of the counter; then the counter grows by `step`.
+  std::string NextCounterText(long step);
+  void SetCounter(long number) { counter_ = static_cast<int32_t>(number); }
+  long GetCounter() const { return counter_; }
+
+  // IniPool.
+  std::string ExpandText(std::string_view text) override { return ParseString(text); }
+
+  // "%" added in front and behind where missing.
+  static std::string NormalizeVarName(std::string_view name);
+  // Replaces every occurrence of `name` by `value`; 0 when the text or name
+  // is empty or the value holds the name.
+  static int ReplaceVarInText(std::string& text, std::string_view name, std::string_view value);
+  // The system's interface language number (GetWindowsLanguage).
+  static int GetWindowsLanguage();
+  // A registry value as text, at most `size` bytes (a 32-bit number as its
+  // decimal text). False when the key or value cannot be read or does not
+  // fit.
+  static bool ReadRegString(HKEY hive, std::string_view key_path, std::string_view name,
+                            std::string& text, size_t size);
+  // The full path of a loaded module's file; empty: the program's own.
+  static std::string GetModuleFilePath(std::string_view module);
+  // The first of "<pattern> 10.9" down to "6.0" that exists, else
+  // `default_value`. The first "%d" or "%ld" of the pattern takes the major
+  // number and the second the minor one; every other character stays as
+  // written (a pattern with neither gets " %d.%d").
+  static std::string GetVersionDir(std::string_view pattern, std::string_view default_value);
+  static std::string FormatVersionPattern(std::string_view pattern, int major, int minor);
+  // -1: the first line without trailing blanks and line ends; -2: the whole
+  // file; n >= 0: its first n bytes. Empty when it cannot be read.
+  static std::string ReadTextFile(std::string_view path, long length);
+  // Splits an argument text at commas (quotes, parentheses, "\,"), ending at
+  // "NULL" or a line break; returns the count.
+  static int SplitArgs(std::string_view text, std::vector<std::string>& items);
+  static size_t NextArgLength(std::string_view text);
+  // Length up to the first blank, tab or line break.
+  static size_t NextWordLength(std::string_view text);
+
+ private:
+  struct Value {
+    std::string text;
+    bool data = false;
+  };
+  int Store(std::string_view name, std::string_view value, bool data);
+
+  std::map<std::string, Value> vars_;
+  int32_t counter_ = 0;
+  CIniFile* ini_ = nullptr;
+  bool limit_reached_ = false;
+};
+
+}  // namespace qob::common

@@ -1,0 +1,294 @@
+// CIniFile: editing the text. Every public edit runs in an EditScope: the
+// outermost one takes the file's lock and reloads a changed file when the
+// text is shared (auto refresh on, writable, named), and saves once at its
+// end when the edit changed the text.
+#include <algorithm>
+#include <new>
+
+#include "ini_grammar.h"
+#include "platform/system/files.h"
+#include "qob/common/file_helpers.h"
+#include "qob/common/ini_file.h"
+#include "qob/common/path_text.h"
+
+namespace qob::common {
+
+namespace sys = platform::system;
+
+class CIniFile::EditScope {
+ public:
+  explicit EditScope(CIniFile& file) : file_(file), outer_(file.edit_depth_++ == 0) {
+    if (!outer_) return;
+    file_.save_pending_ = false;
+    file_.reloaded_in_edit_ = false;
+    if (!file_.Sharing()) return;
+    std::string native;
+    if (NativePathOf(file_.file_name_, native)) {
+      // The folder must exist for the lock file; a save would create it anyway.
+      CreateFolderTree(GetParentFolder(file_.file_name_));
+      lock_.Lock(native + ".lock", 0666);  // without it, the edit still runs
+    }
+    // Only a text that another writer replaced is reloaded here; a missing
+    // text (a new file) is the lookups' business.
+    if (file_.has_text_ && file_.IsFileChanged()) file_.reloaded_in_edit_ = file_.Load();
+  }
+  ~EditScope() {
+    if (outer_ && file_.save_pending_ && file_.auto_refresh_ && !file_.read_only_)
+      file_.SaveLocked({});
+    if (outer_) file_.save_pending_ = false;
+    --file_.edit_depth_;
+  }
+  EditScope(const EditScope&) = delete;
+  EditScope& operator=(const EditScope&) = delete;
+
+ private:
+  CIniFile& file_;
+  const bool outer_;
+  sys::FileLock lock_;
+};
+
+bool CIniFile::Sharing() const { return auto_refresh_ && !read_only_ && !file_name_.empty(); }
+
+void CIniFile::Touch(bool save) {
+  loaded_ = true;
+  modified_ = true;
+  if (save) save_pending_ = true;
+}
+
+bool CIniFile::Splice(Position at, size_t erase, std::string_view insert) {
+  if (at > text_.size() || erase > text_.size() - at) return false;
+  const size_t size = text_.size() - erase + insert.size();
+  if (size > kMaxIniTextBytes) return false;
+  try {
+    text_.reserve(size);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  text_.replace(at, erase, insert);
+  has_text_ = true;
+  return true;
+}
+
+// A text that does not end in CR LF gets one; the text before it gets a
+// line break of its own when it lacks one, so the addition starts a line.
+static std::string AsLines(std::string_view text) {
+  std::string out(text);
+  if (out.size() < 2 || out.compare(out.size() - 2, 2, "\r\n") != 0) out += "\r\n";
+  return out;
+}
+
+bool CIniFile::AppendRaw(std::string_view text) {
+  std::string add = AsLines(text);
+  if (!text_.empty() && !ini::IsBreak(text_.back())) add.insert(0, "\r\n");
+  return Splice(text_.size(), 0, add);
+}
+
+bool CIniFile::InsertRaw(Position position, std::string_view text) {
+  if (position > text_.size()) return false;
+  const std::string add = AsLines(text);
+  const bool before_cursor = cursor_ != kNoPosition && position < cursor_;
+  if (!Splice(position, 0, add)) return false;
+  if (before_cursor) cursor_ += add.size();
+  return true;
+}
+
+bool CIniFile::HeaderRaw(std::string_view section) {
+  const std::string header = Enclose(section, '[', ']');
+  if (LastSectionHeader() == header) return true;
+  return AppendRaw(header);
+}
+
+int CIniFile::ReplaceAll(std::string_view find, std::string_view replacement) {
+  if (find.empty() || find == replacement || !has_text_) return 0;
+  std::string out;
+  int count = 0;
+  size_t from = 0;
+  try {
+    for (size_t at; (at = text_.find(find, from)) != std::string::npos; from = at + find.size()) {
+      out.append(text_, from, at - from);
+      out += replacement;
+      ++count;
+      if (out.size() > kMaxIniTextBytes) return 0;
+    }
+    if (count == 0) return 0;
+    out.append(text_, from, std::string::npos);
+    if (out.size() > kMaxIniTextBytes) return 0;
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+  text_.swap(out);
+  return count;
+}
+
+bool CIniFile::AppendText(std::string_view text) {
+  if (text.empty()) return true;
+  EditScope scope(*this);
+  if (!AppendRaw(text)) return false;
+  Touch(true);
+  return true;
+}
+
+bool CIniFile::InsertText(Position position, std::string_view text) {
+  if (position == kNoPosition || text.empty()) return true;
+  EditScope scope(*this);
+  if (reloaded_in_edit_ || !InsertRaw(position, text)) return false;
+  Touch(true);
+  return true;
+}
+
+bool CIniFile::AppendSectionHeader(std::string_view section) {
+  if (section.empty()) return true;
+  if (!IsWritableKeyLine(section, {}, {})) return false;
+  EditScope scope(*this);
+  const bool had = LastSectionHeader() == Enclose(section, '[', ']');
+  if (!HeaderRaw(section)) return false;
+  if (!had) Touch(false);
+  return true;
+}
+
+bool CIniFile::AppendSectionText(std::string_view section, std::string_view text) {
+  if (section.empty() || text.empty()) return true;
+  if (!IsWritableKeyLine(section, {}, {})) return false;
+  EditScope scope(*this);
+  if (!HeaderRaw(section) || !AppendRaw(text)) return false;
+  Touch(true);
+  return true;
+}
+
+std::string CIniFile::FormatKeyLine(std::string_view key, std::string_view value, IniPool* pool) {
+  std::string line(key);
+  line += " = ";
+  line += ExpandValue(value, pool);
+  return line;
+}
+
+bool CIniFile::AppendKey(std::string_view section, std::string_view key, std::string_view value) {
+  if (section.empty() || key.empty() || value.empty()) return true;
+  const std::string line = FormatKeyLine(key, value);
+  if (!IsWritableKeyLine(section, key, line)) return false;
+  EditScope scope(*this);
+  if (!HeaderRaw(section) || !AppendRaw(line)) return false;
+  Touch(true);
+  return true;
+}
+
+static std::string JoinExpanded(CIniFile& file, const CIniFile::StringArray& items, IniPool* pool) {
+  std::string joined;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i) joined += ", ";
+    joined += file.ExpandValue(items[i], pool);
+  }
+  return joined;
+}
+
+bool CIniFile::AppendKeyList(std::string_view section, std::string_view key,
+                             const StringArray& items, IniPool* pool) {
+  if (section.empty() || key.empty() || items.empty()) return true;
+  const std::string line = FormatKeyLine(key, JoinExpanded(*this, items, pool));
+  if (!IsWritableKeyLine(section, key, line)) return false;
+  EditScope scope(*this);
+  if (!HeaderRaw(section) || !AppendRaw(line)) return false;
+  Touch(true);
+  return true;
+}
+
+bool CIniFile::WriteKeyLine(std::string_view section, std::string_view key, const std::string& line,
+                            size_t value_offset, std::string_view replace_value) {
+  const Position body = FindSection(section);
+  if (body == kNoPosition) {
+    if (!HeaderRaw(section) || !AppendRaw(line)) return false;
+    Touch(true);
+    return true;
+  }
+  Position stop = kNoPosition;
+  const Position value = ScanForKey(body, key, &stop);
+  if (value == kNoPosition) {
+    // A key missing before the section's "#endsec" goes before that line,
+    // where lookups see it; otherwise at the section end.
+    const bool endsec = stop != kNoPosition && ini::KindAt(text_, stop) == ini::LineKind::kEndsec;
+    const Position at = endsec ? ini::LineStart(text_, stop) : GetSectionEnd(body);
+    if (!InsertRaw(at, line)) return false;
+    Touch(true);
+    return true;
+  }
+  const Position end = ini::LineEnd(text_, value);
+  if (std::string_view(text_).substr(value, end - value) ==
+      std::string_view(line).substr(value_offset))
+    return true;
+  std::string replacement = line;
+  if (!replace_value.empty()) replacement = FormatKeyLine(key, replace_value);
+  if (!IsWritableKeyLine(section, key, replacement)) return false;
+  const Position start = ini::LineStart(text_, value);
+  const size_t old_length = end - start;
+  if (!Splice(start, old_length, replacement)) return false;
+  if (cursor_ != kNoPosition && start < cursor_) {
+    if (replacement.size() >= old_length) {
+      cursor_ += replacement.size() - old_length;
+    } else {
+      cursor_ -= std::min(cursor_, old_length - replacement.size());
+    }
+  }
+  Touch(true);
+  return true;
+}
+
+bool CIniFile::WriteKey(std::string_view section, std::string_view key, std::string_view value) {
+  if (section.empty() || key.empty() || value.empty()) return true;
+  const std::string line = FormatKeyLine(key, value);
+  if (!IsWritableKeyLine(section, key, line)) return false;
+  EditScope scope(*this);
+  return WriteKeyLine(section, key, line, key.size() + 3, {});
+}
+
+bool CIniFile::SaveKey(std::string_view section, std::string_view key, std::string_view value,
+                       IniPool* pool) {
+  if (section.empty() || key.empty() || value.empty()) return true;
+  const std::string line = FormatKeyLine(key, value, pool);
+  if (!IsWritableKeyLine(section, key, line)) return false;
+  EditScope scope(*this);
+  // A line with another value is replaced as WriteKey writes it, with the
+  // attached pool.
+  const bool other_pool = pool != nullptr && pool != pool_;
+  return WriteKeyLine(section, key, line, key.size() + 3, other_pool ? value : std::string_view());
+}
+
+bool CIniFile::SaveKeyList(std::string_view section, std::string_view key,
+                           const StringArray& items, IniPool* pool) {
+  if (section.empty() || key.empty() || items.empty()) return true;
+  return SaveKey(section, key, JoinExpanded(*this, items, pool), pool);
+}
+
+bool CIniFile::SaveBinaryKey(std::string_view section, std::string_view key, const uint8_t* bytes,
+                             size_t count, IniPool* pool) {
+  if (section.empty() || key.empty() || count == 0 || !bytes) return true;
+  return SaveKey(section, key, BytesToHex(bytes, count), pool);
+}
+
+bool CIniFile::DeleteKey(std::string_view section, std::string_view key) {
+  if (section.empty() || key.empty()) return true;
+  EditScope scope(*this);
+  const Position value = FindKey(FindSection(section), key);
+  if (value == kNoPosition) return false;
+  const Position start = ini::LineStart(text_, value);
+  Position end = ini::LineEnd(text_, value);
+  while (end < text_.size() && ini::IsBreak(text_[end])) ++end;
+  if (!Splice(start, end - start, {})) return false;
+  Touch(true);
+  return true;
+}
+
+bool CIniFile::DeleteSection(std::string_view section) {
+  if (section.empty()) return true;
+  EditScope scope(*this);
+  const Position body = FindSection(section);
+  if (body == kNoPosition) return false;
+  const Position header = FindAtLineStart(Enclose(section, '[', ']'), 0);
+  const Position start = ini::LineStart(text_, header);
+  Position end = std::max(GetSectionEnd(body), start);
+  while (end < text_.size() && ini::IsBreak(text_[end])) ++end;
+  if (!Splice(start, end - start, {})) return false;
+  Touch(true);
+  return true;
+}
+
+}  // namespace qob::common
