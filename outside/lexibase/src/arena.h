@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "block.h"
@@ -34,6 +35,15 @@ class Arena {
   void Release(size_t size) {
     live_ -= size;
     garbage_ += size;
+  }
+
+  // Exchanges the contents of two arenas.
+  void Swap(Arena& other) noexcept {
+    blocks_.swap(other.blocks_);
+    std::swap(cursor_, other.cursor_);
+    std::swap(room_, other.room_);
+    std::swap(live_, other.live_);
+    std::swap(garbage_, other.garbage_);
   }
 
   size_t Live() const { return live_; }

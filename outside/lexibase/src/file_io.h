@@ -81,6 +81,33 @@ class FdSink {
 template <typename Body>
 int WriteFileAtomically(const std::string& path, bool sync, Body&& body, FileStamp* stamp);
 
+// The writers' lock of one dictionary file, shared with other processes: an
+// exclusive flock on the file now at the path (re-checked after locking,
+// since writers replace the file by renaming a new one over it), or on its
+// folder while there is no file. Every write of a dictionary file, and
+// every temporary file beside it, happens under this lock, so temporary
+// files found while holding it belong to writers that died.
+class WriterLock {
+ public:
+  WriterLock() = default;
+  ~WriterLock();
+  WriterLock(const WriterLock&) = delete;
+  WriterLock& operator=(const WriterLock&) = delete;
+
+  // Waits for the lock (`wait` false: gives up at once, LB_ERR_LOCKED).
+  int Take(const std::string& path, bool wait = true);
+
+ private:
+  int fd_ = -1;
+};
+
+// Removes the temporary files that writers of `path` left when they died
+// (the caller holds the WriterLock of `path`).
+void RemoveStaleTemporaries(const std::string& path);
+
+// Whether writers' temporary files of `path` lie beside it.
+bool HasTemporaries(const std::string& path);
+
 // The fault injection used by the crash tests: when the environment variable
 // LEXIBASE_TEST_KILL_AT names `point` ("mid-write", "before-rename"), the
 // process kills itself there with SIGKILL.

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <utility>
 
 #include "record.h"
 #include "reserve.h"
@@ -35,6 +36,15 @@ void Index::Clear() {
   fenwick_.clear();
   size_ = 0;
   Touch();
+}
+
+void Index::Swap(Index& other) {
+  leaves_.swap(other.leaves_);
+  fence_.swap(other.fence_);
+  fenwick_.swap(other.fenwick_);
+  std::swap(size_, other.size_);
+  Touch();
+  other.Touch();
 }
 
 bool Index::FirstKeyLess(size_t leaf, uint64_t prefix, std::string_view key) const {

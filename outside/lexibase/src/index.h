@@ -75,6 +75,9 @@ class Index {
 
   void Clear();
 
+  // Exchanges the contents of two indexes (both get new stamps).
+  void Swap(Index& other);
+
   // Calls f(const uint8_t* rec) for every entry in order.
   template <typename F>
   void ForEach(F&& f) const {

@@ -58,6 +58,15 @@ void Store::Compact() {
   });
 }
 
+void Store::TakeContents(Store& other) {
+  ReserveAtLeast(prop_values_, prop_values_.size() + other.prop_values_.size());
+  index_.Swap(other.index_);
+  arena_.Swap(other.arena_);
+  props_ = other.props_;
+  for (auto& value : other.prop_values_) prop_values_.push_back(std::move(value));
+  other.prop_values_.clear();
+}
+
 const char* Store::Property(int selector) const {
   const std::string* value = props_[static_cast<size_t>(selector)];
   return value == nullptr ? "" : value->c_str();
