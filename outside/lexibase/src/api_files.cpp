@@ -54,11 +54,14 @@ struct FlushAtExit {
 
 extern "C" {
 
-LEXIBASE_API LbHandle LbCreate(const LbCreateBlock* block, int32_t /*mode*/) {
+LEXIBASE_API LbHandle LbCreate(const LbCreateBlock* block, int32_t mode) {
   return Guarded<LbHandle>(0, [&]() -> LbHandle {
     if (block == nullptr || block->file_name == nullptr) return Fail(LB_ERR_ARGUMENT, 0);
-    const auto path = NativePath(block->file_name);
-    if (!path) return Fail(LB_ERR_IO, 0);
+    const bool temporary = (mode & LB_MODE_TEMPORARY) != 0;
+    // A temporary dictionary is not shared by name, so its path need not be
+    // canonical: no file system call until a flush writes it.
+    const auto path = temporary ? AbsolutePath(block->file_name) : NativePath(block->file_name);
+    if (!path) return Fail(temporary ? LB_ERR_ARGUMENT : LB_ERR_IO, 0);
     auto store = std::make_shared<Store>();
     store->path = *path;
     store->SetProperty(4, std::to_string(block->param1));
@@ -66,6 +69,13 @@ LEXIBASE_API LbHandle LbCreate(const LbCreateBlock* block, int32_t /*mode*/) {
     store->SetProperty(6, std::to_string(block->flags));
     store->SetProperty(7, std::to_string(block->max_size));
     store->all_changed = true;
+    Library& lib = Library::Get();
+    if (temporary) {
+      store->temporary = true;
+      std::lock_guard open(lib.open_mutex);
+      store->handle_count = 1;
+      return OpenHandle(lib, store);
+    }
     // The store is not shared yet, so no lock of it is needed to write it.
     // An empty dictionary has nothing to lose, so it is not synced.
     FileStamp stamp;
@@ -73,7 +83,6 @@ LEXIBASE_API LbHandle LbCreate(const LbCreateBlock* block, int32_t /*mode*/) {
       return Fail(error, 0);
     }
     store->SetStamp(stamp);
-    Library& lib = Library::Get();
     std::lock_guard open(lib.open_mutex);
     // A dictionary still open on the former file of this name keeps its
     // contents for its handles, but may no longer write them: its file is

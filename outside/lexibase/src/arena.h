@@ -1,7 +1,8 @@
 // Memory for the records of one dictionary.
 //
-// Records live either in the buffer of the file they were read from (kept
-// whole, adopted by Adopt) or in chunks allocated here as entries are added.
+// Records of entries added or changed live in chunks allocated here (the
+// others stay in the image of the file they were read from, which the store
+// keeps).
 // Nothing is freed one by one: replaced and deleted records are counted as
 // garbage, and Compact copies the live records into one fresh chunk (in key
 // order, which also helps walks) and frees the rest. Not thread-safe; the
@@ -23,9 +24,6 @@ class Arena {
   Arena() = default;
   Arena(const Arena&) = delete;
   Arena& operator=(const Arena&) = delete;
-
-  // Takes ownership of a buffer whose records are in use (`live` bytes).
-  void Adopt(Block buffer, size_t live);
 
   // `size` bytes for a new record. Throws std::bad_alloc.
   uint8_t* Allocate(size_t size);

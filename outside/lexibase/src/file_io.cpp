@@ -76,6 +76,20 @@ std::optional<std::string> NativePath(const char* name) {
   return (*folder == "/" ? std::string() : *folder) + "/" + base;
 }
 
+std::optional<std::string> AbsolutePath(const char* name) {
+  if (name == nullptr || *name == '\0') return std::nullopt;
+  std::string path = platform::text::Cp1252ToUtf8(name);
+  if (path.back() == '/') return std::nullopt;
+  if (path[0] != '/') {
+    char cwd[PATH_MAX];
+    if (getcwd(cwd, sizeof cwd) == nullptr) return std::nullopt;
+    path = std::string(cwd) + "/" + path;
+  }
+  const std::string base = path.substr(path.rfind('/') + 1);
+  if (base == "." || base == "..") return std::nullopt;
+  return path;
+}
+
 FileStamp StatFile(const std::string& path) {
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) return FileStamp{};

@@ -32,6 +32,11 @@ struct FileStamp {
 // when the name is empty or its folder does not exist.
 std::optional<std::string> NativePath(const char* name);
 
+// The native path of a Windows-1252 file name made absolute against the
+// current folder, without resolving links (one getcwd for a relative name,
+// nothing else). None when the name is empty or names a folder.
+std::optional<std::string> AbsolutePath(const char* name);
+
 // The stamp of `path`; size -1 when it is missing.
 FileStamp StatFile(const std::string& path);
 

@@ -56,6 +56,18 @@ class Store {
   const char* Property(int selector) const;
   void SetProperty(int selector, std::string_view text);
 
+  // Keeps the image the records of unread blocks point into (a mapping of
+  // the file, or the bytes read from a stream), for the store's life.
+  void AdoptImage(Block image, size_t size) {
+    image_ = std::move(image);
+    image_size_ = size;
+  }
+  // Whether `rec` lies in the image (read-only: never changed in place, and
+  // not the arena's to free or move).
+  bool InImage(const uint8_t* rec) const {
+    return image_ != nullptr && rec >= image_.get() && rec < image_.get() + image_size_;
+  }
+
   // For the file reader and writer.
   Index& index() { return index_; }
   const Index& index() const { return index_; }
@@ -99,6 +111,9 @@ class Store {
   std::mutex flush_mutex;
 
   std::string path;  // canonical native path; empty: read from a stream
+  // Read from a file of the former format (no block index): the next flush
+  // writes it in the current one, even without changes.
+  bool old_format = false;
   int handle_count = 0;
   std::atomic<bool> modified{false};
   // LbCreate made a new dictionary on this path: this one may no longer
@@ -118,6 +133,8 @@ class Store {
  private:
   Index index_;
   Arena arena_;
+  Block image_;
+  size_t image_size_ = 0;
   std::array<const std::string*, 64> props_{};
   std::vector<std::unique_ptr<std::string>> prop_values_;
   mutable std::mutex stamp_mutex_;

@@ -1,5 +1,6 @@
 #include "store_file.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <mutex>
@@ -52,25 +53,21 @@ bool ChangedOnDisk(const Store& store, const FileStamp& now) {
 int ReadStoreFile(const std::string& path, std::unique_ptr<Store>* out, FileStamp* stamp) {
   int fd = -1;
   if (const int error = OpenForReading(path, &fd, stamp); error != LB_OK) return error;
-  ImageHeader h;
-  std::unique_ptr<Store> store;
-  int error;
-  try {
-    error = ReadImage(fd, &store, &h);
-  } catch (...) {
-    close(fd);
-    throw;
-  }
+  // The file is mapped, not copied: private and read-only, so nothing
+  // written in memory reaches it, and writers only ever replace it whole (a
+  // new file renamed over it), so the pages never change underneath.
+  const size_t size = static_cast<size_t>(stamp->size);
+  void* map = size == 0 ? MAP_FAILED : mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
   close(fd);
-  if (error != LB_OK) return error;
-  if (h.ImageSize() != static_cast<uint64_t>(stamp->size)) return LB_ERR_CORRUPT;
+  if (map == MAP_FAILED) return size == 0 ? LB_ERR_CORRUPT : LB_ERR_IO;
+  Block image(static_cast<uint8_t*>(map), BlockDeleter{size});
+  if (const int error = ParseImage(std::move(image), size, out); error != LB_OK) return error;
   // Writers that died left their temporary files: removed when nobody
   // writes (a writer holds the lock while its temporary file exists).
   if (HasTemporaries(path)) {
     WriterLock lock;
     if (lock.Take(path, false) == LB_OK) RemoveStaleTemporaries(path);
   }
-  *out = std::move(store);
   return LB_OK;
 }
 
@@ -97,9 +94,21 @@ int WriteStoreFile(const Store& store, const std::string& path, bool sync, FileS
   return WriteUnderLock(store, path, sync, stamp);
 }
 
+int WriteOwnFile(Store& store);
+
 int FlushOwnFile(Store& store) {
   std::lock_guard flush(store.flush_mutex);
-  if (!store.modified.load()) return LB_OK;
+  // A temporary store gets its file from its first flush, changed or not.
+  const bool first_of_temporary = store.temporary && store.Stamp().size < 0;
+  // A file of the former format is written anew by the next flush; when
+  // nothing else awaits, a failure of that is no failure of the flush.
+  const bool only_upgrade = !store.modified.load() && !first_of_temporary;
+  if (only_upgrade && !store.old_format) return LB_OK;
+  const int error = WriteOwnFile(store);
+  return only_upgrade ? LB_OK : error;
+}
+
+int WriteOwnFile(Store& store) {
   if (store.path.empty()) return LB_ERR_NO_FILE;
   if (store.superseded.load()) return LB_ERR_CONFLICT;
   const bool sync = !store.temporary;
@@ -117,6 +126,7 @@ int FlushOwnFile(Store& store) {
     store.ClearChanges();
     store.SetStamp(stamp);
     store.modified = false;
+    store.old_format = false;
   } else {
     std::unique_ptr<Store> theirs;
     FileStamp read_stamp;

@@ -82,6 +82,11 @@ enum {
   LB_ERR_CONFLICT = 11  // the file cannot take the changes (see LbFlush)
 };
 
+// Mode bit of LbCreate: a temporary dictionary, kept in memory. No file is
+// written when it is made or closed, only when LbFlush asks (then without
+// syncing it to disk); LbOpen does not find it by its name.
+enum { LB_MODE_TEMPORARY = 0x10000 };
+
 // Limits: a key holds up to 65535 bytes, data up to 64 MiB, a property text
 // up to 4096 bytes; property selectors run from 0 to 63.
 enum {
@@ -93,7 +98,9 @@ enum {
 
 // [1] Creates the file `block->file_name` as a new empty dictionary (an
 // existing file of that name is replaced) and opens it. `mode` is accepted
-// for the suite's callers and has no effect. A dictionary still open on the
+// for the suite's callers and has no effect, except the bit
+// LB_MODE_TEMPORARY (see there), with which nothing is written yet and the
+// folder need not be checked. A dictionary still open on the
 // former file of that name keeps its entries for its handles but can no
 // longer write them (LbFlush and LbClose report LB_ERR_CONFLICT when it has
 // changes). Handle, or 0.
