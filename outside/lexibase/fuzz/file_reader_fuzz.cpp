@@ -1,4 +1,5 @@
-// Fuzz target of the dictionary file reader: any bytes given to
+// Fuzz target of the dictionary file reader (both formats; the seed corpus
+// holds files of each): any bytes given to
 // LbOpenFromFile, from a file or from a pipe, are refused or give a
 // dictionary that reads back whole; both ways agree.
 #include <sys/mman.h>
