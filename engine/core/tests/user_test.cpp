@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -69,40 +68,46 @@ TEST(WorkDictionaries, EachUserHasItsOwnPrivateFolderRemovedAtClose) {
   EXPECT_EQ(b.ScanCount(), 1u);
 }
 
-// Everything a user does to its folder while it translates and closes:
-// nothing is created, written, renamed or removed in it but the folder
-// itself at the end.
+// Everything a user that only translates does to the file system where
+// users keep their files: nothing is made, written, renamed or removed.
+// A flushed work dictionary makes the user's folder for its file.
 TEST(WorkDictionaries, AUserThatOnlyTranslatesWritesNoFile) {
-  auto user = std::make_unique<CTranslationUser>(PairData());
-  const std::string folder = user->Folder().NativePath();
-  ASSERT_FALSE(folder.empty());
-  EXPECT_TRUE(std::filesystem::is_empty(folder)) << "nothing made with the user";
+  auto data = PairData();
+  const std::string users = WorkFolder::ProcessFolder();
+  ASSERT_FALSE(users.empty());
   const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   ASSERT_GE(watch, 0);
-  ASSERT_GE(inotify_add_watch(watch, folder.c_str(),
+  ASSERT_GE(inotify_add_watch(watch, users.c_str(),
                               IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO | IN_DELETE),
             0);
+  auto user = std::make_unique<CTranslationUser>(data);
   ASSERT_EQ(user->ScanList()->AddEntry("casa", "#F1"), 1);  // changed in memory only
   for (const char* text : {"la casa", "el perro"}) {
     user->SetUserSentence(text);
     RunTranslationMode(*user, 0);
   }
-  EXPECT_TRUE(std::filesystem::is_empty(folder));
   user.reset();
   std::vector<std::string> events;
   alignas(inotify_event) char buffer[4096];
   for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;) {
     for (ssize_t at = 0; at < n;) {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-      if ((event->mask & (IN_IGNORED | IN_DELETE_SELF)) == 0) {
-        events.push_back(std::to_string(event->mask) + " " + (event->len ? event->name : ""));
-      }
+      events.push_back(std::to_string(event->mask) + " " + (event->len ? event->name : ""));
       at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
     }
   }
   close(watch);
   EXPECT_TRUE(events.empty()) << events.front();
-  EXPECT_FALSE(PathExists(folder));
+
+  // Asked to, a work dictionary writes its file into the user's folder.
+  CTranslationUser flushing(data);
+  ASSERT_EQ(flushing.ScanList()->AddEntry("perro", "#F2"), 1);
+  ASSERT_EQ(flushing.ScanList()->Flush(), 1);
+  const std::string folder = flushing.Folder().NativePath();
+  EXPECT_TRUE(PathExists(folder + "/SCAN$$$$.DCC"));
+  struct stat st {};
+  ASSERT_EQ(stat(folder.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
 TEST(WorkDictionaries, NewUserStartsWithMarksEmptyListsAndTheTmtEntry) {

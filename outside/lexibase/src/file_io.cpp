@@ -90,6 +90,8 @@ std::optional<std::string> AbsolutePath(const char* name) {
   return path;
 }
 
+void MakeFolderOf(const std::string& path) { (void)mkdir(FolderOf(path).c_str(), 0700); }
+
 FileStamp StatFile(const std::string& path) {
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) return FileStamp{};

@@ -37,6 +37,9 @@ std::optional<std::string> NativePath(const char* name);
 // nothing else). None when the name is empty or names a folder.
 std::optional<std::string> AbsolutePath(const char* name);
 
+// Makes the folder of `path` (one level, owner-only) when it is missing.
+void MakeFolderOf(const std::string& path);
+
 // The stamp of `path`; size -1 when it is missing.
 FileStamp StatFile(const std::string& path);
 

@@ -112,6 +112,7 @@ int WriteOwnFile(Store& store) {
   if (store.path.empty()) return LB_ERR_NO_FILE;
   if (store.superseded.load()) return LB_ERR_CONFLICT;
   const bool sync = !store.temporary;
+  if (store.temporary) MakeFolderOf(store.path);
   WriterLock file_lock;
   if (const int error = file_lock.Take(store.path); error != LB_OK) return error;
   RemoveStaleTemporaries(store.path);

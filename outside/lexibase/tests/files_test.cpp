@@ -115,6 +115,14 @@ TEST(LexibaseFiles, ATemporaryDictionaryWritesOnlyWhenAFlushAsks) {
   h = LbOpen(path.c_str(), 2, 0);
   EXPECT_EQ(Contents(h), (std::map<std::string, std::string>{{"kept", Stored("1")}}));
   LbClose(h);
+  // A folder not made yet is made by the flush.
+  const std::string later = dir.File("later/work.dcc");
+  const LbCreateBlock in_new_folder{later.c_str(), 34, 25, 0, 15000000};
+  h = LbCreate(&in_new_folder, LB_MODE_TEMPORARY);
+  ASSERT_NE(h, 0);
+  ASSERT_EQ(LbFlush(h, nullptr), 1);
+  EXPECT_EQ(FilesIn(dir.File("later")), std::vector<std::string>{"work.dcc"});
+  LbClose(h);
   const LbCreateBlock nameless{"", 34, 25, 0, 15000000};
   EXPECT_EQ(LbCreate(&nameless, LB_MODE_TEMPORARY), 0);
 }

@@ -1,5 +1,10 @@
 #include "qob/work_folder.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -7,11 +12,37 @@
 #include "platform/text/codec.h"
 
 namespace qob {
+namespace {
+
+// The process folder: made once, removed at the end of the process that
+// made it (a forked child shares it and leaves it alone).
+struct ProcessFolderHolder {
+  ProcessFolderHolder() {
+    if (platform::system::MakePrivateTempDirectory("qob-users-", path)) owner = getpid();
+  }
+  ~ProcessFolderHolder() {
+    if (path.empty() || getpid() != owner) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::path(path), ignored);
+  }
+  std::string path;
+  pid_t owner = 0;
+};
+
+std::atomic<uint64_t> g_next_user{0};
+
+}  // namespace
+
+const std::string& WorkFolder::ProcessFolder() {
+  static ProcessFolderHolder holder;
+  return holder.path;
+}
 
 WorkFolder::WorkFolder() {
-  std::string path;
-  if (!platform::system::MakePrivateTempDirectory("qob-user-", path)) return;
-  native_path_ = std::move(path);
+  const std::string& parent = ProcessFolder();
+  if (parent.empty()) return;
+  native_path_ = parent + "/user-" + std::to_string(getpid()) + "-" +
+                 std::to_string(g_next_user.fetch_add(1, std::memory_order_relaxed));
   // Dictionary file names are system texts; a folder whose UTF-8 path does
   // not survive the round trip cannot be named to the storage library.
   std::string system = platform::text::Utf8ToCp1252(native_path_);
@@ -20,18 +51,37 @@ WorkFolder::WorkFolder() {
 
 WorkFolder::~WorkFolder() {
   if (native_path_.empty()) return;
-  // The folder is ours alone (owner-only, made fresh); remove_all does not
-  // follow links out of it.
+  // The folder is ours alone (owner-only, inside the process's own
+  // folder); remove_all does not follow links out of it, and costs one
+  // failed look-up when it was never made.
   std::error_code ignored;
   std::filesystem::remove_all(std::filesystem::path(native_path_), ignored);
 }
 
-std::string WorkFolder::PathOf(std::string_view file_name) const {
+bool WorkFolder::EnsureExists() const {
+  if (native_path_.empty()) return false;
+  if (made_) return true;
+  if (mkdir(native_path_.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  made_ = true;
+  return true;
+}
+
+const std::string& WorkFolder::NativePath() const {
+  EnsureExists();
+  return native_path_;
+}
+
+std::string WorkFolder::PlannedPathOf(std::string_view file_name) const {
   if (system_path_.empty()) return {};
   std::string path = system_path_;
   path += '/';
   path.append(file_name);
   return path;
+}
+
+std::string WorkFolder::PathOf(std::string_view file_name) const {
+  if (!EnsureExists()) return {};
+  return PlannedPathOf(file_name);
 }
 
 }  // namespace qob

@@ -84,7 +84,8 @@ enum {
 
 // Mode bit of LbCreate: a temporary dictionary, kept in memory. No file is
 // written when it is made or closed, only when LbFlush asks (then without
-// syncing it to disk); LbOpen does not find it by its name.
+// syncing it to disk; a missing folder of the file is made first, one level,
+// owner-only); LbOpen does not find it by its name.
 enum { LB_MODE_TEMPORARY = 0x10000 };
 
 // Limits: a key holds up to 65535 bytes, data up to 64 MiB, a property text
