@@ -97,9 +97,21 @@ LEXIBASE_API LbHandle LbCreate(const LbCreateBlock* block, int32_t mode) {
 LEXIBASE_API LbHandle LbOpen(const char* file_name, int32_t /*mode*/, int32_t /*flags*/) {
   return Guarded<LbHandle>(0, [&]() -> LbHandle {
     if (file_name == nullptr) return Fail(LB_ERR_ARGUMENT, 0);
+    Library& lib = Library::Get();
+    // A name that led to an open dictionary before, and still leads to its
+    // file (the same file, unchanged), is shared without resolving the
+    // name again: users open the pair dictionary over and over.
+    const auto alias = AbsolutePath(file_name);
+    if (alias) {
+      std::lock_guard open(lib.open_mutex);
+      if (auto store = lib.ByAlias(*alias);
+          store != nullptr && StatFile(*alias) == store->Stamp()) {
+        ++store->handle_count;
+        return OpenHandle(lib, store);
+      }
+    }
     const auto path = NativePath(file_name);
     if (!path) return Fail(LB_ERR_IO, 0);
-    Library& lib = Library::Get();
     // A dictionary already open here is shared, unless another program
     // replaced its file meanwhile and this process holds no changes of it.
     auto shared = [&]() -> std::shared_ptr<Store> {
@@ -112,6 +124,7 @@ LEXIBASE_API LbHandle LbOpen(const char* file_name, int32_t /*mode*/, int32_t /*
     {
       std::lock_guard open(lib.open_mutex);
       if (auto store = shared(); store != nullptr) {
+        if (alias) lib.RememberAlias(*alias, store);
         ++store->handle_count;
         return OpenHandle(lib, store);
       }
@@ -132,6 +145,7 @@ LEXIBASE_API LbHandle LbOpen(const char* file_name, int32_t /*mode*/, int32_t /*
     } else {
       lib.Register(store);
     }
+    if (alias) lib.RememberAlias(*alias, store);
     ++store->handle_count;
     return OpenHandle(lib, store);
   });

@@ -81,6 +81,23 @@ void Library::Unregister(const Store* store) {
   if (current == nullptr || current.get() == store) registry_.erase(it);
 }
 
+std::shared_ptr<Store> Library::ByAlias(const std::string& name) {
+  const auto it = aliases_.find(name);
+  if (it == aliases_.end()) return nullptr;
+  auto store = it->second.lock();
+  // Only a store still registered under its own path is shared by name.
+  if (store == nullptr || Registered(store->path) != store) {
+    aliases_.erase(it);
+    return nullptr;
+  }
+  return store;
+}
+
+void Library::RememberAlias(const std::string& name, const std::shared_ptr<Store>& store) {
+  if (aliases_.size() > 4096) aliases_.clear();  // names of closed files pile up otherwise
+  aliases_[name] = store;
+}
+
 std::vector<std::shared_ptr<Store>> Library::ChangedStores() {
   std::vector<std::shared_ptr<Store>> out;
   for (const auto& [path, weak] : registry_) {

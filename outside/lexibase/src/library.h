@@ -65,6 +65,12 @@ class Library {
   void Register(const std::shared_ptr<Store>& store);
   void Unregister(const Store* store);
 
+  // The registered store a name (as the caller gave it, made absolute) led
+  // to last time, or null; and remembering it (caller holds open_mutex).
+  // The caller checks that the name still leads to the store's file.
+  std::shared_ptr<Store> ByAlias(const std::string& name);
+  void RememberAlias(const std::string& name, const std::shared_ptr<Store>& store);
+
   // Every registered store that awaits a flush (caller holds open_mutex).
   std::vector<std::shared_ptr<Store>> ChangedStores();
 
@@ -82,6 +88,7 @@ class Library {
   std::vector<Slot> slots_;
   std::vector<uint32_t> free_slots_;
   std::unordered_map<std::string, std::weak_ptr<Store>> registry_;
+  std::unordered_map<std::string, std::weak_ptr<Store>> aliases_;
   std::atomic<int> last_error_{LB_OK};
 };
 
