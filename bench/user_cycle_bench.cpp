@@ -57,7 +57,18 @@ void BM_ReusedUser(benchmark::State& state) {
   QobCloseUser(user);
 }
 
+// Opening and closing a user alone: what the fresh cycle adds.
+void BM_OpenCloseUser(benchmark::State& state) {
+  const QobTranslateHandle pair = Pair();
+  if (pair == 0 || pair == -1) {
+    state.SkipWithError("the pair En2Es does not open");
+    return;
+  }
+  for (auto _ : state) QobCloseUser(QobOpenUser(pair));
+}
+
 BENCHMARK(BM_FreshUserCycle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenCloseUser)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReusedUser)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

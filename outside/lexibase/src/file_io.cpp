@@ -54,11 +54,21 @@ int SyncFolder(const std::string& folder) {
   return rc == 0 ? LB_OK : LB_ERR_IO;
 }
 
+// A Windows-1252 name as the file system's UTF-8; ASCII, the usual case,
+// is the same in both.
+std::string SystemToNative(const char* name) {
+  const size_t size = std::strlen(name);
+  for (size_t i = 0; i < size; ++i) {
+    if (static_cast<unsigned char>(name[i]) >= 0x80) return platform::text::Cp1252ToUtf8(name);
+  }
+  return std::string(name, size);
+}
+
 }  // namespace
 
 std::optional<std::string> NativePath(const char* name) {
   if (name == nullptr || *name == '\0') return std::nullopt;
-  std::string path = platform::text::Cp1252ToUtf8(name);
+  std::string path = SystemToNative(name);
   if (path[0] != '/') {
     char cwd[PATH_MAX];
     if (getcwd(cwd, sizeof cwd) == nullptr) return std::nullopt;
@@ -78,7 +88,7 @@ std::optional<std::string> NativePath(const char* name) {
 
 std::optional<std::string> AbsolutePath(const char* name) {
   if (name == nullptr || *name == '\0') return std::nullopt;
-  std::string path = platform::text::Cp1252ToUtf8(name);
+  std::string path = SystemToNative(name);
   if (path.back() == '/') return std::nullopt;
   if (path[0] != '/') {
     char cwd[PATH_MAX];

@@ -12,9 +12,10 @@
 // this process can make anything inside that folder, so a user's path can
 // be handed out before its folder exists. The user's folder is made with
 // owner-only access by EnsureExists (PathOf and NativePath call it), or by
-// the storage library when a work dictionary is flushed into it, and is
-// removed with everything in it when the object is destroyed; its owner
-// destroys every dictionary on its files first.
+// the storage library when a work dictionary is flushed into it. A folder
+// made through this object is removed with everything in it when the object
+// is destroyed (its owner destroys every dictionary on its files first);
+// one that only the storage library made goes with the process folder.
 //
 // Not thread-safe; one owner. Making the process folder is thread-safe.
 #pragma once

@@ -50,10 +50,13 @@ WorkFolder::WorkFolder() {
 }
 
 WorkFolder::~WorkFolder() {
-  if (native_path_.empty()) return;
+  // A folder made through this object goes with it. One that only the
+  // storage library made (a flushed work dictionary) goes with the process
+  // folder at the end of the process: looking for it here would cost every
+  // user a file system call.
+  if (!made_) return;
   // The folder is ours alone (owner-only, inside the process's own
-  // folder); remove_all does not follow links out of it, and costs one
-  // failed look-up when it was never made.
+  // folder); remove_all does not follow links out of it.
   std::error_code ignored;
   std::filesystem::remove_all(std::filesystem::path(native_path_), ignored);
 }
