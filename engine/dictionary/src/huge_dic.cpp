@@ -74,7 +74,10 @@ int CHugeDic::AttachMain(LbHandle handle) {
   Parts[0] = handle;
   PartCount = 1;
   CurrentPart = 0;
-  ReadPlainFlag();
+  // The mutex is named after this handle, which no other object can have
+  // attached yet (handle values are never reused), so nobody can hold it:
+  // the read needs no turn.
+  ReadPlainFlagUnlocked();
   return 1;
 }
 
@@ -231,6 +234,10 @@ int CHugeDic::Flush() {
 
 int CHugeDic::ReadPlainFlag() {
   ReleaseLock lock(*this);
+  return ReadPlainFlagUnlocked();
+}
+
+int CHugeDic::ReadPlainFlagUnlocked() {
   Plain = 0;
   if (PropertyText(MainHandle, kPropertyPlainMark) == "DW" ||
       (PropertyNumber(MainHandle, kPropertyFlags) & kFlagPlain) != 0) {

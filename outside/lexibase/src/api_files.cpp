@@ -220,13 +220,14 @@ LEXIBASE_API int32_t LbClose(LbHandle handle) {
     h.reset();
     {
       std::lock_guard open(lib.open_mutex);
-      if (--store->handle_count != 0 || store->path.empty()) return 1;
+      // A temporary dictionary is neither registered nor written by a close.
+      if (--store->handle_count != 0 || store->path.empty() || store->temporary) return 1;
     }
     // The last handle writes the changes, outside the library's locks (the
     // store stays registered meanwhile, so a new open shares it and sees
-    // them). A temporary store is written only when a flush asks.
+    // them).
     int32_t result = 1;
-    if (!store->temporary && store->modified.load()) {
+    if (store->modified.load()) {
       if (const int error = FlushOwnFile(*store); error != LB_OK) result = Fail(error, 0);
     }
     std::lock_guard open(lib.open_mutex);

@@ -62,15 +62,20 @@ void Store::Compact() {
 }
 
 void Store::TakeContents(Store& other) {
-  ReserveAtLeast(prop_values_, prop_values_.size() + other.prop_values_.size());
+  // The texts are copied first (the only step that can throw); texts
+  // handed out before stay where they are.
+  std::array<const std::string*, 64> taken{};
+  for (size_t i = 0; i < taken.size(); ++i) {
+    if (other.props_[i] == nullptr) continue;
+    prop_values_.emplace_back(*other.props_[i]);
+    taken[i] = &prop_values_.back();
+  }
   index_.Swap(other.index_);
   arena_.Swap(other.arena_);
   image_.swap(other.image_);
   std::swap(image_size_, other.image_size_);
   old_format = other.old_format;
-  props_ = other.props_;
-  for (auto& value : other.prop_values_) prop_values_.push_back(std::move(value));
-  other.prop_values_.clear();
+  props_ = taken;
 }
 
 const char* Store::Property(int selector) const {
@@ -81,9 +86,8 @@ const char* Store::Property(int selector) const {
 void Store::SetProperty(int selector, std::string_view text) {
   const std::string*& slot = props_[static_cast<size_t>(selector)];
   if (slot != nullptr && *slot == text) return;
-  ReserveAtLeast(prop_values_, prop_values_.size() + 1);
-  prop_values_.push_back(std::make_unique<std::string>(text));
-  slot = prop_values_.back().get();
+  prop_values_.emplace_back(text);  // a deque: earlier texts do not move
+  slot = &prop_values_.back();
 }
 
 }  // namespace lexibase

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -136,7 +137,7 @@ class Store {
   Block image_;
   size_t image_size_ = 0;
   std::array<const std::string*, 64> props_{};
-  std::vector<std::unique_ptr<std::string>> prop_values_;
+  std::deque<std::string> prop_values_;  // every text ever set, never moved
   mutable std::mutex stamp_mutex_;
   FileStamp stamp_;  // the file as last read or written; size -1: none
 };

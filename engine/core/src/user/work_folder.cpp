@@ -18,7 +18,13 @@ namespace {
 // made it (a forked child shares it and leaves it alone).
 struct ProcessFolderHolder {
   ProcessFolderHolder() {
-    if (platform::system::MakePrivateTempDirectory("qob-users-", path)) owner = getpid();
+    if (!platform::system::MakePrivateTempDirectory("qob-users-", path)) return;
+    owner = getpid();
+    // Dictionary file names are system texts; a folder whose UTF-8 path
+    // does not survive the round trip cannot be named to the storage
+    // library (the users' folders below it add ASCII only).
+    std::string system = platform::text::Utf8ToCp1252(path);
+    if (platform::text::Cp1252ToUtf8(system) == path) system_path = std::move(system);
   }
   ~ProcessFolderHolder() {
     if (path.empty() || getpid() != owner) return;
@@ -26,27 +32,28 @@ struct ProcessFolderHolder {
     std::filesystem::remove_all(std::filesystem::path(path), ignored);
   }
   std::string path;
+  std::string system_path;  // path in Windows-1252; empty when it has none
   pid_t owner = 0;
 };
+
+ProcessFolderHolder& Holder() {
+  static ProcessFolderHolder holder;
+  return holder;
+}
 
 std::atomic<uint64_t> g_next_user{0};
 
 }  // namespace
 
-const std::string& WorkFolder::ProcessFolder() {
-  static ProcessFolderHolder holder;
-  return holder.path;
-}
+const std::string& WorkFolder::ProcessFolder() { return Holder().path; }
 
 WorkFolder::WorkFolder() {
-  const std::string& parent = ProcessFolder();
-  if (parent.empty()) return;
-  native_path_ = parent + "/user-" + std::to_string(getpid()) + "-" +
-                 std::to_string(g_next_user.fetch_add(1, std::memory_order_relaxed));
-  // Dictionary file names are system texts; a folder whose UTF-8 path does
-  // not survive the round trip cannot be named to the storage library.
-  std::string system = platform::text::Utf8ToCp1252(native_path_);
-  if (platform::text::Cp1252ToUtf8(system) == native_path_) system_path_ = std::move(system);
+  const ProcessFolderHolder& parent = Holder();
+  if (parent.path.empty()) return;
+  const std::string name = "/user-" + std::to_string(getpid()) + "-" +
+                           std::to_string(g_next_user.fetch_add(1, std::memory_order_relaxed));
+  native_path_ = parent.path + name;
+  if (!parent.system_path.empty()) system_path_ = parent.system_path + name;
 }
 
 WorkFolder::~WorkFolder() {

@@ -303,6 +303,8 @@ class QOB_DICTIONARY_API CHugeDic : public platform::archive::Serializable {
   LbHandle CurrentHandle() const;
   // Reads and decodes the data of the entry at `handle`'s position.
   bool ReadDataOf(LbHandle handle, std::string& data) const;
+  // ReadPlainFlag without the lock, for AttachMain.
+  int ReadPlainFlagUnlocked();
   // Lexibase creation of `file_name` with the fixed block and `max_size`.
   static LbHandle CreateFile(const std::string& file_name, int32_t mode, int32_t max_size);
   int StoreEntry(const std::string& key, const std::string& data, bool replace);
