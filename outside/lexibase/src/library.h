@@ -12,8 +12,11 @@
 //                keep text.
 // A handle value encodes a slot and that slot's generation, so a closed or
 // made-up handle finds no live Handle. Handles are never handed out twice.
-// An operation keeps its Handle alive (shared_ptr) after leaving the table
-// lock, so a concurrent LbClose cannot free it under the operation.
+// An operation keeps its Handle alive after leaving the table lock, so a
+// concurrent LbClose cannot free it under the operation: by a shared_ptr,
+// or, for readers, by entering the store's lock before leaving the table
+// lock (LbClose takes the store's lock alone before it lets go of the
+// Handle).
 #pragma once
 
 #include <atomic>
@@ -54,6 +57,9 @@ class Library {
   // The live handle of value `h`, or null (takes table_lock shared).
   std::shared_ptr<Handle> Find(LbHandle h);
 
+  // The live handle of value `h`, or null (caller holds table_lock).
+  Handle* FindLocked(LbHandle h) const;
+
   // Makes a handle on `store`. Throws std::bad_alloc.
   LbHandle Open(std::shared_ptr<Store> store);
 
@@ -82,8 +88,6 @@ class Library {
     uint64_t generation = 0;
     std::shared_ptr<Handle> handle;
   };
-
-  Handle* FindLocked(LbHandle h) const;
 
   std::vector<Slot> slots_;
   std::vector<uint32_t> free_slots_;
