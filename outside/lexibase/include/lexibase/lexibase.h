@@ -19,9 +19,18 @@
 // Files. A dictionary file is written whole, atomically (a temporary file in
 // the same folder, synced, then renamed over the old one), by LbCreate,
 // LbFlush and the closing of the last handle of a changed dictionary, so a
-// crash leaves either the old or the new contents. Reading a file checks its
-// header, its sizes, its checksum and the order of its keys; a damaged file
-// is refused (handle 0). File names are Windows-1252 texts (converted to the
+// crash leaves either the old or the new contents. Opening maps the file
+// (private, read-only pages; a file is only ever replaced, never changed in
+// place, so the pages never change underneath) and reads its header and
+// block index only, so it costs the same whatever the number of entries;
+// changes live in the dictionary's own memory until written. Each block of
+// entries is checked (checksum, order) when an operation first reaches it:
+// a damaged file is refused at open (handle 0) when its header or index is
+// damaged, and otherwise fails every operation that reaches a damaged
+// block with LB_ERR_CORRUPT, never with a wrong answer; such a dictionary
+// cannot be written. Files of the library's former format (without a block
+// index) still open, checked whole, and the next LbFlush writes them in the
+// current format. File names are Windows-1252 texts (converted to the
 // UTF-8 names of the file system) of native paths.
 //
 // Several writers. Writers of one file, in one process or in several, take
@@ -196,6 +205,9 @@ LEXIBASE_API int32_t LbGetPosition(LbHandle handle);
 // 0 on failure or when the handle stands on no entry.
 LEXIBASE_API int32_t LbGetDataSize(LbHandle handle);
 
+// Every function that reads entries may fail with LB_ERR_CORRUPT when the
+// entry lies in a damaged block of the file (see Files above).
+//
 // [102] Moves the handle to `position` when 0 <= position < count. 1 / 0.
 LEXIBASE_API int32_t LbSetPosition(LbHandle handle, int32_t position);
 
