@@ -6,8 +6,13 @@
 // Keys of 4-20 bytes and data of 10-60 bytes, added in random order; then
 // the file is opened, looked up at random, walked in order and read by
 // position. Prints each rate, the file sizes and Lexibase over LMDB.
+// Opening is timed in a fresh process (this program run again with
+// "--open-once lexibase|lmdb <path>", five times, the best kept), so that
+// nothing of the first open is still mapped or allocated.
+#include <spawn.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +30,8 @@
 #ifdef LEXIBASE_BENCH_LMDB
 #include <lmdb.h>
 #endif
+
+extern "C" char** environ;
 
 namespace {
 
@@ -82,6 +89,38 @@ double BestRate(size_t operations, Body&& body) {
 
 volatile size_t g_sink;  // keeps the reads from being optimised away
 
+std::string g_self;  // this program, for the fresh processes
+
+// Opens `path` once in a fresh process; the time it reports, in ms.
+double OpenInFreshProcess(const char* engine, const std::string& path) {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  const char* argv[] = {g_self.c_str(), "--open-once", engine, path.c_str(), nullptr};
+  pid_t child = 0;
+  const int rc = posix_spawn(&child, g_self.c_str(), &actions, nullptr,
+                             const_cast<char* const*>(argv), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  char out[64] = {};
+  const ssize_t n = rc == 0 ? read(fds[0], out, sizeof out - 1) : -1;
+  close(fds[0]);
+  if (rc == 0) waitpid(child, nullptr, 0);
+  return n > 0 ? std::strtod(out, nullptr) : -1;
+}
+
+double BestFreshOpen(const char* engine, const std::string& path) {
+  double best = 1e9;
+  for (int i = 0; i < 5; ++i) {
+    const double ms = OpenInFreshProcess(engine, path);
+    if (ms >= 0) best = std::min(best, ms);
+  }
+  return best;
+}
+
 Rates RunLexibase(const std::vector<Entry>& entries, const std::vector<size_t>& order,
                   const std::string& folder) {
   Rates r;
@@ -98,13 +137,8 @@ Rates RunLexibase(const std::vector<Entry>& entries, const std::vector<size_t>& 
   r.build = static_cast<double>(n) / Seconds(start);
   r.size = FileSize(path);
 
-  r.open_ms = 1e9;
-  for (int i = 0; i < 5; ++i) {
-    start = Clock::now();
-    h = LbOpen(path.c_str(), 2, 0);
-    r.open_ms = std::min(r.open_ms, Seconds(start) * 1000);
-    if (i != 4) LbClose(h);
-  }
+  r.open_ms = BestFreshOpen("lexibase", path);
+  h = LbOpen(path.c_str(), 2, 0);
   if (LbCount(h) != static_cast<int32_t>(n)) std::fprintf(stderr, "lexibase: wrong count\n");
 
   char key[64];
@@ -176,18 +210,10 @@ Rates RunLmdb(const std::vector<Entry>& entries, const std::vector<size_t>& orde
   r.build = static_cast<double>(n) / Seconds(start);
   r.size = FileSize(dir + "/data.mdb");
 
-  r.open_ms = 1e9;
-  for (int i = 0; i < 5; ++i) {
-    start = Clock::now();
-    open_env();
-    Check(mdb_txn_begin(env, nullptr, MDB_RDONLY, &txn), "txn_begin");
-    Check(mdb_dbi_open(txn, nullptr, 0, &dbi), "dbi_open");
-    r.open_ms = std::min(r.open_ms, Seconds(start) * 1000);
-    if (i != 4) {
-      mdb_txn_abort(txn);
-      mdb_env_close(env);
-    }
-  }
+  r.open_ms = BestFreshOpen("lmdb", dir);
+  open_env();
+  Check(mdb_txn_begin(env, nullptr, MDB_RDONLY, &txn), "txn_begin");
+  Check(mdb_dbi_open(txn, nullptr, 0, &dbi), "dbi_open");
   // The same work per entry as Lexibase: data (and key) copied out.
   char key[64];
   char data[128];
@@ -236,7 +262,36 @@ void Print(const char* name, const Rates& r) {
 
 }  // namespace
 
+// The fresh process: opens once (with a first look-up, so that the open
+// is usable) and prints the milliseconds it took.
+int OpenOnce(const std::string& engine, const std::string& path) {
+  const auto start = Clock::now();
+  if (engine == "lexibase") {
+    const LbHandle h = LbOpen(path.c_str(), 2, 0);
+    g_sink = static_cast<size_t>(LbFind(h, "m", nullptr, 0));
+    const double ms = Seconds(start) * 1000;
+    std::printf("%.4f\n", h != 0 ? ms : -1.0);
+    return 0;
+  }
+#ifdef LEXIBASE_BENCH_LMDB
+  MDB_env* env = nullptr;
+  MDB_txn* txn = nullptr;
+  MDB_dbi dbi;
+  bool ok = mdb_env_create(&env) == 0 && mdb_env_set_mapsize(env, size_t{4} << 30) == 0 &&
+            mdb_env_open(env, path.c_str(), 0, 0644) == 0 &&
+            mdb_txn_begin(env, nullptr, MDB_RDONLY, &txn) == 0 &&
+            mdb_dbi_open(txn, nullptr, 0, &dbi) == 0;
+  MDB_val k{1, const_cast<char*>("m")}, v;
+  if (ok) g_sink = static_cast<size_t>(mdb_get(txn, dbi, &k, &v));
+  const double ms = Seconds(start) * 1000;
+  std::printf("%.4f\n", ok ? ms : -1.0);
+#endif
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  g_self = argv[0];
+  if (argc == 4 && std::string(argv[1]) == "--open-once") return OpenOnce(argv[2], argv[3]);
   const size_t n = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 1000000;
   std::string folder;
   if (argc > 2) {
@@ -258,8 +313,9 @@ int main(int argc, char** argv) {
   Print("LMDB", lmdb);
   std::printf(
       "Lexibase / LMDB: random lookup %.2f, ordered walk %.2f, build %.2f, "
-      "file size %.2f\n",
+      "open in a fresh process %.2f (time), file size %.2f\n",
       ours.lookup / lmdb.lookup, ours.walk / lmdb.walk, ours.build / lmdb.build,
+      ours.open_ms / lmdb.open_ms,
       static_cast<double>(ours.size) / static_cast<double>(lmdb.size));
 #else
   std::printf("LMDB not found at build time: no comparison\n");

@@ -1,7 +1,9 @@
 // The engine user: its private work dictionaries, the not-translate list,
 // the scan-list and dictionary exports, specialities, the file lists and
 // the document results.
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -37,7 +39,7 @@ TEST(WorkDictionaries, EachUserHasItsOwnPrivateFolderRemovedAtClose) {
   ASSERT_EQ(stat(folder_a.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
   for (const char* name : kWorkFiles) {
-    EXPECT_TRUE(PathExists(folder_a + "/" + name)) << name;
+    EXPECT_FALSE(PathExists(folder_a + "/" + name)) << name << ": work dictionaries stay in memory";
     EXPECT_FALSE(PathExists(name)) << name << " written to the current folder";
   }
 
@@ -56,7 +58,7 @@ TEST(WorkDictionaries, EachUserHasItsOwnPrivateFolderRemovedAtClose) {
   // Closing one user removes its folder and leaves the other's alone.
   a.reset();
   EXPECT_FALSE(PathExists(folder_a));
-  EXPECT_TRUE(PathExists(folder_b + "/SCAN$$$$.DCC"));
+  EXPECT_TRUE(PathExists(folder_b));
   std::string key, value;
   ASSERT_TRUE(b.ReadScanEntry(0, &key, &value));
   EXPECT_EQ(key, "perro");
@@ -64,6 +66,48 @@ TEST(WorkDictionaries, EachUserHasItsOwnPrivateFolderRemovedAtClose) {
   b.SetUserSentence("otra");
   RunTranslationMode(b, 11);
   EXPECT_EQ(b.ScanCount(), 1u);
+}
+
+// Everything a user that only translates does to the file system where
+// users keep their files: nothing is made, written, renamed or removed.
+// A flushed work dictionary makes the user's folder for its file.
+TEST(WorkDictionaries, AUserThatOnlyTranslatesWritesNoFile) {
+  auto data = PairData();
+  const std::string users = WorkFolder::ProcessFolder();
+  ASSERT_FALSE(users.empty());
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, users.c_str(),
+                              IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO | IN_DELETE),
+            0);
+  auto user = std::make_unique<CTranslationUser>(data);
+  ASSERT_EQ(user->ScanList()->AddEntry("casa", "#F1"), 1);  // changed in memory only
+  for (const char* text : {"la casa", "el perro"}) {
+    user->SetUserSentence(text);
+    RunTranslationMode(*user, 0);
+  }
+  user.reset();
+  std::vector<std::string> events;
+  alignas(inotify_event) char buffer[4096];
+  for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;) {
+    for (ssize_t at = 0; at < n;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      events.push_back(std::to_string(event->mask) + " " + (event->len ? event->name : ""));
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  close(watch);
+  EXPECT_TRUE(events.empty()) << events.front();
+
+  // Asked to, a work dictionary writes its file into the user's folder.
+  CTranslationUser flushing(data);
+  ASSERT_EQ(flushing.ScanList()->AddEntry("perro", "#F2"), 1);
+  ASSERT_EQ(flushing.ScanList()->Flush(), 1);
+  const std::string folder = flushing.Folder().NativePath();
+  EXPECT_TRUE(PathExists(folder + "/SCAN$$$$.DCC"));
+  struct stat st {};
+  ASSERT_EQ(stat(folder.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
 TEST(WorkDictionaries, NewUserStartsWithMarksEmptyListsAndTheTmtEntry) {

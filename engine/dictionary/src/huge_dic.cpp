@@ -21,9 +21,18 @@ PLATFORM_IMPLEMENT_SERIAL(CHugeDic, "CHugeDic", 0)
 CHugeDicMutex::CHugeDicMutex(LbHandle main_handle) : name_(NameFor(main_handle)) {}
 
 std::string CHugeDicMutex::NameFor(LbHandle main_handle) {
-  char text[2 + 2 * sizeof(unsigned long) + 1];
-  std::snprintf(text, sizeof text, "_%lx_", static_cast<unsigned long>(main_handle));
-  return text;
+  // "_%lx_", formatted by hand: every dictionary made formats it.
+  static constexpr char kDigits[] = "0123456789abcdef";
+  char text[2 + 2 * sizeof(unsigned long)];
+  char* p = text + sizeof text;
+  *--p = '_';
+  auto value = static_cast<unsigned long>(main_handle);
+  do {
+    *--p = kDigits[value & 0xF];
+    value >>= 4;
+  } while (value != 0);
+  *--p = '_';
+  return std::string(p, static_cast<size_t>(text + sizeof text - p));
 }
 
 void CHugeDicMutex::Lock() { platform::system::LockNamedMutex(name_); }
@@ -65,7 +74,10 @@ int CHugeDic::AttachMain(LbHandle handle) {
   Parts[0] = handle;
   PartCount = 1;
   CurrentPart = 0;
-  ReadPlainFlag();
+  // The mutex is named after this handle, which no other object can have
+  // attached yet (handle values are never reused), so nobody can hold it:
+  // the read needs no turn.
+  ReadPlainFlagUnlocked();
   return 1;
 }
 
@@ -222,6 +234,10 @@ int CHugeDic::Flush() {
 
 int CHugeDic::ReadPlainFlag() {
   ReleaseLock lock(*this);
+  return ReadPlainFlagUnlocked();
+}
+
+int CHugeDic::ReadPlainFlagUnlocked() {
   Plain = 0;
   if (PropertyText(MainHandle, kPropertyPlainMark) == "DW" ||
       (PropertyNumber(MainHandle, kPropertyFlags) & kFlagPlain) != 0) {

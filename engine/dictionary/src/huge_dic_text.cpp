@@ -38,48 +38,92 @@ bool HoldsLineEnd(const std::string& text) {
 }
 
 // Checks that the file is a sequence of complete (key, data) pairs that
-// Lexibase can store; a final empty line alone is tolerated.
-bool CheckPairs(const std::string& native) {
+// Lexibase can store; a final empty line alone is tolerated. On failure
+// `error` names the first line at fault (0 when the file cannot be read).
+bool CheckPairs(const std::string& native, TextImportError* error) {
+  TextImportError found;
+  auto fail = [&](int64_t line, const char* reason) {
+    found.line = line;
+    found.reason = reason;
+    if (error != nullptr) *error = found;
+    return false;
+  };
   std::ifstream in(native, std::ios::binary);
-  if (!in) return false;
+  if (!in) return fail(0, "the file cannot be read");
   std::string key;
   std::string data;
+  int64_t line = 0;
   while (ReadLine(in, key)) {
-    if (!ReadLine(in, data)) return key.empty();
-    if (key.size() >= static_cast<size_t>(LB_MAX_KEY_SIZE)) return false;
-    if (data.size() + 1 > static_cast<size_t>(LB_MAX_DATA_SIZE)) return false;
+    ++line;
+    if (!ReadLine(in, data)) {
+      if (key.empty()) break;
+      return fail(line, "a key line without its data line");
+    }
+    ++line;
+    // Keys and data texts end at a zero byte when stored: the pair would be
+    // cut short, so it is refused rather than stored changed.
+    if (key.find('\0') != std::string::npos) return fail(line - 1, "a zero byte in the key");
+    if (data.find('\0') != std::string::npos) return fail(line, "a zero byte in the data");
+    if (key.size() >= static_cast<size_t>(LB_MAX_KEY_SIZE)) return fail(line - 1, "a key too long");
+    if (data.size() + 1 > static_cast<size_t>(LB_MAX_DATA_SIZE)) {
+      return fail(line, "data too long");
+    }
   }
-  return !in.bad();
+  if (in.bad()) return fail(line, "the file cannot be read");
+  return true;
 }
 
 }  // namespace
 
-int CHugeDic::ImportText(const std::string& path, int32_t /*unused1*/, int32_t /*unused2*/) {
+int CHugeDic::ImportText(const std::string& path, int32_t unused1, int32_t unused2) {
+  return ImportText(path, unused1, unused2, nullptr);
+}
+
+int CHugeDic::ImportText(const std::string& path, int32_t /*unused1*/, int32_t /*unused2*/,
+                         TextImportError* error) {
   std::string native;
-  if (!NativeTextPath(path, native)) return 0;
-  if (!CheckPairs(native)) return 0;
+  if (!NativeTextPath(path, native)) {
+    if (error != nullptr) *error = {0, "the file name has no native form"};
+    return 0;
+  }
+  if (!CheckPairs(native, error)) return 0;
   if (MainHandle == 0) {
     std::ifstream probe(native, std::ios::binary | std::ios::ate);
-    if (!probe) return 0;
+    if (!probe) {
+      if (error != nullptr) *error = {0, "the file cannot be read"};
+      return 0;
+    }
     const int64_t length = static_cast<int64_t>(probe.tellg());
     const int64_t max_size = std::clamp<int64_t>(length + kImportHeadroom, 0, INT32_MAX);
     Close();
-    if (AttachMain(CreateFile(Name, 1, static_cast<int32_t>(max_size))) == 0) return 0;
+    if (AttachMain(CreateFile(Name, 1, static_cast<int32_t>(max_size))) == 0) {
+      if (error != nullptr) *error = {0, "the dictionary file cannot be created"};
+      return 0;
+    }
   } else if (PartCount == 0) {
     // A main handle left without parts is counted again (and gets its mutex).
     const LbHandle main = MainHandle;
     MainHandle = 0;
-    if (AttachMain(main) == 0) return 0;
+    if (AttachMain(main) == 0) {
+      if (error != nullptr) *error = {0, "the dictionary cannot be attached"};
+      return 0;
+    }
   }
+  auto fail = [&](int64_t line, const char* reason) {
+    if (error != nullptr) *error = {line, reason};
+    return 0;
+  };
   std::ifstream in(native, std::ios::binary);
-  if (!in) return 0;
+  if (!in) return fail(0, "the file cannot be read");
   std::string key;
   std::string data;
+  int64_t line = 0;
   while (ReadLine(in, key)) {
     if (!ReadLine(in, data)) break;  // the tolerated final empty line
-    if (AddEntry(key, data) == 0) return 0;
+    line += 2;
+    if (AddEntry(key, data) == 0) return fail(line - 1, "the dictionary refused the entry");
   }
-  return in.bad() ? 0 : 1;
+  return in.bad() ? fail(line, "the file cannot be read") : 1;
 }
 
 int CHugeDic::ExportText(const std::string& path) {

@@ -92,6 +92,29 @@ TEST_F(TextTest, MalformedImportFailsAndAddsNothing) {
   EXPECT_EQ(unnamed.MainHandle, 0);
 }
 
+TEST_F(TextTest, ALineHoldingAZeroByteIsRefusedWithItsNumber) {
+  struct Case {
+    const char* what;
+    std::string text;
+    int64_t line;
+  };
+  const Case cases[] = {
+      {"zero in a key", "a\nfirst\nb\nsecond\nk" + std::string(1, '\0') + "ey\ndata\n", 5},
+      {"zero in the data", "a\nfirst\nkey\nda" + std::string(1, '\0') + "ta\n", 4},
+      {"zero on a CRLF line", "key\r\n" + std::string(1, '\0') + "\r\n", 2},
+      {"a key without data", "a\nb\nc\n", 3},
+  };
+  for (const Case& c : cases) {
+    CHugeDic dic(Path("main.dic"), 2, CHugeDic::kDefaultPartSize);
+    WriteFile(Path("in.txt"), c.text);
+    TextImportError error;
+    EXPECT_EQ(dic.ImportText(Path("in.txt"), 0, 0, &error), 0) << c.what;
+    EXPECT_EQ(error.line, c.line) << c.what;
+    EXPECT_FALSE(error.reason.empty()) << c.what;
+    EXPECT_EQ(Walk(dic), Entries{}) << c.what << ": nothing was added";
+  }
+}
+
 TEST_F(TextTest, FailedAddIsReported) {
   CHugeDic dic(Path("main.dic"), 2, CHugeDic::kDefaultPartSize);
   // Another handle reserves the changes of the file to itself.

@@ -1,4 +1,5 @@
-// Fuzz target of the dictionary file reader: any bytes given to
+// Fuzz target of the dictionary file reader (both formats; the seed corpus
+// holds files of each): any bytes given to
 // LbOpenFromFile, from a file or from a pipe, are refused or give a
 // dictionary that reads back whole; both ways agree.
 #include <sys/mman.h>
@@ -38,9 +39,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<char> key(LB_MAX_KEY_SIZE + 1);
   std::vector<char> buffer(4096);
   const int32_t count = LbCount(h);
+  // Blocks are checked when first read: a damaged one fails its reads as
+  // damaged (and so does saving the whole), never reads back wrong.
+  bool damaged = false;
   for (int32_t i = 0; i < count; ++i) {
-    LbRead(h, i, key.data(), static_cast<int32_t>(key.size()), buffer.data(),
-           static_cast<int32_t>(buffer.size()));
+    if (LbRead(h, i, key.data(), static_cast<int32_t>(key.size()), buffer.data(),
+               static_cast<int32_t>(buffer.size())) != 1) {
+      if (LbGetLastError() != LB_ERR_CORRUPT) __builtin_trap();
+      damaged = true;
+      break;
+    }
     // Every key read back is found again at its own position.
     if (LbFind(h, key.data(), nullptr, 0) != 1 || LbGetPosition(h) != i) __builtin_trap();
     LbGetDataSize(h);
@@ -51,14 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LbAdd(h, "fuzz", "x", 2);
   if (count > 0) LbDelete(h, 0);
   const int out = memfd_create("lexibase-fuzz-out", MFD_CLOEXEC);
-  if (out >= 0) {
+  if (out >= 0 && !damaged) {
     if (LbSaveToFile(h, out) != 1) __builtin_trap();
     lseek(out, 0, SEEK_SET);
     const LbHandle again = LbOpenFromFile(out);
     if (again == 0 || LbCount(again) != LbCount(h)) __builtin_trap();
     LbClose(again);
-    close(out);
   }
+  if (out >= 0) close(out);
   LbClose(h);
   return 0;
 }

@@ -50,6 +50,7 @@ int32_t StoreEntry(LbHandle handle, const char* key, const void* data, int32_t s
     const Index::Bound where = store.Find(k);
     if (must_exist && !where.found) return Fail(LB_ERR_NOT_FOUND, 0);
     if (!where.found && store.Count() >= INT32_MAX - 1) return Fail(LB_ERR_TOO_LARGE, 0);
+    store.NoteKey(k);
     MoveTo(h, store.Put(where, k, data, static_cast<size_t>(size)));
     store.modified = true;
     return 1;
@@ -110,6 +111,7 @@ LEXIBASE_API int32_t LbDelete(LbHandle handle, int32_t position) {
   return Changing<int32_t>(handle, 0, true, [&](Handle& h) -> int32_t {
     if (!IsEntry(h, position)) return Fail(LB_ERR_POSITION, 0);
     const size_t current = PositionOf(h);
+    h.store->NoteKey(h.store->Entry(static_cast<size_t>(position)).Key());
     h.store->Erase(static_cast<size_t>(position));
     const size_t moved = current > static_cast<size_t>(position) ? current - 1 : current;
     MoveTo(h, std::min(moved, h.store->Count()));

@@ -4,8 +4,12 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "api_internal.h"
+#include "file_format.h"
+#include "file_io.h"
+#include "store_file.h"
 #include "lexibase/lexibase.h"
 
 using namespace lexibase;
@@ -16,33 +20,11 @@ namespace {
 // under open_mutex; undoes the count when no handle can be made.
 LbHandle OpenHandle(Library& lib, const std::shared_ptr<Store>& store) {
   try {
-    std::unique_lock lock(lib.lock);
     return lib.Open(store);
   } catch (...) {
     --store->handle_count;
     throw;
   }
-}
-
-// Reads the dictionary file `path`, which must hold one image and nothing
-// more.
-int ReadDictionaryFile(const std::string& path, std::unique_ptr<Store>* out, FileStamp* stamp) {
-  int fd = -1;
-  if (const int error = OpenForReading(path, &fd, stamp); error != LB_OK) return error;
-  ImageHeader h;
-  std::unique_ptr<Store> store;
-  int error;
-  try {
-    error = ReadImage(fd, &store, &h);
-  } catch (...) {
-    close(fd);
-    throw;
-  }
-  close(fd);
-  if (error != LB_OK) return error;
-  if (h.ImageSize() != static_cast<uint64_t>(stamp->size)) return LB_ERR_CORRUPT;
-  *out = std::move(store);
-  return LB_OK;
 }
 
 // At the end of the process (or when the library is unloaded), changes that
@@ -52,14 +34,15 @@ struct FlushAtExit {
   ~FlushAtExit() {
     try {
       Library& lib = Library::Get();
-      // A thread still inside the library at exit must not hang the exit.
-      std::unique_lock open(lib.open_mutex, std::try_to_lock);
-      if (!open.owns_lock()) return;
-      for (const auto& store : lib.ChangedStores()) {
-        std::shared_lock lock(lib.lock);
-        if (WriteStoreFile(*store, store->path, true, &store->stamp) == LB_OK) {
-          store->modified = false;
-        }
+      std::vector<std::shared_ptr<Store>> changed;
+      {
+        // A thread still inside the library at exit must not hang the exit.
+        std::unique_lock open(lib.open_mutex, std::try_to_lock);
+        if (!open.owns_lock()) return;
+        changed = lib.ChangedStores();
+      }
+      for (const auto& store : changed) {
+        if (!store->temporary) (void)FlushOwnFile(*store);
       }
     } catch (...) {
       // Nothing can be reported at exit.
@@ -71,26 +54,40 @@ struct FlushAtExit {
 
 extern "C" {
 
-LEXIBASE_API LbHandle LbCreate(const LbCreateBlock* block, int32_t /*mode*/) {
+LEXIBASE_API LbHandle LbCreate(const LbCreateBlock* block, int32_t mode) {
   return Guarded<LbHandle>(0, [&]() -> LbHandle {
     if (block == nullptr || block->file_name == nullptr) return Fail(LB_ERR_ARGUMENT, 0);
-    const auto path = NativePath(block->file_name);
-    if (!path) return Fail(LB_ERR_IO, 0);
+    const bool temporary = (mode & LB_MODE_TEMPORARY) != 0;
+    // A temporary dictionary is not shared by name, so its path need not be
+    // canonical: no file system call until a flush writes it.
+    const auto path = temporary ? AbsolutePath(block->file_name) : NativePath(block->file_name);
+    if (!path) return Fail(temporary ? LB_ERR_ARGUMENT : LB_ERR_IO, 0);
     auto store = std::make_shared<Store>();
     store->path = *path;
     store->SetProperty(4, std::to_string(block->param1));
     store->SetProperty(5, std::to_string(block->param2));
     store->SetProperty(6, std::to_string(block->flags));
     store->SetProperty(7, std::to_string(block->max_size));
+    store->all_changed = true;
     Library& lib = Library::Get();
-    std::lock_guard open(lib.open_mutex);
-    // The store is not shared yet, so no library lock is needed to write it.
+    if (temporary) {
+      store->temporary = true;
+      std::lock_guard open(lib.open_mutex);
+      store->handle_count = 1;
+      return OpenHandle(lib, store);
+    }
+    // The store is not shared yet, so no lock of it is needed to write it.
     // An empty dictionary has nothing to lose, so it is not synced.
-    if (const int error = WriteStoreFile(*store, *path, false, &store->stamp); error != LB_OK) {
+    FileStamp stamp;
+    if (const int error = WriteStoreFile(*store, *path, false, &stamp); error != LB_OK) {
       return Fail(error, 0);
     }
-    // Handles still open on a former dictionary of this name keep its
-    // contents, apart from this new one (and write them on their close).
+    store->SetStamp(stamp);
+    std::lock_guard open(lib.open_mutex);
+    // A dictionary still open on the former file of this name keeps its
+    // contents for its handles, but may no longer write them: its file is
+    // gone, and writing over the new one would undo this creation.
+    if (const auto former = lib.Registered(*path); former != nullptr) former->superseded = true;
     lib.Register(store);
     store->handle_count = 1;
     return OpenHandle(lib, store);
@@ -100,27 +97,55 @@ LEXIBASE_API LbHandle LbCreate(const LbCreateBlock* block, int32_t /*mode*/) {
 LEXIBASE_API LbHandle LbOpen(const char* file_name, int32_t /*mode*/, int32_t /*flags*/) {
   return Guarded<LbHandle>(0, [&]() -> LbHandle {
     if (file_name == nullptr) return Fail(LB_ERR_ARGUMENT, 0);
+    Library& lib = Library::Get();
+    // A name that led to an open dictionary before, and still leads to its
+    // file (the same file, unchanged), is shared without resolving the
+    // name again: users open the pair dictionary over and over.
+    const auto alias = AbsolutePath(file_name);
+    if (alias) {
+      std::lock_guard open(lib.open_mutex);
+      if (auto store = lib.ByAlias(*alias);
+          store != nullptr && StatFile(*alias) == store->Stamp()) {
+        ++store->handle_count;
+        return OpenHandle(lib, store);
+      }
+    }
     const auto path = NativePath(file_name);
     if (!path) return Fail(LB_ERR_IO, 0);
-    Library& lib = Library::Get();
-    std::lock_guard open(lib.open_mutex);
-    std::shared_ptr<Store> store = lib.Registered(*path);
     // A dictionary already open here is shared, unless another program
     // replaced its file meanwhile and this process holds no changes of it.
-    if (store != nullptr && !store->modified.load() && StatFile(*path) != store->stamp) {
-      store = nullptr;
-    }
-    if (store == nullptr) {
-      std::unique_ptr<Store> parsed;
-      FileStamp stamp;
-      if (const int error = ReadDictionaryFile(*path, &parsed, &stamp); error != LB_OK) {
-        return Fail(error, 0);
+    auto shared = [&]() -> std::shared_ptr<Store> {
+      std::shared_ptr<Store> store = lib.Registered(*path);
+      if (store != nullptr && !store->modified.load() && StatFile(*path) != store->Stamp()) {
+        return nullptr;
       }
-      store = std::move(parsed);
-      store->path = *path;
-      store->stamp = stamp;
+      return store;
+    };
+    {
+      std::lock_guard open(lib.open_mutex);
+      if (auto store = shared(); store != nullptr) {
+        if (alias) lib.RememberAlias(*alias, store);
+        ++store->handle_count;
+        return OpenHandle(lib, store);
+      }
+    }
+    // The file is read outside every lock; another thread may open the same
+    // file meanwhile, and the first to register it is shared.
+    std::unique_ptr<Store> parsed;
+    FileStamp stamp;
+    if (const int error = ReadStoreFile(*path, &parsed, &stamp); error != LB_OK) {
+      return Fail(error, 0);
+    }
+    std::shared_ptr<Store> store = std::move(parsed);
+    store->path = *path;
+    store->SetStamp(stamp);
+    std::lock_guard open(lib.open_mutex);
+    if (auto first = shared(); first != nullptr) {
+      store = std::move(first);
+    } else {
       lib.Register(store);
     }
+    if (alias) lib.RememberAlias(*alias, store);
     ++store->handle_count;
     return OpenHandle(lib, store);
   });
@@ -158,25 +183,17 @@ LEXIBASE_API int32_t LbFlush(LbHandle handle, const char* path) {
       target = NativePath(path);
       if (!target) return Fail(LB_ERR_IO, 0);
     }
-    Library& lib = Library::Get();
-    std::lock_guard open(lib.open_mutex);
-    return Reading<int32_t>(handle, 0, [&](Handle& h) -> int32_t {
-      Store& store = *h.store;
-      if (target && *target != store.path) {
-        FileStamp ignored;
-        const int error = WriteStoreFile(store, *target, true, &ignored);
-        return error == LB_OK ? 1 : Fail(error, 0);
-      }
-      if (!store.modified.load()) return 1;
-      if (store.path.empty()) return Fail(LB_ERR_NO_FILE, 0);
-      // Writers are held off by the shared lock, so nothing changes between
-      // the write and the clearing of the flag.
-      if (const int error = WriteStoreFile(store, store.path, true, &store.stamp); error != LB_OK) {
-        return Fail(error, 0);
-      }
-      store.modified = false;
-      return 1;
-    });
+    const std::shared_ptr<Handle> h = Library::Get().Find(handle);
+    if (h == nullptr) return Fail(LB_ERR_HANDLE, 0);
+    Store& store = *h->store;
+    if (target && *target != store.path) {
+      std::shared_lock lock(store.lock);
+      FileStamp ignored;
+      const int error = WriteStoreFile(store, *target, true, &ignored);
+      return error == LB_OK ? 1 : Fail(error, 0);
+    }
+    const int error = FlushOwnFile(store);
+    return error == LB_OK ? 1 : Fail(error, 0);
   });
 }
 
@@ -193,29 +210,28 @@ LEXIBASE_API int32_t LbSaveToFile(LbHandle handle, intptr_t file) {
 LEXIBASE_API int32_t LbClose(LbHandle handle) {
   return Guarded<int32_t>(0, [&]() -> int32_t {
     Library& lib = Library::Get();
-    std::lock_guard open(lib.open_mutex);
-    std::unique_ptr<Handle> h;
+    std::shared_ptr<Handle> h = lib.Remove(handle);
+    if (h == nullptr) return Fail(LB_ERR_HANDLE, 0);
+    std::shared_ptr<Store> store = h->store;
     {
-      std::unique_lock lock(lib.lock);
-      h = lib.Remove(handle);
-      if (h == nullptr) return Fail(LB_ERR_HANDLE, 0);
-      if (h->store->lock_owner == h.get()) h->store->lock_owner = nullptr;
+      std::unique_lock lock(store->lock);
+      if (store->lock_owner == h.get()) store->lock_owner = nullptr;
     }
-    std::shared_ptr<Store> store = std::move(h->store);
     h.reset();
-    int32_t result = 1;
-    if (--store->handle_count == 0 && !store->path.empty()) {
-      if (store->modified.load()) {
-        std::shared_lock lock(lib.lock);
-        const int error = WriteStoreFile(*store, store->path, true, &store->stamp);
-        if (error == LB_OK) {
-          store->modified = false;
-        } else {
-          result = Fail(error, 0);
-        }
-      }
-      lib.Unregister(store.get());
+    {
+      std::lock_guard open(lib.open_mutex);
+      // A temporary dictionary is neither registered nor written by a close.
+      if (--store->handle_count != 0 || store->path.empty() || store->temporary) return 1;
     }
+    // The last handle writes the changes, outside the library's locks (the
+    // store stays registered meanwhile, so a new open shares it and sees
+    // them).
+    int32_t result = 1;
+    if (store->modified.load()) {
+      if (const int error = FlushOwnFile(*store); error != LB_OK) result = Fail(error, 0);
+    }
+    std::lock_guard open(lib.open_mutex);
+    if (store->handle_count == 0) lib.Unregister(store.get());
     return result;
   });
 }

@@ -3,66 +3,67 @@
 
 #include <new>
 
-#include "file_format.h"
-#include "file_io.h"
 #include "library.h"
 
 namespace lexibase {
 
-// Runs `body`; an exception that escapes it (only std::bad_alloc is
-// expected) becomes the failure result, so none crosses the C interface.
+// Thrown inside the library when a file's part turns out damaged when it
+// is first used; Guarded turns it into LB_ERR_CORRUPT.
+struct CorruptData {};
+
+// Runs `body`; an exception that escapes it becomes the failure result, so
+// none crosses the C interface.
 template <typename T, typename Body>
 T Guarded(T failure, Body&& body) noexcept {
   try {
     return body();
   } catch (const std::bad_alloc&) {
     return Fail(LB_ERR_NO_MEMORY, failure);
+  } catch (const CorruptData&) {
+    return Fail(LB_ERR_CORRUPT, failure);
   } catch (...) {
     return Fail(LB_ERR_IO, failure);
   }
 }
 
-// Runs body(Handle&) under the library lock shared (look-ups, reads,
+// Runs body(Handle&) under the store's lock shared (look-ups, reads,
 // navigation); an unknown handle gives `failure`.
 template <typename T, typename Body>
 T Reading(LbHandle handle, T failure, Body&& body) noexcept {
   return Guarded<T>(failure, [&]() -> T {
     Library& lib = Library::Get();
-    std::shared_lock lock(lib.lock);
-    Handle* h = lib.Find(handle);
+    {
+      // The usual case costs no reference count: the store's lock is free
+      // for readers, and entering it keeps the Handle alive (library.h).
+      // Waiting for it here would hold up the table: that case goes below.
+      std::shared_lock table(lib.table_lock);
+      Handle* h = lib.FindLocked(handle);
+      if (h == nullptr) return Fail(LB_ERR_HANDLE, failure);
+      if (h->store->lock.try_lock_shared()) {
+        std::shared_lock lock(h->store->lock, std::adopt_lock);
+        table.unlock();
+        return body(*h);
+      }
+    }
+    const std::shared_ptr<Handle> h = lib.Find(handle);
     if (h == nullptr) return Fail(LB_ERR_HANDLE, failure);
+    std::shared_lock lock(h->store->lock);
     return body(*h);
   });
 }
 
-// Runs body(Handle&) under the library lock alone (changes). With
+// Runs body(Handle&) under the store's lock alone (changes). With
 // `check_owner`, a dictionary that another handle holds by LbLock refuses.
 template <typename T, typename Body>
 T Changing(LbHandle handle, T failure, bool check_owner, Body&& body) noexcept {
   return Guarded<T>(failure, [&]() -> T {
-    Library& lib = Library::Get();
-    std::unique_lock lock(lib.lock);
-    Handle* h = lib.Find(handle);
+    const std::shared_ptr<Handle> h = Library::Get().Find(handle);
     if (h == nullptr) return Fail(LB_ERR_HANDLE, failure);
+    std::unique_lock lock(h->store->lock);
     const Handle* owner = h->store->lock_owner;
-    if (check_owner && owner != nullptr && owner != h) return Fail(LB_ERR_LOCKED, failure);
+    if (check_owner && owner != nullptr && owner != h.get()) return Fail(LB_ERR_LOCKED, failure);
     return body(*h);
   });
-}
-
-// Writes `store` atomically to `path` (caller holds open_mutex and, when
-// other handles may reach the store, the library lock shared).
-inline int WriteStoreFile(const Store& store, const std::string& path, bool sync,
-                          FileStamp* stamp) {
-  return WriteFileAtomically(
-      path, sync,
-      [&store](int fd) -> int {
-        FdSink sink(fd);
-        const int error = WriteImage(store, sink);
-        if (error != LB_OK) return error;
-        return sink.Flush() ? LB_OK : LB_ERR_IO;
-      },
-      stamp);
 }
 
 }  // namespace lexibase

@@ -61,6 +61,7 @@ LEXIBASE_API int32_t LbSetProperty(LbHandle handle, int32_t selector, const char
       return 1;
     }
     if (std::string_view(h.store->Property(selector)) != value) {
+      h.store->NoteProperty(selector);
       h.store->SetProperty(selector, value);
       h.store->modified = true;
     }

@@ -11,12 +11,6 @@ constexpr size_t kGarbageFloor = 8 << 20;
 
 }  // namespace
 
-void Arena::Adopt(Block buffer, size_t live) {
-  ReserveAtLeast(blocks_, blocks_.size() + 1);
-  blocks_.push_back(std::move(buffer));
-  live_ += live;
-}
-
 uint8_t* Arena::Allocate(size_t size) {
   if (size > kChunkSize / 4) {
     // Large records get a block of their own, so chunks are not wasted.

@@ -1,7 +1,8 @@
 // Memory for the records of one dictionary.
 //
-// Records live either in the buffer of the file they were read from (kept
-// whole, adopted by Adopt) or in chunks allocated here as entries are added.
+// Records of entries added or changed live in chunks allocated here (the
+// others stay in the image of the file they were read from, which the store
+// keeps).
 // Nothing is freed one by one: replaced and deleted records are counted as
 // garbage, and Compact copies the live records into one fresh chunk (in key
 // order, which also helps walks) and frees the rest. Not thread-safe; the
@@ -10,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "block.h"
@@ -23,9 +25,6 @@ class Arena {
   Arena(const Arena&) = delete;
   Arena& operator=(const Arena&) = delete;
 
-  // Takes ownership of a buffer whose records are in use (`live` bytes).
-  void Adopt(Block buffer, size_t live);
-
   // `size` bytes for a new record. Throws std::bad_alloc.
   uint8_t* Allocate(size_t size);
 
@@ -34,6 +33,15 @@ class Arena {
   void Release(size_t size) {
     live_ -= size;
     garbage_ += size;
+  }
+
+  // Exchanges the contents of two arenas.
+  void Swap(Arena& other) noexcept {
+    blocks_.swap(other.blocks_);
+    std::swap(cursor_, other.cursor_);
+    std::swap(room_, other.room_);
+    std::swap(live_, other.live_);
+    std::swap(garbage_, other.garbage_);
   }
 
   size_t Live() const { return live_; }

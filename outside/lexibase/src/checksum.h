@@ -33,4 +33,17 @@ class Checksum {
   uint64_t total_ = 0;
 };
 
+// Whether a stored checksum matches the computed one. Always, in fuzzing
+// builds, where mutated inputs have to reach the parsers behind the
+// checksums.
+inline bool ChecksumMatches(uint64_t stored, uint64_t computed) {
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+  (void)stored;
+  (void)computed;
+  return true;
+#else
+  return stored == computed;
+#endif
+}
+
 }  // namespace lexibase

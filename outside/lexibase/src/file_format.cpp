@@ -4,8 +4,11 @@
 #include <bit>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
+#include "api_internal.h"
 #include "checksum.h"
+#include "index.h"
 #include "file_io.h"
 #include "lexibase/lexibase.h"
 #include "record.h"
@@ -18,12 +21,14 @@ namespace {
 static_assert(std::endian::native == std::endian::little);
 
 constexpr char kMagic[8] = {'L', 'E', 'X', 'I', 'B', 'A', 'S', 'E'};
-constexpr uint32_t kVersion = 1;
+constexpr uint32_t kVersion1 = 1;  // records only: read whole, written no more
+constexpr uint32_t kVersion2 = 2;  // records in blocks, with an index of the blocks
+constexpr size_t kIndexEntrySize = 32;
+// A block closes at this many bytes or at the fill of an index leaf.
+constexpr size_t kBlockBytes = 8192;
 // An image never exceeds this (far above any dictionary of the suite),
 // which also keeps every size sum below overflow.
 constexpr uint64_t kMaxImageBytes = uint64_t{1} << 40;
-// Chunks read at a time: small enough to be checked while in cache.
-constexpr size_t kReadChunk = 1 << 20;
 constexpr uint64_t kMaxPropertyBytes = uint64_t{LB_PROPERTY_COUNT} * (LB_MAX_PROPERTY_SIZE + 8);
 
 uint32_t Load32(const uint8_t* p) {
@@ -38,18 +43,6 @@ uint64_t Load64(const uint8_t* p) {
 }
 void Store32(uint8_t* p, uint32_t v) { std::memcpy(p, &v, 4); }
 void Store64(uint8_t* p, uint64_t v) { std::memcpy(p, &v, 8); }
-
-// Checksums must match, except in fuzzing builds, where mutated inputs have
-// to reach the parser behind them.
-bool ChecksumMatches(uint64_t stored, uint64_t computed) {
-#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
-  (void)stored;
-  (void)computed;
-  return true;
-#else
-  return stored == computed;
-#endif
-}
 
 // Whether `size` bytes at `p` hold a zero byte, a word at a time.
 bool HasZeroByte(const uint8_t* p, size_t size) {
@@ -100,14 +93,14 @@ class ImageParser {
   ImageParser(const ImageHeader& h, Store& store)
       : h_(h),
         store_(store),
-        records_begin_(kHeaderSize + h.property_bytes),
+        records_begin_(kHeaderSize1 + h.property_bytes),
         records_end_(records_begin_ + h.record_bytes),
         next_(records_begin_) {}
 
   int Feed(const uint8_t* image, size_t available) {
     if (!properties_done_) {
       if (available < records_begin_) return LB_OK;
-      const int error = ParseProperties(image + kHeaderSize, image + records_begin_, store_);
+      const int error = ParseProperties(image + kHeaderSize1, image + records_begin_, store_);
       if (error != LB_OK) return error;
       properties_done_ = true;
     }
@@ -158,10 +151,10 @@ class ImageParser {
   uint64_t previous_prefix_ = 0;
 };
 
-// Gathers the payload into the sink, checksumming it on the way.
-class PayloadWriter {
+// Gathers bytes into the sink, checksumming them on the way.
+class ChecksummedWriter {
  public:
-  explicit PayloadWriter(FdSink& sink) : sink_(sink) {}
+  explicit ChecksummedWriter(FdSink& sink) : sink_(sink) {}
   bool Put(const void* data, size_t size) {
     checksum_.Update(data, size);
     return sink_.Write(data, size);
@@ -173,65 +166,153 @@ class PayloadWriter {
   Checksum checksum_;
 };
 
+// Version 1: every record checked now, the index built in memory.
+int ParseVersion1(const uint8_t* image, const ImageHeader& h, Store& store) {
+  const size_t payload_end = static_cast<size_t>(h.ImageSize() - kTrailerSize);
+  const uint64_t computed = Checksum::Of(image + kHeaderSize1, payload_end - kHeaderSize1);
+  if (!ChecksumMatches(Load64(image + payload_end), computed)) return LB_ERR_CORRUPT;
+  ImageParser parser(h, store);
+  if (const int error = parser.Feed(image, payload_end); error != LB_OK) return error;
+  if (const int error = parser.Finish(); error != LB_OK) return error;
+  store.index().FinishAppend();
+  store.old_format = true;
+  return LB_OK;
+}
+
+// Version 2: the block index only; blocks are checked when first used.
+int ParseVersion2(const uint8_t* image, const ImageHeader& h, Store& store) {
+  const uint8_t* properties = image + kHeaderSize2;
+  const uint8_t* records = properties + h.property_bytes;
+  const uint8_t* entries = records + h.record_bytes;
+  const uint8_t* keys = entries + h.block_count * kIndexEntrySize;
+  const uint8_t* trailer = keys + h.key_bytes;
+  Checksum checksum;
+  checksum.Update(properties, static_cast<size_t>(h.property_bytes));
+  checksum.Update(entries, static_cast<size_t>(trailer - entries));
+  if (!ChecksumMatches(Load64(trailer), checksum.Value())) return LB_ERR_CORRUPT;
+  if (const int error = ParseProperties(properties, records, store); error != LB_OK) return error;
+  std::vector<Index::LazyBlock> blocks(static_cast<size_t>(h.block_count));
+  uint64_t next_offset = 0, next_key = 0, counted = 0;
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    const uint8_t* e = entries + i * kIndexEntrySize;
+    const uint64_t offset = Load64(e);
+    const uint32_t bytes = Load32(e + 8), records_in = Load32(e + 12);
+    const uint32_t key_offset = Load32(e + 24), key_size = Load32(e + 28);
+    // Blocks and keys lie back to back, in order, filling their sections.
+    if (offset != next_offset || bytes == 0 || bytes > h.record_bytes - offset) {
+      return LB_ERR_CORRUPT;
+    }
+    if (records_in == 0 || records_in > Index::kLeafCapacity || records_in > bytes / 2) {
+      return LB_ERR_CORRUPT;
+    }
+    if (key_offset != next_key || key_size > LB_MAX_KEY_SIZE || key_size > h.key_bytes - key_offset) {
+      return LB_ERR_CORRUPT;
+    }
+    Index::LazyBlock& b = blocks[i];
+    b.bytes = records + offset;
+    b.size = bytes;
+    b.count = records_in;
+    b.checksum = Load64(e + 16);
+    b.first_key = std::string_view(reinterpret_cast<const char*>(keys + key_offset), key_size);
+    if (b.first_key.find('\0') != std::string_view::npos) return LB_ERR_CORRUPT;
+    if (i != 0 && CompareKeys(blocks[i - 1].first_key, b.first_key) >= 0) return LB_ERR_CORRUPT;
+    next_offset = offset + bytes;
+    next_key = uint64_t{key_offset} + key_size;
+    counted += records_in;
+  }
+  if (next_offset != h.record_bytes || next_key != h.key_bytes || counted != h.count) {
+    return LB_ERR_CORRUPT;
+  }
+  store.index().AdoptBlocks(std::move(blocks));
+  return LB_OK;
+}
+
 }  // namespace
 
+uint64_t ImageHeader::ImageSize() const {
+  const uint64_t index = version == 1 ? 0 : block_count * kIndexEntrySize + key_bytes;
+  return HeaderSize() + property_bytes + record_bytes + index + kTrailerSize;
+}
+
+size_t HeaderSizeOf(const uint8_t* b) {
+  if (std::memcmp(b, kMagic, sizeof kMagic) != 0) return 0;
+  const uint32_t version = Load32(b + 8), size = Load32(b + 12);
+  if (version == kVersion1 && size == kHeaderSize1) return kHeaderSize1;
+  if (version == kVersion2 && size == kHeaderSize2) return kHeaderSize2;
+  return 0;
+}
+
 int DecodeHeader(const uint8_t* b, ImageHeader* header) {
-  if (std::memcmp(b, kMagic, sizeof kMagic) != 0) return LB_ERR_CORRUPT;
-  if (Load32(b + 8) != kVersion || Load32(b + 12) != kHeaderSize) return LB_ERR_CORRUPT;
-  if (!ChecksumMatches(Load64(b + 40), Checksum::Of(b, 40))) return LB_ERR_CORRUPT;
+  const size_t size = HeaderSizeOf(b);
+  if (size == 0) return LB_ERR_CORRUPT;
+  if (!ChecksumMatches(Load64(b + size - 8), Checksum::Of(b, size - 8))) return LB_ERR_CORRUPT;
   ImageHeader h;
+  h.version = Load32(b + 8);
   h.count = Load64(b + 16);
   h.property_bytes = Load64(b + 24);
   h.record_bytes = Load64(b + 32);
+  if (h.version == kVersion2) {
+    h.block_count = Load64(b + 40);
+    h.key_bytes = Load64(b + 48);
+    // Every block holds a record of at least two bytes; keys are bounded.
+    if (h.block_count > h.record_bytes / 2) return LB_ERR_CORRUPT;
+    if (h.key_bytes > h.block_count * uint64_t{LB_MAX_KEY_SIZE}) return LB_ERR_CORRUPT;
+    if (h.block_count > kMaxImageBytes / kIndexEntrySize) return LB_ERR_TOO_LARGE;
+  }
   if (h.property_bytes > kMaxPropertyBytes) return LB_ERR_CORRUPT;
-  if (h.record_bytes > kMaxImageBytes) return LB_ERR_TOO_LARGE;
+  if (h.record_bytes > kMaxImageBytes || h.key_bytes > kMaxImageBytes) return LB_ERR_TOO_LARGE;
   // Every record takes at least two bytes, and positions are 32-bit.
   if (h.count > h.record_bytes / 2 || h.count >= INT32_MAX) return LB_ERR_CORRUPT;
+  if (h.version == kVersion2 && (h.count == 0) != (h.block_count == 0)) return LB_ERR_CORRUPT;
   *header = h;
   return LB_OK;
 }
 
+int ParseImage(Block image, size_t size, std::unique_ptr<Store>* out) {
+  if (size < kHeaderProbe) return LB_ERR_CORRUPT;
+  const size_t header_size = HeaderSizeOf(image.get());
+  if (header_size == 0 || size < header_size) return LB_ERR_CORRUPT;
+  ImageHeader h;
+  if (const int error = DecodeHeader(image.get(), &h); error != LB_OK) return error;
+  if (h.ImageSize() != size) return LB_ERR_CORRUPT;
+  auto store = std::make_unique<Store>();
+  const int error = h.version == kVersion1 ? ParseVersion1(image.get(), h, *store)
+                                           : ParseVersion2(image.get(), h, *store);
+  if (error != LB_OK) return error;
+  store->AdoptImage(std::move(image), size);
+  *out = std::move(store);
+  return LB_OK;
+}
+
 int ReadImage(int fd, std::unique_ptr<Store>* out, ImageHeader* header) {
-  uint8_t head[kHeaderSize];
-  if (const int error = ReadSmall(fd, head, sizeof head); error != LB_OK) return error;
+  uint8_t head[kHeaderSize2];
+  if (const int error = ReadSmall(fd, head, kHeaderProbe); error != LB_OK) return error;
+  const size_t header_size = HeaderSizeOf(head);
+  if (header_size == 0) return LB_ERR_CORRUPT;
+  if (const int error = ReadSmall(fd, head + kHeaderProbe, header_size - kHeaderProbe);
+      error != LB_OK) {
+    return error;
+  }
   ImageHeader h;
   if (const int error = DecodeHeader(head, &h); error != LB_OK) return error;
   const size_t total = static_cast<size_t>(h.ImageSize());
-  const size_t payload_end = total - kTrailerSize;
-  auto store = std::make_unique<Store>();
-  ImageParser parser(h, *store);
-  Checksum checksum;
   Block image;
   uint64_t present = 0;
   if (RemainingInFile(fd, &present)) {
-    // A regular file: the buffer is allocated whole once the file is known
-    // to hold it, and each chunk is checksummed and parsed as it arrives.
-    if (present < total - kHeaderSize) return LB_ERR_CORRUPT;
+    // A regular file: the buffer is allocated once the file holds it.
+    if (present < total - header_size) return LB_ERR_CORRUPT;
     image = AllocateBlock(total);
-    std::memcpy(image.get(), head, kHeaderSize);
-    size_t done = kHeaderSize;
-    while (done < total) {
-      const size_t n = std::min(total - done, kReadChunk);
-      if (const int error = ReadSmall(fd, image.get() + done, n); error != LB_OK) return error;
-      if (done < payload_end) checksum.Update(image.get() + done, std::min(n, payload_end - done));
-      done += n;
-      if (const int error = parser.Feed(image.get(), done); error != LB_OK) return error;
+    std::memcpy(image.get(), head, header_size);
+    if (const int error = ReadSmall(fd, image.get() + header_size, total - header_size);
+        error != LB_OK) {
+      return error;
     }
   } else {
-    // A stream of unknown length: read all (the buffer grows only as bytes
-    // come), then check.
-    const int error = ReadExactly(fd, head, kHeaderSize, total - kHeaderSize, &image);
+    // A stream of unknown length: the buffer grows only as bytes come.
+    const int error = ReadExactly(fd, head, header_size, total - header_size, &image);
     if (error != LB_OK) return error;
-    checksum.Update(image.get() + kHeaderSize, payload_end - kHeaderSize);
-    if (const int error = parser.Feed(image.get(), total); error != LB_OK) return error;
   }
-  if (const int error = parser.Finish(); error != LB_OK) return error;
-  if (!ChecksumMatches(Load64(image.get() + payload_end), checksum.Value())) {
-    return LB_ERR_CORRUPT;
-  }
-  store->index().FinishAppend();
-  store->arena().Adopt(std::move(image), static_cast<size_t>(h.record_bytes));
-  *out = std::move(store);
+  if (const int error = ParseImage(std::move(image), total, out); error != LB_OK) return error;
   *header = h;
   return LB_OK;
 }
@@ -241,32 +322,85 @@ int WriteImage(const Store& store, FdSink& sink) {
   store.ForEachProperty([&](int, std::string_view text) {
     property_bytes += 1 + VarintSize(static_cast<uint32_t>(text.size())) + text.size();
   });
-  uint64_t record_bytes = 0;
-  store.index().ForEach([&](const uint8_t* rec) { record_bytes += DecodeRecord(rec).total_size; });
+  // The blocks: where each begins, its bytes and records.
+  struct Planned {
+    const uint8_t* first;
+    uint32_t bytes = 0;
+    uint32_t count = 0;
+  };
+  std::vector<Planned> blocks;
+  uint64_t record_bytes = 0, key_bytes = 0;
+  store.index().ForEach([&](const uint8_t* rec) {
+    const RecordView r = DecodeRecord(rec);
+    if (blocks.empty() || blocks.back().count == Index::kAppendFill ||
+        blocks.back().bytes >= kBlockBytes || blocks.back().bytes + r.total_size > UINT32_MAX) {
+      blocks.push_back({rec});
+      key_bytes += r.key_size;
+    }
+    blocks.back().bytes += r.total_size;
+    ++blocks.back().count;
+    record_bytes += r.total_size;
+  });
 
-  uint8_t header[kHeaderSize];
+  if (key_bytes > UINT32_MAX) return LB_ERR_TOO_LARGE;  // key offsets are 32-bit
+
+  uint8_t header[kHeaderSize2];
   std::memcpy(header, kMagic, sizeof kMagic);
-  Store32(header + 8, kVersion);
-  Store32(header + 12, kHeaderSize);
+  Store32(header + 8, kVersion2);
+  Store32(header + 12, kHeaderSize2);
   Store64(header + 16, store.Count());
   Store64(header + 24, property_bytes);
   Store64(header + 32, record_bytes);
-  Store64(header + 40, Checksum::Of(header, 40));
+  Store64(header + 40, blocks.size());
+  Store64(header + 48, key_bytes);
+  Store64(header + 56, Checksum::Of(header, 56));
   if (!sink.Write(header, sizeof header)) return LB_ERR_IO;
 
-  PayloadWriter payload(sink);
+  ChecksummedWriter indexed(sink);
   bool ok = true;
   store.ForEachProperty([&](int selector, std::string_view text) {
     uint8_t head[6];
     head[0] = static_cast<uint8_t>(selector);
     const uint8_t* end = PutVarint(head + 1, static_cast<uint32_t>(text.size()));
-    ok = ok && payload.Put(head, static_cast<size_t>(end - head)) &&
-         payload.Put(text.data(), text.size());
+    ok = ok && indexed.Put(head, static_cast<size_t>(end - head)) &&
+         indexed.Put(text.data(), text.size());
   });
-  store.index().ForEach(
-      [&](const uint8_t* rec) { ok = ok && payload.Put(rec, DecodeRecord(rec).total_size); });
+  // Records are written where the index keeps them (the file's own blocks
+  // or memory), checksummed block by block.
+  std::vector<uint64_t> checksums(blocks.size());
+  size_t block = 0;
+  uint32_t in_block = 0;
+  Checksum block_sum;
+  store.index().ForEach([&](const uint8_t* rec) {
+    const uint32_t size = DecodeRecord(rec).total_size;
+    block_sum.Update(rec, size);
+    ok = ok && sink.Write(rec, size);
+    if (++in_block == blocks[block].count) {
+      checksums[block++] = block_sum.Value();
+      block_sum = Checksum();
+      in_block = 0;
+    }
+  });
+  uint64_t offset = 0, key_offset = 0;
+  for (size_t i = 0; i < blocks.size() && ok; ++i) {
+    uint8_t e[kIndexEntrySize];
+    const uint32_t key_size = DecodeRecord(blocks[i].first).key_size;
+    Store64(e, offset);
+    Store32(e + 8, blocks[i].bytes);
+    Store32(e + 12, blocks[i].count);
+    Store64(e + 16, checksums[i]);
+    Store32(e + 24, static_cast<uint32_t>(key_offset));
+    Store32(e + 28, key_size);
+    ok = indexed.Put(e, sizeof e);
+    offset += blocks[i].bytes;
+    key_offset += key_size;
+  }
+  for (size_t i = 0; i < blocks.size() && ok; ++i) {
+    const RecordView r = DecodeRecord(blocks[i].first);
+    ok = indexed.Put(r.key, r.key_size);
+  }
   uint8_t trailer[kTrailerSize];
-  Store64(trailer, payload.Value());
+  Store64(trailer, indexed.Value());
   ok = ok && sink.Write(trailer, sizeof trailer);
   return ok ? LB_OK : LB_ERR_IO;
 }

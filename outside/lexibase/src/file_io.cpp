@@ -1,6 +1,8 @@
 #include "file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <limits.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -52,11 +54,21 @@ int SyncFolder(const std::string& folder) {
   return rc == 0 ? LB_OK : LB_ERR_IO;
 }
 
+// A Windows-1252 name as the file system's UTF-8; ASCII, the usual case,
+// is the same in both.
+std::string SystemToNative(const char* name) {
+  const size_t size = std::strlen(name);
+  for (size_t i = 0; i < size; ++i) {
+    if (static_cast<unsigned char>(name[i]) >= 0x80) return platform::text::Cp1252ToUtf8(name);
+  }
+  return std::string(name, size);
+}
+
 }  // namespace
 
 std::optional<std::string> NativePath(const char* name) {
   if (name == nullptr || *name == '\0') return std::nullopt;
-  std::string path = platform::text::Cp1252ToUtf8(name);
+  std::string path = SystemToNative(name);
   if (path[0] != '/') {
     char cwd[PATH_MAX];
     if (getcwd(cwd, sizeof cwd) == nullptr) return std::nullopt;
@@ -73,6 +85,22 @@ std::optional<std::string> NativePath(const char* name) {
   if (!folder) return std::nullopt;
   return (*folder == "/" ? std::string() : *folder) + "/" + base;
 }
+
+std::optional<std::string> AbsolutePath(const char* name) {
+  if (name == nullptr || *name == '\0') return std::nullopt;
+  std::string path = SystemToNative(name);
+  if (path.back() == '/') return std::nullopt;
+  if (path[0] != '/') {
+    char cwd[PATH_MAX];
+    if (getcwd(cwd, sizeof cwd) == nullptr) return std::nullopt;
+    path = std::string(cwd) + "/" + path;
+  }
+  const std::string base = path.substr(path.rfind('/') + 1);
+  if (base == "." || base == "..") return std::nullopt;
+  return path;
+}
+
+void MakeFolderOf(const std::string& path) { (void)mkdir(FolderOf(path).c_str(), 0700); }
 
 FileStamp StatFile(const std::string& path) {
   struct stat st {};
@@ -177,6 +205,70 @@ bool FdSink::Flush() {
   return !failed_;
 }
 
+// The name of writers' temporary files of `base` begins with this.
+std::string TemporaryPrefix(const std::string& base) { return "." + base + ".lxb-"; }
+
+WriterLock::~WriterLock() {
+  if (fd_ >= 0) close(fd_);  // releases the lock
+}
+
+int WriterLock::Take(const std::string& path, bool wait) {
+  const int how = LOCK_EX | (wait ? 0 : LOCK_NB);
+  for (;;) {
+    bool on_folder = false;
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0 && errno == ENOENT) {
+      fd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      on_folder = true;
+    }
+    if (fd < 0) return LB_ERR_IO;
+    while (flock(fd, how) != 0) {
+      if (errno == EINTR) continue;
+      const int error = errno == EWOULDBLOCK ? LB_ERR_LOCKED : LB_ERR_IO;
+      close(fd);
+      return error;
+    }
+    // The lock counts only while it is on what the path names now.
+    struct stat locked {}, now {};
+    const bool named = stat(path.c_str(), &now) == 0;
+    const bool same = on_folder ? !named
+                                : named && fstat(fd, &locked) == 0 &&
+                                      locked.st_dev == now.st_dev && locked.st_ino == now.st_ino;
+    if (same) {
+      fd_ = fd;
+      return LB_OK;
+    }
+    close(fd);
+  }
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+  const std::string folder = FolderOf(path);
+  const std::string prefix = TemporaryPrefix(path.substr(path.rfind('/') + 1));
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = readdir(dir)) {
+    if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) != 0) continue;
+    (void)unlinkat(dirfd(dir), entry->d_name, 0);
+  }
+  closedir(dir);
+}
+
+bool HasTemporaries(const std::string& path) {
+  const std::string prefix = TemporaryPrefix(path.substr(path.rfind('/') + 1));
+  DIR* dir = opendir(FolderOf(path).c_str());
+  if (dir == nullptr) return false;
+  bool found = false;
+  while (const dirent* entry = readdir(dir)) {
+    if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0) {
+      found = true;
+      break;
+    }
+  }
+  closedir(dir);
+  return found;
+}
+
 int OpenTemporaryBeside(const std::string& path, std::string* temp_path, int* error) {
   const std::string folder = FolderOf(path);
   const std::string base = path.substr(path.rfind('/') + 1);
@@ -184,7 +276,7 @@ int OpenTemporaryBeside(const std::string& path, std::string* temp_path, int* er
   const bool replacing = stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   for (int attempt = 0; attempt < 100; ++attempt) {
     const uint32_t n = g_temp_counter.fetch_add(1, std::memory_order_relaxed);
-    *temp_path = folder + (folder == "/" ? "" : "/") + "." + base + ".lxb-" +
+    *temp_path = folder + (folder == "/" ? "" : "/") + TemporaryPrefix(base) +
                  std::to_string(getpid()) + "-" + std::to_string(n);
     const int fd = open(temp_path->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {

@@ -32,6 +32,14 @@ struct FileStamp {
 // when the name is empty or its folder does not exist.
 std::optional<std::string> NativePath(const char* name);
 
+// The native path of a Windows-1252 file name made absolute against the
+// current folder, without resolving links (one getcwd for a relative name,
+// nothing else). None when the name is empty or names a folder.
+std::optional<std::string> AbsolutePath(const char* name);
+
+// Makes the folder of `path` (one level, owner-only) when it is missing.
+void MakeFolderOf(const std::string& path);
+
 // The stamp of `path`; size -1 when it is missing.
 FileStamp StatFile(const std::string& path);
 
@@ -80,6 +88,33 @@ class FdSink {
 // new file's stamp.
 template <typename Body>
 int WriteFileAtomically(const std::string& path, bool sync, Body&& body, FileStamp* stamp);
+
+// The writers' lock of one dictionary file, shared with other processes: an
+// exclusive flock on the file now at the path (re-checked after locking,
+// since writers replace the file by renaming a new one over it), or on its
+// folder while there is no file. Every write of a dictionary file, and
+// every temporary file beside it, happens under this lock, so temporary
+// files found while holding it belong to writers that died.
+class WriterLock {
+ public:
+  WriterLock() = default;
+  ~WriterLock();
+  WriterLock(const WriterLock&) = delete;
+  WriterLock& operator=(const WriterLock&) = delete;
+
+  // Waits for the lock (`wait` false: gives up at once, LB_ERR_LOCKED).
+  int Take(const std::string& path, bool wait = true);
+
+ private:
+  int fd_ = -1;
+};
+
+// Removes the temporary files that writers of `path` left when they died
+// (the caller holds the WriterLock of `path`).
+void RemoveStaleTemporaries(const std::string& path);
+
+// Whether writers' temporary files of `path` lie beside it.
+bool HasTemporaries(const std::string& path);
 
 // The fault injection used by the crash tests: when the environment variable
 // LEXIBASE_TEST_KILL_AT names `point` ("mid-write", "before-rename"), the

@@ -2,7 +2,10 @@
 
 #include <atomic>
 #include <cstring>
+#include <utility>
 
+#include "api_internal.h"
+#include "checksum.h"
 #include "record.h"
 #include "reserve.h"
 
@@ -25,21 +28,117 @@ std::string_view RecordKey(const uint8_t* rec) { return DecodeRecord(rec).Key();
 }  // namespace
 
 Index::Index() { Touch(); }
-Index::~Index() = default;
+Index::~Index() { FreeLeaves(); }
+
+void Index::FreeLeaves() {
+  for (Leaf* leaf : leaves_) delete leaf;
+  leaves_.clear();
+}
+
+uint32_t Index::LeafSize(size_t leaf) const {
+  const Leaf* l = std::atomic_ref<Leaf*>(leaves_[leaf]).load(std::memory_order_acquire);
+  return l != nullptr ? l->n : blocks_[leaf].count;
+}
+
+std::string_view Index::FirstKey(size_t leaf) const {
+  const Leaf* l = std::atomic_ref<Leaf*>(leaves_[leaf]).load(std::memory_order_acquire);
+  return l != nullptr ? RecordKey(l->rec[0]) : blocks_[leaf].first_key;
+}
+
+Index::Leaf& Index::Load(size_t leaf) const {
+  std::atomic_ref<Leaf*> slot(leaves_[leaf]);
+  Leaf* l = slot.load(std::memory_order_acquire);
+  if (l != nullptr) return *l;
+  Leaf* fresh = ReadBlock(leaf);
+  Leaf* expected = nullptr;
+  if (slot.compare_exchange_strong(expected, fresh, std::memory_order_acq_rel)) return *fresh;
+  delete fresh;  // another reader was first
+  return *expected;
+}
+
+// Checks a block against its index entry and the keys around it, and
+// decodes it. Everything here comes from a file: nothing is trusted.
+Index::Leaf* Index::ReadBlock(size_t leaf) const {
+  const LazyBlock& b = blocks_[leaf];
+  if (!ChecksumMatches(b.checksum, Checksum::Of(b.bytes, b.size))) throw CorruptData{};
+  auto out = std::make_unique<Leaf>();
+  const uint8_t* p = b.bytes;
+  const uint8_t* const end = b.bytes + b.size;
+  std::string_view previous;
+  for (uint32_t i = 0; i < b.count; ++i) {
+    const uint8_t* rec = p;
+    uint32_t key_size = 0, data_size = 0;
+    p = GetVarintChecked(p, end, &key_size);
+    if (p != nullptr) p = GetVarintChecked(p, end, &data_size);
+    if (p == nullptr || key_size > LB_MAX_KEY_SIZE || data_size > LB_MAX_DATA_SIZE ||
+        uint64_t{key_size} + data_size > static_cast<uint64_t>(end - p)) {
+      throw CorruptData{};
+    }
+    const std::string_view key(reinterpret_cast<const char*>(p), key_size);
+    if (key.find('\0') != std::string_view::npos) throw CorruptData{};
+    if (i == 0 ? key != b.first_key : CompareKeys(previous, key) >= 0) throw CorruptData{};
+    out->prefix[i] = KeyPrefix(p, key_size);
+    out->rec[i] = rec;
+    previous = key;
+    p += key_size + data_size;
+  }
+  if (p != end) throw CorruptData{};
+  if (leaf + 1 < leaves_.size() && CompareKeys(previous, FirstKey(leaf + 1)) >= 0) {
+    throw CorruptData{};
+  }
+  out->n = b.count;
+  return out.release();
+}
+
+void Index::AdoptBlocks(std::vector<LazyBlock> blocks) {
+  try {
+    leaves_.assign(blocks.size(), nullptr);
+    fence_.resize(blocks.size());
+    for (size_t i = 0; i < blocks.size(); ++i) {
+      fence_[i] = KeyPrefix(blocks[i].first_key.data(), blocks[i].first_key.size());
+      size_ += blocks[i].count;
+    }
+    blocks_ = std::move(blocks);
+    ReserveAtLeast(fenwick_, leaves_.size() + 1);
+  } catch (...) {
+    Clear();
+    throw;
+  }
+  RebuildFenwick();
+  Touch();
+}
+
+bool Index::HasUnreadBlocks() const {
+  for (size_t i = 0; i < leaves_.size(); ++i) {
+    if (std::atomic_ref<Leaf*>(leaves_[i]).load(std::memory_order_acquire) == nullptr) return true;
+  }
+  return false;
+}
 
 void Index::Touch() { stamp_ = g_next_stamp.fetch_add(1, std::memory_order_relaxed); }
 
 void Index::Clear() {
-  leaves_.clear();
+  FreeLeaves();
+  blocks_.clear();
   fence_.clear();
   fenwick_.clear();
   size_ = 0;
   Touch();
 }
 
+void Index::Swap(Index& other) {
+  leaves_.swap(other.leaves_);
+  blocks_.swap(other.blocks_);
+  fence_.swap(other.fence_);
+  fenwick_.swap(other.fenwick_);
+  std::swap(size_, other.size_);
+  Touch();
+  other.Touch();
+}
+
 bool Index::FirstKeyLess(size_t leaf, uint64_t prefix, std::string_view key) const {
   if (fence_[leaf] != prefix) return fence_[leaf] < prefix;
-  return CompareKeys(RecordKey(leaves_[leaf]->rec[0]), key) < 0;
+  return CompareKeys(FirstKey(leaf), key) < 0;
 }
 
 Index::Bound Index::LowerBound(std::string_view key) const {
@@ -58,7 +157,7 @@ Index::Bound Index::LowerBound(std::string_view key) const {
     }
   }
   size_t leaf = lo == 0 ? 0 : lo - 1;
-  const Leaf& l = *leaves_[leaf];
+  const Leaf& l = Load(leaf);
   uint32_t a = 0, z = l.n;
   while (a < z) {
     const uint32_t mid = (a + z) / 2;
@@ -75,7 +174,7 @@ Index::Bound Index::LowerBound(std::string_view key) const {
     ++leaf;
     slot = 0;
   }
-  const Leaf& at = *leaves_[leaf];
+  const Leaf& at = Load(leaf);
   b.leaf = static_cast<uint32_t>(leaf);
   b.slot = slot;
   b.found = slot < at.n && at.prefix[slot] == prefix && RecordKey(at.rec[slot]) == key;
@@ -104,7 +203,7 @@ void Index::FenwickAdd(size_t leaf, int delta) {
 void Index::RebuildFenwick() {
   const size_t n = leaves_.size();
   fenwick_.assign(n + 1, 0);  // capacity reserved by ReserveForNewLeaf
-  for (size_t i = 1; i <= n; ++i) fenwick_[i] = leaves_[i - 1]->n;
+  for (size_t i = 1; i <= n; ++i) fenwick_[i] = LeafSize(i - 1);
   for (size_t i = 1; i <= n; ++i) {
     const size_t parent = i + (i & (~i + 1));
     if (parent <= n) fenwick_[parent] += fenwick_[i];
@@ -114,7 +213,7 @@ void Index::RebuildFenwick() {
 Index::Location Index::Select(size_t pos) const {
   SelectMemory& m = t_select;
   if (m.stamp == stamp_) {
-    const size_t n = leaves_[m.leaf]->n;
+    const size_t n = LeafSize(m.leaf);
     if (pos >= m.start && pos < m.start + n) {
       return {m.leaf, static_cast<uint32_t>(pos - m.start)};
     }
@@ -125,7 +224,7 @@ Index::Location Index::Select(size_t pos) const {
     }
     if (pos + 1 == m.start && m.leaf > 0) {
       --m.leaf;
-      m.start -= leaves_[m.leaf]->n;
+      m.start -= LeafSize(m.leaf);
       return {m.leaf, static_cast<uint32_t>(pos - m.start)};
     }
   }
@@ -147,24 +246,29 @@ Index::Location Index::Select(size_t pos) const {
 
 const uint8_t* Index::At(size_t pos) const {
   const Location loc = Select(pos);
-  return leaves_[loc.leaf]->rec[loc.slot];
+  return Load(loc.leaf).rec[loc.slot];
 }
 
 void Index::ReserveForNewLeaf() {
   const size_t n = leaves_.size() + 1;
   ReserveAtLeast(leaves_, n);
+  if (!blocks_.empty()) ReserveAtLeast(blocks_, n);
   ReserveAtLeast(fence_, n);
   ReserveAtLeast(fenwick_, n + 1);
 }
 
-void Index::InsertLeaf(size_t at, std::unique_ptr<Leaf> leaf) {
+void Index::InsertLeaf(size_t at, Leaf* leaf) {
   const uint64_t first = leaf->n != 0 ? leaf->prefix[0] : 0;
-  leaves_.insert(leaves_.begin() + static_cast<std::ptrdiff_t>(at), std::move(leaf));
+  // Capacity was reserved (ReserveForNewLeaf): nothing here throws.
+  leaves_.insert(leaves_.begin() + static_cast<std::ptrdiff_t>(at), leaf);
+  if (!blocks_.empty()) blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(at), LazyBlock{});
   fence_.insert(fence_.begin() + static_cast<std::ptrdiff_t>(at), first);
 }
 
 void Index::RemoveLeaf(size_t at) {
+  delete leaves_[at];
   leaves_.erase(leaves_.begin() + static_cast<std::ptrdiff_t>(at));
+  if (!blocks_.empty()) blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(at));
   fence_.erase(fence_.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
@@ -174,29 +278,29 @@ void Index::Insert(const Bound& where, uint64_t prefix, const uint8_t* rec) {
   bool rebuilt = false;
   if (leaves_.empty()) {
     ReserveForNewLeaf();
-    InsertLeaf(0, std::make_unique<Leaf>());
+    InsertLeaf(0, new Leaf);
     leaf = 0;
     slot = 0;
     rebuilt = true;
-  } else if (leaves_[leaf]->n == kLeafCapacity) {
+  } else if (Load(leaf).n == kLeafCapacity) {
     ReserveForNewLeaf();
     auto fresh = std::make_unique<Leaf>();
-    Leaf& full = *leaves_[leaf];
+    Leaf& full = Load(leaf);
     if (slot == kLeafCapacity && leaf + 1 == leaves_.size()) {
       // Appending past the last key: start a new leaf, so that ascending
       // insertion fills leaves completely.
-      InsertLeaf(leaf + 1, std::move(fresh));
+      InsertLeaf(leaf + 1, fresh.release());
       ++leaf;
       slot = 0;
     } else if (slot == 0 && leaf == 0) {
-      InsertLeaf(0, std::move(fresh));
+      InsertLeaf(0, fresh.release());
     } else {
       const uint32_t half = kLeafCapacity / 2;
       fresh->n = kLeafCapacity - half;
       std::memcpy(fresh->prefix, full.prefix + half, fresh->n * sizeof(uint64_t));
       std::memcpy(fresh->rec, full.rec + half, fresh->n * sizeof(const uint8_t*));
       full.n = half;
-      InsertLeaf(leaf + 1, std::move(fresh));
+      InsertLeaf(leaf + 1, fresh.release());
       if (slot > half) {
         ++leaf;
         slot -= half;
@@ -204,7 +308,7 @@ void Index::Insert(const Bound& where, uint64_t prefix, const uint8_t* rec) {
     }
     rebuilt = true;
   }
-  Leaf& l = *leaves_[leaf];
+  Leaf& l = Load(leaf);
   std::memmove(l.prefix + slot + 1, l.prefix + slot, (l.n - slot) * sizeof(uint64_t));
   std::memmove(l.rec + slot + 1, l.rec + slot, (l.n - slot) * sizeof(const uint8_t*));
   l.prefix[slot] = prefix;
@@ -221,13 +325,13 @@ void Index::Insert(const Bound& where, uint64_t prefix, const uint8_t* rec) {
 }
 
 void Index::Replace(const Bound& where, const uint8_t* rec) {
-  leaves_[where.leaf]->rec[where.slot] = rec;
+  Load(where.leaf).rec[where.slot] = rec;
   // Same key, same positions: the stamp may stay.
 }
 
 void Index::Erase(size_t pos) {
   const Location loc = Select(pos);
-  Leaf& l = *leaves_[loc.leaf];
+  Leaf& l = Load(loc.leaf);
   const uint32_t slot = loc.slot;
   std::memmove(l.prefix + slot, l.prefix + slot + 1, (l.n - slot - 1) * sizeof(uint64_t));
   std::memmove(l.rec + slot, l.rec + slot + 1, (l.n - slot - 1) * sizeof(const uint8_t*));
@@ -248,12 +352,18 @@ void Index::MaybeMerge(size_t leaf) {
   constexpr uint32_t kSparse = kLeafCapacity / 4;
   constexpr uint32_t kMergedMax = kLeafCapacity * 3 / 4;
   if (leaves_[leaf]->n >= kSparse) return;
+  // Only leaves already read merge: reading a block here could fail after
+  // the erase, and an unread block is never sparse anyway.
+  auto mergeable = [this](size_t l, size_t r) {
+    return r < leaves_.size() && leaves_[l] != nullptr && leaves_[r] != nullptr &&
+           leaves_[l]->n + leaves_[r]->n <= kMergedMax;
+  };
   size_t left = leaf, right = leaf + 1;
-  if (right >= leaves_.size() || leaves_[left]->n + leaves_[right]->n > kMergedMax) {
+  if (!mergeable(left, right)) {
     if (leaf == 0) return;
     left = leaf - 1;
     right = leaf;
-    if (leaves_[left]->n + leaves_[right]->n > kMergedMax) return;
+    if (!mergeable(left, right)) return;
   }
   Leaf& a = *leaves_[left];
   const Leaf& b = *leaves_[right];
@@ -267,7 +377,8 @@ void Index::MaybeMerge(size_t leaf) {
 void Index::AppendLeaf() {
   try {
     ReserveForNewLeaf();
-    leaves_.push_back(std::make_unique<Leaf>());
+    leaves_.push_back(nullptr);  // capacity reserved: no throw
+    leaves_.back() = new Leaf;
     fence_.push_back(0);
   } catch (...) {
     Clear();

@@ -8,8 +8,16 @@
 // a walk by consecutive positions is O(1) per step through a per-thread
 // memory of the last leaf used.
 //
-// The index does not own the records. Not thread-safe: the library lock
-// lets readers share a const Index and gives writers sole use.
+// Built over the blocks of a file image (AdoptBlocks), a leaf is first a
+// block not yet read: its size and first key come from the image's own
+// index, so opening costs nothing per entry. The first use of a leaf checks
+// the block (checksum, records, order) and decodes it; a damaged block
+// throws CorruptData and stays unread, so every use of it fails alike.
+// Readers sharing a const Index may read leaves at the same time: a leaf is
+// published with one atomic store, and a loser of a race drops its copy.
+//
+// The index does not own the records. Readers share a const Index (the
+// store's lock held shared); writers have sole use.
 // Invariants: keys strictly ascending over all leaves; no leaf empty.
 #pragma once
 
@@ -34,6 +42,15 @@ class Index {
     bool found = false;  // the key is at pos
     uint32_t leaf = 0;   // internal location of pos, for Insert and Replace
     uint32_t slot = 0;
+  };
+
+  // A block of records in an image, read into a leaf when first used.
+  struct LazyBlock {
+    const uint8_t* bytes = nullptr;  // the records, back to back
+    uint32_t size = 0;               // bytes of the block
+    uint32_t count = 0;              // records (1 .. kLeafCapacity)
+    uint64_t checksum = 0;           // of the bytes
+    std::string_view first_key;      // from the image's index
   };
 
   Index();
@@ -73,20 +90,35 @@ class Index {
   }
   void FinishAppend();
 
+  // Builds the index over `blocks` (an empty index; first keys strictly
+  // ascending, counts within 1 .. kLeafCapacity, checked by the caller).
+  // Throws std::bad_alloc (the index is then Clear()).
+  void AdoptBlocks(std::vector<LazyBlock> blocks);
+
+  // Whether some leaf is still an unread block of an image.
+  bool HasUnreadBlocks() const;
+
   void Clear();
 
+  // Exchanges the contents of two indexes (both get new stamps).
+  void Swap(Index& other);
+
   // Calls f(const uint8_t* rec) for every entry in order.
+  // Reads every unread block (throws CorruptData for a damaged one).
   template <typename F>
   void ForEach(F&& f) const {
-    for (const auto& leaf : leaves_) {
-      for (uint32_t i = 0; i < leaf->n; ++i) f(leaf->rec[i]);
+    for (size_t l = 0; l < leaves_.size(); ++l) {
+      const Leaf& leaf = Load(l);
+      for (uint32_t i = 0; i < leaf.n; ++i) f(leaf.rec[i]);
     }
   }
 
-  // Calls rec = f(rec) for every entry in order (moving records).
+  // Calls rec = f(rec) for every entry of the leaves already read (moving
+  // records; unread blocks stay where they are).
   template <typename F>
   void Remap(F&& f) {
-    for (auto& leaf : leaves_) {
+    for (Leaf* leaf : leaves_) {
+      if (leaf == nullptr) continue;
       for (uint32_t i = 0; i < leaf->n; ++i) leaf->rec[i] = f(leaf->rec[i]);
     }
     Touch();
@@ -104,19 +136,28 @@ class Index {
   };
 
   void AppendLeaf();
+  // The leaf, read from its block on first use (throws CorruptData).
+  Leaf& Load(size_t leaf) const;
+  Leaf* ReadBlock(size_t leaf) const;
+  uint32_t LeafSize(size_t leaf) const;
+  std::string_view FirstKey(size_t leaf) const;
+  void FreeLeaves();
   bool FirstKeyLess(size_t leaf, uint64_t prefix, std::string_view key) const;
   Location Select(size_t pos) const;
   size_t LeafStart(size_t leaf) const;
   void FenwickAdd(size_t leaf, int delta);
   void RebuildFenwick();
   void ReserveForNewLeaf();
-  void InsertLeaf(size_t at, std::unique_ptr<Leaf> leaf);
+  void InsertLeaf(size_t at, Leaf* leaf);
   void RemoveLeaf(size_t at);
   void MaybeMerge(size_t leaf);
   void Touch();
 
-  std::vector<std::unique_ptr<Leaf>> leaves_;
-  std::vector<uint64_t> fence_;    // fence_[i] == leaves_[i]->prefix[0]
+  // Owned leaves; null: unread, described by blocks_[i]. Read under the
+  // shared lock through std::atomic_ref.
+  mutable std::vector<Leaf*> leaves_;
+  std::vector<LazyBlock> blocks_;  // beside leaves_; empty when none is lazy
+  std::vector<uint64_t> fence_;    // fence_[i] == the prefix of leaf i's first key
   std::vector<uint32_t> fenwick_;  // 1-based tree of leaf sizes
   size_t size_ = 0;
   uint64_t stamp_ = 0;  // process-unique; renewed by every change

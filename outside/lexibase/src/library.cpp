@@ -18,7 +18,13 @@ Library& Library::Get() {
   return *library;
 }
 
-Handle* Library::Find(LbHandle h) const {
+std::shared_ptr<Handle> Library::Find(LbHandle h) {
+  std::shared_lock lock(table_lock);
+  if (FindLocked(h) == nullptr) return nullptr;
+  return slots_[(static_cast<uint64_t>(h) & kSlotMask) - 1].handle;
+}
+
+Handle* Library::FindLocked(LbHandle h) const {
   if (h <= 0) return nullptr;
   const uint64_t value = static_cast<uint64_t>(h);
   const uint64_t index = (value & kSlotMask) - 1;
@@ -29,8 +35,9 @@ Handle* Library::Find(LbHandle h) const {
 }
 
 LbHandle Library::Open(std::shared_ptr<Store> store) {
-  auto handle = std::make_unique<Handle>();
+  auto handle = std::make_shared<Handle>();
   handle->store = std::move(store);
+  std::unique_lock lock(table_lock);
   uint32_t index;
   if (!free_slots_.empty()) {
     index = free_slots_.back();
@@ -48,10 +55,11 @@ LbHandle Library::Open(std::shared_ptr<Store> store) {
   return static_cast<LbHandle>((slot.generation << kSlotBits) | (index + 1));
 }
 
-std::unique_ptr<Handle> Library::Remove(LbHandle h) {
-  if (Find(h) == nullptr) return nullptr;
+std::shared_ptr<Handle> Library::Remove(LbHandle h) {
+  std::unique_lock lock(table_lock);
+  if (FindLocked(h) == nullptr) return nullptr;
   const uint32_t index = static_cast<uint32_t>((static_cast<uint64_t>(h) & kSlotMask) - 1);
-  std::unique_ptr<Handle> handle = std::move(slots_[index].handle);
+  std::shared_ptr<Handle> handle = std::move(slots_[index].handle);
   free_slots_.push_back(index);
   return handle;
 }
@@ -71,6 +79,23 @@ void Library::Unregister(const Store* store) {
   if (it == registry_.end()) return;
   const auto current = it->second.lock();
   if (current == nullptr || current.get() == store) registry_.erase(it);
+}
+
+std::shared_ptr<Store> Library::ByAlias(const std::string& name) {
+  const auto it = aliases_.find(name);
+  if (it == aliases_.end()) return nullptr;
+  auto store = it->second.lock();
+  // Only a store still registered under its own path is shared by name.
+  if (store == nullptr || Registered(store->path) != store) {
+    aliases_.erase(it);
+    return nullptr;
+  }
+  return store;
+}
+
+void Library::RememberAlias(const std::string& name, const std::shared_ptr<Store>& store) {
+  if (aliases_.size() > 4096) aliases_.clear();  // names of closed files pile up otherwise
+  aliases_[name] = store;
 }
 
 std::vector<std::shared_ptr<Store>> Library::ChangedStores() {

@@ -1,13 +1,22 @@
 // Process-wide state of the library: live handles, open files, last error.
 //
-// Locking, always in this order:
-//   open_mutex  guards the path registry, Store::path/stamp/handle_count and
-//               the writing of dictionary files to their own paths;
-//   lock        (RwLock) guards the handle slots, every Handle's
-//               keep text and every Store's contents: look-ups, reads and
-//               navigation take it shared, changes take it alone.
+// Locking. No lock here is held while another store's lock is awaited, so
+// work on one dictionary (a long flush, a large open) never stalls another:
+//   table_lock   (RwLock) guards the handle slots only; it is held just long
+//                enough to find a handle or to put one in or take it out,
+//                never while a store lock is awaited;
+//   open_mutex   guards the path registry and Store::handle_count; held for
+//                registry look-ups and changes only, never across reading or
+//                writing a file;
+//   Store::lock  guards one store's contents (store.h), and each Handle's
+//                keep text.
 // A handle value encodes a slot and that slot's generation, so a closed or
 // made-up handle finds no live Handle. Handles are never handed out twice.
+// An operation keeps its Handle alive after leaving the table lock, so a
+// concurrent LbClose cannot free it under the operation: by a shared_ptr,
+// or, for readers, by entering the store's lock before leaving the table
+// lock (LbClose takes the store's lock alone before it lets go of the
+// Handle).
 #pragma once
 
 #include <atomic>
@@ -29,10 +38,11 @@ namespace lexibase {
 struct Handle {
   std::shared_ptr<Store> store;
   // Entry index, or Count() after the last entry; atomic because
-  // navigation runs under the shared lock.
+  // navigation runs under the store's shared lock.
   std::atomic<int64_t> pos{0};
-  // Property 17: the current text, and every text it held, so a pointer
-  // handed out stays valid until the handle closes.
+  // Property 17 (guarded by the store's lock): the current text, and every
+  // text it held, so a pointer handed out stays valid until the handle
+  // closes.
   const std::string* keep = nullptr;
   std::vector<std::unique_ptr<std::string>> keep_values;
 };
@@ -41,24 +51,31 @@ class Library {
  public:
   static Library& Get();
 
-  RwLock lock;
+  RwLock table_lock;
   std::mutex open_mutex;
 
-  // The live handle of value `h`, or null (caller holds `lock`).
-  Handle* Find(LbHandle h) const;
+  // The live handle of value `h`, or null (takes table_lock shared).
+  std::shared_ptr<Handle> Find(LbHandle h);
 
-  // Makes a handle on `store` (caller holds `lock` alone). Throws
-  // std::bad_alloc.
+  // The live handle of value `h`, or null (caller holds table_lock).
+  Handle* FindLocked(LbHandle h) const;
+
+  // Makes a handle on `store`. Throws std::bad_alloc.
   LbHandle Open(std::shared_ptr<Store> store);
 
-  // Takes the handle out of the table (caller holds `lock` alone); null
-  // when it is not live.
-  std::unique_ptr<Handle> Remove(LbHandle h);
+  // Takes the handle out of the table; null when it is not live.
+  std::shared_ptr<Handle> Remove(LbHandle h);
 
   // Registry of dictionaries open by path (caller holds open_mutex).
   std::shared_ptr<Store> Registered(const std::string& path);
   void Register(const std::shared_ptr<Store>& store);
   void Unregister(const Store* store);
+
+  // The registered store a name (as the caller gave it, made absolute) led
+  // to last time, or null; and remembering it (caller holds open_mutex).
+  // The caller checks that the name still leads to the store's file.
+  std::shared_ptr<Store> ByAlias(const std::string& name);
+  void RememberAlias(const std::string& name, const std::shared_ptr<Store>& store);
 
   // Every registered store that awaits a flush (caller holds open_mutex).
   std::vector<std::shared_ptr<Store>> ChangedStores();
@@ -69,12 +86,13 @@ class Library {
  private:
   struct Slot {
     uint64_t generation = 0;
-    std::unique_ptr<Handle> handle;
+    std::shared_ptr<Handle> handle;
   };
 
   std::vector<Slot> slots_;
   std::vector<uint32_t> free_slots_;
   std::unordered_map<std::string, std::weak_ptr<Store>> registry_;
+  std::unordered_map<std::string, std::weak_ptr<Store>> aliases_;
   std::atomic<int> last_error_{LB_OK};
 };
 

@@ -33,6 +33,18 @@ class RwLock {
     }
   }
 
+  // Enters as a reader unless a writer holds or awaits the lock.
+  bool try_lock_shared() noexcept {
+    uint32_t s = state_.load(std::memory_order_relaxed);
+    while ((s & kWriter) == 0) {
+      if (state_.compare_exchange_weak(s, s + 1, std::memory_order_acquire,
+                                       std::memory_order_relaxed)) {
+        return true;
+      }
+    }
+    return false;
+  }
+
   void unlock_shared() noexcept {
     const uint32_t before = state_.fetch_sub(1, std::memory_order_release);
     if (before == (kWriter | 1)) state_.notify_all();  // the last reader lets the writer in

@@ -1,6 +1,7 @@
 #include "store.h"
 
 #include <cstring>
+#include <utility>
 
 #include "lexibase/lexibase.h"
 #include "reserve.h"
@@ -11,7 +12,7 @@ size_t Store::Put(const Index::Bound& where, std::string_view key, const void* d
   if (where.found) {
     const uint8_t* old_rec = index_.At(where.pos);
     const RecordView old = DecodeRecord(old_rec);
-    if (old.data_size == size) {
+    if (old.data_size == size && !InImage(old_rec)) {
       // Same size: overwrite in place. The record is in memory this store
       // owns (the file buffer or the arena), and writers run alone.
       if (size != 0) std::memmove(const_cast<uint8_t*>(old.data), data, size);
@@ -22,7 +23,7 @@ size_t Store::Put(const Index::Bound& where, std::string_view key, const void* d
     EncodeRecord(rec, key, data, size);
     index_.Replace(where, rec);
     arena_.AddLive(rec_size);
-    arena_.Release(old.total_size);
+    if (!InImage(old_rec)) arena_.Release(old.total_size);
   } else {
     const size_t rec_size = EncodedRecordSize(key.size(), size);
     uint8_t* rec = arena_.Allocate(rec_size);
@@ -41,14 +42,16 @@ size_t Store::Put(const Index::Bound& where, std::string_view key, const void* d
 }
 
 void Store::Erase(size_t pos) {
-  const uint32_t size = DecodeRecord(index_.At(pos)).total_size;
+  const uint8_t* rec = index_.At(pos);
+  const uint32_t size = DecodeRecord(rec).total_size;
   index_.Erase(pos);
-  arena_.Release(size);
+  if (!InImage(rec)) arena_.Release(size);
 }
 
 void Store::Compact() {
   arena_.Compact([this](uint8_t* out) {
-    index_.Remap([&out](const uint8_t* rec) {
+    index_.Remap([this, &out](const uint8_t* rec) {
+      if (InImage(rec)) return rec;  // the image stays; only the arena moves
       const uint32_t size = DecodeRecord(rec).total_size;
       std::memcpy(out, rec, size);
       const uint8_t* moved = out;
@@ -56,6 +59,23 @@ void Store::Compact() {
       return moved;
     });
   });
+}
+
+void Store::TakeContents(Store& other) {
+  // The texts are copied first (the only step that can throw); texts
+  // handed out before stay where they are.
+  std::array<const std::string*, 64> taken{};
+  for (size_t i = 0; i < taken.size(); ++i) {
+    if (other.props_[i] == nullptr) continue;
+    prop_values_.emplace_back(*other.props_[i]);
+    taken[i] = &prop_values_.back();
+  }
+  index_.Swap(other.index_);
+  arena_.Swap(other.arena_);
+  image_.swap(other.image_);
+  std::swap(image_size_, other.image_size_);
+  old_format = other.old_format;
+  props_ = taken;
 }
 
 const char* Store::Property(int selector) const {
@@ -66,9 +86,8 @@ const char* Store::Property(int selector) const {
 void Store::SetProperty(int selector, std::string_view text) {
   const std::string*& slot = props_[static_cast<size_t>(selector)];
   if (slot != nullptr && *slot == text) return;
-  ReserveAtLeast(prop_values_, prop_values_.size() + 1);
-  prop_values_.push_back(std::make_unique<std::string>(text));
-  slot = prop_values_.back().get();
+  prop_values_.emplace_back(text);  // a deque: earlier texts do not move
+  slot = &prop_values_.back();
 }
 
 }  // namespace lexibase

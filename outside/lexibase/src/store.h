@@ -1,26 +1,33 @@
 // The contents of one open dictionary: entries, properties, file state.
 //
 // A Store is shared by every handle open on the same dictionary
-// (std::shared_ptr). Its contents (index, arena, properties, lock owner)
-// are guarded by the library lock: const members need it shared, the
-// others alone. `path`, `stamp` and `handle_count` are guarded by the
-// library's open mutex; `modified` is atomic. Changing members throw
-// std::bad_alloc before changing anything.
+// (std::shared_ptr). Its contents (index, arena, properties, lock owner,
+// change log) are guarded by its own `lock`: const members need it shared,
+// the others alone. Writing its file is serialised by `flush_mutex` (taken
+// before `lock`), so a flush shares `lock` with readers and holds it alone
+// only to take in another writer's contents. `path` and `temporary` are
+// fixed at creation; `handle_count` is guarded by the library's open mutex;
+// `stamp` by its own small mutex; `modified` and `superseded` are atomic.
+// Changing members throw std::bad_alloc before changing anything.
 #pragma once
 
 #include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "arena.h"
 #include "file_io.h"
 #include "index.h"
 #include "record.h"
+#include "rw_lock.h"
 
 namespace lexibase {
 
@@ -50,10 +57,49 @@ class Store {
   const char* Property(int selector) const;
   void SetProperty(int selector, std::string_view text);
 
+  // Keeps the image the records of unread blocks point into (a mapping of
+  // the file, or the bytes read from a stream), for the store's life.
+  void AdoptImage(Block image, size_t size) {
+    image_ = std::move(image);
+    image_size_ = size;
+  }
+  // Whether `rec` lies in the image (read-only: never changed in place, and
+  // not the arena's to free or move).
+  bool InImage(const uint8_t* rec) const {
+    return image_ != nullptr && rec >= image_.get() && rec < image_.get() + image_size_;
+  }
+
   // For the file reader and writer.
   Index& index() { return index_; }
   const Index& index() const { return index_; }
   Arena& arena() { return arena_; }
+
+  // Takes over the entries and properties of `other` (the file's contents
+  // with this store's changes merged in). Property texts handed out before
+  // stay valid.
+  void TakeContents(Store& other);
+
+  // The change log: what changed since the file was last read or written,
+  // so that those changes can be merged into a file another writer changed
+  // meanwhile. Called by writers before they change anything.
+  void NoteKey(std::string_view key) {
+    if (!all_changed) touched_keys.emplace(key);
+  }
+  void NoteProperty(int selector) { touched_properties |= uint64_t{1} << selector; }
+  void ClearChanges() {
+    all_changed = false;
+    touched_keys.clear();
+    touched_properties = 0;
+  }
+
+  FileStamp Stamp() const {
+    std::lock_guard guard(stamp_mutex_);
+    return stamp_;
+  }
+  void SetStamp(const FileStamp& stamp) {
+    std::lock_guard guard(stamp_mutex_);
+    stamp_ = stamp;
+  }
 
   template <typename F>
   void ForEachProperty(F&& f) const {
@@ -62,17 +108,38 @@ class Store {
     }
   }
 
+  RwLock lock;
+  std::mutex flush_mutex;
+
   std::string path;  // canonical native path; empty: read from a stream
-  FileStamp stamp;   // the file as last read or written
+  // Read from a file of the former format (no block index): the next flush
+  // writes it in the current one, even without changes.
+  bool old_format = false;
   int handle_count = 0;
   std::atomic<bool> modified{false};
+  // LbCreate made a new dictionary on this path: this one may no longer
+  // write it.
+  std::atomic<bool> superseded{false};
+  // Made by LbCreate with LB_MODE_TEMPORARY: no file until a flush asks,
+  // never synced, never written by a close.
+  bool temporary = false;
   const Handle* lock_owner = nullptr;  // LbLock holder, or none
+
+  // Change log (guarded by `lock`; cleared by a flush, which holds
+  // flush_mutex and `lock` shared, writers being held off).
+  bool all_changed = false;  // made empty by LbCreate: every entry is new
+  std::unordered_set<std::string> touched_keys;  // added, replaced or deleted
+  uint64_t touched_properties = 0;               // bit per selector
 
  private:
   Index index_;
   Arena arena_;
+  Block image_;
+  size_t image_size_ = 0;
   std::array<const std::string*, 64> props_{};
-  std::vector<std::unique_ptr<std::string>> prop_values_;
+  std::deque<std::string> prop_values_;  // every text ever set, never moved
+  mutable std::mutex stamp_mutex_;
+  FileStamp stamp_;  // the file as last read or written; size -1: none
 };
 
 }  // namespace lexibase

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <map>
 #include <vector>
 
 #include "checksum.h"
@@ -68,25 +69,39 @@ class Corruption : public ::testing::Test {
     if (by_stream != 0) LbClose(by_stream);
     return by_name;
   }
+  // Whether `bytes` open and read back whole. A damaged block may let the
+  // open succeed; then a read that reaches it must fail as damaged.
   bool Opens(const std::string& bytes) {
     const LbHandle h = OpenBytes(bytes);
     if (h == 0) return false;
-    // Whatever opened must read back without trouble.
+    bool whole = true;
+    std::vector<char> key(LB_MAX_KEY_SIZE + 1), data(64);
     for (int32_t i = 0; i < LbCount(h); ++i) {
-      KeyAt(h, i);
-      DataAt(h, i);
+      if (LbRead(h, i, key.data(), static_cast<int32_t>(key.size()), data.data(),
+                 static_cast<int32_t>(data.size())) != 1) {
+        EXPECT_EQ(LbGetLastError(), LB_ERR_CORRUPT);
+        whole = false;
+        break;
+      }
+      if (LbFind(h, key.data(), nullptr, 0) != 1) whole = false;
     }
     LbClose(h);
-    return true;
+    return whole;
   }
 
   TempDir dir_;
 };
 
-TEST_F(Corruption, EveryTruncationAndEveryFlippedByteIsRefused) {
+// A file of three blocks (so the block index, the first keys and each
+// block's checksum are all covered): every truncation is refused at open,
+// and every single flipped bit is refused at open or fails the read that
+// reaches its block; nothing reads back changed.
+TEST_F(Corruption, EveryTruncationAndEveryFlippedBitIsRefused) {
   const std::string path = dir_.File("good.dic");
   const LbHandle h = Create(path);
-  AddAll(h, {{"abc", "first entry"}, {"abd", "second"}, {"x", ""}});
+  std::map<std::string, std::string> entries;
+  for (int i = 0; i < 260; ++i) entries["k" + std::to_string(1000 + i)] = "d" + std::to_string(i);
+  AddAll(h, entries);
   LbSetProperty(h, 15, "DW");
   ASSERT_EQ(LbClose(h), 1);
   const std::string good = ReadFileBytes(path);
@@ -97,11 +112,66 @@ TEST_F(Corruption, EveryTruncationAndEveryFlippedByteIsRefused) {
   // A file of its own holds exactly one dictionary (a stream may go on).
   WriteFileBytes(path, good + "x");
   EXPECT_EQ(LbOpen(path.c_str(), 2, 0), 0);
+  // One bit per byte, a different one from byte to byte (every bit of
+  // every byte would take minutes under the sanitizers for no new path).
   for (size_t i = 0; i < good.size(); ++i) {
+    const int bit = static_cast<int>(i % 8);
     std::string bad = good;
-    bad[i] = static_cast<char>(bad[i] ^ 0x20);
-    EXPECT_FALSE(Opens(bad)) << "flipped byte " << i;
+    bad[i] = static_cast<char>(bad[i] ^ (1 << bit));
+    EXPECT_FALSE(Opens(bad)) << "flipped bit " << bit << " of byte " << i;
   }
+}
+
+// A flushed dictionary whose block went bad on disk: the open succeeds
+// (blocks are checked when first used), the damaged block fails every
+// operation that reaches it, the others still answer, and no flush writes
+// the damage on.
+TEST_F(Corruption, ADamagedBlockFailsOnlyWhatReachesIt) {
+  const std::string path = dir_.File("blocks.dic");
+  LbHandle h = Create(path);
+  for (int i = 0; i < 1000; ++i) AddText(h, "key" + std::to_string(10000 + i), "data");
+  ASSERT_EQ(LbClose(h), 1);
+  std::string bytes = ReadFileBytes(path);
+  const size_t at = bytes.find("key10500");
+  ASSERT_NE(at, std::string::npos);
+  bytes[at + 3] ^= 0x01;
+  WriteFileBytes(path, bytes);
+  h = LbOpen(path.c_str(), 2, 0);
+  ASSERT_NE(h, 0);
+  EXPECT_EQ(LbCount(h), 1000);
+  EXPECT_EQ(LbFind(h, "key10001", nullptr, 0), 1) << "another block";
+  EXPECT_EQ(LbFind(h, "key10500", nullptr, 0), 0);
+  EXPECT_EQ(LbGetLastError(), LB_ERR_CORRUPT);
+  EXPECT_EQ(LbRead(h, 500, nullptr, 0, nullptr, 0), 0);
+  EXPECT_EQ(LbGetLastError(), LB_ERR_CORRUPT);
+  EXPECT_EQ(AddText(h, "key10500x", "new"), 0) << "a change that reaches it";
+  ASSERT_EQ(AddText(h, "aaa", "new"), 1);
+  EXPECT_EQ(LbFlush(h, nullptr), 0);
+  EXPECT_EQ(LbGetLastError(), LB_ERR_CORRUPT);
+  LbSetModified(h, 0);
+  LbClose(h);
+  EXPECT_EQ(ReadFileBytes(path), bytes) << "the file was not replaced";
+}
+
+// Files of the former format (no block index) open, read whole, and the
+// next flush writes them in the current format, changed or not.
+TEST_F(Corruption, FormerFormatFilesOpenAndAreRewrittenByTheNextFlush) {
+  const std::string path = dir_.File("old.dic");
+  WriteFileBytes(path, Image(2, Property(15, "DW"), Record("a", "1") + Record("b", "2")));
+  LbHandle h = LbOpen(path.c_str(), 2, 0);
+  ASSERT_NE(h, 0);
+  const std::map<std::string, std::string> expected = {{"a", "1"}, {"b", "2"}};
+  EXPECT_EQ(Contents(h), expected);
+  EXPECT_EQ(LbIsModified(h), 0);
+  ASSERT_EQ(LbFlush(h, nullptr), 1);
+  const std::string rewritten = ReadFileBytes(path);
+  ASSERT_GT(rewritten.size(), 12u);
+  EXPECT_EQ(rewritten[8], 2) << "the current format";
+  LbClose(h);
+  h = LbOpen(path.c_str(), 2, 0);
+  EXPECT_EQ(Contents(h), expected);
+  EXPECT_STREQ(LbGetProperty(h, 15), "DW");
+  LbClose(h);
 }
 
 TEST_F(Corruption, MadeUpImagesWithValidChecksumsAreChecked) {

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "lexibase/lexibase.h"
 #include "qob_test/case_name.h"
@@ -58,8 +59,11 @@ TEST_P(Crash, KilledFlushLeavesThePreviousContents) {
   });
   ASSERT_TRUE(killed);
   EXPECT_EQ(ReadFileBytes(path), old_bytes);
+  EXPECT_EQ(FilesIn(dir.path()).size(), 2u) << "the killed writer's temporary file";
   h = LbOpen(path.c_str(), 2, 0);
   ASSERT_NE(h, 0);
+  EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"dict.dic"})
+      << "opening removed the dead writer's temporary file";
   EXPECT_EQ(LbCount(h), static_cast<int32_t>(before.size()));
   EXPECT_EQ(LbFind(h, "only-in-new", nullptr, 0), 0);
   char data[64];
@@ -87,6 +91,12 @@ TEST_P(Crash, KilledCloseLeavesThePreviousContents) {
     LbClose(child);
   }));
   EXPECT_EQ(ReadFileBytes(path), old_bytes);
+  // The next flush removes what the dead writer left.
+  h = LbOpen(path.c_str(), 2, 0);
+  ASSERT_EQ(AddText(h, "next", "writer"), 1);
+  ASSERT_EQ(LbFlush(h, nullptr), 1);
+  EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"close.dic"});
+  LbClose(h);
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEveryStage, Crash, ::testing::Values("mid-write", "before-rename"),

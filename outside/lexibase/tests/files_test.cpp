@@ -93,6 +93,40 @@ TEST(LexibaseFiles, CreateReplacesAnExistingFileWithAnEmptyDictionary) {
   LbClose(h);
 }
 
+TEST(LexibaseFiles, ATemporaryDictionaryWritesOnlyWhenAFlushAsks) {
+  TempDir dir;
+  const std::string path = dir.File("work.dcc");
+  const LbCreateBlock block{path.c_str(), 34, 25, 0, 15000000};
+  LbHandle h = LbCreate(&block, 2 | LB_MODE_TEMPORARY);
+  ASSERT_NE(h, 0);
+  ASSERT_EQ(AddText(h, "scan", "#F1"), 1);
+  EXPECT_EQ(LbIsModified(h), 1);
+  EXPECT_EQ(LbOpen(path.c_str(), 2, 0), 0) << "not found by its name";
+  ASSERT_EQ(LbClose(h), 1);
+  EXPECT_TRUE(FilesIn(dir.path()).empty()) << "neither making nor closing writes";
+
+  h = LbCreate(&block, 2 | LB_MODE_TEMPORARY);
+  ASSERT_EQ(LbFlush(h, nullptr), 1);
+  EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"work.dcc"}) << "a flush asked for it";
+  ASSERT_EQ(AddText(h, "kept", "1"), 1);
+  ASSERT_EQ(LbFlush(h, nullptr), 1);
+  ASSERT_EQ(AddText(h, "dropped", "2"), 1);
+  ASSERT_EQ(LbClose(h), 1);
+  h = LbOpen(path.c_str(), 2, 0);
+  EXPECT_EQ(Contents(h), (std::map<std::string, std::string>{{"kept", Stored("1")}}));
+  LbClose(h);
+  // A folder not made yet is made by the flush.
+  const std::string later = dir.File("later/work.dcc");
+  const LbCreateBlock in_new_folder{later.c_str(), 34, 25, 0, 15000000};
+  h = LbCreate(&in_new_folder, LB_MODE_TEMPORARY);
+  ASSERT_NE(h, 0);
+  ASSERT_EQ(LbFlush(h, nullptr), 1);
+  EXPECT_EQ(FilesIn(dir.File("later")), std::vector<std::string>{"work.dcc"});
+  LbClose(h);
+  const LbCreateBlock nameless{"", 34, 25, 0, 15000000};
+  EXPECT_EQ(LbCreate(&nameless, LB_MODE_TEMPORARY), 0);
+}
+
 TEST(LexibaseFiles, AFileReplacedByAnotherProgramIsReadAnew) {
   TempDir dir;
   const std::string path = dir.File("outside.dic");

@@ -6,7 +6,8 @@
 // open copy of the pair dictionary (UserDictionary), its work dictionaries,
 // the term databases and translation memories it loaded, and the private
 // folder that holds its work-dictionary files (removed when the user is
-// destroyed). Dictionaries handed out stay the user's. It shares the pair's
+// destroyed; the work dictionaries live in memory and put a file there only
+// when flushed). Dictionaries handed out stay the user's. It shares the pair's
 // data with the pair and the pair's other users (a shared reference), so it
 // stays usable after its pair is closed.
 //
@@ -48,6 +49,10 @@ class CTranslationUser {
   static constexpr const char* kMainTmtListFile = "MAINTMT$$.DCC";
   static constexpr int kNgramDictionaryCount = 8;  // files "NGRAM1$$.DCC" .. "NGRAM8$$.DCC"
   static constexpr int32_t kWorkDictionaryMode = 2;
+  // The work dictionaries are temporary stores: in memory, no file unless
+  // a flush asks for one, never synced. A user that only translates writes
+  // nothing to disk.
+  static constexpr int32_t kTemporaryWorkMode = kWorkDictionaryMode | LB_MODE_TEMPORARY;
 
   // Builds the user on the pair's data (never null): its folder and work
   // dictionaries, UserDictionary opened on the pair dictionary's file (a

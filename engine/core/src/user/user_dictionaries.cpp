@@ -16,8 +16,8 @@ std::unique_ptr<CHugeDic> CTranslationUser::MakeWorkDictionary(const char* file_
   }
   // Without a folder (or when the file cannot be created) the object stays
   // empty: look-ups find nothing and adds fail.
-  const std::string path = folder_.PathOf(file_name);
-  if (!path.empty()) dictionary->Create(path, kWorkDictionaryMode, CHugeDic::kDefaultPartSize);
+  const std::string path = folder_.PlannedPathOf(file_name);
+  if (!path.empty()) dictionary->Create(path, kTemporaryWorkMode, CHugeDic::kDefaultPartSize);
   return dictionary;
 }
 

@@ -19,14 +19,35 @@
 // Files. A dictionary file is written whole, atomically (a temporary file in
 // the same folder, synced, then renamed over the old one), by LbCreate,
 // LbFlush and the closing of the last handle of a changed dictionary, so a
-// crash leaves either the old or the new contents. Reading a file checks its
-// header, its sizes, its checksum and the order of its keys; a damaged file
-// is refused (handle 0). File names are Windows-1252 texts (converted to the
+// crash leaves either the old or the new contents. Opening maps the file
+// (private, read-only pages; a file is only ever replaced, never changed in
+// place, so the pages never change underneath) and reads its header and
+// block index only, so it costs the same whatever the number of entries;
+// changes live in the dictionary's own memory until written. Each block of
+// entries is checked (checksum, order) when an operation first reaches it:
+// a damaged file is refused at open (handle 0) when its header or index is
+// damaged, and otherwise fails every operation that reaches a damaged
+// block with LB_ERR_CORRUPT, never with a wrong answer; such a dictionary
+// cannot be written. Files of the library's former format (without a block
+// index) still open, checked whole, and the next LbFlush writes them in the
+// current format. File names are Windows-1252 texts (converted to the
 // UTF-8 names of the file system) of native paths.
 //
-// Threads. Every function may be called from any thread. One process-wide
-// reader-writer lock guards the library: look-ups, reads and navigation run
-// side by side; changes run alone. Nothing here throws.
+// Several writers. Writers of one file, in one process or in several, take
+// turns under a lock on the file. A flush whose file another writer
+// replaced since this dictionary read or wrote it merges: it reads the file
+// as it is now, applies its own changes (the keys it added, replaced or
+// deleted, and the properties it set; the last writer wins per key), writes
+// the result and continues with it, so no writer's keys are lost. Temporary
+// files of writers that died are removed when the file is next opened or
+// flushed.
+//
+// Threads. Every function may be called from any thread. Each dictionary
+// has its own reader-writer lock: look-ups, reads and navigation run side
+// by side; changes run alone; a flush lets readers of its dictionary go on.
+// Work on one dictionary never waits for another one (reading or writing a
+// file happens outside every lock that other dictionaries need). Nothing
+// here throws.
 //
 // Exports carry ordinals (in brackets below) in the table Lexibase_ExportTable
 // (see platform/modules); each is also a plain C symbol.
@@ -66,8 +87,15 @@ enum {
   LB_ERR_TOO_LARGE = 7,  // key, data, property or dictionary over its limit
   LB_ERR_NO_MEMORY = 8,
   LB_ERR_LOCKED = 9,   // another handle holds LbLock on the dictionary
-  LB_ERR_NO_FILE = 10  // changes of a dictionary read from a stream have no file
+  LB_ERR_NO_FILE = 10,  // changes of a dictionary read from a stream have no file
+  LB_ERR_CONFLICT = 11  // the file cannot take the changes (see LbFlush)
 };
+
+// Mode bit of LbCreate: a temporary dictionary, kept in memory. No file is
+// written when it is made or closed, only when LbFlush asks (then without
+// syncing it to disk; a missing folder of the file is made first, one level,
+// owner-only); LbOpen does not find it by its name.
+enum { LB_MODE_TEMPORARY = 0x10000 };
 
 // Limits: a key holds up to 65535 bytes, data up to 64 MiB, a property text
 // up to 4096 bytes; property selectors run from 0 to 63.
@@ -80,7 +108,12 @@ enum {
 
 // [1] Creates the file `block->file_name` as a new empty dictionary (an
 // existing file of that name is replaced) and opens it. `mode` is accepted
-// for the suite's callers and has no effect. Handle, or 0.
+// for the suite's callers and has no effect, except the bit
+// LB_MODE_TEMPORARY (see there), with which nothing is written yet and the
+// folder need not be checked. A dictionary still open on the
+// former file of that name keeps its entries for its handles but can no
+// longer write them (LbFlush and LbClose report LB_ERR_CONFLICT when it has
+// changes). Handle, or 0.
 LEXIBASE_API LbHandle LbCreate(const LbCreateBlock* block, int32_t mode);
 
 // [2] Opens an existing dictionary file, positioned on its first entry.
@@ -95,10 +128,13 @@ LEXIBASE_API LbHandle LbOpen(const char* file_name, int32_t mode, int32_t flags)
 LEXIBASE_API LbHandle LbOpenFromFile(intptr_t file);
 
 // [10] Writes the dictionary. With `path` null: to its own file when changes
-// await (1 also when nothing awaits; 0 for a changed dictionary read by
-// LbOpenFromFile, which has no file). With a path: a copy to that file,
-// which does not clear the changed state unless it is the dictionary's own
-// file. 1 / 0.
+// await, merged with what other writers flushed meanwhile (see above); 1
+// also when nothing awaits. 0 for a changed dictionary read by
+// LbOpenFromFile, which has no file (LB_ERR_NO_FILE); 0 with
+// LB_ERR_CONFLICT when LbCreate has since made a new dictionary of the same
+// name (its file is no longer this one's), or when the file another writer
+// left cannot be read. With a path: a copy to that file, which does not
+// clear the changed state unless it is the dictionary's own file. 1 / 0.
 LEXIBASE_API int32_t LbFlush(LbHandle handle, const char* path);
 
 // [11] Writes the dictionary into the open file descriptor `file` at its
@@ -107,9 +143,9 @@ LEXIBASE_API int32_t LbFlush(LbHandle handle, const char* path);
 LEXIBASE_API int32_t LbSaveToFile(LbHandle handle, intptr_t file);
 
 // [20] Closes the handle (property 17 is the callers' rule, not checked
-// here). The last handle of a changed dictionary writes its file first.
-// 1, or 0 for an unknown handle or when that write failed (the handle is
-// closed all the same).
+// here). The last handle of a changed dictionary writes its file first, as
+// LbFlush does. 1, or 0 for an unknown handle or when that write failed
+// (the handle is closed all the same).
 LEXIBASE_API int32_t LbClose(LbHandle handle);
 
 // [30] Stores (key, data of `size` bytes): a new entry, or new data for an
@@ -169,6 +205,9 @@ LEXIBASE_API int32_t LbGetPosition(LbHandle handle);
 // 0 on failure or when the handle stands on no entry.
 LEXIBASE_API int32_t LbGetDataSize(LbHandle handle);
 
+// Every function that reads entries may fail with LB_ERR_CORRUPT when the
+// entry lies in a damaged block of the file (see Files above).
+//
 // [102] Moves the handle to `position` when 0 <= position < count. 1 / 0.
 LEXIBASE_API int32_t LbSetPosition(LbHandle handle, int32_t position);
 

@@ -75,6 +75,13 @@ class QOB_DICTIONARY_API CHugeDicMutex {
   std::string name_;
 };
 
+// Why ImportText refused a file: the first line at fault (numbered from 1;
+// 0 when no single line is to blame) and the reason.
+struct TextImportError {
+  int64_t line = 0;
+  std::string reason;
+};
+
 class QOB_DICTIONARY_API CHugeDic : public platform::archive::Serializable {
   PLATFORM_DECLARE_SERIAL(CHugeDic)
 
@@ -266,10 +273,14 @@ class QOB_DICTIONARY_API CHugeDic : public platform::archive::Serializable {
   // CRLF line ends; the last line may lack its end). Without a main part
   // the file Name is created first (size limit: file length + 1000000).
   // The whole file is checked before anything is added: a key line left
-  // without its data line, or a key too long to store, gives 0 and adds
-  // nothing. 0 as well when an add fails (the pairs before it stay). The
-  // two numbers are accepted and ignored.
+  // without its data line, a key or data line holding a zero byte (which
+  // would cut the stored text short), or a key too long to store, gives 0
+  // and adds nothing. 0 as well when an add fails (the pairs before it
+  // stay). The two numbers are accepted and ignored. With `error`, a
+  // refusal names its line and reason there.
   int ImportText(const std::string& path, int32_t unused1 = 0, int32_t unused2 = 0);
+  int ImportText(const std::string& path, int32_t unused1, int32_t unused2,
+                 TextImportError* error);
   // Writes every entry of every part, in merged key order, as a key line
   // and a data line (LF ends), replacing `path` atomically. 0 (nothing
   // written) when a key or data holds a line end, a read fails or the file
@@ -292,6 +303,8 @@ class QOB_DICTIONARY_API CHugeDic : public platform::archive::Serializable {
   LbHandle CurrentHandle() const;
   // Reads and decodes the data of the entry at `handle`'s position.
   bool ReadDataOf(LbHandle handle, std::string& data) const;
+  // ReadPlainFlag without the lock, for AttachMain.
+  int ReadPlainFlagUnlocked();
   // Lexibase creation of `file_name` with the fixed block and `max_size`.
   static LbHandle CreateFile(const std::string& file_name, int32_t mode, int32_t max_size);
   int StoreEntry(const std::string& key, const std::string& data, bool replace);
