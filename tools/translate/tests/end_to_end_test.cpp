@@ -130,12 +130,14 @@ TEST_P(EndToEndTest, Translates) {
   EXPECT_EQ(session->Translate(c.sentence), c.translation) << c.pair << ": " << c.sentence;
 }
 
-// Named by pair, sentence and choices: "En2Es_the_key_MU".
+// Named by pair, sentence, choices and row: "En2Es_the_key_MU_12". The row
+// keeps apart sentences that differ only in punctuation or capitals.
 INSTANTIATE_TEST_SUITE_P(Table, EndToEndTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) {
                            const Case& c = info.param;
+                           const std::string row = std::to_string(info.index);
                            return qob::test::CaseName({c.pair, *c.sentence ? c.sentence : "empty",
-                                                       c.specialities, c.meanings});
+                                                       c.specialities, c.meanings, row});
                          });
 
 // A word no dictionary holds, in small letters, stands between the user's
