@@ -1,4 +1,4 @@
-// The bundled English and Spanish data, as the build writes it.
+// The bundled data of every language, as the build writes it.
 #include <gtest/gtest.h>
 
 #include "stemora/stemora.h"
@@ -54,6 +54,28 @@ TEST(BundledDataTest, SpanishSlot) {
                    {STM_VERB_SUFFIX_DICT, "aba", "ar"},
                    {STM_VERB_SUFFIX_DICT, "ando", "ar"},
                    {STM_PREFFIX_DICT, "des", "undoing"},
+               });
+}
+
+TEST(BundledDataTest, ItalianGermanFrenchSlots) {
+  CheckSlot(2, {
+                   {STM_IRREG_VERB_DICT, "sono", "essere"},
+                   {STM_IRREG_VERB_DICT, "parlava", "<none>"},
+                   {STM_IRREG_NOUN_DICT, "uomini", "uomo"},
+                   {STM_NOUN_SUFFIX_DICT, "issimo", "o"},
+                   {STM_VERB_SUFFIX_DICT, "ano", "are"},
+               });
+  CheckSlot(3, {
+                   {STM_IRREG_VERB_DICT, "ging", "gehen"},
+                   {STM_NOUN_SUFFIX_DICT, "\xE4user" /* äuser */, "aus"},
+                   {STM_VERB_SUFFIX_DICT, "st", "en"},
+                   {STM_PREFFIX_DICT, "ver", "change"},
+               });
+  CheckSlot(4, {
+                   {STM_IRREG_VERB_DICT, "sont", "\xEAtre" /* être */},
+                   {STM_IRREG_NOUN_DICT, "yeux", "\x9C" "il" /* œil */},
+                   {STM_NOUN_SUFFIX_DICT, "aux", "al,ail"},
+                   {STM_VERB_SUFFIX_DICT, "ons", "er,re"},
                });
 }
 

@@ -83,6 +83,17 @@ TEST_F(PairOpenTest, OpensByCodeByAcronymsAndByLanguageNumbers) {
       {"acronyms in any letter case", [] { return QobOpenTranslationByLanguageName("es", "EN"); },
        "es2EN"},
       {"numbers", [] { return QobOpenTranslationByLanguageId(1, 0); }, "En2Es"},
+      // The directions of Italian, French and German.
+      {"code 4", [] { return QobOpenTranslate("4"); }, "It2Es"},
+      {"code 5", [] { return QobOpenTranslate("5"); }, "Es2It"},
+      {"code 6", [] { return QobOpenTranslate("6"); }, "It2De"},
+      {"code 7", [] { return QobOpenTranslate("7"); }, "De2It"},
+      {"code 12", [] { return QobOpenTranslate("12"); }, "Es2Fr"},
+      {"code 13", [] { return QobOpenTranslate("13"); }, "Fr2Es"},
+      {"acronyms It, Es", [] { return QobOpenTranslationByLanguageName("It", "Es"); }, "It2Es"},
+      {"acronyms de, it", [] { return QobOpenTranslationByLanguageName("de", "it"); }, "de2it"},
+      {"acronyms Fr, Es", [] { return QobOpenTranslationByLanguageName("Fr", "Es"); }, "Fr2Es"},
+      {"numbers 0, 4", [] { return QobOpenTranslationByLanguageId(0, 4); }, "Es2Fr"},
   };
   for (const auto& c : cases) {
     const intptr_t pair = Keep(c.open());

@@ -71,9 +71,40 @@ TEST(LanguageData, BundledLanguagesLoadWithTheirSettingsAndPatterns) {
   EXPECT_EQ(spanish.PatternArray(CLanguageData::kTokenClassPatterns)->FindFirstMatch("?"), 6);
 }
 
+// Elision and contraction of the bundled Italian, French and German data:
+// what the source patterns take apart, and what the detail patterns put
+// back together in word-for-word output.
+TEST(LanguageData, BundledContractionsAndDetails) {
+  const struct {
+    const char* code;
+    int array;
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"It", CLanguageData::kContractionPatterns, "l'uomo dell'anno va al mare nella citt\xE0",
+       "lo uomo di lo anno va a il mare in la citt\xE0"},
+      {"It", CLanguageData::kDetailPatterns, "il albero di il cane a il mare in la casa",
+       "l'albero del cane al mare nella casa"},
+      {"Fr", CLanguageData::kContractionPatterns, "c'est l'homme qu'il voit du pain",
+       "ce est le homme que il voit de le pain"},
+      {"Fr", CLanguageData::kDetailPatterns, "le homme de le pays \xE0 le march\xE9 de les amis",
+       "l'homme du pays au march\xE9 des amis"},
+      {"De", CLanguageData::kContractionPatterns, "zum Haus im Garten am Tag",
+       "zu dem Haus in dem Garten an dem Tag"},
+      {"De", CLanguageData::kDetailPatterns, "zu dem Haus in dem Garten", "zum Haus im Garten"},
+  };
+  for (const auto& c : cases) {
+    CLanguageData language(c.code, BuiltDataRoot());
+    ASSERT_TRUE(language.LoadLanguage()) << language.LastError();
+    std::string text = c.text;
+    language.PatternArray(c.array)->Apply(text, true);
+    EXPECT_EQ(text, c.expected) << c.code << " " << c.array;
+  }
+}
+
 TEST(LanguageData, BundledDataFilesRoundTripByteForByte) {
   TempFolder folder;
-  for (const char* code : {"En", "Es"}) {
+  for (const char* code : {"En", "Es", "It", "Fr", "De"}) {
     const std::string original = BuiltDataRoot() + "/" + code + "Data.dat";
     CLanguageData language(code, BuiltDataRoot());
     ASSERT_TRUE(language.LoadArchive(original)) << language.LastError();

@@ -77,11 +77,18 @@ TEST(DataBuilder, SameSourcesGiveTheSameBytes) {
   DataBuilder b(SourceRoot(), second.path());
   ASSERT_TRUE(b.BuildAll());
   const auto files = DataFiles(first.path());
-  EXPECT_EQ(files.size(), 8u);
-  for (const char* name : {"EnData.dat", "EsData.dat", "EnPNoun.DIC", "EsPNoun.DIC", "En2Es.dat",
-                           "Es2En.dat", "En2Es.DIC", "Es2En.DIC"}) {
-    EXPECT_EQ(files.count(name), 1u) << name;
+  std::vector<std::string> expected;
+  for (const std::string code : {"En", "Es", "It", "Fr", "De"}) {
+    expected.push_back(code + "Data.dat");
+    expected.push_back(code + "PNoun.DIC");
   }
+  for (const std::string pair :
+       {"En2Es", "Es2En", "It2Es", "Es2It", "Fr2Es", "Es2Fr", "It2De", "De2It"}) {
+    expected.push_back(pair + ".dat");
+    expected.push_back(pair + ".DIC");
+  }
+  EXPECT_EQ(files.size(), expected.size());
+  for (const std::string& name : expected) EXPECT_EQ(files.count(name), 1u) << name;
   const auto again = DataFiles(second.path());
   const auto built = DataFiles(BuildRoot() + "/data");
   EXPECT_EQ(again.size(), files.size());

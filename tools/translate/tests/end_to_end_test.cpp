@@ -23,7 +23,7 @@ std::unique_ptr<TranslationSession> Open(const char* source, const char* target)
 }
 
 struct Case {
-  const char* pair;          // "En2Es" or "Es2En"
+  const char* pair;          // "En2Es", "It2De" ...
   const char* sentence;      // Windows-1252
   const char* translation;   // Windows-1252
   const char* specialities;  // "" none
@@ -116,6 +116,29 @@ const Case kCases[] = {
     {"Es2En", "El perro es grande. El gato es peque\xF1o.", "The dog be big. the cat be small.",
      "", ""},
     {"Es2En", "cuesta 3,5 euros", "cost 3,5 euros", "", ""},
+    // The directions of Italian, French and German, word for word.
+    {"It2Es", "il cane e il gatto", "el perro y el gato", "", ""},
+    {"Es2It", "el perro y el gato", "il cane e il gatto", "", ""},
+    {"Fr2Es", "le chien et le chat", "el perro y el gato", "", ""},
+    {"Es2Fr", "el perro y el gato", "le chien et le chat", "", ""},
+    {"It2De", "il cane e il tavolo", "der Hund und der Tisch", "", ""},
+    {"De2It", "der Hund und der Tisch", "il cane e il tavolo", "", ""},
+    // Inflected words through the reduction of their language.
+    {"It2Es", "i cani", "los perro", "", ""},
+    {"Es2It", "los perros", "i cane", "", ""},
+    {"Fr2Es", "les chevaux", "los caballo", "", ""},
+    {"Es2Fr", "los caballos", "les cheval", "", ""},
+    {"De2It", "die H\xE4user", "la casa", "", ""},
+    {"Fr2Es", "les chevaux dorment", "los caballo dormir", "", ""},
+    {"It2Es", "dammi il libro", "dar me el libro", "", ""},
+    {"De2It", "anzufangen", "cominciare", "", ""},
+    // Elision and contraction in the source, and put back in the target.
+    {"It2Es", "l'uomo mangia il pane dell'anno", "el hombre comer el pan de el a\xF1o", "", ""},
+    {"Fr2Es", "c'est l'homme qu'il voit", "este ser el hombre que \xE9l ver", "", ""},
+    {"De2It", "ich gehe zum Haus", "io andare al casa", "", ""},
+    {"Es2It", "el \xE1rbol de el perro", "l'albero del cane", "", ""},
+    {"Es2Fr", "el libro de el hombre", "le livre de l'homme", "", ""},
+    {"Es2Fr", "el hombre de los \xE1rboles", "l'homme des arbre", "", ""},
 };
 
 class EndToEndTest : public ::testing::TestWithParam<Case> {};

@@ -1,0 +1,115 @@
+// Word reduction of Italian, German and French through the exports, the
+// bundled StmData files and the real conjugation library with its bundled
+// tables: what the engine sees when a pair of these languages opens.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "stemora/stemora.h"
+#include "table_conjugator.h"
+#include "test_support.h"
+#include "verbforge/verbforge.h"
+
+namespace stemora {
+namespace {
+
+using test::Entries;
+using test::InlineDictionary;
+
+struct Case {
+  const char* slot;  // "2" Italian, "3" German, "4" French
+  const char* word;  // Windows-1252
+  // One analysis that must be among those found: root, type, and the
+  // features that matter for the case (-1: not compared).
+  const char* root;
+  const char* type;
+  int number;
+  int degree;
+  const char* pronoun;  // the enclitic pronoun (direct or indirect), "" none
+};
+
+class BundledLanguagesReductionTest : public ::testing::TestWithParam<Case> {
+ protected:
+  static void SetUpTestSuite() {
+    VfSetDataPath((std::string(QOB_TEST_SOURCE_DIR) + "/data").c_str());
+    StmSetDataPath(test::DataDir().c_str());
+    for (const char* slot : {"2", "3", "4"}) {
+      ASSERT_EQ(VfOpen(slot), 1) << slot;
+      ASSERT_EQ(StmOpen(slot), 1) << slot;
+    }
+    StmSetDataPath(nullptr);
+    // The roots as the pair dictionaries hold them (German nouns with a
+    // capital).
+    roots_ = new InlineDictionary(Entries{{"dare", "#TVT"},      {"parlare", "#TVT"},
+                                          {"cane", "#TSS"},      {"bello", "#TAA"},
+                                          {"anfangen", "#TVT"},  {"Arbeit", "#TSS"},
+                                          {"Platz", "#TSS"},     {"Haus", "#TSS"},
+                                          {"cheval", "#TSS"},    {"dormir", "#TVI"}});
+  }
+  static void TearDownTestSuite() {
+    delete roots_;
+    roots_ = nullptr;
+    for (const char* slot : {"2", "3", "4"}) VfClose(slot);
+  }
+  static InlineDictionary* roots_;
+};
+InlineDictionary* BundledLanguagesReductionTest::roots_ = nullptr;
+
+// Every analysis as "root type m=M t=T p=P n=N d=D /direct/indirect/", for the failure message.
+std::vector<std::string> Show(StmHandle handle) {
+  std::vector<std::string> out;
+  for (int i = 0; i < StmTypeCount(handle); ++i) {
+    out.push_back(std::string(StmElementRoot(handle, i)) + " " + StmElementType(handle, i) +
+                  " m=" + std::to_string(StmElementMood(handle, i)) +
+                  " t=" + std::to_string(StmElementTime(handle, i)) +
+                  " p=" + std::to_string(StmElementPerson(handle, i)) +
+                  " n=" + std::to_string(StmElementNumber(handle, i)) +
+                  " d=" + std::to_string(StmElementDegree(handle, i)) + " /" +
+                  StmElementDirect(handle, i) + "/" + StmElementIndirect(handle, i) + "/");
+  }
+  return out;
+}
+
+TEST_P(BundledLanguagesReductionTest, ReachesTheRoot) {
+  const Case& c = GetParam();
+  const StmHandle handle = StmReduceWord(c.slot, roots_->get(), c.word);
+  ASSERT_NE(handle, 0) << c.word;
+  bool found = false;
+  for (int i = 0; i < StmTypeCount(handle) && !found; ++i) {
+    found = std::string(StmElementRoot(handle, i)) == c.root &&
+            std::string(StmElementType(handle, i)) == c.type &&
+            (c.number < 0 || StmElementNumber(handle, i) == c.number) &&
+            (c.degree < 0 || StmElementDegree(handle, i) == c.degree) &&
+            (std::string(StmElementDirect(handle, i)) + StmElementIndirect(handle, i)) == c.pronoun;
+  }
+  std::string shown;
+  for (const std::string& s : Show(handle)) shown += "[" + s + "] ";
+  EXPECT_TRUE(found) << c.word << ": " << shown;
+  StmDestroyHandle(handle);
+}
+
+const Case kCases[] = {
+    {"2", "dammi", "dare", "VV", -1, -1, "mi"},
+    {"2", "parlarmi", "parlare", "VV", -1, -1, "mi"},
+    {"2", "cani", "cane", "SS", 1, -1, ""},
+    {"2", "bellissimo", "bello", "AA", -1, 2, ""},
+    {"3", "anzufangen", "anfangen", "VV", -1, -1, ""},
+    {"3", "Arbeitsplatz", "Arbeit|Platz", "SS", -1, -1, ""},
+    {"3", "H\xE4usern", "Haus", "SS", 1, -1, ""},  // Häusern
+    {"3", "H\xE4user", "Haus", "SS", 1, -1, ""},   // Häuser
+    {"4", "chevaux", "cheval", "SS", 1, -1, ""},
+    {"4", "dorment", "dormir", "VV", 1, -1, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, BundledLanguagesReductionTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) {
+                           std::string name = std::string("slot") + info.param.slot + "_";
+                           for (const char* p = info.param.word; *p; ++p) {
+                             name += (*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') ? *p : '_';
+                           }
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace stemora
