@@ -45,6 +45,14 @@ size_t ParseRun::MarkupRun(size_t i) {
       }
     }
     const Char c = s_.ReadChar(i);
+    if (s_.Format() == kFormatRtf && !c.decoded && !c.piece && (c.byte == '\\' || c.byte == '{')) {
+      Control control;
+      if (s_.ReadControl(i, control)) {
+        run.append(text.substr(i, control.end - i));
+        i = control.end;
+        continue;
+      }
+    }
     if ((FlagsOf(c.byte) & kWord) == 0) {
       run.append(text.substr(c.start, c.end - c.start));
       i = c.end;
@@ -59,7 +67,7 @@ size_t ParseRun::MarkupRun(size_t i) {
   return i;
 }
 
-size_t ParseRun::NumberingPrefix(size_t i) const {
+size_t ParseRun::NumberingPrefix(size_t i) {
   const std::string_view t = s_.Text();
   const size_t n = t.size();
   size_t j = i;
@@ -80,9 +88,18 @@ size_t ParseRun::NumberingPrefix(size_t i) const {
     j = i + 1;
   }
   if (j >= n) return kNone;
+  // RTF: a run of control words holding a block word ends the prefix.
+  const auto block_run = [&](size_t k) {
+    if (s_.Format() != kFormatRtf) return kNone;
+    bool ends = false;
+    const size_t end = s_.ControlRunEnd(k, ends);
+    return end > k && ends ? end : kNone;
+  };
+  if (const size_t end = block_run(j); end != kNone) return end;
   if (std::string_view("-.):").find(t[j]) != std::string_view::npos) {
     size_t k = j + 1;
     if (k < n && t[k] == '-') ++k;
+    if (const size_t end = block_run(k); end != kNone) return end;
     return k < n && t[k] == ' ' ? k + 1 : kNone;
   }
   if ((inner_period && t[j] == ' ') || t[j] == '\t') return j + 1;
@@ -220,7 +237,7 @@ size_t ParseRun::SentenceRun(size_t i) {
     } else if (c.byte != ' ') {
       nbsp_count = 0;
     }
-    if (c.byte == kPlaceholder) {
+    if (c.piece || c.byte == kPlaceholder) {
       // The letter 0xD7 itself would pass for a placeholder: a piece of its own.
       AppendPiece(std::string(t.substr(c.start, c.end - c.start)), i);
       i = c.end;
@@ -292,8 +309,16 @@ size_t ParseRun::SentenceRun(size_t i) {
       case ':': {
         const size_t address_end = AddressEnd(i);
         if (address_end != kNone) {
-          sentence_.append(t.substr(i, address_end - i));
-          i = address_end;
+          // Appended as read, so RTF escapes inside come in decoded.
+          while (i < address_end) {
+            const Char a = s_.ReadChar(i);
+            if (a.piece || a.byte == kPlaceholder) {
+              AppendPiece(std::string(t.substr(a.start, a.end - a.start)), i);
+            } else {
+              sentence_.push_back(a.byte);
+            }
+            i = a.end;
+          }
           continue;
         }
         break;
@@ -316,6 +341,19 @@ size_t ParseRun::SentenceRun(size_t i) {
           rule = k < n && IsAlnum(t[k]) ? Stop::kAppend : Stop::kEndWith;
         }
         break;
+      }
+      case '\\':
+      case '{':
+      case '}': {
+        if (format != kFormatRtf || c.decoded) break;
+        // A run of inline control words and groups is one piece; a block
+        // word, a tab before a capital or no control word ends the sentence.
+        bool ends = false;
+        const size_t run_end = s_.ControlRunEnd(i, ends);
+        if (run_end == i || ends) break;
+        AppendPiece(std::string(t.substr(i, run_end - i)), i);
+        i = run_end;
+        continue;
       }
       default:
         break;

@@ -28,7 +28,7 @@ class ParseRun {
   size_t MarkupRun(size_t i);
   size_t SentenceRun(size_t i);
   // The end of a numbering prefix starting at `i`, or kNone.
-  size_t NumberingPrefix(size_t i) const;
+  size_t NumberingPrefix(size_t i);
   bool IsAbbreviation(size_t period) const;
   // The end of the address whose colon is at `colon`, or kNone.
   size_t AddressEnd(size_t colon) const;

@@ -8,7 +8,8 @@
 // - "t": its translation, or its source when none; each 0xD7 takes the next
 //   piece of P; a placeholder without a piece is dropped, and pieces left
 //   over are appended, so no markup is lost; P is emptied.
-// In HTML the texts are escaped before the pieces go back: "<", ">" and an
+// In RTF every byte of a "t" text but its placeholders goes through the one
+// RTF escaping routine (its Windows-1252 form). In HTML the texts are escaped before the pieces go back: "<", ">" and an
 // "&" that starts no entity reference in "t" texts (the engine's VLM tags
 // kept as they are), and both quotes as well in "T" texts, which land in
 // an attribute; an alt value that stood without quotes is written in
@@ -18,6 +19,7 @@
 
 #include "char_table.h"
 #include "glosshub/text_parser.h"
+#include "platform/text/rtf_escape.h"
 
 namespace glosshub {
 namespace {
@@ -126,10 +128,16 @@ std::string CTextParser::Rebuild() const {
       case kItemSentence: {
         const std::string& chosen = item.translation.empty() ? item.source : item.translation;
         const std::string text = html ? EscapeHtml(chosen, false) : chosen;
+        const bool rtf = format_ == kFormatRtf;
         size_t next = 0;
         for (char c : text) {
           if (c != kPlaceholder) {
-            out.push_back(c);
+            // RTF: decoded braces and backslashes must not come back as markup.
+            if (rtf) {
+              platform::text::AppendRtfChar(out, static_cast<unsigned char>(c));
+            } else {
+              out.push_back(c);
+            }
           } else if (next < pieces.size()) {
             out += pieces[next++];
           }

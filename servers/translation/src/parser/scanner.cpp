@@ -21,8 +21,9 @@ Scanner::Scanner(std::string_view text, TextFormat format, std::string_view begi
     : text_(text), format_(format), begin_mark_(begin_mark), end_mark_(end_mark),
       modify_(modify) {}
 
-Char Scanner::ReadChar(size_t i) const {
-  Char c{text_[i], i, i + 1, false, false};
+Char Scanner::ReadChar(size_t i) {
+  if (format_ == kFormatRtf && text_[i] == '\\') return ReadRtfEscape(i);
+  Char c{text_[i], i, i + 1, false, false, false};
   if (format_ == kFormatHtml && c.byte == '&') {
     const size_t limit = std::min(text_.size(), i + 1 + kEntityReach);
     for (size_t j = i + 1; j < limit; ++j) {

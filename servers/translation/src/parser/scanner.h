@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,15 @@ struct Char {
   size_t end = 0;         // one past its last byte
   bool decoded = false;   // an entity: its raw text is [start, end)
   bool nbsp = false;      // the entity &nbsp; (any case)
+  bool piece = false;     // RTF: a unit kept as it is, a piece of its own in a sentence
+};
+
+// One RTF control text: a control word with its parameter and delimiter,
+// a group opening ("{\b "), or a whole skipped group.
+struct Control {
+  size_t end = 0;
+  std::string word;
+  bool skipped = false;
 };
 
 // One HTML tag as read.
@@ -46,12 +56,20 @@ class Scanner {
   char At(size_t i) const { return i < text_.size() ? text_[i] : '\0'; }
 
   // The character at `i` (i < Size()).
-  Char ReadChar(size_t i) const;
+  Char ReadChar(size_t i);
 
   // The tag at `i` ("<" there), or false.
   bool ReadTag(size_t i, Tag& tag);
   // The text of a tag being consumed: what an attached HtmlModify makes of it.
   std::string TagText(const Tag& tag);
+
+  // RTF: the control text at `i` ("\" or "{"), or false.
+  bool ReadControl(size_t i, Control& control);
+  // RTF: the end of the run of control texts and closing braces at `i` (the
+  // line ends after a closing brace with it); `i` when none starts there.
+  // `ends` is set when the run holds a block control word or stops at a tab
+  // followed by an upper-case letter.
+  size_t ControlRunEnd(size_t i, bool& ends);
 
   // Not-translate marks at `i`: consumes a mark that changes the depth and
   // returns its length (0: no mark consumed).
@@ -77,6 +95,16 @@ class Scanner {
   // counted from i); built on first use.
   std::vector<uint32_t> next_close_;
   bool close_built_ = false;
+  // RTF: the matching "}" of every "{" (escapes and \bin data passed over)
+  // and the \uc count in force at every \u whose count is not 1; built
+  // in one pass on first use.
+  void BuildRtfIndex();
+  // RTF: the character at a "\" (itself when nothing is decoded there).
+  Char ReadRtfEscape(size_t i);
+  int FallbackCount(size_t u) const;
+  bool rtf_built_ = false;
+  std::unordered_map<size_t, size_t> group_close_;
+  std::unordered_map<size_t, int> uc_at_;
   // The last tag name scanned: [from, end) holds no blank and no ">".
   size_t name_scan_from_ = kNone;
   size_t name_scan_end_ = kNone;

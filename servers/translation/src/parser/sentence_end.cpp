@@ -63,6 +63,38 @@ size_t ParseRun::FinishSentence(size_t end, bool started_inside) {
     pieces_.resize(keep);
     s.resize(first_tail);
   }
+  // 4. RTF: a numbering prefix whose pieces hold the list text goes back to
+  // the markup ("1.", pieces, blanks).
+  if (s_.Format() == kFormatRtf && !pieces_.empty()) {
+    size_t j = 0;
+    const auto run_of = [&](std::string_view set) {
+      while (j < s.size() && set.find(s[j]) != std::string_view::npos) ++j;
+    };
+    if (j < s.size() && std::string_view("IVX").find(s[j]) != std::string_view::npos) {
+      run_of("IVX");
+    } else if (j < s.size() && std::string_view("ivx").find(s[j]) != std::string_view::npos) {
+      run_of("ivx");
+    } else if (j < s.size() && IsDigit(s[j])) {
+      while (j < s.size() && (IsDigit(s[j]) || (s[j] == '.' && j + 1 < s.size() &&
+                                                IsDigit(s[j + 1])))) {
+        ++j;
+      }
+    } else if (j < s.size() && IsLower(s[j])) {
+      ++j;
+    }
+    if (j > 0 && j < s.size() && std::string_view("-.):").find(s[j]) != std::string_view::npos) {
+      size_t k = j + 1;
+      while (k < s.size() && s[k] == kPlaceholder) ++k;
+      const size_t blanks = k;
+      while (k < s.size() && IsSoftBlank(s[k])) ++k;
+      if (k > blanks) {
+        const size_t moved = CountPlaceholders(std::string_view(s).substr(0, k));
+        AddItem(kItemCopy, PutBack(s, pieces_, 0, k, 0));
+        pieces_.erase(pieces_.begin(), pieces_.begin() + static_cast<std::ptrdiff_t>(moved));
+        s.erase(0, k);
+      }
+    }
+  }
   // 5. Leading placeholders and blanks become a "c" item.
   size_t lead = 0;
   while (lead < s.size() && (s[lead] == kPlaceholder || IsSoftBlank(s[lead]))) ++lead;
