@@ -59,6 +59,7 @@ TEST(CTextParserRtfTest, RtfTextsGiveTheirItems) {
       {"{\\rtf1 A {\\fonttbl x", {"c:{\\rtf1 ", "s:{\\fonttbl ", "t:A @x"}},
       {"{\\rtf1 Name\tValue}", {"c:{\\rtf1 ", "t:Name", "c:\t", "t:Value", "c:}"}},
       {"{\\rtf1 Name\tvalue}", {"c:{\\rtf1 ", "t:Name\tvalue", "c:}"}},
+      {"{\\rtf1 {end\\", {"c:{\\rtf1 {", "t:end", "c:\\"}},  // a lone "\\" at the very end
   };
   for (const auto& c : cases) EXPECT_EQ(ShowRtf(c.text), c.items) << c.text;
 }
