@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "huge_dic_lock.h"
+#include "platform/modules/live_objects.h"
 #include "platform/system/named_mutex.h"
 #include "storage_io.h"
 
@@ -41,13 +42,21 @@ void CHugeDicMutex::Unlock() { platform::system::UnlockNamedMutex(name_); }
 
 // ---- construction ----
 
-CHugeDic::CHugeDic() = default;
+// Every dictionary object is listed as live from construction to
+// destruction, in the platform library's one table, so that a deliverable
+// handed a CHugeDic address can check it before use.
+CHugeDic::CHugeDic() {
+  platform::modules::AddLiveObject(platform::modules::LiveKind::kDictionary, this);
+}
 
-CHugeDic::CHugeDic(const std::string& file_name, int32_t mode, int32_t part_size) {
+CHugeDic::CHugeDic(const std::string& file_name, int32_t mode, int32_t part_size) : CHugeDic() {
   Create(file_name, mode, part_size);
 }
 
-CHugeDic::~CHugeDic() { Close(); }
+CHugeDic::~CHugeDic() {
+  platform::modules::RemoveLiveObject(platform::modules::LiveKind::kDictionary, this);
+  Close();
+}
 
 LbHandle CHugeDic::CreateFile(const std::string& file_name, int32_t mode, int32_t max_size) {
   const LbCreateBlock block{file_name.c_str(), kCreateParam1, kCreateParam2, 0, max_size};

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "list_dicts.h"
+#include "single_dict.h"
 #include "type_library.h"
 
 namespace glosshub {
@@ -26,9 +28,10 @@ constexpr GlosshubClass kClasses[] = {
     {"TrdParse", CLSID_TrdParse, "ITrdParse", ITrdParse::kIid, "CTrdParse", 1010, nullptr},
     {"HtmlModify", CLSID_HtmlModify, "IHtmlModify", IHtmlModify::kIid, "CHtmlModify", 1012,
      nullptr},
-    {"VlmDict", CLSID_VlmDict, "IVlmDict", IVlmDict::kIid, "CCSingleDict", 1013, nullptr},
+    {"VlmDict", CLSID_VlmDict, "IVlmDict", IVlmDict::kIid, "CCSingleDict", 1013,
+     &CCSingleDict::ClassObject},
     {"VlmListDicts", CLSID_VlmListDicts, "IVlmListDicts", IVlmListDicts::kIid, "CCListDicts",
-     1014, nullptr},
+     1014, &CCListDicts::ClassObject},
     {"VlmDictData", CLSID_VlmDictData, "IVlmDictData", IVlmDictData::kIid, "CVlmDictData", 1016,
      nullptr},
 };

@@ -129,11 +129,13 @@ class QOB_DICTIONARY_API CHugeDic : public platform::archive::Serializable {
 
   // ---- construction ----
 
-  // An empty dictionary: no parts, no mutex, PartSize 15000000.
+  // An empty dictionary: no parts, no mutex, PartSize 15000000. Every
+  // object is listed in the process's table of live objects
+  // (platform/modules/live_objects.h, kind kDictionary) until destroyed.
   CHugeDic();
   // An empty dictionary, then Create(file_name, mode, part_size).
   CHugeDic(const std::string& file_name, int32_t mode, int32_t part_size);
-  // Close().
+  // Leaves the table of live objects, then Close().
   ~CHugeDic() override;
   CHugeDic(const CHugeDic&) = delete;
   CHugeDic& operator=(const CHugeDic&) = delete;

@@ -1,0 +1,45 @@
+// The text parser on any bytes: format detected, parsed, rebuilt without
+// translations and with every sentence's source as its translation (the two
+// must agree), then with translations that drop or double placeholders
+// (every piece must still be written).
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "glosshub/text_parser.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  glosshub::CTextParser parser;
+  parser.Load(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz");
+  parser.Parse();
+  const std::string plain = parser.Rebuild();
+
+  auto& items = parser.Items();
+  for (auto& item : items) {
+    if (item.type == glosshub::kItemSentence) item.translation = item.source;
+  }
+  if (parser.Rebuild() != plain) std::abort();
+
+  // Drop the first placeholder of odd sentences, double it in even ones.
+  size_t n = 0;
+  for (auto& item : items) {
+    if (item.type != glosshub::kItemSentence) continue;
+    const size_t at = item.translation.find(glosshub::kPlaceholder);
+    if (at == std::string::npos) continue;
+    if (n++ % 2 == 0) {
+      item.translation.erase(at, 1);
+    } else {
+      item.translation.insert(at, 1, glosshub::kPlaceholder);
+    }
+    if (item.translation.empty()) item.translation = "x";
+  }
+  const std::string changed = parser.Rebuild();
+  for (const auto& item : items) {
+    if (item.type == glosshub::kItemPiece && item.alt_slots.empty() &&
+        changed.find(item.source) == std::string::npos) {
+      std::abort();
+    }
+  }
+  return 0;
+}
