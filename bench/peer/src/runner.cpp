@@ -274,44 +274,56 @@ const ComparisonResult& PeerRunner::Run(const Comparison& comparison, std::FILE*
 }
 
 std::string PeerRunner::Summary() const {
+  // One row per comparison: the work, then our four rates, the peer's four
+  // and the four ratios, each group per second and per CPU-second, whole and
+  // net of start-up.
   std::string text;
-  char line[512];
-  std::snprintf(line, sizeof line, "%-8s %-26s %10s %12s %12s %12s %12s\n", "", "step", "work",
-                "/s", "/CPU-s", "net /s", "net /CPU-s");
-  text += line;
-  auto rate = [](double v) { return v > 0 ? Fixed(v, 0) : std::string("-"); };
-  auto row = [&](const std::string& name, const Step& step, const ComparisonResult& r,
-                 const StepFigures& f, const std::string& state) {
-    const Rates rates = RatesOf(f, r.comparison.work);
-    const std::string work = Fixed(r.comparison.work, 0) + " " + r.comparison.unit;
-    if (!state.empty() || f.runs == 0) {
-      std::snprintf(line, sizeof line, "%-8s %-26s %10s  %s\n", name.c_str(), step.label.c_str(),
-                    work.c_str(), state.empty() ? "failed" : state.c_str());
-    } else {
-      std::snprintf(line, sizeof line, "%-8s %-26s %10s %12s %12s %12s %12s\n", name.c_str(),
-                    step.label.c_str(), work.c_str(), rate(rates.per_s).c_str(),
-                    rate(rates.per_cpu_s).c_str(), rate(rates.net_per_s).c_str(),
-                    rate(rates.net_per_cpu_s).c_str());
-    }
-    text += line;
-    return rates;
+  char cell[64];
+  auto add = [&](const char* format, const std::string& value) {
+    std::snprintf(cell, sizeof cell, format, value.c_str());
+    text += cell;
   };
+  auto rate = [](double v) { return v > 0 ? Fixed(v, 0) : std::string("-"); };
+  const char* quad[] = {"/s", "/CPU-s", "net /s", "net /CPU-s"};
+  add("%-8s", "");
+  add("%18s", "");
+  add(" | %-38s", "ours");
+  add(" | %-38s", "peer");
+  add(" | %s\n", "ratio ours / peer");
+  add("%-8s", "name");
+  add("%18s", "work");
+  for (int group = 0; group < 3; ++group) {
+    text += " |";
+    for (const char* title : quad) add(group < 2 ? " %9s" : " %10s", title);
+  }
+  text += "\n";
   std::vector<std::string> notes;
   for (const ComparisonResult& r : results_) {
     const Comparison& c = r.comparison;
-    const Rates ours = row(c.name, c.ours, r, r.ours, "");
-    if (!r.peer_installed) {
-      row("", c.peer, r, r.peer, "not installed");
-      notes.push_back(r.peer_note);
-    } else {
-      const Rates peer = row("", c.peer, r, r.peer, "");
-      std::snprintf(line, sizeof line, "%-8s %-26s %10s %12s %12s %12s %12s\n", "", "ratio", "",
-                    Ratio(ours.per_s, peer.per_s).c_str(),
-                    Ratio(ours.per_cpu_s, peer.per_cpu_s).c_str(),
-                    Ratio(ours.net_per_s, peer.net_per_s).c_str(),
-                    Ratio(ours.net_per_cpu_s, peer.net_per_cpu_s).c_str());
-      text += line;
-    }
+    const Rates ours = RatesOf(r.ours, c.work);
+    const Rates peer = RatesOf(r.peer, c.work);
+    add("%-8s", c.name);
+    add("%18s", Fixed(c.work, 0) + " " + c.unit);
+    auto side = [&](const StepFigures& f, const Rates& rates, const char* missing) {
+      text += " |";
+      if (missing != nullptr || f.runs == 0) {
+        add(" %-39s", missing != nullptr ? missing : "failed");
+        return;
+      }
+      for (double v : {rates.per_s, rates.per_cpu_s, rates.net_per_s, rates.net_per_cpu_s}) {
+        add(" %9s", rate(v));
+      }
+    };
+    side(r.ours, ours, nullptr);
+    side(r.peer, peer, r.peer_installed ? nullptr : "not installed");
+    text += " |";
+    add(" %10s", Ratio(ours.per_s, peer.per_s));
+    add(" %10s", Ratio(ours.per_cpu_s, peer.per_cpu_s));
+    add(" %10s", Ratio(ours.net_per_s, peer.net_per_s));
+    add(" %10s", Ratio(ours.net_per_cpu_s, peer.net_per_cpu_s));
+    text += "\n";
+    notes.push_back(c.name + ": " + c.ours.label + " beside " + c.peer.label);
+    if (!r.peer_installed) notes.push_back(c.name + ": " + r.peer_note);
     for (const StepFigures* f : {&r.ours, &r.peer}) {
       if (f->failures > 0) {
         notes.push_back(c.name + ": " + std::to_string(f->failures) +
@@ -319,7 +331,7 @@ std::string PeerRunner::Summary() const {
       }
     }
   }
-  for (const std::string& note : notes) text += "note: " + note + "\n";
+  for (const std::string& note : notes) text += "  " + note + "\n";
   return text;
 }
 

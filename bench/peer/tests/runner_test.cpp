@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -54,6 +55,11 @@ class PeerRunnerTest : public ::testing::Test {
   std::string input_;
 };
 
+// A figure like "3.45x" anywhere in the summary.
+bool HasRatio(const std::string& summary) {
+  return std::regex_search(summary, std::regex("[0-9]x"));
+}
+
 Step Program(std::string label, std::vector<std::string> argv) {
   Step step;
   step.label = std::move(label);
@@ -84,11 +90,13 @@ TEST_F(PeerRunnerTest, MissingPeerRunsOursAloneAndNamesThePackage) {
     EXPECT_EQ(r.ours.startup_runs, 2);
     EXPECT_EQ(r.peer.runs, 0);
     const std::string summary = runner.Summary();
-    EXPECT_NE(summary.find("Xx2Yy    ours"), std::string::npos) << summary;
+    // Our rates stand in the row, the peer's place says it is not installed.
+    const std::regex row("Xx2Yy +5 words \\| +[0-9]+ .* \\| not installed");
+    EXPECT_TRUE(std::regex_search(summary, row)) << summary;
     EXPECT_NE(summary.find("not installed"), std::string::npos) << summary;
     EXPECT_NE(summary.find(c.missing), std::string::npos) << summary;
     EXPECT_NE(summary.find("apt-get install peer-pkg"), std::string::npos) << summary;
-    EXPECT_EQ(summary.find("ratio"), std::string::npos) << summary;
+    EXPECT_FALSE(HasRatio(summary)) << summary;
   }
 }
 
@@ -100,6 +108,14 @@ TEST_F(PeerRunnerTest, InstalledPeerFindsProgramAndDataFile) {
   EXPECT_EQ(check.data_file, data);
   EXPECT_EQ(fs::path(check.program_path).filename(), "true");
   EXPECT_TRUE(check.note.empty());
+
+  PeerRunner runner(scratch_, 1);
+  runner.Run(Make(Program("ours", {"true"}), Program("peer", {"true"}),
+                  {"true", {data}, "p"}),
+             nullptr);
+  const std::string summary = runner.Summary();
+  EXPECT_TRUE(HasRatio(summary)) << summary;
+  EXPECT_EQ(summary.find("not installed"), std::string::npos) << summary;
 }
 
 TEST_F(PeerRunnerTest, FailingStepIsReportedAndNotCounted) {
@@ -133,7 +149,7 @@ TEST_F(PeerRunnerTest, FailingStepIsReportedAndNotCounted) {
     EXPECT_NE(summary.find("failed"), std::string::npos) << summary;
     EXPECT_NE(summary.find("6 failed run(s), not counted"), std::string::npos) << summary;
     // No ratio against a step that never ran.
-    EXPECT_EQ(summary.find("x "), std::string::npos) << summary;
+    EXPECT_FALSE(HasRatio(summary)) << summary;
   }
 }
 
