@@ -32,10 +32,12 @@ inline constexpr const char* kOutput = "{output}";
 
 // One program or a pipeline of programs.
 struct Step {
-  std::string label;                            // "qob_translate", "apertium eng-spa"
-  std::vector<std::vector<std::string>> programs;  // in pipeline order; argv[0] searched in PATH
-  bool input_on_stdin = false;                  // the input file on the first program's stdin
-  bool output_on_stdout = false;                // the last program's stdout into the output file
+  std::string label;  // "qob_translate", "apertium eng-spa"
+  // In pipeline order, each program's stdout into the next one's stdin;
+  // argv[0] without "/" is searched in PATH.
+  std::vector<std::vector<std::string>> programs;
+  bool input_on_stdin = false;    // the input file on the first program's stdin
+  bool output_on_stdout = false;  // the last program's stdout into the output file
 };
 
 // What shows a peer installed: its program on PATH and one of its data files.
@@ -60,19 +62,19 @@ InstallCheck CheckInstall(const std::string& peer_label, const PeerInstall& inst
 std::string FindOnPath(const std::string& program);
 
 struct Comparison {
-  std::string name;        // the row's name: "En2Es"
+  std::string name;  // the row's name: "En2Es"
   Step ours;
   Step peer;
   PeerInstall peer_install;
-  std::string input_file;  // the fixed input
+  std::string input_file;    // the fixed input
   std::string startup_text;  // one line: the start-up input
-  double work = 0;         // the amount of work in the fixed input
+  double work = 0;           // the amount of work in the fixed input
   std::string unit = "words";
 };
 
 // The figures of one step of one comparison.
 struct StepFigures {
-  int runs = 0;  // counted runs over the fixed input
+  int runs = 0;              // counted runs over the fixed input
   double wall = 0, cpu = 0;  // seconds, those runs together
   int startup_runs = 0;
   double startup_wall = 0, startup_cpu = 0;
@@ -123,8 +125,10 @@ class PeerRunner {
 
   const std::vector<ComparisonResult>& Results() const { return results_; }
 
-  // The summary: one row per comparison, then a note per peer not installed
-  // and per failed step.
+  // The summary: one row per comparison (the work; our rates and the
+  // peer's per second and per CPU-second, whole and net; the ratios), then
+  // the steps each row compares, a note per peer not installed and per step
+  // with failed runs.
   std::string Summary() const;
 
  private:
