@@ -17,21 +17,18 @@
 //
 // Environment: STEMORA_BENCH_SOURCE (the source tree; default this build's),
 // STEMORA_BENCH_DATA (the built data folder; default this build's).
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench_peer/runner.h"
 #include "loader.h"
 #include "platform/system/files.h"
-#include "platform/system/process.h"
 #include "platform/text/codec.h"
 #include "qob/dictionary/huge_dic.h"
 #include "stemora/stemora.h"
@@ -180,41 +177,25 @@ OurFigures RunStemora(const WordList& list, qob::CHugeDic& roots, double seconds
 }
 
 // The peer: lt-proc with the English analyser of the eng-spa pair.
-std::string FindOnPath(const std::string& program) {
-  std::istringstream path(Setting("PATH", "/usr/bin:/bin"));
-  std::string folder;
-  while (std::getline(path, folder, ':')) {
-    const std::string candidate = folder + "/" + program;
-    if (!folder.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return std::string();
-}
-
-std::string FindAnalyser() {
-  for (const char* path : {"/usr/share/apertium/apertium-eng-spa/eng-spa.automorf.bin",
-                           "/usr/share/apertium/apertium-en-es/en-es.automorf.bin"}) {
-    if (fs::exists(path)) return path;
-  }
-  return std::string();
-}
+const qob::bench::PeerInstall kLtProc = {
+    "lt-proc",
+    {"/usr/share/apertium/apertium-eng-spa/eng-spa.automorf.bin",
+     "/usr/share/apertium/apertium-en-es/en-es.automorf.bin"},
+    "apertium apertium-eng-spa"};
 
 // Runs lt-proc over `input`; its wall time, or a negative value on failure.
 double RunLtProc(const std::string& lt_proc, const std::string& analyser, const std::string& input,
                  const std::string& output) {
-  const Clock::time_point start = Clock::now();
+  qob::bench::Step step;
+  step.label = "lt-proc";
+  step.programs = {{lt_proc, analyser, qob::bench::kInput, qob::bench::kOutput}};
+  double wall = 0, cpu = 0;
   std::string error;
-  platform::system::Process process =
-      platform::system::Process::Start({lt_proc, analyser, input, output}, &error);
-  if (!process.IsStarted()) {
-    std::fprintf(stderr, "lt-proc: %s\n", error.c_str());
+  if (!qob::bench::RunStepOnce(step, input, output, wall, cpu, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
     return -1;
   }
-  if (!process.Wait(600000) || process.ExitCode() != 0) {
-    process.Kill();
-    std::fprintf(stderr, "lt-proc failed (exit code %d)\n", process.ExitCode());
-    return -1;
-  }
-  return Seconds(start);
+  return wall;
 }
 
 // Lexical units of lt-proc's output ("^form/analysis/...$") and how many
@@ -280,13 +261,11 @@ int main(int argc, char** argv) {
         list.forms.size(),
         100.0 * static_cast<double>(ours.analysed) / static_cast<double>(list.forms.size()));
 
-    const std::string lt_proc = FindOnPath("lt-proc");
-    const std::string analyser = FindAnalyser();
-    if (lt_proc.empty() || analyser.empty()) {
-      std::printf(
-          "lt-proc : skipped (%s is not installed; Debian: apt-get install apertium "
-          "apertium-en-es)\n",
-          lt_proc.empty() ? "lt-proc" : "the eng-spa analyser");
+    const qob::bench::InstallCheck peer = qob::bench::CheckInstall("lt-proc", kLtProc);
+    const std::string& lt_proc = peer.program_path;
+    const std::string& analyser = peer.data_file;
+    if (!peer.installed) {
+      std::printf("lt-proc : skipped (%s)\n", peer.note.c_str());
     } else {
       std::string once;
       for (const std::string& form : list.forms) once += platform::text::Cp1252ToUtf8(form) + "\n";
