@@ -37,18 +37,18 @@ class CCListDictsTest : public DictFolderTest {
     l->InsertHandle(h, code, VARIANT_FALSE, &r);
     return r;
   }
-  // A list object holding [user, spec, main] and those handles.
+  // A list object holding [user, speciality, main] and those handles.
   struct Three {
     ComPtr<IVlmListDicts> list;
-    LbHandle user, spec, main;
+    LbHandle user, speciality, main;
   };
   Three MakeThree() {
-    Three t{NewList(), MakeDict("user.dic", {{"u", "user"}}), MakeDict("spec.dic", {{"s", "spec"}}),
+    Three t{NewList(), MakeDict("user.dic", {{"u", "user"}}), MakeDict("speciality.dic", {{"s", "speciality"}}),
             MakeDict("main.dic", {{"m", "main"}, {"u", "main u"}})};
     EXPECT_EQ(Insert(t.list.Get(), t.main, 0), 1);
-    EXPECT_EQ(Insert(t.list.Get(), t.spec, kListAfterUser), 1);
+    EXPECT_EQ(Insert(t.list.Get(), t.speciality, kListAfterUser), 1);
     EXPECT_EQ(Insert(t.list.Get(), t.user, kListUser), 1);
-    EXPECT_EQ(Parts(t.list.Get()), (std::vector<LbHandle>{t.user, t.spec, t.main}));
+    EXPECT_EQ(Parts(t.list.Get()), (std::vector<LbHandle>{t.user, t.speciality, t.main}));
     return t;
   }
 };
@@ -64,7 +64,7 @@ TEST_F(CCListDictsTest, IndexCodesOnUserSpecialityMain) {
   const LbHandle after_user = MakeDict("b.dic");
   EXPECT_EQ(Insert(t.list.Get(), after_user, kListAfterUser), 1);
   EXPECT_EQ(Parts(t.list.Get()),
-            (std::vector<LbHandle>{t.user, after_user, t.spec, before_main, t.main}));
+            (std::vector<LbHandle>{t.user, after_user, t.speciality, before_main, t.main}));
 
   // -4 replaces the user part: the old one flushed and released.
   int16_t r = 0;
@@ -125,7 +125,7 @@ TEST_F(CCListDictsTest, InsertFileAndInsertDicc) {
   EXPECT_EQ(r, 0);
   auto single = NewObject<IVlmDict>(CCSingleDict::ClassObject());
   VARIANT_BOOL ok = 0;
-  single->Open(B(MakeFile("spec.dic", {{"s", "S"}})).Get(), 0, &ok);
+  single->Open(B(MakeFile("speciality.dic", {{"s", "S"}})).Get(), 0, &ok);
   list->InsertDicc(single.Get(), kListBeforeMain, VARIANT_TRUE, &r);
   EXPECT_EQ(r, 1);
   EXPECT_EQ(ListOf(list.Get())->PartCount, 3);
@@ -146,7 +146,7 @@ TEST_F(CCListDictsTest, DeleteDiccKeepsUserAndMainOrRemovesOnePosition) {
   t.list->DeleteDicc(-1, &r);
   EXPECT_EQ(r, -1);
   EXPECT_EQ(Parts(t.list.Get()), (std::vector<LbHandle>{t.user, t.main}));
-  EXPECT_FALSE(IsOpen(t.spec));
+  EXPECT_FALSE(IsOpen(t.speciality));
   EXPECT_FALSE(IsOpen(spec2));
   EXPECT_EQ(ListOf(t.list.Get())->UserPartHandle, t.user);
 
