@@ -71,6 +71,9 @@ class Automaton {
     s_.lists[1].Clear();
   }
 
+  // States explored so far.
+  uint64_t visited() const { return visited_; }
+
   bool Run(size_t from, GrepMatch& match) {
     ThreadList* now = &s_.lists[0];
     ThreadList* next = &s_.lists[1];
@@ -194,6 +197,7 @@ class Automaton {
         size_t& mark = s_.marks[static_cast<size_t>(prog_.state_base[n] + sub)];
         if (mark == pos + 1) break;  // a preferred thread got here first
         mark = pos + 1;
+        ++visited_;
         const Node& node = nodes_[n];
         switch (node.op) {
           case kEnd:
@@ -283,16 +287,18 @@ class Automaton {
   const uint8_t* classes_;
   const int ncaps_;
   Scratch& s_;
+  uint64_t visited_ = 0;
 };
 
 }  // namespace
 
 bool RunAutomaton(const Program& program, std::string_view text, size_t from, size_t min_end,
-                  GrepMatch& match) {
+                  GrepMatch& match, uint64_t* work) {
   match.Clear();
   if (program.nodes.empty() || from > text.size()) return false;
   Automaton automaton(program, text, min_end, t_scratch);
   const bool found = automaton.Run(from, match);
+  if (work != nullptr) *work += automaton.visited() + static_cast<uint64_t>(program.state_count);
   if (!found) match.Clear();
   // A long text with many live threads may grow the lists a lot; give that
   // back rather than keep it for the thread's life.

@@ -336,13 +336,23 @@ bool RunBacktracker(const Program& program, std::string_view text, size_t from, 
 }
 
 bool RunProgram(const Program& program, std::string_view text, size_t from, size_t min_end,
-                GrepMatch& match) {
+                GrepMatch& match, uint64_t* work) {
   const size_t rest = from <= text.size() ? text.size() - from : 0;
+  const uint64_t budget = kStepsBase + kStepsPerChar * (rest + 1);
+  uint64_t steps = budget;
   bool aborted = false;
-  const bool found =
-      RunBacktracker(program, text, from, min_end, match, kStepsBase + kStepsPerChar * (rest + 1), aborted);
+  match.Clear();
+  bool found = false;
+  if (!program.nodes.empty() && from <= text.size()) {
+    found = Run(program, text, from, min_end, match, steps, aborted);
+    if (!found) match.Clear();
+  }
+  if (constexpr size_t kKeptFrames = 1 << 12; t_stack.capacity() > kKeptFrames) {
+    std::vector<Frame>().swap(t_stack);
+  }
+  if (work != nullptr) *work += budget - steps;
   if (!aborted) return found;
-  return RunAutomaton(program, text, from, min_end, match);
+  return RunAutomaton(program, text, from, min_end, match, work);
 }
 
 }  // namespace qob::pattern_internal

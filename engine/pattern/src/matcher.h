@@ -24,8 +24,10 @@ namespace qob::pattern_internal {
 // program's order of choices. Fills `match` (cleared first; cleared again when nothing
 // matches). Scratch memory is per thread, so distinct programs and texts
 // may be matched from several threads at once.
+// `work`, when given, grows by the steps the match took (backtracking steps
+// and automaton states visited), for callers that bound a series of matches.
 bool RunProgram(const Program& program, std::string_view text, size_t from, size_t min_end,
-                GrepMatch& match);
+                GrepMatch& match, uint64_t* work = nullptr);
 
 // The backtracker alone, with a budget of `steps` steps: true with
 // `aborted` false when it found a match, false with `aborted` true when the
@@ -35,6 +37,6 @@ bool RunBacktracker(const Program& program, std::string_view text, size_t from, 
 
 // The automaton alone.
 bool RunAutomaton(const Program& program, std::string_view text, size_t from, size_t min_end,
-                  GrepMatch& match);
+                  GrepMatch& match, uint64_t* work = nullptr);
 
 }  // namespace qob::pattern_internal

@@ -135,6 +135,14 @@ bool CSGrep::ReplaceAll(std::string& text, bool once, size_t max_length, bool& l
   // which is kept at the back of `work` with room before it, so that a
   // round writes its replacement in front of the unread rest without moving
   // that rest.
+  // Each round is linear in what it reads, but a pattern whose preferred
+  // alternative runs to the end of the text before it fails reads the rest
+  // of the text every round; the steps of all rounds are bounded by the text
+  // given and the replacements written (each is read again once), and
+  // reaching the bound is reported like the growth bound.
+  const uint64_t per_char = kReplaceStepsPerState * (static_cast<uint64_t>(program_->state_count) + 1);
+  uint64_t read = text.size() + kReplaceStepsBase;  // characters a pass may read
+  uint64_t steps = 0;
   std::string out;
   std::string work = text;
   size_t vstart = 0;   // the view is work[vstart..]
@@ -148,7 +156,12 @@ bool CSGrep::ReplaceAll(std::string& text, bool once, size_t max_length, bool& l
     // view's start is not the text's start.
     const size_t lead = out.empty() ? 0 : 1;
     const std::string_view seen(work.data() + vstart - lead, work.size() - vstart + lead);
-    if (!RunProgram(*program_, seen, lead, lead + min_end, match)) break;
+    const bool found = RunProgram(*program_, seen, lead, lead + min_end, match, &steps);
+    if (steps > per_char * read) {
+      limit = true;
+      return false;  // `text` is still the original
+    }
+    if (!found) break;
     const size_t start = match.start[0] - lead;
     const size_t end = match.end[0] - lead;
     expansion.clear();
@@ -174,6 +187,7 @@ bool CSGrep::ReplaceAll(std::string& text, bool once, size_t max_length, bool& l
     vstart = rest - expansion.size();
     work.replace(vstart, expansion.size(), expansion);
     min_end = expansion.size() + 1;
+    read += expansion.size();
     changed = true;
     if (once) break;
   }

@@ -70,6 +70,22 @@ TEST(CSGrepLongText, ReplaceAllReachesTheEnd) {
   EXPECT_EQ(big, Repeat("bb ", 350000));
 }
 
+TEST(CSGrepLongText, ReplaceAllThatWouldReadTheRestEveryRoundIsReported) {
+  // The preferred alternative reads to the end of the text before it fails,
+  // at every one of the 20,000 replacements: the step bound ends the call.
+  const std::string given(20000, 'a');
+  std::string text = given;
+  bool limit = false;
+  EXPECT_FALSE(CSGrep("(a|b)*c|a", "x", -1).ReplaceAll(text, false, CSGrep::MaxReplaceLength(text.size()), limit));
+  EXPECT_TRUE(limit);
+  EXPECT_TRUE(text == given);
+  // Where the preferred alternative ends soon, every round is short.
+  text = Repeat("a ", 30000);
+  EXPECT_TRUE(CSGrep("(a|b)*c|a", "x", -1).ReplaceAll(text, false, CSGrep::MaxReplaceLength(text.size()), limit));
+  EXPECT_FALSE(limit);
+  EXPECT_EQ(text, Repeat("x ", 30000));
+}
+
 TEST(CSGrepLongText, EveryContractionOnALongLineExpands) {
   const CSGrepArray contractions(std::string(QOB_TEST_SOURCE_DIR) + "/data/en/contraction.re", true,
                                  false);

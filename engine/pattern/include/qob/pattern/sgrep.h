@@ -84,6 +84,12 @@ class QOB_PATTERN_API CSGrep : public platform::archive::Serializable {
   // The longest text ReplaceAll lets a text of n characters grow to.
   static constexpr size_t kReplaceGrowthBase = 4096;
   static constexpr size_t MaxReplaceLength(size_t n) { return kReplaceGrowthBase + 16 * n; }
+  // The matching steps one ReplaceAll may take, per character read (the
+  // text given, kReplaceStepsBase more, and every replacement written) and
+  // per state of the pattern: far more than a pass over the text needs, far
+  // less than a search to the end of the text for every replacement.
+  static constexpr uint64_t kReplaceStepsPerState = 16;
+  static constexpr uint64_t kReplaceStepsBase = 256;
 
   // An empty object: no pattern, no program, Id -1 (dynamic creation).
   CSGrep();
@@ -141,12 +147,13 @@ class QOB_PATTERN_API CSGrep : public platform::archive::Serializable {
   // left context of the next match, but a replacement that matches again
   // ("a" by "aa") is not rewritten again, and the rounds are one pass over
   // the text. True when the text changed.
-  // A text that would grow past MaxReplaceLength(its length) is left as it
-  // was and the result is false; the four-argument form reports that.
+  // A text that would grow past MaxReplaceLength(its length), or whose
+  // rounds would take more than the steps bound below, is left as it was
+  // and the result is false; the four-argument form reports that.
   bool ReplaceAll(std::string& text, bool once) const;
   // The same with the longest text allowed given: when the text would grow
-  // past `max_length`, it is left as it was, `limit` is set and the result
-  // is false; otherwise `limit` is cleared.
+  // past `max_length`, or the step bound is reached, it is left as it was,
+  // `limit` is set and the result is false; otherwise `limit` is cleared.
   bool ReplaceAll(std::string& text, bool once, size_t max_length, bool& limit) const;
 
   // Pattern and Replacement as texts, Id as 16 bits; loading recompiles, and
