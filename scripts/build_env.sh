@@ -4,5 +4,18 @@
 # another folder on the same machine hits what an earlier one compiled. The
 # build folder must lie under the root for that; the defaults do.
 export CCACHE_BASEDIR="$root"
-launcher_args=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake_args=(-G Ninja -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+clang_args=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
 cores="$(nproc)"  # the cores this process may use (taskset narrows it)
+
+# CMake keeps the compiler a build folder was first configured with: before a
+# clang build, a folder made with another one (g++ by hand, say) is
+# configured afresh.
+forget_other_compiler() {
+  local build="$1"
+  if [ -f "$build/CMakeCache.txt" ] &&
+     ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' "$build/CMakeCache.txt"; then
+    echo "$build was configured with another compiler; configuring it afresh"
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+  fi
+}

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything (optimized) and runs the main job on the bundled data:
-# the sample texts translated through the engine's exported functions, in
-# both directions. With arguments, they go to the driver instead:
+# Builds everything (optimized, with the system compiler, g++ on Debian) and
+# runs the main job on the bundled data: the sample texts translated through
+# the engine's exported functions, in both directions. With arguments, they go
+# to the driver instead:
 #   bash scripts/main.sh En2Es "The house is big."
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -9,7 +10,7 @@ cd "$root"
 bash scripts/bootstrap.sh
 source scripts/build_env.sh
 build="${QOB_BUILD:-build}"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher_args[@]}" >/dev/null
+cmake -S . -B "$build" "${cmake_args[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$cores"
 # The deliverables as their callers find them.
 "$build/bin/qob_probe"

@@ -30,16 +30,9 @@ source scripts/build_env.sh
 end_phase "set-up"
 
 build="$(realpath -m "${QOB_TEST_BUILD:-build-asan}")"
-# A folder configured earlier with another compiler starts over: CMake keeps
-# the compiler a cache was made with.
-if [ -f "$build/CMakeCache.txt" ] &&
-   ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' "$build/CMakeCache.txt"; then
-  echo "test: $build was configured with another compiler; configuring it afresh"
-  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
-fi
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DQOB_SANITIZE=ON -DQOB_FUZZ=ON -DQOB_BENCH=OFF "${launcher_args[@]}" >/dev/null
+forget_other_compiler "$build"
+cmake -S . -B "$build" "${cmake_args[@]}" "${clang_args[@]}" -DCMAKE_BUILD_TYPE=Debug \
+  -DQOB_SANITIZE=ON -DQOB_FUZZ=ON -DQOB_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$cores"
 end_phase "configure and build"
 
