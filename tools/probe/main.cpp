@@ -7,7 +7,7 @@
 #include "platform/modules/modules.h"
 
 int main(int argc, char** argv) {
-  const char* defaults[] = {"Qob", "Stemora", "Lexibase", "Verbforge", "Glosshub", "Papyrin"};
+  const char* defaults[] = {"Qob", "Stemora", "Lexibase", "Verbforge", "Glosshub", "Papyrin", "Lingoport"};
   int found = 0;
   const int count = argc > 1 ? argc - 1 : static_cast<int>(std::size(defaults));
   for (int i = 0; i < count; ++i) {

@@ -82,7 +82,9 @@ using DllUnregisterServerFn = HRESULT (*)();
   X(3, DllRegisterServer, nullptr)     \
   X(4, DllUnregisterServer, nullptr)
 
-#define PLATFORM_COMPONENT_SERVER(Module, definition)                                          \
+// The four entry points alone, for a server whose export table lists more
+// exports than these (PLATFORM_COMPONENT_EXPORTS_ gives their rows).
+#define PLATFORM_COMPONENT_ENTRY_POINTS(definition)                                            \
   extern "C" PLATFORM_EXPORT ::platform::component::HRESULT DllCanUnloadNow() {                \
     return ::platform::component::ServerCanUnloadNow(definition);                              \
   }                                                                                            \
@@ -100,5 +102,8 @@ using DllUnregisterServerFn = HRESULT (*)();
     return ::platform::component::ServerRegister(                                              \
         definition, reinterpret_cast<const void*>(&DllUnregisterServer),                       \
         ::platform::component::RegistrarMode::kUnregister);                                    \
-  }                                                                                            \
+  }
+
+#define PLATFORM_COMPONENT_SERVER(Module, definition) \
+  PLATFORM_COMPONENT_ENTRY_POINTS(definition)         \
   PLATFORM_DEFINE_EXPORT_TABLE(Module, PLATFORM_COMPONENT_EXPORTS_)

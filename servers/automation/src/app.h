@@ -1,0 +1,63 @@
+// CLingoportApp: the server library's application state, one per process:
+// its own folder, its module name (the caption of its message boxes), the
+// help path, and the interface-language catalogue with its language.
+//
+// Catalogues are immutable and shared by reference count: a language switch
+// changes what later look-ups use, while whoever built something from the
+// previous catalogue (an open dialog of this or another application object)
+// keeps that one alive until it lets it go. Used on the thread of the
+// objects (apartment model); no lock.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/ui/catalogue.h"
+#include "platform/ui/services.h"
+
+namespace lingoport {
+
+class CLingoportApp {
+ public:
+  // `library_path` is the server library's own file; the folder and the
+  // module name (its base name without "lib" and extension, "Lingoport")
+  // come from it. `services` stay the host's.
+  CLingoportApp(std::string_view library_path, std::string module_name,
+                const platform::ui::UiServices& services);
+
+  // The application of the loaded library (set up at first use, with the
+  // silent services until a host installs its own).
+  static CLingoportApp& Instance();
+
+  // Loads the catalogue of `language` (0 Spanish ... 4 French), falling back
+  // to English, Italian, German, French and Spanish when its file is
+  // missing; the language loaded, or -1 (after a message box naming the
+  // file) when none loads. The same language twice is not reloaded.
+  int LoadResourceModule(int language);
+
+  // The catalogue new look-ups use; null when none is loaded.
+  platform::ui::CatalogueRef Catalogue() const { return catalogue_; }
+  int CurrentLanguage() const { return language_; }
+
+  const std::string& OwnFolder() const { return own_folder_; }
+  const std::string& ModuleName() const { return module_name_; }
+  // The caption of the server's message boxes; the module name at start.
+  const std::string& AppName() const { return app_name_; }
+  void SetAppName(std::string name) { app_name_ = std::move(name); }
+  // The help file of the loaded catalogue; empty until one is found.
+  const std::string& HelpPath() const { return help_path_; }
+
+  const platform::ui::UiServices& Services() const { return services_; }
+  void SetServices(const platform::ui::UiServices& services) { services_ = services; }
+
+ private:
+  std::string own_folder_;
+  std::string module_name_;
+  std::string app_name_;
+  std::string help_path_;
+  platform::ui::UiServices services_;
+  platform::ui::CatalogueRef catalogue_;
+  int language_ = -1;
+};
+
+}  // namespace lingoport

@@ -1,0 +1,98 @@
+#include "module.h"
+
+#include <array>
+
+#include "type_library.h"
+
+namespace lingoport {
+namespace {
+
+using platform::component::ClassRegistration;
+using platform::component::KeyRule;
+using platform::component::Script;
+using platform::component::ScriptKey;
+using platform::component::ServerClass;
+using platform::component::ServerDefinition;
+using platform::component::ServerModule;
+
+ServerModule g_counts;
+
+// The class table, in the order of the registration scripts. A class's own
+// code fills the last column when its object is built.
+constexpr LingoportClass kClasses[] = {
+    {"AppSettings", CLSID_AppSettings, "IAppSettings", IAppSettings::kIid, "CAppSettings", 1008,
+     nullptr},
+    {"UserInterface", CLSID_UserInterface, "IUserInterface", IUserInterface::kIid,
+     "CUserInterface", 1009, nullptr},
+    {"AppOptions", CLSID_AppOptions, "IAppOptions", IAppOptions::kIid, "CAppOptions", 1011,
+     nullptr},
+    {"VlmLanguage", CLSID_VlmLanguage, "IVlmLanguage", IVlmLanguage::kIid, "CVlmLanguage", 1012,
+     nullptr},
+    {"VlmTranslation", CLSID_VlmTranslation, "IVlmTranslation", IVlmTranslation::kIid,
+     "CVlmTranslation", 1013, nullptr},
+    {"VlmApplication", CLSID_VlmApplication, "IVlmApplication", IVlmApplication::kIid,
+     "CVlmApplication", 1015, nullptr},
+    {"VlmWebTranslation", CLSID_VlmWebTranslation, "IVlmWebTranslation",
+     IVlmWebTranslation::kIid, "CVlmWebTranslation", 1016, nullptr},
+};
+constexpr size_t kClassCount = std::size(kClasses);
+
+constexpr std::array<ServerClass, kClassCount> ServerClasses() {
+  std::array<ServerClass, kClassCount> rows{};
+  for (size_t i = 0; i < kClassCount; ++i) rows[i] = {kClasses[i].clsid, kClasses[i].class_object};
+  return rows;
+}
+constexpr std::array<ServerClass, kClassCount> kServerClasses = ServerClasses();
+
+// The framework's own class factories: there are none to register.
+platform::component::HRESULT FrameworkFactories(platform::component::RegistrarMode) {
+  return platform::component::S_OK;
+}
+
+const ServerDefinition kDefinition = {
+    &g_counts,
+    kServerClasses,
+    &CLingoportModule::ClassScript,
+    CLingoportModule::kAppId,
+    &CLingoportModule::AppIdScript,
+    &LingoportLib(),
+    &FrameworkFactories,
+};
+
+}  // namespace
+
+ServerModule& CLingoportModule::Counts() { return g_counts; }
+
+std::span<const LingoportClass> CLingoportModule::Classes() { return kClasses; }
+
+const LingoportClass* CLingoportModule::Find(const CLSID& clsid) {
+  for (const LingoportClass& c : kClasses) {
+    if (c.clsid == clsid) return &c;
+  }
+  return nullptr;
+}
+
+const ServerDefinition& CLingoportModule::Definition() { return kDefinition; }
+
+Script CLingoportModule::AppIdScript() {
+  return {ScriptKey::Key("AppID", KeyRule::kNeverRemove)
+              .Sub(ScriptKey::Key("%APPID%").Default("Lingoport"))
+              .Sub(ScriptKey::Key("Lingoport.DLL").Value("AppID", "%APPID%"))};
+}
+
+Script CLingoportModule::ClassScript(size_t row) {
+  if (row >= kClassCount) return {};
+  const LingoportClass& c = kClasses[row];
+  const std::string name(c.name);
+  ClassRegistration reg;
+  reg.clsid = platform::component::GuidToString(c.clsid);
+  reg.description = name + " Class";
+  reg.prog_id = "Lingoport." + name + ".1";
+  reg.independent_prog_id = "Lingoport." + name;
+  reg.threading_model = "Apartment";
+  reg.app_id = "%APPID%";
+  reg.type_library = platform::component::GuidToString(LIBID_LingoportLib);
+  return platform::component::ClassScript(reg);
+}
+
+}  // namespace lingoport
