@@ -7,10 +7,7 @@
 namespace lingoport {
 namespace {
 
-using platform::component::ClassRegistration;
-using platform::component::KeyRule;
 using platform::component::Script;
-using platform::component::ScriptKey;
 using platform::component::ServerClass;
 using platform::component::ServerDefinition;
 using platform::component::ServerModule;
@@ -37,12 +34,8 @@ constexpr LingoportClass kClasses[] = {
 };
 constexpr size_t kClassCount = std::size(kClasses);
 
-constexpr std::array<ServerClass, kClassCount> ServerClasses() {
-  std::array<ServerClass, kClassCount> rows{};
-  for (size_t i = 0; i < kClassCount; ++i) rows[i] = {kClasses[i].clsid, kClasses[i].class_object};
-  return rows;
-}
-constexpr std::array<ServerClass, kClassCount> kServerClasses = ServerClasses();
+constexpr std::array<ServerClass, kClassCount> kServerClasses =
+    platform::component::ServerClassesOf(kClasses);
 
 // The framework's own class factories: there are none to register.
 platform::component::HRESULT FrameworkFactories(platform::component::RegistrarMode) {
@@ -66,33 +59,16 @@ ServerModule& CLingoportModule::Counts() { return g_counts; }
 std::span<const LingoportClass> CLingoportModule::Classes() { return kClasses; }
 
 const LingoportClass* CLingoportModule::Find(const CLSID& clsid) {
-  for (const LingoportClass& c : kClasses) {
-    if (c.clsid == clsid) return &c;
-  }
-  return nullptr;
+  return platform::component::FindClassRow(kClasses, clsid);
 }
 
 const ServerDefinition& CLingoportModule::Definition() { return kDefinition; }
 
-Script CLingoportModule::AppIdScript() {
-  return {ScriptKey::Key("AppID", KeyRule::kNeverRemove)
-              .Sub(ScriptKey::Key("%APPID%").Default("Lingoport"))
-              .Sub(ScriptKey::Key("Lingoport.DLL").Value("AppID", "%APPID%"))};
-}
+Script CLingoportModule::AppIdScript() { return platform::component::ServerAppIdScript("Lingoport"); }
 
 Script CLingoportModule::ClassScript(size_t row) {
   if (row >= kClassCount) return {};
-  const LingoportClass& c = kClasses[row];
-  const std::string name(c.name);
-  ClassRegistration reg;
-  reg.clsid = platform::component::GuidToString(c.clsid);
-  reg.description = name + " Class";
-  reg.prog_id = "Lingoport." + name + ".1";
-  reg.independent_prog_id = "Lingoport." + name;
-  reg.threading_model = "Apartment";
-  reg.app_id = "%APPID%";
-  reg.type_library = platform::component::GuidToString(LIBID_LingoportLib);
-  return platform::component::ClassScript(reg);
+  return platform::component::ServerClassScript("Lingoport", kClasses[row], LIBID_LingoportLib);
 }
 
 }  // namespace lingoport

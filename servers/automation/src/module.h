@@ -13,21 +13,14 @@
 #include <string_view>
 
 #include "lingoport/interfaces.h"
+#include "platform/component/class_table.h"
 #include "platform/component/object.h"
 #include "platform/component/server.h"
 
 namespace lingoport {
 
-struct LingoportClass {
-  std::string_view name;            // "VlmApplication"; ProgIDs Lingoport.<name>[.1]
-  CLSID clsid;
-  std::string_view interface_name;  // "IVlmApplication"
-  IID iid;
-  std::string_view implementation;  // "CVlmApplication"
-  int script;                       // the registration script's number
-  // The class object; null while the class is not built.
-  platform::component::IClassFactory* (*class_object)();
-};
+// A row of the class table (platform/component/class_table.h).
+using LingoportClass = platform::component::ServerClassRow;
 
 class CLingoportModule {
  public:

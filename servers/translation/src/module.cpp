@@ -9,11 +9,8 @@
 namespace glosshub {
 namespace {
 
-using platform::component::ClassRegistration;
 using platform::component::IClassFactory;
-using platform::component::KeyRule;
 using platform::component::Script;
-using platform::component::ScriptKey;
 using platform::component::ServerClass;
 using platform::component::ServerDefinition;
 using platform::component::ServerModule;
@@ -37,12 +34,8 @@ constexpr GlosshubClass kClasses[] = {
 };
 constexpr size_t kClassCount = std::size(kClasses);
 
-constexpr std::array<ServerClass, kClassCount> ServerClasses() {
-  std::array<ServerClass, kClassCount> rows{};
-  for (size_t i = 0; i < kClassCount; ++i) rows[i] = {kClasses[i].clsid, kClasses[i].class_object};
-  return rows;
-}
-constexpr std::array<ServerClass, kClassCount> kServerClasses = ServerClasses();
+constexpr std::array<ServerClass, kClassCount> kServerClasses =
+    platform::component::ServerClassesOf(kClasses);
 
 // The framework's own class factories: there are none to register.
 platform::component::HRESULT FrameworkFactories(platform::component::RegistrarMode) {
@@ -66,33 +59,16 @@ ServerModule& CGlosshubModule::Counts() { return g_counts; }
 std::span<const GlosshubClass> CGlosshubModule::Classes() { return kClasses; }
 
 const GlosshubClass* CGlosshubModule::Find(const CLSID& clsid) {
-  for (const GlosshubClass& c : kClasses) {
-    if (c.clsid == clsid) return &c;
-  }
-  return nullptr;
+  return platform::component::FindClassRow(kClasses, clsid);
 }
 
 const ServerDefinition& CGlosshubModule::Definition() { return kDefinition; }
 
-Script CGlosshubModule::AppIdScript() {
-  return {ScriptKey::Key("AppID", KeyRule::kNeverRemove)
-              .Sub(ScriptKey::Key("%APPID%").Default("Glosshub"))
-              .Sub(ScriptKey::Key("Glosshub.DLL").Value("AppID", "%APPID%"))};
-}
+Script CGlosshubModule::AppIdScript() { return platform::component::ServerAppIdScript("Glosshub"); }
 
 Script CGlosshubModule::ClassScript(size_t row) {
   if (row >= kClassCount) return {};
-  const GlosshubClass& c = kClasses[row];
-  const std::string name(c.name);
-  ClassRegistration reg;
-  reg.clsid = platform::component::GuidToString(c.clsid);
-  reg.description = name + " Class";
-  reg.prog_id = "Glosshub." + name + ".1";
-  reg.independent_prog_id = "Glosshub." + name;
-  reg.threading_model = "Apartment";
-  reg.app_id = "%APPID%";
-  reg.type_library = platform::component::GuidToString(LIBID_GlosshubLib);
-  return platform::component::ClassScript(reg);
+  return platform::component::ServerClassScript("Glosshub", kClasses[row], LIBID_GlosshubLib);
 }
 
 }  // namespace glosshub

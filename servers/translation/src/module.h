@@ -13,21 +13,14 @@
 #include <string_view>
 
 #include "glosshub/interfaces.h"
+#include "platform/component/class_table.h"
 #include "platform/component/object.h"
 #include "platform/component/server.h"
 
 namespace glosshub {
 
-struct GlosshubClass {
-  std::string_view name;            // "Translate"; ProgIDs Glosshub.<name>[.1]
-  CLSID clsid;
-  std::string_view interface_name;  // "ITranslate"
-  IID iid;
-  std::string_view implementation;  // "CTranslate"
-  int script;                       // the registration script's number
-  // The class object; null while the class is not built.
-  platform::component::IClassFactory* (*class_object)();
-};
+// A row of the class table (platform/component/class_table.h).
+using GlosshubClass = platform::component::ServerClassRow;
 
 class CGlosshubModule {
  public:
