@@ -77,19 +77,20 @@ TEST_F(RegistryTest, WriterKilledBeforeTheRenameLeavesTheOldHive) {
                                    "Software\\Velmora", "State", std::string(100000, 'n')},
                                   &error);
   ASSERT_TRUE(writer.IsStarted()) << error;
-  // The writer creates the marker once its temporary file is complete.
+  // The writer creates the marker once its temporary file is complete, then
+  // writes that file's name into it: wait for the name, not just the file.
+  std::string temp;
   const uint64_t start = TickCount64();
-  while (!PathExists(marker) && TickCount64() - start < 60000 && !writer.Wait(0)) {
+  while ((!ReadWholeFile(marker, temp) || temp.empty()) && TickCount64() - start < 60000 &&
+         !writer.Wait(0)) {
     timespec ts{0, 2000000};
     nanosleep(&ts, nullptr);
   }
-  ASSERT_TRUE(PathExists(marker)) << "the writer never reached the rename";
+  ASSERT_FALSE(temp.empty()) << "the writer never reached the rename";
   writer.Kill();
   ASSERT_TRUE(writer.Wait(60000));
   EXPECT_EQ(writer.TermSignal(), SIGKILL);
 
-  std::string temp;
-  ASSERT_TRUE(ReadWholeFile(marker, temp));
   EXPECT_TRUE(PathExists(temp));  // the dead writer's unfinished file
   std::string after;
   ASSERT_TRUE(ReadWholeFile(HivePath(kCU), after));
