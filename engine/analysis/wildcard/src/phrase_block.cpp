@@ -1,0 +1,245 @@
+// The PHRASE block: the matched words collapse into one new word whose
+// translation comes from theirs (in NEWPOS order) or from the rule's
+// "$n"/"!n" template, and a rule may teach the user's work dictionary the
+// new phrase.
+#include <string>
+#include <string_view>
+
+#include "qob/lookup/lookup_stages.h"
+#include "qob/translation/translation_stages.h"
+#include "qob/translation_user.h"
+#include "qob/wildcard/comodin.h"
+#include "word_forms.h"
+
+namespace qob {
+namespace {
+
+// The types a "$n" marker conjugates when they name a verb.
+constexpr std::string_view kVerbTypes = "VV,VT,VI,VG,GT,GI,BE,HA,PT,PI,VP,HT,HI,VS,VA,JT,JI,DO,VR";
+
+bool Has(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
+bool Has(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+// Replaces every `marker` in `text` by `by`, left to right (the inserted
+// texts are not searched again).
+void ReplaceEvery(std::string& text, const std::string& marker, const std::string& by) {
+  std::string out;
+  size_t from = 0;
+  for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, from)) {
+    out.append(text, from, at - from).append(by);
+    from = at + marker.size();
+  }
+  if (from == 0) return;
+  out.append(text, from, std::string::npos);
+  text = std::move(out);
+}
+
+}  // namespace
+
+bool CComodin::ApplyPhraseBlock() {
+  if (!Rule || Rule->PhraseActions.empty() || Stop) return false;
+  EndOfSpan();
+  // Trim the span at words that may not join a phrase: leading ones are
+  // left out, and the span ends before the first one after them.
+  int32_t skipped = 0;
+  WordNode* node = SpanFirst;
+  while (node && skipped < SpanCount && node->Word() && node->Word()->NotToPhrase) {
+    node = node->Next();
+    ++skipped;
+  }
+  SpanFirst = node;
+  int32_t count = skipped;
+  WordNode* stopper = node;
+  while (stopper && count < SpanCount && !(stopper->Word() && stopper->Word()->NotToPhrase)) {
+    stopper = stopper->Next();
+    ++count;
+  }
+  SpanCount = count - skipped;
+  if (stopper) SpanLast = stopper->Prev();
+  if (!SpanFirst) {
+    Stop = true;
+    return true;
+  }
+
+  // Look the sentence up and translate the span (nothing when it is empty).
+  if (User && Sentence) {
+    {
+      CFindWordSentenceInDict lookup(User, Sentence);
+      lookup.Run();
+    }
+    WordNode* end = SpanCount > 0 && SpanLast ? SpanLast->Next() : SpanFirst;
+    CTranslateWordsInSentence translate(User, Sentence, SpanFirst, end);
+    translate.Run();
+  }
+
+  CWord* kept = SpanFirst->Word();
+  GatherSpan();
+  CComodinItemData data(Composite, RuleTable);
+  if (!data.ApplyList(Rule->PhraseActions)) Stop = true;
+
+  // Without a template (no TRANSLATION on the composite) the components
+  // give the translation, agreed; with one, the markers are filled.
+  const bool templated = !Composite->Translation.empty();
+  PrepareComponents(!templated);
+  std::string built;
+  BuildFromComponents(built);
+  if (!templated) {
+    Composite->Translation = built;
+  } else {
+    SubstituteTranslations(Composite->Translation);
+    SubstituteSuffixes(Composite->Translation);
+  }
+  LearnEntry();
+  // Only the first hyphen between blanks loses them.
+  if (size_t dash = Composite->Translation.find(" - "); dash != std::string::npos) {
+    Composite->Translation.replace(dash, 3, "-");
+  }
+
+  Composite->LookedUp = true;
+  Composite->ByRule = true;
+  Composite->Resolved = true;
+  Composite->TokenClass = 24;
+  Composite->Components.clear();
+
+  auto word = std::make_unique<CWord>(Composite->Text);
+  word->Assign(*Composite);
+  if (Gathered()) {
+    ReplaceComposite(std::move(word));
+  } else {
+    // Nothing was gathered (a one-word span): the new word takes the
+    // matched word's place and keeps the texts around it.
+    if (SpanCount == 0 && kept) {
+      word->LeadingText = kept->LeadingText;
+      word->TrailingText = kept->TrailingText;
+    }
+    SpanFirst->SetWord(std::move(word));
+  }
+  return true;
+}
+
+void CComodin::PrepareComponents(bool agree) {
+  const std::string verbs = User ? User->PairData().Target().GetVerbTypes() : std::string();
+  for (const auto& component : Composite->Components) {
+    if (!component) continue;
+    CWord& c = *component;
+    if (c.Type == "NC") {
+      c.Type = "PT";
+      if (c.Mood == 6 && Has(verbs, "PT")) wildcard_internal::ConjugateWord(User, c);
+      c.Type = "NC";
+      if (c.Translation.empty() || (!Has(c.Translation, ' ') && !Has(c.Translation, '*'))) {
+        c.Translation += '*';
+      }
+    } else if (c.Type == "NG") {
+      if (!Has(c.Translation, '<') && !Has(c.Translation, ' ')) {
+        c.Translation = "<" + c.Translation + ">";
+      }
+    }
+    if (agree && c.Type != "NC" && c.Type != "XX") wildcard_internal::AgreeWord(User, c);
+  }
+}
+
+void CComodin::BuildFromComponents(std::string& text) {
+  text.clear();
+  const auto& components = Composite->Components;
+  const size_t n = components.size();
+  for (size_t position = 1; position <= n; ++position) {
+    CWord* taken = nullptr;
+    for (const auto& c : components) {
+      if (c && c->NewPosition == static_cast<int32_t>(position)) {
+        taken = c.get();
+        break;
+      }
+    }
+    if (!taken || taken->Deleted) continue;
+    if (taken->Type == "AA" && (taken->Translation.empty() || !Has(taken->Translation, ' '))) {
+      taken->Translation += '*';
+    } else if (taken->Type == "VP" &&
+               (taken->Translation.empty() || !Has(taken->Translation, '<'))) {
+      taken->Translation = "<" + taken->Translation + ">";
+    }
+    text += taken->Translation;
+    if (position < n) text += ' ';
+  }
+}
+
+void CComodin::SubstituteTranslations(std::string& text) {
+  if (text.empty() || !Has(text, '$')) return;
+  std::string verbs;
+  std::string agreeing;
+  if (User) {
+    const CLanguageData& target = User->PairData().Target();
+    verbs = target.GetVerbTypes();
+    agreeing = target.GetFeminineTypes() + target.GetPluralTypes();
+  }
+  // From the last component down, so "$12" is filled before "$1".
+  for (size_t i = Composite->Components.size(); i >= 1; --i) {
+    const std::string marker = "$" + std::to_string(i);
+    CWord* c = Component(i);
+    if (!c || !Has(text, marker)) continue;
+    if (Has(kVerbTypes, c->Type)) {
+      const bool marked = c->Mood == 0 && Has(c->Translation, '<') && Has(c->Translation, '>');
+      if (marked || Has(verbs, c->Type)) {
+        wildcard_internal::ConjugateWord(User, *c);
+        wildcard_internal::ReflexiveWord(User, *c);
+      }
+    }
+    if (c->Type != "NC") {
+      const bool tilde = !c->Translation.empty() && c->Translation.front() == '~';
+      const bool marks = Has(c->Translation, '*') || Has(c->Translation, '^');
+      if (Has(agreeing, c->Type) || marks || !tilde) {
+        if (!(tilde && !marks)) c->Agreed = false;
+        wildcard_internal::AgreeWord(User, *c);
+      }
+    }
+    c->Translation = c->LeadingText + c->Translation + c->TrailingText;
+    ReplaceEvery(text, marker, c->Translation);
+  }
+  Composite->Resolved = true;
+  Composite->LookedUp = true;
+}
+
+void CComodin::SubstituteSuffixes(std::string& text) const {
+  if (text.empty()) return;
+  // From the last component down, as the translations: "!12" is not "!1"
+  // followed by a 2.
+  for (size_t i = Composite->Components.size(); i >= 1; --i) {
+    const CWord* c = Component(i);
+    if (c) ReplaceEvery(text, "!" + std::to_string(i), " " + c->Particle);
+  }
+}
+
+void CComodin::SubstituteRoots(std::string& text) const {
+  if (!Has(text, '$')) return;
+  for (size_t i = Composite->Components.size(); i >= 1; --i) {
+    const CWord* c = Component(i);
+    if (c) ReplaceEvery(text, "$" + std::to_string(i), c->Root);
+  }
+}
+
+void CComodin::LearnEntry() {
+  if (Composite->AddKey.empty() || Composite->AddData.empty()) return;
+  SubstituteRoots(Composite->AddKey);
+  SubstituteTranslations(Composite->AddData);
+  const std::string& added = Composite->AddData;
+  std::string type = "SS";
+  std::string meaning = added;
+  if (size_t separator = added.find("//"); separator != std::string::npos) {
+    type = added.substr(0, separator);
+    meaning = added.substr(separator + 2);
+  }
+  std::string data = "#T" + type + "#E\"" + meaning + "\"";
+  if (Composite->Gender == 1) {
+    data += '*';
+  } else if (Composite->Gender == 2) {
+    data += '-';
+  }
+  if (Composite->Number == 1) data += '$';
+  CHugeDic* list = User ? User->ScanFoundList() : nullptr;
+  if (!list || Composite->AddKey.empty()) return;
+  std::string existing;
+  if (!list->Lookup(Composite->AddKey, existing)) list->AddEntry(Composite->AddKey, data);
+}
+
+}  // namespace qob
