@@ -85,20 +85,20 @@ void COracion::RemoveBoundaryWords() {
 }
 
 void COracion::ExpandPhrases() {
-  WordNode* node = Words.Head();
-  while (node) {
-    CWord* word = node->Word();
-    if (!word || word->Components.empty()) {
-      node = node->Next();
-      continue;
-    }
+  for (WordNode* node = Words.Head(); node; node = node->Next()) ExpandPhraseAt(node);
+}
+
+void COracion::ExpandPhraseAt(WordNode* node) {
+  CWord* word = node ? node->Word() : nullptr;
+  while (word && !word->Components.empty()) {
     std::vector<std::unique_ptr<CWord>> parts = std::move(word->Components);
     word->Components.clear();
     WordNode* last = node;
     for (size_t i = 1; i < parts.size(); ++i) last = Words.InsertAfter(last, std::move(parts[i]));
-    // The phrase word goes; its first component takes its node, and the node
-    // is examined again so that a nested phrase expands too.
+    // The phrase word goes; its first component takes its node, and is
+    // examined in turn, so a nested phrase expands too.
     node->SetWord(std::move(parts[0]));
+    word = node->Word();
   }
 }
 

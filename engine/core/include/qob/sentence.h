@@ -91,6 +91,10 @@ class COracion : public platform::archive::Serializable, public COracionFields {
   // components that are phrase words are expanded in turn. The list takes
   // over the components and the phrase words are freed.
   void ExpandPhrases();
+  // Replaces the phrase word held by `node` (a node of this list) by its
+  // components in the same way; the node then holds the first of them.
+  // Nothing happens for a word without components.
+  void ExpandPhraseAt(WordNode* node);
   // The word of the first node, or of the second node when the first word's
   // Type is "XX"; null on an empty list or an empty node.
   CWord* GetFirstWord() const;

@@ -27,6 +27,7 @@
 #include "qob/output/output_stages.h"
 #include "qob/insertion/insertion_stages.h"
 #include "qob/translation/translation_stages.h"
+#include "qob/wildcard/rule_stages.h"
 #include "qob/stages/step.h"
 
 namespace qob {
@@ -183,33 +184,7 @@ QOB_PENDING_STEP(CReflexiveVerbInSentence)
 // (written: qob/insertion/insertion_stages.h)
 
 // ---- Wildcard and command rules ----
-
-// A rule pass: (Changed, ByText, ByType).
-class CExeWordAndTypeCmd : public CStepInSentenceWithXX {
- public:
-  CExeWordAndTypeCmd(CTranslationUser* user, COracion* sentence, bool changed, bool by_text,
-                     bool by_type)
-      : CStepInSentenceWithXX(user, sentence), Changed(changed), ByText(by_text), ByType(by_type) {}
-  bool Changed;
-  bool ByText;
-  bool ByType;
-};
-
-#define QOB_PENDING_RULE_PASS(Name)                     \
-  class Name : public CExeWordAndTypeCmd {              \
-   public:                                              \
-    using CExeWordAndTypeCmd::CExeWordAndTypeCmd;       \
-  };
-QOB_PENDING_RULE_PASS(CExeWordAndTypeQCmd)
-QOB_PENDING_RULE_PASS(CExeWordAndTypeICmd)
-QOB_PENDING_RULE_PASS(CProperNounWildCard)
-QOB_PENDING_RULE_PASS(CTranslationIWildCard)
-QOB_PENDING_RULE_PASS(CTranslationFWildCard)
-QOB_PENDING_RULE_PASS(CTranslationVWildCard)
-QOB_PENDING_RULE_PASS(CTranslationQWildCard)
-QOB_PENDING_RULE_PASS(CTranslationWildCard)
-QOB_PENDING_RULE_PASS(CCoordinateAndConjugateSentence)
-QOB_PENDING_BRACKETING_STEP(CConjugateByPattern)
+// (written: qob/wildcard/rule_stages.h)
 
 // ---- Building the translated sentence ----
 
@@ -262,7 +237,6 @@ class CNGramSentence : public CStepInSentence {
 #undef QOB_PENDING_BRACKETING_STEP
 #undef QOB_PENDING_DICTIONARY_STEP
 #undef QOB_PENDING_SETTER_STEP
-#undef QOB_PENDING_RULE_PASS
 #undef QOB_PENDING_SCAN_STEP
 
 }  // namespace qob

@@ -1,0 +1,168 @@
+// The passes that run the compiled rule dictionaries over a sentence.
+//
+// CExeWordAndTypeCmd and the nine forms derived from it differ only in the
+// rule dictionary they read. At every node a form lists the word's keys
+// (its texts when ByText, "$" + its type + "$" when ByType), finds the rules
+// filed under each key, and applies the first rule that matches there
+// (ACTION block, then PHRASE block); a rule that sets Stop ends the pass,
+// and a match moves the pass to the end of its span.
+//
+// Command phrases (stage 18): CFindCmdPhrasesInSentence groups the longest
+// run of words whose types, in small letters after the cycle's prefix
+// ("p0 " to "p4 "), are a key of the command-phrase dictionary, under one
+// phrase word whose components the EXECUTE block reorders;
+// CConjugateByPattern alternates five cycles of coordination rules and
+// command phrases, then puts the grouped words back.
+//
+// Cost: a pass is linear in the sentence for a fixed rule set. The
+// phrase-membership flags are cleared over the whole sentence once per pass
+// and afterwards only over the span of each applied rule (the only words a
+// rule can flag); the command-phrase search never tries a run longer than
+// the table's longest key.
+//
+// Ownership: every pass borrows the user, the sentence and the rule
+// dictionaries (owned by the language and pair data). One object per pass,
+// on its runner's stack; the bracketing ones put their boundary words
+// around the sentence while they live (stages/step.h). Not thread-safe.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "qob/phrases/find_phrases.h"
+#include "qob/rules/rule_dictionary.h"
+#include "qob/stages/step.h"
+
+namespace qob {
+
+// Clears each word's NotToPhrase.
+class CSetFalseNoEnComodinFlag : public CStepInSentence {
+ public:
+  using CStepInSentence::CStepInSentence;
+  WordNode* Step(WordNode* node, CWord* word) override;
+};
+
+// A rule pass on the source language's command rules (rule dictionary #2).
+class CExeWordAndTypeCmd : public CStepInSentenceWithXX {
+ public:
+  // `changed`, `by_text`, `by_type`: the starting Changed and the key flags.
+  CExeWordAndTypeCmd(CTranslationUser* user, COracion* sentence, bool changed, bool by_text,
+                     bool by_type);
+
+  // Tries the rules of every key of the word (see the file comment);
+  // returns the node the pass continues after, null to end the pass.
+  WordNode* Step(WordNode* node, CWord* word) override;
+  // The word's keys: Text, Key when it differs, Root when it differs from
+  // both (ByText); "$" + Type + "$" (ByType). The array is emptied first.
+  void ListVariants(std::vector<std::string>& variants, const CWord& word) override;
+  // Entry := the rules filed under `key`; true when there are some.
+  virtual bool FindEntry(const std::string& key);
+  // The table of the form's dictionary; null without one.
+  virtual const CCompiledRuleTable* GetRuleTable() const;
+  // The file the form's dictionary was compiled from.
+  virtual std::string GetSourceName() const;
+
+  bool Changed;                          // a rule applied somewhere
+  bool ByText;                           // keys from the word's texts
+  bool ByType;                           // a key from the word's type
+  WordNode* CurrentNode = nullptr;       // the node being processed
+  const CKeyWordEntry* Entry = nullptr;  // the entry of the current key
+
+ protected:
+  // The rule dictionary the form reads; null without a user.
+  virtual CDccComodin* RuleDictionary() const;
+  // The source language's rule dictionary `index`, or the pair's.
+  CDccComodin* SourceRules(int index) const;
+  CDccComodin* PairRules(int index) const;
+
+ private:
+  // Makes every NotToPhrase flag 0 before a rule attempt (see the file
+  // comment for why this walk is short).
+  void ClearPhraseFlags();
+
+  bool flags_clear_ = false;              // no flag is set but in the region below
+  WordNode* flagged_after_ = nullptr;     // the region: after this node (null: from the head)
+  WordNode* flagged_through_ = nullptr;   // up to this node (null: to the end)
+};
+
+// The forms on the other rule dictionaries.
+#define QOB_RULE_PASS(Name, Reader)                           \
+  class Name : public CExeWordAndTypeCmd {                    \
+   public:                                                    \
+    using CExeWordAndTypeCmd::CExeWordAndTypeCmd;             \
+                                                              \
+   protected:                                                 \
+    CDccComodin* RuleDictionary() const override { return Reader; } \
+  };
+QOB_RULE_PASS(CExeWordAndTypeQCmd, SourceRules(0))            // questions, stage 1
+QOB_RULE_PASS(CExeWordAndTypeICmd, SourceRules(1))            // idioms, stage 47
+QOB_RULE_PASS(CProperNounWildCard, SourceRules(3))            // proper nouns, stage 9
+QOB_RULE_PASS(CTranslationWildCard, PairRules(0))             // stage 13
+QOB_RULE_PASS(CTranslationQWildCard, PairRules(1))            // questions, stage 13
+QOB_RULE_PASS(CTranslationIWildCard, PairRules(2))            // idioms, stage 13
+QOB_RULE_PASS(CTranslationFWildCard, PairRules(3))            // fixed forms, stage 13
+QOB_RULE_PASS(CTranslationVWildCard, PairRules(4))            // verbs, stage 13
+QOB_RULE_PASS(CCoordinateAndConjugateSentence, PairRules(6))  // stage 18
+#undef QOB_RULE_PASS
+
+// Groups runs of words listed by type in the command-phrase dictionary.
+class CFindCmdPhrasesInSentence : public CFindPhrasesInSentence {
+ public:
+  // On the user's UserDictionary; Cycle 0.
+  CFindCmdPhrasesInSentence(CTranslationUser* user, COracion* sentence);
+
+  // The longest run from `node` whose key is in the table becomes one
+  // phrase word. Returns `node`.
+  WordNode* Step(WordNode* node, CWord* word) override;
+  // Appends the word's Type in small letters.
+  void ListVariants(std::vector<std::string>& variants, const CWord& word) override;
+  // `key` := "p<Cycle> " + `text` in small letters, without the prefix when
+  // `text` begins with its first two characters.
+  void MakeSearchKey(std::string& key, const std::string& text) override;
+  // Applies the first rule of the entry named by the phrase's Root with the
+  // EXECUTE block over `first`..`last`. An entry without rules makes no
+  // phrase.
+  void BuildPhraseWord(CWord& phrase, WordNode* first, WordNode* last, int count,
+                       const CWord* last_examined) override;
+  // The command-phrase dictionary's table; null without a user.
+  virtual const CCompiledRuleTable* GetRuleTable() const;
+  // The position of the entry named `key`; 0xFFFF when absent.
+  virtual uint16_t FindKeyIndex(const std::string& key) const;
+  void SetCycle(int32_t cycle) { Cycle = cycle; }
+  int32_t GetCycle() const { return Cycle; }
+  // `text` := the first `n` texts of `texts` joined by one blank.
+  static void JoinKeys(std::string& text, const std::vector<std::string>& texts, size_t n);
+
+  int32_t Cycle = 0;  // the stage-18 cycle in progress (0 to 4)
+
+ private:
+  // The most types a key of the table can hold (one more than its blanks);
+  // computed on first use.
+  size_t LongestKey();
+
+  size_t longest_key_ = 0;
+  bool longest_known_ = false;
+};
+
+// Puts the components of every phrase word back in its place.
+class CExpandCmdPhrases : public CStepInSentence {
+ public:
+  using CStepInSentence::CStepInSentence;
+  // A phrase word is replaced by its components, in order (nested phrases
+  // in turn); returns the node, which holds the first component.
+  WordNode* Step(WordNode* node, CWord* word) override;
+};
+
+// Stage 18's driver: five cycles of a coordination pass and a command-phrase
+// pass, then the command phrases are expanded again.
+class CConjugateByPattern : public CStepInSentenceWithXX {
+ public:
+  CConjugateByPattern(CTranslationUser* user, COracion* sentence)
+      : CStepInSentenceWithXX(user, sentence) {}
+  void Run() override;
+
+  static constexpr int kCycles = 5;
+};
+
+}  // namespace qob
