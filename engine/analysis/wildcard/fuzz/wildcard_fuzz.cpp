@@ -5,6 +5,9 @@
 // and PHRASE blocks run as a rule pass runs them, and its EXECUTE block runs
 // over spans from every node; the sentence must come out whole every time
 // (ASan checks ownership), and the boundary words are gone at the end.
+// Then the table runs as whole passes: the general wildcard pass, and the
+// stage-18 driver with the table as its command phrases, after which no
+// phrase word may be left.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -14,6 +17,7 @@
 #include "qob/rules/rule_dictionary.h"
 #include "qob/translation_user.h"
 #include "qob/wildcard/comodin.h"
+#include "qob/wildcard/rule_stages.h"
 
 namespace {
 
@@ -99,5 +103,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   sentence->RemoveBoundaryWords();
+
+  // Whole passes: the table as the general wildcard rules (both key flags),
+  // then as the command phrases of stage 18.
+  CTranslationData& pair = user.PairData();
+  CCompiledRuleTable& wildcards = pair.RuleDictionary(0)->GetRuleTable();
+  CCompiledRuleTable& phrases = pair.CommandPhraseDictionary().GetRuleTable();
+  wildcards.TakeFrom(rules.GetRuleTable());
+  {
+    auto words = MakeSentence();
+    CTranslationWildCard pass(&user, words.get(), false, true, true);
+    pass.Run();
+  }
+  phrases.TakeFrom(wildcards);
+  {
+    auto words = MakeSentence();
+    {
+      CConjugateByPattern driver(&user, words.get());
+      driver.Run();
+    }
+    for (WordNode* node = words->Words.Head(); node; node = node->Next()) {
+      if (!node->Word() || !node->Word()->Components.empty()) __builtin_trap();
+    }
+  }
+  phrases.Clear();
   return 0;
 }
