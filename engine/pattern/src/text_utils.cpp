@@ -115,6 +115,20 @@ void RemoveChars(std::string& text, std::string_view chars) {
              text.end());
 }
 
+void ReplaceText(std::string& text, std::string_view from, std::string_view to) {
+  if (from.empty()) return;
+  std::string out;
+  size_t start = 0;
+  for (size_t p = text.find(from); p != std::string::npos; p = text.find(from, start)) {
+    out.append(text, start, p - start);
+    out.append(to);
+    start = p + from.size();
+  }
+  if (start == 0) return;  // nothing found
+  out.append(text, start, std::string::npos);
+  text = std::move(out);
+}
+
 void CapitalizeFirst(std::string& text) {
   if (!text.empty()) {
     text[0] = static_cast<char>(platform::text::ToUpper(static_cast<unsigned char>(text[0])));

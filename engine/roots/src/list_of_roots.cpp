@@ -24,6 +24,17 @@ bool EntryMatches(const RootTableEntry& entry, const std::vector<RootAnalysis>& 
   return true;
 }
 
+// The gender every record of list[from, from + count) has, else `fallback`.
+int32_t CommonGender(const std::vector<RootAnalysis>& list, size_t from, size_t count,
+                     int32_t fallback) {
+  if (count == 0 || from + count > list.size()) return fallback;
+  const int32_t gender = list[from].Gender;
+  for (size_t i = from + 1; i < from + count; ++i) {
+    if (list[i].Gender != gender) return fallback;
+  }
+  return gender;
+}
+
 }  // namespace
 
 CListOfRoots::CListOfRoots(const RootTables& tables, CHugeDic* root_dictionary,
@@ -47,6 +58,9 @@ void CListOfRoots::MergeRuns(int k) {
       merged.Time = entry.Result.Time;
       merged.Mood = entry.Result.Mood;
       merged.PluralMark = entry.Result.PluralMark;
+      // The rows compare no gender: the run keeps the one its analyses
+      // share.
+      merged.Gender = CommonGender(list_, i, run, entry.Result.Gender);
       merged.Root = list_[i + 1].Root;
       list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(i),
                   list_.begin() + static_cast<std::ptrdiff_t>(i + run));
@@ -68,7 +82,11 @@ bool CListOfRoots::Choose() {
   if (chosen == nullptr) return false;
   const RootAnalysis& row = chosen->Result;
   word_.Type = row.Type;
-  word_.Gender = row.Gender;
+  // The result rows compare no gender, so the row's own says nothing of
+  // this word: it keeps the gender its analyses agree on, and a feminine
+  // one keeps its meaning feminine as a plural row keeps it plural.
+  word_.Gender = CommonGender(list_, 0, list_.size(), row.Gender);
+  word_.FeminineMark = word_.Gender == 1;
   word_.Number = row.Number;
   word_.Person = row.Person;
   word_.Tense = row.Time;

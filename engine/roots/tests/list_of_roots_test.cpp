@@ -294,7 +294,7 @@ TEST_F(RootListTest, FailuresChangeOnlyWhatTheChoiceReached) {
   word = Word("casa");
   EXPECT_FALSE(FindRoots(word));
   EXPECT_EQ(word.Type, "SSS");
-  EXPECT_EQ(word.Gender, 1);
+  EXPECT_EQ(word.Gender, 0);  // the analysis's: rows compare no gender
   EXPECT_EQ(word.Number, 1);
   EXPECT_EQ(word.Person, 0);
   EXPECT_EQ(word.Tense, 2);
@@ -363,6 +363,45 @@ TEST_F(RootListTest, OneCompoundRootKeepsTheWordsRoot) {
   EXPECT_EQ(word.Root, "Arbeit|Platz");
   EXPECT_EQ(word.EntryData, "before");
   EXPECT_EQ(word.Type, "SS");
+}
+
+// Rows compare no gender, so the word keeps the gender its analyses agree
+// on (a feminine one marks its meaning feminine), merged runs included;
+// analyses that differ leave the row's gender.
+TEST_F(RootListTest, GenderComesFromTheAnalysesThatAgree) {
+  auto nominal = [](const char* root, const char* type, int number, int gender) {
+    FakeAnalysis a = Nominal(root, type, number);
+    a.gender = gender;
+    return a;
+  };
+  auto verb = [](int mood, int person, int gender) {
+    FakeAnalysis a = Verb("cantar", mood, 0, person, 0);
+    a.gender = gender;
+    return a;
+  };
+  struct Case {
+    const char* what;
+    std::vector<FakeAnalysis> analyses;
+    int gender;
+    bool feminine_mark;
+  };
+  const Case cases[] = {
+      {"one feminine plural noun", {nominal("casa", "SS", 1, 1)}, 1, true},
+      {"one masculine noun", {nominal("casa", "SS", 1, 0)}, 0, false},
+      {"a merged feminine run", {verb(1, 2, 1), verb(4, 2, 1)}, 1, true},
+      {"a merged run that differs", {verb(1, 2, 1), verb(4, 2, 0)}, 0, false},
+      {"five analyses that differ",
+       {nominal("casa", "SS", 0, 1), nominal("casa", "SS", 0, 1), nominal("casa", "SS", 0, 1),
+        nominal("casa", "SS", 0, 1), nominal("casa", "SS", 0, 2)},
+       0, false},
+  };
+  for (const Case& c : cases) {
+    fake_.analyses = c.analyses;
+    RootWord word = Word("x");
+    EXPECT_TRUE(FindRoots(word)) << c.what;
+    EXPECT_EQ(word.Gender, c.gender) << c.what;
+    EXPECT_EQ(word.FeminineMark, c.feminine_mark) << c.what;
+  }
 }
 
 }  // namespace

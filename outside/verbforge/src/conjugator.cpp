@@ -37,7 +37,8 @@ std::string Compound(VerbEngine& engine, const Language& lang, const Verb& verb,
 
 std::string Conjugate(const Language& lang, std::string_view infinitive, int mood, int time,
                       int person, int number, int negation, int feature) {
-  if (mood < 0 || mood >= VF_MOOD_COUNT || time < 0 || time >= VF_TIME_COUNT) return kNoForm;
+  mood = VfFirstMoodOfGroup(mood);
+  if (mood < 0 || time < 0 || time >= VF_TIME_COUNT) return kNoForm;
   if (negation != VF_NEGATION_NONE && negation != VF_NEGATION_NEGATED) return kNoForm;
   if (feature != VF_FEATURE_SIMPLE && feature != VF_FEATURE_COMPOUND) return kNoForm;
   // Moods with one simple tense give it for any time: form matching asks

@@ -215,7 +215,7 @@ TEST(AnalyticForms, RequestsWithoutAForm) {
       {"hablar", 2, 1, 1, 0, 0, 0, "habla"},
       {"hablar", 3, 2, 0, 0, 0, 0, "hablaría"},
       // Codes out of range.
-      {"hablar", 7, 0, 0, 0, 0, 0, "-"},
+      {"hablar", 17, 0, 0, 0, 0, 0, "-"},
       {"hablar", 1, 4, 0, 0, 0, 0, "-"},
       {"hablar", -1, 0, 0, 0, 0, 0, "-"},
       {"hablar", 1, 0, 0, 0, 2, 0, "-"},

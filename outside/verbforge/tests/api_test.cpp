@@ -53,6 +53,14 @@ TEST_F(VerbforgeApi, ConjugatesAndAgreesThroughTheCInterface) {
   EXPECT_EQ(Conj("0", "hablar", 1, 0, 2, 0, 0, 1), "ha hablado");
   EXPECT_EQ(Conj("1", "go", 1, 1, 2, 0), "went");
   EXPECT_EQ(Conj("1", "walk", 1, 0, 2, 0, 1, 0), "does not walk");
+  // Grouped moods answer with their first mood: "come" as indicative or
+  // imperative (12) is the indicative, subjunctive or imperative (7) the
+  // subjunctive, imperative or infinitive (13) the imperative.
+  EXPECT_EQ(Conj("1", "eat", 12, 0, 2, 0), "eats");
+  EXPECT_EQ(Conj("0", "comer", 12, 0, 2, 1), "comen");
+  EXPECT_EQ(Conj("0", "comer", 7, 0, 2, 0), "coma");
+  EXPECT_EQ(Conj("0", "comer", 13, 0, 1, 0), "come");
+  EXPECT_EQ(Conj("0", "comer", 17, 0, 2, 0), "-");
   EXPECT_STREQ(VfUserConcordWords(user_, "0", "blanca", 0, 0, 0, 1, 0), "blancas");
   EXPECT_STREQ(VfUserConcordWords(user_, "0", "la", 0, 0, 0, 1, 0), "las");
   EXPECT_STREQ(VfUserConcordWords(user_, "0", "blancas", 0, 0, 0, 1, 0), "blancas");

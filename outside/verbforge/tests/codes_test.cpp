@@ -74,3 +74,21 @@ TEST(Codes, TextsOfNoFormAndParticle) {
 }
 
 }  // namespace
+
+// Each grouped mood stands for its first mood in the order indicative,
+// subjunctive, imperative, conditional, participle, infinitive.
+TEST(Codes, GroupedMoodsAndTheirFirstMood) {
+  struct Group {
+    int mood;
+    int first;
+  };
+  const Group groups[] = {
+      {7, VF_MOOD_SUBJUNCTIVE},  {8, VF_MOOD_INDICATIVE},  {9, VF_MOOD_INDICATIVE},
+      {10, VF_MOOD_INDICATIVE},  {11, VF_MOOD_INDICATIVE}, {12, VF_MOOD_INDICATIVE},
+      {13, VF_MOOD_IMPERATIVE},  {14, VF_MOOD_INDICATIVE}, {15, VF_MOOD_INDICATIVE},
+      {16, VF_MOOD_SUBJUNCTIVE},
+  };
+  for (const Group& g : groups) EXPECT_EQ(VfFirstMoodOfGroup(g.mood), g.first) << g.mood;
+  for (int mood = 0; mood < VF_MOOD_COUNT; ++mood) EXPECT_EQ(VfFirstMoodOfGroup(mood), mood);
+  for (int mood : {-1, static_cast<int>(VF_MOOD_GROUP_END), 100}) EXPECT_EQ(VfFirstMoodOfGroup(mood), -1) << mood;
+}

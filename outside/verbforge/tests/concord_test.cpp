@@ -48,6 +48,10 @@ TEST(Concord, SpanishFeaturesComposeOneAtATime) {
       {"mayor", 1, 0, 0, "mayor"},
       {"mejor", 0, 1, 0, "mejores"},
       {"hablado", 1, 1, 0, "habladas"},
+      // Nouns in -ión are feminine already: only their number changes.
+      {"estación", 1, 0, 0, "estación"},
+      {"estación", 1, 1, 0, "estaciones"},
+      {"canciones", 1, 0, 0, "canciones"},
   });
 }
 

@@ -49,7 +49,7 @@ TEST(EdgeText, ThroughTheEngine) {
                                           &error);
   ASSERT_NE(session, nullptr) << error;
   const EngineText t = ToEngineText("the house \xE2\x86\x92 big");
-  EXPECT_EQ(FromEngineText(session->Translate(t.text), t.held), "el casa \xE2\x86\x92 grande");
+  EXPECT_EQ(FromEngineText(session->Translate(t.text), t.held), "la casa \xE2\x86\x92 grande");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Whole translations through the engine's exported functions, the engine
-// loaded by name, with the bundled data the build makes: word for word
-// translations in both directions, reading choices, words no dictionary
-// holds, empty and very long sentences.
+// loaded by name, with the bundled data the build makes: translations in
+// both directions with agreement and conjugation, reading choices, words no
+// dictionary holds, empty and very long sentences.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,64 +31,83 @@ struct Case {
 };
 
 const Case kCases[] = {
-    // Word for word: agreement and conjugation come later.
-    {"En2Es", "the house", "el casa", "", ""},
+    // Agreement and conjugation: articles, nouns and adjectives agree, and a
+    // verb takes the person and number of its subject, an English base form
+    // too (the "M" type change of the English data sets them).
+    {"En2Es", "The house is big.", "La casa es grande.", "", ""},
+    {"En2Es", "The house was big.", "La casa era grande.", "", ""},
+    {"En2Es", "the houses", "las casas", "", ""},
+    {"En2Es", "The children play in the garden.", "Los ni\xF1os juegan en el jard\xEDn.", "", ""},
+    {"En2Es", "She reads a book.", "Ella lee un libro.", "", ""},
+    {"En2Es", "We eat fish.", "Nosotros comemos pescado.", "", ""},
+    {"Es2En", "La casa es grande.", "The house is big.", "", ""},
+    {"Es2En", "Los ni\xF1os juegan en el jard\xEDn.", "The children play in the garden.", "", ""},
+    {"Es2En", "El perro come pescado.", "The dog eats fish.", "", ""},
+    {"Es2En", "Las casas eran grandes.", "The houses were big.", "", ""},
+    {"It2Es", "i cani dormono", "los perros duermen", "", ""},
+    {"Fr2Es", "les chiens dorment", "los perros duermen", "", ""},
+    {"De2It", "der Hund schl\xE4""ft", "il cane dorme", "", ""},
+    // An adjective reduced to its root keeps its feminine.
+    {"Es2It", "las casas blancas", "le case bianche", "", ""},
+    {"Es2Fr", "las casas blancas", "les maisons blanches", "", ""},
+    {"En2Es", "the stations", "las estaciones", "", ""},
+    {"En2Es", "the house", "la casa", "", ""},
     {"En2Es", "the big dog and the small cat", "el grande perro y el peque\xF1o gato", "", ""},
-    {"En2Es", "my mother has a blue car", "mi madre tener un azul coche", "", ""},
+    {"En2Es", "my mother has a blue car", "mi madre tiene un azul coche", "", ""},
     // Inflected forms through their roots.
-    {"En2Es", "the dogs eat the books", "el perro comer el libro", "", ""},
+    {"En2Es", "the dogs eat the books", "los perros comen los libros", "", ""},
     // Stage 17: the verb before a word of the two-verb list is "estar".
-    {"En2Es", "the man is tired", "el hombre estar cansado", "", ""},
+    {"En2Es", "the man is tired", "el hombre est\xE1 cansado", "", ""},
     // ... its first part before a blank counts, and adverbs are walked over.
-    {"En2Es", "the books are very near", "el libro estar muy cerca de", "", ""},
-    {"En2Es", "the books are here", "el libro estar aqu\xED", "", ""},
-    {"En2Es", "the man is tall", "el hombre ser alto", "", ""},
+    {"En2Es", "the books are very near", "los libros est\xE1n muy cerca de", "", ""},
+    {"En2Es", "the books are here", "los libros est\xE1n aqu\xED", "", ""},
+    {"En2Es", "the man is tall", "el hombre es alto", "", ""},
     {"En2Es", "", "", "", ""},
     // The readings: by the words around, by speciality, by meaning.
-    {"En2Es", "we eat fish for dinner", "nosotros comer pescado para cena", "", ""},
+    {"En2Es", "we eat fish for dinner", "nosotros comemos pescado para cena", "", ""},
     {"En2Es", "the fish and the bird", "el pez y el p\xE1jaro", "", ""},
-    {"En2Es", "the bank of the river", "el orilla de el r\xEDo", "", ""},
+    {"En2Es", "the bank of the river", "la orilla de el r\xEDo", "", ""},
     {"En2Es", "the bank and the money", "el banco y el dinero", "", ""},
-    {"En2Es", "the key", "el clave", "MU", ""},
-    {"En2Es", "the key", "el llave", "IN", ""},
-    {"En2Es", "the plant", "el f\xE1""brica", "", "f\xE1""brica"},
+    {"En2Es", "the key", "la clave", "MU", ""},
+    {"En2Es", "the key", "la llave", "IN", ""},
+    {"En2Es", "the plant", "la f\xE1""brica", "", "f\xE1""brica"},
     // Nothing known: the sentence comes back as it was.
     {"En2Es", "xyzzy plugh frobozz", "xyzzy plugh frobozz", "", ""},
     {"Es2En", "la casa", "the house", "", ""},
     {"Es2En", "el libro y la mesa", "the book and the table", "", ""},
     {"Es2En", "un coche rojo", "a car red", "", ""},
-    {"Es2En", "los ni\xF1os juegan", "the child play", "", ""},
-    {"Es2En", "ella est\xE1 cansada", "she be tired", "", ""},
+    {"Es2En", "los ni\xF1os juegan", "the children play", "", ""},
+    {"Es2En", "ella est\xE1 cansada", "she is tired", "", ""},
     {"Es2En", "", "", "", ""},
     // Every word comes out: a reading whose entry tests a type name, a word
     // reduced to a root with two readings, single words.
     {"En2Es", "She lives here.", "Ella vivir aqu\xED.", "", ""},
-    {"En2Es", "The door is closed.", "El puerta ser cerrar.", "", ""},
+    {"En2Es", "The door is closed.", "La puerta es cerrar.", "", ""},
     {"En2Es", "lives", "vivir", "", ""},
     {"En2Es", "closed", "cerrar", "", ""},
     // The Spanish opening marks belong to the source sentence: an English
     // target has none, and the first word takes the capital.
-    {"Es2En", "\xBF" "D\xF3nde est\xE1 la estaci\xF3n?", "Where be the station?", "", ""},
+    {"Es2En", "\xBF" "D\xF3nde est\xE1 la estaci\xF3n?", "Where is the station?", "", ""},
     {"Es2En", "\xA1" "Hola!", "Hello!", "", ""},
     {"Es2En", "Hola, \xBFqu\xE9?", "Hello, what?", "", ""},
-    {"En2Es", "Where is the station?", "\xBF" "D\xF3nde ser el estaci\xF3n?", "", ""},
+    {"En2Es", "Where is the station?", "\xBF""D\xF3nde es la estaci\xF3n?", "", ""},
     {"En2Es", "Hello!", "\xA1Hola!", "", ""},
     // Enclosed groups: a sentence that is only a group, several groups in a
     // row, a group after a word that repeats the one before.
-    {"En2Es", "(The house is big.)", "(El casa ser grande.)", "", ""},
-    {"En2Es", "(the house)", "(el casa)", "", ""},
+    {"En2Es", "(The house is big.)", "(La casa es grande.)", "", ""},
+    {"En2Es", "(the house)", "(la casa)", "", ""},
     {"En2Es", "(house) (dog)", "(casa) (perro)", "", ""},
-    {"En2Es", "the (house) (dog) is big", "el (casa) (perro) ser grande", "", ""},
-    {"En2Es", "the (house) the (house) is big", "el (casa) el (casa) ser grande", "", ""},
+    {"En2Es", "the (house) (dog) is big", "el (casa) (perro) es grande", "", ""},
+    {"En2Es", "the (house) the (house) is big", "el (casa) el (casa) es grande", "", ""},
     {"Es2En", "(la casa)", "(the house)", "", ""},
     {"Es2En", "el (perro) (gato)", "the (dog) (cat)", "", ""},
     // Capitals: a one-letter first word keeps its capital; a word typed in
     // capitals is looked up in small letters and printed in capitals; a
     // name keeps its case; words spelled with roman-numeral letters are
     // words.
-    {"En2Es", "A house.", "Un casa.", "", ""},
+    {"En2Es", "A house.", "Una casa.", "", ""},
     {"Es2En", "Al ni\xF1o.", "To the child.", "", ""},
-    {"En2Es", "The DOG is big.", "El PERRO ser grande.", "", ""},
+    {"En2Es", "The DOG is big.", "El PERRO es grande.", "", ""},
     {"En2Es", "the NATO house", "el NATO casa", "", ""},
     {"En2Es", "the iPod", "el iPod", "", ""},
     {"En2Es", "the big mild dog", "el grande mild perro", "", ""},
@@ -104,19 +123,19 @@ const Case kCases[] = {
     {"Es2En", "deshacer", "make", "", ""},
     // Sentence punctuation is split wherever it stands; quotes, hyphens,
     // currency and decimal commas keep the spacing of the source.
-    {"En2Es", "The dog is big. The cat is small.", "El perro ser grande. el gato ser peque\xF1o.",
+    {"En2Es", "The dog is big. The cat is small.", "El perro es grande. el gato es peque\xF1o.",
      "", ""},
-    {"En2Es", "The dog is big. ", "El perro ser grande.", "", ""},
-    {"En2Es", "the house\x85", "el casa\x85", "", ""},
-    {"En2Es", "the houses\x92", "el casa \x92", "", ""},
-    {"En2Es", "it costs $5.", "ello costar $5.", "", ""},
+    {"En2Es", "The dog is big. ", "El perro es grande.", "", ""},
+    {"En2Es", "the house\x85", "la casa\x85", "", ""},
+    {"En2Es", "the houses\x92", "las casas \x92", "", ""},
+    {"En2Es", "it costs $5.", "ello cuesta $5.", "", ""},
     {"En2Es", "he said \"hello\" to me", "\xE9l decir \"hola\" a me", "", ""},
     {"En2Es", "well-known", "bien-saber", "", ""},
     {"En2Es", "the dog - the cat", "el perro - el gato", "", ""},
-    {"Es2En", "El perro es grande. El gato es peque\xF1o.", "The dog be big. the cat be small.",
+    {"Es2En", "El perro es grande. El gato es peque\xF1o.", "The dog is big. the cat is small.",
      "", ""},
-    {"Es2En", "cuesta 3,5 euros", "cost 3,5 euros", "", ""},
-    // The directions of Italian, French and German, word for word.
+    {"Es2En", "cuesta 3,5 euros", "costs 3,5 euros", "", ""},
+    // The directions of Italian, French and German.
     {"It2Es", "il cane e il gatto", "el perro y el gato", "", ""},
     {"Es2It", "el perro y el gato", "il cane e il gatto", "", ""},
     {"Fr2Es", "le chien et le chat", "el perro y el gato", "", ""},
@@ -124,21 +143,21 @@ const Case kCases[] = {
     {"It2De", "il cane e il tavolo", "der Hund und der Tisch", "", ""},
     {"De2It", "der Hund und der Tisch", "il cane e il tavolo", "", ""},
     // Inflected words through the reduction of their language.
-    {"It2Es", "i cani", "los perro", "", ""},
-    {"Es2It", "los perros", "i cane", "", ""},
-    {"Fr2Es", "les chevaux", "los caballo", "", ""},
-    {"Es2Fr", "los caballos", "les cheval", "", ""},
-    {"De2It", "die H\xE4user", "la casa", "", ""},
-    {"Fr2Es", "les chevaux dorment", "los caballo dormir", "", ""},
-    {"It2Es", "dammi il libro", "dar me el libro", "", ""},
+    {"It2Es", "i cani", "los perros", "", ""},
+    {"Es2It", "los perros", "i cani", "", ""},
+    {"Fr2Es", "les chevaux", "los caballos", "", ""},
+    {"Es2Fr", "los caballos", "les chevaux", "", ""},
+    {"De2It", "die H\xE4user", "le case", "", ""},
+    {"Fr2Es", "les chevaux dorment", "los caballos duermen", "", ""},
+    {"It2Es", "dammi il libro", "da me el libro", "", ""},
     {"De2It", "anzufangen", "cominciare", "", ""},
     // Elision and contraction in the source, and put back in the target.
-    {"It2Es", "l'uomo mangia il pane dell'anno", "el hombre comer el pan de el a\xF1o", "", ""},
-    {"Fr2Es", "c'est l'homme qu'il voit", "este ser el hombre que \xE9l ver", "", ""},
-    {"De2It", "ich gehe zum Haus", "io andare al casa", "", ""},
+    {"It2Es", "l'uomo mangia il pane dell'anno", "el hombre come el pan de el a\xF1o", "", ""},
+    {"Fr2Es", "c'est l'homme qu'il voit", "este es el hombre que \xE9l ve", "", ""},
+    {"De2It", "ich gehe zum Haus", "io vado alla casa", "", ""},
     {"Es2It", "el \xE1rbol de el perro", "l'albero del cane", "", ""},
     {"Es2Fr", "el libro de el hombre", "le livre de l'homme", "", ""},
-    {"Es2Fr", "el hombre de los \xE1rboles", "l'homme des arbre", "", ""},
+    {"Es2Fr", "el hombre de los \xE1rboles", "l'homme des arbres", "", ""},
 };
 
 class EndToEndTest : public ::testing::TestWithParam<Case> {};
@@ -164,16 +183,17 @@ INSTANTIATE_TEST_SUITE_P(Table, EndToEndTest, ::testing::ValuesIn(kCases),
                          });
 
 // A word no dictionary holds, in small letters, stands between the user's
-// not-found marks (empty until set) and is listed as not found.
+// not-found marks (empty until set) and is listed as not found. ("<" and
+// ">" would not do: in a translation they mark the verb to conjugate.)
 TEST(EndToEnd, UnknownWordBetweenTheNotFoundMarks) {
   auto session = Open("En", "Es");
   ASSERT_NE(session, nullptr);
   EXPECT_EQ(session->Translate("the xyzzy house"), "el xyzzy casa");
   EXPECT_EQ(session->NotFoundWords(), "xyzzy");
-  session->SetNotFoundMarks("<", ">");
-  EXPECT_EQ(session->Translate("the xyzzy house"), "el <xyzzy> casa");
+  session->SetNotFoundMarks("{", "}");
+  EXPECT_EQ(session->Translate("the xyzzy house"), "el {xyzzy} casa");
   EXPECT_EQ(session->NotFoundWords(), "xyzzy");
-  EXPECT_EQ(session->Translate("the house"), "el casa");
+  EXPECT_EQ(session->Translate("the house"), "la casa");
   EXPECT_EQ(session->NotFoundWords(), "");
 }
 
@@ -196,7 +216,7 @@ TEST(EndToEnd, SentenceOfTwoThousandWords) {
     const char* words;        // two words, repeated
     const char* translation;  // their translation
   };
-  for (const Long& l : {Long{"En", "Es", "the house ", "el casa "},
+  for (const Long& l : {Long{"En", "Es", "the house ", "la casa "},
                         Long{"Es", "En", "la casa ", "the house "}}) {
     auto session = Open(l.source, l.target);
     ASSERT_NE(session, nullptr);

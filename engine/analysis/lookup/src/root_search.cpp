@@ -117,6 +117,7 @@ bool StemoraRootSearch::FindRoots(CTranslationUser* user, CWord& word, RootProno
   word.Tense = fields.Tense;
   word.Mood = fields.Mood;
   word.PluralMark = fields.PluralMark;
+  if (fields.FeminineMark) word.FeminineMark = true;
   return found;
 }
 

@@ -1,13 +1,21 @@
 #include "word_forms.h"
 
-#include "qob/word.h"
+#include "qob/agreement/agreement_stages.h"
 
 namespace qob::wildcard_internal {
 
-// The agreement and conjugation stages are not part of the engine yet: the
-// words keep their translations.
-void AgreeWord(CTranslationUser*, CWord&) {}
-void ConjugateWord(CTranslationUser*, CWord&) {}
-void ReflexiveWord(CTranslationUser*, CWord&) {}
+// The stages' one-word operations, each on a stage object built for the
+// word alone (no sentence: nothing else of the stage is touched).
+void AgreeWord(CTranslationUser* user, CWord& word) {
+  if (user) CCoordinateWords(user, nullptr).AgreeWord(word);
+}
+
+void ConjugateWord(CTranslationUser* user, CWord& word) {
+  if (user) CConjugateVerbsInSentence(user, nullptr).ConjugateWord(word);
+}
+
+void ReflexiveWord(CTranslationUser* user, CWord& word) {
+  if (user) CReflexiveVerbInSentence(user, nullptr).ReflexiveWord(word);
+}
 
 }  // namespace qob::wildcard_internal

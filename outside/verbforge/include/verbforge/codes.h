@@ -36,6 +36,47 @@ enum VfMood {
   VF_MOOD_COUNT = 7
 };
 
+/* Grouped moods: the moods a root list gives an ambiguous form ("come":
+ * indicative or imperative). Each names the moods it stands for; a
+ * conjugation asked in a grouped mood gives the form of the first of them
+ * in the order indicative, subjunctive, imperative, conditional,
+ * participle, infinitive (VfFirstMoodOfGroup). */
+enum VfGroupedMood {
+  VF_MOOD_SUBJ_IMP = 7,            /* subjunctive, imperative */
+  VF_MOOD_SUBJ_IMP_IND = 8,        /* subjunctive, imperative, indicative */
+  VF_MOOD_IMP_PART_IND = 9,        /* imperative, participle, indicative */
+  VF_MOOD_SUBJ_IMP_IND_PART = 10,  /* subjunctive, imperative, indicative, participle */
+  VF_MOOD_PART_IND = 11,           /* participle, indicative */
+  VF_MOOD_IMP_IND = 12,            /* imperative, indicative */
+  VF_MOOD_IMP_INF = 13,            /* imperative, infinitive */
+  VF_MOOD_SUBJ_IND = 14,           /* subjunctive, indicative */
+  VF_MOOD_COND_IND = 15,           /* conditional, indicative */
+  VF_MOOD_SUBJ_PART = 16,          /* subjunctive, participle */
+  VF_MOOD_GROUP_END = 17
+};
+
+/* The mood a conjugation uses for `mood`: a plain mood is itself, a grouped
+ * mood its first mood in the order above; -1 for any other value. */
+static inline int VfFirstMoodOfGroup(int mood) {
+  switch (mood) {
+    case VF_MOOD_SUBJ_IMP:
+    case VF_MOOD_SUBJ_PART:
+      return VF_MOOD_SUBJUNCTIVE;
+    case VF_MOOD_SUBJ_IMP_IND:
+    case VF_MOOD_IMP_PART_IND:
+    case VF_MOOD_SUBJ_IMP_IND_PART:
+    case VF_MOOD_PART_IND:
+    case VF_MOOD_IMP_IND:
+    case VF_MOOD_SUBJ_IND:
+    case VF_MOOD_COND_IND:
+      return VF_MOOD_INDICATIVE;
+    case VF_MOOD_IMP_INF:
+      return VF_MOOD_IMPERATIVE;
+    default:
+      return mood >= 0 && mood < VF_MOOD_COUNT ? mood : -1;
+  }
+}
+
 /* Times (the engine's `Tense`). The imperative, the conditional and the
  * non-personal moods have one simple tense, which any time gives. */
 enum VfTime {

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "qob/agreement/agreement_stages.h"
 #include "qob/analysis/kill_contractions.h"
 #include "qob/analysis/parse_words.h"
 #include "qob/lookup/lookup_stages.h"
@@ -174,10 +175,7 @@ class CTranslatePreffix : public CTranslateWordsInSentence {
 };
 
 // ---- Agreement, conjugation and reflexive verbs ----
-
-QOB_PENDING_STEP(CCoordinateWords)
-QOB_PENDING_STEP(CConjugateVerbsInSentence)
-QOB_PENDING_STEP(CReflexiveVerbInSentence)
+// (written: qob/agreement/agreement_stages.h)
 
 // ---- Word insertion and type changes ----
 

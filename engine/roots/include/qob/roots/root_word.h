@@ -17,12 +17,13 @@ struct RootWord {
   std::string Root;       // read: the text reduced; written: the chosen root
   std::string EntryData;  // written: the entry text of the chosen root(s)
   std::string Type;       // written: the chosen type
-  int32_t Gender = 0;     // written from the chosen row
+  int32_t Gender = 0;     // written: the gender the analyses agree on, else the chosen row's
   int32_t Number = 0;     // written from the chosen row
   int32_t Person = 2;     // written from the chosen row
   int32_t Tense = 0;      // written from the chosen row's time
   int32_t Mood = 0;       // written from the chosen row
   bool PluralMark = false;  // written: the chosen row's plural mark
+  bool FeminineMark = false;  // written: true when the analyses agree on the feminine
 };
 
 }  // namespace qob

@@ -1,0 +1,124 @@
+// Stage 25: conjugation of the translated verbs (CConjugateVerbsInSentence).
+//
+// The verb to conjugate is the text between the first "<" and the first
+// ">" of a word's translation, or the whole translation when it is one
+// word. Each pass conjugates one marked verb; a translation that marks
+// several verbs takes one pass each, up to kMaxPasses.
+#include <string>
+#include <string_view>
+
+#include "inflection.h"
+#include "qob/pattern/text_utils.h"
+#include "qob/agreement/agreement_stages.h"
+#include "qob/langdata/language_data.h"
+#include "verbforge/codes.h"
+
+namespace qob {
+namespace {
+
+constexpr std::string_view kMiddleDot = "\xB7";
+
+// The pieces of one pass: the text before the verb, the verb, the text
+// after it.
+struct MarkedVerb {
+  std::string prefix, verb, suffix;
+};
+
+// Splits `t` around its first marked verb. False when `t` holds no marker
+// and more than one word: then there is nothing to conjugate.
+bool SplitVerb(const std::string& t, MarkedVerb& out) {
+  const size_t a = t.find('<');
+  if (a == std::string::npos) {
+    if (t.find(' ') != std::string::npos) return false;
+    out = {"", t, ""};
+    return true;
+  }
+  const size_t b = t.find('>');
+  if (b == std::string::npos) {
+    out = {"", t, ""};
+  } else {
+    out.prefix = t.substr(0, a);
+    out.verb = b > a ? t.substr(a + 1, b - a - 1) : std::string();
+    out.suffix = t.substr(b + 1);
+  }
+  return true;
+}
+
+// The tense asked of the conjugation library: a few pairs express the
+// source's past in another tense. May set the word's Complex.
+int TenseToAsk(CWord& word, std::string_view source, std::string_view target) {
+  if (word.Tense != VF_TIME_PAST || word.Mood != VF_MOOD_INDICATIVE) return word.Tense;
+  if (target == "Fr") {
+    // The passé composé, except for "have", whose past is the imperfect.
+    if (word.Root != "have" && !word.Complex) {
+      word.Complex = true;
+      return VF_TIME_PRESENT;
+    }
+    return VF_TIME_IMPERFECT;
+  }
+  if (source == "En" && (target == "It" || target == "Es") &&
+      (word.Type == "BE" || word.Reflexive)) {
+    return VF_TIME_IMPERFECT;
+  }
+  return word.Tense;
+}
+
+}  // namespace
+
+CConjugateVerbsInSentence::CConjugateVerbsInSentence(CTranslationUser* user, COracion* sentence,
+                                                     WordNode* first, WordNode* end)
+    : CStepInSentence(user, sentence, first, end) {}
+
+WordNode* CConjugateVerbsInSentence::Step(WordNode* node, CWord* word) {
+  const std::string& t = word->Translation;
+  const bool marked = t.find('<') != std::string::npos && t.find('>') != std::string::npos;
+  const CLanguageData* source = agreement::SourceOf(User);
+  if ((word->Mood == VF_MOOD_INFINITIVE && marked) ||
+      (source != nullptr && agreement::InList(source->GetVerbTypes(), word->Type))) {
+    ConjugateWord(*word);
+  }
+  return node;
+}
+
+void CConjugateVerbsInSentence::ConjugateWord(CWord& word) {
+  const CLanguageData* target = agreement::TargetOf(User);
+  const CLanguageData* source = agreement::SourceOf(User);
+  const std::string target_name = target ? target->GetName() : std::string();
+  const std::string source_name = source ? source->GetName() : std::string();
+  // One tense for every verb of the translation (asking it again for a
+  // second verb would see the Complex the first one set).
+  int tense = -1;
+  for (int pass = 0; pass < kMaxPasses; ++pass) {
+    MarkedVerb parts;
+    if (!SplitVerb(word.Translation, parts)) return;
+    if (tense < 0) tense = TenseToAsk(word, source_name, target_name);
+    RemoveChars(parts.verb, kMiddleDot);
+
+    std::string form;
+    if (target != nullptr) {
+      target->ConjugateVerb(form, parts.verb, word.Mood, tense, word.Person, word.Number,
+                            word.Negative ? 1 : 0, word.Complex ? 1 : 0);
+    }
+    // Without a form the bare verb stands in its place; the text around it
+    // stays.
+    if (agreement::IsNoForm(form)) {
+      form = parts.verb;
+    } else if (const size_t dot = form.find(VF_PARTICLE_SEPARATOR); dot != std::string::npos) {
+      word.Particle = form.substr(dot + 1);
+      form.erase(dot);
+    }
+    std::string r = parts.prefix + form;
+    if (target_name != "En" && word.Mood == VF_MOOD_PARTICIPLE) r += '*';  // agrees at stage 26
+    r += parts.suffix;
+    // One more pass when another verb is marked after this one; the markers
+    // of a seventh stay.
+    const bool more = parts.suffix.find('<') != std::string::npos;
+    if (!more) {
+      RemoveChars(r, "<>");
+    }
+    word.Translation = std::move(r);
+    if (!more) return;
+  }
+}
+
+}  // namespace qob

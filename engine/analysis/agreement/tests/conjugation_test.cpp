@@ -1,0 +1,130 @@
+// Stage 25: the verb a translation marks is conjugated in the target
+// language for the word's features, with the tense rules of a few pairs,
+// through the real conjugation library on the bundled data.
+#include <gtest/gtest.h>
+
+#include "agreement_fixture.h"
+#include "qob/agreement/agreement_stages.h"
+#include "qob/sentence.h"
+
+namespace qob::testing {
+namespace {
+
+struct ConjugateCase {
+  const char* what;
+  const char* source;
+  const char* target;
+  WordSpec word;
+  const char* root;      // the source word's root
+  const char* expected;  // UTF-8
+  bool complex_after;
+  const char* particle;
+};
+
+// The word specs: translation, type, gender, number, person, mood, tense.
+const ConjugateCase kConjugateCases[] = {
+    {"En-Es past of BE asks the imperfect", "En", "Es", {"ser", "BE", 0, 0, 2, 1, 1}, "be", "era",
+     false, ""},
+    {"En-Es past of another verb stays past", "En", "Es", {"comer", "VT", 0, 0, 2, 1, 1}, "eat",
+     "comi\xC3\xB3", false, ""},
+    {"En-Fr past is the compound present", "En", "Fr", {"parler", "VT", 0, 0, 2, 1, 1}, "speak",
+     "a parl\xC3\xA9", true, ""},
+    {"En-Fr past of have is the imperfect", "En", "Fr", {"avoir", "VT", 0, 0, 2, 1, 1}, "have",
+     "avait", false, ""},
+    {"two marked verbs, two passes", "En", "Es", {"<poder> y <comer>", "VT", 0, 1, 0, 1, 0},
+     "can", "podemos y comemos", false, ""},
+    {"a blank without markers stays", "En", "Es", {"ir a casa", "VI", 0, 0, 2, 1, 0}, "go",
+     "ir a casa", false, ""},
+    {"text around the marked verb stays", "En", "Es", {"se <lavar> bien", "VT", 0, 0, 2, 1, 0},
+     "wash", "se lava bien", false, ""},
+    {"a separable verb leaves its particle", "It", "De", {"anfangen", "VT", 0, 0, 2, 1, 0},
+     "cominciare", "f\xC3\xA4ngt", false, "an"},
+    {"a participle agrees later", "En", "Es", {"hablar", "PT", 0, 0, 2, 6, 0}, "speak",
+     "hablado*", false, ""},
+    {"an English participle does not", "Es", "En", {"speak", "PT", 0, 0, 2, 6, 0}, "hablar",
+     "spoken", false, ""},
+    {"a grouped mood is its first mood", "En", "Es", {"comer", "VT", 0, 1, 2, 12, 0}, "eat",
+     "comen", false, ""},
+    {"the middle dot is dropped", "En", "Es", {"co\xC2\xB7mer", "VT", 0, 0, 2, 1, 0}, "eat",
+     "come", false, ""},
+    {"< without > is the whole verb", "En", "Es", {"<comer", "VT", 0, 0, 2, 1, 0}, "eat", "come",
+     false, ""},
+    // No form: the bare verb, with the text before it and the verbs
+    // already conjugated.
+    {"no form keeps the text before", "En", "Es", {"se <xyzzy>", "VT", 0, 0, 2, 1, 0}, "xyz",
+     "se xyzzy", false, ""},
+    {"no form keeps the first verb", "En", "Es", {"<comer> y <xyzzy>", "VT", 0, 0, 2, 1, 0},
+     "eat", "come y xyzzy", false, ""},
+    {"seven marked verbs: the seventh stays marked", "En", "Es",
+     {"<ir> <ir> <ir> <ir> <ir> <ir> <ir>", "VI", 0, 0, 2, 1, 0}, "go",
+     "va va va va va va <ir>", false, ""},
+};
+
+void PrintTo(const ConjugateCase& c, std::ostream* os) { *os << c.what; }
+
+class ConjugateWordTest : public ::testing::TestWithParam<ConjugateCase> {};
+
+TEST_P(ConjugateWordTest, Conjugates) {
+  const ConjugateCase& c = GetParam();
+  BoundPair pair(c.source, c.target);
+  WordSpec spec = c.word;
+  spec.translation = Cp(spec.translation);
+  auto word = MakeWord(spec);
+  word->Root = c.root;
+  CConjugateVerbsInSentence(pair.user.get(), nullptr).ConjugateWord(*word);
+  EXPECT_EQ(word->Translation, Cp(c.expected)) << c.what;
+  EXPECT_EQ(word->Complex, c.complex_after) << c.what;
+  EXPECT_EQ(word->Particle, c.particle) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ConjugateWordTest, ::testing::ValuesIn(kConjugateCases));
+
+// The tense asked for, with a scripted library: En-Es and En-It past of a
+// reflexive verb is the imperfect too; a second marked verb is asked the
+// same tense as the first.
+TEST(ConjugateWordScripted, TenseAskedOfTheLibrary) {
+  struct Case {
+    const char* source;
+    const char* target;
+    const char* type;
+    bool reflexive;
+    const char* translation;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {"En", "It", "VT", true, "lavare", {"verb lavare m1 t3 p2 n0 neg0 f0"}},
+      {"En", "It", "VT", false, "lavare", {"verb lavare m1 t1 p2 n0 neg0 f0"}},
+      {"Es", "It", "BE", false, "essere", {"verb essere m1 t1 p2 n0 neg0 f0"}},
+      {"En", "Fr", "VT", false, "<aller> et <venir>",
+       {"verb aller m1 t0 p2 n0 neg0 f1", "verb venir m1 t0 p2 n0 neg0 f1"}},
+  };
+  for (const Case& c : cases) {
+    ScriptedConjugation library;
+    BoundPair pair(c.source, c.target, &library);
+    auto word = MakeWord({c.translation, c.type, 0, 0, 2, 1, 1});
+    word->Reflexive = c.reflexive;
+    CConjugateVerbsInSentence(pair.user.get(), nullptr).ConjugateWord(*word);
+    EXPECT_EQ(library.calls, c.calls) << c.source << c.target << " " << c.translation;
+  }
+}
+
+// The pass conjugates a word of mood 0 whose translation marks a verb, and
+// any word of a source verb type; other words are left alone.
+TEST(ConjugateVerbs, PassChoosesTheWords) {
+  BoundPair pair("En", "Es");
+  COracion sentence;
+  const WordSpec words[] = {
+      {"<comer>", "SS", 0, 0, 2, 0, 0},  // mood 0, marked: the infinitive
+      {"comer", "VT", 0, 1, 0, 1, 0},    // a source verb type
+      {"comer", "SS", 0, 1, 0, 1, 0},    // neither
+      {"<comer>", "SS", 0, 1, 0, 1, 0},  // marked, but not mood 0
+  };
+  for (const WordSpec& w : words) sentence.Words.AddTail(MakeWord(w));
+  CConjugateVerbsInSentence(pair.user.get(), &sentence).Run();
+  std::vector<std::string> got;
+  for (WordNode* n = sentence.Words.Head(); n; n = n->Next()) got.push_back(n->Word()->Translation);
+  EXPECT_EQ(got, (std::vector<std::string>{"comer", "comemos", "comer", "<comer>"}));
+}
+
+}  // namespace
+}  // namespace qob::testing
