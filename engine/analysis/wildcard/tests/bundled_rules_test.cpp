@@ -109,6 +109,14 @@ TEST_F(BundledRules, AdjectiveGoesAfterItsNoun) {
   EXPECT_LT(noun, adjective) << out;
 }
 
+// Gender and number copied from the noun make the adjective agree with it.
+TEST_F(BundledRules, AdjectiveAgreesWithTheNounItFollows) {
+  EXPECT_NE(Translate("the white house").find("casa blanca"), std::string::npos)
+      << Translate("the white house");
+  EXPECT_NE(Translate("the white houses").find("casas blancas"), std::string::npos)
+      << Translate("the white houses");
+}
+
 TEST_F(BundledRules, CommandPhraseReordersThreeWords) {
   const std::string out = Translate("the dog runs");
   const size_t dog = out.find("perro");
