@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/component/activation.h"
 #include "platform/component/bstr.h"
 #include "platform/component/hresult.h"
 #include "platform/component/unknown.h"
@@ -52,6 +53,17 @@ HRESULT OutObject(platform::component::ComPtr<I> object, I** out) {
   if (!out) return platform::component::E_POINTER;
   *out = object.Detach();
   return platform::component::S_OK;
+}
+
+// A new object of a registered class, created by its class identifier
+// through the component model (in process); null when that fails.
+template <class I>
+platform::component::ComPtr<I> NewObjectOf(const platform::component::CLSID& clsid) {
+  platform::component::ComPtr<I> object;
+  if (platform::component::CreateInstance(clsid, object) != platform::component::S_OK) {
+    object.Reset();
+  }
+  return object;
 }
 
 template <class Body>
