@@ -9,11 +9,6 @@
 namespace platform::ui {
 namespace {
 
-class NoProgressViews final : public ProgressViewFactory {
- public:
-  std::unique_ptr<ProgressView> Create(WindowId) override { return nullptr; }
-};
-
 class NoHelp final : public HelpService {
  public:
   void CloseAll() override {}

@@ -79,4 +79,10 @@ class ProgressViewFactory {
   virtual std::unique_ptr<ProgressView> Create(WindowId parent) = 0;
 };
 
+// The progress views of a bundle that has none: every Create answers null.
+class NoProgressViews final : public ProgressViewFactory {
+ public:
+  std::unique_ptr<ProgressView> Create(WindowId) override { return nullptr; }
+};
+
 }  // namespace platform::ui
