@@ -1,7 +1,8 @@
 // A private world for the identification and location tests: a temporary
 // folder holding the registry store, the shared settings file (Common
 // Documents), the common files and system folders, and an AppContext over
-// a StoreSettings whose find keys start as the translator's product key.
+// a settings object on that file whose find keys are the translator's
+// product key and its company key.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,9 +11,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app_context.h"
-#include "settings_access_fake.h"
+#include "app_settings.h"
+#include "locations.h"
+#include "module.h"
+#include "platform/component/bstr.h"
+#include "settings_access.h"
 #include "test_support.h"
 
 namespace lingoport::testing {
@@ -41,8 +47,12 @@ class AppContextFixture : public ::testing::Test {
       : registry_("QOB_REGISTRY_ROOT", folder_.path() + "/registry"),
         documents_("QOB_FOLDER_COMMON_DOCUMENTS", folder_.path() + "/documents"),
         common_files_("QOB_FOLDER_COMMON_FILES", folder_.path() + "/common"),
-        system_root_("QOB_FOLDER_SYSTEM_ROOT", folder_.path() + "/windows") {
-    settings_.find_keys = {kTranslatorKey, "Software\\Velmora LLC"};
+        system_root_("QOB_FOLDER_SYSTEM_ROOT", folder_.path() + "/windows"),
+        settings_object_(new CAppSettings(CLingoportModule::Counts())),
+        settings_(settings_object_.Get()) {
+    settings_object_->InitSettingsFile(
+        platform::component::Bstr::FromAnsi(GetSettingsFilePath()).Get());
+    SetFindKeys({kTranslatorKey, "Software\\Velmora LLC"});
     context_.settings = &settings_;
     context_.ifaz_lng = 1;
     context_.server_folder = Path("server");
@@ -64,6 +74,14 @@ class AppContextFixture : public ::testing::Test {
     return Path(relative);
   }
 
+  // Up to four find keys, in order.
+  void SetFindKeys(std::vector<std::string> keys) {
+    keys.resize(4);
+    using platform::component::Bstr;
+    settings_object_->InitFindKeys(Bstr::FromAnsi(keys[0]).Get(), Bstr::FromAnsi(keys[1]).Get(),
+                                   Bstr::FromAnsi(keys[2]).Get(), Bstr::FromAnsi(keys[3]).Get());
+  }
+
   void WriteSettings(const std::string& text) const {
     fs::create_directories(Path("documents/Velmora"));
     std::ofstream(Path("documents/Velmora/VlmSettings.ini"), std::ios::trunc) << text;
@@ -74,7 +92,8 @@ class AppContextFixture : public ::testing::Test {
   ScopedEnv documents_;
   ScopedEnv common_files_;
   ScopedEnv system_root_;
-  StoreSettings settings_;
+  platform::component::ComPtr<IAppSettings> settings_object_;
+  AppSettingsAccess settings_;
   AppContext context_;
 };
 

@@ -12,6 +12,7 @@
 #include "direction_list.h"
 #include "locations.h"
 #include "qob/common/file_helpers.h"
+#include "qob/common/path_text.h"
 #include "qob/common/registry_helpers.h"
 #include "service_addresses.h"
 
@@ -80,7 +81,7 @@ TEST_F(LocationsTest, EmptyOrRelativeFoldersNeverFindAFileOfTheCurrentFolder) {
   ClearWindowsFolders();
   context_.server_folder.clear();
   context_.program_folder = "program";
-  settings_.find_keys = {kOtherProduct};
+  SetFindKeys({kOtherProduct});
   SetRegistryText(kOtherProduct, "ProgramFilesDir", "");
   SetRegistryText(kOtherProduct, "CommonFilesDir", "cf");
   WriteSettings("[Options]\nCommonFilesDir=\n");
@@ -127,7 +128,7 @@ TEST_F(LocationsTest, LocateProductFoldersFallsBackToTheProgramFolder) {
   EXPECT_EQ(context_.common_files_dir, Path("common/Velmora Shared/Qob 7.0"));
 
   // A registry option that exists but is empty is taken as it stands.
-  settings_.find_keys = {kOtherProduct};
+  SetFindKeys({kOtherProduct});
   SetRegistryText(kOtherProduct, "ProgramFilesDir", "");
   fs::remove_all(Path("common"));
   LocateProductFolders(context_);

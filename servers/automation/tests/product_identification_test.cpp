@@ -16,7 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using testing::AppContextFixture;
-using testing::StoreSettings;
 
 class ProductIdentificationTest : public AppContextFixture {};
 
@@ -118,17 +117,37 @@ TEST_F(ProductIdentificationTest, InstalledRowsComeFirst) {
 }
 
 // Records the keys the settings object is asked about.
-class RecordingSettings : public StoreSettings {
+class RecordingSettings : public SettingsAccess {
  public:
+  explicit RecordingSettings(SettingsAccess& inner) : inner_(inner) {}
   std::vector<std::string> asked;
+
   bool ExistRegVar(HKEY root, std::string_view key_path, std::string_view name) override {
     asked.emplace_back(key_path);
-    return StoreSettings::ExistRegVar(root, key_path, name);
+    return inner_.ExistRegVar(root, key_path, name);
   }
+  bool ExistRegKey(HKEY root, std::string_view key_path) override {
+    return inner_.ExistRegKey(root, key_path);
+  }
+  std::string ReadRegKeyStr(HKEY root, std::string_view key_path, std::string_view name) override {
+    return inner_.ReadRegKeyStr(root, key_path, name);
+  }
+  bool GetRegistryOptionStr(std::string_view name, std::string& data) override {
+    return inner_.GetRegistryOptionStr(name, data);
+  }
+  std::string FindRegistryVar(std::string_view name, std::string_view suffix) override {
+    return inner_.FindRegistryVar(name, suffix);
+  }
+  std::string ReadSettingsFileDataStr(std::string_view section, std::string_view name) override {
+    return inner_.ReadSettingsFileDataStr(section, name);
+  }
+
+ private:
+  SettingsAccess& inner_;
 };
 
 TEST_F(ProductIdentificationTest, FindKeyWithValueWalksUpToSoftwareWithoutTestingIt) {
-  RecordingSettings settings;
+  RecordingSettings settings(settings_);
   context_.settings = &settings;
   WriteSettings("[\\Halvern 5.0]\nProductName=Halvern\n");
   EXPECT_EQ(FindKeyWithValue(context_, "Software\\Velmora LLC\\Halvern 5.0\\Dictionaries\\Dictionary1",
@@ -201,7 +220,7 @@ TEST_F(ProductIdentificationTest, DisplayNameFromTheFindKeysThenTheTableThenTheD
 
   WriteSettings("[\\Velmora Mail 4.0]\nProductAppName=Mail\n[\\Velmora Translator 5.0]\nProductAppName=Mine\n");
   EXPECT_EQ(GetProductDisplayName(context_), "Mine");  // the find keys first
-  settings_.find_keys = {"Software\\Velmora LLC\\Velmora Assistant 5.0"};
+  SetFindKeys({"Software\\Velmora LLC\\Velmora Assistant 5.0"});
   EXPECT_EQ(GetProductDisplayName(context_), "Mine");  // the table's first row holding one
 }
 
