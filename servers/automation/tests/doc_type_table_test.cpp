@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app.h"
+#include "doc_type_methods.h"
+#include "platform/component/bstr.h"
+
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -170,6 +174,48 @@ TEST(DocTypeCataloguesTest, EveryRowOfTheBuiltCataloguesParses) {
     }
   }
   EXPECT_EQ(DocTypeTable(DocTypeTable::CatalogueStrings(nullptr), "").GetDocFilterString(1), "|");
+}
+
+TEST_F(DocTypeTableTest, TheOptionsMethodsHandOutTheTablesAnswers) {
+  using platform::component::Bstr;
+  using platform::component::BstrToAnsi;
+  using platform::component::E_POINTER;
+  using platform::component::S_OK;
+  Bstr doc_type, path_cnv, ext, text;
+  int32_t save = -1, number = 0, new_text = -1;
+
+  ASSERT_EQ(doc_types::GetDocTypeData(table_, 2, doc_type.Put(), path_cnv.Put(), &save, ext.Put()), S_OK);
+  EXPECT_EQ(BstrToAnsi(doc_type.Get()), "Word document");
+  EXPECT_EQ(BstrToAnsi(path_cnv.Get()), folder_.path() + "/libconv.so");
+  EXPECT_EQ(save, 0);
+  EXPECT_EQ(BstrToAnsi(ext.Get()), "docx");
+  EXPECT_EQ(doc_types::GetDocTypeData(table_, 2, doc_type.Put(), nullptr, &save, ext.Put()), E_POINTER);
+
+  ASSERT_EQ(doc_types::GetDocFilterString(table_, 0, text.Put()), S_OK);
+  EXPECT_EQ(BstrToAnsi(text.Get()), table_.GetDocFilterString(0));
+  ASSERT_EQ(doc_types::GetFilterType(table_, 0, 3, &number), S_OK);
+  EXPECT_EQ(number, 7);
+  ASSERT_EQ(doc_types::GetFilterIndex(table_, 0, 5, &number), S_OK);
+  EXPECT_EQ(number, 2);
+  ASSERT_EQ(doc_types::GetSaveFilter(table_, 5, &number), S_OK);
+  EXPECT_EQ(number, 3);
+  EXPECT_EQ(doc_types::GetSaveFilter(table_, 5, nullptr), E_POINTER);
+  ASSERT_EQ(doc_types::GetSaveFileName(table_, 7, Bstr::FromAnsi("C:\\a\\b.txt").Get(), text.Put()), S_OK);
+  EXPECT_EQ(BstrToAnsi(text.Get()), "C:\\a\\b.htm");
+
+  const std::string file = folder_.path() + "/x.doc";
+  std::ofstream(file) << "{\\rtf1}";
+  ASSERT_EQ(doc_types::SelectFileType(table_, Bstr::FromAnsi(file).Get(), 19, path_cnv.Put(), &new_text,
+                                      &number),
+            S_OK);
+  EXPECT_EQ(number, 3);
+  EXPECT_EQ(new_text, 0);
+  EXPECT_EQ(BstrToAnsi(path_cnv.Get()), "");
+  EXPECT_EQ(doc_types::SelectFileType(table_, nullptr, 19, path_cnv.Put(), nullptr, &number), E_POINTER);
+
+  // The server's own table follows its loaded catalogue.
+  ASSERT_EQ(CLingoportApp::Instance().LoadResourceModule(1), 1);
+  EXPECT_EQ(doc_types::CurrentDocTypeTable("").GetDocFilterString(0), "Rich Text (*.rtf)|*.rtf||");
 }
 
 }  // namespace
