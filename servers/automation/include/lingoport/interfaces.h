@@ -49,9 +49,59 @@ class IVlmApplication : public IUnknown {
   static constexpr IID kIid = MakeGuid("5551C73A-78DD-4996-8B35-5801FAD71ED5");
 };
 
+// The settings object: registry keys under an explicit root (the suite's
+// own keys, "Software\Velmora...", served from the shared settings file),
+// registry options found through an ordered list of find keys, and the
+// sections and variables of the settings file. `hkey` is a 32-bit registry
+// root (HKEY_LOCAL_MACHINE is 0x80000002), ignored for suite keys.
 class IAppSettings : public IUnknown {
  public:
   static constexpr IID kIid = MakeGuid("C8643438-89C7-43F3-9523-659A90A4B614");
+
+  // The root of the option calls.
+  virtual HRESULT Init(int32_t hkey_root) = 0;
+  // Empties the find keys, then adds each non-empty one in order.
+  virtual HRESULT InitFindKeys(BSTR key1, BSTR key2, BSTR key3, BSTR key4) = 0;
+  // A value as text; for suite keys "#1" / "*" walk the section as
+  // "name=value".
+  virtual HRESULT ReadRegKeyStr(int32_t hkey, BSTR key_path, BSTR key_var, BSTR* data) = 0;
+  virtual HRESULT ReadRegKeyLong(int32_t hkey, BSTR key_path, BSTR key_var, int32_t* data) = 0;
+  virtual HRESULT SaveRegKeyStr(int32_t hkey, BSTR key_path, BSTR key_var, BSTR data) = 0;
+  virtual HRESULT SaveRegKeyLong(int32_t hkey, BSTR key_path, BSTR key_var, int32_t data) = 0;
+  virtual HRESULT ExistRegKey(int32_t hkey, BSTR key_path, int32_t* exist) = 0;
+  virtual HRESULT ExistRegVar(int32_t hkey, BSTR key_path, BSTR key_var, int32_t* exist) = 0;
+  virtual HRESULT DeleteRegKey(int32_t hkey, BSTR key_path) = 0;
+  virtual HRESULT DeleteRegVar(int32_t hkey, BSTR key_path, BSTR key_var) = 0;
+  // Options: the variable under the first find key that holds it.
+  virtual HRESULT GetRegistryOptionStr(BSTR var_name, BSTR* data) = 0;
+  virtual HRESULT GetRegistryOptionDw(BSTR var_name, int32_t* data) = 0;
+  // Writes only a variable that exists under a find key.
+  virtual HRESULT SetRegistryOptionStr(BSTR var_name, BSTR data) = 0;
+  virtual HRESULT SetRegistryOptionDw(BSTR var_name, int32_t data) = 0;
+  virtual HRESULT ResetFindKeys() = 0;
+  // 1 when appended, 0 when present (case ignored); an empty key is ignored.
+  virtual HRESULT AddFindKey(BSTR key, int32_t* was_added) = 0;
+  // -1 the last key, else the key at that index.
+  virtual HRESULT DelFindKey(int32_t num_key) = 0;
+  virtual HRESULT GetFindKeySize(int32_t* size) = 0;
+  // The first find key (joined with `key_suffix`) holding the variable.
+  virtual HRESULT FindRegistryVar(BSTR var_name, BSTR key_suffix, BSTR* found_key) = 0;
+  // The settings file: its path, auto refresh, and its variables.
+  virtual HRESULT InitSettingsFile(BSTR settings_file_name) = 0;
+  virtual HRESULT SetAutoRefresh(int32_t auto_refresh) = 0;
+  virtual HRESULT ReadSettingsFileDataStr(BSTR section, BSTR var_name, BSTR* data) = 0;
+  virtual HRESULT SaveSettingsFileDataStr(BSTR section, BSTR var_name, BSTR data) = 0;
+  // Fills at most `len` bytes (-1: `capacity`) of `data`, which holds
+  // `capacity` bytes; never more than `capacity`.
+  virtual HRESULT ReadSettingsFileDataBin(BSTR section, BSTR var_name, int32_t len, uint8_t* data,
+                                          int32_t capacity) = 0;
+  virtual HRESULT SaveSettingsFileDataBin(BSTR section, BSTR var_name, int32_t len,
+                                          const uint8_t* data) = 0;
+  virtual HRESULT ReadSettingsFileVarFirst(BSTR section, BSTR* var_name, BSTR* data) = 0;
+  virtual HRESULT ReadSettingsFileVarNext(BSTR* var_name, BSTR* data) = 0;
+  virtual HRESULT DeleteSettingsVariable(BSTR section, BSTR var_name) = 0;
+  virtual HRESULT ReloadSettingsFile() = 0;
+  virtual HRESULT SaveSettingsFile() = 0;
 };
 
 class IAppOptions : public IUnknown {
