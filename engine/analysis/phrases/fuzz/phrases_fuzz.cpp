@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/text/case_table.h"
@@ -31,6 +32,7 @@ using namespace qob;
 
 constexpr size_t kMaxInput = 4096;
 constexpr size_t kMaxKeys = 32;
+constexpr int32_t kPartSize = 1 << 20;  // the store's size limit: ample for 32 keys
 
 struct Pair {
   Pair()
@@ -76,17 +78,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::vector<std::string> lines =
       Split(std::string(reinterpret_cast<const char*>(data), size), '\n');
-  // Fresh dictionaries for every input (in memory).
+  // Fresh dictionaries for every input, in memory and small.
   CHugeDic& dictionary = user.UserDictionary();
-  dictionary.Close();
-  dictionary.Create(user.Folder().PlannedPathOf("PHRASES.DIC"),
-                    CTranslationUser::kTemporaryWorkMode, CHugeDic::kDefaultPartSize);
-  if (!user.RecreateNotTranslateList()) std::abort();
-  CHugeDic* list = user.NotTranslateList();
+  static CHugeDic* const list = new CHugeDic();
+  for (auto [d, name] : {std::pair{&dictionary, "PHRASES.DIC"}, std::pair{list, "LIST.DIC"}}) {
+    d->Close();
+    d->Create(user.Folder().PlannedPathOf(name), CTranslationUser::kTemporaryWorkMode, kPartSize);
+  }
   for (size_t i = 1; i < lines.size() && i <= kMaxKeys; ++i) {
     if (lines[i].empty()) continue;
     dictionary.AddEntry(lines[i], "#TSS#E\"" + lines[i] + " [SS1] <HU1>\"");
-    if (list) list->AddEntry(lines[i], "#TNP#E\"" + lines[i] + "\"");
+    list->AddEntry(lines[i], "#TNP#E\"" + lines[i] + "\"");
   }
 
   COracion sentence(lines[0]);
