@@ -38,6 +38,7 @@ class NotTranslateTest : public ::testing::Test {
 
 TEST_F(NotTranslateTest, ListedWordIsMarkedThroughItsKeyAndPrintsTheListsForm) {
   auto s = SentenceOf("The House is big");
+  At(*s, 0).EntryData = "\"el\"";
   RunBoth(*s);
   const CWord& house = At(*s, 1);
   EXPECT_EQ(house.Translation, "house");
@@ -48,12 +49,12 @@ TEST_F(NotTranslateTest, ListedWordIsMarkedThroughItsKeyAndPrintsTheListsForm) {
   EXPECT_EQ(house.Root, "");
   EXPECT_TRUE(house.NoLookup);
   EXPECT_TRUE(house.LookedUp);
-  // A word not in the list keeps its fields (the missed look-up leaves its
-  // entry data empty) except that its Root is now its Key.
+  // A word not in the list keeps its fields (the two missed look-ups leave
+  // its entry data as it was) except that its Root is now its Key.
   const CWord& the = At(*s, 0);
   EXPECT_EQ(the.Text, "The");
   EXPECT_EQ(the.Root, "the");
-  EXPECT_EQ(the.EntryData, "");
+  EXPECT_EQ(the.EntryData, "\"el\"");
   EXPECT_FALSE(the.LookedUp);
   EXPECT_EQ(pair_.user->TranslatedPhraseCount, 0);
 }
