@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 
+#include "papyrin/papyrin.h"
 #include "platform/modules/converters.h"
 #include "platform/modules/modules.h"
 #include "platform/system/paths.h"
@@ -123,11 +124,10 @@ std::optional<std::string> ConvertWithPdf(const std::string& library, const std:
 }
 
 std::optional<std::string> ConvertWithDocx(const std::string& library, const std::string& file) {
-  struct RtfResult {
-    char* text;
-  };
-  using DocxToRtfFn = int (*)(const char*, RtfResult**);
-  using FreeRtfFn = int (*)(RtfResult*);
+  // The converter's own declarations: a call through a pointer of another
+  // type is undefined, even when the layouts agree.
+  using DocxToRtfFn = decltype(&DocxToRtf);
+  using FreeRtfFn = decltype(&FreeRtf);
   const Module m = Module::LoadFile(library);
   if (!m.IsLoaded()) return std::nullopt;
   auto convert = EntryPoint<DocxToRtfFn>(m, "DocxToRtf");
