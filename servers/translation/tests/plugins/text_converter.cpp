@@ -21,8 +21,8 @@ namespace {
 std::string g_app_name;
 
 // Hands `text` to the host through the transfer buffer, block by block.
-int16_t Deliver(const std::string& text, ConverterBuffer* transfer,
-                QobForeignToRtfCallback callback) {
+[[maybe_unused]] int16_t Deliver(const std::string& text, ConverterBuffer* transfer,
+                                 QobForeignToRtfCallback callback) {
   for (size_t at = 0; at < text.size();) {
     const size_t n = std::min(text.size() - at, static_cast<size_t>(transfer->size));
     std::memcpy(transfer->data, text.data() + at, n);
