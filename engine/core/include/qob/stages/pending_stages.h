@@ -27,6 +27,7 @@
 #include "qob/output/output_stages.h"
 #include "qob/insertion/insertion_stages.h"
 #include "qob/translation/translation_stages.h"
+#include "qob/wordtypes/wordtype_stages.h"
 #include "qob/stages/step.h"
 
 namespace qob {
@@ -120,17 +121,8 @@ class CFillProperNounDicWithWordInSentence : public CStepInSentence {
 };
 
 // ---- Word types, separable verbs and prefixes ----
-
-QOB_PENDING_STEP(CGetWordType)
-QOB_PENDING_BRACKETING_STEP(CFindWordTypeByLanguage)
-
-class CFindVerboSeparableDe : public CScanWordsInDictionary {
- public:
-  // Always on the user's UserDictionary.
-  CFindVerboSeparableDe(CTranslationUser* user, COracion* sentence)
-      : CScanWordsInDictionary(user, sentence, nullptr) {}
-  QOB_PENDING_SCAN_STEP
-};
+// (written: qob/wordtypes/wordtype_stages.h: CGetWordType,
+// CFindVerboSeparableDe, CFindWordTypeByLanguage, CTranslatePreffix)
 
 class CFindSemanticValueWord : public CScanWordsInDictionary {
  public:
@@ -163,14 +155,6 @@ class CFillCompountType : public CStepInSentenceWithXX {
 
 // ---- Word translation ----
 // (written: qob/translation/translation_stages.h)
-
-// Prefix and ending translation: built as a word translation pass (so the
-// "T" type changes come and go with it); its own step does nothing yet.
-class CTranslatePreffix : public CTranslateWordsInSentence {
- public:
-  using CTranslateWordsInSentence::CTranslateWordsInSentence;
-  WordNode* Step(WordNode* node, CWord*) override { return node; }
-};
 
 // ---- Agreement, conjugation and reflexive verbs ----
 
