@@ -4,6 +4,7 @@
 
 #include "app_settings.h"
 #include "type_library.h"
+#include "vlm_language.h"
 
 namespace lingoport {
 namespace {
@@ -25,7 +26,7 @@ constexpr LingoportClass kClasses[] = {
     {"AppOptions", CLSID_AppOptions, "IAppOptions", IAppOptions::kIid, "CAppOptions", 1011,
      nullptr},
     {"VlmLanguage", CLSID_VlmLanguage, "IVlmLanguage", IVlmLanguage::kIid, "CVlmLanguage", 1012,
-     nullptr},
+     &CVlmLanguage::ClassObject},
     {"VlmTranslation", CLSID_VlmTranslation, "IVlmTranslation", IVlmTranslation::kIid,
      "CVlmTranslation", 1013, nullptr},
     {"VlmApplication", CLSID_VlmApplication, "IVlmApplication", IVlmApplication::kIid,
