@@ -37,7 +37,8 @@ class PatternModels final : public ModelSource {
   explicit PatternModels(uint8_t shape) : shape_(shape) {}
   std::unique_ptr<FrequencyModel> Open(size_t index, Kind kind) override {
     if ((shape_ >> index) & 1) return nullptr;
-    return std::make_unique<PatternModel>(static_cast<unsigned>(index) + (kind == Kind::kWords ? 2 : 1));
+    return std::make_unique<PatternModel>(static_cast<unsigned>(index) +
+                                          (kind == Kind::kWords ? 2 : 1));
   }
 
  private:

@@ -3,10 +3,10 @@
 #include <limits>
 #include <new>
 
+#include "lingoport/syllables.h"
 #include "platform/text/case_table.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/path_text.h"
-#include "lingoport/syllables.h"
 
 namespace lingoport {
 namespace {
@@ -20,7 +20,7 @@ constexpr std::string_view kWordSeparators = " \t\r\n.,;:*(){}[]\"'";
 
 uint32_t SaturatedSum(uint32_t a, uint32_t b) {
   return b > std::numeric_limits<uint32_t>::max() - a ? std::numeric_limits<uint32_t>::max()
-                                                       : a + b;
+                                                      : a + b;
 }
 
 // The models of the files of a folder: each opened when its file exists.
@@ -28,8 +28,8 @@ class FileModels final : public ModelSource {
  public:
   explicit FileModels(const CGetLanguage& identifier) : identifier_(identifier) {}
   std::unique_ptr<FrequencyModel> Open(size_t index, Kind kind) override {
-    const auto& paths = kind == Kind::kWords ? identifier_.WordModelPaths()
-                                             : identifier_.SyllableModelPaths();
+    const auto& paths =
+        kind == Kind::kWords ? identifier_.WordModelPaths() : identifier_.SyllableModelPaths();
     if (index >= paths.size() || !qob::common::FileExists(paths[index])) return nullptr;
     auto model = std::make_unique<CFrequencyDicc>();
     if (!model->OpenModel(paths[index])) return nullptr;

@@ -18,8 +18,7 @@ std::string TakeText(HRESULT hr, BSTR text) {
 
 }  // namespace
 
-ApplicationLanguageHost::ApplicationLanguageHost(IVlmApplication* application,
-                                                 IAppOptions* options)
+ApplicationLanguageHost::ApplicationLanguageHost(IVlmApplication* application, IAppOptions* options)
     : application_(application), options_(options) {
   if (options_) options_->AddRef();
 }

@@ -19,28 +19,24 @@ constexpr std::string_view kAccentedVowels = "\xE1\xE9\xED\xF3\xFA\xE0\xE8\xEC\x
 
 // Letters written as char literals: a hex escape inside a string literal
 // would swallow a following a-f.
-constexpr char kAa = '\xE1', kEe = '\xE9', kIi = '\xED', kOo = '\xF3', kUu = '\xFA',
-               kUd = '\xFC';
+constexpr char kAa = '\xE1', kEe = '\xE9', kIi = '\xED', kOo = '\xF3', kUu = '\xFA', kUd = '\xFC';
 
 // Two-letter vowel groups that stay in one syllable.
 constexpr std::array<std::array<char, 2>, 46> kDiphthongs = {{
-    {'a', 'i'}, {kAa, 'i'}, {'a', 'u'}, {kAa, 'u'}, {'a', kUd}, {kAa, kUd},
-    {'e', 'i'}, {kEe, 'i'}, {'e', 'u'}, {kEe, 'u'}, {'e', kUd}, {kEe, kUd},
-    {'o', 'i'}, {kOo, 'i'}, {'o', 'u'}, {kOo, 'u'}, {'o', kUd}, {kOo, kUd},
-    {'i', 'a'}, {'i', kAa}, {'u', 'a'}, {'u', kAa}, {kUd, 'a'}, {kUd, kAa},
-    {'i', 'e'}, {'i', kEe}, {'u', 'e'}, {'u', kEe}, {kUd, 'e'}, {kUd, kEe},
-    {'i', 'o'}, {'i', kOo}, {'u', 'o'}, {'u', kOo}, {kUd, 'o'}, {kUd, kOo},
-    {'a', 'y'}, {kAa, 'y'}, {'o', 'y'}, {kOo, 'y'},
+    {'a', 'i'}, {kAa, 'i'}, {'a', 'u'}, {kAa, 'u'}, {'a', kUd}, {kAa, kUd}, {'e', 'i'}, {kEe, 'i'},
+    {'e', 'u'}, {kEe, 'u'}, {'e', kUd}, {kEe, kUd}, {'o', 'i'}, {kOo, 'i'}, {'o', 'u'}, {kOo, 'u'},
+    {'o', kUd}, {kOo, kUd}, {'i', 'a'}, {'i', kAa}, {'u', 'a'}, {'u', kAa}, {kUd, 'a'}, {kUd, kAa},
+    {'i', 'e'}, {'i', kEe}, {'u', 'e'}, {'u', kEe}, {kUd, 'e'}, {kUd, kEe}, {'i', 'o'}, {'i', kOo},
+    {'u', 'o'}, {'u', kOo}, {kUd, 'o'}, {kUd, kOo}, {'a', 'y'}, {kAa, 'y'}, {'o', 'y'}, {kOo, 'y'},
     {'i', 'u'}, {'i', kUu}, {'u', 'i'}, {'u', kIi}, {kUd, 'i'}, {kUd, kIi},
 }};
 
 // Three-letter vowel groups that stay in one syllable.
 constexpr std::array<std::array<char, 3>, 20> kTriphthongs = {{
-    {'i', 'a', 'i'}, {'i', kAa, 'i'}, {'i', 'e', 'i'}, {'i', kEe, 'i'},
-    {'u', 'a', 'i'}, {'u', kAa, 'i'}, {kUd, 'a', 'i'}, {kUd, kAa, 'i'},
-    {'u', 'e', 'i'}, {'u', kEe, 'i'}, {kUd, 'e', 'i'}, {kUd, kEe, 'i'},
-    {'u', 'a', 'y'}, {'u', kAa, 'y'}, {kUd, 'a', 'y'}, {kUd, kAa, 'y'},
-    {'u', 'e', 'y'}, {'u', kEe, 'y'}, {kUd, 'e', 'y'}, {kUd, kEe, 'y'},
+    {'i', 'a', 'i'}, {'i', kAa, 'i'}, {'i', 'e', 'i'}, {'i', kEe, 'i'}, {'u', 'a', 'i'},
+    {'u', kAa, 'i'}, {kUd, 'a', 'i'}, {kUd, kAa, 'i'}, {'u', 'e', 'i'}, {'u', kEe, 'i'},
+    {kUd, 'e', 'i'}, {kUd, kEe, 'i'}, {'u', 'a', 'y'}, {'u', kAa, 'y'}, {kUd, 'a', 'y'},
+    {kUd, kAa, 'y'}, {'u', 'e', 'y'}, {'u', kEe, 'y'}, {kUd, 'e', 'y'}, {kUd, kEe, 'y'},
 }};
 
 // Consonant pairs that begin a syllable together.

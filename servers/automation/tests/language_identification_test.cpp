@@ -38,9 +38,9 @@ class LanguageIdentificationTest : public ::testing::Test {
 };
 
 TEST_F(LanguageIdentificationTest, SplitsWordsAtSeparatorsInLowerCase) {
-  EXPECT_EQ(CGetLanguage::SplitWords("El (Gato), \"come\" [pan];\nY\tQU\xC9 'no'*x{y}:z."),
-            (std::vector<std::string>{"el", "gato", "come", "pan", "y", "qu\xE9", "no", "x", "y",
-                                      "z"}));
+  EXPECT_EQ(
+      CGetLanguage::SplitWords("El (Gato), \"come\" [pan];\nY\tQU\xC9 'no'*x{y}:z."),
+      (std::vector<std::string>{"el", "gato", "come", "pan", "y", "qu\xE9", "no", "x", "y", "z"}));
   EXPECT_TRUE(CGetLanguage::SplitWords(" .,;:*(){}[]\"' ").empty());
 }
 
@@ -160,9 +160,10 @@ TEST_F(LanguageIdentificationTest, ReadsSyllableEntries) {
     uint32_t value;
   };
   const Case cases[] = {
-      {"1:40,2:7", 1, 40}, {"1:40,2:7", 2, 7},    {"1:40,2:7", 3, 0}, {"2,5:1,9", 1, 9},
-      {"1:40:2", 2, 0},    {"1:40,2", 2, 0},      {"", 1, 0},         {"1:-5", 1, 0},
-      {"1:99999999999", 1, 0x7FFFFFFFu},          {"01:3", 1, 3},
+      {"1:40,2:7", 1, 40}, {"1:40,2:7", 2, 7}, {"1:40,2:7", 3, 0},
+      {"2,5:1,9", 1, 9},   {"1:40:2", 2, 0},   {"1:40,2", 2, 0},
+      {"", 1, 0},          {"1:-5", 1, 0},     {"1:99999999999", 1, 0x7FFFFFFFu},
+      {"01:3", 1, 3},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SyllableValueOfData(c.data, c.position), c.value) << c.data << " @" << c.position;
@@ -246,7 +247,8 @@ TEST(LanguageIdentificationBundledTest, IdentifiesAParagraphOfEachLanguage) {
   };
   const Case cases[] = {
       {"Cuando llegamos a la ciudad, el hermano de mi madre nos estaba esperando en la "
-       "puerta de su casa. Nos dijo que hab\xED" "a preparado una comida para toda la familia.",
+       "puerta de su casa. Nos dijo que hab\xED"
+       "a preparado una comida para toda la familia.",
        0},
       {"When we arrived in the city, my mother's brother was waiting for us at the door of "
        "his house. He said that he had made dinner for the whole family.",

@@ -23,10 +23,14 @@ TEST(SyllablesTest, SplitsWords) {
       {"casa", {"ca", "sa"}},
       {"perro", {"pe", "rro"}},
       {"construcci\xF3n", {"cons", "truc", "ci\xF3n"}},
-      {"obst\xE1" "culo", {"obs", "t\xE1", "cu", "lo"}},
+      {"obst\xE1"
+       "culo",
+       {"obs", "t\xE1", "cu", "lo"}},
       {"ciudad", {"ciu", "dad"}},
       {"caos", {"ca", "os"}},
-      {"le\xED" "a", {"le", "\xED", "a"}},
+      {"le\xED"
+       "a",
+       {"le", "\xED", "a"}},
       {"aire", {"ai", "re"}},
       {"Paraguay", {"pa", "ra", "guay"}},
       {"hoy", {"hoy"}},
@@ -70,8 +74,18 @@ TEST(SyllablesTest, IndexOutsideTheListAndEmptyWordGiveEmptySyllables) {
 
 // Every split puts the word back together, whatever the bytes.
 TEST(SyllablesTest, SyllablesRebuildTheWord) {
-  const char* words[] = {"aaaaaa", "iuiuiu", "yyyy", "uayuay", "\xFC\xE1y\xFC" "ey",
-                         "strstr", "xxaxx", "a\xED" "a\xED" "o", "\x01\xFF\x80"};
+  const char* words[] = {"aaaaaa",
+                         "iuiuiu",
+                         "yyyy",
+                         "uayuay",
+                         "\xFC\xE1y\xFC"
+                         "ey",
+                         "strstr",
+                         "xxaxx",
+                         "a\xED"
+                         "a\xED"
+                         "o",
+                         "\x01\xFF\x80"};
   for (const char* word : words) {
     const CSyllables split(word);
     std::string joined;

@@ -37,8 +37,7 @@ class ModelSource {
 // One score per candidate language (rows) and word (columns).
 class ScoreTable {
  public:
-  ScoreTable(size_t languages, size_t words)
-      : words_(words), scores_(languages * words, 0) {}
+  ScoreTable(size_t languages, size_t words) : words_(words), scores_(languages * words, 0) {}
   size_t Languages() const { return words_ == 0 ? 0 : scores_.size() / words_; }
   size_t Words() const { return words_; }
   uint32_t& At(size_t language, size_t word) { return scores_[language * words_ + word]; }
