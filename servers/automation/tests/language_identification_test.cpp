@@ -33,8 +33,25 @@ class LanguageIdentificationTest : public ::testing::Test {
   }
   int32_t Identify(const std::string& text) { return identifier_.Identify(text, models_); }
 
+  static void Write(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder_.path())) {
+      names.push_back(e.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
   CGetLanguage identifier_;
   MemoryModels models_{3};
+  platform::system::testing::TempFolder folder_;
 };
 
 TEST_F(LanguageIdentificationTest, SplitsWordsAtSeparatorsInLowerCase) {
@@ -172,28 +189,7 @@ TEST_F(LanguageIdentificationTest, ReadsSyllableEntries) {
 
 // ---- model files ----
 
-class ModelFileTest : public ::testing::Test {
- protected:
-  static void Write(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder_.path())) {
-      names.push_back(e.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  platform::system::testing::TempFolder folder_;
-};
-
-TEST_F(ModelFileTest, UnreadableModelWithItsTextIsRebuiltThroughATemporaryFile) {
+TEST_F(LanguageIdentificationTest, UnreadableModelWithItsTextIsRebuiltThroughATemporaryFile) {
   const std::string model = folder_.path() + "/FWordEs.dic";
   Write(model, "not a dictionary");
   Write(model + ".Txt", "casa\n25\nperro\n7\n");
@@ -209,7 +205,7 @@ TEST_F(ModelFileTest, UnreadableModelWithItsTextIsRebuiltThroughATemporaryFile) 
   EXPECT_TRUE(again.OpenModel(model));
 }
 
-TEST_F(ModelFileTest, UnreadableModelWithoutTextIsLeftAndScoresZero) {
+TEST_F(LanguageIdentificationTest, UnreadableModelWithoutTextIsLeftAndScoresZero) {
   const std::string model = folder_.path() + "/FWordEs.dic";
   Write(model, "not a dictionary");
   CFrequencyDicc dicc;
@@ -236,7 +232,7 @@ TEST_F(ModelFileTest, UnreadableModelWithoutTextIsLeftAndScoresZero) {
 }
 
 // The bundled models tell a paragraph of each language.
-TEST(LanguageIdentificationBundledTest, IdentifiesAParagraphOfEachLanguage) {
+TEST_F(LanguageIdentificationTest, BundledModelsIdentifyAParagraphOfEachLanguage) {
   const std::string folder = std::string(QOB_TEST_BINARY_DIR) + "/data";
   CGetLanguage identifier;
   identifier.Configure(folder, CGetLanguage::kAllLanguages);
