@@ -2,6 +2,8 @@
 // dialog registry and the hook installation.
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 
 #include "platform/system/clipboard.h"
 #include "platform/ui/services.h"
@@ -123,7 +125,13 @@ struct ServiceHooks::Saved {
 ServiceHooks::ServiceHooks(ClipboardService* clipboard, platform::system::PumpHook pump)
     : saved_(std::make_unique<Saved>()) {
   platform::system::ClipboardTextHook read;
-  if (clipboard) read = [clipboard](std::string* text) { return clipboard->GetText(text); };
+  if (clipboard) {
+    read = [clipboard]() -> std::optional<std::string> {
+      std::string text;
+      if (!clipboard->GetText(&text)) return std::nullopt;
+      return text;
+    };
+  }
   saved_->clipboard = platform::system::SetClipboardTextHook(std::move(read));
   if (pump) {
     saved_->pump = platform::system::SetPumpHook(std::move(pump));

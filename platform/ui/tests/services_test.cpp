@@ -212,16 +212,13 @@ TEST(UiServicesTest, FakesAnswerTheirQueuesAndRecordTheirCalls) {
 }
 
 TEST(UiServicesTest, TheFakeBundleInstallsItsClockClipboardAndPump) {
-  std::string text = "untouched";
   {
     FakeServices fakes;
     const UiServices services = fakes.services();
     EXPECT_EQ(services.url_opener, &fakes.url_opener);
-    EXPECT_FALSE(platform::system::ReadClipboardText(&text));  // empty clipboard
-    EXPECT_EQ(text, "untouched");
+    EXPECT_EQ(platform::system::ClipboardText(), std::nullopt);  // empty clipboard
     fakes.clipboard.text = "from the fake";
-    EXPECT_TRUE(platform::system::ReadClipboardText(&text));
-    EXPECT_EQ(text, "from the fake");
+    EXPECT_EQ(platform::system::ClipboardText(), "from the fake");
 
     const uint64_t start = platform::system::TickCount64();
     platform::system::Sleep(60000);  // costs nothing
@@ -233,7 +230,7 @@ TEST(UiServicesTest, TheFakeBundleInstallsItsClockClipboardAndPump) {
     EXPECT_TRUE(fakes.launcher.launched.empty());
   }
   // Gone with the bundle: no clipboard, the system clock.
-  EXPECT_FALSE(platform::system::ReadClipboardText(&text));
+  EXPECT_EQ(platform::system::ClipboardText(), std::nullopt);
   EXPECT_EQ(platform::system::SetClock(nullptr), nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "list_dicts.h"
 #include "single_dict.h"
 #include "translate.h"
+#include "trd_parse.h"
 #include "type_library.h"
 #include "user_translate.h"
 
@@ -25,7 +26,8 @@ constexpr GlosshubClass kClasses[] = {
      &CTranslate::ClassObject},
     {"UserTranslate", CLSID_UserTranslate, "IUserTranslate", IUserTranslate::kIid,
      "CUserTranslate", 1015, &CUserTranslate::ClassObject},
-    {"TrdParse", CLSID_TrdParse, "ITrdParse", ITrdParse::kIid, "CTrdParse", 1010, nullptr},
+    {"TrdParse", CLSID_TrdParse, "ITrdParse", ITrdParse::kIid, "CTrdParse", 1010,
+     &CTrdParse::ClassObject},
     {"HtmlModify", CLSID_HtmlModify, "IHtmlModify", IHtmlModify::kIid, "CHtmlModify", 1012,
      nullptr},
     {"VlmDict", CLSID_VlmDict, "IVlmDict", IVlmDict::kIid, "CCSingleDict", 1013,

@@ -84,9 +84,7 @@ TEST_F(WxBundleTest, TextWithAccentAndEuroRoundTripsThroughTheClipboard) {
   ASSERT_TRUE(clipboard.GetText(&text));
   EXPECT_EQ(text, "caf\xE9 \x80 5");
   // The same text through the platform's hook, as the parsing server reads it.
-  text.clear();
-  ASSERT_TRUE(platform::system::ReadClipboardText(&text));
-  EXPECT_EQ(text, "caf\xE9 \x80 5");
+  EXPECT_EQ(platform::system::ClipboardText(), "caf\xE9 \x80 5");
 
   const std::string png = SmallPng();
   ASSERT_TRUE(clipboard.SetPicture(png));
