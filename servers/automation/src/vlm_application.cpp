@@ -9,6 +9,7 @@
 #include "module.h"
 #include "platform/component/activation.h"
 #include "platform/component/conventions.h"
+#include "stored_number.h"
 #include "product_identification.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/ini_file.h"
@@ -16,7 +17,6 @@
 #include "qob/common/path_text.h"
 #include "qob/common/system_info.h"
 #include "qob/common/windows_values.h"
-#include "qob/pattern/text_utils.h"
 
 namespace lingoport {
 
@@ -34,8 +34,6 @@ namespace {
 Bstr B(std::string_view text) { return Bstr::FromAnsi(text); }
 
 int32_t RootValue(HKEY root) { return static_cast<int32_t>(root); }
-
-int32_t NumberOf(std::string_view text) { return static_cast<int32_t>(qob::LeadingInteger(text)); }
 
 }  // namespace
 
@@ -281,7 +279,7 @@ HRESULT CVlmApplication::InitAppCustom(BSTR ini_file, int32_t ifaz_lng, int32_t*
     common::CIniFile definitions(&pool);
     if (!definitions.Load(path)) return S_OK;
     const auto text = [&](std::string_view key) { return definitions.ReadKey("Definitions", key); };
-    const auto number = [&](std::string_view key) { return NumberOf(text(key)); };
+    const auto number = [&](std::string_view key) { return StoredNumber(text(key)); };
     app_type_ = number("AppType");
     context_.hkey_root = static_cast<HKEY>(number("HKeyRoot"));
     app_reg_ = text("AppReg");
@@ -340,7 +338,7 @@ int32_t CVlmApplication::ValidateIfazLng(int32_t ifaz_lng) {
 int32_t CVlmApplication::SavedIfazLng() {
   if (!settings_) return 1;
   const std::string saved = SettingText("Options", "User_Language");
-  if (!saved.empty()) return NumberOf(saved);
+  if (!saved.empty()) return StoredNumber(saved);
   // The installed language counts only where it was written: a missing
   // value would read as 0 (Spanish) while CallUrl shows English.
   if (!settings_access_.ExistRegVar(context_.hkey_root, company_reg_, "InstallLanguage")) return 1;

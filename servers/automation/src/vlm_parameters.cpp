@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/component/conventions.h"
+#include "stored_number.h"
 #include "platform/system/clock.h"
-#include "qob/pattern/text_utils.h"
 #include "vlm_application.h"
 
 namespace lingoport {
@@ -68,8 +68,6 @@ constexpr int32_t kParamTaskTime = 0x40000;
 constexpr unsigned kRibbonTemplateId = 1009;
 // A SYSTEMTIME: eight little-endian 16-bit fields.
 constexpr size_t kSystemTimeBytes = 16;
-
-int32_t NumberOf(std::string_view text) { return static_cast<int32_t>(qob::LeadingInteger(text)); }
 
 // The local time as a SYSTEMTIME (year, month, day of week, day, hour,
 // minute, second, milliseconds 0).
@@ -182,7 +180,7 @@ HRESULT CVlmApplication::GetParamLong(int32_t param, int32_t* ret) {
       case kParamTrdSize: {
         // Only a usable value is written; the caller's stays otherwise.
         const std::string text = SettingText("Options", "TrdSize");
-        if (!text.empty() && NumberOf(text) != 0) *ret = NumberOf(text);
+        if (!text.empty() && StoredNumber(text) != 0) *ret = StoredNumber(text);
         break;
       }
       case kParamIfazLng: *ret = context_.ifaz_lng; break;
@@ -193,7 +191,7 @@ HRESULT CVlmApplication::GetParamLong(int32_t param, int32_t* ret) {
       case kParamAppType: *ret = app_type_; break;
       case kParamAppFlags: *ret = app_flags_; break;
       case kParamAuxLong: *ret = aux_long_; break;
-      case kParamTaskExecute: *ret = NumberOf(SettingText("ProductUpdate", "TaskExecute")); break;
+      case kParamTaskExecute: *ret = StoredNumber(SettingText("ProductUpdate", "TaskExecute")); break;
       case kParamOptionTabs: *ret = option_tabs_; break;
       default:
         if (options_) options_->GetParamLong(param & kOptionsMask, ret);
