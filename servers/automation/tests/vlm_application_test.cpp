@@ -32,12 +32,18 @@ TEST_F(VlmApplicationTest, TheInterfaceLanguageOfAnIdentification) {
     std::vector<const char*> catalogues;
     int32_t asked;
     int32_t loaded;
+    int32_t saved;  // ReadIfazLng
   } cases[] = {
-      {"[Options]\r\nUser_Language = 2\r\n", {"En", "It"}, 7, 2},  // out of range: the saved one
-      {"", {"En", "Es"}, 3, 1},                                    // no German: English
-      {"", {"En", "Es"}, -1, 1},                       // nothing saved or installed: English
-      {"[\\]\r\nInstallLanguage = 0\r\n", {"En", "Es"}, -1, 0},  // the installed language
-      {"[\\]\r\nInstallLanguage = 4\r\n[Options]\r\nUser_Language = 0\r\n", {"En", "Es"}, -1, 0},
+      // Out of range: the saved language.
+      {"[Options]\r\nUser_Language = 2\r\n", {"En", "It"}, 7, 2, 2},
+      // No German catalogue: English.
+      {"", {"En", "Es"}, 3, 1, 1},
+      // Nothing saved, nothing installed: English, not Spanish.
+      {"", {"En", "Es"}, -1, 1, 1},
+      // The installed language, under the company key.
+      {"[\\]\r\nInstallLanguage = 0\r\n", {"En", "Es"}, -1, 0, 0},
+      // The saved language before the installed one.
+      {"[\\]\r\nInstallLanguage = 4\r\n[Options]\r\nUser_Language = 0\r\n", {"En", "Es"}, -1, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.settings) + " asked " + std::to_string(c.asked));
@@ -53,7 +59,7 @@ TEST_F(VlmApplicationTest, TheInterfaceLanguageOfAnIdentification) {
     EXPECT_EQ(Log().options_inits, 1);
     int32_t saved = -7;
     EXPECT_EQ(app->ReadIfazLng(&saved), S_OK);
-    EXPECT_EQ(saved, c.asked < 0 || c.asked > 4 ? c.loaded : saved);
+    EXPECT_EQ(saved, c.saved);
   }
 }
 
