@@ -123,11 +123,7 @@ TEST_F(LingoportRegistrationTest, ProgIdsResolveAndUnbuiltClassesAreNotAvailable
   CLSID clsid{};
   ASSERT_EQ(ClsidFromProgId("Lingoport.VlmApplication", clsid), S_OK);
   EXPECT_EQ(clsid, CLSID_VlmApplication);
-<<<<<<< HEAD
-  const std::set<std::string> built = {"AppSettings", "VlmLanguage"};
-=======
-  const std::set<std::string> built = {"AppSettings", "VlmApplication"};
->>>>>>> common-a
+  const std::set<std::string> built = {"AppSettings", "VlmApplication", "VlmLanguage"};
   for (const ClassRow& r : kRows) {
     IUnknown* object = nullptr;
     ASSERT_EQ(ClsidFromProgId(std::string("Lingoport.") + r.name + ".1", clsid), S_OK);
