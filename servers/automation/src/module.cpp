@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app_options.h"
 #include "app_settings.h"
 #include "type_library.h"
 #include "vlm_language.h"
@@ -25,7 +26,7 @@ constexpr LingoportClass kClasses[] = {
     {"UserInterface", CLSID_UserInterface, "IUserInterface", IUserInterface::kIid,
      "CUserInterface", 1009, nullptr},
     {"AppOptions", CLSID_AppOptions, "IAppOptions", IAppOptions::kIid, "CAppOptions", 1011,
-     nullptr},
+     &CAppOptions::ClassObject},
     {"VlmLanguage", CLSID_VlmLanguage, "IVlmLanguage", IVlmLanguage::kIid, "CVlmLanguage", 1012,
      &CVlmLanguage::ClassObject},
     {"VlmTranslation", CLSID_VlmTranslation, "IVlmTranslation", IVlmTranslation::kIid,

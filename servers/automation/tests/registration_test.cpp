@@ -123,7 +123,8 @@ TEST_F(LingoportRegistrationTest, ProgIdsResolveAndUnbuiltClassesAreNotAvailable
   CLSID clsid{};
   ASSERT_EQ(ClsidFromProgId("Lingoport.VlmApplication", clsid), S_OK);
   EXPECT_EQ(clsid, CLSID_VlmApplication);
-  const std::set<std::string> built = {"AppSettings", "VlmApplication", "VlmLanguage"};
+  const std::set<std::string> built = {"AppOptions", "AppSettings", "VlmApplication",
+                                       "VlmLanguage"};
   for (const ClassRow& r : kRows) {
     IUnknown* object = nullptr;
     ASSERT_EQ(ClsidFromProgId(std::string("Lingoport.") + r.name + ".1", clsid), S_OK);
@@ -159,10 +160,6 @@ TEST_F(LingoportRegistrationTest, AppSettingsIsCreatedByItsProgId) {
 
 TEST_F(LingoportRegistrationTest, TheApplicationObjectIsCreatedByItsProgIdOverTheRealSettings) {
   ASSERT_EQ(Run(false), S_OK);
-  // The options object is not built yet: its class names the fakes.
-  reg::WriteString(Hive::kClassesRoot,
-                   "CLSID\\" + GuidToString(CLSID_AppOptions) + "\\InprocServer32", "",
-                   BuiltFile("liblingoport_fake_companions.so"));
   platform::system::testing::ScopedEnv documents("QOB_FOLDER_COMMON_DOCUMENTS", Folder() + "/documents");
   CLSID clsid{};
   ASSERT_EQ(ClsidFromProgId("Lingoport.VlmApplication", clsid), S_OK);
@@ -182,6 +179,19 @@ TEST_F(LingoportRegistrationTest, TheApplicationObjectIsCreatedByItsProgIdOverTh
   std::string saved;
   platform::system::ReadWholeFile(Folder() + "/documents/Velmora/VlmSettings.ini", saved);
   EXPECT_EQ(saved, "[Options]\r\nUser_Language = 1\r\n");
+  // The options object is the server's own too, over the built catalogue:
+  // all fourteen directions of its list and its five text languages.
+  ComPtr<IAppOptions> options;
+  ASSERT_EQ(app->GetIAppOptions(options.Put()), S_OK);
+  int32_t count = 0;
+  ASSERT_EQ(options->GetTrdLangCount(&count), S_OK);
+  EXPECT_EQ(count, 14);
+  ASSERT_EQ(options->GetTxtLangCount(&count), S_OK);
+  EXPECT_EQ(count, 5);
+  // The language object reaches the real options through the application.
+  ComPtr<IVlmLanguage> language_object;
+  ASSERT_EQ(app->GetIVlmLanguage(language_object.Put()), S_OK);
+  EXPECT_TRUE(language_object);
 }
 
 TEST_F(LingoportRegistrationTest, CanUnloadOnlyWithoutObjectsOrLocks) {
