@@ -42,8 +42,7 @@ class SettingsAccess {
   // none does.
   virtual std::string FindRegistryVar(std::string_view name, std::string_view suffix) = 0;
   // A variable of a plain section of the settings file; empty when missing.
-  virtual std::string ReadSettingsFileDataStr(std::string_view section,
-                                              std::string_view name) = 0;
+  virtual std::string ReadSettingsFileDataStr(std::string_view section, std::string_view name) = 0;
 };
 
 // One application object's identification state.

@@ -108,7 +108,8 @@ DocTypeData DocTypeTable::DataOf(std::string_view row) const {
     std::string path = qob::common::MakePath(program_folder_, converter);
     // A converter is only ever taken from the program's own folder, never
     // from the current one.
-    if (IsAbsolutePathText(program_folder_) && qob::common::FileExists(path)) data.path_cnv = std::move(path);
+    if (IsAbsolutePathText(program_folder_) && qob::common::FileExists(path))
+      data.path_cnv = std::move(path);
   }
   return data;
 }
@@ -184,7 +185,8 @@ std::string DocTypeTable::GetSaveFileName(int32_t type, std::string_view file_na
   size_t file_start = file_name.size();
   while (file_start > 0 && !IsSeparatorOrDrive(file_name[file_start - 1])) --file_start;
   const size_t dot = file_name.rfind('.');
-  const size_t base_end = dot != std::string_view::npos && dot >= file_start ? dot : file_name.size();
+  const size_t base_end =
+      dot != std::string_view::npos && dot >= file_start ? dot : file_name.size();
   std::string result(file_name.substr(0, base_end));
   if (!ext.empty()) {
     if (ext.front() != '.') result += '.';

@@ -30,10 +30,10 @@ int32_t ReadTypeNumber(std::string_view field);
 
 // What the table says of one type.
 struct DocTypeData {
-  std::string doc_type;        // display name; empty when no row was found
+  std::string doc_type;           // display name; empty when no row was found
   std::string path_cnv = "FIND";  // empty: no converter; "FIND": not found
-  int32_t save = 0;            // 1 when documents can be saved in the type
-  std::string ext;             // extension without its dot
+  int32_t save = 0;               // 1 when documents can be saved in the type
+  std::string ext;                // extension without its dot
 };
 
 // What SelectFileType found.

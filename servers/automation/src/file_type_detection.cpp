@@ -38,9 +38,9 @@ struct ExtensionType {
 // ".rtf" and ".wri" give the types their content gives, so that an empty
 // or signature-less RTF file stays RTF.
 constexpr ExtensionType kExtensions[] = {
-    {".doc", kDocWord}, {".docx", kDocDocx}, {".pdf", kDocPdf}, {".txt", kDocText},
-    {".htm", kDocHtml}, {".html", kDocHtml}, {".xls", 8},       {".wpd", 9},
-    {".ws", 10},        {".wps", 11},        {".wsd", 14},      {".rtf", kDocRtf},
+    {".doc", kDocWord},  {".docx", kDocDocx}, {".pdf", kDocPdf}, {".txt", kDocText},
+    {".htm", kDocHtml},  {".html", kDocHtml}, {".xls", 8},       {".wpd", 9},
+    {".ws", 10},         {".wps", 11},        {".wsd", 14},      {".rtf", kDocRtf},
     {".wri", kDocWrite},
 };
 

@@ -70,7 +70,8 @@ bool IsAbsolutePathText(std::string_view path) {
 }
 
 std::string LocateCommonFilesDir(const AppContext& context) {
-  const std::string shared = MakePath(qob::common::GetWindowsValue("CommonFilesDir"), "Velmora Shared");
+  const std::string shared =
+      MakePath(qob::common::GetWindowsValue("CommonFilesDir"), "Velmora Shared");
   for (int major = 10; major >= 6; --major) {
     for (int minor = 9; minor >= 0; --minor) {
       char version[32];
@@ -109,9 +110,9 @@ bool LocateFilePath(const AppContext& context, std::string_view name, std::strin
   return true;
 }
 
-std::string GetFileFormatPath(const AppContext& context, std::string_view format,
-                              int32_t ifaz_lng, std::string_view module_name,
-                              std::string_view reg_var_name, std::string_view alt_path) {
+std::string GetFileFormatPath(const AppContext& context, std::string_view format, int32_t ifaz_lng,
+                              std::string_view module_name, std::string_view reg_var_name,
+                              std::string_view alt_path) {
   if (ifaz_lng < 0) ifaz_lng = context.ifaz_lng;
   // The interface language as the source of a direction whose target is 0.
   const std::string name = FormatDirection(format, MakeTrdLang(ifaz_lng, 0));

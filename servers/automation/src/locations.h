@@ -49,9 +49,9 @@ bool LocateFilePath(const AppContext& context, std::string_view name, std::strin
 // CommonFilesDir; then the path held by the interface variable
 // `reg_var_name`; then beside `alt_path`. When none exists, the path beside
 // the module.
-std::string GetFileFormatPath(const AppContext& context, std::string_view format,
-                              int32_t ifaz_lng, std::string_view module_name,
-                              std::string_view reg_var_name, std::string_view alt_path);
+std::string GetFileFormatPath(const AppContext& context, std::string_view format, int32_t ifaz_lng,
+                              std::string_view module_name, std::string_view reg_var_name,
+                              std::string_view alt_path);
 
 // The variable `name` of the first find key that holds it with the suffix
 // "Interface<IfazLng>"; empty when none does.

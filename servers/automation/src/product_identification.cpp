@@ -39,7 +39,8 @@ std::string Trimmed(std::string_view path) {
 }
 
 bool BeginsWithSoftware(std::string_view path) {
-  return path.size() > kSoftware.size() && EqualsNoCase(path.substr(0, kSoftware.size()), kSoftware) &&
+  return path.size() > kSoftware.size() &&
+         EqualsNoCase(path.substr(0, kSoftware.size()), kSoftware) &&
          IsSeparator(path[kSoftware.size()]);
 }
 
@@ -109,10 +110,11 @@ int32_t IdentifyProductFromPath(std::string_view path) {
     const std::string tail = GetKeyTail(current);
     for (const ProductRow& row : ProductTable()) {
       if (!NamesProgram(tail, row.name)) continue;
-      if (!row.required_file.empty() &&
-          !qob::common::FileExists(qob::common::MakePath(GetCompanyKey(current), row.required_file)))
+      if (!row.required_file.empty() && !qob::common::FileExists(qob::common::MakePath(
+                                            GetCompanyKey(current), row.required_file)))
         continue;
-      if (row.app_type == 10 || row.app_type == 30) return AppTypeFromInstalledProducts(row.registry_root);
+      if (row.app_type == 10 || row.app_type == 30)
+        return AppTypeFromInstalledProducts(row.registry_root);
       return row.app_type;
     }
     if (kind != FileKind::kRegular) return 0;

@@ -64,8 +64,8 @@ struct ProductSignatureRow {
   std::span<const std::string_view> excluded;
 };
 
-std::span<const ProductRow> ProductTable();          // 43 rows
-std::span<const ProductExeRow> ProductExeTable();    // 7 rows
+std::span<const ProductRow> ProductTable();                    // 43 rows
+std::span<const ProductExeRow> ProductExeTable();              // 7 rows
 std::span<const ProductSignatureRow> ProductSignatureTable();  // 7 rows
 
 // The registry root and the name joined by one backslash

@@ -15,9 +15,9 @@ struct UrlDefault {
 };
 
 constexpr UrlDefault kUrlDefaults[] = {
-    {"UrlCompany", "/Default.aspx"},      {"UrlVerbforges", "/ServiceConj.aspx"},
+    {"UrlCompany", "/Default.aspx"},        {"UrlVerbforges", "/ServiceConj.aspx"},
     {"UrlDictionary", "/ServiceDict.aspx"}, {"UrlHumanTrd", "/Default.aspx"},
-    {"UrlPUpdate", "/ProdUpdate.asp"},    {"UrlHalvernDict", "/down_halvern.asp"},
+    {"UrlPUpdate", "/ProdUpdate.asp"},      {"UrlHalvernDict", "/down_halvern.asp"},
 };
 constexpr std::string_view kMailKey = "EMailCompany";
 

@@ -21,22 +21,24 @@ AppSettingsAccess::AppSettingsAccess(IAppSettings* settings) : settings_(setting
 
 bool AppSettingsAccess::ExistRegKey(HKEY root, std::string_view key_path) {
   int32_t exist = 0;
-  return settings_ && Succeeded(settings_->ExistRegKey(RootValue(root), In(key_path).Get(), &exist)) &&
+  return settings_ &&
+         Succeeded(settings_->ExistRegKey(RootValue(root), In(key_path).Get(), &exist)) &&
          exist != 0;
 }
 
 bool AppSettingsAccess::ExistRegVar(HKEY root, std::string_view key_path, std::string_view name) {
   int32_t exist = 0;
   return settings_ &&
-         Succeeded(settings_->ExistRegVar(RootValue(root), In(key_path).Get(), In(name).Get(), &exist)) &&
+         Succeeded(
+             settings_->ExistRegVar(RootValue(root), In(key_path).Get(), In(name).Get(), &exist)) &&
          exist != 0;
 }
 
 std::string AppSettingsAccess::ReadRegKeyStr(HKEY root, std::string_view key_path,
                                              std::string_view name) {
   Bstr data;
-  if (!settings_ ||
-      !Succeeded(settings_->ReadRegKeyStr(RootValue(root), In(key_path).Get(), In(name).Get(), data.Put())))
+  if (!settings_ || !Succeeded(settings_->ReadRegKeyStr(RootValue(root), In(key_path).Get(),
+                                                        In(name).Get(), data.Put())))
     return {};
   return BstrToAnsi(data.Get());
 }
@@ -51,7 +53,8 @@ bool AppSettingsAccess::GetRegistryOptionStr(std::string_view name, std::string&
 
 std::string AppSettingsAccess::FindRegistryVar(std::string_view name, std::string_view suffix) {
   Bstr key;
-  if (!settings_ || !Succeeded(settings_->FindRegistryVar(In(name).Get(), In(suffix).Get(), key.Put())))
+  if (!settings_ ||
+      !Succeeded(settings_->FindRegistryVar(In(name).Get(), In(suffix).Get(), key.Put())))
     return {};
   return BstrToAnsi(key.Get());
 }

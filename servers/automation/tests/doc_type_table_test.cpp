@@ -4,16 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "app.h"
-#include "doc_type_methods.h"
-#include "platform/component/bstr.h"
-
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
 #include <string>
 
+#include "app.h"
+#include "doc_type_methods.h"
+#include "platform/component/bstr.h"
 #include "test_support.h"
 
 namespace lingoport {
@@ -33,9 +32,9 @@ DocTypeTable::StringSource SourceOf(Strings strings) {
 }
 
 const Strings kRows = {
-    {600, "3|rtf|Rich Text||S"},    {601, "2|docx|Word document|libconv.so|"},
+    {600, "3|rtf|Rich Text||S"},         {601, "2|docx|Word document|libconv.so|"},
     {602, "1|doc|Word 97|missing.so|s"}, {603, "5|wri|Write"},
-    {604, " 7 |htm|Web page||S"},   {605, "6|txt|Plain text||"},
+    {604, " 7 |htm|Web page||S"},        {605, "6|txt|Plain text||"},
 };
 
 class DocTypeTableTest : public ::testing::Test {
@@ -76,8 +75,9 @@ TEST_F(DocTypeTableTest, RowsByTypeAndByPosition) {
   }
 
   // A row with fewer than two "|" ends the table there.
-  const DocTypeTable cut(SourceOf({{600, "3|rtf|Rich Text||S"}, {601, "5|wri"}, {602, "6|txt|Text||"}}),
-                         folder_.path());
+  const DocTypeTable cut(
+      SourceOf({{600, "3|rtf|Rich Text||S"}, {601, "5|wri"}, {602, "6|txt|Text||"}}),
+      folder_.path());
   EXPECT_EQ(cut.GetDocTypeData(5).doc_type, "");
   EXPECT_EQ(cut.GetDocTypeData(6).path_cnv, "FIND");
   EXPECT_EQ(cut.GetDocTypeData(-1).doc_type, "");
@@ -96,7 +96,13 @@ TEST_F(DocTypeTableTest, RowFieldsAndTypeNumbers) {
   EXPECT_FALSE(SplitDocTypeRow(""));
 
   const std::pair<const char*, int32_t> numbers[] = {
-      {"3", 3},   {" \t12abc", 12}, {"-4", -4}, {"+7", 7}, {"x1", 0}, {"", 0}, {"-", 0},
+      {"3", 3},
+      {" \t12abc", 12},
+      {"-4", -4},
+      {"+7", 7},
+      {"x1", 0},
+      {"", 0},
+      {"-", 0},
       {"99999999999", std::numeric_limits<int32_t>::max()},
       {"-99999999999", std::numeric_limits<int32_t>::min()},
   };
@@ -184,12 +190,14 @@ TEST_F(DocTypeTableTest, TheOptionsMethodsHandOutTheTablesAnswers) {
   Bstr doc_type, path_cnv, ext, text;
   int32_t save = -1, number = 0, new_text = -1;
 
-  ASSERT_EQ(doc_types::GetDocTypeData(table_, 2, doc_type.Put(), path_cnv.Put(), &save, ext.Put()), S_OK);
+  ASSERT_EQ(doc_types::GetDocTypeData(table_, 2, doc_type.Put(), path_cnv.Put(), &save, ext.Put()),
+            S_OK);
   EXPECT_EQ(BstrToAnsi(doc_type.Get()), "Word document");
   EXPECT_EQ(BstrToAnsi(path_cnv.Get()), folder_.path() + "/libconv.so");
   EXPECT_EQ(save, 0);
   EXPECT_EQ(BstrToAnsi(ext.Get()), "docx");
-  EXPECT_EQ(doc_types::GetDocTypeData(table_, 2, doc_type.Put(), nullptr, &save, ext.Put()), E_POINTER);
+  EXPECT_EQ(doc_types::GetDocTypeData(table_, 2, doc_type.Put(), nullptr, &save, ext.Put()),
+            E_POINTER);
 
   ASSERT_EQ(doc_types::GetDocFilterString(table_, 0, text.Put()), S_OK);
   EXPECT_EQ(BstrToAnsi(text.Get()), table_.GetDocFilterString(0));
@@ -200,18 +208,20 @@ TEST_F(DocTypeTableTest, TheOptionsMethodsHandOutTheTablesAnswers) {
   ASSERT_EQ(doc_types::GetSaveFilter(table_, 5, &number), S_OK);
   EXPECT_EQ(number, 3);
   EXPECT_EQ(doc_types::GetSaveFilter(table_, 5, nullptr), E_POINTER);
-  ASSERT_EQ(doc_types::GetSaveFileName(table_, 7, Bstr::FromAnsi("C:\\a\\b.txt").Get(), text.Put()), S_OK);
+  ASSERT_EQ(doc_types::GetSaveFileName(table_, 7, Bstr::FromAnsi("C:\\a\\b.txt").Get(), text.Put()),
+            S_OK);
   EXPECT_EQ(BstrToAnsi(text.Get()), "C:\\a\\b.htm");
 
   const std::string file = folder_.path() + "/x.doc";
   std::ofstream(file) << "{\\rtf1}";
-  ASSERT_EQ(doc_types::SelectFileType(table_, Bstr::FromAnsi(file).Get(), 19, path_cnv.Put(), &new_text,
-                                      &number),
+  ASSERT_EQ(doc_types::SelectFileType(table_, Bstr::FromAnsi(file).Get(), 19, path_cnv.Put(),
+                                      &new_text, &number),
             S_OK);
   EXPECT_EQ(number, 3);
   EXPECT_EQ(new_text, 0);
   EXPECT_EQ(BstrToAnsi(path_cnv.Get()), "");
-  EXPECT_EQ(doc_types::SelectFileType(table_, nullptr, 19, path_cnv.Put(), nullptr, &number), E_POINTER);
+  EXPECT_EQ(doc_types::SelectFileType(table_, nullptr, 19, path_cnv.Put(), nullptr, &number),
+            E_POINTER);
 
   // The server's own table follows its loaded catalogue.
   ASSERT_EQ(CLingoportApp::Instance().LoadResourceModule(1), 1);

@@ -1,5 +1,7 @@
 // File-type detection on real files: signatures before extensions, empty
 // files, files that do not open as regular files, and a given type.
+#include "file_type_detection.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +11,6 @@
 #include <string>
 
 #include "doc_type_table.h"
-#include "file_type_detection.h"
 #include "test_support.h"
 
 namespace lingoport {
@@ -132,9 +133,9 @@ TEST(FileTypeSignatureTest, SignaturesAndExtensions) {
   EXPECT_EQ(DocTypeBySignature("\xDB\xA5\x2D"sv), 19);
   EXPECT_EQ(DocTypeBySignature("\xDB\xA5\x2D\x00"sv), 12);
   const std::pair<const char*, int32_t> extensions[] = {
-      {"a.doc", 1},  {"a.DOCX", 2}, {"a.pdf", 4},          {"a.txt", 6},  {"a.htm", 7},
-      {"a.Html", 7}, {"a.xls", 8},  {"a.wpd", 9},          {"a.ws", 10},  {"a.wps", 11},
-      {"a.wsd", 14}, {"a.rtf", 3},  {"a.wri", 5},          {"a.abc", 19}, {"a", 19},
+      {"a.doc", 1},       {"a.DOCX", 2},    {"a.pdf", 4},      {"a.txt", 6},  {"a.htm", 7},
+      {"a.Html", 7},      {"a.xls", 8},     {"a.wpd", 9},      {"a.ws", 10},  {"a.wps", 11},
+      {"a.wsd", 14},      {"a.rtf", 3},     {"a.wri", 5},      {"a.abc", 19}, {"a", 19},
       {"C:\\x.y\\a", 19}, {"/x.doc/a", 19}, {"a.doc.bak", 19}, {"", 19},
   };
   for (const auto& [path, type] : extensions) EXPECT_EQ(DocTypeByExtension(path), type) << path;

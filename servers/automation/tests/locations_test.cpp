@@ -1,6 +1,8 @@
 // Locations: files by name, the shared engine folder, the product folders,
 // language-dependent files, interface variables, service addresses and
 // product programs; and the direction formatter they use.
+#include "locations.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,7 +12,6 @@
 #include "app_context_fixture.h"
 #include "direction_format.h"
 #include "direction_list.h"
-#include "locations.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/path_text.h"
 #include "qob/common/registry_helpers.h"
@@ -68,8 +69,8 @@ TEST_F(LocationsTest, LocateFilePathTakesTheFirstFolderInOrder) {
     for (const char* folder : {"server", "program", "pf", "cf", "common", "windows"})
       fs::remove_all(Path(folder));
     for (const char* folder : c.copies) Touch(std::string(folder) + "/Qob.dll");
-    const std::string expected = *c.expected ? Path(std::string(c.expected) + "/Qob.dll")
-                                             : "(not found: Qob.dll)";
+    const std::string expected =
+        *c.expected ? Path(std::string(c.expected) + "/Qob.dll") : "(not found: Qob.dll)";
     EXPECT_EQ(Located("Qob.dll"), expected) << c.expected;
   }
   EXPECT_EQ(Located(""), "(not found: )");
@@ -169,14 +170,16 @@ TEST_F(LocationsTest, GetFileFormatPathLooksBesideTheModuleThenTheProductFolders
             Path("other/Another.chm"));
   EXPECT_EQ(GetFileFormatPath(context_, format, -1, "", "Missing", Path("alt/doc.rtf")),
             Path("alt/" + name));
-  EXPECT_EQ(GetFileFormatPath(context_, format, -1, "", "Missing", Path("elsewhere/doc.rtf")), first);
+  EXPECT_EQ(GetFileFormatPath(context_, format, -1, "", "Missing", Path("elsewhere/doc.rtf")),
+            first);
   ScopedCurrentFolder here(folder_.path());
   EXPECT_EQ(GetFileFormatPath(context_, format, -1, "", "Relative", ""), first);
 }
 
 TEST_F(LocationsTest, InterfaceVariablesFollowTheInterfaceLanguage) {
-  WriteSettings("[\\Velmora Translator 5.0\\Interface2]\nManual=It.pdf\n"
-                "[\\Interface1]\nManual=En.pdf\n");
+  WriteSettings(
+      "[\\Velmora Translator 5.0\\Interface2]\nManual=It.pdf\n"
+      "[\\Interface1]\nManual=En.pdf\n");
   context_.ifaz_lng = 2;
   EXPECT_EQ(GetInterfaceVar(context_, "Manual"), "It.pdf");
   context_.ifaz_lng = 1;  // only the company key has it
@@ -212,10 +215,13 @@ TEST_F(LocationsTest, UrlAddressesFromSettingsOptionsAndDefaults) {
 }
 
 TEST_F(LocationsTest, GetProductPathReadsTheFamilysProgramFolder) {
-  WriteSettings("[\\Velmora Translator 4.5]\nProductName=T\n"
-                "[\\Velmora Translator 5.0]\nProgramFilesDir=" + Path("Tr") + "\n"
-                "[\\Velmora Web 5.0]\nProgramFilesDir=web\n"
-                "[\\Halvern 5.0]\nProgramFilesDir=C:\\Halvern\n");
+  WriteSettings(
+      "[\\Velmora Translator 4.5]\nProductName=T\n"
+      "[\\Velmora Translator 5.0]\nProgramFilesDir=" +
+      Path("Tr") +
+      "\n"
+      "[\\Velmora Web 5.0]\nProgramFilesDir=web\n"
+      "[\\Halvern 5.0]\nProgramFilesDir=C:\\Halvern\n");
   const struct {
     int32_t app_type;
     int32_t ifaz_lng;
@@ -255,7 +261,8 @@ TEST(DirectionFormatTest, FillsTwoAcronymsAndLeavesEverythingElse) {
       {"%%s", MakeTrdLang(1, 0), "%En"},
       {"", MakeTrdLang(0, 1), ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(FormatDirection(c.pattern, c.trd_lang), c.expected) << c.pattern;
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatDirection(c.pattern, c.trd_lang), c.expected) << c.pattern;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Product identification and the product tables: programs, folders and
 // product keys, the installed rows, key parts and names.
+#include "product_identification.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -8,7 +10,6 @@
 
 #include "app_context_fixture.h"
 #include "platform/system/paths.h"
-#include "product_identification.h"
 
 namespace lingoport {
 namespace {
@@ -45,16 +46,24 @@ TEST_F(ProductIdentificationTest, IdentifiesProgramsFoldersAndKeys) {
       {"program by name", {"TolvaneEn.exe"}, "", "p/TolvaneEn.exe", 2},
       {"program without .exe", {"TolvaneEn"}, "", "p/TolvaneEn", 2},
       {"a missing file named in no row", {}, "", "p/TolvaneEn.exe.bak", 0},
-      {"tool beside the suite", {}, "[\\Other 1.0]\nA=1\n[\\Velmora Suite 5.0]\nA=1\n",
-       "p/VlmOptions.exe", 6},
+      {"tool beside the suite",
+       {},
+       "[\\Other 1.0]\nA=1\n[\\Velmora Suite 5.0]\nA=1\n",
+       "p/VlmOptions.exe",
+       6},
       {"tool with no family installed", {}, "[\\Other 5.0]\nA=1\n", "p/VlmOptions.exe", 0},
       {"other program beside the translator", {"TolvaneIt.exe", "helper"}, "", "p/helper", 2},
-      {"beside the translator and the assistant", {"TolvaneIt.exe", "Sidekin.exe", "helper"}, "",
-       "p/helper", 0},
+      {"beside the translator and the assistant",
+       {"TolvaneIt.exe", "Sidekin.exe", "helper"},
+       "",
+       "p/helper",
+       0},
       {"beside programs without .exe", {"TolvaneIt", "Sidekin", "helper"}, "", "p/helper", 0},
       {"beside all five programs",
-       {"TolvaneIt.exe", "Sidekin.exe", "Sarnet.exe", "Kestrow.exe", "VlmOffice.exe", "helper"}, "",
-       "p/helper", 2},
+       {"TolvaneIt.exe", "Sidekin.exe", "Sarnet.exe", "Kestrow.exe", "VlmOffice.exe", "helper"},
+       "",
+       "p/helper",
+       2},
       {"folder of the assistant", {"Sidekin"}, "", "p", 3},
       {"folder of the dictionary product", {"Halvern.exe"}, "", "p", 7},
       {"empty folder", {}, "", "p", 0},
@@ -150,9 +159,10 @@ TEST_F(ProductIdentificationTest, FindKeyWithValueWalksUpToSoftwareWithoutTestin
   RecordingSettings settings(settings_);
   context_.settings = &settings;
   WriteSettings("[\\Halvern 5.0]\nProductName=Halvern\n");
-  EXPECT_EQ(FindKeyWithValue(context_, "Software\\Velmora LLC\\Halvern 5.0\\Dictionaries\\Dictionary1",
-                             "ProductName"),
-            "Software\\Velmora LLC\\Halvern 5.0");
+  EXPECT_EQ(
+      FindKeyWithValue(context_, "Software\\Velmora LLC\\Halvern 5.0\\Dictionaries\\Dictionary1",
+                       "ProductName"),
+      "Software\\Velmora LLC\\Halvern 5.0");
 
   for (const char* software : {"Software", "SOFTWARE"}) {
     settings.asked.clear();
@@ -203,7 +213,8 @@ TEST_F(ProductIdentificationTest, KeyAndPathParts) {
 TEST_F(ProductIdentificationTest, OptionTabsShowTheOfficePageWhenAnAddInIsInstalled) {
   WriteSettings("[\\Velmora Translator 5.0]\nProductName=T\n");
   EXPECT_EQ(DefaultOptionTabs(context_), 3);
-  WriteSettings("[\\Velmora Translator 5.0]\nProductName=T\n[\\Velmora Office 4.0]\nProductName=O\n");
+  WriteSettings(
+      "[\\Velmora Translator 5.0]\nProductName=T\n[\\Velmora Office 4.0]\nProductName=O\n");
   EXPECT_EQ(DefaultOptionTabs(context_), 7);
 }
 
@@ -215,10 +226,13 @@ TEST_F(ProductIdentificationTest, DisplayNameFromTheFindKeysThenTheTableThenTheD
   EXPECT_EQ(name, "");
 
   const std::string long_name(300, 'n');
-  WriteSettings("[\\Velmora Web 5.0]\nProductAppName=" + long_name + "\n[\\Halvern.exe]\nProductAppName=Last\n");
+  WriteSettings("[\\Velmora Web 5.0]\nProductAppName=" + long_name +
+                "\n[\\Halvern.exe]\nProductAppName=Last\n");
   EXPECT_EQ(GetProductDisplayName(context_), long_name.substr(0, 254));
 
-  WriteSettings("[\\Velmora Mail 4.0]\nProductAppName=Mail\n[\\Velmora Translator 5.0]\nProductAppName=Mine\n");
+  WriteSettings(
+      "[\\Velmora Mail 4.0]\nProductAppName=Mail\n[\\Velmora Translator "
+      "5.0]\nProductAppName=Mine\n");
   EXPECT_EQ(GetProductDisplayName(context_), "Mine");  // the find keys first
   SetFindKeys({"Software\\Velmora LLC\\Velmora Assistant 5.0"});
   EXPECT_EQ(GetProductDisplayName(context_), "Mine");  // the table's first row holding one

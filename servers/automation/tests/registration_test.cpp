@@ -123,7 +123,8 @@ TEST_F(LingoportRegistrationTest, ProgIdsResolveAndUnbuiltClassesAreNotAvailable
   CLSID clsid{};
   ASSERT_EQ(ClsidFromProgId("Lingoport.VlmApplication", clsid), S_OK);
   EXPECT_EQ(clsid, CLSID_VlmApplication);
-  const std::set<std::string> built = {"AppSettings"};
+  const std::set<std::string> built = {"AppOptions", "AppSettings", "VlmApplication",
+                                       "VlmLanguage"};
   for (const ClassRow& r : kRows) {
     IUnknown* object = nullptr;
     ASSERT_EQ(ClsidFromProgId(std::string("Lingoport.") + r.name + ".1", clsid), S_OK);
@@ -155,6 +156,42 @@ TEST_F(LingoportRegistrationTest, AppSettingsIsCreatedByItsProgId) {
   std::string saved;
   platform::system::ReadWholeFile(path, saved);
   EXPECT_EQ(saved, "[\\Quintor]\r\nV = made\r\n");
+}
+
+TEST_F(LingoportRegistrationTest, TheApplicationObjectIsCreatedByItsProgIdOverTheRealSettings) {
+  ASSERT_EQ(Run(false), S_OK);
+  platform::system::testing::ScopedEnv documents("QOB_FOLDER_COMMON_DOCUMENTS", Folder() + "/documents");
+  CLSID clsid{};
+  ASSERT_EQ(ClsidFromProgId("Lingoport.VlmApplication", clsid), S_OK);
+  ComPtr<IVlmApplication> app;
+  ASSERT_EQ(CreateInstance(clsid, app), S_OK);
+  int32_t app_type = 0;
+  ASSERT_EQ(app->InitAppType(2, -1, &app_type), S_OK);
+  EXPECT_EQ(app_type, 2);
+  int32_t language = -7;
+  EXPECT_EQ(app->GetParamLong(0x80, &language), S_OK);
+  EXPECT_EQ(language, 1);  // the English catalogue beside the library
+  // The settings object is the server's own.
+  ASSERT_EQ(app->SaveSettingsFileDataStr(Bstr::FromAnsi("Options").Get(),
+                                         Bstr::FromAnsi("User_Language").Get(),
+                                         Bstr::FromAnsi("1").Get()),
+            S_OK);
+  std::string saved;
+  platform::system::ReadWholeFile(Folder() + "/documents/Velmora/VlmSettings.ini", saved);
+  EXPECT_EQ(saved, "[Options]\r\nUser_Language = 1\r\n");
+  // The options object is the server's own too, over the built catalogue:
+  // all fourteen directions of its list and its five text languages.
+  ComPtr<IAppOptions> options;
+  ASSERT_EQ(app->GetIAppOptions(options.Put()), S_OK);
+  int32_t count = 0;
+  ASSERT_EQ(options->GetTrdLangCount(&count), S_OK);
+  EXPECT_EQ(count, 14);
+  ASSERT_EQ(options->GetTxtLangCount(&count), S_OK);
+  EXPECT_EQ(count, 5);
+  // The language object reaches the real options through the application.
+  ComPtr<IVlmLanguage> language_object;
+  ASSERT_EQ(app->GetIVlmLanguage(language_object.Put()), S_OK);
+  EXPECT_TRUE(language_object);
 }
 
 TEST_F(LingoportRegistrationTest, CanUnloadOnlyWithoutObjectsOrLocks) {

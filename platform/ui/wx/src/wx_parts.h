@@ -34,6 +34,11 @@ class WindowTable final : public WindowService {
   WindowId Foreground() override;
   bool Raise(WindowId id) override;
   bool AskToClose(WindowId id) override;
+  // Choice controls: a wxChoice or wxComboBox.
+  bool IsChoice(WindowId id) override;
+  void ResetChoice(WindowId id) override;
+  void AddChoice(WindowId id, std::string_view text, int64_t data) override;
+  void SelectChoice(WindowId id, int32_t position) override;
 
  private:
   void OnDestroy(wxWindowDestroyEvent& event);

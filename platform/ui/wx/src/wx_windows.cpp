@@ -1,6 +1,8 @@
 // Window ids: a table of live windows, each entry dropped when its window
 // is destroyed, so a stale id names no window.
 #include <wx/app.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
@@ -79,6 +81,36 @@ bool WindowTable::AskToClose(WindowId id) {
   if (!window) return false;
   window->Close(false);  // its close handler decides; a frame is destroyed later
   return true;
+}
+
+namespace {
+
+// The entries of a choice control; null for any other window.
+wxItemContainer* ChoiceOf(wxWindow* window) {
+  if (auto* choice = dynamic_cast<wxChoice*>(window)) return choice;
+  if (auto* combo = dynamic_cast<wxComboBox*>(window)) return combo;
+  return nullptr;
+}
+
+}  // namespace
+
+bool WindowTable::IsChoice(WindowId id) { return ChoiceOf(Find(id)) != nullptr; }
+
+void WindowTable::ResetChoice(WindowId id) {
+  if (wxItemContainer* choice = ChoiceOf(Find(id))) choice->Clear();
+}
+
+void WindowTable::AddChoice(WindowId id, std::string_view text, int64_t data) {
+  // The number rides as the entry's client data, as a pointer-sized value.
+  if (wxItemContainer* choice = ChoiceOf(Find(id)))
+    choice->Append(ToWx(text), reinterpret_cast<void*>(static_cast<intptr_t>(data)));
+}
+
+void WindowTable::SelectChoice(WindowId id, int32_t position) {
+  wxItemContainer* choice = ChoiceOf(Find(id));
+  if (!choice) return;
+  const bool inside = position >= 0 && static_cast<unsigned>(position) < choice->GetCount();
+  choice->SetSelection(inside ? position : wxNOT_FOUND);
 }
 
 }  // namespace platform::ui::wx

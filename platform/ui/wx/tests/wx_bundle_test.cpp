@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/image.h>
@@ -129,6 +130,31 @@ TEST_F(WxBundleTest, AWindowIdStaysLiveUntilItsWindowIsDestroyed) {
   next->Destroy();
   EXPECT_EQ(bundle_.IdOf(nullptr), 0);
   EXPECT_FALSE(windows.IsWindow(0));
+}
+
+TEST_F(WxBundleTest, ChoiceControlsTakeEntriesWithNumbersAndASelection) {
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "choices");
+  auto* choice = new wxChoice(frame, wxID_ANY);
+  choice->Append("stale");
+  auto* button = new wxButton(frame, wxID_OK, "OK");
+  WindowService& windows = *services_.windows;
+  const WindowId choice_id = bundle_.IdOf(choice);
+  const WindowId button_id = bundle_.IdOf(button);
+  EXPECT_TRUE(windows.IsChoice(choice_id));
+  EXPECT_FALSE(windows.IsChoice(button_id));
+  EXPECT_FALSE(windows.IsChoice(0));
+  windows.ResetChoice(choice_id);
+  windows.AddChoice(choice_id, "Espa\xF1ol->English", 0x10000);
+  windows.AddChoice(choice_id, "English->Espa\xF1ol", 1);
+  windows.SelectChoice(choice_id, 1);
+  ASSERT_EQ(choice->GetCount(), 2u);
+  EXPECT_EQ(choice->GetString(0), wxString::FromUTF8("Espa\xC3\xB1ol->English"));
+  EXPECT_EQ(reinterpret_cast<intptr_t>(choice->GetClientData(0)), 0x10000);
+  EXPECT_EQ(choice->GetSelection(), 1);
+  windows.SelectChoice(choice_id, 5);
+  EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND);
+  windows.AddChoice(button_id, "ignored", 3);  // not a choice control: nothing
+  frame->Destroy();
 }
 
 TEST_F(WxBundleTest, TheTrayReportsNoTrayThenAddsAndRemovesItsIconOnceOneExists) {

@@ -31,6 +31,17 @@ class WindowService {
   // Asks the window to close, as its close box would: the window may refuse
   // or close later. False for no window.
   virtual bool AskToClose(WindowId id) = 0;
+
+  // Choice controls (drop-down lists). A bundle without them knows none, so
+  // every call on an id that names no live choice control changes nothing.
+  // True when `id` is a live choice control.
+  virtual bool IsChoice(WindowId /*id*/) { return false; }
+  // Removes every entry.
+  virtual void ResetChoice(WindowId /*id*/) {}
+  // Appends `text` carrying the number `data`.
+  virtual void AddChoice(WindowId /*id*/, std::string_view /*text*/, int64_t /*data*/) {}
+  // Selects the entry at `position` (0 first); -1 selects none.
+  virtual void SelectChoice(WindowId /*id*/, int32_t /*position*/) {}
 };
 
 // The clipboard. Text is Windows-1252 inside the system and UTF-8 on the

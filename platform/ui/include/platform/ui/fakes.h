@@ -207,6 +207,27 @@ class FakeWindows final : public WindowService {
     if (!refuse_close) live.erase(id);
     return true;
   }
+
+  // Choice controls: a live window listed here, with its entries (text,
+  // number) and selected position (-1 none).
+  struct Choice {
+    std::vector<std::pair<std::string, int64_t>> entries;
+    int32_t selected = -1;
+  };
+  std::map<WindowId, Choice> choices;
+
+  bool IsChoice(WindowId id) override { return IsWindow(id) && choices.count(id) != 0; }
+  void ResetChoice(WindowId id) override {
+    if (IsChoice(id)) choices[id] = {};
+  }
+  void AddChoice(WindowId id, std::string_view text, int64_t data) override {
+    if (IsChoice(id)) choices[id].entries.emplace_back(std::string(text), data);
+  }
+  void SelectChoice(WindowId id, int32_t position) override {
+    if (!IsChoice(id)) return;
+    Choice& c = choices[id];
+    c.selected = position >= 0 && static_cast<size_t>(position) < c.entries.size() ? position : -1;
+  }
 };
 
 // A clipboard of this object only; `fail` makes every call fail.
