@@ -26,6 +26,14 @@ bool ItemHolds(const std::string& item, const std::string& type) {
   return item.find(type) != std::string::npos;
 }
 
+// True when `list` holds `separator` + `item` + `separator`.
+bool ListHolds(const std::string& list, const std::string& item, char separator) {
+  std::string probe(1, separator);
+  probe += item;
+  probe += separator;
+  return list.find(probe) != std::string::npos;
+}
+
 // ReturnText := field `letter` of the current entry of the user's
 // dictionary (empty when there is none).
 const std::string& CurrentField(CTranslationUser& user, char letter) {
@@ -57,13 +65,14 @@ int MatchTypePattern(const COracion& sentence, std::string_view pattern) {
 }
 
 int MatchWordPattern(const COracion& sentence, std::string_view pattern) {
-  const std::string list = ";" + platform::text::ToLower(pattern) + ";";
+  std::string list(1, ';');
+  list += platform::text::ToLower(pattern);
+  list += ';';
   for (const WordNode* node = sentence.Words.Head(); node; node = node->Next()) {
     platform::system::PumpMessages();
     const CWord* word = node->Word();
     if (!word) continue;
-    if (list.find(";" + word->Root + ";") != std::string::npos ||
-        list.find(";" + word->Key + ";") != std::string::npos) {
+    if (ListHolds(list, word->Root, ';') || ListHolds(list, word->Key, ';')) {
       return 1;
     }
   }

@@ -34,7 +34,7 @@ const CSGrepArray& BuiltInPatterns() {
 void ReplaceSpacedHyphens(std::string& key) {
   size_t at = 0;
   while ((at = key.find(" - ", at)) != std::string::npos) {
-    key.replace(at, 3, "-");
+    key.replace(at, 3, 1, '-');
     ++at;
   }
 }
