@@ -4,34 +4,24 @@
 // is a particle before a comma (the complexity line of the report).
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
-#include "qob/dictionary/huge_dic.h"
 #include "qob/inp_out_dic.h"
 #include "qob/translation_user.h"
 #include "qob/wordtypes/wordtype_stages.h"
+#include "small_pair.h"
 
 namespace {
 
 using namespace qob;
 
 // A German to Italian user whose pair dictionary holds a few verbs.
-struct BenchPair {
-  BenchPair()
-      : data(std::make_shared<CTranslationData>("De", "It", "/nonexistent")),
-        user(std::make_unique<CTranslationUser>(data)) {
-    const std::string source = user->Folder().PathOf("PAIR.txt");
-    std::ofstream(source, std::ios::binary | std::ios::trunc)
-        << "anfangen\n#TVT#E\"cominciare\"\nankommen\n#TVI#E\"arrivare\"\n";
-    user->UserDictionary().Create(user->Folder().PathOf("PAIR.DIC"), 2,
-                                  CHugeDic::kDefaultPartSize);
-    user->UserDictionary().ImportText(source);
-  }
-  std::shared_ptr<CTranslationData> data;
-  std::unique_ptr<CTranslationUser> user;
-};
+bench::SmallPair& Pair() {
+  static bench::SmallPair pair(
+      "De", "It", "anfangen\n#TVT#E\"cominciare\"\nankommen\n#TVI#E\"arrivare\"\n");
+  return pair;
+}
 
 // "sieht an , sieht an , ...": every particle walks back and misses.
 std::unique_ptr<COracion> Sentence(int64_t words) {
@@ -50,7 +40,7 @@ std::unique_ptr<COracion> Sentence(int64_t words) {
 }
 
 void BM_SeparableVerbs(benchmark::State& state) {
-  static BenchPair pair;
+  bench::SmallPair& pair = Pair();
   for (auto _ : state) {
     state.PauseTiming();
     auto s = Sentence(state.range(0));
