@@ -3,24 +3,34 @@
 // grow linearly with its words (the complexity line of the report).
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
+#include "qob/dictionary/huge_dic.h"
 #include "qob/lookup/lookup_stages.h"
 #include "qob/output/output_stages.h"
 #include "qob/translation_user.h"
-#include "small_pair.h"
 
 namespace {
 
 using namespace qob;
 
 // An English to Spanish user whose pair dictionary holds a few words.
-bench::SmallPair& Pair() {
-  static bench::SmallPair pair(
-      "En", "Es", "the\n#TRD#E\"el\"\nhouse\n#TSS#E\"casa\"\nis\n#TBE#E\"es\"\nbig\n#TAA#E\"grande\"\n");
-  return pair;
-}
+struct BenchPair {
+  BenchPair()
+      : data(std::make_shared<CTranslationData>("En", "Es", "/nonexistent")),
+        user(std::make_unique<CTranslationUser>(data)) {
+    const std::string source = user->Folder().PathOf("PAIR.txt");
+    std::ofstream(source, std::ios::binary | std::ios::trunc)
+        << "the\n#TRD#E\"el\"\nhouse\n#TSS#E\"casa\"\nis\n#TBE#E\"es\"\nbig\n#TAA#E\"grande\"\n";
+    user->UserDictionary().Create(user->Folder().PathOf("PAIR.DIC"), 2,
+                                  CHugeDic::kDefaultPartSize);
+    user->UserDictionary().ImportText(source);
+  }
+  std::shared_ptr<CTranslationData> data;
+  std::unique_ptr<CTranslationUser> user;
+};
 
 std::unique_ptr<COracion> Sentence(int64_t words) {
   static const char* const kWords[] = {"the", "house", "is", "big", "Smith", "xyzzy", "NATO"};
@@ -37,7 +47,7 @@ std::unique_ptr<COracion> Sentence(int64_t words) {
 }
 
 void BM_LookupAndAssembly(benchmark::State& state) {
-  bench::SmallPair& pair = Pair();
+  static BenchPair pair;
   for (auto _ : state) {
     state.PauseTiming();
     auto s = Sentence(state.range(0));
