@@ -33,6 +33,8 @@ struct Case {
 const Case kCases[] = {
     // Word for word: agreement and conjugation come later.
     {"En2Es", "the house", "el casa", "", ""},
+    // A word typed "SS,AA" reaches its entry's choice with one type.
+    {"En2Es", "the light", "el luz", "", ""},
     {"En2Es", "the big dog and the small cat", "el grande perro y el peque\xF1o gato", "", ""},
     {"En2Es", "my mother has a blue car", "mi madre tener un azul coche", "", ""},
     // Inflected forms through their roots.

@@ -42,7 +42,9 @@ bool InList(std::string_view list, const std::string& type) {
 
 bool IsParticle(const std::string& root) {
   if (root.empty() || root.find(',') != std::string::npos) return false;
-  const std::string item = "," + root + ",";
+  std::string item(1, ',');
+  item += root;
+  item += ',';
   return CFindVerboSeparableDe::kParticles.find(item) != std::string_view::npos;
 }
 
@@ -53,7 +55,11 @@ WordNode* CFindVerboSeparableDe::Step(WordNode* node, CWord* word) {
   const WordNode* next = node->Next();
   if (!next || !next->Word() || !InList(kClauseEndTypes, next->Word()->Type)) return node;
 
-  for (WordNode* back = node->Prev(); back; back = back->Prev()) {
+  // The walk is bounded so that a long run of particles (a list of them
+  // between commas) costs time linear in the sentence; a verb stands far
+  // closer to its particle than this in any real clause.
+  size_t walked = 0;
+  for (WordNode* back = node->Prev(); back && walked < kMaxWalk; back = back->Prev(), ++walked) {
     CWord* verb = back->Word();
     if (!verb || InList(kSkippedTypes, verb->Type)) continue;
     const std::string kept = verb->Root;

@@ -23,8 +23,11 @@ std::string CGetWordType::ChooseType(const std::string& type, std::string_view s
   if (!speciality.empty()) {
     // "SS;IN:VT" names the type of the speciality IN after its ":"; the
     // closing ":" lets the last speciality of the text be found as well.
-    const std::string text = type + ":";
-    const std::string marker = ";" + std::string(speciality) + ":";
+    std::string text = type;
+    text += ':';
+    std::string marker(1, ';');
+    marker += speciality;
+    marker += ':';
     const size_t at = text.find(marker);
     if (at != std::string::npos && at + 4 < type.size()) {
       const std::string chosen = type.substr(at + 4, 2);
@@ -68,7 +71,10 @@ WordNode* CFindWordTypeByLanguage::Step(WordNode* node, CWord* word) {
     // "P1VT" is tried, and so on.
     for (int i = 0; i < kMaxTypeRules && !word->Resolved; ++i) {
       std::string data;
-      if (!rules->Lookup("P" + std::to_string(i) + word->Type, data) || data.empty()) continue;
+      std::string key(1, 'P');
+      key += static_cast<char>('0' + i);
+      key += word->Type;
+      if (!rules->Lookup(key, data) || data.empty()) continue;
       CLengDic evaluator(User, Sentence);
       evaluator.Evaluate(node, data, 0, false);
       word->Type = data;

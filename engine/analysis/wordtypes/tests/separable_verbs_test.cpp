@@ -114,6 +114,21 @@ TEST_F(SeparableVerbs, MissedJoinKeepsTheWordAndWalksOn) {
   EXPECT_TRUE(WordAt(*sentence, 2)->Deleted);
 }
 
+// The walk back is bounded: a verb beyond kMaxWalk words is not reached.
+TEST_F(SeparableVerbs, WalkBackIsBounded) {
+  for (const size_t between : {CFindVerboSeparableDe::kMaxWalk - 1, CFindVerboSeparableDe::kMaxWalk}) {
+    std::vector<std::string> words = {"f\xE4ngt/fangen/VT"};
+    words.insert(words.end(), between, "so/so/OO");
+    words.push_back("an/an/PP");
+    words.push_back("././GZ");
+    auto sentence = Sentence(words);
+    Run(*sentence);
+    const bool reached = between < CFindVerboSeparableDe::kMaxWalk;
+    EXPECT_EQ(WordAt(*sentence, 0)->Root, reached ? "anfangen" : "fangen") << between;
+    EXPECT_EQ(WordAt(*sentence, between + 1)->Deleted, reached) << between;
+  }
+}
+
 TEST_F(SeparableVerbs, ParticleStaysWhenEveryJoinMissesOrItIsDeleted) {
   auto missed = Sentence({"er/er/OO", "sieht/sehen/VT", "an/an/PP", "././GZ"});
   Run(*missed);

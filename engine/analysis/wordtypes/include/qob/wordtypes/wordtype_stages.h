@@ -58,12 +58,15 @@ class CFindVerboSeparableDe : public CScanWordsInDictionary {
   static constexpr std::string_view kSkippedTypes =
       ",SS,DD,RD,RI,AI,AA,FP,FT,FL,FI,FS,NP,XX,PP,XM,XJ,AO,OP,VP,PT,PI,AE,AF,AP,GP,GD,GG";
 
+  // The most words the walk back from a particle passes.
+  static constexpr size_t kMaxWalk = 64;
+
   // Always on the user's UserDictionary.
   CFindVerboSeparableDe(CTranslationUser* user, COracion* sentence)
       : CScanWordsInDictionary(user, sentence, nullptr) {}
 
-  // When the word is a particle before a clause end: walks back over the
-  // words of a skipped type; each other word V gets Root := particle +
+  // When the word is a particle before a clause end: walks back (at most
+  // kMaxWalk words) over the words of a skipped type; each other word V gets Root := particle +
   // V's Root and is looked up, the first hit drops the particle (Deleted,
   // type "XX") and a miss gives V its Root back. Returns the node.
   WordNode* Step(WordNode* node, CWord* word) override;
