@@ -76,7 +76,7 @@ TEST_F(LauncherTest, AnArgumentWithBlanksAndQuotesReachesTheChildWhole) {
 TEST_F(LauncherTest, AWaitPumpsAndAMissingProgramFailsAtOnce) {
   int pumps = 0;
   {
-    ServiceHooks hooks(nullptr, [&pumps] { ++pumps; });
+    ServiceHooks hooks(SilentServices(), [&pumps] { ++pumps; });
     int code = -5;
     ASSERT_TRUE(ProcessLauncher().StartAndWait({helper_, "sleep", "100"}, &code));
     EXPECT_EQ(code, 0);
@@ -214,8 +214,10 @@ TEST(UiServicesTest, FakesAnswerTheirQueuesAndRecordTheirCalls) {
 TEST(UiServicesTest, TheFakeBundleInstallsItsClockClipboardAndPump) {
   std::string text = "untouched";
   {
+    EXPECT_EQ(&InstalledServices(), &SilentServices());
     FakeServices fakes;
-    const UiServices services = fakes.services();
+    const UiServices& services = fakes.services();
+    EXPECT_EQ(&InstalledServices(), &services);
     EXPECT_EQ(services.url_opener, &fakes.url_opener);
     EXPECT_FALSE(platform::system::ReadClipboardText(&text));  // empty clipboard
     EXPECT_EQ(text, "untouched");
@@ -232,7 +234,8 @@ TEST(UiServicesTest, TheFakeBundleInstallsItsClockClipboardAndPump) {
     services.url_opener->Open("xterm");
     EXPECT_TRUE(fakes.launcher.launched.empty());
   }
-  // Gone with the bundle: no clipboard, the system clock.
+  // Gone with the bundle: the silent bundle, no clipboard, the system clock.
+  EXPECT_EQ(&InstalledServices(), &SilentServices());
   EXPECT_FALSE(platform::system::ReadClipboardText(&text));
   EXPECT_EQ(platform::system::SetClock(nullptr), nullptr);
 }

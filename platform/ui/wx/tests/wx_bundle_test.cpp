@@ -95,7 +95,9 @@ TEST_F(WxBundleTest, TextWithAccentAndEuroRoundTripsThroughTheClipboard) {
   std::string text;
   ASSERT_TRUE(clipboard.GetText(&text));
   EXPECT_EQ(text, "caf\xE9 \x80 5");
-  // The same text through the platform's hook, as the parsing server reads it.
+  // The same text through the platform's hook, as the parsing server reads
+  // it: the bundle is the installed one.
+  EXPECT_EQ(&InstalledServices(), &services_);
   text.clear();
   ASSERT_TRUE(platform::system::ReadClipboardText(&text));
   EXPECT_EQ(text, "caf\xE9 \x80 5");
