@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 #include "platform/text/case_table.h"
 
@@ -113,6 +114,20 @@ long long LeadingInteger(std::string_view text) {
 void RemoveChars(std::string& text, std::string_view chars) {
   text.erase(std::remove_if(text.begin(), text.end(), [chars](char c) { return IsSeparator(chars, c); }),
              text.end());
+}
+
+void ReplaceEvery(std::string& text, std::string_view from, std::string_view to) {
+  if (from.empty()) return;
+  std::string out;
+  size_t start = 0;
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, start)) {
+    out.append(text, start, at - start);
+    out += to;
+    start = at + from.size();
+  }
+  if (start == 0) return;
+  out.append(text, start, std::string::npos);
+  text = std::move(out);
 }
 
 void CapitalizeFirst(std::string& text) {

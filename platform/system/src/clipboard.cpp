@@ -6,7 +6,7 @@ namespace platform::system {
 namespace {
 
 internal::HookSlot<ClipboardTextHook>& Slot() {
-  static auto* slot = new internal::HookSlot<ClipboardTextHook>;  // never destroyed: usable at exit
+  static auto* slot = new internal::HookSlot<ClipboardTextHook>;  // never destroyed
   return *slot;
 }
 
@@ -16,13 +16,9 @@ ClipboardTextHook SetClipboardTextHook(ClipboardTextHook hook) {
   return Slot().Set(std::move(hook));
 }
 
-bool ReadClipboardText(std::string* text) {
-  const auto hook = Slot().Get();
-  if (!hook) return false;
-  std::string read;
-  if (!(*hook)(&read)) return false;
-  *text = std::move(read);
-  return true;
+std::optional<std::string> ClipboardText() {
+  if (const auto hook = Slot().Get()) return (*hook)();
+  return std::nullopt;
 }
 
 }  // namespace platform::system

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 
 #include "platform/system/clipboard.h"
 #include "platform/ui/services.h"
@@ -141,7 +143,13 @@ ServiceHooks::ServiceHooks(const UiServices& services, platform::system::PumpHoo
   saved_->services = Installed().exchange(&services);
   ClipboardService* clipboard = services.clipboard;
   platform::system::ClipboardTextHook read;
-  if (clipboard) read = [clipboard](std::string* text) { return clipboard->GetText(text); };
+  if (clipboard) {
+    read = [clipboard]() -> std::optional<std::string> {
+      std::string text;
+      if (!clipboard->GetText(&text)) return std::nullopt;
+      return text;
+    };
+  }
   saved_->clipboard = platform::system::SetClipboardTextHook(std::move(read));
   if (pump) {
     saved_->pump = platform::system::SetPumpHook(std::move(pump));

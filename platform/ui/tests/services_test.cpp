@@ -213,18 +213,15 @@ TEST_F(UiServicesTest, FakesAnswerTheirQueuesAndRecordTheirCalls) {
 }
 
 TEST_F(UiServicesTest, TheFakeBundleInstallsItsClockClipboardAndPump) {
-  std::string text = "untouched";
   {
     EXPECT_EQ(&InstalledServices(), &SilentServices());
     FakeServices fakes;
     const UiServices& services = fakes.services();
     EXPECT_EQ(&InstalledServices(), &services);
     EXPECT_EQ(services.url_opener, &fakes.url_opener);
-    EXPECT_FALSE(platform::system::ReadClipboardText(&text));  // empty clipboard
-    EXPECT_EQ(text, "untouched");
+    EXPECT_EQ(platform::system::ClipboardText(), std::nullopt);  // empty clipboard
     fakes.clipboard.text = "from the fake";
-    EXPECT_TRUE(platform::system::ReadClipboardText(&text));
-    EXPECT_EQ(text, "from the fake");
+    EXPECT_EQ(platform::system::ClipboardText(), "from the fake");
 
     const uint64_t start = platform::system::TickCount64();
     platform::system::Sleep(60000);  // costs nothing
@@ -237,7 +234,7 @@ TEST_F(UiServicesTest, TheFakeBundleInstallsItsClockClipboardAndPump) {
   }
   // Gone with the bundle: the silent bundle, no clipboard, the system clock.
   EXPECT_EQ(&InstalledServices(), &SilentServices());
-  EXPECT_FALSE(platform::system::ReadClipboardText(&text));
+  EXPECT_EQ(platform::system::ClipboardText(), std::nullopt);
   EXPECT_EQ(platform::system::SetClock(nullptr), nullptr);
 }
 

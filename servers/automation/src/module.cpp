@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app_settings.h"
 #include "type_library.h"
 
 namespace lingoport {
@@ -18,7 +19,7 @@ ServerModule g_counts;
 // code fills the last column when its object is built.
 constexpr LingoportClass kClasses[] = {
     {"AppSettings", CLSID_AppSettings, "IAppSettings", IAppSettings::kIid, "CAppSettings", 1008,
-     nullptr},
+     &CAppSettings::ClassObject},
     {"UserInterface", CLSID_UserInterface, "IUserInterface", IUserInterface::kIid,
      "CUserInterface", 1009, nullptr},
     {"AppOptions", CLSID_AppOptions, "IAppOptions", IAppOptions::kIid, "CAppOptions", 1011,

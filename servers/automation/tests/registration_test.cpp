@@ -12,9 +12,11 @@
 #include "module.h"
 #include "type_library.h"
 #include "platform/component/activation.h"
+#include "platform/component/bstr.h"
 #include "platform/component/hresult.h"
 #include "platform/component/server.h"
 #include "platform/modules/modules.h"
+#include "platform/system/files.h"
 #include "platform/system/registry.h"
 
 namespace lingoport {
@@ -122,14 +124,38 @@ TEST_F(LingoportRegistrationTest, ProgIdsResolveAndUnbuiltClassesAreNotAvailable
   CLSID clsid{};
   ASSERT_EQ(ClsidFromProgId("Lingoport.VlmApplication", clsid), S_OK);
   EXPECT_EQ(clsid, CLSID_VlmApplication);
+  const std::set<std::string> built = {"AppSettings"};
   for (const ClassRow& r : kRows) {
     IUnknown* object = nullptr;
     ASSERT_EQ(ClsidFromProgId(std::string("Lingoport.") + r.name + ".1", clsid), S_OK);
-    EXPECT_EQ(CreateInstance(clsid, nullptr, IUnknown::kIid, reinterpret_cast<void**>(&object)),
-              CLASS_E_CLASSNOTAVAILABLE)
-        << r.name;
-    EXPECT_EQ(object, nullptr);
+    const HRESULT hr =
+        CreateInstance(clsid, nullptr, IUnknown::kIid, reinterpret_cast<void**>(&object));
+    if (built.count(r.name)) {
+      EXPECT_EQ(hr, S_OK) << r.name;
+      ASSERT_NE(object, nullptr);
+      object->Release();
+    } else {
+      EXPECT_EQ(hr, CLASS_E_CLASSNOTAVAILABLE) << r.name;
+      EXPECT_EQ(object, nullptr);
+    }
   }
+}
+
+TEST_F(LingoportRegistrationTest, AppSettingsIsCreatedByItsProgId) {
+  ASSERT_EQ(Run(false), S_OK);
+  CLSID clsid{};
+  ASSERT_EQ(ClsidFromProgId("Lingoport.AppSettings", clsid), S_OK);
+  ComPtr<IAppSettings> settings;
+  ASSERT_EQ(CreateInstance(clsid, settings), S_OK);
+  const std::string path = Folder() + "/Velmora/VlmSettings.ini";
+  auto text = [](std::string_view t) { return Bstr::FromAnsi(t); };
+  ASSERT_EQ(settings->InitSettingsFile(text(path).Get()), S_OK);
+  ASSERT_EQ(settings->SaveRegKeyStr(0, text("Software\\Velmora\\Quintor").Get(), text("V").Get(),
+                                    text("made").Get()),
+            S_OK);
+  std::string saved;
+  platform::system::ReadWholeFile(path, saved);
+  EXPECT_EQ(saved, "[\\Quintor]\r\nV = made\r\n");
 }
 
 TEST_F(LingoportRegistrationTest, CanUnloadOnlyWithoutObjectsOrLocks) {

@@ -132,6 +132,12 @@ const Case kCases[] = {
     {"Fr2Es", "les chevaux dorment", "los caballo dormir", "", ""},
     {"It2Es", "dammi il libro", "dar me el libro", "", ""},
     {"De2It", "anzufangen", "cominciare", "", ""},
+    // A separated verb particle before the clause end joins its verb;
+    // alone, the verb is the simple one.
+    {"De2It", "Er f\xE4ngt morgen an.", "Lui cominciare domani.", "", ""},
+    {"De2It", "Er kommt morgen an.", "Lui arrivare domani.", "", ""},
+    {"De2It", "Er kommt morgen.", "Lui venire domani.", "", ""},
+    {"De2It", "Er f\xE4ngt den Hund an.", "Lui cominciare gli cane.", "", ""},
     // Elision and contraction in the source, and put back in the target.
     {"It2Es", "l'uomo mangia il pane dell'anno", "el hombre comer el pan de el a\xF1o", "", ""},
     {"Fr2Es", "c'est l'homme qu'il voit", "este ser el hombre que \xE9l ver", "", ""},

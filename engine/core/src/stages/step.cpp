@@ -75,7 +75,7 @@ CStepInSentenceWithXX::~CStepInSentenceWithXX() {
 }
 
 void CStepInSentenceWithXX::ListVariants(std::vector<std::string>& variants,
-                                         const CWord& word) const {
+                                         const CWord& word) {
   variants.clear();
   variants.push_back(word.Text);
   if (word.Key != word.Text) variants.push_back(word.Key);

@@ -98,9 +98,7 @@ TEST_F(WxBundleTest, TextWithAccentAndEuroRoundTripsThroughTheClipboard) {
   // The same text through the platform's hook, as the parsing server reads
   // it: the bundle is the installed one.
   EXPECT_EQ(&InstalledServices(), &services_);
-  text.clear();
-  ASSERT_TRUE(platform::system::ReadClipboardText(&text));
-  EXPECT_EQ(text, "caf\xE9 \x80 5");
+  EXPECT_EQ(platform::system::ClipboardText(), "caf\xE9 \x80 5");
 
   const std::string png = SmallPng();
   ASSERT_TRUE(clipboard.SetPicture(png));

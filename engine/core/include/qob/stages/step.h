@@ -91,8 +91,9 @@ class CStepInSentenceWithXX : public CStepInSentence {
   ~CStepInSentenceWithXX() override;
 
   // `variants` := the word's Text; its Key when that differs; its Root when
-  // that differs from both.
-  virtual void ListVariants(std::vector<std::string>& variants, const CWord& word) const;
+  // that differs from both. Not const: the phrase finders that override it
+  // count what they list (wildcard occurrences, the types of a run).
+  virtual void ListVariants(std::vector<std::string>& variants, const CWord& word);
 
  private:
   bool bracketed_ = false;  // the boundary words were added (memory allowing)

@@ -1,0 +1,233 @@
+// CFindPhrasesInSentence: the shared search, the phrase word and the merge.
+#include "qob/phrases/find_phrases.h"
+
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "qob/dictionary/huge_dic.h"
+#include "qob/translation_user.h"
+
+namespace qob {
+namespace {
+
+bool IsGG(const WordNode* node) {
+  return node && node->Word() && node->Word()->Type == "GG";
+}
+
+bool IsOneOf(const std::string& type, std::initializer_list<std::string_view> types) {
+  for (std::string_view t : types) {
+    if (type == t) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+CFindPhrasesInSentence::CFindPhrasesInSentence(CTranslationUser* user, COracion* sentence,
+                                               CHugeDic* dictionary)
+    : CScanWordsInDictionary(user, sentence, dictionary) {}
+
+void CFindPhrasesInSentence::ListVariants(std::vector<std::string>& variants, const CWord& word) {
+  CStepInSentenceWithXX::ListVariants(variants, word);
+}
+
+int CFindPhrasesInSentence::AcceptMatch(const std::string&, int answer) {
+  return answer == 2 ? 1 : 0;
+}
+
+void CFindPhrasesInSentence::MakeSearchKey(std::string& key, const std::string& candidate) {
+  key = candidate;
+}
+
+WordNode* CFindPhrasesInSentence::FindPhraseAt(WordNode* node, CWord* word) {
+  if (!Dictionary || !node || !word || Dictionary->GetCount() == 0) return node;
+  std::vector<std::string> starts;
+  ListVariants(starts, *word);
+  std::vector<std::string> variants;
+  std::string data;  // the dictionary's data answers; the search reads none
+  const std::string* previous_start = nullptr;
+  for (const std::string& v : starts) {
+    if (v.empty() || (previous_start && *previous_start == v)) continue;
+    previous_start = &v;
+    std::string last;
+    MakeSearchKey(last, v);
+    if (!Dictionary->FindInParts(last, data) && !Dictionary->HasKeyStartingWith(last)) continue;
+
+    // Extension: keep going while some key begins with the candidate;
+    // remember the longest exact key on the way.
+    BeginExtension();
+    std::string candidate = last;
+    std::string match;
+    WordNode* end = node;
+    const CWord* last_examined = nullptr;
+    int count = 1;
+    for (WordNode* q = node->Next(); q && q != EndNode; q = q->Next()) {
+      CWord* next = q->Word();
+      if (!next) break;
+      last_examined = next;
+      ++count;
+      ListVariants(variants, *next);
+      bool answered = false;
+      std::string previous_key;
+      for (const std::string& u : variants) {
+        // A word without text (one marked not to translate) joins no key.
+        if (u.empty()) continue;
+        std::string key;
+        MakeSearchKey(key, candidate + ' ' + u);
+        if (!previous_key.empty() && key == previous_key) continue;
+        previous_key = key;
+        // The dictionary's partial search works forward from where the last
+        // search left it: a key below that is searched for afresh first.
+        if (key < last && !Dictionary->FindInParts(key, data)) Dictionary->HasKeyStartingWith(key);
+        const int answer = Dictionary->FindExactOrPartial(key, data);
+        last = key;
+        if (answer == 0) continue;
+        if (AcceptMatch(key, answer) == 1) {
+          match = key;
+          end = q;
+        }
+        candidate = std::move(key);
+        answered = true;
+        break;
+      }
+      if (!answered) {
+        --count;
+        break;
+      }
+    }
+    if (match.empty()) continue;
+    if (IsGG(node->Prev()) || IsGG(end->Next())) continue;
+
+    auto phrase = std::make_unique<CWord>();
+    phrase->Root = std::move(match);
+    BuildPhraseWord(*phrase, node, end, count, last_examined);
+    break;
+  }
+  return node;
+}
+
+CFindPhrasesInSentence::RunTexts CFindPhrasesInSentence::CollectRunTexts(WordNode* first,
+                                                                         WordNode* last,
+                                                                         int count) {
+  RunTexts texts;
+  int seen = 0;
+  for (WordNode* n = first; n && seen < count; n = n->Next(), ++seen) {
+    if (const CWord* w = n->Word()) {
+      texts.leading += w->LeadingText;
+      texts.trailing += w->TrailingText;
+      if (texts.pending.empty()) texts.pending = w->PendingText;
+    }
+    if (n == last) break;
+  }
+  return texts;
+}
+
+void CFindPhrasesInSentence::BuildPhraseWord(CWord& phrase, WordNode* first, WordNode* last,
+                                             int count, const CWord*) {
+  if (User && User->UserDictionary().Lookup(phrase.Root, phrase.EntryData)) {
+    ParseEntryFields(phrase);
+  }
+  std::string verb_type;
+  bool plural = false;
+  int32_t mood = 0;
+  bool mood_closed = false;  // the first finite verb was met: later moods do not count
+  int32_t tense = 0;
+  bool past_flag = false;
+  int32_t person = 2;
+  int32_t case_class = first && first->Word() ? first->Word()->CaseClass : 3;
+  int seen = 0;
+  for (WordNode* n = first; n && seen < count; n = n->Next(), ++seen) {
+    if (const CWord* w = n->Word()) {
+      if (verb_type.empty() && IsOneOf(w->Type, {"VC", "VP", "JK", "JL", "VD", "JT", "JI"})) {
+        verb_type = w->Type;
+      }
+      if (!plural) plural = w->PluralMark;
+      if (!mood_closed) {
+        if (mood == 0) mood = w->Mood;
+        if (IsOneOf(w->Type, {"VT", "VI", "BE", "VA", "HA"})) mood_closed = true;
+      }
+      if (tense == 0) tense = w->Tense;
+      if (seen < 3 && w->Tense == 1) past_flag = true;
+      if (person == 2 && w->Person != 2) person = w->Person;
+    }
+    if (n == last) break;
+  }
+  RunTexts texts = CollectRunTexts(first, last, count);
+  if (!verb_type.empty()) {
+    if (IsOneOf(phrase.Type, {"VV", "VT", "VI"})) {
+      phrase.Type = verb_type;
+    } else if (phrase.Type == "VA") {
+      past_flag = true;
+    }
+  }
+  phrase.PluralMark = plural;
+  phrase.Tense = past_flag ? 1 : tense;
+  phrase.Mood = mood;
+  phrase.Person = person;
+  phrase.CaseClass = case_class;
+  phrase.LeadingText = std::move(texts.leading);
+  phrase.TrailingText = std::move(texts.trailing);
+  phrase.PendingText = std::move(texts.pending);
+  MergePhraseNodes(phrase, first, last);
+  if (User) User->AddTranslatedPhrase(phrase.Root);
+}
+
+CFindPhrasesInSentence::Attached CFindPhrasesInSentence::RemoveRunAfter(WordNode* first,
+                                                                        WordNode* last) {
+  Attached kept;
+  if (first->Word() && !first->Word()->AttachedText.empty()) {
+    kept = {first->Word()->AttachedText, first->Word()->AttachedKind};
+  }
+  if (first == last || !Sentence) return kept;
+  for (WordNode* n = first->Next(); n && n != EndNode;) {
+    WordNode* next = n->Next();
+    const bool at_last = n == last;
+    std::unique_ptr<CWord> gone = Sentence->Words.Remove(n);
+    if (gone && !gone->AttachedText.empty()) {
+      kept = {std::move(gone->AttachedText), gone->AttachedKind};
+    }
+    if (at_last) break;
+    n = next;
+  }
+  return kept;
+}
+
+void CFindPhrasesInSentence::TakePhraseFields(CWord& target, const CWord& phrase,
+                                              Attached attached) {
+  if (&target != &phrase) {
+    target.Root = phrase.Root;
+    target.Text = phrase.Root;
+    target.Key = phrase.Root;
+    target.EntryData = phrase.EntryData;
+    target.Gender = phrase.Gender;
+    target.Translation = phrase.Translation;
+    target.LookedUp = phrase.LookedUp;
+    target.Mood = phrase.Mood;
+    target.PluralMark = phrase.PluralMark;
+    target.Tense = phrase.Tense;
+    target.FeminineMark = phrase.FeminineMark;
+    target.CaseClass = phrase.CaseClass;
+    target.EntryI = phrase.EntryI;
+    target.ReservedText5 = phrase.ReservedText5;
+    target.TrailingText = phrase.TrailingText;
+    target.LeadingText = phrase.LeadingText;
+    target.PendingText = phrase.PendingText;
+    target.Type = phrase.Type;
+  } else {
+    target.Text = target.Root;
+    target.Key = target.Root;
+  }
+  target.Resolved = !target.Translation.empty() && phrase.Resolved;
+  target.NoLookup = false;
+  target.AttachedText = std::move(attached.text);
+  target.AttachedKind = attached.kind;
+}
+
+void CFindPhrasesInSentence::MergePhraseNodes(CWord& phrase, WordNode* first, WordNode* last) {
+  if (!first || !last || !first->Word()) return;
+  Attached attached = RemoveRunAfter(first, last);
+  TakePhraseFields(*first->Word(), phrase, std::move(attached));
+}
+
+}  // namespace qob
