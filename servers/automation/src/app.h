@@ -45,8 +45,10 @@ class CLingoportApp {
   // The caption of the server's message boxes; the module name at start.
   const std::string& AppName() const { return app_name_; }
   void SetAppName(std::string name) { app_name_ = std::move(name); }
-  // The help file of the loaded catalogue; empty until one is found.
+  // The help path: the help file of the loaded catalogue (empty until one
+  // is found), or the one an application object set.
   const std::string& HelpPath() const { return help_path_; }
+  void SetHelpPath(std::string path) { help_path_ = std::move(path); }
 
   const platform::ui::UiServices& Services() const { return services_; }
   void SetServices(const platform::ui::UiServices& services) { services_ = services; }

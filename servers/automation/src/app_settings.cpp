@@ -7,12 +7,12 @@
 
 #include "module.h"
 #include "platform/component/conventions.h"
+#include "stored_number.h"
 #include "platform/text/case_table.h"
 #include "qob/common/deletion_guard.h"
 #include "qob/common/path_text.h"
 #include "qob/common/registry_helpers.h"
 #include "qob/common/settings_store.h"
-#include "qob/pattern/text_utils.h"
 
 namespace lingoport {
 
@@ -26,13 +26,6 @@ using platform::component::Out;
 using platform::component::Outcome;
 using platform::component::OutText;
 using platform::component::S_OK;
-
-namespace {
-
-// atol of a stored text, as a 32-bit number.
-int32_t NumberOf(std::string_view text) { return static_cast<int32_t>(qob::LeadingInteger(text)); }
-
-}  // namespace
 
 CAppSettings::CAppSettings(platform::component::ServerModule& module) : Object(module) {}
 
@@ -102,7 +95,7 @@ HRESULT CAppSettings::ReadRegKeyLong(int32_t hkey, BSTR key_path, BSTR key_var, 
     const std::string path = InText(key_path), var = InText(key_var);
     if (common::IsSuiteKeyPath(path)) {
       std::string name;
-      *data = NumberOf(common::ReadStoredValue(file_, common::KeyPathToSection(path), var, name));
+      *data = StoredNumber(common::ReadStoredValue(file_, common::KeyPathToSection(path), var, name));
       return S_OK;
     }
     sys::HKEY root = 0;
@@ -207,7 +200,7 @@ HRESULT CAppSettings::GetRegistryOptionDw(BSTR var_name, int32_t* data) {
     if (!data) return E_POINTER;
     std::string text;
     if (!ReadOption(InText(var_name), text)) return E_FAIL;
-    *data = NumberOf(text);
+    *data = StoredNumber(text);
     return S_OK;
   });
 }

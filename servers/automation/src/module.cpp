@@ -4,6 +4,7 @@
 
 #include "app_settings.h"
 #include "type_library.h"
+#include "vlm_application.h"
 
 namespace lingoport {
 namespace {
@@ -29,7 +30,7 @@ constexpr LingoportClass kClasses[] = {
     {"VlmTranslation", CLSID_VlmTranslation, "IVlmTranslation", IVlmTranslation::kIid,
      "CVlmTranslation", 1013, nullptr},
     {"VlmApplication", CLSID_VlmApplication, "IVlmApplication", IVlmApplication::kIid,
-     "CVlmApplication", 1015, nullptr},
+     "CVlmApplication", 1015, &CVlmApplication::ClassObject},
     {"VlmWebTranslation", CLSID_VlmWebTranslation, "IVlmWebTranslation",
      IVlmWebTranslation::kIid, "CVlmWebTranslation", 1016, nullptr},
 };

@@ -124,7 +124,7 @@ TEST_F(LingoportRegistrationTest, ProgIdsResolveAndUnbuiltClassesAreNotAvailable
   CLSID clsid{};
   ASSERT_EQ(ClsidFromProgId("Lingoport.VlmApplication", clsid), S_OK);
   EXPECT_EQ(clsid, CLSID_VlmApplication);
-  const std::set<std::string> built = {"AppSettings"};
+  const std::set<std::string> built = {"AppSettings", "VlmApplication"};
   for (const ClassRow& r : kRows) {
     IUnknown* object = nullptr;
     ASSERT_EQ(ClsidFromProgId(std::string("Lingoport.") + r.name + ".1", clsid), S_OK);
@@ -156,6 +156,33 @@ TEST_F(LingoportRegistrationTest, AppSettingsIsCreatedByItsProgId) {
   std::string saved;
   platform::system::ReadWholeFile(path, saved);
   EXPECT_EQ(saved, "[\\Quintor]\r\nV = made\r\n");
+}
+
+TEST_F(LingoportRegistrationTest, TheApplicationObjectIsCreatedByItsProgIdOverTheRealSettings) {
+  ASSERT_EQ(Run(false), S_OK);
+  // The options object is not built yet: its class names the fakes.
+  reg::WriteString(Hive::kClassesRoot,
+                   "CLSID\\" + GuidToString(CLSID_AppOptions) + "\\InprocServer32", "",
+                   BuiltFile("liblingoport_fake_companions.so"));
+  platform::system::testing::ScopedEnv documents("QOB_FOLDER_COMMON_DOCUMENTS", Folder() + "/documents");
+  CLSID clsid{};
+  ASSERT_EQ(ClsidFromProgId("Lingoport.VlmApplication", clsid), S_OK);
+  ComPtr<IVlmApplication> app;
+  ASSERT_EQ(CreateInstance(clsid, app), S_OK);
+  int32_t app_type = 0;
+  ASSERT_EQ(app->InitAppType(2, -1, &app_type), S_OK);
+  EXPECT_EQ(app_type, 2);
+  int32_t language = -7;
+  EXPECT_EQ(app->GetParamLong(0x80, &language), S_OK);
+  EXPECT_EQ(language, 1);  // the English catalogue beside the library
+  // The settings object is the server's own.
+  ASSERT_EQ(app->SaveSettingsFileDataStr(Bstr::FromAnsi("Options").Get(),
+                                         Bstr::FromAnsi("User_Language").Get(),
+                                         Bstr::FromAnsi("1").Get()),
+            S_OK);
+  std::string saved;
+  platform::system::ReadWholeFile(Folder() + "/documents/Velmora/VlmSettings.ini", saved);
+  EXPECT_EQ(saved, "[Options]\r\nUser_Language = 1\r\n");
 }
 
 TEST_F(LingoportRegistrationTest, CanUnloadOnlyWithoutObjectsOrLocks) {
