@@ -1,12 +1,13 @@
 # The toolkit of the UI library and the harness of its tests.
 #
-# wxWidgets 3.2 (GTK 3) becomes the interface target qob_wx when installed;
-# without it the UI library and the GUI tests are left out (the rest of the
-# build does not need them).
+# wxWidgets 3.2 (GTK 3) becomes the interface target qob_wx when installed
+# (with Xlib, which the GUI tests use to stand in for a desktop's tray);
+# without them the UI library and the GUI tests are left out (the rest of
+# the build does not need them).
 find_package(wxWidgets 3.2 QUIET COMPONENTS core base)
 find_package(X11 QUIET)
 find_program(QOB_XVFB_RUN xvfb-run)
-if(wxWidgets_FOUND)
+if(wxWidgets_FOUND AND X11_FOUND)
   add_library(qob_wx INTERFACE)
   target_include_directories(qob_wx SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
   target_compile_definitions(qob_wx INTERFACE ${wxWidgets_DEFINITIONS})
@@ -14,7 +15,7 @@ if(wxWidgets_FOUND)
   target_link_libraries(qob_wx INTERFACE ${wxWidgets_LIBRARIES})
   set(QOB_GUI ON)
 else()
-  message(STATUS "wxWidgets 3.2 not found: the UI library and the GUI tests are left out")
+  message(STATUS "wxWidgets 3.2 or Xlib not found: the UI library and the GUI tests are left out")
   set(QOB_GUI OFF)
 endif()
 

@@ -1,5 +1,6 @@
 // The bundle of a host without a display, the in-memory clipboard, the
 // dialog registry and the hook installation.
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -116,14 +117,31 @@ const UiServices& SilentServices() {
   return bundle->services;
 }
 
+namespace {
+
+std::atomic<const UiServices*>& Installed() {
+  static std::atomic<const UiServices*> installed{nullptr};
+  return installed;
+}
+
+}  // namespace
+
+const UiServices& InstalledServices() {
+  const UiServices* installed = Installed().load();
+  return installed ? *installed : SilentServices();
+}
+
 struct ServiceHooks::Saved {
+  const UiServices* services = nullptr;
   platform::system::ClipboardTextHook clipboard;
   platform::system::PumpHook pump;
   bool pump_replaced = false;
 };
 
-ServiceHooks::ServiceHooks(ClipboardService* clipboard, platform::system::PumpHook pump)
+ServiceHooks::ServiceHooks(const UiServices& services, platform::system::PumpHook pump)
     : saved_(std::make_unique<Saved>()) {
+  saved_->services = Installed().exchange(&services);
+  ClipboardService* clipboard = services.clipboard;
   platform::system::ClipboardTextHook read;
   if (clipboard) {
     read = [clipboard]() -> std::optional<std::string> {
@@ -140,6 +158,7 @@ ServiceHooks::ServiceHooks(ClipboardService* clipboard, platform::system::PumpHo
 }
 
 ServiceHooks::~ServiceHooks() {
+  Installed().store(saved_->services);
   platform::system::SetClipboardTextHook(std::move(saved_->clipboard));
   if (saved_->pump_replaced) platform::system::SetPumpHook(std::move(saved_->pump));
 }

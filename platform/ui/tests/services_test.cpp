@@ -51,14 +51,15 @@ TEST(UrlOpenerTest, SendsTheAddressAsUtf8AndReportsAFailedStart) {
   EXPECT_FALSE(opener.Open("https://a.example"));
 }
 
-class LauncherTest : public ::testing::Test {
+// Paths for the launcher's child; the other cases need nothing.
+class UiServicesTest : public ::testing::Test {
  protected:
   std::string helper_ = ProgramFolder() + "/platform_system_helper";
   std::string out_ = ::testing::TempDir() + "ui_launcher_" + std::to_string(getpid());
   void TearDown() override { std::filesystem::remove(out_); }
 };
 
-TEST_F(LauncherTest, AnArgumentWithBlanksAndQuotesReachesTheChildWhole) {
+TEST_F(UiServicesTest, LauncherAnArgumentWithBlanksAndQuotesReachesTheChildWhole) {
   const std::vector<std::string> args = {"two words", "\"quoted\" 'and' ; $(x) `y`", ""};
   std::vector<std::string> argv = {helper_, "echo-args", out_};
   argv.insert(argv.end(), args.begin(), args.end());
@@ -73,10 +74,10 @@ TEST_F(LauncherTest, AnArgumentWithBlanksAndQuotesReachesTheChildWhole) {
   EXPECT_EQ(read.str(), expected);
 }
 
-TEST_F(LauncherTest, AWaitPumpsAndAMissingProgramFailsAtOnce) {
+TEST_F(UiServicesTest, LauncherAWaitPumpsAndAMissingProgramFailsAtOnce) {
   int pumps = 0;
   {
-    ServiceHooks hooks(nullptr, [&pumps] { ++pumps; });
+    ServiceHooks hooks(SilentServices(), [&pumps] { ++pumps; });
     int code = -5;
     ASSERT_TRUE(ProcessLauncher().StartAndWait({helper_, "sleep", "100"}, &code));
     EXPECT_EQ(code, 0);
@@ -97,7 +98,7 @@ TEST_F(LauncherTest, AWaitPumpsAndAMissingProgramFailsAtOnce) {
   EXPECT_EQ(pumps, after);
 }
 
-TEST(UiServicesTest, TheSilentBundleAnswersCancelElseNoElseOk) {
+TEST_F(UiServicesTest, TheSilentBundleAnswersCancelElseNoElseOk) {
   const struct {
     unsigned flags;
     int answer;
@@ -129,7 +130,7 @@ TEST(UiServicesTest, TheSilentBundleAnswersCancelElseNoElseOk) {
   EXPECT_EQ(silent.launcher, &ProcessLauncher());
 }
 
-TEST(UiServicesTest, TheMemoryClipboardHoldsTextOrAPicture) {
+TEST_F(UiServicesTest, TheMemoryClipboardHoldsTextOrAPicture) {
   MemoryClipboard clipboard;
   const std::string png("\x89PNG\r\n\x1a\n rest", 13);
   ASSERT_TRUE(clipboard.SetText("caf\xE9 \x80"));
@@ -147,7 +148,7 @@ TEST(UiServicesTest, TheMemoryClipboardHoldsTextOrAPicture) {
   EXPECT_TRUE(MemoryClipboard().GetPicture(&picture));
 }
 
-TEST(UiServicesTest, FakesAnswerTheirQueuesAndRecordTheirCalls) {
+TEST_F(UiServicesTest, FakesAnswerTheirQueuesAndRecordTheirCalls) {
   FakeMessageBox box;
   box.answers = {kIdYes, kIdRetry};
   EXPECT_EQ(box.Show("a", "b", kMbYesNo), kIdYes);
@@ -211,10 +212,12 @@ TEST(UiServicesTest, FakesAnswerTheirQueuesAndRecordTheirCalls) {
   EXPECT_FALSE(windows.Raise(11));
 }
 
-TEST(UiServicesTest, TheFakeBundleInstallsItsClockClipboardAndPump) {
+TEST_F(UiServicesTest, TheFakeBundleInstallsItsClockClipboardAndPump) {
   {
+    EXPECT_EQ(&InstalledServices(), &SilentServices());
     FakeServices fakes;
-    const UiServices services = fakes.services();
+    const UiServices& services = fakes.services();
+    EXPECT_EQ(&InstalledServices(), &services);
     EXPECT_EQ(services.url_opener, &fakes.url_opener);
     EXPECT_EQ(platform::system::ClipboardText(), std::nullopt);  // empty clipboard
     fakes.clipboard.text = "from the fake";
@@ -229,12 +232,13 @@ TEST(UiServicesTest, TheFakeBundleInstallsItsClockClipboardAndPump) {
     services.url_opener->Open("xterm");
     EXPECT_TRUE(fakes.launcher.launched.empty());
   }
-  // Gone with the bundle: no clipboard, the system clock.
+  // Gone with the bundle: the silent bundle, no clipboard, the system clock.
+  EXPECT_EQ(&InstalledServices(), &SilentServices());
   EXPECT_EQ(platform::system::ClipboardText(), std::nullopt);
   EXPECT_EQ(platform::system::SetClock(nullptr), nullptr);
 }
 
-TEST(UiServicesTest, DialogRegistryMakesTheViewRegisteredForTheName) {
+TEST_F(UiServicesTest, DialogRegistryMakesTheViewRegisteredForTheName) {
   struct Named : DialogPresenter {
     explicit Named(std::string n) : name(std::move(n)) {}
     std::string_view DialogName() const override { return name; }
@@ -254,7 +258,7 @@ TEST(UiServicesTest, DialogRegistryMakesTheViewRegisteredForTheName) {
   EXPECT_EQ(registry.Create(other, 9), nullptr);
 }
 
-TEST(UiServicesTest, PopupTopicsAreFoundByNumber) {
+TEST_F(UiServicesTest, PopupTopicsAreFoundByNumber) {
   const std::string topics =
       ".topic 10\r\nFirst line.\r\nSecond line.\r\n\r\n"
       ".topic IDH_NAMED\nNamed.\n"

@@ -25,8 +25,9 @@ class CLingoportApp {
   CLingoportApp(std::string_view library_path, std::string module_name,
                 const platform::ui::UiServices& services);
 
-  // The application of the loaded library (set up at first use, with the
-  // silent services until a host installs its own).
+  // The application of the loaded library, set up at first use with the
+  // bundle the host installed (platform/ui's InstalledServices; the silent
+  // one in a host without a display).
   static CLingoportApp& Instance();
 
   // Loads the catalogue of `language` (0 Spanish ... 4 French), falling back

@@ -10,6 +10,7 @@
 #include "component_fixture.h"
 #include "lingoport/interfaces.h"
 #include "module.h"
+#include "type_library.h"
 #include "platform/component/activation.h"
 #include "platform/component/bstr.h"
 #include "platform/component/hresult.h"
@@ -228,6 +229,40 @@ TEST_F(LingoportRegistrationTest, QobRundllRunsCallUrl) {
                                      Folder() + "/rundll.out")
                 .status,
             3);
+}
+
+TEST_F(LingoportRegistrationTest, TheTypeLibraryNumbersEveryMethodOfEachInterface) {
+  // Every interface opens with Init (dispatch id 1); no id repeats; the
+  // user-interface object's, which its table does not number, and the
+  // options object's count from 1 in slot order.
+  const struct {
+    std::string_view name;
+    size_t methods;
+    bool counted;
+  } expected[] = {
+      {"IAppSettings", 30, false},   {"IVlmApplication", 112, false},
+      {"IAppOptions", 47, true},     {"IUserInterface", 30, true},
+      {"IVlmLanguage", 5, true},     {"IVlmTranslation", 17, false},
+      {"IVlmWebTranslation", 7, true},
+  };
+  const TypeLibrary& library = LingoportLib();
+  ASSERT_EQ(library.interfaces.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    const InterfaceInfo& info = library.interfaces[i];
+    EXPECT_EQ(info.name, expected[i].name);
+    ASSERT_EQ(info.members.size(), expected[i].methods) << info.name;
+    EXPECT_EQ(info.members[0].name, "Init") << info.name;
+    EXPECT_EQ(info.members[0].dispatch_id, 1) << info.name;
+    std::set<int32_t> ids;
+    for (size_t slot = 0; slot < info.members.size(); ++slot) {
+      EXPECT_TRUE(ids.insert(info.members[slot].dispatch_id).second)
+          << info.name << " " << info.members[slot].name;
+      if (expected[i].counted) {
+        EXPECT_EQ(info.members[slot].dispatch_id, static_cast<int32_t>(slot + 1))
+            << info.name << " " << info.members[slot].name;
+      }
+    }
+  }
 }
 
 }  // namespace

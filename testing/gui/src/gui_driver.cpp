@@ -31,7 +31,7 @@ wxDialog* WaitForModalDialog(int timeout_ms) {
   WaitFor(
       [&found] {
         for (wxWindow* window : wxTopLevelWindows) {
-          auto* dialog = wxDynamicCast(window, wxDialog);
+          auto* dialog = dynamic_cast<wxDialog*>(window);  // not wxDynamicCast: it downcasts before it checks
           if (dialog && dialog->IsModal() && dialog->IsShownOnScreen()) {
             found = dialog;
             return true;
@@ -61,12 +61,16 @@ std::string SaveScreenshot(wxWindow* window, const std::string& name) {
   return bitmap.ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG) ? path : std::string();
 }
 
-void GuiDriver::Click(wxWindow* window) {
+void GuiDriver::Point(wxWindow* window) {
   wxUIActionSimulator simulator;
   const wxRect rect = window->GetScreenRect();
   simulator.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
   wxTheApp->Yield(true);
-  simulator.MouseClick();
+}
+
+void GuiDriver::Click(wxWindow* window) {
+  Point(window);
+  wxUIActionSimulator().MouseClick();
 }
 
 void GuiDriver::PressKey(int key, int modifiers) {

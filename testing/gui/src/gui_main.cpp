@@ -5,8 +5,18 @@
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/init.h>
+#include <wx/debug.h>
 
 namespace {
+
+// A toolkit assertion fails the running test instead of showing a dialog
+// that nobody can answer on the virtual display.
+void FailOnAssert(const wxString& file, int line, const wxString& function, const wxString& cond,
+                  const wxString& message) {
+  ADD_FAILURE_AT(file.utf8_str().data(), line)
+      << "toolkit assertion in " << function.utf8_str().data() << ": "
+      << cond.utf8_str().data() << " " << message.utf8_str().data();
+}
 
 class TestApp : public wxApp {
  public:
@@ -18,6 +28,7 @@ class ToolkitEnvironment : public ::testing::Environment {
   ToolkitEnvironment(int argc, char** argv) : argc_(argc), argv_(argv) {}
 
   void SetUp() override {
+    wxSetAssertHandler(FailOnAssert);
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc_, argv_) || !wxTheApp->CallOnInit()) {
       GTEST_FAIL() << "the toolkit cannot start (no display?)";

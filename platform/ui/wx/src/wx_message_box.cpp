@@ -16,28 +16,33 @@ namespace {
 
 struct Button {
   wxWindowID wx_id;
-  int answer;
   const char* label;
 };
 
 std::vector<Button> ButtonsOf(unsigned flags) {
   switch (flags & kMbButtonMask) {
     case kMbOkCancel:
-      return {{wxID_OK, kIdOk, "OK"}, {wxID_CANCEL, kIdCancel, "Cancel"}};
+      return {{wxID_OK, "OK"}, {wxID_CANCEL, "Cancel"}};
     case kMbAbortRetryIgnore:
-      return {{wxID_ABORT, kIdAbort, "&Abort"},
-              {wxID_RETRY, kIdRetry, "&Retry"},
-              {wxID_IGNORE, kIdIgnore, "&Ignore"}};
+      return {{wxID_ABORT, "&Abort"}, {wxID_RETRY, "&Retry"}, {wxID_IGNORE, "&Ignore"}};
     case kMbYesNoCancel:
-      return {{wxID_YES, kIdYes, "&Yes"}, {wxID_NO, kIdNo, "&No"}, {wxID_CANCEL, kIdCancel, "Cancel"}};
+      return {{wxID_YES, "&Yes"}, {wxID_NO, "&No"}, {wxID_CANCEL, "Cancel"}};
     case kMbYesNo:
-      return {{wxID_YES, kIdYes, "&Yes"}, {wxID_NO, kIdNo, "&No"}};
+      return {{wxID_YES, "&Yes"}, {wxID_NO, "&No"}};
     case kMbRetryCancel:
-      return {{wxID_RETRY, kIdRetry, "&Retry"}, {wxID_CANCEL, kIdCancel, "Cancel"}};
+      return {{wxID_RETRY, "&Retry"}, {wxID_CANCEL, "Cancel"}};
     default:
-      return {{wxID_OK, kIdOk, "OK"}};
+      return {{wxID_OK, "OK"}};
   }
 }
+
+constexpr struct {
+  int wx_id;
+  int answer;
+} kAnswers[] = {
+    {wxID_OK, kIdOk},       {wxID_CANCEL, kIdCancel}, {wxID_ABORT, kIdAbort}, {wxID_RETRY, kIdRetry},
+    {wxID_IGNORE, kIdIgnore}, {wxID_YES, kIdYes},     {wxID_NO, kIdNo},
+};
 
 wxArtID IconOf(unsigned flags) {
   switch (flags & kMbIconMask) {
@@ -50,6 +55,20 @@ wxArtID IconOf(unsigned flags) {
 }
 
 }  // namespace
+
+int AnswerOfWxId(int wx_id) {
+  for (const auto& a : kAnswers) {
+    if (a.wx_id == wx_id) return a.answer;
+  }
+  return kIdCancel;
+}
+
+int WxIdOfAnswer(int answer) {
+  for (const auto& a : kAnswers) {
+    if (a.answer == answer) return a.wx_id;
+  }
+  return wxID_CANCEL;
+}
 
 int MessageBox::Show(std::string_view text, std::string_view caption, unsigned flags) {
   const std::vector<Button> buttons = ButtonsOf(flags);
@@ -77,7 +96,7 @@ int MessageBox::Show(std::string_view text, std::string_view caption, unsigned f
       button->SetDefault();
       button->SetFocus();
     }
-    has_cancel |= buttons[i].answer == kIdCancel;
+    has_cancel |= buttons[i].wx_id == wxID_CANCEL;
     // Every button ends the dialog with its own id.
     const wxWindowID id = buttons[i].wx_id;
     button->Bind(wxEVT_BUTTON, [&dialog, id](wxCommandEvent&) { dialog.EndModal(id); });
@@ -96,7 +115,7 @@ int MessageBox::Show(std::string_view text, std::string_view caption, unsigned f
 
   const int pressed = dialog.ShowModal();
   for (const Button& b : buttons) {
-    if (b.wx_id == pressed) return b.answer;
+    if (b.wx_id == pressed) return AnswerOfWxId(pressed);
   }
   return SilentAnswer(flags);  // closed without a button: the safe answer
 }

@@ -16,12 +16,18 @@
 class wxTaskBarIcon;
 class wxWindow;
 class wxWindowDestroyEvent;
+class wxObject;
 
 namespace platform::ui::wx {
 
 // Windows-1252 text inside, the toolkit's strings outside.
 wxString ToWx(std::string_view cp1252);
 std::string FromWx(const wxString& text);
+
+// The answer id (kIdOk ...) of a button's wx id, and back; an id of no
+// answer button reads as Cancel.
+int AnswerOfWxId(int wx_id);
+int WxIdOfAnswer(int answer);
 
 class WindowTable final : public WindowService {
  public:
@@ -45,7 +51,7 @@ class WindowTable final : public WindowService {
 
   WindowId next_id_ = 1;  // ids are never reused
   std::map<WindowId, wxWindow*> windows_;
-  std::map<wxWindow*, WindowId> ids_;
+  std::map<const wxObject*, WindowId> ids_;  // by the window's object
 };
 
 class MessageBox final : public MessageBoxService {

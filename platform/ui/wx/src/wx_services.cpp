@@ -30,7 +30,7 @@ struct WxServices::Impl {
   UrlOpener url_opener{ProcessLauncher()};
   UiServices services{&message_box, &url_opener, &ProcessLauncher(), &dialogs, &progress,
                       &help,        &windows,    &clipboard,         &tray};
-  ServiceHooks hooks{&clipboard, YieldToToolkit};
+  ServiceHooks hooks{services, YieldToToolkit};
 };
 
 WxServices::WxServices() {

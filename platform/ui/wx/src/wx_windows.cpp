@@ -21,7 +21,7 @@ std::string FromWx(const wxString& text) {
 }
 
 WindowTable::~WindowTable() {
-  for (const auto& [window, id] : ids_) {
+  for (const auto& [id, window] : windows_) {
     window->Unbind(wxEVT_DESTROY, &WindowTable::OnDestroy, this);
   }
 }
@@ -39,8 +39,9 @@ WindowId WindowTable::IdOf(wxWindow* window) {
 
 void WindowTable::OnDestroy(wxWindowDestroyEvent& event) {
   event.Skip();
-  // The event travels up to the parents: drop only the window it is about.
-  const auto known = ids_.find(static_cast<wxWindow*>(event.GetEventObject()));
+  // The event travels up to the parents: drop only the window it is about
+  // (looked up as an object: the window is half destroyed by now).
+  const auto known = ids_.find(event.GetEventObject());
   if (known == ids_.end()) return;
   windows_.erase(known->second);
   ids_.erase(known);
@@ -60,7 +61,7 @@ WindowId WindowTable::Parent(WindowId id) {
 
 WindowId WindowTable::Foreground() {
   for (wxWindow* window : wxTopLevelWindows) {
-    auto* top = wxDynamicCast(window, wxTopLevelWindow);
+    auto* top = dynamic_cast<wxTopLevelWindow*>(window);  // not wxDynamicCast: it downcasts before it checks
     if (top && top->IsShown() && top->IsActive()) return IdOf(top);
   }
   return 0;

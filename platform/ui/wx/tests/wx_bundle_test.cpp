@@ -17,6 +17,7 @@
 #include "platform/system/clipboard.h"
 #include "platform/system/process.h"
 #include "platform/system/pump.h"
+#include "platform/ui/wx/wx_dialog_view.h"
 #include "platform/ui/wx/wx_services.h"
 #include "qob_test/gui.h"
 
@@ -43,17 +44,22 @@ class WxBundleTest : public ::testing::Test {
 };
 
 TEST_F(WxBundleTest, TheMessageBoxAnswersAClickWithThePressedButtonsId) {
+  // A click on a button, or a key: Escape answers Cancel, Enter presses the
+  // default button.
   const struct {
     unsigned flags;
     wxWindowID click;
+    int key;
     int answer;
     const char* screenshot;
   } cases[] = {
-      {kMbYesNo | kMbIconQuestion, wxID_NO, kIdNo, "message_box_yes_no"},
-      {kMbYesNoCancel | kMbDefButton2, wxID_YES, kIdYes, nullptr},
-      {kMbOkCancel | kMbIconWarning, wxID_CANCEL, kIdCancel, nullptr},
-      {kMbAbortRetryIgnore | kMbIconError, wxID_RETRY, kIdRetry, nullptr},
-      {kMbOk | kMbIconInformation, wxID_OK, kIdOk, nullptr},
+      {kMbYesNo | kMbIconQuestion, wxID_NO, 0, kIdNo, "message_box_yes_no"},
+      {kMbYesNoCancel | kMbDefButton2, wxID_YES, 0, kIdYes, nullptr},
+      {kMbOkCancel | kMbIconWarning, wxID_CANCEL, 0, kIdCancel, nullptr},
+      {kMbAbortRetryIgnore | kMbIconError, wxID_RETRY, 0, kIdRetry, nullptr},
+      {kMbOk | kMbIconInformation, wxID_OK, 0, kIdOk, nullptr},
+      {kMbYesNoCancel, wxID_NONE, WXK_ESCAPE, kIdCancel, nullptr},
+      {kMbYesNo | kMbDefButton2, wxID_NONE, WXK_RETURN, kIdNo, nullptr},
   };
   for (const auto& c : cases) {
     std::string shot;
@@ -62,7 +68,13 @@ TEST_F(WxBundleTest, TheMessageBoxAnswersAClickWithThePressedButtonsId) {
       wxDialog* dialog = qob::test::WaitForModalDialog();
       if (!dialog) return;
       if (c.screenshot) shot = qob::test::SaveScreenshot(dialog, c.screenshot);
-      if (wxWindow* button = dialog->FindWindow(c.click)) {
+      if (c.key) {
+        // Keys go to the window under the pointer on a display without a
+        // window manager: point at the dialog first.
+        GuiDriver().Point(dialog);
+        GuiDriver().PressKey(c.key);
+        clicked = true;
+      } else if (wxWindow* button = dialog->FindWindow(c.click)) {
         GuiDriver().Click(button);
         clicked = true;
       }
@@ -84,7 +96,9 @@ TEST_F(WxBundleTest, TextWithAccentAndEuroRoundTripsThroughTheClipboard) {
   std::string text;
   ASSERT_TRUE(clipboard.GetText(&text));
   EXPECT_EQ(text, "caf\xE9 \x80 5");
-  // The same text through the platform's hook, as the parsing server reads it.
+  // The same text through the platform's hook, as the parsing server reads
+  // it: the bundle is the installed one.
+  EXPECT_EQ(&InstalledServices(), &services_);
   EXPECT_EQ(platform::system::ClipboardText(), "caf\xE9 \x80 5");
 
   const std::string png = SmallPng();
@@ -112,6 +126,7 @@ TEST_F(WxBundleTest, AWindowIdStaysLiveUntilItsWindowIsDestroyed) {
   EXPECT_EQ(windows.Parent(button_id), frame_id);
   EXPECT_EQ(windows.Parent(frame_id), 0);
   EXPECT_TRUE(windows.Raise(button_id));
+  EXPECT_TRUE(WaitFor([&] { return windows.Foreground() == frame_id; }, 2000));
 
   // A child destroyed alone leaves the frame live.
   delete button;
@@ -214,11 +229,61 @@ TEST_F(WxBundleTest, HelpShowsPopupTopicsAndOpensHelpFilesWithTheDesktopOpener) 
   std::filesystem::remove_all(folder);
 }
 
-TEST_F(WxBundleTest, ThePumpHookRunsTheToolkitsPendingEvents) {
+TEST_F(WxBundleTest, ThePumpHookRunsTheToolkitsPendingEventsAndNestsQuietly) {
   bool ran = false;
+  int nested = 0;
   wxTheApp->CallAfter([&ran] { ran = true; });
+  // Long work inside an event handler pumps again: that call does nothing
+  // rather than nest the toolkit's loop.
+  wxTheApp->CallAfter([&nested] {
+    platform::system::PumpMessages();
+    ++nested;
+  });
   platform::system::PumpMessages();
   EXPECT_TRUE(ran);
+  EXPECT_EQ(nested, 1);
+}
+
+TEST_F(WxBundleTest, ADialogViewRunsItsDialogAndTakesItsWindowAlong) {
+  struct Presenter : DialogPresenter {
+    std::string_view DialogName() const override { return "Test.Dialog"; }
+  } presenter;
+  WxServices* bundle = &bundle_;
+  bundle_.dialogs().Register("Test.Dialog", [bundle](DialogPresenter&, WindowId parent) {
+    auto* dialog = new wxDialog(bundle->WindowOf(parent), wxID_ANY, "Test dialog");
+    new wxButton(dialog, wxID_OK, "OK", wxPoint(10, 10));
+    dialog->SetClientSize(200, 80);
+    return std::make_unique<WxDialogView>(*bundle, dialog);
+  });
+  auto* owner = new wxFrame(nullptr, wxID_ANY, "owner");
+  owner->Show();
+  const WindowId owner_id = bundle_.IdOf(owner);
+
+  auto view = services_.dialogs->Create(presenter, owner_id);
+  ASSERT_NE(view, nullptr);
+  const WindowId window = view->Window();
+  EXPECT_NE(window, 0);
+  EXPECT_EQ(services_.windows->Parent(window), owner_id);
+  WindowId seen = 0;
+  qob::test::WhenIdle([&] {
+    wxDialog* dialog = qob::test::WaitForModalDialog();
+    if (!dialog) return;
+    seen = bundle_.IdOf(dialog);
+    GuiDriver().Click(dialog->FindWindow(wxID_OK));
+  });
+  EXPECT_EQ(view->RunModal(), kIdOk);
+  EXPECT_EQ(seen, window);
+  view.reset();
+  EXPECT_TRUE(WaitFor([&] { return !services_.windows->IsWindow(window); }));
+
+  // A view whose window went with its parent is a harmless empty shell.
+  view = services_.dialogs->Create(presenter, owner_id);
+  const WindowId second = view->Window();
+  owner->Destroy();
+  EXPECT_TRUE(WaitFor([&] { return !services_.windows->IsWindow(second); }));
+  EXPECT_EQ(view->Window(), 0);
+  EXPECT_EQ(view->RunModal(), kIdCancel);
+  view.reset();
 }
 
 }  // namespace

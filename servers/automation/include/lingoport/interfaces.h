@@ -404,6 +404,21 @@ class IAppCompanion : public IUnknown {
 class IVlmWebTranslation : public IUnknown {
  public:
   static constexpr IID kIid = MakeGuid("BBC597CB-DF23-4EB2-A1D9-8A5F757865A0");
+
+  // The web-service translation object: the methods of the translation
+  // server's Translate object, and Init for the service's address.
+  // Languages are language numbers; SetInfo takes the Translate object's
+  // codes (2 and 3 not-found markers, 6 and 7 not-translate markers) and its
+  // own 15, the sentence-parsing switch.
+  virtual HRESULT Init(BSTR web_service_url, platform::component::VARIANT_BOOL* ok) = 0;
+  virtual HRESULT Open(int32_t source_lang, int32_t destin_lang,
+                       platform::component::VARIANT_BOOL* ok) = 0;
+  virtual HRESULT Close() = 0;
+  virtual HRESULT SetInfo(BSTR info, int32_t param) = 0;
+  virtual HRESULT ClearDict(int32_t dict_num) = 0;
+  virtual HRESULT AddDict(BSTR dict_path, int32_t dict_type,
+                          platform::component::VARIANT_BOOL* ok) = 0;
+  virtual HRESULT Translate(BSTR source_text, BSTR* trd_text) = 0;
 };
 
 }  // namespace lingoport

@@ -34,6 +34,8 @@ class GuiDriver {
   // Moves the pointer over the middle of `window` and clicks the left
   // button.
   void Click(wxWindow* window);
+  // Moves the pointer over the middle of `window`.
+  void Point(wxWindow* window);
   // Presses and releases `key` (a wxKeyCode or character) with the
   // modifiers (wxMOD_*), to the window that has the focus.
   void PressKey(int key, int modifiers = 0);

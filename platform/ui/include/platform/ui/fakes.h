@@ -324,9 +324,9 @@ class FakeClock final : public platform::system::Clock {
   }
 };
 
-// One of every fake, as a complete bundle; while it lives its clock is the
-// process-wide clock, its clipboard the clipboard-text hook and its pump
-// (which counts its runs) the pump hook. Make it on the test's thread; one
+// One of every fake, as a complete bundle; while it lives it is the
+// installed bundle, its clock the process-wide clock, its clipboard the
+// clipboard-text hook and its pump (which counts its runs) the pump hook. Make it on the test's thread; one
 // at a time per process.
 class FakeServices {
  public:
@@ -344,18 +344,19 @@ class FakeServices {
 
   FakeServices()
       : previous_clock_(platform::system::SetClock(&clock)),
-        hooks_(&clipboard, [this] { ++pumps; }) {}
+        bundle_{&message_box, &url_opener, &launcher, &dialogs, &progress,
+                &help,        &windows,    &clipboard, &tray},
+        hooks_(bundle_, [this] { ++pumps; }) {}
   ~FakeServices() { platform::system::SetClock(previous_clock_); }
   FakeServices(const FakeServices&) = delete;
   FakeServices& operator=(const FakeServices&) = delete;
 
-  UiServices services() {
-    return {&message_box, &url_opener, &launcher, &dialogs, &progress,
-            &help,        &windows,    &clipboard, &tray};
-  }
+  // The bundle, also InstalledServices while this object lives.
+  const UiServices& services() const { return bundle_; }
 
  private:
   platform::system::Clock* previous_clock_;
+  UiServices bundle_;
   ServiceHooks hooks_;
 };
 

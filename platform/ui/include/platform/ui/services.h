@@ -41,14 +41,20 @@ struct UiServices {
 // process.
 PLATFORM_API const UiServices& SilentServices();
 
-// The process-wide hooks of a bundle: its clipboard becomes the
-// clipboard-text hook (platform/system/clipboard.h) and `pump` the pump hook
-// (platform/system/pump.h; empty leaves the pump as it is). Restores the
-// hooks it replaced when destroyed, so installations nest (a test inside a
-// host). Construct and destroy on the UI thread; the clipboard outlives it.
+// The bundle the host installed at start (ServiceHooks), or the silent one
+// while none is. A module reads it when it makes its objects and hands it to
+// them; objects never call this. Thread-safe.
+PLATFORM_API const UiServices& InstalledServices();
+
+// A host's installation of its bundle: the bundle becomes InstalledServices,
+// its clipboard the clipboard-text hook (platform/system/clipboard.h) and
+// `pump` the pump hook (platform/system/pump.h; empty leaves the pump as it
+// is). Restores what it replaced when destroyed, so installations nest (a
+// test inside a host). Construct and destroy on the UI thread; the bundle
+// and its services outlive it.
 class PLATFORM_API ServiceHooks {
  public:
-  ServiceHooks(ClipboardService* clipboard, platform::system::PumpHook pump);
+  ServiceHooks(const UiServices& services, platform::system::PumpHook pump);
   ~ServiceHooks();
   ServiceHooks(const ServiceHooks&) = delete;
   ServiceHooks& operator=(const ServiceHooks&) = delete;

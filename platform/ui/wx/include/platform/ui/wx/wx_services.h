@@ -2,7 +2,8 @@
 // boxes, window ids, the clipboard, notification-area icons, help files
 // and popups, with a toolkit yield as the pump hook and its clipboard as
 // the clipboard-text hook. Dialog views join its registry with their
-// dialogs; the progress views come with the progress window.
+// dialogs; the progress views come with the progress window. While it
+// lives it is the installed bundle (InstalledServices).
 //
 // Make one WxServices on the UI thread once the toolkit runs (after the
 // program's wxApp has started), before any object asks for the services,
