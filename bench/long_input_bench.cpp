@@ -5,6 +5,14 @@
 // from 10^4 to 10^6 characters. The counter "s_per_char" is the time per
 // character of input; it stays flat when the engine's cost is linear.
 //
+// What the wall-clock figure hides: the work is linear (counted under
+// callgrind, a run of adverbs costs 26.1, 25.6 and 25.6 thousand instructions
+// per character at 10^4, 10^5 and 10^6 characters), but every word is a
+// CWord of about 1.5 KB, so a sentence of 10^6 characters holds some 300 MB
+// of words. Past the caches and on first touch of fresh pages the time per
+// character grows (about 2.6, 5.9 and 8.2 us on a loaded 8-core machine)
+// while the instruction count stays flat.
+//
 //   long_input_bench [--benchmark_filter=...]
 //
 // Environment: QOB_DATA_ROOT (the data root; default the build's).

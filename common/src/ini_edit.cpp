@@ -56,6 +56,9 @@ void CIniFile::Touch(bool save) {
 }
 
 bool CIniFile::Splice(Position at, size_t erase, std::string_view insert) {
+  // Every edit starts here: a file that exists but could not be read is
+  // never replaced by a text built without it.
+  if (!has_text_ && unreadable_) return false;
   if (at > text_.size() || erase > text_.size() - at) return false;
   const size_t size = text_.size() - erase + insert.size();
   if (size > kMaxIniTextBytes) return false;

@@ -47,10 +47,13 @@ bool CIniFile::SetEvalConditions(bool evaluate) { return std::exchange(evaluate_
 bool CIniFile::SetLiteralValues(bool literal) { return std::exchange(literal_values_, literal); }
 IniPool* CIniFile::SetParseVars(IniPool* pool) { return pool_ = pool; }
 
-void CIniFile::SetFileName(std::string_view path) { file_name_ = std::string(path); }
+void CIniFile::SetFileName(std::string_view path) {
+  file_name_ = std::string(path);
+  unreadable_ = false;
+}
 
 void CIniFile::SetCommonDocumentsFile(std::string_view relative) {
-  file_name_ = MakePath(GetShellFolderPath("Common Documents"), relative);
+  SetFileName(MakePath(GetShellFolderPath("Common Documents"), relative));
 }
 
 void CIniFile::Free() {
@@ -69,6 +72,7 @@ bool CIniFile::Load(std::string_view path) {
   last_error_ = kIniNoError;
   if (!path.empty()) file_name_ = std::string(path);
   std::string native;
+  unreadable_ = false;
   if (file_name_.empty() || !NativePathOf(file_name_, native)) {
     last_error_ = kIniCannotOpen;
     return false;
@@ -77,10 +81,20 @@ bool CIniFile::Load(std::string_view path) {
   sys::FileStamp stamp;
   switch (sys::ReadWholeFileStamped(native, data, stamp, kMaxIniTextBytes)) {
     case sys::ReadStatus::kOk: break;
-    case sys::ReadStatus::kCannotOpen: last_error_ = kIniCannotOpen; return false;
-    case sys::ReadStatus::kTooLarge: last_error_ = kIniOutOfMemory; return false;
-    case sys::ReadStatus::kReadFailed: last_error_ = kIniShortRead; return false;
+    case sys::ReadStatus::kCannotOpen:
+      last_error_ = kIniCannotOpen;
+      unreadable_ = sys::StampOfFile(native).exists;
+      return false;
+    case sys::ReadStatus::kTooLarge:
+      last_error_ = kIniOutOfMemory;
+      unreadable_ = true;
+      return false;
+    case sys::ReadStatus::kReadFailed:
+      last_error_ = kIniShortRead;
+      unreadable_ = true;
+      return false;
   }
+  unreadable_ = false;
   try {
     text_ = std::move(data);
     has_text_ = true;

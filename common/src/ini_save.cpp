@@ -105,7 +105,7 @@ bool CIniFile::SaveAs(std::string_view path) {
 
 void CIniFile::CreateNew(std::string_view path) {
   Free();
-  file_name_ = std::string(path);
+  SetFileName(path);
   read_only_ = false;
   loaded_ = true;
   modified_ = true;

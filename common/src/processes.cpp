@@ -47,13 +47,7 @@ sys::Process Start(std::vector<std::string> argv) {
 }
 
 bool WaitPumping(sys::Process& process, int* exit_status) {
-  while (!process.Wait(0)) {
-    // A child that is neither running nor ours to reap any more (its status
-    // was taken elsewhere) ends the wait too.
-    if (!sys::IsProcessAlive(process.Id()) && !process.Wait(0)) break;
-    sys::PumpMessages();
-    sys::Sleep(1);
-  }
+  process.WaitPumping();
   if (exit_status) *exit_status = process.ExitCode();
   return true;
 }

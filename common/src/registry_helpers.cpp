@@ -70,6 +70,21 @@ bool ReadRegistryText(HKEY hive, std::string_view key_path, std::string_view nam
   return ReadRegistryString(hive, key_path, name, text, std::numeric_limits<size_t>::max());
 }
 
+bool ReadRegistryNumber(HKEY hive, std::string_view key_path, std::string_view name,
+                        int32_t& number) {
+  number = 0;
+  RegKey key;
+  if (!key.Open(hive, key_path)) return false;
+  uint8_t bytes[4] = {};
+  uint32_t size = sizeof bytes;
+  if (sys::RegQueryValueEx(key.Handle(), std::string(name).c_str(), nullptr, nullptr, bytes,
+                           &size) != sys::ERROR_SUCCESS)
+    return false;
+  const uint32_t value = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | uint32_t{bytes[3]} << 24;
+  number = static_cast<int32_t>(value);
+  return true;
+}
+
 bool RegWriteValue(HKEY hive, std::string_view key_path, const char* name, const void* data,
                    uint32_t type, int64_t length) {
   RegKey key;

@@ -84,6 +84,37 @@ std::string JoinPath3(std::string_view a, std::string_view b, std::string_view c
   return out;
 }
 
+StoreAccess::StoreAccess(CIniFile& file)
+    : file_(file), pool_(file.GetParseVars()), literal_(file.SetLiteralValues(true)) {
+  file_.SetParseVars(nullptr);
+}
+
+StoreAccess::~StoreAccess() {
+  file_.SetLiteralValues(literal_);
+  file_.SetParseVars(pool_);
+}
+
+std::string ReadStoredValue(CIniFile& file, std::string_view section, std::string_view name,
+                            std::string& key_name) {
+  StoreAccess access(file);
+  key_name.clear();
+  if (name == "#1") return file.ReadFirstKey(section, key_name);
+  if (name == "*") return file.ReadNextKey(key_name);
+  return file.ReadKey(section, name);
+}
+
+bool StoredKeyExists(CIniFile& file, std::string_view key_path) {
+  StoreAccess access(file);
+  std::string name;
+  const std::string value = file.ReadFirstKey(KeyPathToSection(key_path), name);
+  return !name.empty() && !value.empty();
+}
+
+bool StoredValueExists(CIniFile& file, std::string_view key_path, std::string_view name) {
+  StoreAccess access(file);
+  return !file.ReadKey(KeyPathToSection(key_path), name).empty();
+}
+
 CReadFromSettings::CReadFromSettings() {
   path_ = JoinPath3(GetShellFolderPath("Common Documents"), "Velmora", "VlmSettings.ini");
   ini_.SetFileName(path_);
@@ -107,24 +138,14 @@ void CReadFromSettings::EnsureFolder() {
     chmod(native.c_str(), (st.st_mode & 07777) | S_IRWXG | S_ISGID);
 }
 
-std::string CReadFromSettings::ReadStored(const std::string& section, std::string_view name,
-                                          std::string& key_name) {
-  key_name.clear();
-  if (name == "#1") return ini_.ReadFirstKey(section, key_name);
-  if (name == "*") return ini_.ReadNextKey(key_name);
-  return ini_.ReadKey(section, name);
-}
-
 bool CReadFromSettings::RegKeyExists(HKEY hive, std::string_view key_path) {
   if (!IsSuiteKeyPath(key_path)) return common::RegKeyExists(hive, key_path);
-  std::string name;
-  const std::string value = ini_.ReadFirstKey(KeyPathToSection(key_path), name);
-  return !name.empty() && !value.empty();
+  return StoredKeyExists(ini_, key_path);
 }
 
 bool CReadFromSettings::RegValueExists(HKEY hive, std::string_view key_path, std::string_view name) {
   if (!IsSuiteKeyPath(key_path)) return common::RegValueExists(hive, key_path, name);
-  return !ini_.ReadKey(KeyPathToSection(key_path), name).empty();
+  return StoredValueExists(ini_, key_path, name);
 }
 
 bool CReadFromSettings::RegDeleteKey(HKEY hive, std::string_view key_path) {
@@ -173,7 +194,7 @@ bool CReadFromSettings::RegReadText(HKEY hive, std::string_view key_path, std::s
   text.clear();
   if (!IsSuiteKeyPath(key_path)) return ReadRegistryText(hive, key_path, name, text) && !text.empty();
   std::string key_name;
-  const std::string value = ReadStored(KeyPathToSection(key_path), name, key_name);
+  const std::string value = ReadStoredValue(ini_, KeyPathToSection(key_path), name, key_name);
   text = key_name.empty() ? value : key_name + "=" + value;
   return !value.empty();
 }
@@ -182,20 +203,20 @@ bool CReadFromSettings::RegReadValue(HKEY hive, std::string_view key_path, std::
                                      void* buffer, int64_t length) {
   if (!buffer) return false;
   if (!IsSuiteKeyPath(key_path)) {
-    std::string text;
-    const size_t size = length == -1 ? 4 : static_cast<size_t>(std::max<int64_t>(length, 0));
-    if (!ReadRegistryString(hive, key_path, name, text, size)) return false;
     if (length == -1) {
-      uint8_t number[4] = {};
-      std::memcpy(number, text.data(), std::min<size_t>(text.size(), 4));
-      std::memcpy(buffer, number, 4);
-    } else {
-      CopyText(text, buffer, length);
+      int32_t number = 0;
+      if (!ReadRegistryNumber(hive, key_path, name, number)) return false;
+      std::memcpy(buffer, &number, 4);
+      return true;
     }
+    std::string text;
+    if (!ReadRegistryString(hive, key_path, name, text, static_cast<size_t>(std::max<int64_t>(length, 0))))
+      return false;
+    CopyText(text, buffer, length);
     return true;
   }
   std::string key_name;
-  const std::string value = ReadStored(KeyPathToSection(key_path), name, key_name);
+  const std::string value = ReadStoredValue(ini_, KeyPathToSection(key_path), name, key_name);
   if (length != -1 && LooksLikeBytes(value)) {
     const size_t size = static_cast<size_t>(std::max<int64_t>(length, 0));
     const std::vector<uint8_t> bytes = HexPiecesToBytes(value, static_cast<int>(std::min<size_t>(size, 1 << 30)));

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 #include "platform/system/files.h"
 #include "qob/common/ini_file.h"
 #include "test_support.h"
@@ -86,6 +88,39 @@ TEST_F(IniSave, ErrorCodesAndFolders) {
   unnamed.SetAutoRefresh(false);
   unnamed.AppendKey("A", "k", "v");
   EXPECT_TRUE(unnamed.Save());
+}
+
+TEST_F(IniSave, AFileThatCouldNotBeReadIsNeverReplaced) {
+  for (const bool auto_refresh : {false, true}) {
+    SCOPED_TRACE(auto_refresh);
+    // Over the size limit (sparse, so cheap): Load fails, and every edit
+    // after it is refused instead of saving a text of one key over it.
+    WriteFile(path_, "[A]\r\nk = 1\r\n");
+    ASSERT_EQ(truncate(path_.c_str(), static_cast<off_t>(kMaxIniTextBytes) + 1), 0);
+    CIniFile ini;
+    ini.SetAutoRefresh(auto_refresh);
+    EXPECT_FALSE(ini.Load(path_));
+    EXPECT_TRUE(ini.IsUnreadable());
+    EXPECT_FALSE(ini.SaveKey("A", "k", "2"));
+    EXPECT_FALSE(ini.AppendKey("B", "k", "2"));
+    EXPECT_FALSE(ini.Save());
+    struct stat st {};
+    ASSERT_EQ(stat(path_.c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, static_cast<off_t>(kMaxIniTextBytes) + 1);
+    // Readable again: edits work on its text.
+    WriteFile(path_, "[A]\r\nk = 1\r\n");
+    EXPECT_TRUE(ini.Load());
+    EXPECT_TRUE(ini.SaveKey("A", "j", "2"));
+    if (!auto_refresh) EXPECT_TRUE(ini.Save());
+    EXPECT_EQ(ReadFile(path_), "[A]\r\nk = 1\r\nj = 2\r\n");
+  }
+  // A missing file is not unreadable: the first edit creates it.
+  std::remove(path_.c_str());
+  CIniFile fresh;
+  EXPECT_FALSE(fresh.Load(path_));
+  EXPECT_FALSE(fresh.IsUnreadable());
+  EXPECT_TRUE(fresh.SaveKey("A", "k", "1"));
+  EXPECT_EQ(ReadFile(path_), "[A]\r\nk = 1\r\n");
 }
 
 TEST_F(IniEdit, WriteKeyCases) {

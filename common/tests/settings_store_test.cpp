@@ -164,6 +164,12 @@ TEST_F(SettingsStore, OtherPathsReachOnlyTheRegistry) {
   int32_t number = 0;
   EXPECT_TRUE(store.RegReadValue(HKEY_CURRENT_USER, key, "One", &number, -1));
   EXPECT_EQ(number, 1);
+  // Every byte of a number counts, zero bytes included.
+  for (const uint32_t value : {0x100u, 0x01000000u, 0xFFFFFFFEu}) {
+    ASSERT_TRUE(store.RegWriteValue(HKEY_CURRENT_USER, key, "Wide", &value, 4, -1));
+    EXPECT_TRUE(store.RegReadValue(HKEY_CURRENT_USER, key, "Wide", &number, -1));
+    EXPECT_EQ(static_cast<uint32_t>(number), value);
+  }
   EXPECT_TRUE(store.RegKeyExists(HKEY_CURRENT_USER, key));
   EXPECT_TRUE(store.RegValueExists(HKEY_CURRENT_USER, key, "Text"));
   EXPECT_TRUE(store.RegDeleteValue(HKEY_CURRENT_USER, key, "Text"));

@@ -43,7 +43,7 @@ class BundledLanguagesReductionTest : public ::testing::TestWithParam<Case> {
     // capital).
     roots_ = new InlineDictionary(Entries{{"dare", "#TVT"},      {"parlare", "#TVT"},
                                           {"cane", "#TSS"},      {"bello", "#TAA"},
-                                          {"anfangen", "#TVT"},  {"Arbeit", "#TSS"},
+                                          {"anfangen", "#TVT"},  {"Arbeit", "#TSS"}, {"kommen", "#TVI"}, {"fangen", "#TVT"}, {"gehen", "#TVI"},
                                           {"Platz", "#TSS"},     {"Haus", "#TSS"},
                                           {"cheval", "#TSS"},    {"dormir", "#TVI"}});
   }
@@ -95,6 +95,9 @@ const Case kCases[] = {
     {"2", "cani", "cane", "SS", 1, -1, ""},
     {"2", "bellissimo", "bello", "AA", -1, 2, ""},
     {"3", "anzufangen", "anfangen", "VV", -1, -1, ""},
+    {"3", "kommt", "kommen", "VV", -1, -1, ""},
+    {"3", "geht", "gehen", "VV", -1, -1, ""},
+    {"3", "f\xE4ngt", "fangen", "VV", -1, -1, ""},
     {"3", "Arbeitsplatz", "Arbeit|Platz", "SS", -1, -1, ""},
     {"3", "H\xE4usern", "Haus", "SS", 1, -1, ""},  // Häusern
     {"3", "H\xE4user", "Haus", "SS", 1, -1, ""},   // Häuser

@@ -24,8 +24,10 @@ void CKillContractionsInSentence::SetMarks(std::string begin, std::string end) {
   end_mark_ = std::move(end);
 }
 
-std::string CKillContractionsInSentence::Rewrite(std::string text) const {
-  if (patterns_) patterns_->Apply(text, true);
+std::string CKillContractionsInSentence::Rewrite(std::string text, bool& limit) const {
+  bool reached = false;
+  if (patterns_) patterns_->Apply(text, true, reached);
+  limit = limit || reached;
   return text;
 }
 
@@ -45,9 +47,10 @@ void CKillContractionsInSentence::Run() {
   // Every span the user marked stays as written, marks included, as the
   // tokenizer reads the spans; the text between them is rewritten.
   std::string out;
+  bool limit = false;
   size_t at = 0;
   for (const NotTranslateSpan& span : FindNotTranslateSpans(text, begin_mark_, end_mark_)) {
-    out += Rewrite(text.substr(at, span.begin - at));
+    out += Rewrite(text.substr(at, span.begin - at), limit);
     if (span.end == std::string::npos) {
       at = text.size();
       out.append(text, span.begin);
@@ -56,7 +59,12 @@ void CKillContractionsInSentence::Run() {
     at = span.end + end_mark_.size();
     out.append(text, span.begin, at - span.begin);
   }
-  if (at < text.size() || at == 0) out += Rewrite(text.substr(at));
+  if (at < text.size() || at == 0) out += Rewrite(text.substr(at), limit);
+  if (limit) {
+    sentence.TranslatedText = sentence.CallerText.empty() ? text : sentence.CallerText;
+    sentence.Stop = true;
+    return;
+  }
   text = std::move(out);
 }
 

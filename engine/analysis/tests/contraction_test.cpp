@@ -97,6 +97,26 @@ TEST(Contraction, EdgeMarks) {
   EXPECT_EQ(Contract("del", "[", "]", &finding).text, "del");
 }
 
+// Patterns that would grow the text past the pattern engine's bound give
+// the sentence up: the caller's text comes back, nothing half-rewritten.
+TEST(Contraction, GrowthPastTheBoundGivesTheSentenceUp) {
+  const CSGrepArray doubling(std::vector<std::string>{"x", std::string(64, 'y')}, true, false);
+  const std::string text = "\xD7" + std::string(8192, 'x') + "\xD7";
+  COracion sentence(text);
+  CKillContractionsInSentence stage(nullptr, &sentence);
+  stage.SetPatterns(&doubling);
+  stage.Run();
+  EXPECT_TRUE(sentence.Stop);
+  EXPECT_EQ(sentence.TranslatedText, text);
+
+  COracion small("x");
+  CKillContractionsInSentence fits(nullptr, &small);
+  fits.SetPatterns(&doubling);
+  fits.Run();
+  EXPECT_FALSE(small.Stop);
+  EXPECT_EQ(small.Text, std::string(64, 'y'));
+}
+
 TEST(NotTranslateMarks, LettersAndDigitsAreRefused) {
   for (const char* mark : {"[", "]", "<<", ">>", "|", "", "{{", "\xAB", "\xD7"}) {
     EXPECT_TRUE(IsAcceptableNotTranslateMark(mark)) << mark;

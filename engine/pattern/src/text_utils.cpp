@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 #include "platform/text/case_table.h"
 
@@ -115,16 +116,16 @@ void RemoveChars(std::string& text, std::string_view chars) {
              text.end());
 }
 
-void ReplaceText(std::string& text, std::string_view from, std::string_view to) {
+void ReplaceEvery(std::string& text, std::string_view from, std::string_view to) {
   if (from.empty()) return;
   std::string out;
   size_t start = 0;
-  for (size_t p = text.find(from); p != std::string::npos; p = text.find(from, start)) {
-    out.append(text, start, p - start);
-    out.append(to);
-    start = p + from.size();
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, start)) {
+    out.append(text, start, at - start);
+    out += to;
+    start = at + from.size();
   }
-  if (start == 0) return;  // nothing found
+  if (start == 0) return;
   out.append(text, start, std::string::npos);
   text = std::move(out);
 }

@@ -125,6 +125,24 @@ TEST(TextUtils, CharactersAndCase) {
   EXPECT_EQ(GetWindowsMajorVersion(), 6);
 }
 
+TEST(TextUtils, ReplaceEveryOccurrenceOnce) {
+  struct Case {
+    std::string text, from, to, expected;
+  };
+  const std::vector<Case> cases = {
+      {"a [SS1] b [SS1]", "[SS1]", "dinero", "a dinero b dinero"},
+      {"aaa", "a", "aa", "aaaaaa"},  // a replacement is not searched again
+      {"abc", "x", "y", "abc"},
+      {"abc", "", "y", "abc"},
+      {"abab", "ab", "", ""},
+  };
+  for (const Case& c : cases) {
+    std::string t = c.text;
+    ReplaceEvery(t, c.from, c.to);
+    EXPECT_EQ(t, c.expected) << c.text;
+  }
+}
+
 TEST(TextUtils, RemoveAccents) {
   struct Case {
     std::string text;

@@ -38,6 +38,23 @@ uint64_t SystemTickCount64() {
   return static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
 }
 
+uint64_t SystemUtcFileTime() {
+  // File times count from 1601; the Unix epoch is this many intervals later.
+  constexpr uint64_t kUnixEpoch = 116444736000000000ull;
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  const uint64_t ms =
+      static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u;
+  return kUnixEpoch + ms * 10000u;
+}
+
+uint64_t Clock::UtcFileTime() { return SystemUtcFileTime(); }
+
+uint64_t UtcFileTime() {
+  if (Clock* clock = g_clock.load()) return clock->UtcFileTime();
+  return SystemUtcFileTime();
+}
+
 uint64_t TickCount64() {
   if (Clock* clock = g_clock.load()) return clock->TickCount64();
   return SystemTickCount64();

@@ -184,7 +184,10 @@ ReadStatus ReadWholeFileStamped(const std::string& path, std::string& data, File
   }
   stamp = internal::StampOfStat(st);
   int err = 0;
-  const bool ok = internal::ReadFd(fd, data, max_bytes, &err);
+  // A regular file already over the limit is refused without reading it.
+  const bool too_large = S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) > max_bytes;
+  if (too_large) err = EFBIG;
+  const bool ok = !too_large && internal::ReadFd(fd, data, max_bytes, &err);
   close(fd);
   if (ok) return ReadStatus::kOk;
   stamp = FileStamp();

@@ -12,6 +12,8 @@
 #include "hook_slot.h"
 #include "platform/system/clock.h"
 #include "platform/system/paths.h"
+#include "platform/system/process_list.h"
+#include "platform/system/pump.h"
 #include "platform/text/codec.h"
 
 extern char** environ;
@@ -153,6 +155,16 @@ bool Process::Wait(int timeout_ms) {
       if (pause < 20) pause *= 2;
     }
   }
+}
+
+bool Process::WaitPumping() {
+  if (pid_ <= 0) return false;
+  while (!Wait(0)) {
+    if (!IsProcessAlive(pid_) && !Wait(0)) break;
+    PumpMessages();
+    platform::system::Sleep(1);
+  }
+  return true;
 }
 
 void Process::Kill() {

@@ -66,5 +66,32 @@ TEST(Clock, AnInstalledClockServesTicksTimeAndSleep) {
   EXPECT_NE(GetLocalTime().year, 1999);
 }
 
+TEST(Clock, UtcFileTimeCountsWholeMillisecondsSince1601) {
+  const time_t before = time(nullptr);
+  const uint64_t t = UtcFileTime();
+  EXPECT_EQ(t % 10000, 0u);
+  const uint64_t seconds = t / 10000000u - 11644473600u;  // back to the Unix epoch
+  EXPECT_GE(seconds, static_cast<uint64_t>(before));
+  EXPECT_LE(seconds, static_cast<uint64_t>(before) + 2);
+
+  // A clock of the caller's gives its own, or the system's by default.
+  struct Fixed : Clock {
+    uint64_t TickCount64() override { return 0; }
+    LocalTime Now() override { return {}; }
+    void Sleep(uint32_t) override {}
+    uint64_t UtcFileTime() override { return 42; }
+  } fixed;
+  struct Plain : Clock {
+    uint64_t TickCount64() override { return 0; }
+    LocalTime Now() override { return {}; }
+    void Sleep(uint32_t) override {}
+  } plain;
+  Clock* previous = SetClock(&fixed);
+  EXPECT_EQ(UtcFileTime(), 42u);
+  SetClock(&plain);
+  EXPECT_GE(UtcFileTime(), t);
+  SetClock(previous);
+}
+
 }  // namespace
 }  // namespace platform::system

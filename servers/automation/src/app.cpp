@@ -32,7 +32,7 @@ CLingoportApp& CLingoportApp::Instance() {
   static CLingoportApp app(
       platform::system::FromNativePath(platform::component::LibraryPathOf(
           reinterpret_cast<const void*>(&CLingoportApp::Instance))),
-      "Lingoport", platform::ui::SilentServices());
+      "Lingoport", platform::ui::InstalledServices());
   return app;
 }
 

@@ -25,8 +25,9 @@ class CLingoportApp {
   CLingoportApp(std::string_view library_path, std::string module_name,
                 const platform::ui::UiServices& services);
 
-  // The application of the loaded library (set up at first use, with the
-  // silent services until a host installs its own).
+  // The application of the loaded library, set up at first use with the
+  // bundle the host installed (platform/ui's InstalledServices; the silent
+  // one in a host without a display).
   static CLingoportApp& Instance();
 
   // Loads the catalogue of `language` (0 Spanish ... 4 French), falling back
@@ -44,8 +45,10 @@ class CLingoportApp {
   // The caption of the server's message boxes; the module name at start.
   const std::string& AppName() const { return app_name_; }
   void SetAppName(std::string name) { app_name_ = std::move(name); }
-  // The help file of the loaded catalogue; empty until one is found.
+  // The help path: the help file of the loaded catalogue (empty until one
+  // is found), or the one an application object set.
   const std::string& HelpPath() const { return help_path_; }
+  void SetHelpPath(std::string path) { help_path_ = std::move(path); }
 
   const platform::ui::UiServices& Services() const { return services_; }
   void SetServices(const platform::ui::UiServices& services) { services_ = services; }

@@ -8,7 +8,8 @@
 
 namespace lingoport {
 
-// The body of the export: the language from the settings file, its
+// The body of the export: the display name of an installed product as the
+// caption of `app`'s messages, the language from the settings file, its
 // catalogue loaded into `app`, then `command_line` (Windows-1252) opened
 // through the app's URL opener when not empty. Always 0.
 int CallUrlWith(CLingoportApp& app, const char* command_line);

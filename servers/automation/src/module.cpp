@@ -2,7 +2,11 @@
 
 #include <array>
 
+#include "app_options.h"
+#include "app_settings.h"
 #include "type_library.h"
+#include "vlm_language.h"
+#include "vlm_application.h"
 
 namespace lingoport {
 namespace {
@@ -18,17 +22,17 @@ ServerModule g_counts;
 // code fills the last column when its object is built.
 constexpr LingoportClass kClasses[] = {
     {"AppSettings", CLSID_AppSettings, "IAppSettings", IAppSettings::kIid, "CAppSettings", 1008,
-     nullptr},
+     &CAppSettings::ClassObject},
     {"UserInterface", CLSID_UserInterface, "IUserInterface", IUserInterface::kIid,
      "CUserInterface", 1009, nullptr},
     {"AppOptions", CLSID_AppOptions, "IAppOptions", IAppOptions::kIid, "CAppOptions", 1011,
-     nullptr},
+     &CAppOptions::ClassObject},
     {"VlmLanguage", CLSID_VlmLanguage, "IVlmLanguage", IVlmLanguage::kIid, "CVlmLanguage", 1012,
-     nullptr},
+     &CVlmLanguage::ClassObject},
     {"VlmTranslation", CLSID_VlmTranslation, "IVlmTranslation", IVlmTranslation::kIid,
      "CVlmTranslation", 1013, nullptr},
     {"VlmApplication", CLSID_VlmApplication, "IVlmApplication", IVlmApplication::kIid,
-     "CVlmApplication", 1015, nullptr},
+     "CVlmApplication", 1015, &CVlmApplication::ClassObject},
     {"VlmWebTranslation", CLSID_VlmWebTranslation, "IVlmWebTranslation",
      IVlmWebTranslation::kIid, "CVlmWebTranslation", 1016, nullptr},
 };

@@ -14,6 +14,7 @@ using platform::component::MemberKind;
 using platform::component::TypeLibrary;
 
 constexpr MemberInfo kAppSettingsMembers[] = {
+    {"Init", 1, MemberKind::kMethod, "method Init"},
     {"InitFindKeys", 2, MemberKind::kMethod, "method InitFindKeys"},
     {"ReadRegKeyStr", 3, MemberKind::kMethod, "method ReadRegKeyStr"},
     {"ReadRegKeyLong", 4, MemberKind::kMethod, "method ReadRegKeyLong"},
@@ -46,6 +47,7 @@ constexpr MemberInfo kAppSettingsMembers[] = {
 };
 
 constexpr MemberInfo kVlmApplicationMembers[] = {
+    {"Init", 1, MemberKind::kMethod, "method Init"},
     {"InitAppType", 2, MemberKind::kMethod, "method InitAppType"},
     {"InitAppExecPath", 3, MemberKind::kMethod, "method InitAppExecPath"},
     {"InitAppCustom", 4, MemberKind::kMethod, "method InitAppCustom"},
@@ -160,6 +162,7 @@ constexpr MemberInfo kVlmApplicationMembers[] = {
 };
 
 constexpr MemberInfo kAppOptionsMembers[] = {
+    {"Init", 1, MemberKind::kMethod, "method Init"},
     {"GetDictPath", 2, MemberKind::kMethod, "method GetDictPath"},
     {"GetCurrTrdLang", 3, MemberKind::kMethod, "method GetCurrTrdLang"},
     {"SetCurrTrdLang", 4, MemberKind::kMethod, "method SetCurrTrdLang"},
@@ -167,6 +170,7 @@ constexpr MemberInfo kAppOptionsMembers[] = {
     {"SetMarkers", 6, MemberKind::kMethod, "method SetMarkers"},
     {"GetSoundStatus", 7, MemberKind::kMethod, "method GetSoundStatus"},
     {"SetSoundStatus", 8, MemberKind::kMethod, "method SetSoundStatus"},
+    {"GetDocTypeData", 9, MemberKind::kMethod, "method GetDocTypeData"},
     {"GetDocFilterString", 10, MemberKind::kMethod, "method GetDocFilterString"},
     {"GetFilterType", 11, MemberKind::kMethod, "method GetFilterType"},
     {"GetFilterIndex", 12, MemberKind::kMethod, "method GetFilterIndex"},
@@ -208,31 +212,40 @@ constexpr MemberInfo kAppOptionsMembers[] = {
 };
 
 constexpr MemberInfo kUserInterfaceMembers[] = {
-    {"GetParent", 1, MemberKind::kMethod, "method GetParent"},
-    {"SetParent", 2, MemberKind::kMethod, "method SetParent"},
-    {"RestoreParent", 3, MemberKind::kMethod, "method RestoreParent"},
-    {"SetParentForeground", 4, MemberKind::kMethod, "method SetParentForeground"},
-    {"SetCaptionAndTitle", 5, MemberKind::kMethod, "method SetCaptionAndTitle"},
-    {"SetCaption", 6, MemberKind::kMethod, "method SetCaption"},
-    {"LoadString", 7, MemberKind::kMethod, "method LoadString"},
-    {"AfxMessageBox", 8, MemberKind::kMethod, "method AfxMessageBox"},
-    {"AfxMessageBoxStr", 9, MemberKind::kMethod, "method AfxMessageBoxStr"},
-    {"SetProgressStatus", 10, MemberKind::kMethod, "method SetProgressStatus"},
-    {"SetProgressWindow", 11, MemberKind::kMethod, "method SetProgressWindow"},
-    {"ShowDlgProgress", 12, MemberKind::kMethod, "method ShowDlgProgress"},
-    {"SetDlgAboutData", 13, MemberKind::kMethod, "method SetDlgAboutData"},
-    {"ShowDlgAbout", 14, MemberKind::kMethod, "method ShowDlgAbout"},
-    {"ShowDlgOptions", 15, MemberKind::kMethod, "method ShowDlgOptions"},
-    {"ShowDlgEditDictionary", 16, MemberKind::kMethod, "method ShowDlgEditDictionary"},
-    {"ShowDlgSelLanguageList", 17, MemberKind::kMethod, "method ShowDlgSelLanguageList"},
-    {"ShowDlgAskDownload", 18, MemberKind::kMethod, "method ShowDlgAskDownload"},
-    {"ShowDlgCheckDictionaries", 19, MemberKind::kMethod, "method ShowDlgCheckDictionaries"},
-    {"ShowDlgGetCDRom", 20, MemberKind::kMethod, "method ShowDlgGetCDRom"},
-    {"ShowDlgProductUpdate", 21, MemberKind::kMethod, "method ShowDlgProductUpdate"},
-    {"SetDialogStatus", 22, MemberKind::kMethod, "method SetDialogStatus"},
+    {"Init", 1, MemberKind::kMethod, "method Init"},
+    {"GetParent", 2, MemberKind::kMethod, "method GetParent"},
+    {"SetParent", 3, MemberKind::kMethod, "method SetParent"},
+    {"RestoreParent", 4, MemberKind::kMethod, "method RestoreParent"},
+    {"SetParentForeground", 5, MemberKind::kMethod, "method SetParentForeground"},
+    {"SetCaptionAndTitle", 6, MemberKind::kMethod, "method SetCaptionAndTitle"},
+    {"SetCaption", 7, MemberKind::kMethod, "method SetCaption"},
+    {"LoadString", 8, MemberKind::kMethod, "method LoadString"},
+    {"AfxMessageBox", 9, MemberKind::kMethod, "method AfxMessageBox"},
+    {"AfxMessageBoxStr", 10, MemberKind::kMethod, "method AfxMessageBoxStr"},
+    {"SetProgressStatus", 11, MemberKind::kMethod, "method SetProgressStatus"},
+    {"SetProgressWindow", 12, MemberKind::kMethod, "method SetProgressWindow"},
+    {"ShowDlgProgress", 13, MemberKind::kMethod, "method ShowDlgProgress"},
+    {"GetProgressHWnd", 14, MemberKind::kMethod, "method GetProgressHWnd"},
+    {"SetProgressRange", 15, MemberKind::kMethod, "method SetProgressRange"},
+    {"SetProgressPos", 16, MemberKind::kMethod, "method SetProgressPos"},
+    {"SetProgressTitle", 17, MemberKind::kMethod, "method SetProgressTitle"},
+    {"SetCancelled", 18, MemberKind::kMethod, "method SetCancelled"},
+    {"IsCancelled", 19, MemberKind::kMethod, "method IsCancelled"},
+    {"EndDlgProgress", 20, MemberKind::kMethod, "method EndDlgProgress"},
+    {"SetDlgAboutData", 21, MemberKind::kMethod, "method SetDlgAboutData"},
+    {"ShowDlgAbout", 22, MemberKind::kMethod, "method ShowDlgAbout"},
+    {"ShowDlgOptions", 23, MemberKind::kMethod, "method ShowDlgOptions"},
+    {"ShowDlgEditDictionary", 24, MemberKind::kMethod, "method ShowDlgEditDictionary"},
+    {"ShowDlgSelLanguageList", 25, MemberKind::kMethod, "method ShowDlgSelLanguageList"},
+    {"ShowDlgAskDownload", 26, MemberKind::kMethod, "method ShowDlgAskDownload"},
+    {"ShowDlgCheckDictionaries", 27, MemberKind::kMethod, "method ShowDlgCheckDictionaries"},
+    {"ShowDlgGetCDRom", 28, MemberKind::kMethod, "method ShowDlgGetCDRom"},
+    {"ShowDlgProductUpdate", 29, MemberKind::kMethod, "method ShowDlgProductUpdate"},
+    {"SetDialogStatus", 30, MemberKind::kMethod, "method SetDialogStatus"},
 };
 
 constexpr MemberInfo kVlmLanguageMembers[] = {
+    {"Init", 1, MemberKind::kMethod, "method Init"},
     {"GetTextLanguage", 2, MemberKind::kMethod, "method GetTextLanguage"},
     {"GetTrdLanguage", 3, MemberKind::kMethod, "method GetTrdLanguage"},
     {"SelTrdLanguage", 4, MemberKind::kMethod, "method SelTrdLanguage"},
@@ -240,6 +253,7 @@ constexpr MemberInfo kVlmLanguageMembers[] = {
 };
 
 constexpr MemberInfo kVlmTranslationMembers[] = {
+    {"Init", 1, MemberKind::kMethod, "method Init"},
     {"InitTranslation", 2, MemberKind::kMethod, "method InitTranslation"},
     {"InitTranslationData", 3, MemberKind::kMethod, "method InitTranslationData"},
     {"CloseTranslate", 4, MemberKind::kMethod, "method CloseTranslate"},
@@ -259,6 +273,7 @@ constexpr MemberInfo kVlmTranslationMembers[] = {
 };
 
 constexpr MemberInfo kVlmWebTranslationMembers[] = {
+    {"Init", 1, MemberKind::kMethod, "method Init"},
     {"Open", 2, MemberKind::kMethod, "method Open"},
     {"Close", 3, MemberKind::kMethod, "method Close"},
     {"SetInfo", 4, MemberKind::kMethod, "method SetInfo"},

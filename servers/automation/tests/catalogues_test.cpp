@@ -7,6 +7,7 @@
 #include <string>
 
 #include "direction_list.h"
+#include "doc_type_table.h"
 #include "platform/ui/catalogue.h"
 
 namespace lingoport {
@@ -26,19 +27,6 @@ CatalogueRef LoadBuilt(std::string_view acronym) {
   auto catalogue = Catalogue::Load(file, &error);
   EXPECT_TRUE(catalogue) << error.Message();
   return catalogue;
-}
-
-// The five fields of a document-type row, cut at the first four "|".
-std::vector<std::string> RowFields(std::string_view row) {
-  std::vector<std::string> fields;
-  for (int i = 0; i < 4; ++i) {
-    const size_t bar = row.find('|');
-    if (bar == std::string_view::npos) break;
-    fields.emplace_back(row.substr(0, bar));
-    row.remove_prefix(bar + 1);
-  }
-  fields.emplace_back(row);
-  return fields;
 }
 
 TEST(LingoportCataloguesTest, AllFiveHoldTheSameEntriesAndTheirPictures) {
@@ -84,14 +72,15 @@ TEST(LingoportCataloguesTest, DocumentTypeRowsHaveFiveFieldsAndKnownTypes) {
     ASSERT_TRUE(c);
     std::set<long> types;
     for (uint32_t n = 600; c->Has(CatalogueKind::kString, n); ++n) {
-      const auto fields = RowFields(c->String(n));
-      ASSERT_EQ(fields.size(), 5u) << n;
-      const long type = std::stol(fields[0]);
+      const auto split = SplitDocTypeRow(c->String(n));
+      ASSERT_TRUE(split) << n;
+      const auto& fields = *split;
+      const long type = ReadTypeNumber(fields[0]);
       EXPECT_TRUE(known.count(type)) << n;
       EXPECT_TRUE(types.insert(type).second) << "type " << type << " twice";
       EXPECT_FALSE(fields[1].empty());
       EXPECT_FALSE(fields[2].empty());
-      const bool saves = fields[4].find_first_of("Ss") != std::string::npos;
+      const bool saves = fields[4].find_first_of("Ss") != std::string_view::npos;
       EXPECT_EQ(saves, type == 3) << n;
       EXPECT_EQ(fields[3], type == 2 ? "libpapyrin.so" : "") << n;
     }

@@ -152,5 +152,19 @@ TEST_F(LingoportModuleTest, CallUrlOpensOnlyWebAddressesInTheSavedLanguage) {
   EXPECT_EQ(GetSettingsFilePath(), folder_.path() + "/documents/Velmora/VlmSettings.ini");
 }
 
+TEST_F(LingoportModuleTest, CallUrlCaptionIsTheInstalledProductsName) {
+  WriteSettings("[\\Velmora Translator 5.0]\nProductName=T\n"
+                "[\\Velmora Web 5.0]\nProductAppName=Web Pages\n");
+  EXPECT_EQ(CallUrlWith(app_, ""), 0);  // no catalogue: the message names the file
+  ASSERT_EQ(message_box_.calls.size(), 1u);
+  EXPECT_EQ(message_box_.calls[0].caption, "Web Pages");
+  EXPECT_EQ(app_.AppName(), "Web Pages");
+
+  WriteSettings("[\\Velmora Web 5.0]\nProductAppName=\n");
+  CLingoportApp fresh(folder_.path() + "/liblingoport.so", "Lingoport", services_);
+  EXPECT_EQ(CallUrlWith(fresh, ""), 0);
+  EXPECT_EQ(message_box_.calls.back().caption, "Lingoport");
+}
+
 }  // namespace
 }  // namespace lingoport

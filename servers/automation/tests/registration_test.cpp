@@ -10,10 +10,13 @@
 #include "component_fixture.h"
 #include "lingoport/interfaces.h"
 #include "module.h"
+#include "type_library.h"
 #include "platform/component/activation.h"
+#include "platform/component/bstr.h"
 #include "platform/component/hresult.h"
 #include "platform/component/server.h"
 #include "platform/modules/modules.h"
+#include "platform/system/files.h"
 #include "platform/system/registry.h"
 
 namespace lingoport {
@@ -121,14 +124,75 @@ TEST_F(LingoportRegistrationTest, ProgIdsResolveAndUnbuiltClassesAreNotAvailable
   CLSID clsid{};
   ASSERT_EQ(ClsidFromProgId("Lingoport.VlmApplication", clsid), S_OK);
   EXPECT_EQ(clsid, CLSID_VlmApplication);
+  const std::set<std::string> built = {"AppOptions", "AppSettings", "VlmApplication",
+                                       "VlmLanguage"};
   for (const ClassRow& r : kRows) {
     IUnknown* object = nullptr;
     ASSERT_EQ(ClsidFromProgId(std::string("Lingoport.") + r.name + ".1", clsid), S_OK);
-    EXPECT_EQ(CreateInstance(clsid, nullptr, IUnknown::kIid, reinterpret_cast<void**>(&object)),
-              CLASS_E_CLASSNOTAVAILABLE)
-        << r.name;
-    EXPECT_EQ(object, nullptr);
+    const HRESULT hr =
+        CreateInstance(clsid, nullptr, IUnknown::kIid, reinterpret_cast<void**>(&object));
+    if (built.count(r.name)) {
+      EXPECT_EQ(hr, S_OK) << r.name;
+      ASSERT_NE(object, nullptr);
+      object->Release();
+    } else {
+      EXPECT_EQ(hr, CLASS_E_CLASSNOTAVAILABLE) << r.name;
+      EXPECT_EQ(object, nullptr);
+    }
   }
+}
+
+TEST_F(LingoportRegistrationTest, AppSettingsIsCreatedByItsProgId) {
+  ASSERT_EQ(Run(false), S_OK);
+  CLSID clsid{};
+  ASSERT_EQ(ClsidFromProgId("Lingoport.AppSettings", clsid), S_OK);
+  ComPtr<IAppSettings> settings;
+  ASSERT_EQ(CreateInstance(clsid, settings), S_OK);
+  const std::string path = Folder() + "/Velmora/VlmSettings.ini";
+  auto text = [](std::string_view t) { return Bstr::FromAnsi(t); };
+  ASSERT_EQ(settings->InitSettingsFile(text(path).Get()), S_OK);
+  ASSERT_EQ(settings->SaveRegKeyStr(0, text("Software\\Velmora\\Quintor").Get(), text("V").Get(),
+                                    text("made").Get()),
+            S_OK);
+  std::string saved;
+  platform::system::ReadWholeFile(path, saved);
+  EXPECT_EQ(saved, "[\\Quintor]\r\nV = made\r\n");
+}
+
+TEST_F(LingoportRegistrationTest, TheApplicationObjectIsCreatedByItsProgIdOverTheRealSettings) {
+  ASSERT_EQ(Run(false), S_OK);
+  platform::system::testing::ScopedEnv documents("QOB_FOLDER_COMMON_DOCUMENTS", Folder() + "/documents");
+  CLSID clsid{};
+  ASSERT_EQ(ClsidFromProgId("Lingoport.VlmApplication", clsid), S_OK);
+  ComPtr<IVlmApplication> app;
+  ASSERT_EQ(CreateInstance(clsid, app), S_OK);
+  int32_t app_type = 0;
+  ASSERT_EQ(app->InitAppType(2, -1, &app_type), S_OK);
+  EXPECT_EQ(app_type, 2);
+  int32_t language = -7;
+  EXPECT_EQ(app->GetParamLong(0x80, &language), S_OK);
+  EXPECT_EQ(language, 1);  // the English catalogue beside the library
+  // The settings object is the server's own.
+  ASSERT_EQ(app->SaveSettingsFileDataStr(Bstr::FromAnsi("Options").Get(),
+                                         Bstr::FromAnsi("User_Language").Get(),
+                                         Bstr::FromAnsi("1").Get()),
+            S_OK);
+  std::string saved;
+  platform::system::ReadWholeFile(Folder() + "/documents/Velmora/VlmSettings.ini", saved);
+  EXPECT_EQ(saved, "[Options]\r\nUser_Language = 1\r\n");
+  // The options object is the server's own too, over the built catalogue:
+  // all fourteen directions of its list and its five text languages.
+  ComPtr<IAppOptions> options;
+  ASSERT_EQ(app->GetIAppOptions(options.Put()), S_OK);
+  int32_t count = 0;
+  ASSERT_EQ(options->GetTrdLangCount(&count), S_OK);
+  EXPECT_EQ(count, 14);
+  ASSERT_EQ(options->GetTxtLangCount(&count), S_OK);
+  EXPECT_EQ(count, 5);
+  // The language object reaches the real options through the application.
+  ComPtr<IVlmLanguage> language_object;
+  ASSERT_EQ(app->GetIVlmLanguage(language_object.Put()), S_OK);
+  EXPECT_TRUE(language_object);
 }
 
 TEST_F(LingoportRegistrationTest, CanUnloadOnlyWithoutObjectsOrLocks) {
@@ -165,6 +229,40 @@ TEST_F(LingoportRegistrationTest, QobRundllRunsCallUrl) {
                                      Folder() + "/rundll.out")
                 .status,
             3);
+}
+
+TEST_F(LingoportRegistrationTest, TheTypeLibraryNumbersEveryMethodOfEachInterface) {
+  // Every interface opens with Init (dispatch id 1); no id repeats; the
+  // user-interface object's, which its table does not number, and the
+  // options object's count from 1 in slot order.
+  const struct {
+    std::string_view name;
+    size_t methods;
+    bool counted;
+  } expected[] = {
+      {"IAppSettings", 30, false},   {"IVlmApplication", 112, false},
+      {"IAppOptions", 47, true},     {"IUserInterface", 30, true},
+      {"IVlmLanguage", 5, true},     {"IVlmTranslation", 17, false},
+      {"IVlmWebTranslation", 7, true},
+  };
+  const TypeLibrary& library = LingoportLib();
+  ASSERT_EQ(library.interfaces.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    const InterfaceInfo& info = library.interfaces[i];
+    EXPECT_EQ(info.name, expected[i].name);
+    ASSERT_EQ(info.members.size(), expected[i].methods) << info.name;
+    EXPECT_EQ(info.members[0].name, "Init") << info.name;
+    EXPECT_EQ(info.members[0].dispatch_id, 1) << info.name;
+    std::set<int32_t> ids;
+    for (size_t slot = 0; slot < info.members.size(); ++slot) {
+      EXPECT_TRUE(ids.insert(info.members[slot].dispatch_id).second)
+          << info.name << " " << info.members[slot].name;
+      if (expected[i].counted) {
+        EXPECT_EQ(info.members[slot].dispatch_id, static_cast<int32_t>(slot + 1))
+            << info.name << " " << info.members[slot].name;
+      }
+    }
+  }
 }
 
 }  // namespace

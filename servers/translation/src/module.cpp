@@ -4,7 +4,10 @@
 
 #include "list_dicts.h"
 #include "single_dict.h"
+#include "translate.h"
+#include "trd_parse.h"
 #include "type_library.h"
+#include "user_translate.h"
 
 namespace glosshub {
 namespace {
@@ -19,10 +22,12 @@ ServerModule g_counts;
 
 // The class table. A class's own code fills the last column.
 constexpr GlosshubClass kClasses[] = {
-    {"Translate", CLSID_Translate, "ITranslate", ITranslate::kIid, "CTranslate", 1008, nullptr},
+    {"Translate", CLSID_Translate, "ITranslate", ITranslate::kIid, "CTranslate", 1008,
+     &CTranslate::ClassObject},
     {"UserTranslate", CLSID_UserTranslate, "IUserTranslate", IUserTranslate::kIid,
-     "CUserTranslate", 1015, nullptr},
-    {"TrdParse", CLSID_TrdParse, "ITrdParse", ITrdParse::kIid, "CTrdParse", 1010, nullptr},
+     "CUserTranslate", 1015, &CUserTranslate::ClassObject},
+    {"TrdParse", CLSID_TrdParse, "ITrdParse", ITrdParse::kIid, "CTrdParse", 1010,
+     &CTrdParse::ClassObject},
     {"HtmlModify", CLSID_HtmlModify, "IHtmlModify", IHtmlModify::kIid, "CHtmlModify", 1012,
      nullptr},
     {"VlmDict", CLSID_VlmDict, "IVlmDict", IVlmDict::kIid, "CCSingleDict", 1013,

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "frequency_models.h"
 #include "member_sources.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
@@ -187,11 +188,24 @@ bool DataBuilder::BuildLanguage(std::string_view name) {
                      proper_noun_dictionary, errors_);
   }
   proper_noun_dictionary.Close();
+  const std::string word_list = SourcePath(folder, kWordListFile);
+  const bool has_models = Exists(word_list);
+  if (has_models) {
+    BuildFrequencyModels(word_list, scratch.File("fword.dic"), scratch.File("fsyll.txt"),
+                         scratch.File("fsyll.dic"), errors_);
+  }
   if (errors_.size() != before || !PrepareOutput()) return false;
 
   const std::string data_file = language.BuildPath("Data", true, false, ".dat");
   if (!language.SaveArchive(data_file)) {
     errors_.push_back(SourceError{NativeOf(data_file), 0, language.LastError()});
+    return false;
+  }
+  if (has_models &&
+      (!PublishFile(scratch.File("fword.dic"), output_folder_ + "/FWord" + code + ".dic",
+                    errors_) ||
+       !PublishFile(scratch.File("fsyll.dic"), output_folder_ + "/FSyll" + code + ".dic",
+                    errors_))) {
     return false;
   }
   return PublishFile(scratch.File("pnoun.DIC"),

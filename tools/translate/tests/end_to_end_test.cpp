@@ -52,6 +52,8 @@ const Case kCases[] = {
     {"Es2Fr", "las casas blancas", "les maisons blanches", "", ""},
     {"En2Es", "the stations", "las estaciones", "", ""},
     {"En2Es", "the house", "la casa", "", ""},
+    // A word typed "SS,AA" reaches its entry's choice with one type.
+    {"En2Es", "the light", "la luz", "", ""},
     {"En2Es", "the big dog and the small cat", "el grande perro y el peque\xF1o gato", "", ""},
     {"En2Es", "my mother has a blue car", "mi madre tiene un azul coche", "", ""},
     // Inflected forms through their roots.
@@ -151,6 +153,12 @@ const Case kCases[] = {
     {"Fr2Es", "les chevaux dorment", "los caballos duermen", "", ""},
     {"It2Es", "dammi il libro", "da me el libro", "", ""},
     {"De2It", "anzufangen", "cominciare", "", ""},
+    // A separated verb particle before the clause end joins its verb;
+    // alone, the verb is the simple one.
+    {"De2It", "Er f\xE4ngt morgen an.", "Lui cominciare domani.", "", ""},
+    {"De2It", "Er kommt morgen an.", "Lui arrivare domani.", "", ""},
+    {"De2It", "Er kommt morgen.", "Lui venire domani.", "", ""},
+    {"De2It", "Er f\xE4ngt den Hund an.", "Lui cominciare gli cane.", "", ""},
     // Elision and contraction in the source, and put back in the target.
     {"It2Es", "l'uomo mangia il pane dell'anno", "el hombre come el pan de el a\xF1o", "", ""},
     {"Fr2Es", "c'est l'homme qu'il voit", "este es el hombre que \xE9l ve", "", ""},

@@ -102,9 +102,13 @@ class QOB_COMMON_API CIniFile {
   bool SetLiteralValues(bool literal);
   // Attaches the pool (null detaches); returns it.
   IniPool* SetParseVars(IniPool* pool);
+  IniPool* GetParseVars() const { return pool_; }
   bool IsModified() const { return modified_; }
-  // True after a successful Load or CreateNew.
+  // True after a successful Load or CreateNew, or an edit.
   bool IsLoaded() const { return loaded_; }
+  // True when there is no text because the last Load failed on a file that
+  // exists.
+  bool IsUnreadable() const { return !has_text_ && unreadable_; }
   int GetLastError() const { return last_error_; }
   const std::string& GetFileName() const { return file_name_; }
   // The whole text (empty when there is none).
@@ -205,7 +209,10 @@ class QOB_COMMON_API CIniFile {
   std::string FormatKeyLine(std::string_view key, std::string_view value, IniPool* pool = nullptr);
 
   // ---- editing (ini_edit.cpp). An empty section, key, value, text or list
-  // returns true and changes nothing. Each successful edit marks the text
+  // returns true and changes nothing. While there is no text because the
+  // last Load failed on a file that exists (unreadable, over the size
+  // limit), every edit returns false: such a file is never replaced by a
+  // text built without it. Each successful edit marks the text
   // modified and, with auto refresh on and not read-only, saves it. A write
   // of one key line returns false and changes nothing when the section, the
   // key or the formatted line holds CR, LF or NUL, or the key starts with
@@ -283,6 +290,9 @@ class QOB_COMMON_API CIniFile {
   IniPool* pool_ = nullptr;
   std::vector<Position> positions_;
   int last_error_ = kIniNoError;
+  // The last Load failed on a file that exists (no permission, over the
+  // size limit, a read error); edits are refused until a text is present.
+  bool unreadable_ = false;
   // Depth of nested edits; the outermost one locks, reloads and saves.
   int edit_depth_ = 0;
   bool save_pending_ = false;

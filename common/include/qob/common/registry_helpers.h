@@ -37,6 +37,13 @@ QOB_COMMON_API uint32_t RegCountValues(HKEY hive, std::string_view key_path);
 QOB_COMMON_API bool ReadRegistryText(HKEY hive, std::string_view key_path, std::string_view name,
                                      std::string& text);
 
+// Reads the first four bytes of a value as a little-endian 32-bit number,
+// whatever its type; a shorter value fills the low bytes (the rest 0). False,
+// with `number` 0, when the key or the value is missing or is longer than
+// four bytes.
+QOB_COMMON_API bool ReadRegistryNumber(HKEY hive, std::string_view key_path, std::string_view name,
+                                       int32_t& number);
+
 // Writes a value, creating the key when missing. A null `name` only creates
 // the key. `length` -1 means: the text length plus one for REG_SZ and
 // REG_EXPAND_SZ (0 for null data), 4 for REG_DWORD; any other type needs

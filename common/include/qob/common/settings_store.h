@@ -44,6 +44,36 @@ QOB_COMMON_API std::string KeyPathToSection(std::string_view key_path);
 // are left out.
 QOB_COMMON_API std::string JoinPath3(std::string_view a, std::string_view b, std::string_view c);
 
+// Reads and writes `file` as the store does for the life of the scope:
+// values literal, no variable pool (nothing expanded on read or write,
+// conditions taken as written). The file's own settings come back after.
+// Any holder of a file with suite keys (the automation server's settings
+// object keeps one with a pool) goes through it, so one value reads alike
+// through every holder.
+class QOB_COMMON_API StoreAccess {
+ public:
+  explicit StoreAccess(CIniFile& file);
+  ~StoreAccess();
+  StoreAccess(const StoreAccess&) = delete;
+  StoreAccess& operator=(const StoreAccess&) = delete;
+
+ private:
+  CIniFile& file_;
+  IniPool* pool_;
+  bool literal_;
+};
+
+// The stored value of `name` in `section` of `file`, read as the store reads
+// it. "#1" reads the section's first key and "*" the next one after the
+// last key read, their names going to `key_name` (emptied otherwise).
+QOB_COMMON_API std::string ReadStoredValue(CIniFile& file, std::string_view section,
+                                           std::string_view name, std::string& key_name);
+// The suite key's section has a first key with a name and a value.
+QOB_COMMON_API bool StoredKeyExists(CIniFile& file, std::string_view key_path);
+// The suite key's value reads as a non-empty text.
+QOB_COMMON_API bool StoredValueExists(CIniFile& file, std::string_view key_path,
+                                      std::string_view name);
+
 class QOB_COMMON_API CReadFromSettings {
  public:
   // Loads "<Common Documents>/Velmora/VlmSettings.ini" (a missing file is
@@ -87,9 +117,6 @@ class QOB_COMMON_API CReadFromSettings {
   bool FirstLoadSucceeded() const { return loaded_; }
 
  private:
-  // The stored value of `name` in `section`, literal; "#1" / "*" give the
-  // key name in `key_name`.
-  std::string ReadStored(const std::string& section, std::string_view name, std::string& key_name);
   void EnsureFolder();
 
   CIniFile ini_;

@@ -124,7 +124,7 @@ WordNode* CCoordinateWords::Step(WordNode* node, CWord* word) {
 
 void CCoordinateWords::AgreeWord(CWord& word) {
   std::string r = word.Translation;
-  ReplaceText(r, "**", "*");
+  ReplaceEvery(r, "**", "*");
   const bool one_word = r.find(' ') == std::string::npos && r.find('*') == std::string::npos;
   if ((word.Type == "FS" || word.Type == "FO") && one_word) {
     word.Translation = r;

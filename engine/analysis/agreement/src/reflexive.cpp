@@ -96,7 +96,7 @@ void FillPlaces(std::string& translation, const CWord& word, int language) {
   const auto& table = language == kSpanish ? kSpanish3 : language == kItalian ? kItalian3 : kFrench3;
   const int number = word.Number == 1 ? 1 : 0;
   const int person = word.Person >= 0 && word.Person <= 2 ? word.Person : 2;
-  ReplaceText(translation, place, table[number][person]);
+  ReplaceEvery(translation, place, table[number][person]);
 }
 
 }  // namespace
@@ -126,13 +126,13 @@ void CReflexiveVerbInSentence::ReflexiveWord(CWord& word) {
     if (word.Mood == VF_MOOD_GERUND && language == kSpanish &&
         agreement::InList(target->GetGerundTypes(), word.Type)) {
       ApplyTable(t, kVerbEndings);
-      ReplaceText(t, "#", pronoun);
+      ReplaceEvery(t, "#", pronoun);
       ApplyTable(t, kGerundAccents);
     } else if (word.Mood == VF_MOOD_INFINITIVE && verb) {
       ApplyTable(t, language == kItalian  ? kItalianVerbEndings
                     : language == kFrench ? kFrenchVerbEndings
                                           : kVerbEndings);
-      ReplaceText(t, "#", pronoun);
+      ReplaceEvery(t, "#", pronoun);
     } else if (word.Mood == VF_MOOD_IMPERATIVE && verb && !participle) {
       if (t.find(' ') == std::string::npos) t += " " + pronoun;
     } else if (word.Mood != VF_MOOD_GERUND && word.Mood != VF_MOOD_PARTICIPLE && verb &&

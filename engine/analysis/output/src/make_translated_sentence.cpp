@@ -130,6 +130,10 @@ void CMakeTranslatedSentence::Run() {
   std::string opening_marks;
   std::string previous;  // the last translation printed
   bool started = false;
+  // A line can hold more than one sentence ("It is big. The dog ..."): a
+  // word written with a capital right after a full stop, question or
+  // exclamation mark starts a sentence of its own and keeps its capital.
+  bool after_sentence_end = false;
 
   if (s.LeadingEnclosedKind > 0) {
     AppendGroup(User, out, s.LeadingEnclosedText, s.LeadingEnclosedKind, false);
@@ -186,6 +190,8 @@ void CMakeTranslatedSentence::Run() {
       if (!started) {
         if (s.FirstCapital == 1) CapitaliseFirst(w->Translation);
         started = true;
+      } else if (after_sentence_end && w->CaseClass == 0) {
+        CapitaliseFirst(w->Translation);
       }
       // A name printed as written ("iPod", "e.g.") keeps its case.
       const bool name_as_written = w->Type == "NP" && w->Translation == w->Text;
@@ -199,6 +205,7 @@ void CMakeTranslatedSentence::Run() {
       }
     }
 
+    after_sentence_end = w->Translation == "." || w->Translation == "?" || w->Translation == "!";
     if (w->Quoted) out += '"';
     out += w->Translation;
     if (w->Quoted) out += '"';

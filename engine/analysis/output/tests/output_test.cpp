@@ -88,6 +88,13 @@ TEST(MakeTranslatedSentenceTest, OutputTable) {
          WordAt(s, 1)->Key = "nato";
        },
        "la NATO"},
+      {"a capitalised word after an inner full stop starts a sentence", "Es",
+       "es/VT grande/AA ./GS el/RD perro/SS ./GS el/RD gato/SS",
+       [](COracion& s, OutputLanguage&) {
+         s.FirstCapital = 1;
+         WordAt(s, 3)->CaseClass = 0;  // "The" as written; "the" after the second stop
+       },
+       "Es grande. El perro. el gato"},
       {"a one-letter word in capitals does not", "Es", "a/RI b/SS",
        [](COracion& s, OutputLanguage&) { WordAt(s, 0)->CaseClass = 1; }, "a b"},
       {"MAYUSCULA types start with a capital", "De", "das/RD haus/SN new_york/SN x-ray/SN",

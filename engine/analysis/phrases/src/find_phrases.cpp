@@ -56,6 +56,7 @@ WordNode* CFindPhrasesInSentence::FindPhraseAt(WordNode* node, CWord* word) {
 
     // Extension: keep going while some key begins with the candidate;
     // remember the longest exact key on the way.
+    BeginExtension();
     std::string candidate = last;
     std::string match;
     WordNode* end = node;

@@ -9,6 +9,7 @@
 #include "export_support.h"
 #include "platform/system/clock.h"
 #include "qob/app.h"
+#include "qob/entry_queries.h"
 #include "qob/stages/translate_mode.h"
 
 using qob::CTranslationProcess;
@@ -97,12 +98,15 @@ QOB_EXPORT void QobScanWordList(QobTranslateHandle pair) {
 }
 
 // Matches against the default user's current sentence: 0 without a pair, a
-// default user or a current sentence. The pattern test itself arrives with
-// the entry exports; until then nothing matches.
-QOB_EXPORT int QobFindPattern(QobTranslateHandle pair, const char*, int) {
-  const CTranslationUser* u = DefaultUser(pair);
+// default user or a current sentence. Only the low 16 bits of the kind
+// count.
+QOB_EXPORT int QobFindPattern(QobTranslateHandle pair, const char* pattern, int kind) {
+  CTranslationUser* u = DefaultUser(pair);
   if (!u || !u->Sentence()) return 0;
-  return 0;
+  platform::system::CompactHeap();
+  return Guard(0, [&] {
+    return qob::FindPattern(*u, TextArg(pattern), static_cast<int16_t>(kind));
+  });
 }
 
 QOB_EXPORT void* QobGetDictionaryHandle(QobTranslateHandle pair, int selector) {

@@ -4,6 +4,7 @@
 // Each looks its user up first and gives its no-user value for a handle that
 // names none. Dictionary pointers handed out stay the user's.
 #include "export_support.h"
+#include "qob/entry_queries.h"
 
 using qob::CHugeDic;
 using qob::CTranslationUser;
@@ -19,6 +20,14 @@ int OnUserDictionary(intptr_t user, int none, F&& op) {
   return Guard(none, [&] { return op(u->UserDictionary()); });
 }
 
+// The user's text that `op` leaves in ReturnText; null without a user.
+template <class F>
+const char* UserText(intptr_t user, F&& op) {
+  CTranslationUser* u = FindUser(user);
+  if (!u) return nullptr;
+  return Guard<const char*>(nullptr, [&] { return op(*u).c_str(); });
+}
+
 }  // namespace
 
 extern "C" {
@@ -27,15 +36,52 @@ QOB_EXPORT int QobUserGetCantItem(QobUserHandle user) {
   return OnUserDictionary(user, 0, [](CHugeDic& d) { return static_cast<int>(d.GetCount()); });
 }
 
-// The entry exports and the root look-up arrive with the item codec.
-QOB_EXPORT int QobUserInsertItem(QobUserHandle, const char*, const char*, const char*) { return 0; }
-QOB_EXPORT int QobUserDeleteItem(QobUserHandle, const char*) { return 0; }
-QOB_EXPORT int QobUserFindItem(QobUserHandle, const char*) { return -1; }
-QOB_EXPORT int QobUserDicFind(QobUserHandle, const char*) { return 0; }
-QOB_EXPORT const char* QobUserFindRootWord(QobUserHandle, const char*) { return nullptr; }
-QOB_EXPORT const char* QobUserDicGetWord(QobUserHandle) { return nullptr; }
-QOB_EXPORT const char* QobUserDicGetType(QobUserHandle) { return nullptr; }
-QOB_EXPORT const char* QobUserDicGetTrans(QobUserHandle) { return nullptr; }
+// The entry exports and the root look-up (see qob/entry_queries.h). Texts
+// are the user's ReturnText.
+QOB_EXPORT int QobUserInsertItem(QobUserHandle user, const char* key, const char* type,
+                                 const char* translation) {
+  CTranslationUser* u = FindUser(user);
+  if (!u) return 0;
+  return Guard(0, [&] {
+    return qob::InsertItem(*u, TextArg(key), TextArg(type), TextArg(translation));
+  });
+}
+
+QOB_EXPORT int QobUserDeleteItem(QobUserHandle user, const char* key) {
+  CTranslationUser* u = FindUser(user);
+  if (!u) return 0;
+  return Guard(0, [&] { return qob::DeleteItem(*u, TextArg(key)); });
+}
+
+QOB_EXPORT int QobUserFindItem(QobUserHandle user, const char* key) {
+  CTranslationUser* u = FindUser(user);
+  if (!u) return -1;
+  return Guard(0, [&] { return qob::FindItem(*u, TextArg(key)); });
+}
+
+QOB_EXPORT int QobUserDicFind(QobUserHandle user, const char* word) {
+  CTranslationUser* u = FindUser(user);
+  if (!u) return 0;
+  return Guard(0, [&] { return qob::DicFind(*u, TextArg(word)); });
+}
+
+QOB_EXPORT const char* QobUserFindRootWord(QobUserHandle user, const char* word) {
+  return UserText(user, [&](CTranslationUser& u) -> const std::string& {
+    return qob::FindRootWord(u, TextArg(word));
+  });
+}
+
+QOB_EXPORT const char* QobUserDicGetWord(QobUserHandle user) {
+  return UserText(user, [](CTranslationUser& u) -> const std::string& { return qob::DicGetWord(u); });
+}
+
+QOB_EXPORT const char* QobUserDicGetType(QobUserHandle user) {
+  return UserText(user, [](CTranslationUser& u) -> const std::string& { return qob::DicGetType(u); });
+}
+
+QOB_EXPORT const char* QobUserDicGetTrans(QobUserHandle user) {
+  return UserText(user, [](CTranslationUser& u) -> const std::string& { return qob::DicGetTrans(u); });
+}
 
 QOB_EXPORT int QobUserDicPrevious(QobUserHandle user) {
   return OnUserDictionary(user, 0, [](CHugeDic& d) { return d.Previous(); });

@@ -17,9 +17,9 @@ bool IsSentenceUntranslatable(uint16_t words_seen, uint16_t words_not_found) {
 
 void ApplyCapitalsFix(std::string& text) {
   text = platform::text::ToUpper(text);
-  ReplaceText(text, "\\B0", "\\b0");
-  ReplaceText(text, "\\FS", "\\fs");
-  ReplaceText(text, "\\F0 ", "\\f0");
+  ReplaceEvery(text, "\\B0", "\\b0");
+  ReplaceEvery(text, "\\FS", "\\fs");
+  ReplaceEvery(text, "\\F0 ", "\\f0");
 }
 
 }  // namespace qob

@@ -29,7 +29,10 @@ class CKillContractionsInSentence : public CStepInSentence {
   CKillContractionsInSentence(CTranslationUser* user, COracion* sentence);
   ~CKillContractionsInSentence() override = default;
 
-  // Takes the edge marks off and rewrites the rest of the text.
+  // Takes the edge marks off and rewrites the rest of the text. When the
+  // patterns would grow the text past the pattern engine's bound, the
+  // sentence is given up: its translation is the caller's text and the
+  // interpreter stops, instead of translating a text only partly rewritten.
   void Run() override;
 
   // Overrides of what the user and the language give (tests, tools).
@@ -37,8 +40,9 @@ class CKillContractionsInSentence : public CStepInSentence {
   void SetPatterns(const CSGrepArray* patterns) { patterns_ = patterns; }
 
  private:
-  // `text` rewritten by every pattern in order.
-  std::string Rewrite(std::string text) const;
+  // `text` rewritten by every pattern in order; `limit` set when the growth
+  // bound stopped a pattern.
+  std::string Rewrite(std::string text, bool& limit) const;
 
   std::string begin_mark_;
   std::string end_mark_;

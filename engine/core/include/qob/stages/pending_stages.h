@@ -26,9 +26,13 @@
 #include "qob/analysis/parse_words.h"
 #include "qob/lookup/lookup_stages.h"
 #include "qob/output/output_stages.h"
+#include "qob/phrases/bracket_phrases.h"
+#include "qob/phrases/not_translate.h"
+#include "qob/phrases/proper_nouns.h"
 #include "qob/insertion/insertion_stages.h"
 #include "qob/translation/translation_stages.h"
 #include "qob/wildcard/rule_stages.h"
+#include "qob/wordtypes/wordtype_stages.h"
 #include "qob/stages/step.h"
 
 namespace qob {
@@ -59,29 +63,13 @@ namespace qob {
   WordNode* Step(WordNode* node, CWord*) override { return node; }
 
 // ---- Phrase finders ----
-
-class CFindBracketPhraseInSentence : public CStepInSentenceWithXX {
- public:
-  // A null dictionary means the user's UserDictionary.
-  CFindBracketPhraseInSentence(CTranslationUser* user, COracion* sentence, CHugeDic* dictionary)
-      : CStepInSentenceWithXX(user, sentence), Dictionary(dictionary) {}
-  CHugeDic* Dictionary;
-};
+// (written: qob/phrases/bracket_phrases.h)
 
 // ---- Not-translate words and phrases ----
-
-class CFindNotTranslationWordInDict : public CScanWordsInDictionary {
- public:
-  using CScanWordsInDictionary::CScanWordsInDictionary;
-  QOB_PENDING_SCAN_STEP
-};
-class CFindNotTranslationPhraseInSentence : public CScanWordsInDictionary {
- public:
-  using CScanWordsInDictionary::CScanWordsInDictionary;
-  QOB_PENDING_SCAN_STEP
-};
+// (written: qob/phrases/not_translate.h)
 
 // ---- Proper nouns ----
+// (stages 9, 10 and 11 written: qob/phrases/proper_nouns.h)
 
 // A bracketing walk on a dictionary with two flags.
 #define QOB_PENDING_DICTIONARY_STEP(Name)                                                   \
@@ -95,8 +83,6 @@ class CFindNotTranslationPhraseInSentence : public CScanWordsInDictionary {
     bool Flag1;                                                                             \
     bool Flag2;                                                                             \
   };
-QOB_PENDING_DICTIONARY_STEP(CFindPhraseInProperNounDictionary)
-QOB_PENDING_DICTIONARY_STEP(CFindProperNounWordInProperNounDic)
 QOB_PENDING_DICTIONARY_STEP(CFindWordInFirstUpperTogether)
 
 // A plain walk given its dictionary and one integer member by setters.
@@ -109,7 +95,6 @@ QOB_PENDING_DICTIONARY_STEP(CFindWordInFirstUpperTogether)
     CHugeDic* Dictionary = nullptr;                                     \
     int32_t Flag = 0;                                                   \
   };
-QOB_PENDING_SETTER_STEP(CFindProperNounPhraseInSentence)
 QOB_PENDING_SETTER_STEP(CFindProperNounInNounPhrase)
 
 class CFillProperNounDicWithWordInSentence : public CStepInSentence {
@@ -122,17 +107,8 @@ class CFillProperNounDicWithWordInSentence : public CStepInSentence {
 };
 
 // ---- Word types, separable verbs and prefixes ----
-
-QOB_PENDING_STEP(CGetWordType)
-QOB_PENDING_BRACKETING_STEP(CFindWordTypeByLanguage)
-
-class CFindVerboSeparableDe : public CScanWordsInDictionary {
- public:
-  // Always on the user's UserDictionary.
-  CFindVerboSeparableDe(CTranslationUser* user, COracion* sentence)
-      : CScanWordsInDictionary(user, sentence, nullptr) {}
-  QOB_PENDING_SCAN_STEP
-};
+// (written: qob/wordtypes/wordtype_stages.h: CGetWordType,
+// CFindVerboSeparableDe, CFindWordTypeByLanguage, CTranslatePreffix)
 
 class CFindSemanticValueWord : public CScanWordsInDictionary {
  public:
@@ -165,14 +141,6 @@ class CFillCompountType : public CStepInSentenceWithXX {
 
 // ---- Word translation ----
 // (written: qob/translation/translation_stages.h)
-
-// Prefix and ending translation: built as a word translation pass (so the
-// "T" type changes come and go with it); its own step does nothing yet.
-class CTranslatePreffix : public CTranslateWordsInSentence {
- public:
-  using CTranslateWordsInSentence::CTranslateWordsInSentence;
-  WordNode* Step(WordNode* node, CWord*) override { return node; }
-};
 
 // ---- Agreement, conjugation and reflexive verbs ----
 // (written: qob/agreement/agreement_stages.h)

@@ -68,9 +68,10 @@ QOB_PATTERN_API long long LeadingInteger(std::string_view text);
 // Removes from `text` every character that occurs in `chars`.
 QOB_PATTERN_API void RemoveChars(std::string& text, std::string_view chars);
 
-// Replaces every occurrence of `from` (not empty) in `text` by `to`,
-// scanning forward once: a replacement is never searched again.
-QOB_PATTERN_API void ReplaceText(std::string& text, std::string_view from, std::string_view to);
+// Replaces every occurrence of `from` (not empty) in `text` by `to`, from
+// left to right; a replacement is never searched again, so the cost stays
+// linear whatever `to` holds.
+QOB_PATTERN_API void ReplaceEvery(std::string& text, std::string_view from, std::string_view to);
 
 // Upper-cases the first character of `text` (an empty text stays empty).
 QOB_PATTERN_API void CapitalizeFirst(std::string& text);

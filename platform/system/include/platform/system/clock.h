@@ -35,6 +35,10 @@ struct LocalTime {
 // Now, in the time zone of the process (TZ, else the system's zone).
 PLATFORM_API LocalTime GetLocalTime();
 
+// 100-nanosecond intervals since 1601-01-01 UTC (the system's file time),
+// in whole milliseconds, from the process-wide clock.
+PLATFORM_API uint64_t UtcFileTime();
+
 // Waits `ms` milliseconds on the process-wide clock (a test clock may
 // return at once and move its time on instead).
 PLATFORM_API void Sleep(uint32_t ms);
@@ -47,11 +51,17 @@ class PLATFORM_API Clock {
   virtual uint64_t TickCount64() = 0;
   virtual LocalTime Now() = 0;
   virtual void Sleep(uint32_t ms) = 0;
+  // The UTC time as a file time (see UtcFileTime); the system's unless a
+  // clock gives its own.
+  virtual uint64_t UtcFileTime();
 };
 
 // Installs `clock` (null restores the system's) and returns the clock it
 // replaces. The caller keeps ownership and keeps it alive while installed.
 PLATFORM_API Clock* SetClock(Clock* clock);
+
+// The system's UTC file time, whatever clock is installed.
+PLATFORM_API uint64_t SystemUtcFileTime();
 
 // The system's monotonic milliseconds, whatever clock is installed.
 PLATFORM_API uint64_t SystemTickCount64();

@@ -1,88 +1,67 @@
-// UI services: what server objects and dialogs ask of the desktop, behind
-// small interfaces so that a host installs real ones and tests install
-// fakes. An object receives the services from its module (injection); none
-// reaches for a global.
+// The UI service bundle: what server objects, dialogs and programs ask of
+// the desktop, behind small interfaces. A host makes one bundle at start
+// (the wxWidgets one of libqobui, the silent one without a display, or the
+// fakes of fakes.h in tests) and each object receives it from its module
+// (injection); no object reaches for a global.
 //
-// This holds the services the automation server needs first (message box,
-// URL opener); the others join the bundle as their users come.
+// Clock and sleeper are not part of the bundle: they are the platform's
+// process-wide clock (platform/system/clock.h), which tests replace.
 #pragma once
 
-#include <functional>
-#include <string>
-#include <string_view>
-#include <vector>
+#include <memory>
 
 #include "platform/api.h"
+#include "platform/system/pump.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/launcher.h"
+#include "platform/ui/message_box.h"
 
 namespace platform::ui {
 
-// Button sets, icons and default buttons of a message box: the values of
-// the MessageBox flags they stand for.
-enum : unsigned {
-  kMbOk = 0x0,
-  kMbOkCancel = 0x1,
-  kMbYesNoCancel = 0x3,
-  kMbYesNo = 0x4,
-  kMbIconError = 0x10,
-  kMbIconQuestion = 0x20,
-  kMbIconWarning = 0x30,
-  kMbIconInformation = 0x40,
-  kMbDefButton2 = 0x100,
-};
-// Ids of the pressed button.
-enum : int { kIdOk = 1, kIdCancel = 2, kIdYes = 6, kIdNo = 7 };
-
-class MessageBoxService {
- public:
-  virtual ~MessageBoxService() = default;
-  // Shows `text` (Windows-1252) under `caption` with the button, icon and
-  // default-button `flags`; the id of the pressed button.
-  virtual int Show(std::string_view text, std::string_view caption, unsigned flags) = 0;
-};
-
-// The message box of a host without a display: shows nothing, writes the
-// text to the error stream, and answers Cancel when offered, else No,
-// else OK.
-class PLATFORM_API SilentMessageBox final : public MessageBoxService {
- public:
-  int Show(std::string_view text, std::string_view caption, unsigned flags) override;
-};
-
-// Starts a program from an argument vector (never a shell); false when it
-// could not be started. The desktop's opener is one such program.
-using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
-
-// The launcher of the real desktop: Process::Start, not waited for.
-PLATFORM_API Launcher ProcessLauncher();
-
-// Opens addresses taken from settings and catalogues. Only http, https and
-// mailto addresses open (scheme in any case), each handed to the desktop
-// opener as its one argument; anything else (file:, a program name, an
-// option) is refused with a logged reason, so that no such text can start a
-// program.
-class PLATFORM_API UrlOpener {
- public:
-  explicit UrlOpener(Launcher launcher = ProcessLauncher());
-
-  // Why `address` may not be opened, or empty when it may.
-  static std::string RefusalReason(std::string_view address);
-
-  // True when the opener was started for `address`.
-  bool Open(std::string_view address) const;
-
- private:
-  Launcher launcher_;
-};
-
-// The services one module hands to its objects. Both pointers stay owned by
-// the host and outlive the module's use of them.
+// The services one module hands to its objects. Every pointer stays owned
+// by the host, outlives the module's use of it, and is set in a complete
+// bundle.
 struct UiServices {
   MessageBoxService* message_box = nullptr;
   const UrlOpener* url_opener = nullptr;
+  Launcher* launcher = nullptr;
+  DialogFactory* dialogs = nullptr;
+  ProgressViewFactory* progress = nullptr;
+  HelpService* help = nullptr;
+  WindowService* windows = nullptr;
+  ClipboardService* clipboard = nullptr;
+  TrayService* tray = nullptr;
 };
 
-// The bundle of a host without a display (silent message box, the real URL
-// opener); it lives for the whole process.
+// The bundle of a host without a display: shows nothing (a message box
+// answers SilentAnswer, no dialog or progress view is made, no help
+// opens), knows no windows, keeps an in-memory clipboard, has no tray, and
+// starts programs and opens addresses for real. Lives for the whole
+// process.
 PLATFORM_API const UiServices& SilentServices();
+
+// The bundle the host installed at start (ServiceHooks), or the silent one
+// while none is. A module reads it when it makes its objects and hands it to
+// them; objects never call this. Thread-safe.
+PLATFORM_API const UiServices& InstalledServices();
+
+// A host's installation of its bundle: the bundle becomes InstalledServices,
+// its clipboard the clipboard-text hook (platform/system/clipboard.h) and
+// `pump` the pump hook (platform/system/pump.h; empty leaves the pump as it
+// is). Restores what it replaced when destroyed, so installations nest (a
+// test inside a host). Construct and destroy on the UI thread; the bundle
+// and its services outlive it.
+class PLATFORM_API ServiceHooks {
+ public:
+  ServiceHooks(const UiServices& services, platform::system::PumpHook pump);
+  ~ServiceHooks();
+  ServiceHooks(const ServiceHooks&) = delete;
+  ServiceHooks& operator=(const ServiceHooks&) = delete;
+
+ private:
+  struct Saved;
+  std::unique_ptr<Saved> saved_;
+};
 
 }  // namespace platform::ui

@@ -67,6 +67,10 @@ class CFindPhrasesInSentence : public CScanWordsInDictionary {
                                const CWord* last_examined);
 
  protected:
+  // Called before the run is extended from each accepted variant of the
+  // start word; the base does nothing.
+  virtual void BeginExtension() {}
+
   // The texts written before, after and inside the words of a run, in
   // order: LeadingText and TrailingText of every word concatenated, and the
   // first non-empty PendingText.

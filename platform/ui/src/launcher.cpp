@@ -1,35 +1,38 @@
-#include "platform/ui/services.h"
+#include "platform/ui/launcher.h"
 
-#include <cctype>
 #include <cstdio>
 
 #include "platform/system/process.h"
+#include "platform/text/codec.h"
 
 namespace platform::ui {
+namespace {
 
-int SilentMessageBox::Show(std::string_view text, std::string_view caption, unsigned flags) {
-  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(caption.size()), caption.data(),
-               static_cast<int>(text.size()), text.data());
-  switch (flags & 0xF) {
-    case kMbOkCancel:
-    case kMbYesNoCancel:
-      return kIdCancel;
-    case kMbYesNo:
-      return kIdNo;
-    default:
-      return kIdOk;
+class SystemLauncher final : public Launcher {
+ public:
+  bool Start(const std::vector<std::string>& argv) override {
+    return platform::system::Process::Start(argv).IsStarted();
   }
+
+  bool StartAndWait(const std::vector<std::string>& argv, int* exit_code) override {
+    if (exit_code) *exit_code = -1;
+    platform::system::Process process = platform::system::Process::Start(argv);
+    if (!process.WaitPumping()) return false;
+    if (exit_code) *exit_code = process.ExitCode();
+    return true;
+  }
+};
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+Launcher& ProcessLauncher() {
+  static auto* launcher = new SystemLauncher;  // never destroyed: usable at exit
+  return *launcher;
 }
 
-Launcher ProcessLauncher() {
-  return [](const std::vector<std::string>& argv) {
-    std::string error;
-    auto process = platform::system::Process::Start(argv, &error);
-    return process.IsStarted();
-  };
-}
-
-UrlOpener::UrlOpener(Launcher launcher) : launcher_(std::move(launcher)) {}
+UrlOpener::UrlOpener(Launcher& launcher) : launcher_(&launcher) {}
 
 std::string UrlOpener::RefusalReason(std::string_view address) {
   if (address.empty()) return "empty address";
@@ -39,7 +42,7 @@ std::string UrlOpener::RefusalReason(std::string_view address) {
   const size_t colon = address.find(':');
   if (colon == std::string_view::npos) return "no scheme";
   std::string scheme(address.substr(0, colon));
-  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : scheme) c = Lower(c);
   const std::string_view rest = address.substr(colon + 1);
   if (scheme == "http" || scheme == "https") {
     if (rest.substr(0, 2) != "//" || rest.size() == 2) return "no host";
@@ -56,14 +59,8 @@ bool UrlOpener::Open(std::string_view address) const {
                  address.data(), reason.c_str());
     return false;
   }
-  return launcher_({platform::system::kDesktopOpener, std::string(address)});
-}
-
-const UiServices& SilentServices() {
-  static SilentMessageBox message_box;
-  static const UrlOpener opener;
-  static const UiServices services{&message_box, &opener};
-  return services;
+  // Windows-1252 inside, UTF-8 on the command line.
+  return launcher_->Start({platform::system::kDesktopOpener, platform::text::Cp1252ToUtf8(address)});
 }
 
 }  // namespace platform::ui

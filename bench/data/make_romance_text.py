@@ -1,0 +1,276 @@
+#!/usr/bin/env python3
+"""Writes the fixed Spanish and French texts of the translation benchmark.
+
+Everyday sentences from a few templates over the vocabulary of the bundled
+Es2It and Fr2Es dictionaries, chosen by a seeded generator, so the same text
+comes out on every run:
+
+    python3 bench/data/make_romance_text.py es > bench/data/es_10k.txt
+    python3 bench/data/make_romance_text.py fr > bench/data/fr_10k.txt
+
+Nouns carry their gender here (the dictionaries give the target's, not the
+source's); adjectives and verbs are inflected by the regular rules plus the
+irregular forms listed below. The committed texts are what the benchmark and
+its test read; this script only documents how they were made. Written as
+UTF-8; the benchmark converts them to Windows-1252 where the engine wants it.
+"""
+import random
+import sys
+
+# ---------------------------------------------------------------- Spanish
+
+ES_MASCULINE = """perro gato libro hombre niño día coche amigo tiempo caballo
+padre hermano hijo año mes mundo país trabajo lugar dinero pan vino café
+pescado árbol jardín río mar sol cielo fuego aire pájaro ojo corazón nombre
+tren avión barco camino viaje mercado hospital médico profesor estudiante
+chico rey amor problema gobierno teléfono ordenador juego color invierno
+verano zapato pueblo puente vaso plato precio número pie diente fin
+principio""".split()
+ES_FEMININE = """casa mujer ciudad mesa madre hermana hija familia persona
+semana hora noche calle puerta ventana habitación cocina escuela leche carne
+fruta manzana flor montaña luna tierra cabeza mano voz palabra pregunta
+respuesta historia carta tienda iglesia chica guerra paz vida muerte idea
+cosa empresa oficina música película lluvia nieve silla cama playa isla
+piedra comida cena clase lengua pierna boca""".split()
+ES_ADJECTIVES = """grande pequeño bueno malo nuevo viejo bonito feo largo
+corto alto bajo rojo blanco negro amarillo caliente frío triste rápido lento
+cansado rico pobre fuerte importante libre lleno vacío limpio claro oscuro
+abierto cerrado""".split()
+ES_TRANSITIVE = """tener hacer ver saber querer hablar comer beber leer
+escribir comprar vender abrir cerrar llevar tomar encontrar buscar conocer
+pensar esperar escuchar mirar pagar aprender enseñar terminar llamar cantar
+usar ayudar dejar perder ganar recibir cocinar lavar entender recordar
+olvidar""".split()
+ES_INTRANSITIVE = """vivir dormir llegar salir entrar trabajar jugar correr
+caminar viajar""".split()
+ES_ADVERBS = "ahora hoy ayer siempre aquí allí también pronto".split()
+ES_PREPOSITIONS = "en con sin sobre entre hasta desde hacia durante".split()
+ES_NUMBERS = "dos tres cuatro cinco seis siete ocho nueve diez veinte".split()
+ES_TIMES = ["día", "semana", "mes", "año", "noche", "mañana"]
+ES_NAMES = ["Juan", "María", "Pedro", "Ana", "Pablo", "Laura"]
+# third person singular, third person plural, first person plural
+ES_IRREGULAR = {
+    "tener": ("tiene", "tienen", "tenemos"), "hacer": ("hace", "hacen", "hacemos"),
+    "ver": ("ve", "ven", "vemos"), "saber": ("sabe", "saben", "sabemos"),
+    "querer": ("quiere", "quieren", "queremos"),
+    "encontrar": ("encuentra", "encuentran", "encontramos"),
+    "pensar": ("piensa", "piensan", "pensamos"), "cerrar": ("cierra", "cierran", "cerramos"),
+    "entender": ("entiende", "entienden", "entendemos"),
+    "recordar": ("recuerda", "recuerdan", "recordamos"),
+    "perder": ("pierde", "pierden", "perdemos"), "dormir": ("duerme", "duermen", "dormimos"),
+    "jugar": ("juega", "juegan", "jugamos"), "conocer": ("conoce", "conocen", "conocemos"),
+}
+
+
+def es_plural(word):
+    if word[-1] in "aeiouáéó":
+        return word + "s"
+    if word.endswith("z"):
+        return word[:-1] + "ces"
+    for accented, plain in (("ón", "on"), ("ín", "in"), ("és", "es")):
+        if word.endswith(accented):
+            return word[:-2] + plain + "es"
+    return word + "es"
+
+
+def es_adjective(adjective, feminine, plural):
+    if feminine and adjective.endswith("o"):
+        adjective = adjective[:-1] + "a"
+    return es_plural(adjective) if plural else adjective
+
+
+def es_verb(verb, form):
+    """form: 0 third singular, 1 third plural, 2 first plural."""
+    if verb in ES_IRREGULAR:
+        return ES_IRREGULAR[verb][form]
+    stem, ending = verb[:-2], verb[-2:]
+    vowel = "a" if ending == "ar" else "e"
+    return stem + (vowel, vowel + "n", ending[0] + "mos")[form]
+
+
+def es_noun_phrase(r, definite=True, plural=False, adjective=False):
+    feminine = r.random() < 0.5
+    noun = r.choice(ES_FEMININE if feminine else ES_MASCULINE)
+    if definite:
+        article = ("las" if plural else "la") if feminine else ("los" if plural else "el")
+    else:
+        article = "una" if feminine else "un"
+    words = [article, es_plural(noun) if plural else noun]
+    if adjective:
+        words.append(es_adjective(r.choice(ES_ADJECTIVES), feminine, plural))
+    return " ".join(words), feminine, plural
+
+
+def es_sentence(r):
+    def np(**kw):
+        return es_noun_phrase(r, **kw)[0]
+
+    def t():
+        return r.choice(ES_TRANSITIVE)
+
+    def cap(text):
+        return text[0].upper() + text[1:]
+
+    def subject_is_adjective():
+        phrase, feminine, plural = es_noun_phrase(r, plural=r.random() < 0.5)
+        verb = "son" if plural else "es"
+        return phrase, verb, es_adjective(r.choice(ES_ADJECTIVES), feminine, plural)
+
+    templates = [
+        lambda: f"{cap(np(adjective=True))} {es_verb(t(), 0)} {np()}.",
+        lambda: f"Nosotros {es_verb(t(), 2)} {np(definite=False, adjective=True)} en {np()}.",
+        lambda: "{} {} muy {}.".format(cap(subject_is_adjective()[0]), *subject_is_adjective()[1:]),
+        lambda: f"{cap(np(plural=True))} {es_verb(t(), 1)} {np(plural=True)} {r.choice(ES_ADVERBS)}.",
+        lambda: f"{r.choice(['Él', 'Ella'])} {es_verb(r.choice(ES_INTRANSITIVE), 0)} "
+                f"{r.choice(ES_PREPOSITIONS)} {np()} cada {r.choice(ES_TIMES)}.",
+        lambda: f"{r.choice(ES_NAMES)} y {np()} {es_verb(r.choice(ES_INTRANSITIVE), 1)} "
+                f"{r.choice(ES_PREPOSITIONS)} {np(adjective=True)}.",
+        lambda: "{} no {} {}, pero {} {} {}.".format(
+            *(lambda a, b: (cap(a[0]), a[1], a[2], b[0], b[1], b[2]))(
+                subject_is_adjective(), subject_is_adjective())),
+        lambda: f"Ellos {r.choice(ES_ADVERBS)} {es_verb(t(), 1)} {r.choice(ES_NUMBERS)} "
+                f"{es_noun_phrase(r, plural=True)[0].split(' ', 1)[1]}.",
+    ]
+    return r.choice(templates)()
+
+
+# ----------------------------------------------------------------- French
+
+FR_MASCULINE = """chien chat livre homme enfant jour ami temps cheval père
+frère fils mois soir monde pays travail argent pain vin lait café poisson
+fruit arbre jardin fleuve soleil ciel feu oiseau cœur mot nom train avion
+bateau chemin voyage magasin marché hôpital médecin professeur étudiant
+garçon roi amour gouvernement bureau téléphone ordinateur film jeu hiver
+été lit vêtement village pont verre repas dîner prix nombre pied""".split()
+FR_FEMININE = """maison femme ville voiture table mère sœur fille famille
+personne semaine heure nuit rue porte fenêtre chambre cuisine école place
+viande pomme fleur mer montagne lune terre tête main voix question réponse
+histoire lettre église guerre paix vie mort idée partie chose entreprise
+musique couleur pluie neige chaise chaussure plage île pierre assiette
+classe langue jambe bouche dent fin""".split()
+FR_ADJECTIVES = """grand petit bon mauvais jeune rouge noir vert chaud froid
+triste facile difficile rapide lent fatigué riche pauvre fort important
+libre plein vide propre clair sombre ouvert fermé""".split()
+FR_TRANSITIVE = """avoir faire voir vouloir parler manger lire écrire
+acheter vendre ouvrir fermer porter prendre trouver chercher penser aimer
+attendre écouter regarder demander répondre apprendre commencer finir
+appeler chanter utiliser aider laisser perdre gagner cuisiner laver
+comprendre montrer oublier""".split()
+FR_INTRANSITIVE = """arriver sortir entrer travailler jouer marcher voyager
+dormir""".split()
+FR_ADVERBS = "maintenant aujourd'hui toujours ici aussi bientôt".split()
+FR_ADVERBS = [a for a in FR_ADVERBS if "'" not in a]
+FR_PREPOSITIONS = "avec sans sur entre depuis vers pendant devant derrière".split()
+FR_NUMBERS = "deux trois quatre cinq six sept huit neuf dix vingt".split()
+FR_TIMES = ["jour", "semaine", "mois", "soir", "matin", "nuit"]
+FR_NAMES = ["Jean", "Marie", "Pierre", "Anne", "Paul", "Claire"]
+FR_IRREGULAR = {
+    "avoir": ("a", "ont", "avons"), "faire": ("fait", "font", "faisons"),
+    "voir": ("voit", "voient", "voyons"), "vouloir": ("veut", "veulent", "voulons"),
+    "lire": ("lit", "lisent", "lisons"), "écrire": ("écrit", "écrivent", "écrivons"),
+    "prendre": ("prend", "prennent", "prenons"),
+    "apprendre": ("apprend", "apprennent", "apprenons"),
+    "comprendre": ("comprend", "comprennent", "comprenons"),
+    "ouvrir": ("ouvre", "ouvrent", "ouvrons"), "sortir": ("sort", "sortent", "sortons"),
+    "dormir": ("dort", "dorment", "dormons"), "acheter": ("achète", "achètent", "achetons"),
+    "appeler": ("appelle", "appellent", "appelons"), "manger": ("mange", "mangent", "mangeons"),
+    "voyager": ("voyage", "voyagent", "voyageons"),
+    "commencer": ("commence", "commencent", "commençons"),
+}
+
+
+def fr_plural(word):
+    if word[-1] in "sxz":
+        return word
+    if word.endswith(("eau", "eu")):
+        return word + "x"
+    if word.endswith("al"):
+        return word[:-2] + "aux"
+    return word + "s"
+
+
+def fr_adjective(adjective, feminine, plural):
+    if feminine:
+        if adjective == "bon":
+            adjective = "bonne"
+        elif not adjective.endswith("e"):
+            adjective += "e"
+    return fr_plural(adjective) if plural else adjective
+
+
+def fr_verb(verb, form):
+    if verb in FR_IRREGULAR:
+        return FR_IRREGULAR[verb][form]
+    stem, ending = verb[:-2], verb[-2:]
+    if ending == "er":
+        return stem + ("e", "ent", "ons")[form]
+    if ending == "ir":
+        return stem + ("it", "issent", "issons")[form]
+    return stem + ("", "ent", "ons")[form]  # -re: attendre, perdre, répondre, vendre
+
+
+def fr_noun_phrase(r, definite=True, plural=False, adjective=False):
+    feminine = r.random() < 0.5
+    noun = r.choice(FR_FEMININE if feminine else FR_MASCULINE)
+    if plural:
+        article = "les" if definite else "des"
+    elif definite:
+        article = "la" if feminine else "le"
+    else:
+        article = "une" if feminine else "un"
+    words = [article, fr_plural(noun) if plural else noun]
+    if adjective:
+        words.append(fr_adjective(r.choice(FR_ADJECTIVES), feminine, plural))
+    return " ".join(words), feminine, plural
+
+
+def fr_sentence(r):
+    def np(**kw):
+        return fr_noun_phrase(r, **kw)[0]
+
+    def t():
+        return r.choice(FR_TRANSITIVE)
+
+    def cap(text):
+        return text[0].upper() + text[1:]
+
+    def subject_is_adjective():
+        phrase, feminine, plural = fr_noun_phrase(r, plural=r.random() < 0.5)
+        verb = "sont" if plural else "est"
+        return phrase, verb, fr_adjective(r.choice(FR_ADJECTIVES), feminine, plural)
+
+    templates = [
+        lambda: f"{cap(np(adjective=True))} {fr_verb(t(), 0)} {np()}.",
+        lambda: f"Nous {fr_verb(t(), 2)} {np(definite=False, adjective=True)} avec {np()}.",
+        lambda: "{} {} très {}.".format(cap(subject_is_adjective()[0]), *subject_is_adjective()[1:]),
+        lambda: f"{cap(np(plural=True))} {fr_verb(t(), 1)} {np(plural=True)} {r.choice(FR_ADVERBS)}.",
+        lambda: f"{r.choice(['Il', 'Elle'])} {fr_verb(r.choice(FR_INTRANSITIVE), 0)} "
+                f"{r.choice(FR_PREPOSITIONS)} {np()} chaque {r.choice(FR_TIMES)}.",
+        lambda: f"{r.choice(FR_NAMES)} et {np()} {fr_verb(r.choice(FR_INTRANSITIVE), 1)} "
+                f"{r.choice(FR_PREPOSITIONS)} {np(adjective=True)}.",
+        lambda: "{} {} {}, mais {} {} {}.".format(
+            *(lambda a, b: (cap(a[0]), a[1], a[2], b[0], b[1], b[2]))(
+                subject_is_adjective(), subject_is_adjective())),
+        lambda: f"Ils {fr_verb(t(), 1)} {r.choice(FR_NUMBERS)} "
+                f"{fr_noun_phrase(r, plural=True)[0].split(' ', 1)[1]} {r.choice(FR_ADVERBS)}.",
+    ]
+    return r.choice(templates)()
+
+
+def main():
+    language = sys.argv[1] if len(sys.argv) > 1 else ""
+    sentence = {"es": es_sentence, "fr": fr_sentence}.get(language)
+    if not sentence:
+        sys.exit("usage: make_romance_text.py es|fr")
+    r = random.Random(29)
+    words = 0
+    lines = []
+    while words < 10500:
+        s = sentence(r)
+        words += len(s.split())
+        lines.append(s)
+    sys.stdout.write("\n".join(lines) + "\n")
+
+
+if __name__ == "__main__":
+    main()

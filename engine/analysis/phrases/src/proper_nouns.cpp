@@ -1,0 +1,152 @@
+// The proper-noun stages 9, 10 and 11.
+#include "qob/phrases/proper_nouns.h"
+
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+#include "platform/text/case_table.h"
+#include "qob/dictionary/huge_dic.h"
+#include "qob/langdata/language_data.h"
+#include "qob/pattern/text_utils.h"
+#include "qob/translation_user.h"
+
+namespace qob {
+namespace {
+
+// A type belongs to a list when it occurs in it (an empty type always does).
+bool InList(std::string_view list, const std::string& type) {
+  return list.find(type) != std::string_view::npos;
+}
+
+using Stage11 = CFindProperNounPhraseInSentence;
+
+// Whether `word` may stand in a run of name words.
+bool JoinsName(const CWord& word) {
+  if (word.CaseClass != 0 && word.Type != "NP" && !word.RomanNumeral) return false;
+  if (InList(Stage11::kNumberTypes, word.Type) || InList(Stage11::kSignTypes, word.Type)) {
+    return true;
+  }
+  return !InList(Stage11::kStopTypes, word.Type) && !word.Quoted &&
+         word.Root.find(' ') == std::string::npos;
+}
+
+}  // namespace
+
+CHugeDic* SourceProperNouns(CTranslationUser* user) {
+  return user ? user->PairData().SourceDictionary(CLanguageData::kProperNounDictionary) : nullptr;
+}
+
+// ---- stage 9 ----
+
+void CFindPhraseInProperNounDictionary::ListVariants(std::vector<std::string>& variants,
+                                                     const CWord& word) {
+  variants.assign(1, word.Text);
+}
+
+void CFindPhraseInProperNounDictionary::BuildPhraseWord(CWord& phrase, WordNode* first,
+                                                        WordNode* last, int count,
+                                                        const CWord* last_examined) {
+  phrase.Translation = phrase.Root;
+  phrase.LookedUp = true;
+  phrase.Resolved = true;
+  phrase.Type = last_examined && last_examined->Type == "GW" ? "GW" : "NP";
+  // The markup written around the words stays with the name.
+  RunTexts texts = CollectRunTexts(first, last, count);
+  phrase.LeadingText = std::move(texts.leading);
+  phrase.TrailingText = std::move(texts.trailing);
+  phrase.PendingText = std::move(texts.pending);
+  MergePhraseNodes(phrase, first, last);
+}
+
+// ---- stage 10 ----
+
+WordNode* CFindProperNounWordInProperNounDic::Step(WordNode* node, CWord* word) {
+  if (word->NoLookup || word->Text != word->Root || !word->EntryData.empty()) return node;
+  CHugeDic* names = ProperNounDictionary();
+  if (!names || !names->ContainsKey(word->Text)) return node;
+  word->Key = word->Text;
+  word->Root = word->Text;
+  word->LookedUp = true;
+  if (names->Lookup(word->Root, word->EntryData)) ParseEntryFields(*word);
+  if (word->EntryData.empty()) {
+    word->ProperNounText = word->Text;
+    word->Resolved = true;
+  }
+  return node;
+}
+
+// ---- stage 11 ----
+
+CFindProperNounPhraseInSentence::CFindProperNounPhraseInSentence(CTranslationUser* user,
+                                                                 COracion* sentence,
+                                                                 CHugeDic* dictionary)
+    : CFindPhrasesInSentence(user, sentence, dictionary) {
+  Dictionary = dictionary;  // null stays null: names are merged, not counted
+}
+
+WordNode* CFindProperNounPhraseInSentence::Step(WordNode* node, CWord* word) {
+  if (!Sentence || Sentence->TitleCase || Sentence->AllUpperCase) return nullptr;
+  if ((word->CaseClass != 0 && word->Type != "NP") || InList(kNonStartTypes, word->Type) ||
+      word->Quoted) {
+    return node;
+  }
+  // The run [node, end); `last` its last word once trimmed.
+  WordNode* stop = node;
+  int words = 0;
+  while (stop && stop != EndNode && stop->Word() && JoinsName(*stop->Word())) {
+    stop = stop->Next();
+    ++words;
+  }
+  WordNode* last = words > 0 ? (stop ? stop->Prev() : Sentence->Words.Tail()) : nullptr;
+  WordNode* end = stop == EndNode ? nullptr : stop;  // null: the run reached the end
+  while (words > 0 && (last->Word()->Quoted || InList(kTrailingTypes, last->Word()->Type))) {
+    last = last->Prev();
+    --words;
+  }
+  if (words <= 1) return end;
+
+  std::string name;
+  int seen = 0;
+  for (WordNode* n = node; seen < words; n = n->Next(), ++seen) {
+    if (seen > 0) name += ' ';
+    name += n->Word()->Text;
+  }
+  // The markup written around the words stays with the name.
+  RunTexts texts = CollectRunTexts(node, last, words);
+  word->LeadingText = std::move(texts.leading);
+  word->TrailingText = std::move(texts.trailing);
+  word->PendingText = std::move(texts.pending);
+  word->Text = name;
+  word->Key = platform::text::ToLower(name);
+  word->OriginalTranslation = name;
+  word->Root = word->Key;
+  MergePhraseNodes(*word, node, last);
+  word->Text = name;
+  word->OriginalTranslation = name;
+  word->EntryData.clear();
+  word->Type = "NP";
+  word->CaseClass = 0;
+  word->LookedUp = false;
+  word->Resolved = false;
+  word->NoLookup = false;
+  word->Gender = 0;
+  word->Number = 0;
+  word->Mood = 0;
+  word->RomanNumeral = false;
+  word->TokenClass = 24;
+  if (Dictionary) RecordProperNoun(name, false);
+  return node;
+}
+
+void CFindProperNounPhraseInSentence::RecordProperNoun(const std::string& text, bool lower) {
+  if (!Dictionary) return;
+  const std::string key = lower ? platform::text::ToLower(text) : text;
+  std::string data;  // a miss leaves it empty: the first count
+  Dictionary->Lookup(key, data);
+  long long count = LeadingInteger(data);
+  if (count < std::numeric_limits<int32_t>::max()) ++count;
+  Dictionary->AddEntry(key, std::to_string(count));
+}
+
+}  // namespace qob

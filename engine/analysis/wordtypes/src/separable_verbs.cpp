@@ -1,0 +1,78 @@
+// CFindVerboSeparableDe: a German verb particle at the end of its clause
+// joined to its verb ("Er kommt morgen an." is read as ankommen).
+#include <string>
+#include <string_view>
+
+#include "qob/word.h"
+#include "qob/wordtypes/wordtype_stages.h"
+
+namespace qob {
+
+// Windows-1252; 230 particles, each between commas.
+const std::string_view CFindVerboSeparableDe::kParticles =
+    ","
+    "ab,acht,an,aneinander,auf,aufeinander,aufrecht,aufw\xE4rts,aus,auseinander,bei,"
+    "beieinander,beisammen,bekannt,bereit,besser,bestehen,bevor,blau,bleiben,blo\xDF,"
+    "bloss,brach,breit,da,dabei,dagegen,daher,dahin,dahinter,dar,daran,darunter,"
+    "dar\xFC" "ber,davon,dazu,dazwischen,dicht,dran,drauflos,drein,durch,durcheinander,"
+    "ein,eis,empor,entgegen,entlang,fallen,fehl,fern,fertig,fest,flach,flott,"
+    "fl\xF6ten,fort,frei,fremd,gefangen,gegen,gegen\xFC" "ber,geheim,gehen,gerade,gering,"
+    "glatt,gleich,gro\xDF,gut,haften,halt,hand,haus,heilig,heim,heimlich,hei\xDF,hell,"
+    "her,herab,heran,herauf,heraus,herbei,herein,herum,herunter,hervor,her\xFC" "ber,"
+    "hier,hierher,hin,hinauf,hinaus,hindurch,hinein,hinter,hintereinander,"
+    "hinterher,hinunter,hinweg,hinzu,hin\xFC" "ber,hoch,hof,hohn,hops,h\xE4ngen,h\xF6her,"
+    "ineinander,inne,irre,kahl,kalt,kaputt,kehrt,kennen,klar,kleben,klein,knapp,"
+    "kopf,krank,krumm,kund,kurz,k\xFCrzer,lahm,lang,leicht,lieb,liegen,locker,los,mal,"
+    "maschine,ma\xDF,mit,nach,nackt,nahe,nieder,not,n\xE4her,ob,offen,preis,rad,ran,raus,"
+    "rein,richtig,ruhig,rund,r\xFC" "ber,r\xFC" "ck,sauber,sausen,scharf,schief,schlapp,"
+    "schlecht,schwarz,schwer,sch\xF6n,seil,sein,selig,sicher,sitzen,spazieren,spitz,"
+    "stand,statt,staub,stecken,stehen,steif,stil,still,stramm,teil,tief,tot,"
+    "trocken,um,umher,umhin,unter,untereinander,urauf,verloren,versch\xFCtt,vol,voll,"
+    "vor,voran,voraus,vorbei,vorher,vorweg,vorw\xE4rts,vor\xFC" "ber,wach,wahr,warm,weg,weh,"
+    "weis,weiter,wei\xDF,wett,wider,wieder,wohl,wund,zu,zufrieden,zurecht,zur\xFC" "ck,"
+    "zusammen,zuvor,zuwider,\xFC" "bel,\xFC" "ber,\xFC" "berein,\xFC" "bereinander,\xFC" "berhand,\xFC" "brig,";
+
+namespace {
+
+// A type belongs to a list when the list holds its text (so an empty type
+// belongs to every list).
+bool InList(std::string_view list, const std::string& type) {
+  return list.find(type) != std::string_view::npos;
+}
+
+bool IsParticle(const std::string& root) {
+  if (root.empty() || root.find(',') != std::string::npos) return false;
+  std::string item(1, ',');
+  item += root;
+  item += ',';
+  return CFindVerboSeparableDe::kParticles.find(item) != std::string_view::npos;
+}
+
+}  // namespace
+
+WordNode* CFindVerboSeparableDe::Step(WordNode* node, CWord* word) {
+  if (word->Deleted || !IsParticle(word->Root)) return node;
+  const WordNode* next = node->Next();
+  if (!next || !next->Word() || !InList(kClauseEndTypes, next->Word()->Type)) return node;
+
+  // The walk is bounded so that a long run of particles (a list of them
+  // between commas) costs time linear in the sentence; a verb stands far
+  // closer to its particle than this in any real clause.
+  size_t walked = 0;
+  for (WordNode* back = node->Prev(); back && walked < kMaxWalk; back = back->Prev(), ++walked) {
+    CWord* verb = back->Word();
+    if (!verb || InList(kSkippedTypes, verb->Type)) continue;
+    const std::string kept = verb->Root;
+    verb->Root = word->Root + kept;
+    if (LookupWord(*verb)) {
+      word->Deleted = true;
+      word->Type = "XX";
+      break;
+    }
+    // A miss leaves the entry as it was (the look-up writes nothing then).
+    verb->Root = kept;
+  }
+  return node;
+}
+
+}  // namespace qob

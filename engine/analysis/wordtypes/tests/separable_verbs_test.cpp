@@ -1,0 +1,148 @@
+// The German verb particle joined to its verb before a clause end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "lookup_fixture.h"
+#include "qob/wordtypes/wordtype_stages.h"
+
+namespace qob {
+namespace {
+
+using testing::SentenceOf;
+using testing::SmallPair;
+using testing::WordAt;
+
+TEST(SeparableVerbList, HoldsEveryParticle) {
+  const std::string_view list = CFindVerboSeparableDe::kParticles;
+  EXPECT_EQ(list.size(), 1488u);
+  ASSERT_FALSE(list.empty());
+  EXPECT_EQ(list.front(), ',');
+  EXPECT_EQ(list.back(), ',');
+  EXPECT_EQ(std::count(list.begin(), list.end(), ',') - 1, 230);
+  for (const char* particle : {",ab,", ",an,", ",zur\xFC" "ck,", ",\xFC" "brig,", ",blo\xDF,"}) {
+    EXPECT_NE(list.find(particle), std::string_view::npos) << particle;
+  }
+}
+
+class SeparableVerbs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pair_.SetPairDictionary(
+        "anfangen\n#TVT#E\"cominciare\"\n"
+        "ankommen\n#TVI#E\"arrivare\"\n"
+        "fangen\n#TVT#E\"prendere\"\n");
+  }
+  // A sentence of words "text/root/type" as the look-up leaves them.
+  std::unique_ptr<COracion> Sentence(const std::vector<std::string>& words) {
+    std::string texts;
+    for (const std::string& w : words) texts += (texts.empty() ? "" : " ") + w.substr(0, w.find('/'));
+    auto sentence = SentenceOf(texts);
+    for (size_t i = 0; i < words.size(); ++i) {
+      const std::string& w = words[i];
+      const size_t a = w.find('/');
+      const size_t b = w.find('/', a + 1);
+      CWord& word = *WordAt(*sentence, i);
+      word.Root = w.substr(a + 1, b - a - 1);
+      word.Type = w.substr(b + 1);
+      word.EntryData = "\"" + word.Root + "\"";
+    }
+    return sentence;
+  }
+  void Run(COracion& sentence) {
+    CFindVerboSeparableDe stage(pair_.user.get(), &sentence);
+    stage.Run();
+  }
+  SmallPair pair_{"De", "It"};
+};
+
+TEST_F(SeparableVerbs, ParticleBeforeClauseEndJoinsItsVerb) {
+  struct Case {
+    std::vector<std::string> words;
+    size_t verb;       // index of the verb
+    size_t particle;   // index of the particle
+    bool joined;
+    const char* root;  // the verb's Root afterwards
+  };
+  const char* fangt = "f\xE4ngt/fangen/VT";
+  const Case cases[] = {
+      {{"er/er/OO", fangt, "morgen/morgen/DD", "an/an/PP", "././GZ"}, 1, 3, true, "anfangen"},
+      {{"er/er/OO", fangt, "morgen/morgen/DD", "an/an/PP", "?/?/GS"}, 1, 3, true, "anfangen"},
+      {{"er/er/OO", fangt, "an/an/PP", ",/,/GA", "und/und/CC"}, 1, 2, true, "anfangen"},
+      // The end of the sentence is a clause end too.
+      {{"er/er/OO", fangt, "an/an/PP"}, 1, 2, true, "anfangen"},
+      // Skipped types are walked over: nouns, adverbs, articles, names.
+      {{fangt, "der/der/RD", "Mann/mann/SS", "Peter/peter/NP", "an/an/PP", "././GZ"}, 0, 4, true,
+       "anfangen"},
+      // Not before a clause end.
+      {{"er/er/OO", fangt, "an/an/PP", "dem/dem/RD", "././GZ"}, 1, 2, false, "fangen"},
+      // Not a particle.
+      {{"er/er/OO", fangt, "xy/xy/PP", "././GZ"}, 1, 2, false, "fangen"},
+  };
+  for (const Case& c : cases) {
+    auto sentence = Sentence(c.words);
+    Run(*sentence);
+    const CWord& verb = *WordAt(*sentence, c.verb);
+    const CWord& particle = *WordAt(*sentence, c.particle);
+    EXPECT_EQ(verb.Root, c.root) << c.words[c.particle];
+    EXPECT_EQ(particle.Deleted, c.joined) << c.words[c.particle];
+    if (c.joined) {
+      EXPECT_EQ(particle.Type, "XX");
+      EXPECT_EQ(verb.Type, "VT");
+      EXPECT_EQ(verb.EntryData, "\"cominciare\"");
+    } else {
+      EXPECT_EQ(particle.Type, "PP");
+      EXPECT_EQ(verb.EntryData, "\"fangen\"");
+    }
+  }
+}
+
+// The walk goes on past a word whose joined form misses; that word keeps
+// its Root and its entry.
+TEST_F(SeparableVerbs, MissedJoinKeepsTheWordAndWalksOn) {
+  auto sentence = Sentence({"kommt/kommen/VI", "sieht/sehen/VT", "an/an/PP", "././GZ"});
+  Run(*sentence);
+  const CWord& sieht = *WordAt(*sentence, 1);
+  EXPECT_EQ(sieht.Root, "sehen");
+  EXPECT_EQ(sieht.EntryData, "\"sehen\"");
+  EXPECT_EQ(sieht.Type, "VT");
+  const CWord& kommt = *WordAt(*sentence, 0);
+  EXPECT_EQ(kommt.Root, "ankommen");
+  EXPECT_EQ(kommt.EntryData, "\"arrivare\"");
+  EXPECT_TRUE(WordAt(*sentence, 2)->Deleted);
+}
+
+// The walk back is bounded: a verb beyond kMaxWalk words is not reached.
+TEST_F(SeparableVerbs, WalkBackIsBounded) {
+  for (const size_t between : {CFindVerboSeparableDe::kMaxWalk - 1, CFindVerboSeparableDe::kMaxWalk}) {
+    std::vector<std::string> words = {"f\xE4ngt/fangen/VT"};
+    words.insert(words.end(), between, "so/so/OO");
+    words.push_back("an/an/PP");
+    words.push_back("././GZ");
+    auto sentence = Sentence(words);
+    Run(*sentence);
+    const bool reached = between < CFindVerboSeparableDe::kMaxWalk;
+    EXPECT_EQ(WordAt(*sentence, 0)->Root, reached ? "anfangen" : "fangen") << between;
+    EXPECT_EQ(WordAt(*sentence, between + 1)->Deleted, reached) << between;
+  }
+}
+
+TEST_F(SeparableVerbs, ParticleStaysWhenEveryJoinMissesOrItIsDeleted) {
+  auto missed = Sentence({"er/er/OO", "sieht/sehen/VT", "an/an/PP", "././GZ"});
+  Run(*missed);
+  EXPECT_FALSE(WordAt(*missed, 2)->Deleted);
+  EXPECT_EQ(WordAt(*missed, 1)->Root, "sehen");
+  EXPECT_EQ(WordAt(*missed, 0)->Root, "er");
+  EXPECT_EQ(WordAt(*missed, 0)->EntryData, "\"er\"");
+
+  auto deleted = Sentence({"f\xE4ngt/fangen/VT", "an/an/PP", "././GZ"});
+  WordAt(*deleted, 1)->Deleted = true;
+  Run(*deleted);
+  EXPECT_EQ(WordAt(*deleted, 0)->Root, "fangen");
+  EXPECT_EQ(WordAt(*deleted, 1)->Type, "PP");
+}
+
+}  // namespace
+}  // namespace qob

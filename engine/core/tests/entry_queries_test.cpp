@@ -1,0 +1,166 @@
+// The pattern tests and the root look-up, on sentences made by hand and
+// through the exports with the bundled English to Spanish data; the entry
+// exports in their per-user and per-pair forms.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "pair_test_util.h"
+#include "qob/entry_queries.h"
+#include "qob/handles.h"
+#include "qob/qob.h"
+#include "qob/sentence.h"
+#include "qob/translation_user.h"
+#include "qob/word.h"
+
+namespace qob {
+namespace {
+
+// A sentence of words "root/key/type".
+std::unique_ptr<COracion> Analysed(std::initializer_list<const char*> words) {
+  auto sentence = std::make_unique<COracion>("x", 0);
+  for (const std::string w : words) {
+    const size_t a = w.find('/');
+    const size_t b = w.find('/', a + 1);
+    auto word = std::make_unique<CWord>(w.substr(0, a));
+    word->Root = w.substr(0, a);
+    word->Key = w.substr(a + 1, b - a - 1);
+    word->Type = w.substr(b + 1);
+    sentence->Words.AddTail(std::move(word));
+  }
+  return sentence;
+}
+
+TEST(PatternTests, TypeSequences) {
+  auto s = Analysed({"el/el/RD", "perro/perro/SS", "come/come/VT", "pan/pan/SS"});
+  struct Case {
+    const char* pattern;
+    int result;
+  };
+  const Case cases[] = {
+      {"SS VT", 1},       {"SS\tVT  SS", 1}, {"RD SS VT SS", 1}, {"VT RD", 0},
+      {"SS SS", 0},       {"S", 0},          {"", 0},            {"   ", 0},
+      {"AA,SS VT", 1},    {"AA,RD SS", 1},   {"RD", 1},          {"VT SS SS", 0},
+      {"SS VT SS RD", 0},  // runs past the last word
+  };
+  for (const Case& c : cases) EXPECT_EQ(MatchTypePattern(*s, c.pattern), c.result) << c.pattern;
+}
+
+TEST(PatternTests, WordsByRootOrKey) {
+  auto s = Analysed({"NASA/nasa/NP", "ir/fue/VI"});
+  struct Case {
+    const char* pattern;
+    int result;
+  };
+  const Case cases[] = {
+      {"FUE", 1},        // the key, the pattern lower-cased
+      {"x;Ir;y", 1},     // the root
+      {"NASA", 1},       // its key is in small letters
+      {"nas", 0},        {"ir;", 1}, {"", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MatchWordPattern(*s, c.pattern), c.result) << c.pattern;
+  // A root in capitals is compared as it is: the lower-cased pattern misses.
+  auto capitals = Analysed({"NASA/NASA/NP"});
+  EXPECT_EQ(MatchWordPattern(*capitals, "NASA"), 0);
+  EXPECT_EQ(MatchWordPattern(*capitals, "nasa"), 0);
+}
+
+class BundledEntryExports : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { QobSetDataPath(testing::BuiltDataRoot().c_str()); }
+  static void TearDownTestSuite() { QobSetDataPath(nullptr); }
+  void SetUp() override {
+    pair_ = QobOpenTranslationByLanguageName("En", "Es");
+    ASSERT_NE(pair_, -1) << "the bundled En2Es pair does not open";
+    user_ = QobOpenUser(pair_);
+    ASSERT_NE(user_, 0);
+    default_user_ = HandleRegistry::Get().DefaultUserHandle(pair_);
+    ASSERT_NE(default_user_, 0);
+    // Every insertion goes to user parts of the users' own folders, never
+    // into the bundled dictionary.
+    for (intptr_t u : {user_, default_user_}) {
+      CTranslationUser* user = HandleRegistry::Get().FindUser(u);
+      const std::string file = user->Folder().NativePath() + "/USER.DCC";
+      ASSERT_EQ(QobUserDicSetUser(u, file.c_str()), 1);
+    }
+  }
+  void TearDown() override {
+    QobCloseUser(user_);
+    QobCloseTranslate(pair_);
+  }
+  intptr_t pair_ = -1;
+  intptr_t user_ = 0;
+  intptr_t default_user_ = 0;
+};
+
+TEST_F(BundledEntryExports, PatternKinds) {
+  QobSetSentence(pair_, "the dogs eat the fish", 0);
+  EXPECT_EQ(QobFindPattern(pair_, "SS VT", 0), 1);
+  EXPECT_EQ(QobFindPattern(pair_, "VT SS", 0), 0);
+  EXPECT_EQ(QobFindPattern(pair_, "VT AA,RD SS", 0), 1);
+  EXPECT_EQ(QobFindPattern(pair_, "S", 0), 0);
+  EXPECT_EQ(QobFindPattern(pair_, "x;FISH", 1), 1);
+  EXPECT_EQ(QobFindPattern(pair_, "dog", 1), 1);  // the root of "dogs"
+  EXPECT_EQ(QobFindPattern(pair_, "cat;dogs x", 1), 0);
+  EXPECT_EQ(QobFindPattern(pair_, "SS", 2), 0);
+  EXPECT_EQ(QobFindPattern(pair_, "SS", 0x10000), 1);  // only the low 16 bits count
+  // The sentence's text stays; a sentence without words matches nothing.
+  QobSetSentence(pair_, "   ", 0);
+  EXPECT_EQ(QobFindPattern(pair_, "", 1), 0);
+}
+
+TEST_F(BundledEntryExports, RootsAndLookUpByRoot) {
+  EXPECT_STREQ(QobUserFindRootWord(user_, "went"), "go");
+  EXPECT_STREQ(QobUserFindRootWord(user_, "houses"), "house");
+  EXPECT_STREQ(QobUserFindRootWord(user_, ""), "");
+  EXPECT_STREQ(QobUserFindRootWord(user_, "   "), "");
+
+  EXPECT_EQ(QobUserDicFind(user_, "houses"), 1);
+  EXPECT_STREQ(QobUserDicGetWord(user_), "house");
+  EXPECT_STREQ(QobUserDicGetType(user_), "SS");
+  // A text with a blank is looked up as it is.
+  EXPECT_EQ(QobUserDicFind(user_, "big houses"), 0);
+  EXPECT_EQ(QobUserInsertItem(user_, "big houses", "SS", "\"casonas\""), 1);
+  EXPECT_EQ(QobUserDicFind(user_, "big houses"), 1);
+  EXPECT_STREQ(QobUserDicGetTrans(user_), "\"casonas\"");
+
+  // The pair form works on the default user.
+  EXPECT_EQ(QobDicFind(pair_, "houses"), 1);
+  EXPECT_STREQ(QobDicGetWord(pair_), "house");
+}
+
+TEST_F(BundledEntryExports, InsertFindReadDeleteInBothForms) {
+  struct Form {
+    int (*insert)(intptr_t, const char*, const char*, const char*);
+    int (*find)(intptr_t, const char*);
+    int (*remove)(intptr_t, const char*);
+    const char* (*word)(intptr_t);
+    const char* (*type)(intptr_t);
+    const char* (*trans)(intptr_t);
+    intptr_t handle;
+  };
+  const Form forms[] = {
+      {QobUserInsertItem, QobUserFindItem, QobUserDeleteItem, QobUserDicGetWord,
+       QobUserDicGetType, QobUserDicGetTrans, user_},
+      {QobInsertItem, QobFindItem, QobDeleteItem, QobDicGetWord, QobDicGetType, QobDicGetTrans,
+       pair_},
+  };
+  for (const Form& f : forms) {
+    EXPECT_EQ(f.find(f.handle, "blue-sky"), 0);
+    EXPECT_EQ(f.insert(f.handle, "blue-sky", "SS", "\"cielo azul\""), 1);
+    EXPECT_EQ(f.find(f.handle, "  blue - sky "), 1);
+    EXPECT_STREQ(f.word(f.handle), "blue - sky");
+    EXPECT_STREQ(f.type(f.handle), "SS");
+    EXPECT_STREQ(f.trans(f.handle), "\"cielo azul\"");
+    EXPECT_EQ(f.insert(f.handle, "blue-sky", "AA", "\"celeste\""), 1);
+    EXPECT_EQ(f.find(f.handle, "blue-sky"), 1);
+    EXPECT_STREQ(f.type(f.handle), "AA");
+    EXPECT_STREQ(f.trans(f.handle), "\"celeste\"");
+    EXPECT_EQ(f.remove(f.handle, "blue-sky"), 1);
+    EXPECT_EQ(f.find(f.handle, "blue-sky"), 0);
+  }
+}
+
+}  // namespace
+}  // namespace qob

@@ -1,0 +1,102 @@
+// The services of the wxWidgets bundle (internal to libqobui).
+#pragma once
+
+#include <wx/image.h>
+#include <wx/string.h>
+#include <wx/tipwin.h>
+#include <wx/weakref.h>
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/ui/services.h"
+
+class wxTaskBarIcon;
+class wxWindow;
+class wxWindowDestroyEvent;
+class wxObject;
+
+namespace platform::ui::wx {
+
+// Windows-1252 text inside, the toolkit's strings outside.
+wxString ToWx(std::string_view cp1252);
+std::string FromWx(const wxString& text);
+
+// The answer id (kIdOk ...) of a button's wx id, and back; an id of no
+// answer button reads as Cancel.
+int AnswerOfWxId(int wx_id);
+int WxIdOfAnswer(int answer);
+
+class WindowTable final : public WindowService {
+ public:
+  ~WindowTable() override;
+  WindowId IdOf(wxWindow* window);
+  wxWindow* Find(WindowId id) const;
+
+  bool IsWindow(WindowId id) override;
+  WindowId Parent(WindowId id) override;
+  WindowId Foreground() override;
+  bool Raise(WindowId id) override;
+  bool AskToClose(WindowId id) override;
+  // Choice controls: a wxChoice or wxComboBox.
+  bool IsChoice(WindowId id) override;
+  void ResetChoice(WindowId id) override;
+  void AddChoice(WindowId id, std::string_view text, int64_t data) override;
+  void SelectChoice(WindowId id, int32_t position) override;
+
+ private:
+  void OnDestroy(wxWindowDestroyEvent& event);
+
+  WindowId next_id_ = 1;  // ids are never reused
+  std::map<WindowId, wxWindow*> windows_;
+  std::map<const wxObject*, WindowId> ids_;  // by the window's object
+};
+
+class MessageBox final : public MessageBoxService {
+ public:
+  int Show(std::string_view text, std::string_view caption, unsigned flags) override;
+};
+
+class Clipboard final : public ClipboardService {
+ public:
+  bool GetText(std::string* text) override;
+  bool SetText(std::string_view text) override;
+  bool GetPicture(std::string* png) override;
+  bool SetPicture(std::string_view png) override;
+};
+
+class Tray final : public TrayService {
+ public:
+  explicit Tray(WindowTable& windows) : windows_(windows) {}
+  ~Tray() override;
+  bool HasTray() override;
+  TrayResult Add(WindowId owner, unsigned number, std::string_view png, std::string_view tip,
+                 PressHandler on_press) override;
+  TrayResult Change(WindowId owner, unsigned number, std::string_view png,
+                    std::string_view tip) override;
+  TrayResult Remove(WindowId owner, unsigned number) override;
+
+ private:
+  WindowTable& windows_;
+  std::map<std::pair<WindowId, unsigned>, wxTaskBarIcon*> icons_;  // owned
+};
+
+class Help final : public HelpService {
+ public:
+  explicit Help(WindowTable& windows) : windows_(windows) {}
+  void CloseAll() override;
+  bool ShowPopup(WindowId owner, std::string_view help_file, std::string_view popup_file,
+                 long topic) override;
+  bool ShowContext(WindowId owner, std::string_view help_file, long topic) override;
+
+ private:
+  WindowTable& windows_;
+  std::vector<wxWeakRef<wxTipWindow>> popups_;
+};
+
+// A picture from PNG bytes; false for anything else.
+bool ImageFromPng(std::string_view png, wxImage* image);
+
+}  // namespace platform::ui::wx

@@ -1,0 +1,51 @@
+#include "platform/ui/wx/wx_services.h"
+
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/thread.h>
+#include <wx/window.h>
+
+#include "wx_parts.h"
+
+namespace platform::ui {
+namespace {
+
+// The pump hook: runs the toolkit's pending events when called on the UI
+// thread, and nothing when a yield is already under way (the toolkit does
+// not nest them) or on another thread.
+void YieldToToolkit() {
+  if (wxTheApp && wxThread::IsMain()) wxTheApp->Yield(true);
+}
+
+}  // namespace
+
+struct WxServices::Impl {
+  wx::WindowTable windows;
+  wx::MessageBox message_box;
+  wx::Clipboard clipboard;
+  wx::Tray tray{windows};
+  wx::Help help{windows};
+  DialogRegistry dialogs;
+  NoProgressViews progress;
+  UrlOpener url_opener{ProcessLauncher()};
+  UiServices services{&message_box, &url_opener, &ProcessLauncher(), &dialogs, &progress,
+                      &help,        &windows,    &clipboard,         &tray};
+  ServiceHooks hooks{services, YieldToToolkit};
+};
+
+WxServices::WxServices() {
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  impl_ = std::make_unique<Impl>();
+}
+
+WxServices::~WxServices() = default;
+
+const UiServices& WxServices::services() const { return impl_->services; }
+
+DialogRegistry& WxServices::dialogs() { return impl_->dialogs; }
+
+WindowId WxServices::IdOf(wxWindow* window) { return impl_->windows.IdOf(window); }
+
+wxWindow* WxServices::WindowOf(WindowId id) const { return impl_->windows.Find(id); }
+
+}  // namespace platform::ui

@@ -1,0 +1,257 @@
+// A test server library whose classes answer the class identifiers of the
+// application object's options, user-interface, language and translation
+// objects with scriptable fakes. The test program links it too, so the
+// log below is the one the objects made through the component model write.
+#include <string>
+
+#include "fake_companions.h"
+#include "platform/component/object.h"
+#include "platform/component/server.h"
+
+namespace lingoport::testing {
+namespace {
+
+using namespace platform::component;
+
+ServerModule g_module;
+
+FakeCompanionLog& Log() {
+  static FakeCompanionLog log;
+  return log;
+}
+
+// What every fake does with its application object: keep a plain pointer,
+// forget it on Detach.
+template <class I>
+class Companion : public Object<I, IAppCompanion> {
+ public:
+  explicit Companion(ServerModule& module) : Object<I, IAppCompanion>(module) {}
+  void Detach() override {
+    ++Log().detached;
+    app_ = nullptr;
+  }
+
+ protected:
+  IVlmApplication* app_ = nullptr;
+};
+
+class FakeOptions final : public Companion<IAppOptions> {
+ public:
+  explicit FakeOptions(ServerModule& module) : Companion(module) { ++Log().options_made; }
+
+  HRESULT Init(IVlmApplication* application) override {
+    ++Log().options_inits;
+    app_ = application;
+    return S_OK;
+  }
+  HRESULT GetDictPath(BSTR*) override { return E_NOTIMPL; }
+  HRESULT GetCurrTrdLang(int32_t* trd_lang) override {
+    if (!trd_lang) return E_POINTER;
+    if (Log().options_trd_lang) *trd_lang = *Log().options_trd_lang;
+    return S_OK;
+  }
+  HRESULT SetCurrTrdLang(int32_t) override { return E_NOTIMPL; }
+  HRESULT GetMarkers(BSTR*, BSTR*) override { return E_NOTIMPL; }
+  HRESULT SetMarkers(BSTR, BSTR) override { return E_NOTIMPL; }
+  HRESULT GetSoundStatus(int32_t*) override { return E_NOTIMPL; }
+  HRESULT SetSoundStatus(int32_t) override { return E_NOTIMPL; }
+  HRESULT GetDocTypeData(int32_t, BSTR*, BSTR*, int32_t*, BSTR*) override { return E_NOTIMPL; }
+  HRESULT GetDocFilterString(int32_t, BSTR*) override { return E_NOTIMPL; }
+  HRESULT GetFilterType(int32_t, int32_t, int32_t*) override { return E_NOTIMPL; }
+  HRESULT GetFilterIndex(int32_t, int32_t, int32_t*) override { return E_NOTIMPL; }
+  HRESULT GetSaveFilter(int32_t, int32_t*) override { return E_NOTIMPL; }
+  HRESULT GetSaveFileName(int32_t, BSTR, BSTR*) override { return E_NOTIMPL; }
+  HRESULT SelectFileType(BSTR, int32_t, BSTR*, int32_t*, int32_t*) override { return E_NOTIMPL; }
+  HRESULT GetSpecInfo(int32_t, BSTR*, BSTR*) override { return E_NOTIMPL; }
+  HRESULT GetIfazLng(int32_t* ifaz_lng) override {
+    // Needs the application object.
+    if (!app_) return E_FAIL;
+    return app_->GetParamLong(0x80, ifaz_lng);
+  }
+  HRESULT SetIfazLng(int32_t) override { return E_NOTIMPL; }
+  HRESULT GetUrlDownloadDicts(BSTR*) override { return E_NOTIMPL; }
+  HRESULT GetUserDict(int32_t, BSTR*) override { return E_NOTIMPL; }
+  HRESULT FormatLangCode(BSTR, int32_t, BSTR*) override { return E_NOTIMPL; }
+  HRESULT GetSpecCount(int32_t, int32_t*) override { return E_NOTIMPL; }
+  HRESULT GetSpecData(int32_t, BSTR*, BSTR*) override { return E_NOTIMPL; }
+  HRESULT GetSelSpecCount(int32_t, int32_t*) override { return E_NOTIMPL; }
+  HRESULT GetSelSpecData(int32_t, BSTR*, BSTR*) override { return E_NOTIMPL; }
+  HRESULT DeleteAllSelSpecialty(int32_t) override { return E_NOTIMPL; }
+  HRESULT ResetSelSpecialty() override { return E_NOTIMPL; }
+  HRESULT SaveSelSpecData(BSTR, BSTR) override { return E_NOTIMPL; }
+  HRESULT SetAutoRefresh(int32_t) override { return E_NOTIMPL; }
+  HRESULT ReloadSettingsFile() override { return E_NOTIMPL; }
+  HRESULT SaveSettingsFile() override { return E_NOTIMPL; }
+  HRESULT GetTxtLangCount(int32_t*) override { return E_NOTIMPL; }
+  HRESULT GetTxtLangData(int32_t, BSTR*, int32_t*) override { return E_NOTIMPL; }
+  HRESULT IsInstalledIfazLng(int32_t, int32_t*) override { return E_NOTIMPL; }
+  HRESULT GetTrdLangCount(int32_t*) override { return E_NOTIMPL; }
+  HRESULT GetTrdLangData(int32_t, BSTR*, int32_t*, BSTR*) override { return E_NOTIMPL; }
+  HRESULT GetTrdLangName(int32_t, BSTR*) override { return E_NOTIMPL; }
+  HRESULT TrdLangFillCombo(intptr_t) override { return E_NOTIMPL; }
+  HRESULT IsInstalledDict(int32_t, int32_t*) override { return E_NOTIMPL; }
+  HRESULT GetInstalledDict(int32_t, int32_t*) override { return E_NOTIMPL; }
+  HRESULT DictionaryExist(int32_t, int32_t*) override { return E_NOTIMPL; }
+  HRESULT GetLangAcronym(int32_t, BSTR*) override { return E_NOTIMPL; }
+  HRESULT TrdLangNewToOld(int32_t, int32_t*) override { return E_NOTIMPL; }
+  HRESULT GetParamStr(int32_t param, BSTR* ret) override {
+    const auto it = Log().option_texts.find(param);
+    if (it == Log().option_texts.end()) return E_FAIL;
+    *ret = BstrFromAnsi(it->second);
+    return S_OK;
+  }
+  HRESULT GetParamLong(int32_t param, int32_t* ret) override {
+    const auto it = Log().option_numbers.find(param);
+    if (it == Log().option_numbers.end()) return E_FAIL;
+    *ret = it->second;
+    return S_OK;
+  }
+  HRESULT SetParamStr(int32_t param, BSTR content) override {
+    Log().calls.push_back("Options.SetParamStr " + std::to_string(param) + " " + BstrToAnsi(content));
+    return E_FAIL;
+  }
+  HRESULT SetParamLong(int32_t param, int32_t value) override {
+    Log().calls.push_back("Options.SetParamLong " + std::to_string(param) + " " + std::to_string(value));
+    return E_FAIL;
+  }
+};
+
+class FakeUserInterface final : public Companion<IUserInterface> {
+ public:
+  explicit FakeUserInterface(ServerModule& module) : Companion(module) { ++Log().ui_made; }
+
+  HRESULT Init(IVlmApplication* application) override {
+    app_ = application;
+    return S_OK;
+  }
+  HRESULT GetParent(intptr_t*) override { return E_NOTIMPL; }
+  HRESULT SetParent(intptr_t) override { return E_NOTIMPL; }
+  HRESULT RestoreParent() override { return E_NOTIMPL; }
+  HRESULT SetParentForeground() override { return E_NOTIMPL; }
+  HRESULT SetCaptionAndTitle(BSTR, BSTR) override { return E_NOTIMPL; }
+  HRESULT SetCaption(int32_t) override { return E_NOTIMPL; }
+  HRESULT LoadString(int32_t id, BSTR* ret) override {
+    // Needs the application object.
+    if (!app_) return E_FAIL;
+    return app_->GetParamStr(0x2000, ret);
+  }
+  HRESULT AfxMessageBox(int32_t, int32_t, int32_t*) override { return E_NOTIMPL; }
+  HRESULT AfxMessageBoxStr(BSTR, int32_t, int32_t*) override { return E_NOTIMPL; }
+  HRESULT SetProgressStatus(int32_t) override { return E_NOTIMPL; }
+  HRESULT SetProgressWindow(intptr_t, int32_t, int32_t, int32_t) override { return E_NOTIMPL; }
+  HRESULT ShowDlgProgress() override { return E_NOTIMPL; }
+  HRESULT GetProgressHWnd(intptr_t*) override { return E_NOTIMPL; }
+  HRESULT SetProgressRange(int32_t) override { return E_NOTIMPL; }
+  HRESULT SetProgressPos(int32_t) override { return E_NOTIMPL; }
+  HRESULT SetProgressTitle(BSTR) override { return E_NOTIMPL; }
+  HRESULT SetCancelled(int32_t) override { return E_NOTIMPL; }
+  HRESULT IsCancelled(int32_t*) override { return E_NOTIMPL; }
+  HRESULT EndDlgProgress() override { return E_NOTIMPL; }
+  HRESULT SetDlgAboutData(int32_t, BSTR) override { return E_NOTIMPL; }
+  HRESULT ShowDlgAbout() override { return E_NOTIMPL; }
+  HRESULT ShowDlgOptions(int32_t) override { return E_NOTIMPL; }
+  HRESULT ShowDlgEditDictionary(BSTR, int32_t) override { return E_NOTIMPL; }
+  HRESULT ShowDlgSelLanguageList(int32_t, int32_t, int32_t, int32_t*) override { return E_NOTIMPL; }
+  HRESULT ShowDlgAskDownload(int32_t*) override { return E_NOTIMPL; }
+  HRESULT ShowDlgCheckDictionaries(int32_t*) override { return E_NOTIMPL; }
+  HRESULT ShowDlgGetCDRom(BSTR, BSTR*) override { return E_NOTIMPL; }
+  HRESULT ShowDlgProductUpdate() override { return E_NOTIMPL; }
+  HRESULT SetDialogStatus(BSTR, intptr_t) override { return E_NOTIMPL; }
+};
+
+class FakeLanguage final : public Companion<IVlmLanguage> {
+ public:
+  explicit FakeLanguage(ServerModule& module) : Companion(module) { ++Log().language_made; }
+
+  HRESULT Init(IVlmApplication* application) override {
+    app_ = application;
+    return S_OK;
+  }
+  HRESULT GetTextLanguage(BSTR text, int32_t* txt_lang) override {
+    if (!app_) return E_FAIL;
+    *txt_lang = 3;
+    return S_OK;
+  }
+  HRESULT GetTrdLanguage(BSTR, int32_t*) override { return E_NOTIMPL; }
+  HRESULT SelTrdLanguage(BSTR, int32_t*) override { return E_NOTIMPL; }
+  HRESULT SetSelLangDialog(int32_t) override { return E_NOTIMPL; }
+};
+
+class FakeTranslation final : public Companion<IVlmTranslation> {
+ public:
+  explicit FakeTranslation(ServerModule& module) : Companion(module) { ++Log().translation_made; }
+
+  HRESULT Init(IVlmApplication* application) override {
+    app_ = application;
+    return S_OK;
+  }
+  HRESULT InitTranslation(int32_t trd_lang, intptr_t* h_qob) override {
+    handle_ = 1000 + trd_lang;
+    *h_qob = handle_;
+    return S_OK;
+  }
+  HRESULT InitTranslationData() override { return E_NOTIMPL; }
+  HRESULT CloseTranslate() override {
+    Log().calls.push_back("Translation.CloseTranslate");
+    handle_ = -1;
+    return S_OK;
+  }
+  HRESULT GetCurITrdTranslate(IUnknown**) override { return E_NOTIMPL; }
+  HRESULT GetTrdHandle(intptr_t* h_qob) override {
+    *h_qob = handle_;
+    return S_OK;
+  }
+  HRESULT SetTrdAutoProgress(int32_t) override { return E_NOTIMPL; }
+  HRESULT SetTrdLanguage(int32_t) override { return E_NOTIMPL; }
+  HRESULT SetTrdLanguages(int32_t, int32_t) override { return E_NOTIMPL; }
+  HRESULT GetCurrTrdLang(int32_t* trd_lang) override {
+    if (!trd_lang) return E_POINTER;
+    if (Log().translation_trd_lang) *trd_lang = *Log().translation_trd_lang;
+    return S_OK;
+  }
+  HRESULT SetTextFormat(int32_t) override { return E_NOTIMPL; }
+  HRESULT SetDictPath(BSTR) override { return E_NOTIMPL; }
+  HRESULT TranslateText(BSTR, BSTR*, int32_t*) override { return E_NOTIMPL; }
+  HRESULT TranslateSentence(BSTR source_text, BSTR* transl_text, int32_t* ret_code) override {
+    // The application object names the caller in the translation.
+    if (!app_) return E_FAIL;
+    BSTR name = nullptr;
+    app_->GetParamStr(0x2000, &name);
+    *transl_text = BstrFromAnsi("[" + BstrToAnsi(name) + "] " + BstrToAnsi(source_text));
+    BstrFree(name);
+    *ret_code = 1;
+    return S_OK;
+  }
+  HRESULT FindWordInDict(BSTR, BSTR*, BSTR*) override { return E_NOTIMPL; }
+  HRESULT InitEditDict() override { return E_NOTIMPL; }
+  HRESULT GetPtrGenDict(uint64_t*) override { return E_NOTIMPL; }
+
+ private:
+  intptr_t handle_ = -1;
+};
+
+template <class C>
+IClassFactory* Factory() {
+  static ClassObject<C> factory(g_module);
+  return &factory;
+}
+
+const ServerClass kClasses[] = {
+    {CLSID_AppOptions, &Factory<FakeOptions>},
+    {CLSID_UserInterface, &Factory<FakeUserInterface>},
+    {CLSID_VlmLanguage, &Factory<FakeLanguage>},
+    {CLSID_VlmTranslation, &Factory<FakeTranslation>},
+};
+
+Script NoScript(size_t) { return {}; }
+
+const ServerDefinition kServer = {&g_module, kClasses, &NoScript, "{00000000-0000-0000-0000-000000000000}"};
+
+}  // namespace
+}  // namespace lingoport::testing
+
+extern "C" PLATFORM_API lingoport::testing::FakeCompanionLog* LingoportFakeLog() {
+  return &lingoport::testing::Log();
+}
+
+PLATFORM_COMPONENT_SERVER(Lingoport_fakes, lingoport::testing::kServer)

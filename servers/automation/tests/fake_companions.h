@@ -1,0 +1,38 @@
+// The shared log of the fake companions (fake_companions.cpp): what tests
+// script them to answer and what they saw. One per process, reached through
+// the library's export "LingoportFakeLog"; tests reset it.
+//
+// The test program loads that library privately (never links it): its
+// entry points would otherwise stand in for those of every server loaded
+// later in the process.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lingoport/interfaces.h"
+
+namespace lingoport::testing {
+
+struct FakeCompanionLog {
+  // Objects made, per class, and the options object's Init calls.
+  int options_made = 0;
+  int ui_made = 0;
+  int language_made = 0;
+  int translation_made = 0;
+  int options_inits = 0;
+  // Detach calls received.
+  int detached = 0;
+  // The options object's answers by (masked) code; other codes: E_FAIL.
+  std::map<int32_t, std::string> option_texts;
+  std::map<int32_t, int32_t> option_numbers;
+  // Directions GetCurrTrdLang writes; none writes nothing.
+  std::optional<int32_t> options_trd_lang;
+  std::optional<int32_t> translation_trd_lang;
+  // Calls that change something, as "Object.Method arguments".
+  std::vector<std::string> calls;
+};
+
+}  // namespace lingoport::testing

@@ -1,0 +1,101 @@
+#include "document_import.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "converters.h"
+#include "platform/system/clock.h"
+#include "platform/system/files.h"
+#include "platform/system/paths.h"
+#include "platform/text/case_table.h"
+
+namespace glosshub {
+namespace sys = platform::system;
+
+namespace {
+
+// 64 characters are used; the final "_" never is. Ñ and ñ are 0xD1, 0xF1.
+constexpr std::string_view kIdAlphabet =
+    "ABCDEFGHIJKLMN\xD1OPQRSTUVWXYZabcdefghijklmn\xF1opqrstuvwxyz0123456789_";
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+}  // namespace
+
+DocumentKind KindOf(std::string_view first) {
+  if (first.starts_with("%PDF")) return DocumentKind::kPdf;
+  if (first.starts_with(std::string_view("PK\x03\x04", 4))) return DocumentKind::kZip;
+  if (first.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) return DocumentKind::kCompound;
+  return DocumentKind::kText;
+}
+
+std::optional<std::string> FirstBytes(const std::string& path) {
+  std::string native;
+  if (!sys::ToNativePath(path, native)) return std::nullopt;
+  std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(native.c_str(), "rb"), &std::fclose);
+  if (!f) return std::nullopt;
+  char bytes[8];
+  const size_t n = std::fread(bytes, 1, sizeof bytes, f.get());
+  return std::string(bytes, n);
+}
+
+std::optional<std::string> ReadTextFile(const std::string& path) {
+  std::string native, text;
+  if (!sys::ToNativePath(path, native) || sys::IsDirectory(native)) return std::nullopt;
+  if (!sys::ReadWholeFile(native, text, nullptr, kMaxImportBytes)) return std::nullopt;
+  const size_t nul = text.find('\0');
+  if (nul != std::string::npos) text.resize(nul);
+  return text;
+}
+
+std::optional<std::string> FileAddressPath(std::string_view address) {
+  const size_t colon = address.find(':');
+  if (colon == std::string_view::npos ||
+      platform::text::ToLower(address.substr(0, colon)) != "file") {
+    return std::nullopt;
+  }
+  std::string_view rest = address.substr(colon + 1);
+  if (rest.starts_with("//")) {
+    rest.remove_prefix(2);
+    // The host ends at the next "/" or "\"; a drive ("C|", "C:") is no host.
+    const size_t slash = rest.find_first_of("/\\");
+    const std::string_view host = rest.substr(0, slash);
+    const bool drive = host.size() == 2 && IsLetter(host[0]) && (host[1] == '|' || host[1] == ':');
+    if (!drive) rest = slash == std::string_view::npos ? "" : rest.substr(slash);
+  }
+  std::string path;
+  for (size_t i = 0; i < rest.size(); ++i) {
+    if (rest[i] == '%' && i + 2 < rest.size() && HexValue(rest[i + 1]) >= 0 &&
+        HexValue(rest[i + 2]) >= 0) {
+      path += static_cast<char>(HexValue(rest[i + 1]) * 16 + HexValue(rest[i + 2]));
+      i += 2;
+    } else {
+      path += rest[i] == '|' ? ':' : rest[i];
+    }
+  }
+  if (path.starts_with('\\')) path.erase(0, 1);
+  if (path.size() >= 3 && path[0] == '/' && IsLetter(path[1]) && path[2] == ':') path.erase(0, 1);
+  return path;
+}
+
+std::string ClockTextId(uint64_t file_time) {
+  std::string id;
+  for (uint32_t half : {static_cast<uint32_t>(file_time), static_cast<uint32_t>(file_time >> 32)}) {
+    for (int i = 0; i < 6; ++i) {
+      id += kIdAlphabet[half & 0x3F];
+      half >>= 6;
+    }
+  }
+  return id;
+}
+
+std::string NewClockTextId() { return ClockTextId(sys::UtcFileTime()); }
+
+}  // namespace glosshub

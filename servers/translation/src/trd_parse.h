@@ -1,0 +1,86 @@
+// CTrdParse: the TrdParse object, one text to translate behind ITrdParse.
+//
+// It loads a text (a string, a document file through its converter, a file
+// address, the clipboard), cuts it into items with the text parser, takes
+// the translations of the items and rebuilds the translated text. A load
+// that fails leaves the text, its identifier and its items as they were.
+//
+// Ownership. The parser, texts and items are the object's own. An attached
+// HtmlModify object is borrowed: no reference is taken, and the caller keeps
+// it alive while attached. Converter libraries are loaded from the module
+// folder for one conversion and unloaded after it.
+//
+// Used on its creating thread; no locks of its own (text conversions take
+// the process-wide lock of converters.h).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "glosshub/interfaces.h"
+#include "glosshub/text_parser.h"
+#include "platform/component/object.h"
+
+namespace glosshub {
+
+class CTrdParse final : public platform::component::Object<ITrdParse> {
+ public:
+  // An object whose converters come from the library's folder.
+  explicit CTrdParse(platform::component::ServerModule& module);
+  // An object whose converters come from `module_folder` (a folder text
+  // ending in its separator).
+  CTrdParse(platform::component::ServerModule& module, std::string module_folder);
+
+  // The class object that creates these objects.
+  static platform::component::IClassFactory* ClassObject();
+
+  HRESULT Parse(VARIANT_BOOL* ret) override;
+  HRESULT GetNumItems(int32_t* count) override;
+  HRESULT GetItemText(int32_t index, BSTR* text) override;
+  HRESULT GetItemType(int32_t index, uint8_t* type) override;
+  HRESULT GetItemTrd(int32_t index, BSTR* translation) override;
+  HRESULT SetItemTrd(int32_t index, BSTR translation) override;
+  HRESULT GetTrdText(BSTR* text) override;
+  HRESULT FindNextTrdItem(int32_t index, int32_t* found) override;
+  HRESULT SetText(BSTR text) override;
+  HRESULT get_TextFormat(int32_t* format) override;
+  HRESULT put_TextFormat(int32_t format) override;
+  HRESULT SetTextFromFile(BSTR file_name, VARIANT_BOOL* ret) override;
+  HRESULT SetTextFromUrl(BSTR page_url, VARIANT_BOOL* ret) override;
+  HRESULT SetTextFromClipboard(VARIANT_BOOL* ret) override;
+  HRESULT GetSrcText(BSTR* text) override;
+  HRESULT putref_HtmlModify(IHtmlModify* modify) override;
+  HRESULT SetNTMarks(BSTR begin_mark, BSTR end_mark) override;
+  HRESULT SetTextAndFilter(BSTR file_name, BSTR filter_name, VARIANT_BOOL* ret) override;
+  HRESULT GetTextId(BSTR* id) override;
+  HRESULT GetValue(int32_t type, int32_t* value) override;
+  HRESULT SetValue(int32_t type, int32_t value) override;
+  HRESULT AddItem(int32_t index, uint8_t type, BSTR source, BSTR translation) override;
+
+  // The SetInfo code that hands the source address to an HtmlModify object.
+  static constexpr int32_t kHtmlModifyAddress = 10;
+  // Fetch status: opening the address gave nothing.
+  static constexpr int32_t kFetchNothing = 1;
+
+ private:
+  ~CTrdParse() override = default;
+
+  // The item at `index`, or null outside the list.
+  CItem* ItemAt(int32_t index);
+  // Loads a document by its first bytes; false leaves everything as it was.
+  bool LoadFile(const std::string& file);
+  // Converts with the named filter; false leaves everything as it was.
+  bool LoadFiltered(const std::string& file, const std::string& filter);
+  // The converted text, or nullopt.
+  std::optional<std::string> Convert(const std::string& file, const std::string& filter);
+
+  std::string module_folder_;
+  CTextParser parser_;
+  std::string source_address_;
+  int32_t counters_[3] = {0, 0, 0};  // values 0, 1 (SetItemTrd calls) and 2
+  int32_t proxy_mode_ = 1;
+  int32_t fetch_status_ = 0;
+};
+
+}  // namespace glosshub

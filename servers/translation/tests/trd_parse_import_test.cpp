@@ -1,0 +1,235 @@
+// Document import of the TrdParse object: files by their first bytes, the
+// three converter roads through plug-ins built by the tests, and filter
+// names that lead outside the module folder.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "converters.h"
+#include "platform/modules/converters.h"
+#include "platform/modules/modules.h"
+#include "platform/system/paths.h"
+#include "platform/text/case_table.h"
+#include "trd_parse_test_util.h"
+#include "zip_writer.h"
+
+namespace glosshub {
+namespace {
+
+using namespace glosshub::testing;
+
+constexpr std::string_view kCompound = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+
+class CTrdParseTestImport : public TrdParseFixture {
+ protected:
+  void SetUp() override {
+    parse_ = MakeParse();
+    parse_->SetText(B("before").Get());
+  }
+  // The text is still "before": a failed load changed nothing.
+  void ExpectUnchanged() {
+    EXPECT_EQ(Src(parse_.Get()), "before");
+    EXPECT_EQ(Id(parse_.Get()).size(), 12u);
+  }
+  ComPtr<ITrdParse> parse_;
+};
+
+TEST_F(CTrdParseTestImport, FilesLoadByTheirFirstBytes) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool ok;
+    const char* text;  // the source text afterwards ("before": unchanged)
+  } cases[] = {
+      {"Plain.TXT", "The house.", true, "The house."},
+      {"utf16.txt", std::string("T\0h\0e\0", 6), true, "T"},
+      {"short.txt", "%PD", true, "%PD"},
+      {"empty.txt", "", true, ""},
+      {"page.pdf", "%PDF-1.4 body", false, "before"},  // no PDF converter here
+      {"plain.zip", papyrin::testing::WriteZip({{"a.txt", "x"}}), false, "before"},  // no Papyrin
+      {"doc.doc", std::string(kCompound) + "content", false, "before"},  // no CV01
+  };
+  for (const auto& c : cases) {
+    parse_->SetText(B("before").Get());
+    const std::string path = WriteFile(c.name, c.bytes);
+    EXPECT_EQ(FromFile(parse_.Get(), path), c.ok) << c.name;
+    EXPECT_EQ(Src(parse_.Get()), c.text) << c.name;
+    if (c.ok) EXPECT_EQ(Id(parse_.Get()), platform::text::ToLower(path)) << c.name;
+  }
+  parse_->SetText(B("before").Get());
+  EXPECT_FALSE(FromFile(parse_.Get(), Path("missing.txt")));
+  EXPECT_FALSE(FromFile(parse_.Get(), ModuleFolder()));
+  ExpectUnchanged();
+}
+
+TEST_F(CTrdParseTestImport, DocxGoesThroughPapyrin) {
+  Install("libpapyrin.so", "libpapyrin.so");
+  const std::string docx = WriteFile("Report.DOCX", DocxPackage({"The house is big.", "The dog is small."}));
+  ASSERT_TRUE(FromFile(parse_.Get(), docx));
+  EXPECT_EQ(Id(parse_.Get()), platform::text::ToLower(docx));
+  int32_t format = -1;
+  parse_->get_TextFormat(&format);
+  EXPECT_EQ(format, kFormatRtf);
+  VARIANT_BOOL parsed = 0;
+  parse_->Parse(&parsed);
+  std::vector<std::string> sentences;
+  int32_t n = 0;
+  parse_->GetNumItems(&n);
+  for (int32_t i = 0; i < n; ++i) {
+    uint8_t type = 0;
+    parse_->GetItemType(i, &type);
+    BSTR text = nullptr;
+    parse_->GetItemText(i, &text);
+    if (type == 't') sentences.push_back(Take(text));
+    else Take(text);
+  }
+  ASSERT_EQ(sentences.size(), 2u);
+  EXPECT_TRUE(sentences[0].starts_with("The house is big")) << sentences[0];
+  EXPECT_TRUE(sentences[1].starts_with("The dog is small")) << sentences[1];
+
+  // A ZIP that is no DOCX goes to the converter too and fails there.
+  parse_->SetText(B("before").Get());
+  EXPECT_FALSE(FromFile(parse_.Get(), WriteFile("plain.zip", papyrin::testing::WriteZip({{"a.txt", "x"}}))));
+  ExpectUnchanged();
+}
+
+TEST_F(CTrdParseTestImport, PdfConverters) {
+  const std::string pdf = WriteFile("doc.pdf", "%PDF-1.4 twenty bytes");
+  Install("libpdfok.so", "libpdf2rtf.so");
+  Install("libpdffails.so", "libpdffails.so");
+  Install("libpdfmissing.so", "libpdfmissing.so");
+  const struct {
+    const char* filter;
+    bool ok;
+  } cases[] = {
+      {"PdfFails.dll", false},
+      {"PdfMissing.dll", false},  // lacks EndProcess
+      {"PdfAbsent.dll", false},
+      {"PDF2RTF.dll", true},
+      {"pdf2rtf.DLL", true},
+  };
+  for (const auto& c : cases) {
+    parse_->SetText(B("before").Get());
+    EXPECT_EQ(Filtered(parse_.Get(), pdf, c.filter), c.ok) << c.filter;
+    EXPECT_EQ(Src(parse_.Get()), c.ok ? "{\\rtf1 A PDF of 21 bytes.\\par}" : "before") << c.filter;
+  }
+  parse_->SetText(B("before").Get());
+  ASSERT_TRUE(FromFile(parse_.Get(), pdf));  // by its first bytes
+  EXPECT_EQ(Id(parse_.Get()), platform::text::ToLower(pdf));
+
+  // FreeRtf and EndProcess follow every Pdf2Rtf, a failed one too.
+  auto fails = platform::modules::Module::LoadFile(Path("libpdffails.so"));
+  auto calls = reinterpret_cast<int (*)()>(fails.Find("ProbeCalls"));
+  ASSERT_NE(calls, nullptr);
+  const int before = calls();
+  Filtered(parse_.Get(), pdf, "PdfFails.dll");
+  EXPECT_EQ(calls() - before, 101);
+}
+
+TEST_F(CTrdParseTestImport, TextConverters) {
+  Install("libcvecho.so", "libcv01.so");
+  for (const char* mode : {"refuse", "fails", "oversize", "negative", "large"}) {
+    Install(std::string("libcv") + mode + ".so", std::string("libcv") + mode + ".so");
+  }
+  const std::string doc = WriteFile("doc.doc", std::string(kCompound) + "Hello");
+  std::string large = "{\\rtf1 ";
+  while (large.size() < 100 * 1024 - 1) large += static_cast<char>('a' + large.size() % 26);
+  large += "}";
+  const struct {
+    const char* filter;
+    bool ok;
+    std::string text;  // "before": unchanged
+  } cases[] = {
+      {"CV01.DLL", true, "{\\rtf1 Hello (GLOSSHUB)}"},
+      {"CvRefuse.dll", true, ""},  // a refused format gives the empty text
+      {"CvFails.dll", false, "before"},
+      {"CvOversize.dll", true, std::string(kTransferBytes, 'x')},
+      {"CvNegative.dll", false, "before"},
+      {"CvLarge.dll", true, large},
+      {"CvAbsent.dll", false, "before"},
+  };
+  for (const auto& c : cases) {
+    parse_->SetText(B("before").Get());
+    EXPECT_EQ(Filtered(parse_.Get(), doc, c.filter), c.ok) << c.filter;
+    EXPECT_EQ(Src(parse_.Get()), c.text) << c.filter;
+  }
+  // A document of 0 bytes gives the empty text; a missing one fails.
+  parse_->SetText(B("before").Get());
+  EXPECT_TRUE(Filtered(parse_.Get(), WriteFile("empty.doc", ""), "CV01.DLL"));
+  EXPECT_EQ(Src(parse_.Get()), "");
+  parse_->SetText(B("before").Get());
+  EXPECT_FALSE(Filtered(parse_.Get(), Path("missing.doc"), "CV01.DLL"));
+  ExpectUnchanged();
+  // A compound document goes to CV01 by its first bytes.
+  ASSERT_TRUE(FromFile(parse_.Get(), doc));
+  EXPECT_EQ(Src(parse_.Get()), "{\\rtf1 Hello (GLOSSHUB)}");
+}
+
+// The export direction of the same plug-in interface: the converter pulls
+// the RTF through the host's callback and writes the file.
+const std::string* g_export_rtf = nullptr;
+size_t g_export_at = 0;
+ConverterBuffer* g_export_transfer = nullptr;
+
+int32_t GiveRtf(int32_t, int32_t) {
+  const size_t n = std::min(g_export_rtf->size() - g_export_at,
+                            static_cast<size_t>(g_export_transfer->size));
+  std::memcpy(g_export_transfer->data, g_export_rtf->data() + g_export_at, n);
+  g_export_at += n;
+  return static_cast<int32_t>(n);
+}
+
+TEST_F(CTrdParseTestImport, TextConverterExportsThroughTheCallback) {
+  Install("libcvecho.so", "libcv01.so");
+  auto m = platform::modules::Module::LoadFile(Path("libcv01.so"));
+  auto to_foreign = reinterpret_cast<QobRtfToForeign32Fn>(m.Find("RtfToForeign32"));
+  ASSERT_NE(to_foreign, nullptr);
+  std::string rtf = "{\\rtf1 ";
+  while (rtf.size() < 5000) rtf += "export ";
+  rtf += "}";
+  std::string out_path = Path("out.doc");
+  std::vector<char> file(out_path.begin(), out_path.end());
+  file.push_back('\0');
+  std::vector<char> transfer(kTransferBytes), class_name(1);
+  ConverterBuffer file_buffer{file.data(), static_cast<int32_t>(file.size())};
+  ConverterBuffer transfer_buffer{transfer.data(), kTransferBytes};
+  ConverterBuffer class_buffer{class_name.data(), 1};
+  g_export_rtf = &rtf;
+  g_export_at = 0;
+  g_export_transfer = &transfer_buffer;
+  EXPECT_EQ(to_foreign(&file_buffer, nullptr, &transfer_buffer, &class_buffer, &GiveRtf), 0);
+  std::string written;
+  ASSERT_TRUE(platform::system::ReadWholeFile(out_path, written));
+  EXPECT_EQ(written, rtf);
+}
+
+TEST_F(CTrdParseTestImport, FilterPathsStayInTheModuleFolder) {
+  Install("libcvecho.so", "libcv01.so");
+  const std::string doc = WriteFile("doc.doc", std::string(kCompound) + "Hi");
+  const std::string outside = platform::system::testing::ProgramFolder();
+  const struct {
+    std::string filter;
+    bool ok;
+  } cases[] = {
+      {Path("CV01.DLL"), true},
+      {ModuleFolder() + "./CV01.DLL", true},
+      {Path("libcv01.so"), true},
+      {outside + "/libcvecho.so", false},
+      {ModuleFolder() + "../" + std::filesystem::path(outside).filename().string(), false},
+      {"sub/CV01.DLL", false},
+      {"..\\CV01.DLL", false},
+  };
+  for (const auto& c : cases) {
+    parse_->SetText(B("before").Get());
+    EXPECT_EQ(Filtered(parse_.Get(), doc, c.filter), c.ok) << c.filter;
+  }
+  // Drive paths map through the drive map into the folder, or not at all.
+  ASSERT_TRUE(platform::system::SetDriveFolder('Q', ModuleFolder()));
+  EXPECT_TRUE(Filtered(parse_.Get(), doc, "Q:\\CV01.DLL"));
+  EXPECT_FALSE(Filtered(parse_.Get(), doc, "Q:\\sub\\CV01.DLL"));
+  platform::system::SetDriveFolder('Q', "");
+  EXPECT_FALSE(Filtered(parse_.Get(), doc, "Q:\\CV01.DLL"));
+}
+
+}  // namespace
+}  // namespace glosshub

@@ -1,0 +1,105 @@
+// Helpers of the TrdParse tests: objects over a module folder of the test's
+// own, converter plug-ins copied into it, and calls that give plain values.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "dict_test_util.h"
+#include "module.h"
+#include "platform/system/files.h"
+#include "trd_parse.h"
+#include "zip_writer.h"
+
+namespace glosshub::testing {
+
+// The bytes of a DOCX package holding one paragraph per text.
+inline std::string DocxPackage(const std::vector<std::string>& paragraphs) {
+  const std::string ns =
+      " xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\""
+      " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+  const std::string rels = "http://schemas.openxmlformats.org/package/2006/relationships";
+  const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+  std::string body;
+  for (const auto& p : paragraphs) body += "<w:p><w:r><w:t>" + p + "</w:t></w:r></w:p>";
+  return papyrin::testing::WriteZip({
+      {"[Content_Types].xml",
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+       "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+       "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+       "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
+       "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>"},
+      {"_rels/.rels", "<Relationships xmlns=\"" + rels + "\"><Relationship Id=\"rId1\" Type=\"" +
+                          rel + "officeDocument\" Target=\"word/document.xml\"/></Relationships>"},
+      {"word/_rels/document.xml.rels",
+       "<Relationships xmlns=\"" + rels + "\"><Relationship Id=\"rId1\" Type=\"" + rel +
+           "styles\" Target=\"styles.xml\"/></Relationships>"},
+      {"word/document.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document" + ns +
+                                "><w:body>" + body + "</w:body></w:document>"},
+      {"word/styles.xml", "<w:styles" + ns + "></w:styles>"},
+  });
+}
+
+class TrdParseFixture : public ::testing::Test {
+ protected:
+  // The module folder, with its separator.
+  std::string ModuleFolder() const { return folder_.path() + "/"; }
+  std::string Path(const std::string& name) const { return folder_.path() + "/" + name; }
+
+  ComPtr<ITrdParse> MakeParse() const {
+    auto* object = new CTrdParse(CGlosshubModule::Counts(), ModuleFolder());
+    ComPtr<ITrdParse> out;
+    object->QueryInterface(ITrdParse::kIid, out.PutVoid());
+    return out;
+  }
+
+  // Copies the built library `built` (as "libcvecho.so") into the module
+  // folder as `name`.
+  void Install(const std::string& built, const std::string& name) const {
+    std::filesystem::copy_file(platform::system::testing::ProgramFolder() + "/" + built, Path(name),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+
+  std::string WriteFile(const std::string& name, std::string_view bytes) const {
+    EXPECT_TRUE(platform::system::WriteFileAtomic(Path(name), bytes));
+    return Path(name);
+  }
+
+  static std::string Src(ITrdParse* p) {
+    BSTR out = nullptr;
+    p->GetSrcText(&out);
+    return Take(out);
+  }
+  static std::string Id(ITrdParse* p) {
+    BSTR out = nullptr;
+    p->GetTextId(&out);
+    return Take(out);
+  }
+  static std::string Trd(ITrdParse* p) {
+    BSTR out = nullptr;
+    p->GetTrdText(&out);
+    return Take(out);
+  }
+  static bool FromFile(ITrdParse* p, const std::string& path) {
+    VARIANT_BOOL ret = 5;
+    EXPECT_EQ(p->SetTextFromFile(B(path).Get(), &ret), platform::component::S_OK);
+    return ret == -1;
+  }
+  static bool Filtered(ITrdParse* p, const std::string& path, const std::string& filter) {
+    VARIANT_BOOL ret = 5;
+    p->SetTextAndFilter(B(path).Get(), B(filter).Get(), &ret);
+    return ret == -1;
+  }
+  static int32_t Value(ITrdParse* p, int32_t type) {
+    int32_t v = -99;
+    p->GetValue(type, &v);
+    return v;
+  }
+
+ private:
+  platform::system::testing::TempFolder folder_;
+};
+
+}  // namespace glosshub::testing
