@@ -33,12 +33,15 @@ bool SplitVerb(const std::string& t, MarkedVerb& out) {
     out = {"", t, ""};
     return true;
   }
-  const size_t b = t.find('>');
+  // The ">" that closes this "<": one before it (written by an earlier
+  // form) would make the text before the verb and the text after it
+  // overlap, and each pass would copy the translation again.
+  const size_t b = t.find('>', a + 1);
   if (b == std::string::npos) {
     out = {"", t, ""};
   } else {
     out.prefix = t.substr(0, a);
-    out.verb = b > a ? t.substr(a + 1, b - a - 1) : std::string();
+    out.verb = t.substr(a + 1, b - a - 1);
     out.suffix = t.substr(b + 1);
   }
   return true;

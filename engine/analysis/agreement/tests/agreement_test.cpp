@@ -33,6 +33,7 @@ const AgreeCase kAgreeCases[] = {
     {"an agreed word only loses its markers", "Es", {"blanco* y negro^ y gris~", "AA", 1, 1}, true,
      "blanco y negro y gris"},
     {"a masculine singular word stays", "Es", {"blanco", "AA", 0, 0}, false, "blanco"},
+    {"a participle stage 25 marked", "Es", {"hablado*", "PT", 1, 1}, false, "habladas"},
     {"Italian", "It", {"bianco", "AA", 1, 1}, false, "bianche"},
     {"French", "Fr", {"blanc", "AA", 1, 1}, false, "blanches"},
 };

@@ -55,6 +55,8 @@ const ConjugateCase kConjugateCases[] = {
      "se xyzzy", false, ""},
     {"no form keeps the first verb", "En", "Es", {"<comer> y <xyzzy>", "VT", 0, 0, 2, 1, 0},
      "eat", "come y xyzzy", false, ""},
+    {"a > before the first < is text", "En", "Es", {"a> <comer> b", "VT", 0, 0, 2, 1, 0}, "eat",
+     "a come b", false, ""},
     {"seven marked verbs: the seventh stays marked", "En", "Es",
      {"<ir> <ir> <ir> <ir> <ir> <ir> <ir>", "VI", 0, 0, 2, 1, 0}, "go",
      "va va va va va va <ir>", false, ""},
