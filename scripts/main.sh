@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything (optimized, with the system compiler, g++ on Debian) and
 # runs the main job on the bundled data: the sample texts translated through
-# the engine's exported functions, in both directions. With arguments, they go
+# the engine's exported functions, in both directions, then documents through
+# the component servers of the staged installation. With arguments, they go
 # to the driver instead:
 #   bash scripts/main.sh En2Es "The house is big."
 set -euo pipefail
@@ -25,3 +26,13 @@ for pair in En2Es Es2En; do
   echo "== $pair: $sample"
   "$translate" -i "$sample" "$pair" | paste -d '\n' "$sample" - | sed '2~2s/^/   -> /'
 done
+
+# Documents through the component servers of the staged installation
+# (<build>/stage, laid out by the build): the DOCX letter converted by
+# Papyrin, the HTML page and a plain text, each parsed by Glosshub.TrdParse
+# and translated item by item; the translated letter is written as RTF to
+# <build>/main-job/letter.Es.rtf.
+echo
+echo "== Documents through the staged installation ($build/stage)"
+"$build/bin/qob_documents" "$build/stage" "$build/main-job" \
+  "$build/samples/letter.docx" data/samples/page.html data/samples/en.txt

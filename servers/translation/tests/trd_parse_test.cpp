@@ -232,7 +232,7 @@ TEST_F(CTrdParseTest, FileAddressesReachTheirFiles) {
   const std::string file = WriteFile("a b.txt", "Loaded by address.");
   ASSERT_TRUE(platform::system::SetDriveFolder('R', ModuleFolder()));
   auto parse = MakeParse();
-  for (const std::string address :
+  for (const std::string& address :
        {"file://" + ModuleFolder() + "a%20b.txt", std::string("file:///R|/a%20b.txt")}) {
     parse->SetText(B("before").Get());
     VARIANT_BOOL ok = 0;

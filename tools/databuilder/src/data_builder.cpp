@@ -58,6 +58,10 @@ constexpr std::array<RuleSource, 4> kLanguageRules = {{
 }};
 
 constexpr const char* kPairDictionaryFile = "dictionary.txt";
+// speciality-<Name>.txt of a pair folder becomes the speciality dictionary
+// Sp<Pair><Name>.dic (SpEn2EsMedic.dic), named as the options object lists them.
+constexpr std::string_view kSpecialityPrefix = "speciality-";
+constexpr std::string_view kSpecialitySuffix = ".txt";
 constexpr std::array<DictionarySource, 4> kPairDictionaries = {{
     {1, "interchange.txt"},
     {2, "prefix.txt"},
@@ -97,6 +101,24 @@ class ScratchFolder {
 };
 
 bool Exists(const std::string& path) { return platform::system::PathExists(path); }
+
+// The <Name> of every speciality-<Name>.txt in `folder`, in name order.
+std::vector<std::string> SpecialityNames(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    const std::string file = entry.path().filename().string();
+    if (!entry.is_regular_file() || !file.starts_with(kSpecialityPrefix) ||
+        !file.ends_with(kSpecialitySuffix) ||
+        file.size() == kSpecialityPrefix.size() + kSpecialitySuffix.size()) {
+      continue;
+    }
+    names.push_back(file.substr(kSpecialityPrefix.size(),
+                                file.size() - kSpecialityPrefix.size() - kSpecialitySuffix.size()));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 // The canonical code of a language name ("es" -> "Es"), or empty.
 std::string LanguageCode(std::string_view name) {
@@ -249,6 +271,14 @@ bool DataBuilder::BuildPair(std::string_view name) {
                      pair_dictionary, errors_);
   }
   pair_dictionary.Close();
+  const std::vector<std::string> specialities = SpecialityNames(source_folder_ + "/" + folder);
+  for (const std::string& speciality : specialities) {
+    qob::CHugeDic dictionary;
+    ImportDictionary(SourcePath(folder, std::string(kSpecialityPrefix) + speciality +
+                                            std::string(kSpecialitySuffix)),
+                     DataKind::kEntryText, scratch.File("Sp" + speciality), dictionary, errors_);
+    dictionary.Close();
+  }
   if (errors_.size() != before || !PrepareOutput()) return false;
 
   const std::string data_file = pair.BuildPath("", true, false, ".dat");
@@ -256,8 +286,14 @@ bool DataBuilder::BuildPair(std::string_view name) {
     errors_.push_back(SourceError{NativeOf(data_file), 0, pair.LastError()});
     return false;
   }
-  return PublishFile(scratch.File("pair.DIC"),
-                     NativeOf(pair.BuildPath(".DIC", true, false, ".DIC")), errors_);
+  bool ok = PublishFile(scratch.File("pair.DIC"),
+                        NativeOf(pair.BuildPath(".DIC", true, false, ".DIC")), errors_);
+  const std::string pair_name = qob::PairName(source_code, target_code);
+  for (const std::string& speciality : specialities) {
+    ok = PublishFile(scratch.File("Sp" + speciality),
+                     output_folder_ + "/Sp" + pair_name + speciality + ".dic", errors_) && ok;
+  }
+  return ok;
 }
 
 bool DataBuilder::BuildAll() {

@@ -56,7 +56,7 @@ std::map<std::string, std::string> DataFiles(const std::string& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
-    if (entry.is_regular_file() && (name.ends_with(".dat") || name.ends_with(".DIC"))) {
+    if (entry.is_regular_file() && (name.ends_with(".dat") || name.ends_with(".DIC") || name.ends_with(".dic"))) {
       files[name] = Read(entry.path().string());
     }
   }
@@ -87,6 +87,7 @@ TEST(DataBuilder, SameSourcesGiveTheSameBytes) {
     expected.push_back(pair + ".dat");
     expected.push_back(pair + ".DIC");
   }
+  expected.push_back("SpEn2EsMedic.dic");  // from en2es/speciality-Medic.txt
   EXPECT_EQ(files.size(), expected.size());
   for (const std::string& name : expected) EXPECT_EQ(files.count(name), 1u) << name;
   const auto again = DataFiles(second.path());
@@ -122,6 +123,8 @@ TEST(DataBuilder, BadSourceLinesAreReportedWithFileAndLine) {
       {"rule file with a syntax error", "en/command.cmd", "\n\nKEYWORD(de) ]\n", false, 3, ""},
       {"pair entry that is no entry text", "en2es/dictionary.txt", "zzqxtest\nvaca\n", true, 2,
        "the data does not begin with a field"},
+      {"speciality entry that is no entry text", "en2es/speciality-Medic.txt", "zzqx\nvaca\n",
+       true, 2, "the data does not begin with a field"},
   };
   for (const auto& c : cases) {
     TempFolder sources, output;

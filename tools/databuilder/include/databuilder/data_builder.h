@@ -23,6 +23,8 @@
 //   translation.cmd, translation-q.cmd, translation-i.cmd,
 //   translation-f.cmd, translation-v.cmd, commandphrase.cmd, agreement.cmd
 //                      (optional)     rule dictionaries #0 to #6
+//   speciality-<Name>.txt (optional)  the speciality dictionary
+//                                     Sp<Pair><Name>.dic
 //
 // A missing optional source gives an empty member (an empty rule table is
 // made in code). Dictionary texts are pairs of lines, key then data;

@@ -1,0 +1,71 @@
+// Documents translated end to end through the component servers, as a
+// client of an installed machine does it: "Glosshub.Translate" and
+// "Glosshub.TrdParse" created by ProgID from the registry store in effect,
+// the pair opened, the document loaded (a DOCX through the Papyrin
+// converter), parsed, and every translatable item translated by one fresh
+// UserTranslate object.
+//
+// The process must point at an installation first (stage::UseStage, or the
+// test fixture). Objects are used on the creating thread; not thread-safe.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "glosshub/interfaces.h"
+#include "platform/component/unknown.h"
+
+namespace stage {
+
+// How a document is loaded into the TrdParse object.
+enum class DocumentKind {
+  kDocx,  // SetTextAndFilter (file, "Papyrin.dll"): the converter's RTF
+  kFile,  // SetTextFromFile: plain text, HTML or RTF as its bytes say
+};
+
+// One translatable item ("t" or "T") of a translated document.
+struct TranslatedItem {
+  std::string source;       // Windows-1252
+  std::string translation;  // Windows-1252
+};
+
+// What a document gave.
+struct TranslatedDocument {
+  int format = 0;                     // the parser's format: 0 text, 1 RTF, 2 HTML
+  std::string source_text;            // the loaded (converted) text
+  std::string translated_text;        // the rebuilt translated text
+  std::vector<TranslatedItem> items;  // in document order
+};
+
+// One open translation direction over the servers of the installation.
+class DocumentTranslator {
+ public:
+  DocumentTranslator() = default;
+  ~DocumentTranslator();
+  DocumentTranslator(const DocumentTranslator&) = delete;
+  DocumentTranslator& operator=(const DocumentTranslator&) = delete;
+
+  // Creates "Glosshub.Translate" by ProgID and opens `from` -> `to`
+  // (language numbers); false with `error` when the class is not
+  // registered, the pair is not installed or does not open.
+  bool Open(int from, int to, std::string* error);
+
+  // The data folder the Translate object uses (GetInfoStr 0).
+  std::string DataFolder() const;
+
+  // Loads the document at the native path `file` into a new
+  // "Glosshub.TrdParse", parses it and translates its items with a fresh
+  // UserTranslate; false with `error` when a step fails.
+  bool Translate(const std::string& file, DocumentKind kind, TranslatedDocument& out,
+                 std::string* error);
+
+ private:
+  platform::component::ComPtr<glosshub::ITranslate> translate_;
+};
+
+// The library that a ProgID's class resolves to in the registry store in
+// effect (its InprocServer32 path), or empty when the ProgID is not
+// registered.
+std::string ServerLibraryOf(const std::string& prog_id);
+
+}  // namespace stage

@@ -1,0 +1,128 @@
+#include "stage/document_job.h"
+
+#include "platform/component/activation.h"
+#include "platform/component/bstr.h"
+#include "platform/component/guid.h"
+#include "platform/system/paths.h"
+#include "platform/system/registry.h"
+
+namespace stage {
+namespace {
+
+namespace component = platform::component;
+using component::Bstr;
+using component::ComPtr;
+
+// The converter TrdParse loads for DOCX packages, by the name its clients give.
+constexpr const char* kDocxFilter = "Papyrin.dll";
+
+bool Fail(std::string* error, std::string message) {
+  if (error) *error = std::move(message);
+  return false;
+}
+
+template <class T>
+bool CreateByProgId(const char* prog_id, ComPtr<T>& out, std::string* error) {
+  component::CLSID clsid{};
+  if (component::ClsidFromProgId(prog_id, clsid) != component::S_OK) {
+    return Fail(error, std::string(prog_id) + " is not registered");
+  }
+  const component::HRESULT hr = component::CreateInstance(clsid, out);
+  if (hr != component::S_OK || !out) {
+    return Fail(error, std::string(prog_id) + " cannot be created (" + std::to_string(hr) + ")");
+  }
+  return true;
+}
+
+std::string ItemText(glosshub::ITrdParse* parse, int32_t index, bool translation) {
+  Bstr text;
+  if (translation) {
+    parse->GetItemTrd(index, text.Put());
+  } else {
+    parse->GetItemText(index, text.Put());
+  }
+  return text.ToAnsi();
+}
+
+}  // namespace
+
+DocumentTranslator::~DocumentTranslator() {
+  if (translate_) translate_->Close();
+}
+
+bool DocumentTranslator::Open(int from, int to, std::string* error) {
+  if (translate_) translate_->Close();
+  translate_.Reset();
+  if (!CreateByProgId("Glosshub.Translate", translate_, error)) return false;
+  int16_t opened = 0;
+  translate_->Open(from, to, &opened);
+  if (opened != -1) {
+    return Fail(error, "the pair " + std::to_string(from) + "->" + std::to_string(to) +
+                           " does not open in " + DataFolder());
+  }
+  return true;
+}
+
+std::string DocumentTranslator::DataFolder() const {
+  if (!translate_) return {};
+  Bstr folder;
+  translate_->GetInfoStr(0, 0, folder.Put());
+  return folder.ToAnsi();
+}
+
+bool DocumentTranslator::Translate(const std::string& file, DocumentKind kind,
+                                   TranslatedDocument& out, std::string* error) {
+  out = TranslatedDocument{};
+  if (!translate_) return Fail(error, "no pair is open");
+  ComPtr<glosshub::ITrdParse> parse;
+  if (!CreateByProgId("Glosshub.TrdParse", parse, error)) return false;
+  const Bstr path = Bstr::FromAnsi(platform::system::FromNativePath(file));
+  component::VARIANT_BOOL loaded = 0;
+  if (kind == DocumentKind::kDocx) {
+    parse->SetTextAndFilter(path.Get(), Bstr::FromAnsi(kDocxFilter).Get(), &loaded);
+  } else {
+    parse->SetTextFromFile(path.Get(), &loaded);
+  }
+  if (loaded != -1) return Fail(error, file + ": the document does not load");
+  component::VARIANT_BOOL parsed = 0;
+  parse->Parse(&parsed);
+
+  ComPtr<glosshub::IUserTranslate> user;
+  translate_->GetUserTranslate(user.Put());
+  if (!user) return Fail(error, "no UserTranslate for the open pair");
+  int32_t translated = 0;
+  user->TranslateText(parse.Get(), &translated);
+  user->CloseUser();
+
+  parse->get_TextFormat(&out.format);
+  Bstr text;
+  parse->GetSrcText(text.Put());
+  out.source_text = text.ToAnsi();
+  parse->GetTrdText(text.Put());
+  out.translated_text = text.ToAnsi();
+  int32_t count = 0;
+  parse->GetNumItems(&count);
+  for (int32_t i = 0; i < count; ++i) {
+    uint8_t type = 0;
+    parse->GetItemType(i, &type);
+    if (type != 't' && type != 'T') continue;
+    out.items.push_back({ItemText(parse.Get(), i, false), ItemText(parse.Get(), i, true)});
+  }
+  return true;
+}
+
+std::string ServerLibraryOf(const std::string& prog_id) {
+  component::CLSID clsid{};
+  if (component::ClsidFromProgId(prog_id, clsid) != component::S_OK) return {};
+  std::string path;
+  namespace reg = platform::system::registry;
+  if (reg::ReadString(platform::system::Hive::kClassesRoot,
+                      "CLSID\\" + component::GuidToString(clsid) + "\\InprocServer32", "",
+                      path) != platform::system::ERROR_SUCCESS) {
+    return {};
+  }
+  std::string native;
+  return platform::system::ToNativePath(path, native) ? native : std::string();
+}
+
+}  // namespace stage

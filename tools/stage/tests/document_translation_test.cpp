@@ -1,0 +1,152 @@
+// Documents translated end to end through the staged servers: the DOCX
+// letter through the converter into RTF, the HTML page with its markup, a
+// plain text; and the sample letter's bytes, the same on every build.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "platform/system/files.h"
+#include "platform/system/process.h"
+#include "qob_test/staged_install.h"
+#include "stage/document_job.h"
+#include "stage/layout.h"
+
+namespace stage {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Sample(const std::string& name) {
+  return std::string(QOB_TEST_SOURCE_DIR) + "/data/samples/" + name;
+}
+std::string Letter() { return std::string(QOB_TEST_BINARY_DIR) + "/samples/letter.docx"; }
+
+// True when every "{" has its "}" and none closes early (escaped braces
+// aside).
+bool BracesBalance(const std::string& rtf) {
+  int depth = 0;
+  for (size_t i = 0; i < rtf.size(); ++i) {
+    if (rtf[i] == '\\') {
+      ++i;
+      continue;
+    }
+    if (rtf[i] == '{') ++depth;
+    if (rtf[i] == '}' && --depth < 0) return false;
+  }
+  return depth == 0;
+}
+
+const TranslatedItem* FindItem(const TranslatedDocument& document, const std::string& source) {
+  for (const TranslatedItem& item : document.items) {
+    if (item.source == source) return &item;
+  }
+  return nullptr;
+}
+
+class DocumentTranslationTest : public qob::test::StagedInstallFixture {
+ protected:
+  void SetUp() override {
+    StagedInstallFixture::SetUp();
+    if (HasFatalFailure()) return;
+    std::string error;
+    ASSERT_TRUE(translator_.Open(1, 0, &error)) << error;
+  }
+  TranslatedDocument Translate(const std::string& file, DocumentKind kind) {
+    TranslatedDocument document;
+    std::string error;
+    EXPECT_TRUE(translator_.Translate(file, kind, document, &error)) << error;
+    return document;
+  }
+  DocumentTranslator translator_;
+};
+
+TEST_F(DocumentTranslationTest, TheDocxLetterBecomesATranslatedRtf) {
+  const TranslatedDocument letter = Translate(Letter(), DocumentKind::kDocx);
+  EXPECT_EQ(letter.format, 1);
+  EXPECT_TRUE(letter.translated_text.starts_with("{\\rtf"));
+  EXPECT_TRUE(BracesBalance(letter.translated_text));
+  ASSERT_FALSE(letter.items.empty());
+  const std::regex control_word(R"(\\[a-z]+)");
+  for (const TranslatedItem& item : letter.items) {
+    EXPECT_FALSE(item.translation.empty()) << item.source;
+    EXPECT_FALSE(std::regex_search(item.source, control_word)) << item.source;
+    EXPECT_FALSE(std::regex_search(item.translation, control_word)) << item.translation;
+  }
+  const TranslatedItem* house = FindItem(letter, "The house is big");
+  ASSERT_NE(house, nullptr);
+  EXPECT_NE(house->translation.find("casa"), std::string::npos) << house->translation;
+  // The numbered list keeps its numbers; its items are translated in place.
+  for (const char* text : {"1.\\tab }el perro", "2.\\tab }el gato", "3.\\tab }el libro"}) {
+    EXPECT_NE(letter.translated_text.find(text), std::string::npos) << text;
+  }
+  EXPECT_EQ(letter.translated_text.find("The house is big."), std::string::npos);
+}
+
+TEST_F(DocumentTranslationTest, TheHtmlPageKeepsItsMarkup) {
+  const TranslatedDocument page = Translate(Sample("page.html"), DocumentKind::kFile);
+  EXPECT_EQ(page.format, 2);
+  for (const char* markup : {"<!DOCTYPE html>", "<h1>", "</h1>", "<ul>", "<li>", "</li>",
+                             "<a href=\"letter.docx\">", "<b>"}) {
+    EXPECT_NE(page.translated_text.find(markup), std::string::npos) << markup;
+  }
+  EXPECT_NE(page.translated_text.find("casa"), std::string::npos);
+  EXPECT_NE(page.translated_text.find("perro"), std::string::npos);
+  for (const TranslatedItem& item : page.items) {
+    EXPECT_EQ(item.source.find('<'), std::string::npos) << item.source;
+  }
+}
+
+TEST_F(DocumentTranslationTest, APlainTextTranslates) {
+  const TranslatedDocument text = Translate(Sample("en.txt"), DocumentKind::kFile);
+  EXPECT_EQ(text.format, 0);
+  const TranslatedItem* house = FindItem(text, "The house is big");
+  ASSERT_NE(house, nullptr);
+  EXPECT_NE(house->translation.find("casa"), std::string::npos);
+  EXPECT_NE(text.translated_text.find("casa"), std::string::npos);
+}
+
+TEST_F(DocumentTranslationTest, TheDriverWritesTheRtfAndPrintsEachSentence) {
+  const std::string output = Root() + "/main-job";
+  const std::string capture = Root() + "/printed";
+  const std::string program = std::string(QOB_TEST_BINARY_DIR) + "/bin/qob_documents";
+  std::string error;
+  ASSERT_EQ(platform::system::RunProgram(
+                {"/bin/sh", "-c", "\"$0\" \"$1\" \"$2\" \"$3\" \"$4\" >\"$5\" 2>&1", program,
+                 Root(), output, Letter(), Sample("page.html"), capture},
+                120000, &error),
+            0)
+      << error;
+  std::string printed, rtf;
+  ASSERT_TRUE(platform::system::ReadWholeFile(capture, printed));
+  ASSERT_TRUE(platform::system::ReadWholeFile(output + "/letter.Es.rtf", rtf)) << printed;
+  EXPECT_TRUE(BracesBalance(rtf));
+  EXPECT_NE(printed.find("The house is big\n   -> El casa"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("Lingoport.VlmApplication: " + LingoportLibrary(Root()) +
+                         " (its library loads)"),
+            std::string::npos)
+      << printed;
+  EXPECT_TRUE(fs::exists(output + "/page.Es.html"));
+}
+
+TEST(SampleLetterTest, IsTheSameBytesOnEveryBuild) {
+  std::string folder;
+  ASSERT_TRUE(platform::system::MakePrivateTempDirectory("qob-pack-", folder));
+  std::string built, first, second;
+  ASSERT_TRUE(platform::system::ReadWholeFile(Letter(), built));
+  const std::string pack = std::string(QOB_TEST_BINARY_DIR) + "/bin/qob_pack";
+  for (std::string* copy : {&first, &second}) {
+    const std::string out = folder + "/letter.docx";
+    ASSERT_EQ(platform::system::RunProgram({pack, Sample("letter"), out}), 0);
+    ASSERT_TRUE(platform::system::ReadWholeFile(out, *copy));
+    fs::remove(out);
+  }
+  fs::remove_all(folder);
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(first, built);
+  EXPECT_TRUE(built.starts_with("PK\x03\x04"));
+  EXPECT_NE(built.find("[Content_Types].xml"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace stage
