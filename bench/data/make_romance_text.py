@@ -119,7 +119,7 @@ def es_sentence(r):
     templates = [
         lambda: f"{cap(np(adjective=True))} {es_verb(t(), 0)} {np()}.",
         lambda: f"Nosotros {es_verb(t(), 2)} {np(definite=False, adjective=True)} en {np()}.",
-        lambda: "{} {} muy {}.".format(cap(subject_is_adjective()[0]), *subject_is_adjective()[1:]),
+        lambda: "{} {} muy {}.".format(*(lambda a: (cap(a[0]), a[1], a[2]))(subject_is_adjective())),
         lambda: f"{cap(np(plural=True))} {es_verb(t(), 1)} {np(plural=True)} {r.choice(ES_ADVERBS)}.",
         lambda: f"{r.choice(['Él', 'Ella'])} {es_verb(r.choice(ES_INTRANSITIVE), 0)} "
                 f"{r.choice(ES_PREPOSITIONS)} {np()} cada {r.choice(ES_TIMES)}.",
@@ -164,6 +164,9 @@ FR_PREPOSITIONS = "avec sans sur entre depuis vers pendant devant derrière".spl
 FR_NUMBERS = "deux trois quatre cinq six sept huit neuf dix vingt".split()
 FR_TIMES = ["jour", "semaine", "mois", "soir", "matin", "nuit"]
 FR_NAMES = ["Jean", "Marie", "Pierre", "Anne", "Paul", "Claire"]
+# "le" and "la" lose their vowel before these (every h of the vocabulary is
+# mute).
+FR_ELIDING_INITIALS = "aeiouhéèêâîôœ"
 FR_IRREGULAR = {
     "avoir": ("a", "ont", "avons"), "faire": ("fait", "font", "faisons"),
     "voir": ("voit", "voient", "voyons"), "vouloir": ("veut", "veulent", "voulons"),
@@ -179,7 +182,13 @@ FR_IRREGULAR = {
 }
 
 
+# Plurals outside the rules below.
+FR_IRREGULAR_PLURALS = {"travail": "travaux", "ciel": "cieux", "œil": "yeux"}
+
+
 def fr_plural(word):
+    if word in FR_IRREGULAR_PLURALS:
+        return FR_IRREGULAR_PLURALS[word]
     if word[-1] in "sxz":
         return word
     if word.endswith(("eau", "eu")):
@@ -218,10 +227,13 @@ def fr_noun_phrase(r, definite=True, plural=False, adjective=False):
         article = "la" if feminine else "le"
     else:
         article = "une" if feminine else "un"
-    words = [article, fr_plural(noun) if plural else noun]
-    if adjective:
-        words.append(fr_adjective(r.choice(FR_ADJECTIVES), feminine, plural))
-    return " ".join(words), feminine, plural
+    noun = fr_plural(noun) if plural else noun
+    adjective_text = fr_adjective(r.choice(FR_ADJECTIVES), feminine, plural) if adjective else ""
+    if article in ("le", "la") and noun[0] in FR_ELIDING_INITIALS:
+        text = "l'" + noun  # l'homme, l'école
+    else:
+        text = article + " " + noun
+    return (text + " " + adjective_text).rstrip(), feminine, plural
 
 
 def fr_sentence(r):
@@ -242,7 +254,7 @@ def fr_sentence(r):
     templates = [
         lambda: f"{cap(np(adjective=True))} {fr_verb(t(), 0)} {np()}.",
         lambda: f"Nous {fr_verb(t(), 2)} {np(definite=False, adjective=True)} avec {np()}.",
-        lambda: "{} {} très {}.".format(cap(subject_is_adjective()[0]), *subject_is_adjective()[1:]),
+        lambda: "{} {} très {}.".format(*(lambda a: (cap(a[0]), a[1], a[2]))(subject_is_adjective())),
         lambda: f"{cap(np(plural=True))} {fr_verb(t(), 1)} {np(plural=True)} {r.choice(FR_ADVERBS)}.",
         lambda: f"{r.choice(['Il', 'Elle'])} {fr_verb(r.choice(FR_INTRANSITIVE), 0)} "
                 f"{r.choice(FR_PREPOSITIONS)} {np()} chaque {r.choice(FR_TIMES)}.",
