@@ -45,7 +45,10 @@ class BundledLanguagesReductionTest : public ::testing::TestWithParam<Case> {
                                           {"cane", "#TSS"},      {"bello", "#TAA"},
                                           {"anfangen", "#TVT"},  {"Arbeit", "#TSS"}, {"kommen", "#TVI"}, {"fangen", "#TVT"}, {"gehen", "#TVI"},
                                           {"Platz", "#TSS"},     {"Haus", "#TSS"},
-                                          {"cheval", "#TSS"},    {"dormir", "#TVI"}});
+                                          {"cheval", "#TSS"},    {"dormir", "#TVI"},
+                                          {"comprendre", "#TVT"}, {"vendre", "#TVT"},
+                                          {"acheter", "#TVT"},   {"appeler", "#TVT"},
+                                          {"finir", "#TVT"},     {"bon", "#TAA"}});
   }
   static void TearDownTestSuite() {
     delete roots_;
@@ -103,6 +106,14 @@ const Case kCases[] = {
     {"3", "H\xE4user", "Haus", "SS", 1, -1, ""},   // Häuser
     {"4", "chevaux", "cheval", "SS", 1, -1, ""},
     {"4", "dorment", "dormir", "VV", 1, -1, ""},
+    // A verb made from another (comprendre from prendre), the spelling
+    // changes before a mute e, the -dre third singular, the -ir plural.
+    {"4", "comprennent", "comprendre", "VV", 1, -1, ""},
+    {"4", "vend", "vendre", "VV", 0, -1, ""},
+    {"4", "ach\xE8te", "acheter", "VV", 0, -1, ""},  // achète
+    {"4", "appellent", "appeler", "VV", 1, -1, ""},
+    {"4", "finissent", "finir", "VV", 1, -1, ""},
+    {"4", "bonnes", "bon", "AA", 1, -1, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BundledLanguagesReductionTest, ::testing::ValuesIn(kCases),
