@@ -269,11 +269,160 @@ def fr_sentence(r):
     return r.choice(templates)()
 
 
+# ---------------------------------------------------------------- Italian
+
+IT_MASCULINE = """cane gatto libro uomo bambino giorno tavolo amico tempo cavallo
+padre fratello figlio anno mese mondo paese lavoro posto denaro pane vino
+latte caffè pesce albero fiore giardino fiume mare sole cielo fuoco uccello
+occhio cuore nome treno aereo viaggio negozio mercato ospedale medico
+professore studente ragazzo amore problema governo ufficio telefono gioco
+colore inverno vestito villaggio ponte bicchiere piatto cibo prezzo numero
+piede dente letto""".split()
+IT_FEMININE = """casa acqua donna città macchina madre sorella figlia famiglia
+persona settimana ora notte mattina sera strada porta finestra camera cucina
+scuola carne frutta mela montagna luna terra aria mano voce parola domanda
+risposta storia lettera nave chiesa guerra pace vita morte idea parte cosa
+azienda musica pioggia neve sedia scarpa spiaggia isola pietra cena
+colazione classe lingua gamba bocca""".split()
+IT_ADJECTIVES = """grande piccolo buono cattivo nuovo vecchio giovane bello
+brutto lungo corto alto basso rosso bianco nero verde giallo caldo freddo
+felice triste facile difficile veloce lento stanco ricco povero forte
+importante libero pieno vuoto pulito chiaro scuro aperto chiuso""".split()
+IT_TRANSITIVE = """avere fare vedere sapere volere parlare mangiare bere
+leggere scrivere comprare vendere aprire chiudere portare prendere trovare
+cercare conoscere pensare amare aspettare ascoltare guardare pagare chiedere
+imparare insegnare cominciare finire chiamare cantare usare aiutare mettere
+lasciare seguire perdere ricevere sentire cucinare lavare capire mostrare
+ricordare dimenticare""".split()
+IT_INTRANSITIVE = """vivere dormire arrivare uscire entrare lavorare giocare
+correre camminare viaggiare andare venire""".split()
+IT_ADVERBS = "adesso oggi ieri sempre qui anche presto".split()
+IT_PREPOSITIONS = "con senza tra verso durante".split()
+IT_NUMBERS = "due tre quattro cinque sei sette otto nove dieci venti".split()
+IT_TIMES = ["giorno", "settimana", "mese", "anno", "sera", "mattina", "notte"]
+IT_NAMES = ["Marco", "Giulia", "Luca", "Anna", "Paolo", "Sara"]
+IT_IRREGULAR = {
+    "avere": ("ha", "hanno", "abbiamo"), "fare": ("fa", "fanno", "facciamo"),
+    "sapere": ("sa", "sanno", "sappiamo"), "volere": ("vuole", "vogliono", "vogliamo"),
+    "bere": ("beve", "bevono", "beviamo"), "uscire": ("esce", "escono", "usciamo"),
+    "andare": ("va", "vanno", "andiamo"), "venire": ("viene", "vengono", "veniamo"),
+}
+# -ire verbs that put -isc- in the present
+IT_ISC = {"finire", "capire"}
+IT_IRREGULAR_PLURALS = {"uomo": "uomini", "amico": "amici", "medico": "medici",
+                        "mano": "mani", "problema": "problemi"}
+
+
+def it_plural(word, feminine):
+    if word in IT_IRREGULAR_PLURALS:
+        return IT_IRREGULAR_PLURALS[word]
+    if word[-1] not in "aeio":  # città, caffè: the same in the plural
+        return word
+    if word.endswith("io"):
+        return word[:-1]
+    if word.endswith(("co", "go")):
+        return word[:-1] + "hi"
+    if word.endswith(("cia", "gia")) and feminine and word[-4] not in "aeiou":
+        return word[:-2] + "e"  # pioggia, spiaggia: piogge, spiagge
+    if word.endswith(("ca", "ga")) and feminine:
+        return word[:-1] + "he"
+    if word.endswith("a") and feminine:
+        return word[:-1] + "e"
+    return word[:-1] + "i"
+
+
+def it_adjective(adjective, feminine, plural):
+    if adjective.endswith("o"):
+        if feminine:
+            adjective = adjective[:-1] + "a"
+        return it_plural(adjective, feminine) if plural else adjective
+    return adjective[:-1] + "i" if plural else adjective
+
+
+def it_verb(verb, form):
+    """form: 0 third singular, 1 third plural, 2 first plural."""
+    if verb in IT_IRREGULAR:
+        return IT_IRREGULAR[verb][form]
+    stem, ending = verb[:-3], verb[-3:]
+    if form == 2:
+        if stem.endswith("i"):
+            stem = stem[:-1]
+        elif stem.endswith(("c", "g")) and ending == "are":
+            stem += "h"
+        return stem + "iamo"
+    if verb in IT_ISC:
+        return stem + ("isce", "iscono")[form]
+    if ending == "are":
+        return stem + ("a", "ano")[form]
+    return stem + ("e", "ono")[form]
+
+
+def it_takes_lo(noun):
+    return (noun[0] == "s" and noun[1] not in "aeiouàèéìòù") or noun[0] == "z" or \
+        noun.startswith(("gn", "ps"))
+
+
+def it_noun_phrase(r, definite=True, plural=False, adjective=False):
+    feminine = r.random() < 0.5
+    noun = r.choice(IT_FEMININE if feminine else IT_MASCULINE)
+    vowel = noun[0] in "aeiouàèéìòù"
+    if plural:
+        noun = it_plural(noun, feminine)
+    if definite:
+        if feminine:
+            article = "le" if plural else ("l'" if vowel else "la")
+        elif plural:
+            article = "gli" if vowel or it_takes_lo(noun) else "i"
+        else:
+            article = "l'" if vowel else ("lo" if it_takes_lo(noun) else "il")
+    elif feminine:
+        article = "un'" if vowel else "una"
+    else:
+        article = "uno" if it_takes_lo(noun) else "un"
+    words = article + ("" if article.endswith("'") else " ") + noun
+    if adjective:
+        words += " " + it_adjective(r.choice(IT_ADJECTIVES), feminine, plural)
+    return words, feminine, plural
+
+
+def it_sentence(r):
+    def np(**kw):
+        return it_noun_phrase(r, **kw)[0]
+
+    def t():
+        return r.choice(IT_TRANSITIVE)
+
+    def cap(text):
+        return text[0].upper() + text[1:]
+
+    def subject_is_adjective():
+        phrase, feminine, plural = it_noun_phrase(r, plural=r.random() < 0.5)
+        verb = "sono" if plural else "è"
+        return phrase, verb, it_adjective(r.choice(IT_ADJECTIVES), feminine, plural)
+
+    templates = [
+        lambda: f"{cap(np(adjective=True))} {it_verb(t(), 0)} {np()}.",
+        lambda: f"Noi {it_verb(t(), 2)} {np(definite=False, adjective=True)} con {np()}.",
+        lambda: "{} {} molto {}.".format(*(lambda a: (cap(a[0]), a[1], a[2]))(subject_is_adjective())),
+        lambda: f"{cap(np(plural=True))} {it_verb(t(), 1)} {np(plural=True)} {r.choice(IT_ADVERBS)}.",
+        lambda: f"{r.choice(['Lui', 'Lei'])} {it_verb(r.choice(IT_INTRANSITIVE), 0)} "
+                f"{r.choice(IT_PREPOSITIONS)} {np()} ogni {r.choice(IT_TIMES)}.",
+        lambda: f"{r.choice(IT_NAMES)} e {np()} {it_verb(r.choice(IT_INTRANSITIVE), 1)} "
+                f"{r.choice(IT_PREPOSITIONS)} {np(adjective=True)}.",
+        lambda: "{} non {} {}, ma {} {} {}.".format(
+            *(lambda a, b: (cap(a[0]), a[1], a[2], b[0], b[1], b[2]))(
+                subject_is_adjective(), subject_is_adjective())),
+        lambda: f"Loro {r.choice(IT_ADVERBS)} {it_verb(t(), 1)} {r.choice(IT_NUMBERS)} "
+                f"{it_noun_phrase(r, plural=True)[0].split(' ', 1)[-1]}.",
+    ]
+    return r.choice(templates)()
+
+
 def main():
     language = sys.argv[1] if len(sys.argv) > 1 else ""
-    sentence = {"es": es_sentence, "fr": fr_sentence}.get(language)
+    sentence = {"es": es_sentence, "fr": fr_sentence, "it": it_sentence}.get(language)
     if not sentence:
-        sys.exit("usage: make_romance_text.py es|fr")
+        sys.exit("usage: make_romance_text.py es|fr|it")
     r = random.Random(29)
     words = 0
     lines = []

@@ -48,7 +48,9 @@ class BundledLanguagesReductionTest : public ::testing::TestWithParam<Case> {
                                           {"cheval", "#TSS"},    {"dormir", "#TVI"},
                                           {"comprendre", "#TVT"}, {"vendre", "#TVT"},
                                           {"acheter", "#TVT"},   {"appeler", "#TVT"},
-                                          {"finir", "#TVT"},     {"bon", "#TAA"}});
+                                          {"finir", "#TVT"},     {"bon", "#TAA"},
+                                          {"occhio", "#TSS"},    {"stanco", "#TAA"},
+                                          {"mangiare", "#TVT"}});
   }
   static void TearDownTestSuite() {
     delete roots_;
@@ -97,6 +99,9 @@ const Case kCases[] = {
     {"2", "parlarmi", "parlare", "VV", -1, -1, "mi"},
     {"2", "cani", "cane", "SS", 1, -1, ""},
     {"2", "bellissimo", "bello", "AA", -1, 2, ""},
+    {"2", "occhi", "occhio", "SS", 1, -1, ""},
+    {"2", "stanche", "stanco", "AA", 1, -1, ""},
+    {"2", "mangiamo", "mangiare", "VV", 1, -1, ""},
     {"3", "anzufangen", "anfangen", "VV", -1, -1, ""},
     {"3", "kommt", "kommen", "VV", -1, -1, ""},
     {"3", "geht", "gehen", "VV", -1, -1, ""},

@@ -91,6 +91,12 @@ TEST_F(BundledTablesTest, AmbiguousVerbFormsBecomeOneAnalysis) {
       {"finit", {Row("VV", 1, 0, 2), Row("VV", 1, 1, 2)}, 1, 2, 0},
       {"portes", {Row("VV", 1, 0, 1), Row("VV", 4, 0, 1)}, 14, 1, 0},
       {"vins", {Row("VV", 1, 1, 0), Row("VV", 1, 1, 1)}, 1, 0, 0},
+      // Italian.
+      {"lavori",
+       {Row("VV", 1, 0, 1), Row("VV", 4, 0, 0), Row("VV", 4, 0, 1), Row("VV", 4, 0, 2),
+        Row("VV", 2, 0, 2)},
+       14, 1, 0},
+      {"sono", {Row("BE", 1, 0, 0), Row("BE", 1, 0, 2, 1)}, 1, 2, 1},
   };
   for (const Case& c : cases) {
     int count = 0;
@@ -126,6 +132,8 @@ TEST_F(BundledTablesTest, ChoosesTypesForTheCombinationsOfTheReduction) {
       {"English plural noun and third person",
        {Row("SS", 0, 0, 2, 1), Row("VV", 1, 0, 2)}, "UL", true},
       {"adjective and participle", {Row("AA", 0, 0, 2, 1), Row("VV", 6, 0, 2, 1)}, "UH", true},
+      {"Italian plural adjective, simple past and participle",
+       {Row("AA", 0, 0, 2, 1), Row("VV", 1, 1), Row("VV", 6, 0, 2, 1)}, "UH", true},
       {"noun, adjective and gerund", {Row("SS"), Row("AA"), Row("VV", 5)}, "UM", false},
       {"known word of noun and adverb", {Row("SS"), Row("DD")}, "XK", false},
       {"known word without a type", {Row("SS"), Row("AO"), Row("VV"), Row("DD")}, "UR", false},

@@ -155,6 +155,14 @@ const Case kCases[] = {
     {"Fr2Es", "le livre est ouvert", "el libro ser abrir", "", ""},
     {"Fr2Es", "le c\x9Cur de la s\x9Cur", "el coraz\xF3n de la hermana", "", ""},
     {"Fr2Es", "la pomme. le pain", "la manzana. el pan", "", ""},
+    // Italian forms shared between rows and the plurals of -io, -co, -ca.
+    {"It2Es", "loro sono stanchi", "ellos estar cansado", "", ""},
+    {"It2Es", "tu lavori", "t\xFA trabajar", "", ""},
+    {"It2Es", "le porte sono chiuse", "las puerta ser cerrar", "", ""},
+    {"It2Es", "noi mangiamo e cominciamo", "nosotros comer y empezar", "", ""},
+    {"It2Es", "gli occhi", "los ojo", "", ""},
+    {"It2Es", "le scarpe bianche e le spiagge lunghe", "las zapato blanco y las playa largo", "",
+     ""},
 };
 
 class EndToEndTest : public ::testing::TestWithParam<Case> {};
