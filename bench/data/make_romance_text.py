@@ -8,6 +8,10 @@ comes out on every run:
     python3 bench/data/make_romance_text.py es > bench/data/es_10k.txt
     python3 bench/data/make_romance_text.py fr > bench/data/fr_10k.txt
 
+An Italian text over the It2Es vocabulary ("it") checks that direction the
+same way (qob_translate --not-found "[[" "]]" It2Es); no apertium pair takes
+Italian to Spanish, so it is not committed.
+
 Nouns carry their gender here (the dictionaries give the target's, not the
 source's); adjectives and verbs are inflected by the regular rules plus the
 irregular forms listed below. The committed texts are what the benchmark and
@@ -99,39 +103,6 @@ def es_noun_phrase(r, definite=True, plural=False, adjective=False):
     if adjective:
         words.append(es_adjective(r.choice(ES_ADJECTIVES), feminine, plural))
     return " ".join(words), feminine, plural
-
-
-def es_sentence(r):
-    def np(**kw):
-        return es_noun_phrase(r, **kw)[0]
-
-    def t():
-        return r.choice(ES_TRANSITIVE)
-
-    def cap(text):
-        return text[0].upper() + text[1:]
-
-    def subject_is_adjective():
-        phrase, feminine, plural = es_noun_phrase(r, plural=r.random() < 0.5)
-        verb = "son" if plural else "es"
-        return phrase, verb, es_adjective(r.choice(ES_ADJECTIVES), feminine, plural)
-
-    templates = [
-        lambda: f"{cap(np(adjective=True))} {es_verb(t(), 0)} {np()}.",
-        lambda: f"Nosotros {es_verb(t(), 2)} {np(definite=False, adjective=True)} en {np()}.",
-        lambda: "{} {} muy {}.".format(*(lambda a: (cap(a[0]), a[1], a[2]))(subject_is_adjective())),
-        lambda: f"{cap(np(plural=True))} {es_verb(t(), 1)} {np(plural=True)} {r.choice(ES_ADVERBS)}.",
-        lambda: f"{r.choice(['Él', 'Ella'])} {es_verb(r.choice(ES_INTRANSITIVE), 0)} "
-                f"{r.choice(ES_PREPOSITIONS)} {np()} cada {r.choice(ES_TIMES)}.",
-        lambda: f"{r.choice(ES_NAMES)} y {np()} {es_verb(r.choice(ES_INTRANSITIVE), 1)} "
-                f"{r.choice(ES_PREPOSITIONS)} {np(adjective=True)}.",
-        lambda: "{} no {} {}, pero {} {} {}.".format(
-            *(lambda a, b: (cap(a[0]), a[1], a[2], b[0], b[1], b[2]))(
-                subject_is_adjective(), subject_is_adjective())),
-        lambda: f"Ellos {r.choice(ES_ADVERBS)} {es_verb(t(), 1)} {r.choice(ES_NUMBERS)} "
-                f"{es_noun_phrase(r, plural=True)[0].split(' ', 1)[1]}.",
-    ]
-    return r.choice(templates)()
 
 
 # ----------------------------------------------------------------- French
@@ -234,39 +205,6 @@ def fr_noun_phrase(r, definite=True, plural=False, adjective=False):
     else:
         text = article + " " + noun
     return (text + " " + adjective_text).rstrip(), feminine, plural
-
-
-def fr_sentence(r):
-    def np(**kw):
-        return fr_noun_phrase(r, **kw)[0]
-
-    def t():
-        return r.choice(FR_TRANSITIVE)
-
-    def cap(text):
-        return text[0].upper() + text[1:]
-
-    def subject_is_adjective():
-        phrase, feminine, plural = fr_noun_phrase(r, plural=r.random() < 0.5)
-        verb = "sont" if plural else "est"
-        return phrase, verb, fr_adjective(r.choice(FR_ADJECTIVES), feminine, plural)
-
-    templates = [
-        lambda: f"{cap(np(adjective=True))} {fr_verb(t(), 0)} {np()}.",
-        lambda: f"Nous {fr_verb(t(), 2)} {np(definite=False, adjective=True)} avec {np()}.",
-        lambda: "{} {} très {}.".format(*(lambda a: (cap(a[0]), a[1], a[2]))(subject_is_adjective())),
-        lambda: f"{cap(np(plural=True))} {fr_verb(t(), 1)} {np(plural=True)} {r.choice(FR_ADVERBS)}.",
-        lambda: f"{r.choice(['Il', 'Elle'])} {fr_verb(r.choice(FR_INTRANSITIVE), 0)} "
-                f"{r.choice(FR_PREPOSITIONS)} {np()} chaque {r.choice(FR_TIMES)}.",
-        lambda: f"{r.choice(FR_NAMES)} et {np()} {fr_verb(r.choice(FR_INTRANSITIVE), 1)} "
-                f"{r.choice(FR_PREPOSITIONS)} {np(adjective=True)}.",
-        lambda: "{} {} {}, mais {} {} {}.".format(
-            *(lambda a, b: (cap(a[0]), a[1], a[2], b[0], b[1], b[2]))(
-                subject_is_adjective(), subject_is_adjective())),
-        lambda: f"Ils {fr_verb(t(), 1)} {r.choice(FR_NUMBERS)} "
-                f"{fr_noun_phrase(r, plural=True)[0].split(' ', 1)[1]} {r.choice(FR_ADVERBS)}.",
-    ]
-    return r.choice(templates)()
 
 
 # ---------------------------------------------------------------- Italian
@@ -385,49 +323,92 @@ def it_noun_phrase(r, definite=True, plural=False, adjective=False):
     return words, feminine, plural
 
 
-def it_sentence(r):
+# ------------------------------------------------------------- sentences
+
+
+class Language:
+    """A language's words and inflections, as the templates use them."""
+
+    def __init__(self, prefix, noun_phrase, adjective, verb, words):
+        g = globals()
+        for name in ("transitive", "intransitive", "adjectives", "adverbs", "prepositions",
+                     "numbers", "times", "names"):
+            setattr(self, name, g[f"{prefix}_{name.upper()}"])
+        self.noun_phrase, self.adjective, self.verb = noun_phrase, adjective, verb
+        # we, they, he or she, with, and, each, the copula (singular,
+        # plural), and the texts of three templates
+        self.__dict__.update(words)
+
+
+LANGUAGES = {
+    "es": Language("ES", es_noun_phrase, es_adjective, es_verb, dict(
+        we="Nosotros", he_she=["Él", "Ella"], with_="en", and_="y", each="cada",
+        copula=("es", "son"), very="{} {} muy {}.", but="{} no {} {}, pero {} {} {}.",
+        count="Ellos {adverb} {verb} {number} {nouns}.")),
+    "fr": Language("FR", fr_noun_phrase, fr_adjective, fr_verb, dict(
+        we="Nous", he_she=["Il", "Elle"], with_="avec", and_="et", each="chaque",
+        copula=("est", "sont"), very="{} {} très {}.", but="{} {} {}, mais {} {} {}.",
+        count="Ils {verb} {number} {nouns} {adverb}.")),
+    "it": Language("IT", it_noun_phrase, it_adjective, it_verb, dict(
+        we="Noi", he_she=["Lui", "Lei"], with_="con", and_="e", each="ogni",
+        copula=("è", "sono"), very="{} {} molto {}.", but="{} non {} {}, ma {} {} {}.",
+        count="Loro {adverb} {verb} {number} {nouns}.")),
+}
+
+
+def cap(text):
+    return text[0].upper() + text[1:]
+
+
+def sentence(r, lang):
+    """One sentence of the kinds the translation tests show."""
     def np(**kw):
-        return it_noun_phrase(r, **kw)[0]
+        return lang.noun_phrase(r, **kw)[0]
 
     def t():
-        return r.choice(IT_TRANSITIVE)
-
-    def cap(text):
-        return text[0].upper() + text[1:]
+        return r.choice(lang.transitive)
 
     def subject_is_adjective():
-        phrase, feminine, plural = it_noun_phrase(r, plural=r.random() < 0.5)
-        verb = "sono" if plural else "è"
-        return phrase, verb, it_adjective(r.choice(IT_ADJECTIVES), feminine, plural)
+        phrase, feminine, plural = lang.noun_phrase(r, plural=r.random() < 0.5)
+        return phrase, lang.copula[plural], lang.adjective(r.choice(lang.adjectives), feminine,
+                                                           plural)
+
+    def count():
+        adverb, verb, number = r.choice(lang.adverbs), lang.verb(t(), 1), r.choice(lang.numbers)
+        nouns = lang.noun_phrase(r, plural=True)[0].split(" ", 1)[-1]
+        return lang.count.format(adverb=adverb, verb=verb, number=number, nouns=nouns)
+
+    def but():
+        a, b = subject_is_adjective(), subject_is_adjective()
+        return lang.but.format(cap(a[0]), a[1], a[2], *b)
 
     templates = [
-        lambda: f"{cap(np(adjective=True))} {it_verb(t(), 0)} {np()}.",
-        lambda: f"Noi {it_verb(t(), 2)} {np(definite=False, adjective=True)} con {np()}.",
-        lambda: "{} {} molto {}.".format(*(lambda a: (cap(a[0]), a[1], a[2]))(subject_is_adjective())),
-        lambda: f"{cap(np(plural=True))} {it_verb(t(), 1)} {np(plural=True)} {r.choice(IT_ADVERBS)}.",
-        lambda: f"{r.choice(['Lui', 'Lei'])} {it_verb(r.choice(IT_INTRANSITIVE), 0)} "
-                f"{r.choice(IT_PREPOSITIONS)} {np()} ogni {r.choice(IT_TIMES)}.",
-        lambda: f"{r.choice(IT_NAMES)} e {np()} {it_verb(r.choice(IT_INTRANSITIVE), 1)} "
-                f"{r.choice(IT_PREPOSITIONS)} {np(adjective=True)}.",
-        lambda: "{} non {} {}, ma {} {} {}.".format(
-            *(lambda a, b: (cap(a[0]), a[1], a[2], b[0], b[1], b[2]))(
-                subject_is_adjective(), subject_is_adjective())),
-        lambda: f"Loro {r.choice(IT_ADVERBS)} {it_verb(t(), 1)} {r.choice(IT_NUMBERS)} "
-                f"{it_noun_phrase(r, plural=True)[0].split(' ', 1)[-1]}.",
+        lambda: f"{cap(np(adjective=True))} {lang.verb(t(), 0)} {np()}.",
+        lambda: f"{lang.we} {lang.verb(t(), 2)} {np(definite=False, adjective=True)} "
+                f"{lang.with_} {np()}.",
+        lambda: (lambda a: lang.very.format(cap(a[0]), a[1], a[2]))(subject_is_adjective()),
+        lambda: f"{cap(np(plural=True))} {lang.verb(t(), 1)} {np(plural=True)} "
+                f"{r.choice(lang.adverbs)}.",
+        lambda: f"{r.choice(lang.he_she)} {lang.verb(r.choice(lang.intransitive), 0)} "
+                f"{r.choice(lang.prepositions)} {np()} {lang.each} {r.choice(lang.times)}.",
+        lambda: f"{r.choice(lang.names)} {lang.and_} {np()} "
+                f"{lang.verb(r.choice(lang.intransitive), 1)} {r.choice(lang.prepositions)} "
+                f"{np(adjective=True)}.",
+        but,
+        count,
     ]
     return r.choice(templates)()
 
 
 def main():
-    language = sys.argv[1] if len(sys.argv) > 1 else ""
-    sentence = {"es": es_sentence, "fr": fr_sentence, "it": it_sentence}.get(language)
-    if not sentence:
-        sys.exit("usage: make_romance_text.py es|fr|it")
+    lang = LANGUAGES.get(sys.argv[1] if len(sys.argv) > 1 else "")
+    if not lang:
+        sys.exit("usage: make_romance_text.py " + "|".join(LANGUAGES))
     r = random.Random(29)
     words = 0
     lines = []
     while words < 10500:
-        s = sentence(r)
+        s = sentence(r, lang)
         words += len(s.split())
         lines.append(s)
     sys.stdout.write("\n".join(lines) + "\n")
