@@ -24,7 +24,6 @@ DATA = pathlib.Path(__file__).resolve().parent.parent
 LANGUAGES = {
     "fr": ("4", ["fr2es"]),
     "it": ("2", ["it2es", "it2de"]),
-    "de": ("3", ["de2it"]),
 }
 VERB_TYPES = ("VT", "VI", "VR", "VA", "VV", "BE", "HA", "HT", "HI")
 NOT_ENUMERATED = 1
