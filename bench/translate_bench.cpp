@@ -1,19 +1,22 @@
 // Translation throughput: the driver qob_translate (the engine loaded by
-// name, every sentence through its exported functions) on a fixed English
-// text of more than 10,000 words, beside apertium eng-spa on the same text
-// in the same run, through the peer runner (bench/peer): each system runs as
-// a program of its own, so both figures include start-up and data loading; a
-// one-line run of each gives that fixed cost, and the figures without it
-// follow. A last group translates one sentence of 500, 1,000 and 2,000 words
-// in this process (through the same exports) to show the time per word
-// staying flat as sentences grow.
+// name, every sentence through its exported functions) on one fixed text of
+// more than 10,000 words per source language, beside the apertium pair of
+// the same direction on the same text in the same run, through the peer
+// runner (bench/peer): En2Es on en_10k.txt beside apertium eng-spa, Es2It on
+// es_10k.txt beside spa-ita, Fr2Es on fr_10k.txt beside fr-es. Each system
+// runs as a program of its own, so both figures include start-up and data
+// loading; a one-line run of each gives that fixed cost, and the figures
+// without it follow. A last group translates one English sentence of 500,
+// 1,000 and 2,000 words in this process (through the same exports) to show
+// the time per word staying flat as sentences grow.
 //
 //   translate_bench [--benchmark_filter=...]
 //
-// Environment: QOB_BENCH_TEXT (the text; default bench/data/en_10k.txt of
-// the source tree), QOB_DATA_ROOT (the data root; default the build's),
-// QOB_BENCH_RUNS (runs per figure, default 5). apertium is skipped, with a
-// note, when it or its eng-spa pair is not installed.
+// Environment: QOB_BENCH_TEXT (the English text; default
+// bench/data/en_10k.txt of the source tree), QOB_DATA_ROOT (the data root;
+// default the build's), QOB_BENCH_RUNS (runs per figure, default 5). A pair
+// whose apertium program or data is not installed runs our side alone, and
+// its row says which package to install.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -85,21 +88,42 @@ void BM_LongSentence(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// One direction measured beside its apertium pair: the driver's pair name,
+// the text in bench/data, a one-line start-up text, and apertium's mode and
+// Debian package.
+struct Direction {
+  const char* pair;
+  const char* text;
+  const char* startup;
+  const char* mode;
+  const char* package;
+};
+
+constexpr Direction kDirections[] = {
+    {"En2Es", nullptr, "The house is big.\n", "eng-spa", "apertium-eng-spa"},
+    {"Es2It", "es_10k.txt", "La casa es grande.\n", "spa-ita", "apertium-spa-ita"},
+    {"Fr2Es", "fr_10k.txt", "La maison est grande.\n", "fr-es", "apertium-fr-es"},
+};
+
 // The translation comparisons: each pair's driver run beside its apertium
 // pair on the pair's fixed text.
 void RunComparisons(qob::bench::PeerRunner& runner) {
-  qob::bench::Comparison c;
-  c.name = "En2Es";
-  c.input_file = TextPath();
-  c.startup_text = "The house is big.\n";
-  c.work = qob::bench::CountWordsInFile(c.input_file);
-  c.ours.label = "qob_translate";
-  c.ours.programs = {{BinFolder() + "/qob_translate", "-i", qob::bench::kInput, "-o",
-                      qob::bench::kOutput, "En2Es"}};
-  c.peer.label = "apertium eng-spa";
-  c.peer.programs = {{"apertium", "eng-spa", qob::bench::kInput, qob::bench::kOutput}};
-  c.peer_install = {"apertium", {"/usr/share/apertium/modes/eng-spa.mode"}, "apertium-eng-spa"};
-  runner.Run(c);
+  for (const Direction& d : kDirections) {
+    qob::bench::Comparison c;
+    c.name = d.pair;
+    c.input_file = d.text ? std::string(QOB_BENCH_TEXT_DIR) + "/" + d.text : TextPath();
+    c.startup_text = d.startup;
+    c.work = qob::bench::CountWordsInFile(c.input_file);
+    c.ours.label = "qob_translate";
+    c.ours.programs = {{BinFolder() + "/qob_translate", "-i", qob::bench::kInput, "-o",
+                        qob::bench::kOutput, d.pair}};
+    c.peer.label = std::string("apertium ") + d.mode;
+    c.peer.programs = {{"apertium", d.mode, qob::bench::kInput, qob::bench::kOutput}};
+    c.peer_install = {"apertium",
+                      {std::string("/usr/share/apertium/modes/") + d.mode + ".mode"},
+                      d.package};
+    runner.Run(c);
+  }
 }
 
 }  // namespace
@@ -114,8 +138,8 @@ int main(int argc, char** argv) {
 
   qob::bench::PeerRunner runner(Scratch(), qob::bench::RunsFromEnvironment());
   RunComparisons(runner);
-  std::printf("\nTranslation throughput on %s, %d runs per figure\n%s", TextPath().c_str(),
-              runner.Runs(), runner.Summary().c_str());
+  std::printf("\nTranslation throughput on the fixed texts of %s, %d runs per figure\n%s",
+              QOB_BENCH_TEXT_DIR, runner.Runs(), runner.Summary().c_str());
   std::printf(
       "Net figures leave out each program's start-up (a one-sentence run). The ratios are\n"
       "indicative only: apertium's dictionaries and rules are far larger than the data\n"

@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   liblmdb-dev
   apertium apertium-en-es apertium-eng-spa
+  apertium-spa-ita apertium-fr-es
   zlib1g-dev libpng-dev libjpeg-dev libminizip-dev
   libxml2-dev
   libpcre2-dev

@@ -43,7 +43,7 @@ NAMES = ["John", "Mary", "Peter", "Anna", "Paul", "Laura"]
 
 IRREGULAR_PLURALS = {"man": "men", "woman": "women", "child": "children",
                      "person": "people", "foot": "feet", "knife": "knives",
-                     "wife": "wives", "fish": "fish"}
+                     "wife": "wives", "life": "lives", "fish": "fish"}
 IRREGULAR_THIRD = {"have": "has", "go": "goes", "do": "does"}
 
 

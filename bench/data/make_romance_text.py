@@ -8,6 +8,10 @@ comes out on every run:
     python3 bench/data/make_romance_text.py es > bench/data/es_10k.txt
     python3 bench/data/make_romance_text.py fr > bench/data/fr_10k.txt
 
+An Italian text over the It2Es vocabulary ("it") checks that direction the
+same way (qob_translate --not-found "[[" "]]" It2Es); no apertium pair takes
+Italian to Spanish, so it is not committed.
+
 Nouns carry their gender here (the dictionaries give the target's, not the
 source's); adjectives and verbs are inflected by the regular rules plus the
 irregular forms listed below. The committed texts are what the benchmark and
@@ -101,39 +105,6 @@ def es_noun_phrase(r, definite=True, plural=False, adjective=False):
     return " ".join(words), feminine, plural
 
 
-def es_sentence(r):
-    def np(**kw):
-        return es_noun_phrase(r, **kw)[0]
-
-    def t():
-        return r.choice(ES_TRANSITIVE)
-
-    def cap(text):
-        return text[0].upper() + text[1:]
-
-    def subject_is_adjective():
-        phrase, feminine, plural = es_noun_phrase(r, plural=r.random() < 0.5)
-        verb = "son" if plural else "es"
-        return phrase, verb, es_adjective(r.choice(ES_ADJECTIVES), feminine, plural)
-
-    templates = [
-        lambda: f"{cap(np(adjective=True))} {es_verb(t(), 0)} {np()}.",
-        lambda: f"Nosotros {es_verb(t(), 2)} {np(definite=False, adjective=True)} en {np()}.",
-        lambda: "{} {} muy {}.".format(cap(subject_is_adjective()[0]), *subject_is_adjective()[1:]),
-        lambda: f"{cap(np(plural=True))} {es_verb(t(), 1)} {np(plural=True)} {r.choice(ES_ADVERBS)}.",
-        lambda: f"{r.choice(['Él', 'Ella'])} {es_verb(r.choice(ES_INTRANSITIVE), 0)} "
-                f"{r.choice(ES_PREPOSITIONS)} {np()} cada {r.choice(ES_TIMES)}.",
-        lambda: f"{r.choice(ES_NAMES)} y {np()} {es_verb(r.choice(ES_INTRANSITIVE), 1)} "
-                f"{r.choice(ES_PREPOSITIONS)} {np(adjective=True)}.",
-        lambda: "{} no {} {}, pero {} {} {}.".format(
-            *(lambda a, b: (cap(a[0]), a[1], a[2], b[0], b[1], b[2]))(
-                subject_is_adjective(), subject_is_adjective())),
-        lambda: f"Ellos {r.choice(ES_ADVERBS)} {es_verb(t(), 1)} {r.choice(ES_NUMBERS)} "
-                f"{es_noun_phrase(r, plural=True)[0].split(' ', 1)[1]}.",
-    ]
-    return r.choice(templates)()
-
-
 # ----------------------------------------------------------------- French
 
 FR_MASCULINE = """chien chat livre homme enfant jour ami temps cheval père
@@ -164,6 +135,9 @@ FR_PREPOSITIONS = "avec sans sur entre depuis vers pendant devant derrière".spl
 FR_NUMBERS = "deux trois quatre cinq six sept huit neuf dix vingt".split()
 FR_TIMES = ["jour", "semaine", "mois", "soir", "matin", "nuit"]
 FR_NAMES = ["Jean", "Marie", "Pierre", "Anne", "Paul", "Claire"]
+# "le" and "la" lose their vowel before these (every h of the vocabulary is
+# mute).
+FR_ELIDING_INITIALS = "aeiouhéèêâîôœ"
 FR_IRREGULAR = {
     "avoir": ("a", "ont", "avons"), "faire": ("fait", "font", "faisons"),
     "voir": ("voit", "voient", "voyons"), "vouloir": ("veut", "veulent", "voulons"),
@@ -179,7 +153,13 @@ FR_IRREGULAR = {
 }
 
 
+# Plurals outside the rules below.
+FR_IRREGULAR_PLURALS = {"travail": "travaux", "ciel": "cieux", "œil": "yeux"}
+
+
 def fr_plural(word):
+    if word in FR_IRREGULAR_PLURALS:
+        return FR_IRREGULAR_PLURALS[word]
     if word[-1] in "sxz":
         return word
     if word.endswith(("eau", "eu")):
@@ -218,55 +198,217 @@ def fr_noun_phrase(r, definite=True, plural=False, adjective=False):
         article = "la" if feminine else "le"
     else:
         article = "une" if feminine else "un"
-    words = [article, fr_plural(noun) if plural else noun]
+    noun = fr_plural(noun) if plural else noun
+    adjective_text = fr_adjective(r.choice(FR_ADJECTIVES), feminine, plural) if adjective else ""
+    if article in ("le", "la") and noun[0] in FR_ELIDING_INITIALS:
+        text = "l'" + noun  # l'homme, l'école
+    else:
+        text = article + " " + noun
+    return (text + " " + adjective_text).rstrip(), feminine, plural
+
+
+# ---------------------------------------------------------------- Italian
+
+IT_MASCULINE = """cane gatto libro uomo bambino giorno tavolo amico tempo cavallo
+padre fratello figlio anno mese mondo paese lavoro posto denaro pane vino
+latte caffè pesce albero fiore giardino fiume mare sole cielo fuoco uccello
+occhio cuore nome treno aereo viaggio negozio mercato ospedale medico
+professore studente ragazzo amore problema governo ufficio telefono gioco
+colore inverno vestito villaggio ponte bicchiere piatto cibo prezzo numero
+piede dente letto""".split()
+IT_FEMININE = """casa acqua donna città macchina madre sorella figlia famiglia
+persona settimana ora notte mattina sera strada porta finestra camera cucina
+scuola carne frutta mela montagna luna terra aria mano voce parola domanda
+risposta storia lettera nave chiesa guerra pace vita morte idea parte cosa
+azienda musica pioggia neve sedia scarpa spiaggia isola pietra cena
+colazione classe lingua gamba bocca""".split()
+IT_ADJECTIVES = """grande piccolo buono cattivo nuovo vecchio giovane bello
+brutto lungo corto alto basso rosso bianco nero verde giallo caldo freddo
+felice triste facile difficile veloce lento stanco ricco povero forte
+importante libero pieno vuoto pulito chiaro scuro aperto chiuso""".split()
+IT_TRANSITIVE = """avere fare vedere sapere volere parlare mangiare bere
+leggere scrivere comprare vendere aprire chiudere portare prendere trovare
+cercare conoscere pensare amare aspettare ascoltare guardare pagare chiedere
+imparare insegnare cominciare finire chiamare cantare usare aiutare mettere
+lasciare seguire perdere ricevere sentire cucinare lavare capire mostrare
+ricordare dimenticare""".split()
+IT_INTRANSITIVE = """vivere dormire arrivare uscire entrare lavorare giocare
+correre camminare viaggiare andare venire""".split()
+IT_ADVERBS = "adesso oggi ieri sempre qui anche presto".split()
+IT_PREPOSITIONS = "con senza tra verso durante".split()
+IT_NUMBERS = "due tre quattro cinque sei sette otto nove dieci venti".split()
+IT_TIMES = ["giorno", "settimana", "mese", "anno", "sera", "mattina", "notte"]
+IT_NAMES = ["Marco", "Giulia", "Luca", "Anna", "Paolo", "Sara"]
+IT_IRREGULAR = {
+    "avere": ("ha", "hanno", "abbiamo"), "fare": ("fa", "fanno", "facciamo"),
+    "sapere": ("sa", "sanno", "sappiamo"), "volere": ("vuole", "vogliono", "vogliamo"),
+    "bere": ("beve", "bevono", "beviamo"), "uscire": ("esce", "escono", "usciamo"),
+    "andare": ("va", "vanno", "andiamo"), "venire": ("viene", "vengono", "veniamo"),
+}
+# -ire verbs that put -isc- in the present
+IT_ISC = {"finire", "capire"}
+IT_IRREGULAR_PLURALS = {"uomo": "uomini", "amico": "amici", "medico": "medici",
+                        "mano": "mani", "problema": "problemi"}
+
+
+def it_plural(word, feminine):
+    if word in IT_IRREGULAR_PLURALS:
+        return IT_IRREGULAR_PLURALS[word]
+    if word[-1] not in "aeio":  # città, caffè: the same in the plural
+        return word
+    if word.endswith("io"):
+        return word[:-1]
+    if word.endswith(("co", "go")):
+        return word[:-1] + "hi"
+    if word.endswith(("cia", "gia")) and feminine and word[-4] not in "aeiou":
+        return word[:-2] + "e"  # pioggia, spiaggia: piogge, spiagge
+    if word.endswith(("ca", "ga")) and feminine:
+        return word[:-1] + "he"
+    if word.endswith("a") and feminine:
+        return word[:-1] + "e"
+    return word[:-1] + "i"
+
+
+def it_adjective(adjective, feminine, plural):
+    if adjective.endswith("o"):
+        if feminine:
+            adjective = adjective[:-1] + "a"
+        return it_plural(adjective, feminine) if plural else adjective
+    return adjective[:-1] + "i" if plural else adjective
+
+
+def it_verb(verb, form):
+    """form: 0 third singular, 1 third plural, 2 first plural."""
+    if verb in IT_IRREGULAR:
+        return IT_IRREGULAR[verb][form]
+    stem, ending = verb[:-3], verb[-3:]
+    if form == 2:
+        if stem.endswith("i"):
+            stem = stem[:-1]
+        elif stem.endswith(("c", "g")) and ending == "are":
+            stem += "h"
+        return stem + "iamo"
+    if verb in IT_ISC:
+        return stem + ("isce", "iscono")[form]
+    if ending == "are":
+        return stem + ("a", "ano")[form]
+    return stem + ("e", "ono")[form]
+
+
+def it_takes_lo(noun):
+    return (noun[0] == "s" and noun[1] not in "aeiouàèéìòù") or noun[0] == "z" or \
+        noun.startswith(("gn", "ps"))
+
+
+def it_noun_phrase(r, definite=True, plural=False, adjective=False):
+    feminine = r.random() < 0.5
+    noun = r.choice(IT_FEMININE if feminine else IT_MASCULINE)
+    vowel = noun[0] in "aeiouàèéìòù"
+    if plural:
+        noun = it_plural(noun, feminine)
+    if definite:
+        if feminine:
+            article = "le" if plural else ("l'" if vowel else "la")
+        elif plural:
+            article = "gli" if vowel or it_takes_lo(noun) else "i"
+        else:
+            article = "l'" if vowel else ("lo" if it_takes_lo(noun) else "il")
+    elif feminine:
+        article = "un'" if vowel else "una"
+    else:
+        article = "uno" if it_takes_lo(noun) else "un"
+    words = article + ("" if article.endswith("'") else " ") + noun
     if adjective:
-        words.append(fr_adjective(r.choice(FR_ADJECTIVES), feminine, plural))
-    return " ".join(words), feminine, plural
+        words += " " + it_adjective(r.choice(IT_ADJECTIVES), feminine, plural)
+    return words, feminine, plural
 
 
-def fr_sentence(r):
+# ------------------------------------------------------------- sentences
+
+
+class Language:
+    """A language's words and inflections, as the templates use them."""
+
+    def __init__(self, prefix, noun_phrase, adjective, verb, words):
+        g = globals()
+        for name in ("transitive", "intransitive", "adjectives", "adverbs", "prepositions",
+                     "numbers", "times", "names"):
+            setattr(self, name, g[f"{prefix}_{name.upper()}"])
+        self.noun_phrase, self.adjective, self.verb = noun_phrase, adjective, verb
+        # we, they, he or she, with, and, each, the copula (singular,
+        # plural), and the texts of three templates
+        self.__dict__.update(words)
+
+
+LANGUAGES = {
+    "es": Language("ES", es_noun_phrase, es_adjective, es_verb, dict(
+        we="Nosotros", he_she=["Él", "Ella"], with_="en", and_="y", each="cada",
+        copula=("es", "son"), very="{} {} muy {}.", but="{} no {} {}, pero {} {} {}.",
+        count="Ellos {adverb} {verb} {number} {nouns}.")),
+    "fr": Language("FR", fr_noun_phrase, fr_adjective, fr_verb, dict(
+        we="Nous", he_she=["Il", "Elle"], with_="avec", and_="et", each="chaque",
+        copula=("est", "sont"), very="{} {} très {}.", but="{} {} {}, mais {} {} {}.",
+        count="Ils {verb} {number} {nouns} {adverb}.")),
+    "it": Language("IT", it_noun_phrase, it_adjective, it_verb, dict(
+        we="Noi", he_she=["Lui", "Lei"], with_="con", and_="e", each="ogni",
+        copula=("è", "sono"), very="{} {} molto {}.", but="{} non {} {}, ma {} {} {}.",
+        count="Loro {adverb} {verb} {number} {nouns}.")),
+}
+
+
+def cap(text):
+    return text[0].upper() + text[1:]
+
+
+def sentence(r, lang):
+    """One sentence of the kinds the translation tests show."""
     def np(**kw):
-        return fr_noun_phrase(r, **kw)[0]
+        return lang.noun_phrase(r, **kw)[0]
 
     def t():
-        return r.choice(FR_TRANSITIVE)
-
-    def cap(text):
-        return text[0].upper() + text[1:]
+        return r.choice(lang.transitive)
 
     def subject_is_adjective():
-        phrase, feminine, plural = fr_noun_phrase(r, plural=r.random() < 0.5)
-        verb = "sont" if plural else "est"
-        return phrase, verb, fr_adjective(r.choice(FR_ADJECTIVES), feminine, plural)
+        phrase, feminine, plural = lang.noun_phrase(r, plural=r.random() < 0.5)
+        return phrase, lang.copula[plural], lang.adjective(r.choice(lang.adjectives), feminine,
+                                                           plural)
+
+    def count():
+        adverb, verb, number = r.choice(lang.adverbs), lang.verb(t(), 1), r.choice(lang.numbers)
+        nouns = lang.noun_phrase(r, plural=True)[0].split(" ", 1)[-1]
+        return lang.count.format(adverb=adverb, verb=verb, number=number, nouns=nouns)
+
+    def but():
+        a, b = subject_is_adjective(), subject_is_adjective()
+        return lang.but.format(cap(a[0]), a[1], a[2], *b)
 
     templates = [
-        lambda: f"{cap(np(adjective=True))} {fr_verb(t(), 0)} {np()}.",
-        lambda: f"Nous {fr_verb(t(), 2)} {np(definite=False, adjective=True)} avec {np()}.",
-        lambda: "{} {} très {}.".format(cap(subject_is_adjective()[0]), *subject_is_adjective()[1:]),
-        lambda: f"{cap(np(plural=True))} {fr_verb(t(), 1)} {np(plural=True)} {r.choice(FR_ADVERBS)}.",
-        lambda: f"{r.choice(['Il', 'Elle'])} {fr_verb(r.choice(FR_INTRANSITIVE), 0)} "
-                f"{r.choice(FR_PREPOSITIONS)} {np()} chaque {r.choice(FR_TIMES)}.",
-        lambda: f"{r.choice(FR_NAMES)} et {np()} {fr_verb(r.choice(FR_INTRANSITIVE), 1)} "
-                f"{r.choice(FR_PREPOSITIONS)} {np(adjective=True)}.",
-        lambda: "{} {} {}, mais {} {} {}.".format(
-            *(lambda a, b: (cap(a[0]), a[1], a[2], b[0], b[1], b[2]))(
-                subject_is_adjective(), subject_is_adjective())),
-        lambda: f"Ils {fr_verb(t(), 1)} {r.choice(FR_NUMBERS)} "
-                f"{fr_noun_phrase(r, plural=True)[0].split(' ', 1)[1]} {r.choice(FR_ADVERBS)}.",
+        lambda: f"{cap(np(adjective=True))} {lang.verb(t(), 0)} {np()}.",
+        lambda: f"{lang.we} {lang.verb(t(), 2)} {np(definite=False, adjective=True)} "
+                f"{lang.with_} {np()}.",
+        lambda: (lambda a: lang.very.format(cap(a[0]), a[1], a[2]))(subject_is_adjective()),
+        lambda: f"{cap(np(plural=True))} {lang.verb(t(), 1)} {np(plural=True)} "
+                f"{r.choice(lang.adverbs)}.",
+        lambda: f"{r.choice(lang.he_she)} {lang.verb(r.choice(lang.intransitive), 0)} "
+                f"{r.choice(lang.prepositions)} {np()} {lang.each} {r.choice(lang.times)}.",
+        lambda: f"{r.choice(lang.names)} {lang.and_} {np()} "
+                f"{lang.verb(r.choice(lang.intransitive), 1)} {r.choice(lang.prepositions)} "
+                f"{np(adjective=True)}.",
+        but,
+        count,
     ]
     return r.choice(templates)()
 
 
 def main():
-    language = sys.argv[1] if len(sys.argv) > 1 else ""
-    sentence = {"es": es_sentence, "fr": fr_sentence}.get(language)
-    if not sentence:
-        sys.exit("usage: make_romance_text.py es|fr")
+    lang = LANGUAGES.get(sys.argv[1] if len(sys.argv) > 1 else "")
+    if not lang:
+        sys.exit("usage: make_romance_text.py " + "|".join(LANGUAGES))
     r = random.Random(29)
     words = 0
     lines = []
     while words < 10500:
-        s = sentence(r)
+        s = sentence(r, lang)
         words += len(s.split())
         lines.append(s)
     sys.stdout.write("\n".join(lines) + "\n")

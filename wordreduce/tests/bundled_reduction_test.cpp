@@ -45,7 +45,12 @@ class BundledLanguagesReductionTest : public ::testing::TestWithParam<Case> {
                                           {"cane", "#TSS"},      {"bello", "#TAA"},
                                           {"anfangen", "#TVT"},  {"Arbeit", "#TSS"}, {"kommen", "#TVI"}, {"fangen", "#TVT"}, {"gehen", "#TVI"},
                                           {"Platz", "#TSS"},     {"Haus", "#TSS"},
-                                          {"cheval", "#TSS"},    {"dormir", "#TVI"}});
+                                          {"cheval", "#TSS"},    {"dormir", "#TVI"},
+                                          {"comprendre", "#TVT"}, {"vendre", "#TVT"},
+                                          {"acheter", "#TVT"},   {"appeler", "#TVT"},
+                                          {"finir", "#TVT"},     {"bon", "#TAA"},
+                                          {"occhio", "#TSS"},    {"stanco", "#TAA"},
+                                          {"mangiare", "#TVT"}});
   }
   static void TearDownTestSuite() {
     delete roots_;
@@ -94,6 +99,9 @@ const Case kCases[] = {
     {"2", "parlarmi", "parlare", "VV", -1, -1, "mi"},
     {"2", "cani", "cane", "SS", 1, -1, ""},
     {"2", "bellissimo", "bello", "AA", -1, 2, ""},
+    {"2", "occhi", "occhio", "SS", 1, -1, ""},
+    {"2", "stanche", "stanco", "AA", 1, -1, ""},
+    {"2", "mangiamo", "mangiare", "VV", 1, -1, ""},
     {"3", "anzufangen", "anfangen", "VV", -1, -1, ""},
     {"3", "kommt", "kommen", "VV", -1, -1, ""},
     {"3", "geht", "gehen", "VV", -1, -1, ""},
@@ -103,6 +111,14 @@ const Case kCases[] = {
     {"3", "H\xE4user", "Haus", "SS", 1, -1, ""},   // Häuser
     {"4", "chevaux", "cheval", "SS", 1, -1, ""},
     {"4", "dorment", "dormir", "VV", 1, -1, ""},
+    // A verb made from another (comprendre from prendre), the spelling
+    // changes before a mute e, the -dre third singular, the -ir plural.
+    {"4", "comprennent", "comprendre", "VV", 1, -1, ""},
+    {"4", "vend", "vendre", "VV", 0, -1, ""},
+    {"4", "ach\xE8te", "acheter", "VV", 0, -1, ""},  // achète
+    {"4", "appellent", "appeler", "VV", 1, -1, ""},
+    {"4", "finissent", "finir", "VV", 1, -1, ""},
+    {"4", "bonnes", "bon", "AA", 1, -1, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BundledLanguagesReductionTest, ::testing::ValuesIn(kCases),

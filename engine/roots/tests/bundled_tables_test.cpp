@@ -85,6 +85,18 @@ TEST_F(BundledTablesTest, AmbiguousVerbFormsBecomeOneAnalysis) {
       {"are",
        {Row("BE", 1, 0, 0, 1), Row("BE", 1, 0, 1), Row("BE", 1, 0, 1, 1), Row("BE", 1, 0, 2, 1)},
        1, 2, 1},
+      // French forms shared by several rows.
+      {"finissent",
+       {Row("VV", 1, 0, 2, 1), Row("VV", 4, 0, 2, 1), Row("VV", 4, 3, 2, 1)}, 14, 2, 1},
+      {"finit", {Row("VV", 1, 0, 2), Row("VV", 1, 1, 2)}, 1, 2, 0},
+      {"portes", {Row("VV", 1, 0, 1), Row("VV", 4, 0, 1)}, 14, 1, 0},
+      {"vins", {Row("VV", 1, 1, 0), Row("VV", 1, 1, 1)}, 1, 0, 0},
+      // Italian.
+      {"lavori",
+       {Row("VV", 1, 0, 1), Row("VV", 4, 0, 0), Row("VV", 4, 0, 1), Row("VV", 4, 0, 2),
+        Row("VV", 2, 0, 2)},
+       14, 1, 0},
+      {"sono", {Row("BE", 1, 0, 0), Row("BE", 1, 0, 2, 1)}, 1, 2, 1},
   };
   for (const Case& c : cases) {
     int count = 0;
@@ -110,11 +122,18 @@ TEST_F(BundledTablesTest, ChoosesTypesForTheCombinationsOfTheReduction) {
       {"gerund", {Row("VV", 5)}, "VG", false},
       {"participle, plural", {Row("VV", 6, 0, 2, 1)}, "VP", true},
       {"English past and participle", {Row("VV", 1, 1), Row("VV", 6)}, "VD", false},
+      {"French present and participle", {Row("VV", 1), Row("VV", 6)}, "VD", false},
+      {"French plural noun and second singular of two moods",
+       {Row("SS", 0, 0, 2, 1), Row("VV", 1, 0, 1), Row("VV", 4, 0, 1)}, "SV", true},
+      {"French plural noun and simple past",
+       {Row("SS", 0, 0, 2, 1), Row("VV", 1, 1, 0), Row("VV", 1, 1, 1)}, "SV", true},
       {"noun and adjective", {Row("SS", 0, 0, 2, 1), Row("AA", 0, 0, 2, 1)}, "XJ", true},
       {"plural noun and verb", {Row("SS", 0, 0, 2, 1), Row("VV", 1, 0, 1)}, "SV", true},
       {"English plural noun and third person",
        {Row("SS", 0, 0, 2, 1), Row("VV", 1, 0, 2)}, "UL", true},
       {"adjective and participle", {Row("AA", 0, 0, 2, 1), Row("VV", 6, 0, 2, 1)}, "UH", true},
+      {"Italian plural adjective, simple past and participle",
+       {Row("AA", 0, 0, 2, 1), Row("VV", 1, 1), Row("VV", 6, 0, 2, 1)}, "UH", true},
       {"noun, adjective and gerund", {Row("SS"), Row("AA"), Row("VV", 5)}, "UM", false},
       {"known word of noun and adverb", {Row("SS"), Row("DD")}, "XK", false},
       {"known word without a type", {Row("SS"), Row("AO"), Row("VV"), Row("DD")}, "UR", false},

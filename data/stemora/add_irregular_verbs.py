@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""Adds to a language's irregular verb forms every form its endings miss.
+
+Each verb of the pair dictionaries whose source is the language (the keys
+typed as verbs) is conjugated by the conjugation library over the bundled
+tables, in every row the word reduction enumerates; a form that no entry of
+verb_suffixes.txt leads back to its infinitive (stem + replacement ending),
+and that irregular_verbs.txt does not list yet, is added to that file. The
+entries already there stay as they are (a form keeps its first infinitive);
+the file is rewritten with its header and the entries sorted.
+
+    python3 data/stemora/add_irregular_verbs.py <build>/bin/libverbforge.so fr
+
+Run it again after growing a pair dictionary or the conjugation tables, and
+commit the result: the build reads the file, never this script.
+"""
+import ctypes
+import pathlib
+import sys
+
+DATA = pathlib.Path(__file__).resolve().parent.parent
+# language folder -> the conjugation library's language number and the
+# pair folders whose source it is
+LANGUAGES = {
+    "fr": ("4", ["fr2es"]),
+    "it": ("2", ["it2es", "it2de"]),
+}
+VERB_TYPES = ("VT", "VI", "VR", "VA", "VV", "BE", "HA", "HT", "HI")
+NOT_ENUMERATED = 1
+NON_PERSONAL = (0, 5, 6)
+
+
+def read_entries(path):
+    """The header lines and the key -> data entries of a reduction list."""
+    header, entries = [], {}
+    for line in path.read_text(encoding="cp1252").splitlines():
+        if not line or line.startswith("#"):
+            if not entries:
+                header.append(line)
+            continue
+        key, _, data = line.partition(" : ")
+        entries.setdefault(key, data)
+    return header, entries
+
+
+def dictionary_verbs(folder):
+    lines = (DATA / folder / "dictionary.txt").read_text(encoding="cp1252").splitlines()
+    verbs = []
+    for key, data in zip(lines[0::2], lines[1::2]):
+        at = data.find("#T")
+        if at >= 0 and data[at + 2:at + 4] in VERB_TYPES and " " not in key:
+            verbs.append(key)
+    return verbs
+
+
+class Conjugator:
+    def __init__(self, library, language):
+        self.lib = ctypes.CDLL(library)
+        self.lib.VfUserConjugaVerb.restype = ctypes.c_char_p
+        self.lib.VfUserConjugaVerb.argtypes = [ctypes.c_ssize_t, ctypes.c_char_p, ctypes.c_char_p,
+                                               ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                               ctypes.c_int, ctypes.c_int, ctypes.c_int]
+        self.lib.VfOpenUser.restype = ctypes.c_ssize_t
+        for name in ("VfTenseCount", "VfTenseMood", "VfTenseTime", "VfTenseFlag"):
+            getattr(self.lib, name).restype = ctypes.c_short
+        self.lib.VfSetDataPath(str(DATA).encode())
+        self.language = language.encode()
+        if self.lib.VfOpen(self.language) != 1:
+            sys.exit(f"the conjugation library does not open language {language} in {DATA}")
+        self.user = self.lib.VfOpenUser()
+        self.rows = []
+        for row in range(self.lib.VfTenseCount(self.language)):
+            if self.lib.VfTenseFlag(self.language, row) == NOT_ENUMERATED:
+                continue
+            self.rows.append((self.lib.VfTenseMood(self.language, row),
+                              self.lib.VfTenseTime(self.language, row)))
+
+    def form(self, verb, mood, time, person, number):
+        text = self.lib.VfUserConjugaVerb(self.user, self.language, verb.encode("cp1252"), mood,
+                                          time, person, number, 0, 0)
+        form = text.decode("cp1252") if text else ""
+        return form if form and form != "-" and " " not in form else ""
+
+    def forms(self, verb):
+        found = []
+        last_time = 0
+        for mood, time in self.rows:
+            if mood in NON_PERSONAL:
+                continue
+            last_time = time
+            for person in range(3):
+                for number in range(2):
+                    found.append(self.form(verb, mood, time, person, number))
+        for mood in NON_PERSONAL:
+            found.append(self.form(verb, mood, last_time, 3, 2))
+        return [f for f in dict.fromkeys(found) if f]
+
+
+def reached_by_endings(form, infinitive, suffixes):
+    for start in range(len(form)):
+        key = form[start:]
+        if key in suffixes:
+            for ending in suffixes[key].split(","):
+                if form[:start] + ending == infinitive:
+                    return True
+    return False
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[2] not in LANGUAGES:
+        sys.exit("usage: add_irregular_verbs.py <libverbforge.so> " + "|".join(LANGUAGES))
+    code = sys.argv[2]
+    number, pairs = LANGUAGES[code]
+    conjugator = Conjugator(sys.argv[1], number)
+    _, suffixes = read_entries(DATA / "stemora" / code / "verb_suffixes.txt")
+    target = DATA / "stemora" / code / "irregular_verbs.txt"
+    header, irregular = read_entries(target)
+    verbs = list(dict.fromkeys(v for pair in pairs for v in dictionary_verbs(pair)))
+    added = 0
+    for verb in verbs:
+        for form in conjugator.forms(verb):
+            if form == verb or form in irregular or reached_by_endings(form, verb, suffixes):
+                continue
+            irregular[form] = verb
+            added += 1
+    body = [f"{key} : {irregular[key]}" for key in sorted(irregular)]
+    target.write_text("\n".join(header + body) + "\n", encoding="cp1252")
+    print(f"{target.relative_to(DATA.parent)}: {added} forms added, {len(irregular)} in all")
+
+
+if __name__ == "__main__":
+    main()
