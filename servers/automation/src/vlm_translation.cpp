@@ -3,6 +3,7 @@
 #include "module.h"
 #include "platform/component/activation.h"
 #include "platform/component/conventions.h"
+#include "platform/modules/locator.h"
 #include "qob/common/path_text.h"
 
 namespace lingoport {
@@ -31,6 +32,9 @@ constexpr int32_t kInfoNotFoundEnd = 3;
 constexpr int32_t kInfoNotTranslateBegin = 6;
 constexpr int32_t kInfoNotTranslateEnd = 7;
 constexpr int32_t kInfoDataFolder = 0;
+// Application parameters: the folders of this server and of the program.
+constexpr int32_t kParamServerFolder = 0x8000;
+constexpr int32_t kParamProgramFolder = 0x10000;
 
 template <class I>
 ComPtr<I> CreateInProcess(const platform::component::CLSID& clsid) {
@@ -54,7 +58,7 @@ CVlmTranslation::CVlmTranslation(platform::component::ServerModule& module)
     : CVlmTranslation(module, DefaultFactories()) {}
 
 CVlmTranslation::CVlmTranslation(platform::component::ServerModule& module, Factories factories)
-    : Object(module), factories_(std::move(factories)) {}
+    : Object(module), factories_(std::move(factories)), engine_(factories_.engine) {}
 
 CVlmTranslation::~CVlmTranslation() { Close(); }
 
@@ -182,6 +186,7 @@ intptr_t CVlmTranslation::Open(int32_t trd_lang) {
 void CVlmTranslation::Close() {
   if (translator_ && open_direction_ != -1) translator_->Close();
   translator_.Reset();
+  engine_.Unload();
   open_direction_ = -1;
   direction_ = -1;
   source_ = target_ = 0xFFFF;
@@ -250,13 +255,7 @@ void CVlmTranslation::HandOver(glosshub::IUserTranslate* user) {
   set_info(NotTranslateMark(kOptNTBeginMark), kInfoNotTranslateBegin);
   set_info(NotTranslateMark(kOptNTEndMark), kInfoNotTranslateEnd);
   user ? user->ClearDict(kDictSpeciality) : translator_->ClearDict(kDictSpeciality);
-  int32_t count = 0;
-  if (!Succeeded(options_->GetSelSpecCount(direction_, &count))) count = 0;
-  for (int32_t i = 0; i < count; ++i) {
-    Bstr name, file;
-    if (!Succeeded(options_->GetSelSpecData(i, name.Put(), file.Put()))) continue;
-    add_dict(qob::common::MakePath(dict_path_, BstrToAnsi(file.Get())), kDictSpeciality);
-  }
+  for (const std::string& path : SelectedSpecialityPaths()) add_dict(path, kDictSpeciality);
   Bstr user_dict;
   add_dict(TakeText(options_->GetUserDict(direction_, user_dict.Put()), user_dict), kDictUser);
 }
@@ -438,19 +437,88 @@ HRESULT CVlmTranslation::TranslateText(BSTR source_text, BSTR* transl_text, int3
   });
 }
 
-// ---- dictionary look-up: needs the engine library bound by the module
-// locator; until then no entry point is bound and every step is skipped ----
+// ---- dictionary look-up through the engine library ----
 
-HRESULT CVlmTranslation::FindWordInDict(BSTR, BSTR* type, BSTR* trad) {
+bool CVlmTranslation::EnsureEngine() {
+  if (engine_.IsLoaded()) return true;
+  if (platform::modules::InstallationFolders().empty() && application_) {
+    Bstr server, program;
+    application_->GetParamStr(kParamServerFolder, server.Put());
+    application_->GetParamStr(kParamProgramFolder, program.Put());
+    platform::modules::SetInstallationFolders(
+        {BstrToAnsi(server.Get()), BstrToAnsi(program.Get())});
+  }
+  if (!engine_.Ensure()) return false;
+  if (engine_.Entry().set_data_path) engine_.Entry().set_data_path(dict_path_.c_str());
+  return true;
+}
+
+std::vector<std::string> CVlmTranslation::SelectedSpecialityPaths() {
+  std::vector<std::string> paths;
+  int32_t count = 0;
+  if (!options_ || !Succeeded(options_->GetSelSpecCount(direction_, &count))) return paths;
+  for (int32_t i = 0; i < count; ++i) {
+    Bstr name, file;
+    if (Succeeded(options_->GetSelSpecData(i, name.Put(), file.Put())))
+      paths.push_back(qob::common::MakePath(dict_path_, BstrToAnsi(file.Get())));
+  }
+  return paths;
+}
+
+HRESULT CVlmTranslation::FindWordInDict(BSTR word, BSTR* type, BSTR* trad) {
   return Guarded([&]() -> HRESULT {
     if (!type || !trad) return E_POINTER;
-    if (const HRESULT hr = OutText("", type); !Succeeded(hr)) return hr;
-    return OutText("", trad);
+    std::string found_type, found_trans;
+    if (HandleOpen() && EnsureEngine()) {
+      const EngineEntryPoints& e = engine_.Entry();
+      if (e.dic_find && e.dic_get_type && e.dic_get_trans &&
+          e.dic_find(handle_, InText(word).c_str())) {
+        if (const char* t = e.dic_get_type(handle_)) found_type = t;
+        if (const char* t = e.dic_get_trans(handle_)) found_trans = t;
+      }
+    }
+    if (const HRESULT hr = OutText(found_type, type); !Succeeded(hr)) return hr;
+    return OutText(found_trans, trad);
   });
 }
 
-HRESULT CVlmTranslation::InitEditDict() { return S_OK; }
+HRESULT CVlmTranslation::InitEditDict() {
+  return Guarded([&] {
+    if (!HandleOpen() || !options_ || !EnsureEngine()) return S_OK;
+    const EngineEntryPoints& e = engine_.Entry();
+    Bstr begin, end;
+    if (Succeeded(options_->GetMarkers(begin.Put(), end.Put()))) {
+      if (e.set_begin_nf_mark) e.set_begin_nf_mark(handle_, BstrToAnsi(begin.Get()).c_str());
+      if (e.set_end_nf_mark) e.set_end_nf_mark(handle_, BstrToAnsi(end.Get()).c_str());
+    }
+    if (e.set_begin_nt_mark) e.set_begin_nt_mark(handle_, NotTranslateMark(kOptNTBeginMark).c_str());
+    if (e.set_end_nt_mark) e.set_end_nt_mark(handle_, NotTranslateMark(kOptNTEndMark).c_str());
+    if (e.dic_clear_esps) e.dic_clear_esps(handle_);
+    for (const std::string& path : SelectedSpecialityPaths()) {
+      if (!e.dic_add_esp) break;
+      e.dic_add_esp(handle_, path.c_str());
+    }
+    if (e.dic_set_user) {
+      Bstr user_dict;
+      e.dic_set_user(handle_,
+                     TakeText(options_->GetUserDict(direction_, user_dict.Put()), user_dict).c_str());
+    }
+    return S_OK;
+  });
+}
 
-HRESULT CVlmTranslation::GetPtrGenDict(uint64_t* gen_dict) { return Out(uint64_t{0}, gen_dict); }
+HRESULT CVlmTranslation::GetPtrGenDict(uint64_t* gen_dict) {
+  return Guarded([&]() -> HRESULT {
+    if (!gen_dict) return E_POINTER;
+    *gen_dict = 0;
+    if (HandleOpen() && EnsureEngine() && engine_.Entry().get_word_dict) {
+      // The address as a number (sign-extended on 32-bit hosts); valid until
+      // the direction changes or CloseTranslate.
+      *gen_dict = static_cast<uint64_t>(
+          static_cast<int64_t>(reinterpret_cast<intptr_t>(engine_.Entry().get_word_dict(handle_))));
+    }
+    return S_OK;
+  });
+}
 
 }  // namespace lingoport

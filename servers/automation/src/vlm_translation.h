@@ -19,7 +19,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "engine_binding.h"
 #include "glosshub/interfaces.h"
 #include "lingoport/interfaces.h"
 #include "platform/component/object.h"
@@ -34,6 +36,8 @@ class CVlmTranslation final
   struct Factories {
     std::function<platform::component::ComPtr<glosshub::ITranslate>()> translator;
     std::function<platform::component::ComPtr<glosshub::ITrdParse>()> parser;
+    // The engine deliverable of the dictionary look-ups.
+    std::string engine = "Qob";
   };
 
   // The sample that chooses a direction ends at this many characters.
@@ -84,8 +88,14 @@ class CVlmTranslation final
   bool ChooseDirection(const std::string& sample);
   std::string NotTranslateMark(int32_t code);
   int32_t TranslateTextBody(const std::string& source, std::string& translation);
+  // Loads the engine library when needed: the installation's folders are
+  // this server's and the calling program's; QobSetDataPath receives the
+  // dictionary folder. False without a library.
+  bool EnsureEngine();
+  std::vector<std::string> SelectedSpecialityPaths();
 
   Factories factories_;
+  EngineBinding engine_;
   IVlmApplication* application_ = nullptr;  // not held
   platform::component::ComPtr<IAppOptions> options_;
   platform::component::ComPtr<glosshub::ITranslate> translator_;

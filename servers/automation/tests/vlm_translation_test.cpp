@@ -6,6 +6,7 @@
 
 #include "app_fixture.h"
 #include "direction_list.h"
+#include "platform/modules/locator.h"
 #include "vlm_translation.h"
 
 namespace lingoport {
@@ -401,15 +402,40 @@ TEST_F(VlmTranslationTest, ANestedCloseEndsTheItemLoopWithoutFreeingTheObject) {
   EXPECT_EQ(BstrToAnsi(out.Get()), "u(a)||");  // the text assembled so far
 }
 
-TEST_F(VlmTranslationTest, WithoutAnEngineLibraryTheLookUpsAreEmpty) {
-  Start();
-  OpenDirection(kEn2Es);
+TEST_F(VlmTranslationTest, LookUpsSkipTheStepsOfMissingEntryPoints) {
+  const auto saved_folders = platform::modules::InstallationFolders();
+  platform::modules::SetInstallationFolders({platform::system::testing::ProgramFolder()});
+  Start("[Qob]\r\nMarkBeg = <\r\n[SelectedSpecialties]\r\nSpEn2EsLaw.dic = Law\r\n");
+  CVlmTranslation::Factories factories{
+      [] { return ComPtr<glosshub::ITranslate>(new FakeTranslate); },
+      [] { return ComPtr<ITrdParse>(new FakeParse); }, "LingoportEngineProbe"};
+  translation_ = ComPtr<CVlmTranslation>(
+      new CVlmTranslation(CLingoportModule::Counts(), std::move(factories)));
+  ASSERT_EQ(translation_->Init(app_object_.Get()), S_OK);
+  translation_->SetDictPath(Text("/d").Get());
   Bstr type, trad;
-  ASSERT_EQ(translation_->FindWordInDict(Text("house").Get(), type.Put(), trad.Put()), S_OK);
-  EXPECT_EQ(BstrToAnsi(type.Get()), "");
   uint64_t dict = 7;
+  // Without an open pair nothing is looked up.
+  ASSERT_EQ(translation_->FindWordInDict(Text("house").Get(), type.Put(), trad.Put()), S_OK);
+  EXPECT_EQ(BstrToAnsi(trad.Get()), "");
   ASSERT_EQ(translation_->GetPtrGenDict(&dict), S_OK);
   EXPECT_EQ(dict, 0u);
+
+  const intptr_t handle = OpenDirection(kEn2Es);
+  ASSERT_EQ(translation_->FindWordInDict(Text("house").Get(), type.Put(), trad.Put()), S_OK);
+  EXPECT_EQ(BstrToAnsi(type.Get()), "N");
+  EXPECT_EQ(BstrToAnsi(trad.Get()), "casa");
+  ASSERT_EQ(translation_->FindWordInDict(Text("tree").Get(), type.Put(), trad.Put()), S_OK);
+  EXPECT_EQ(BstrToAnsi(trad.Get()), "");
+  ASSERT_EQ(translation_->GetPtrGenDict(&dict), S_OK);
+  EXPECT_EQ(dict, static_cast<uint64_t>(handle * 2));
+  ASSERT_EQ(translation_->InitEditDict(), S_OK);
+  platform::modules::Module probe = platform::modules::LoadLocatedModule("LingoportEngineProbe");
+  ASSERT_TRUE(probe.IsLoaded());
+  const auto log = reinterpret_cast<const char* (*)()>(probe.Find("ProbeLog"));
+  ASSERT_NE(log, nullptr);
+  EXPECT_EQ(std::string(log()), "begin 1001 <;end 1001 |;esp /d/SpEn2EsLaw.dic;");
+  platform::modules::SetInstallationFolders(saved_folders);
 }
 
 }  // namespace
