@@ -32,6 +32,8 @@ constexpr int32_t kInfoNotFoundEnd = 3;
 constexpr int32_t kInfoNotTranslateBegin = 6;
 constexpr int32_t kInfoNotTranslateEnd = 7;
 constexpr int32_t kInfoDataFolder = 0;
+// The dialog template of the window shown while a pair opens.
+constexpr uint32_t kPairWindowDialog = 102;
 // Application parameters: the folders of this server and of the program.
 constexpr int32_t kParamServerFolder = 0x8000;
 constexpr int32_t kParamProgramFolder = 0x10000;
@@ -55,10 +57,14 @@ std::string TakeText(HRESULT hr, Bstr& text) {
 }  // namespace
 
 CVlmTranslation::CVlmTranslation(platform::component::ServerModule& module)
-    : CVlmTranslation(module, DefaultFactories()) {}
+    : CVlmTranslation(module, DefaultFactories(), CLingoportApp::Instance()) {}
 
-CVlmTranslation::CVlmTranslation(platform::component::ServerModule& module, Factories factories)
-    : Object(module), factories_(std::move(factories)), engine_(factories_.engine) {}
+CVlmTranslation::CVlmTranslation(platform::component::ServerModule& module, Factories factories,
+                                 CLingoportApp& app)
+    : Object(module),
+      module_app_(app),
+      factories_(std::move(factories)),
+      engine_(factories_.engine) {}
 
 CVlmTranslation::~CVlmTranslation() { Close(); }
 
@@ -170,8 +176,23 @@ intptr_t CVlmTranslation::Open(int32_t trd_lang) {
   }
   open_direction_ = -1;
   ApplyDirection(trd_lang);
+  // The pair window (dialog 102) is up only while the pair opens, which is
+  // slow: the engine loads the pair's data.
+  const platform::ui::UiServices& services = module_app_.Services();
+  intptr_t parent = 0;
+  if (application_) application_->GetParent(&parent);
+  if (parent == 0 && services.windows) parent = services.windows->Foreground();
+  std::unique_ptr<platform::ui::ProgressView> pair_window =
+      services.progress ? services.progress->Create(parent) : nullptr;
+  if (pair_window) {
+    if (const auto catalogue = module_app_.Catalogue())
+      pair_window->SetTitle(catalogue->DialogTitle(kPairWindowDialog));
+  }
   int16_t opened = 0;
-  if (!create() || !Succeeded(translator_->Open(source_, target_, &opened)) || opened == 0) {
+  const bool ok =
+      create() && Succeeded(translator_->Open(source_, target_, &opened)) && opened != 0;
+  pair_window.reset();
+  if (!ok) {
     Close();
     return -1;
   }

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app.h"
 #include "engine_binding.h"
 #include "glosshub/interfaces.h"
 #include "lingoport/interfaces.h"
@@ -44,7 +45,10 @@ class CVlmTranslation final
   static constexpr size_t kSampleLength = 1024;
 
   explicit CVlmTranslation(platform::component::ServerModule& module);
-  CVlmTranslation(platform::component::ServerModule& module, Factories factories);
+  // An object over `factories` whose pair window comes from the services
+  // of `app` (not owned; it outlives the object).
+  CVlmTranslation(platform::component::ServerModule& module, Factories factories,
+                  CLingoportApp& app);
   ~CVlmTranslation() override;
 
   // The class object that creates these objects.
@@ -94,6 +98,7 @@ class CVlmTranslation final
   bool EnsureEngine();
   std::vector<std::string> SelectedSpecialityPaths();
 
+  CLingoportApp& module_app_;
   Factories factories_;
   EngineBinding engine_;
   IVlmApplication* application_ = nullptr;  // not held

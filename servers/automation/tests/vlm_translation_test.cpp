@@ -32,6 +32,7 @@ constexpr HRESULT kNotImpl = platform::component::E_NOTIMPL;
 // What the fakes were asked, in order.
 struct World {
   std::vector<std::string> log;
+  platform::ui::FakeProgressViews* pair_windows = nullptr;
   int translators = 0;
   bool users = true;
   bool opens = true;
@@ -86,6 +87,8 @@ class FakeTranslate final : public Object<glosshub::ITranslate> {
   HRESULT Open(int32_t from, int32_t to, int16_t* ret) override {
     Note("Translate#" + std::to_string(number_) + ".Open " + std::to_string(from) + " " +
          std::to_string(to));
+    const auto& views = g_world->pair_windows->views;
+    if (!views.empty() && !views.back()->destroyed) Note("pair window up");
     *ret = g_world->opens ? -1 : 0;
     return S_OK;
   }
@@ -201,6 +204,7 @@ class VlmTranslationTest : public AppFixture {
  protected:
   VlmTranslationTest() {
     g_world = &world_;
+    world_.pair_windows = &services_.progress;
     // The options object is the server's own.
     Register(CLSID_AppOptions, Built("liblingoport.so"));
   }
@@ -218,7 +222,7 @@ class VlmTranslationTest : public AppFixture {
         [] { return ComPtr<glosshub::ITranslate>(new FakeTranslate); },
         [] { return ComPtr<ITrdParse>(new FakeParse); }};
     translation_ = ComPtr<CVlmTranslation>(
-        new CVlmTranslation(CLingoportModule::Counts(), std::move(factories)));
+        new CVlmTranslation(CLingoportModule::Counts(), std::move(factories), app_));
     ASSERT_EQ(translation_->Init(app_object_.Get()), S_OK);
     world_.log.clear();
     Log().calls.clear();
@@ -259,6 +263,9 @@ TEST_F(VlmTranslationTest, OpensOnceAndReplacesTheTranslatorForANewDirection) {
   EXPECT_EQ(OpenDirection(kEn2Es), first);
   EXPECT_EQ(world_.translators, 1);
   EXPECT_EQ(OpenDirection(kEs2En), 1002);
+  EXPECT_EQ(LogOf("pair window").size(), 2u);  // up during each open
+  ASSERT_EQ(services_.progress.views.size(), 2u);
+  EXPECT_TRUE(services_.progress.views.back()->destroyed);
   EXPECT_EQ(LogOf("Translate#"),
             (std::vector<std::string>{"Translate#1 made", "Translate#1.Open 1 0",
                                       "Translate#1.Close", "Translate#2 made",
@@ -410,7 +417,7 @@ TEST_F(VlmTranslationTest, LookUpsSkipTheStepsOfMissingEntryPoints) {
       [] { return ComPtr<glosshub::ITranslate>(new FakeTranslate); },
       [] { return ComPtr<ITrdParse>(new FakeParse); }, "LingoportEngineProbe"};
   translation_ = ComPtr<CVlmTranslation>(
-      new CVlmTranslation(CLingoportModule::Counts(), std::move(factories)));
+      new CVlmTranslation(CLingoportModule::Counts(), std::move(factories), app_));
   ASSERT_EQ(translation_->Init(app_object_.Get()), S_OK);
   translation_->SetDictPath(Text("/d").Get());
   Bstr type, trad;
