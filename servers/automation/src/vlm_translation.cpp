@@ -512,7 +512,8 @@ HRESULT CVlmTranslation::InitEditDict() {
       if (e.set_begin_nf_mark) e.set_begin_nf_mark(handle_, BstrToAnsi(begin.Get()).c_str());
       if (e.set_end_nf_mark) e.set_end_nf_mark(handle_, BstrToAnsi(end.Get()).c_str());
     }
-    if (e.set_begin_nt_mark) e.set_begin_nt_mark(handle_, NotTranslateMark(kOptNTBeginMark).c_str());
+    if (e.set_begin_nt_mark)
+      e.set_begin_nt_mark(handle_, NotTranslateMark(kOptNTBeginMark).c_str());
     if (e.set_end_nt_mark) e.set_end_nt_mark(handle_, NotTranslateMark(kOptNTEndMark).c_str());
     if (e.dic_clear_esps) e.dic_clear_esps(handle_);
     for (const std::string& path : SelectedSpecialityPaths()) {
@@ -521,8 +522,8 @@ HRESULT CVlmTranslation::InitEditDict() {
     }
     if (e.dic_set_user) {
       Bstr user_dict;
-      e.dic_set_user(handle_,
-                     TakeText(options_->GetUserDict(direction_, user_dict.Put()), user_dict).c_str());
+      const std::string file = TakeText(options_->GetUserDict(direction_, user_dict.Put()), user_dict);
+      e.dic_set_user(handle_, file.c_str());
     }
     return S_OK;
   });

@@ -133,12 +133,14 @@ class FakeUserInterface final : public Companion<IUserInterface> {
     *hwnd = 0;
     return S_OK;
   }
-  HRESULT SetParent(intptr_t hwnd) override { return Logged("UI.SetParent " + std::to_string(hwnd)); }
+  HRESULT SetParent(intptr_t hwnd) override {
+    return Logged("UI.SetParent " + std::to_string(hwnd));
+  }
   HRESULT RestoreParent() override { return Logged("UI.RestoreParent"); }
   HRESULT SetParentForeground() override { return E_NOTIMPL; }
   HRESULT SetCaptionAndTitle(BSTR, BSTR) override { return E_NOTIMPL; }
   HRESULT SetCaption(int32_t) override { return E_NOTIMPL; }
-  HRESULT LoadString(int32_t id, BSTR* ret) override {
+  HRESULT LoadString(int32_t /*id*/, BSTR* ret) override {
     // Needs the application object.
     if (!app_) return E_FAIL;
     return app_->GetParamStr(0x2000, ret);
@@ -186,7 +188,7 @@ class FakeLanguage final : public Companion<IVlmLanguage> {
     app_ = application;
     return S_OK;
   }
-  HRESULT GetTextLanguage(BSTR text, int32_t* txt_lang) override {
+  HRESULT GetTextLanguage(BSTR /*text*/, int32_t* txt_lang) override {
     if (!app_) return E_FAIL;
     *txt_lang = 3;
     return S_OK;
