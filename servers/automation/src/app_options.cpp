@@ -178,9 +178,9 @@ HRESULT CAppOptions::Init(IVlmApplication* application) {
     const std::string valid = Read("Qob", "ValidTrdLanguages");
     installed_only_ = valid_lang_mode_ >= 0 ? valid_lang_mode_ != 0
                                             : EqualsNoCase(valid, "INSTALLED");
-    direction_list_ = valid.empty() || EqualsNoCase(valid, "INSTALLED") || EqualsNoCase(valid, "ALL")
-                          ? CatalogueString(kStringDirections)
-                          : valid;
+    const bool whole_list =
+        valid.empty() || EqualsNoCase(valid, "INSTALLED") || EqualsNoCase(valid, "ALL");
+    direction_list_ = whole_list ? CatalogueString(kStringDirections) : valid;
 
     const auto catalogue = module_app_.Catalogue();
     for (uint32_t n = 0; catalogue && n < kListLimit; ++n) {
@@ -194,7 +194,8 @@ HRESULT CAppOptions::Init(IVlmApplication* application) {
         ParseDirectionList(direction_list_, static_cast<int32_t>(text_languages_.size()));
     std::vector<std::string> listed_names;
     listed_names.reserve(listed.size());
-    for (int32_t trd_lang : listed) listed_names.push_back(FormatDirection(kDictionaryPattern, trd_lang));
+    for (int32_t trd_lang : listed)
+      listed_names.push_back(FormatDirection(kDictionaryPattern, trd_lang));
 
     dict_path_ = FindDictionaryFolder(listed_names);
     user_root_ = Read("Qob", "UserRootDir");
@@ -214,10 +215,10 @@ HRESULT CAppOptions::Init(IVlmApplication* application) {
 std::string CAppOptions::FindDictionaryFolder(const std::vector<std::string>& listed_names) const {
   const auto count = [&](const std::string& folder) {
     if (folder.empty()) return 0;
-    return static_cast<int>(std::count_if(listed_names.begin(), listed_names.end(),
-                                          [&](const std::string& name) {
-                                            return common::FileExists(common::MakePath(folder, name));
-                                          }));
+    const auto present = [&](const std::string& name) {
+      return common::FileExists(common::MakePath(folder, name));
+    };
+    return static_cast<int>(std::count_if(listed_names.begin(), listed_names.end(), present));
   };
   std::string fallback;
   std::string result;
@@ -429,8 +430,9 @@ std::string CAppOptions::Acronym(int32_t txt_lang) const {
   const std::vector<std::string> pieces =
       SplitOptionText(Read("Options", "Flags"), " .,;:-", false);
   std::string acronym;
-  if (static_cast<size_t>(txt_lang) < pieces.size() && pieces[static_cast<size_t>(txt_lang)].size() > 1)
-    acronym = pieces[static_cast<size_t>(txt_lang)];
+  const auto position = static_cast<size_t>(txt_lang);
+  if (position < pieces.size() && pieces[position].size() > 1)
+    acronym = pieces[position];
   else
     acronym = std::string(LangAcronymOf(static_cast<uint32_t>(txt_lang)));
   for (char& c : acronym) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -35,7 +35,8 @@ std::string Lower(std::string_view text) {
 }
 
 bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
-  return text.size() >= suffix.size() && EqualsNoCase(text.substr(text.size() - suffix.size()), suffix);
+  return text.size() >= suffix.size() &&
+         EqualsNoCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
 std::string TrimBlanks(std::string_view text) {
@@ -52,7 +53,8 @@ std::vector<std::string> SpecialityFiles(const std::string& folder, std::string_
   std::vector<std::string> names;
   std::error_code ec;
   if (folder.empty()) return names;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+  std::filesystem::directory_iterator it(folder, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
     std::error_code type_ec;
     if (!it->is_regular_file(type_ec)) continue;
     const std::string name = it->path().filename().string();
@@ -187,11 +189,10 @@ HRESULT CAppOptions::DeleteAllSelSpecialty(int32_t trd_lang) {
     for (const auto& [variable, value] : Variables("SelectedSpecialties")) {
       if (StartsWithNoCase(variable, prefix)) doomed.push_back(variable);
     }
-    const platform::component::Bstr section = platform::component::Bstr::FromAnsi("SelectedSpecialties");
-    for (const std::string& variable : doomed) {
-      settings_->DeleteSettingsVariable(section.Get(),
-                                        platform::component::Bstr::FromAnsi(variable).Get());
-    }
+    using platform::component::Bstr;
+    const Bstr section = Bstr::FromAnsi("SelectedSpecialties");
+    for (const std::string& variable : doomed)
+      settings_->DeleteSettingsVariable(section.Get(), Bstr::FromAnsi(variable).Get());
     selected_.clear();
     return S_OK;
   });

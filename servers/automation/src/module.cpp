@@ -7,6 +7,7 @@
 #include "type_library.h"
 #include "vlm_language.h"
 #include "vlm_application.h"
+#include "vlm_translation.h"
 
 namespace lingoport {
 namespace {
@@ -30,7 +31,7 @@ constexpr LingoportClass kClasses[] = {
     {"VlmLanguage", CLSID_VlmLanguage, "IVlmLanguage", IVlmLanguage::kIid, "CVlmLanguage", 1012,
      &CVlmLanguage::ClassObject},
     {"VlmTranslation", CLSID_VlmTranslation, "IVlmTranslation", IVlmTranslation::kIid,
-     "CVlmTranslation", 1013, nullptr},
+     "CVlmTranslation", 1013, &CVlmTranslation::ClassObject},
     {"VlmApplication", CLSID_VlmApplication, "IVlmApplication", IVlmApplication::kIid,
      "CVlmApplication", 1015, &CVlmApplication::ClassObject},
     {"VlmWebTranslation", CLSID_VlmWebTranslation, "IVlmWebTranslation",

@@ -369,7 +369,8 @@ TEST_F(AppOptionsTest, NamesPathsAndAddresses) {
   Bstr text;
   ASSERT_EQ(options_->GetUserDict(kEn2Es, text.Put()), S_OK);
   EXPECT_EQ(BstrToAnsi(text.Get()), "/users/me/UserEn2Es.dic");
-  ASSERT_EQ(options_->FormatLangCode(Text("%s2%s-%d.dic").Get(), MakeTrdLang(5, 9), text.Put()), S_OK);
+  ASSERT_EQ(options_->FormatLangCode(Text("%s2%s-%d.dic").Get(), MakeTrdLang(5, 9), text.Put()),
+            S_OK);
   EXPECT_EQ(BstrToAnsi(text.Get()), "Pt2Xx-%d.dic");
   ASSERT_EQ(options_->GetUrlDownloadDicts(text.Put()), S_OK);
   EXPECT_EQ(BstrToAnsi(text.Get()), "https://www.example.com/DTransDict.aspx");

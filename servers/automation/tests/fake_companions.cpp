@@ -117,6 +117,11 @@ class FakeOptions final : public Companion<IAppOptions> {
 };
 
 class FakeUserInterface final : public Companion<IUserInterface> {
+  static HRESULT Logged(std::string call) {
+    Log().calls.push_back(std::move(call));
+    return S_OK;
+  }
+
  public:
   explicit FakeUserInterface(ServerModule& module) : Companion(module) { ++Log().ui_made; }
 
@@ -124,13 +129,18 @@ class FakeUserInterface final : public Companion<IUserInterface> {
     app_ = application;
     return S_OK;
   }
-  HRESULT GetParent(intptr_t*) override { return E_NOTIMPL; }
-  HRESULT SetParent(intptr_t) override { return E_NOTIMPL; }
-  HRESULT RestoreParent() override { return E_NOTIMPL; }
+  HRESULT GetParent(intptr_t* hwnd) override {
+    *hwnd = 0;
+    return S_OK;
+  }
+  HRESULT SetParent(intptr_t hwnd) override {
+    return Logged("UI.SetParent " + std::to_string(hwnd));
+  }
+  HRESULT RestoreParent() override { return Logged("UI.RestoreParent"); }
   HRESULT SetParentForeground() override { return E_NOTIMPL; }
   HRESULT SetCaptionAndTitle(BSTR, BSTR) override { return E_NOTIMPL; }
   HRESULT SetCaption(int32_t) override { return E_NOTIMPL; }
-  HRESULT LoadString(int32_t id, BSTR* ret) override {
+  HRESULT LoadString(int32_t /*id*/, BSTR* ret) override {
     // Needs the application object.
     if (!app_) return E_FAIL;
     return app_->GetParamStr(0x2000, ret);
@@ -139,14 +149,25 @@ class FakeUserInterface final : public Companion<IUserInterface> {
   HRESULT AfxMessageBoxStr(BSTR, int32_t, int32_t*) override { return E_NOTIMPL; }
   HRESULT SetProgressStatus(int32_t) override { return E_NOTIMPL; }
   HRESULT SetProgressWindow(intptr_t, int32_t, int32_t, int32_t) override { return E_NOTIMPL; }
-  HRESULT ShowDlgProgress() override { return E_NOTIMPL; }
-  HRESULT GetProgressHWnd(intptr_t*) override { return E_NOTIMPL; }
-  HRESULT SetProgressRange(int32_t) override { return E_NOTIMPL; }
-  HRESULT SetProgressPos(int32_t) override { return E_NOTIMPL; }
+  HRESULT ShowDlgProgress() override { return Logged("UI.ShowDlgProgress"); }
+  HRESULT GetProgressHWnd(intptr_t* hwnd) override {
+    *hwnd = 77;
+    return S_OK;
+  }
+  HRESULT SetProgressRange(int32_t range) override {
+    return Logged("UI.SetProgressRange " + std::to_string(range));
+  }
+  HRESULT SetProgressPos(int32_t pos) override {
+    return Logged("UI.SetProgressPos " + std::to_string(pos));
+  }
   HRESULT SetProgressTitle(BSTR) override { return E_NOTIMPL; }
   HRESULT SetCancelled(int32_t) override { return E_NOTIMPL; }
-  HRESULT IsCancelled(int32_t*) override { return E_NOTIMPL; }
-  HRESULT EndDlgProgress() override { return E_NOTIMPL; }
+  HRESULT IsCancelled(int32_t* cancel) override {
+    if (Log().on_poll) Log().on_poll();
+    *cancel = Log().cancelled ? 1 : 0;
+    return S_OK;
+  }
+  HRESULT EndDlgProgress() override { return Logged("UI.EndDlgProgress"); }
   HRESULT SetDlgAboutData(int32_t, BSTR) override { return E_NOTIMPL; }
   HRESULT ShowDlgAbout() override { return E_NOTIMPL; }
   HRESULT ShowDlgOptions(int32_t) override { return E_NOTIMPL; }
@@ -167,13 +188,17 @@ class FakeLanguage final : public Companion<IVlmLanguage> {
     app_ = application;
     return S_OK;
   }
-  HRESULT GetTextLanguage(BSTR text, int32_t* txt_lang) override {
+  HRESULT GetTextLanguage(BSTR /*text*/, int32_t* txt_lang) override {
     if (!app_) return E_FAIL;
     *txt_lang = 3;
     return S_OK;
   }
   HRESULT GetTrdLanguage(BSTR, int32_t*) override { return E_NOTIMPL; }
-  HRESULT SelTrdLanguage(BSTR, int32_t*) override { return E_NOTIMPL; }
+  HRESULT SelTrdLanguage(BSTR text, int32_t* trd_lang) override {
+    Log().selection_texts.push_back(BstrToAnsi(text));
+    *trd_lang = Log().selection;
+    return S_OK;
+  }
   HRESULT SetSelLangDialog(int32_t) override { return E_NOTIMPL; }
 };
 

@@ -7,6 +7,7 @@
 // later in the process.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,6 +34,12 @@ struct FakeCompanionLog {
   std::optional<int32_t> translation_trd_lang;
   // Calls that change something, as "Object.Method arguments".
   std::vector<std::string> calls;
+  // What the language object's SelTrdLanguage answers, and the texts asked.
+  int32_t selection = -1;
+  std::vector<std::string> selection_texts;
+  // Each IsCancelled poll runs `on_poll` (when set) and answers `cancelled`.
+  bool cancelled = false;
+  std::function<void()> on_poll;
 };
 
 }  // namespace lingoport::testing

@@ -125,7 +125,7 @@ TEST_F(LingoportRegistrationTest, ProgIdsResolveAndUnbuiltClassesAreNotAvailable
   ASSERT_EQ(ClsidFromProgId("Lingoport.VlmApplication", clsid), S_OK);
   EXPECT_EQ(clsid, CLSID_VlmApplication);
   const std::set<std::string> built = {"AppOptions", "AppSettings", "VlmApplication",
-                                       "VlmLanguage"};
+                                       "VlmLanguage", "VlmTranslation"};
   for (const ClassRow& r : kRows) {
     IUnknown* object = nullptr;
     ASSERT_EQ(ClsidFromProgId(std::string("Lingoport.") + r.name + ".1", clsid), S_OK);

@@ -1,0 +1,76 @@
+#include "platform/modules/locator.h"
+
+#include <dlfcn.h>
+#include <link.h>
+#include <sys/stat.h>
+
+#include <mutex>
+
+namespace platform::modules {
+namespace {
+
+std::mutex g_mutex;
+std::vector<std::string>& Folders() {
+  static std::vector<std::string> folders;
+  return folders;
+}
+
+bool IsFile(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The first installation folder holding `file_name`.
+std::string InFolders(std::string_view file_name) {
+  if (file_name.empty() || file_name.find('/') != std::string_view::npos) return {};
+  std::lock_guard lock(g_mutex);
+  for (const std::string& folder : Folders()) {
+    std::string path = folder;
+    if (path.back() != '/') path.push_back('/');
+    path += file_name;
+    if (IsFile(path)) return path;
+  }
+  return {};
+}
+
+// The file of a library of that name already loaded in the process.
+std::string LoadedFile(const std::string& file_name) {
+  // RTLD_NOLOAD never loads: it only finds a library already in the process.
+  void* handle = ::dlopen(file_name.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+  if (!handle) return {};
+  std::string path;
+  struct link_map* map = nullptr;
+  if (::dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 && map && map->l_name && map->l_name[0] == '/')
+    path = map->l_name;
+  ::dlclose(handle);
+  return path;
+}
+
+}  // namespace
+
+void SetInstallationFolders(std::vector<std::string> folders) {
+  std::erase_if(folders, [](const std::string& f) { return f.empty() || f.front() != '/'; });
+  std::lock_guard lock(g_mutex);
+  Folders() = std::move(folders);
+}
+
+std::vector<std::string> InstallationFolders() {
+  std::lock_guard lock(g_mutex);
+  return Folders();
+}
+
+std::string LocateModule(std::string_view name) {
+  if (name.empty() || name.find('/') != std::string_view::npos) return {};
+  const std::string file_name = ModuleFileName(name);
+  if (std::string loaded = LoadedFile(file_name); !loaded.empty()) return loaded;
+  return InFolders(file_name);
+}
+
+std::string LocateProgram(std::string_view file_name) { return InFolders(file_name); }
+
+Module LoadLocatedModule(std::string_view name) {
+  const std::string path = LocateModule(name);
+  return path.empty() ? Module() : Module::LoadFile(path);
+}
+
+}  // namespace platform::modules
