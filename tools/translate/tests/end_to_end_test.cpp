@@ -125,7 +125,7 @@ const Case kCases[] = {
     {"Es2En", "deshacer", "make", "", ""},
     // Sentence punctuation is split wherever it stands; quotes, hyphens,
     // currency and decimal commas keep the spacing of the source.
-    {"En2Es", "The dog is big. The cat is small.", "El perro es grande. el gato es peque\xF1o.",
+    {"En2Es", "The dog is big. The cat is small.", "El perro es grande. El gato es peque\xF1o.",
      "", ""},
     {"En2Es", "The dog is big. ", "El perro es grande.", "", ""},
     {"En2Es", "the house\x85", "la casa\x85", "", ""},
@@ -134,7 +134,7 @@ const Case kCases[] = {
     {"En2Es", "he said \"hello\" to me", "\xE9l decir \"hola\" a me", "", ""},
     {"En2Es", "well-known", "bien-saber", "", ""},
     {"En2Es", "the dog - the cat", "el perro - el gato", "", ""},
-    {"Es2En", "El perro es grande. El gato es peque\xF1o.", "The dog is big. the cat is small.",
+    {"Es2En", "El perro es grande. El gato es peque\xF1o.", "The dog is big. The cat is small.",
      "", ""},
     {"Es2En", "cuesta 3,5 euros", "costs 3,5 euros", "", ""},
     // The directions of Italian, French and German.
