@@ -29,4 +29,11 @@ KEYWORD("$SS$") {
       #2 { NEWPOS = 1 GENDER = 1 NUMBER = 1 DECLINATION = NOMINATIVE ATYPE = ANULL }
     }
   }
+  // An article before a noun alone declines as the subject's does.
+  MATCH(TYPE(RD) + KWRD("$SS$")) {
+    ACTION { #1 { DECLINATION = NOMINATIVE ATYPE = ADEFINITE } }
+  }
+  MATCH(TYPE(RI) + KWRD("$SS$")) {
+    ACTION { #1 { DECLINATION = NOMINATIVE ATYPE = AINDEFINITE } }
+  }
 }

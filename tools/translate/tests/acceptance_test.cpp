@@ -55,17 +55,8 @@ std::vector<Row> ReadTable() {
 
 // Rows the bundled data does not reach yet, by pair and source; each one
 // is still translated, and the test fails once it matches, so the list only
-// ever shrinks.
-// - "sono" and "sind" (one form for two persons of a tense) are not reduced
-//   to their verbs, so the verb stays untranslated and the predicate
-//   adjective finds no verb to agree across;
-// - the German article inside a phrase keeps the feminine of "die".
-const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
-    {"It2Es", "Le case bianche sono grandi."},
-    {"It2De", "La casa bianca \xC3\xA8 grande."},
-    {"It2De", "Le case bianche sono grandi."},
-    {"De2It", "Die wei\xC3\x9F" "en H\xC3\xA4user sind gro\xC3\x9F."},
-};
+// ever shrinks. Every row matches now.
+const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {};
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
   const EngineText in = ToEngineText(utf8);
