@@ -27,6 +27,29 @@ for pair in En2Es Es2En; do
   "$translate" -i "$sample" "$pair" | paste -d '\n' "$sample" - | sed '2~2s/^/   -> /'
 done
 
+# The acceptance table: every row translated, one run per direction, beside
+# the translation it should get; "!!" marks a row that differs.
+table=data/samples/acceptance.tsv
+rows_dir="$build/acceptance"
+mkdir -p "$rows_dir"
+echo
+echo "== acceptance: $table"
+matching=0
+total=0
+for pair in $(tail -n +2 "$table" | cut -f1 | awk '!seen[$0]++'); do
+  awk -F'\t' -v p="$pair" 'NR > 1 && $1 == p' "$table" >"$rows_dir/rows"
+  cut -f2 "$rows_dir/rows" >"$rows_dir/source"
+  cut -f3 "$rows_dir/rows" >"$rows_dir/expected"
+  "$translate" -i "$rows_dir/source" -o "$rows_dir/got" "$pair"
+  while IFS=$'\t' read -r source got expected; do
+    total=$((total + 1))
+    mark="  "
+    if [ "$got" = "$expected" ]; then matching=$((matching + 1)); else mark="!!"; fi
+    printf '%s %s: %s\n     -> %s\n     expected %s\n' "$mark" "$pair" "$source" "$got" "$expected"
+  done < <(paste "$rows_dir/source" "$rows_dir/got" "$rows_dir/expected")
+done
+echo "$matching of $total rows match"
+
 # Documents through the component servers of the staged installation
 # (<build>/stage, laid out by the build): the DOCX letter converted by
 # Papyrin, the HTML page and a plain text, each parsed by Glosshub.TrdParse

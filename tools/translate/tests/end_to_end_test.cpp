@@ -54,8 +54,8 @@ const Case kCases[] = {
     {"En2Es", "the house", "la casa", "", ""},
     // A word typed "SS,AA" reaches its entry's choice with one type.
     {"En2Es", "the light", "la luz", "", ""},
-    {"En2Es", "the big dog and the small cat", "el grande perro y el peque\xF1o gato", "", ""},
-    {"En2Es", "my mother has a blue car", "mi madre tiene un azul coche", "", ""},
+    {"En2Es", "the big dog and the small cat", "el perro grande y el gato peque\xF1o", "", ""},
+    {"En2Es", "my mother has a blue car", "mi madre tiene un coche azul", "", ""},
     // Inflected forms through their roots.
     {"En2Es", "the dogs eat the books", "los perros comen los libros", "", ""},
     // Stage 17: the verb before a word of the two-verb list is "estar".
@@ -77,7 +77,7 @@ const Case kCases[] = {
     {"En2Es", "xyzzy plugh frobozz", "xyzzy plugh frobozz", "", ""},
     {"Es2En", "la casa", "the house", "", ""},
     {"Es2En", "el libro y la mesa", "the book and the table", "", ""},
-    {"Es2En", "un coche rojo", "a car red", "", ""},
+    {"Es2En", "un coche rojo", "a red car", "", ""},
     {"Es2En", "los ni\xF1os juegan", "the children play", "", ""},
     {"Es2En", "ella est\xE1 cansada", "she is tired", "", ""},
     {"Es2En", "", "", "", ""},
@@ -112,7 +112,7 @@ const Case kCases[] = {
     {"En2Es", "The DOG is big.", "El PERRO es grande.", "", ""},
     {"En2Es", "the NATO house", "el NATO casa", "", ""},
     {"En2Es", "the iPod", "el iPod", "", ""},
-    {"En2Es", "the big mild dog", "el grande mild perro", "", ""},
+    {"En2Es", "the big mild dog", "el mild grande perro", "", ""},
     // A sentence the engine gives up on comes back exactly as given: not
     // rewritten by the contractions, with the caller's edge marks.
     {"En2Es", "xyzzy can't plugh frobozz.", "xyzzy can't plugh frobozz.", "", ""},
@@ -121,7 +121,7 @@ const Case kCases[] = {
     {"En2Es", "the cat [don't] eat [can't] go", "el gato don't comer can't ir", "", ""},
     {"En2Es", "don't] eat [can't] go", "hacer no] comer can't ir", "", ""},
     // A word found through the source language's prefix rules is translated.
-    {"En2Es", "the unhappy dog", "el feliz perro", "", ""},
+    {"En2Es", "the unhappy dog", "el perro feliz", "", ""},
     {"Es2En", "deshacer", "make", "", ""},
     // Sentence punctuation is split wherever it stands; quotes, hyphens,
     // currency and decimal commas keep the spacing of the source.
@@ -155,10 +155,10 @@ const Case kCases[] = {
     {"De2It", "anzufangen", "cominciare", "", ""},
     // A separated verb particle before the clause end joins its verb;
     // alone, the verb is the simple one.
-    {"De2It", "Er f\xE4ngt morgen an.", "Lui cominciare domani.", "", ""},
-    {"De2It", "Er kommt morgen an.", "Lui arrivare domani.", "", ""},
-    {"De2It", "Er kommt morgen.", "Lui venire domani.", "", ""},
-    {"De2It", "Er f\xE4ngt den Hund an.", "Lui cominciare gli cane.", "", ""},
+    {"De2It", "Er f\xE4ngt morgen an.", "Lui comincia domani.", "", ""},
+    {"De2It", "Er kommt morgen an.", "Lui arriva domani.", "", ""},
+    {"De2It", "Er kommt morgen.", "Lui viene domani.", "", ""},
+    {"De2It", "Er f\xE4ngt den Hund an.", "Lui comincia gli cane.", "", ""},
     // Elision and contraction in the source, and put back in the target.
     {"It2Es", "l'uomo mangia il pane dell'anno", "el hombre come el pan de el a\xF1o", "", ""},
     {"Fr2Es", "c'est l'homme qu'il voit", "este es el hombre que \xE9l ve", "", ""},

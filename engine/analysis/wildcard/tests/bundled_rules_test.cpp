@@ -129,5 +129,41 @@ TEST_F(BundledRules, CommandPhraseReordersThreeWords) {
   EXPECT_LT(runs, the) << out;
 }
 
+// Word order and agreement come from the bundled rule files, not from
+// code: the same data built without any rule file (language and pair
+// folders) translates in the source's order, and the adjective keeps its
+// own gender.
+TEST(BundledData, WithoutRuleFilesComesOutInSourceOrder) {
+  const fs::path root = fs::temp_directory_path() / ("qob_no_rules_" + std::to_string(getpid()));
+  fs::remove_all(root);
+  const fs::path source = root / "src";
+  const fs::path output = root / "data";
+  fs::create_directories(source);
+  fs::copy(fs::path(QOB_TEST_BINARY_DIR) / "data", output, fs::copy_options::recursive);
+  for (const char* folder : {"en", "es", "en2es"}) {
+    fs::create_directories(source / folder);
+    for (const auto& file : fs::directory_iterator(fs::path(QOB_TEST_SOURCE_DIR) / "data" / folder)) {
+      if (file.path().extension() != ".cmd") fs::copy(file.path(), source / folder);
+    }
+  }
+  databuilder::DataBuilder builder(source.string(), output.string());
+  ASSERT_TRUE(builder.BuildLanguage("En") && builder.BuildPair("En2Es"));
+
+  QobSetDataPath(output.string().c_str());
+  const intptr_t pair = QobOpenTranslate("1");  // En2Es
+  ASSERT_NE(pair, -1);
+  ASSERT_NE(pair, 0);
+  const intptr_t user = QobOpenUser(pair);
+  ASSERT_NE(user, 0);
+  QobSetUserSentence(user, "The white house is big.", 0);
+  QobTranslateUserSentence(user, 0);
+  const char* out = QobGetUserSentence(user);
+  EXPECT_STREQ(out ? out : "", "El blanco casa es grande.");
+  QobCloseUser(user);
+  QobCloseTranslate(pair);
+  QobSetDataPath(nullptr);
+  fs::remove_all(root);
+}
+
 }  // namespace
 }  // namespace qob

@@ -1,0 +1,110 @@
+// The acceptance table (data/samples/acceptance.tsv): every row translated
+// through the engine's exported functions with the bundled data, as the
+// main job translates it. Each row that differs is named with what it gave.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "qob_translate/edge_text.h"
+#include "qob_translate/session.h"
+
+namespace qob::tools {
+namespace {
+
+struct Row {
+  int line = 0;
+  std::string pair, source, expected;  // UTF-8
+};
+
+std::string TablePath() { return std::string(QOB_TEST_SOURCE_DIR) + "/data/samples/acceptance.tsv"; }
+
+// The rows of the table: a header line, then pair, source and expected
+// translation, separated by tabs. A malformed line is a failure of its own.
+std::vector<Row> ReadTable() {
+  std::ifstream in(TablePath(), std::ios::binary);
+  EXPECT_TRUE(in) << TablePath();
+  std::vector<Row> rows;
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (number == 1) {
+      EXPECT_EQ(line, "pair\tsource\texpected") << "header of " << TablePath();
+      continue;
+    }
+    std::vector<std::string> fields;
+    std::stringstream split(line);
+    for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+    if (fields.size() != 3 || fields[1].empty() || fields[2].empty()) {
+      ADD_FAILURE() << TablePath() << ":" << number << ": not pair, source and expected";
+      continue;
+    }
+    rows.push_back({number, fields[0], fields[1], fields[2]});
+  }
+  return rows;
+}
+
+// Rows the bundled data does not reach yet, by pair and source; each one
+// is still translated, and the test fails once it matches, so the list only
+// ever shrinks. Every row matches now.
+const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {};
+
+std::string Translate(TranslationSession& session, const std::string& utf8) {
+  const EngineText in = ToEngineText(utf8);
+  return FromEngineText(session.Translate(in.text), in.held);
+}
+
+TEST(AcceptanceTable, EveryRowTranslatesAsExpected) {
+  const std::vector<Row> rows = ReadTable();
+  ASSERT_FALSE(rows.empty());
+  std::map<std::string, std::unique_ptr<TranslationSession>> sessions;
+  int matching = 0;
+  for (const Row& row : rows) {
+    std::string source, target;
+    ASSERT_TRUE(ParsePairName(row.pair, source, target)) << "line " << row.line << ": " << row.pair;
+    auto& session = sessions[row.pair];
+    if (!session) {
+      std::string error;
+      session = TranslationSession::Open(std::string(QOB_TEST_BINARY_DIR) + "/data", source,
+                                         target, &error);
+      ASSERT_NE(session, nullptr) << row.pair << ": " << error;
+    }
+    const std::string got = Translate(*session, row.source);
+    const bool known = kKnownToDiffer.count({row.pair, row.source}) > 0;
+    if (got == row.expected) {
+      ++matching;
+      EXPECT_FALSE(known) << "line " << row.line << " " << row.pair << " \"" << row.source
+                          << "\" matches now: take it off the known list";
+    } else if (!known) {
+      ADD_FAILURE() << "line " << row.line << " " << row.pair << " \"" << row.source
+                    << "\"\n  gives    \"" << got << "\"\n  expected \"" << row.expected << "\"";
+    }
+  }
+  std::cout << matching << " of " << rows.size() << " rows match\n";
+}
+
+// Every couple stands in both directions: the row of a pair Xx2Yy has its
+// mirror in Yy2Xx, so that each direction is measured on the same sentences.
+TEST(AcceptanceTable, EveryRowHasItsMirror) {
+  const std::vector<Row> rows = ReadTable();
+  std::set<std::tuple<std::string, std::string, std::string>> all;
+  for (const Row& row : rows) all.insert({row.pair, row.source, row.expected});
+  for (const Row& row : rows) {
+    const std::string mirror = row.pair.substr(3, 2) + "2" + row.pair.substr(0, 2);
+    EXPECT_TRUE(all.count({mirror, row.expected, row.source}))
+        << "line " << row.line << " " << row.pair << " \"" << row.source << "\" has no " << mirror
+        << " row";
+  }
+}
+
+}  // namespace
+}  // namespace qob::tools
