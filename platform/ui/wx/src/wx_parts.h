@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/catalogue.h"
 #include "platform/ui/services.h"
 
 class wxTaskBarIcon;
@@ -94,6 +95,22 @@ class Help final : public HelpService {
  private:
   WindowTable& windows_;
   std::vector<wxWeakRef<wxTipWindow>> popups_;
+};
+
+// The progress windows; dialogs 101 and 102 come from the catalogue, and
+// without it (or without the dialog) none is shown.
+class ProgressViews final : public ProgressViewFactory {
+ public:
+  explicit ProgressViews(WindowTable& windows) : windows_(windows) {}
+  void SetCatalogue(CatalogueRef catalogue) { catalogue_ = std::move(catalogue); }
+  std::unique_ptr<ProgressView> Create(WindowId parent) override;
+  std::unique_ptr<ProgressView> CreateInClient(WindowId client,
+                                               const ProgressControls& controls) override;
+  std::unique_ptr<ProgressView> CreatePairWindow(WindowId parent) override;
+
+ private:
+  WindowTable& windows_;
+  CatalogueRef catalogue_;
 };
 
 // A picture from PNG bytes; false for anything else.

@@ -26,7 +26,7 @@ struct WxServices::Impl {
   wx::Tray tray{windows};
   wx::Help help{windows};
   DialogRegistry dialogs;
-  NoProgressViews progress;
+  wx::ProgressViews progress{windows};
   UrlOpener url_opener{ProcessLauncher()};
   UiServices services{&message_box, &url_opener, &ProcessLauncher(), &dialogs, &progress,
                       &help,        &windows,    &clipboard,         &tray};
@@ -43,6 +43,10 @@ WxServices::~WxServices() = default;
 const UiServices& WxServices::services() const { return impl_->services; }
 
 DialogRegistry& WxServices::dialogs() { return impl_->dialogs; }
+
+void WxServices::SetCatalogue(CatalogueRef catalogue) {
+  impl_->progress.SetCatalogue(std::move(catalogue));
+}
 
 WindowId WxServices::IdOf(wxWindow* window) { return impl_->windows.IdOf(window); }
 

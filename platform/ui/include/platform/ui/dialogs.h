@@ -57,18 +57,31 @@ class PLATFORM_API DialogRegistry final : public DialogFactory {
   std::map<std::string, Maker, std::less<>> makers_;
 };
 
-// A progress window: a title, a bar in percent, and the user's cancel
-// request, which the running work polls.
+// A progress window: a caption, a title, a bar in percent, and the user's
+// cancel request, which the running work polls. A view never pumps
+// messages: its owner does, once the view is up to date.
 class ProgressView {
  public:
   virtual ~ProgressView() = default;
+  // The window that holds the controls (the dialog, or the client window).
   virtual WindowId Window() const = 0;
   virtual void SetTitle(std::string_view title) = 0;
-  // 0 to 100.
+  // 0 to 100; the percent text shows it as a plain number.
   virtual void SetPercent(int percent) = 0;
   // True once the user asked to cancel (and until ClearCancel).
   virtual bool CancelRequested() const = 0;
   virtual void ClearCancel() = 0;
+  // The dialog's caption; a client window keeps its own.
+  virtual void SetCaption(std::string_view) {}
+  // Shows the window and brings it forward.
+  virtual void Raise() {}
+};
+
+// The controls of a client's window that a progress view uses; 0 is none.
+struct ProgressControls {
+  int title_id = 0;
+  int bar_id = 0;
+  int percent_id = 0;
 };
 
 class ProgressViewFactory {
@@ -77,6 +90,15 @@ class ProgressViewFactory {
   // A progress window of its own, child of `parent`; null when none can be
   // shown.
   virtual std::unique_ptr<ProgressView> Create(WindowId parent) = 0;
+  // A bar over the placeholder control `controls.bar_id` of the client's
+  // window `client`, texts into its title and percent controls. The view
+  // removes the bar when destroyed and leaves the client window as it was.
+  // Null when `client` is no window.
+  virtual std::unique_ptr<ProgressView> CreateInClient(WindowId, const ProgressControls&) {
+    return nullptr;
+  }
+  // The window shown while a language pair opens; null when none can be.
+  virtual std::unique_ptr<ProgressView> CreatePairWindow(WindowId) { return nullptr; }
 };
 
 // The progress views of a bundle that has none: every Create answers null.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -120,8 +121,13 @@ class FakeDialogFactory final : public DialogFactory {
 class FakeProgressView final : public ProgressView {
  public:
   struct State {
+    std::string kind;  // "own", "client", "pair"
+    WindowId parent = 0;
+    ProgressControls controls;
+    std::vector<std::string> captions;
     std::vector<std::string> titles;
     std::vector<int> percents;
+    int raises = 0;
     bool cancel = false;
     bool destroyed = false;
   };
@@ -133,12 +139,16 @@ class FakeProgressView final : public ProgressView {
   void SetPercent(int percent) override { state_->percents.push_back(percent); }
   bool CancelRequested() const override { return state_->cancel; }
   void ClearCancel() override { state_->cancel = false; }
+  void SetCaption(std::string_view caption) override { state_->captions.emplace_back(caption); }
+  void Raise() override { ++state_->raises; }
 
  private:
   std::shared_ptr<State> state_;
   WindowId window_;
 };
 
+// Makes own and pair windows numbered from `next_window`; a client view
+// only for a window of `windows` (when set), as the desktop would.
 class FakeProgressViews final : public ProgressViewFactory {
  public:
   // One state per view made, in order; it outlives its view.
@@ -146,12 +156,30 @@ class FakeProgressViews final : public ProgressViewFactory {
   std::vector<WindowId> parents;
   bool make_views = true;
   WindowId next_window = 2000;
+  WindowService* windows = nullptr;
 
   std::unique_ptr<ProgressView> Create(WindowId parent) override {
     parents.push_back(parent);
+    return Make("own", parent, {}, next_window++);
+  }
+  std::unique_ptr<ProgressView> CreateInClient(WindowId client,
+                                               const ProgressControls& controls) override {
+    if (windows && !windows->IsWindow(client)) return nullptr;
+    return Make("client", 0, controls, client);
+  }
+  std::unique_ptr<ProgressView> CreatePairWindow(WindowId parent) override {
+    return Make("pair", parent, {}, next_window++);
+  }
+
+ private:
+  std::unique_ptr<ProgressView> Make(const char* kind, WindowId parent,
+                                     const ProgressControls& controls, WindowId window) {
     if (!make_views) return nullptr;
     views.push_back(std::make_shared<FakeProgressView::State>());
-    return std::make_unique<FakeProgressView>(views.back(), next_window++);
+    views.back()->kind = kind;
+    views.back()->parent = parent;
+    views.back()->controls = controls;
+    return std::make_unique<FakeProgressView>(views.back(), window);
   }
 };
 
@@ -341,12 +369,18 @@ class FakeServices {
   FakeTray tray;
   FakeClock clock;
   int pumps = 0;  // runs of the pump hook
+  std::function<void()> on_pump;  // what a pump dispatches, when set
 
   FakeServices()
       : previous_clock_(platform::system::SetClock(&clock)),
         bundle_{&message_box, &url_opener, &launcher, &dialogs, &progress,
                 &help,        &windows,    &clipboard, &tray},
-        hooks_(bundle_, [this] { ++pumps; }) {}
+        hooks_(bundle_, [this] {
+          ++pumps;
+          if (on_pump) on_pump();
+        }) {
+    progress.windows = &windows;
+  }
   ~FakeServices() { platform::system::SetClock(previous_clock_); }
   FakeServices(const FakeServices&) = delete;
   FakeServices& operator=(const FakeServices&) = delete;

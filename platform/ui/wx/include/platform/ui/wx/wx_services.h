@@ -2,7 +2,7 @@
 // boxes, window ids, the clipboard, notification-area icons, help files
 // and popups, with a toolkit yield as the pump hook and its clipboard as
 // the clipboard-text hook. Dialog views join its registry with their
-// dialogs; the progress views come with the progress window. While it
+// dialogs; its progress views show the catalogue's progress dialogs. While it
 // lives it is the installed bundle (InstalledServices).
 //
 // Make one WxServices on the UI thread once the toolkit runs (after the
@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "platform/ui/catalogue.h"
 #include "platform/ui/services.h"
 
 #define QOBUI_API __attribute__((visibility("default")))
@@ -33,6 +34,9 @@ class QOBUI_API WxServices {
 
   // Where dialog views register by dialog name.
   DialogRegistry& dialogs();
+  // The interface-language catalogue the progress windows take their texts
+  // from (dialogs 101 and 102); none shows no progress window.
+  void SetCatalogue(CatalogueRef catalogue);
 
   // The id of `window` (0 for null), handed out on first ask; it names the
   // window until the window is destroyed and never another one.
