@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything (optimized, with the system compiler, g++ on Debian) and
 # runs the main job on the bundled data: the sample texts translated through
-# the engine's exported functions, in both directions, then documents through
-# the component servers of the staged installation. With arguments, they go
-# to the driver instead:
+# the engine's exported functions, in both directions, the acceptance table,
+# then documents through the component servers of the staged installation.
+# With arguments, they go to the driver instead:
 #   bash scripts/main.sh En2Es "The house is big."
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
