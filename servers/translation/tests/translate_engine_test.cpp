@@ -19,7 +19,7 @@ TEST_F(CTranslateTestEngine, EveryBundledDirectionIsListedOpensAndTranslates) {
     const char* sentence;
     const char* translation;
   } cases[] = {
-      {1, 0, "the house", "el casa"},
+      {1, 0, "the house", "la casa"},
       {0, 1, "la casa", "the house"},
       {2, 0, "il cane e il gatto", "el perro y el gato"},
       {0, 2, "el perro y el gato", "il cane e il gatto"},
@@ -108,7 +108,7 @@ TEST_F(CTranslateTestEngine, TheLibraryServesTranslateByProgId) {
   int16_t ret = 0;
   t->Open(1, 0, &ret);
   EXPECT_EQ(ret, -1);
-  EXPECT_EQ(Translate(t.Get(), "the house"), "el casa");
+  EXPECT_EQ(Translate(t.Get(), "the house"), "la casa");
   t->Close();
   intptr_t handle = 0;
   t->GetTrdHandle(&handle);
@@ -198,7 +198,7 @@ TEST_F(CUserTranslateTestEngine, EchoesWithoutAUser) {
   fresh->GetDictList(1, &list);
   EXPECT_EQ(list, nullptr);
 
-  EXPECT_EQ(Translate(user_.Get(), "the house"), "el casa");
+  EXPECT_EQ(Translate(user_.Get(), "the house"), "la casa");
   user_->CloseUser();
   user_->CloseUser();  // twice is harmless
   EXPECT_EQ(Translate(user_.Get(), "the house"), "the house");
@@ -259,8 +259,8 @@ TEST_F(CUserTranslateTestEngine, StatisticsOfTheLastSentence) {
 }
 
 TEST_F(CUserTranslateTestEngine, RetranslationGivesTheCurrentSentenceAgain) {
-  EXPECT_EQ(Translate(user_.Get(), "the house"), "el casa");
-  EXPECT_EQ(InfoStr(user_.Get(), 100, 0), "el casa");
+  EXPECT_EQ(Translate(user_.Get(), "the house"), "la casa");
+  EXPECT_EQ(InfoStr(user_.Get(), 100, 0), "la casa");
   EXPECT_EQ(InfoStr(translate_.Get(), 100, 3), "");  // the inner user has no sentence yet
   Translate(translate_.Get(), "the dog");
   EXPECT_EQ(InfoStr(translate_.Get(), 100, 3), "el perro");
@@ -283,7 +283,7 @@ TEST_F(CUserTranslateTestEngine, TranslateTextTranslatesOnlySentencesAndAttribut
     }
     EXPECT_EQ(count, 3);
     const auto& items = parse->Items();
-    EXPECT_EQ(items[0].translation, "el casa");
+    EXPECT_EQ(items[0].translation, "la casa");
     EXPECT_EQ(items[1].translation, "");
     EXPECT_EQ(items[2].translation, "el perro");
     EXPECT_EQ(items[3].translation, "");

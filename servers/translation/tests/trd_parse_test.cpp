@@ -316,8 +316,8 @@ TEST_F(CTrdParseTestEndToEnd, HtmlPageKeepsItsMarkup) {
   const std::string out = TranslateAll(parse.Get());
   // Every piece of markup stands where it stood; the texts are translated.
   // (The engine spaces the words around a cut-out piece: "<b> perro </b>".)
-  for (const char* part : {"<html><body><p>El casa ser grande.</p><p>El <b>", "perro", "</b>",
-                           " ser peque\xF1o.</p><img src=\"a.png\" alt=\"el gato\"></body></html>"}) {
+  for (const char* part : {"<html><body><p>La casa es grande.</p><p>El <b>", "perro", "</b>",
+                           " es peque\xF1o.</p><img src=\"a.png\" alt=\"el gato\"></body></html>"}) {
     EXPECT_NE(out.find(part), std::string::npos) << part << " in " << out;
   }
   EXPECT_EQ(out.find("house"), std::string::npos);
@@ -339,7 +339,7 @@ TEST_F(CTrdParseTestEndToEnd, DocxTranslatesThroughPapyrin) {
   // The RTF stays RTF, the sentence is translated in place.
   EXPECT_EQ(translated.find("The house is big."), std::string::npos);
   std::string expected = rtf;
-  expected.replace(expected.find("The house is big."), 17, "El casa ser grande.");
+  expected.replace(expected.find("The house is big."), 17, "La casa es grande.");
   EXPECT_EQ(translated, expected);
 }
 

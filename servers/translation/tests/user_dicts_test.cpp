@@ -212,7 +212,7 @@ TEST_F(CUserTranslateTestDicts, DictListObjectsBorrowTheEnginesLists) {
   }
   // The released objects closed nothing: the list still translates.
   EXPECT_EQ(Info(user_.Get(), 7), 2);
-  EXPECT_EQ(Translate(user_.Get(), "the house"), "el casa");
+  EXPECT_EQ(Translate(user_.Get(), "the house"), "la casa");
   ComPtr<IVlmListDicts> through;
   translate_->GetDictList(1, through.Put());
   EXPECT_TRUE(through);

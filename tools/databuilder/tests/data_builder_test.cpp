@@ -81,6 +81,8 @@ TEST(DataBuilder, SameSourcesGiveTheSameBytes) {
   for (const std::string code : {"En", "Es", "It", "Fr", "De"}) {
     expected.push_back(code + "Data.dat");
     expected.push_back(code + "PNoun.DIC");
+    expected.push_back("FWord" + code + ".dic");  // language identification models
+    expected.push_back("FSyll" + code + ".dic");
   }
   for (const std::string pair :
        {"En2Es", "Es2En", "It2Es", "Es2It", "Fr2Es", "Es2Fr", "It2De", "De2It"}) {

@@ -169,20 +169,22 @@ const Case kCases[] = {
     // French verb forms the conjugation data makes irregular or shares
     // between rows, an entry that tests a type name, words with the
     // ligature, a full stop inside the line.
-    {"Fr2Es", "ils comprennent et il vend", "ellos entender y \xE9l vender", "", ""},
-    {"Fr2Es", "elle ach\xE8te et ils appellent", "ella comprar y ellos llamar", "", ""},
-    {"Fr2Es", "il finit et ils finissent", "\xE9l terminar y ellos terminar", "", ""},
+    {"Fr2Es", "ils comprennent et il vend", "ellos entienden y \xE9l vende", "", ""},
+    // Still wrong, pinned so a change shows: "achète" takes the first person
+    // ("compro") and a participle after "être"/"essere" stays an infinitive.
+    {"Fr2Es", "elle ach\xE8te et ils appellent", "ella compro y ellos llaman", "", ""},
+    {"Fr2Es", "il finit et ils finissent", "\xE9l termina y ellos terminan", "", ""},
     {"Fr2Es", "il fait le pain", "\xE9l hacer el pan", "", ""},
-    {"Fr2Es", "le livre est ouvert", "el libro ser abrir", "", ""},
+    {"Fr2Es", "le livre est ouvert", "el libro es abrir", "", ""},
     {"Fr2Es", "le c\x9Cur de la s\x9Cur", "el coraz\xF3n de la hermana", "", ""},
     {"Fr2Es", "la pomme. le pain", "la manzana. el pan", "", ""},
     // Italian forms shared between rows and the plurals of -io, -co, -ca.
-    {"It2Es", "loro sono stanchi", "ellos estar cansado", "", ""},
+    {"It2Es", "loro sono stanchi", "ellos est\xE1n cansados", "", ""},
     {"It2Es", "tu lavori", "t\xFA trabajar", "", ""},
-    {"It2Es", "le porte sono chiuse", "las puerta ser cerrar", "", ""},
-    {"It2Es", "noi mangiamo e cominciamo", "nosotros comer y empezar", "", ""},
-    {"It2Es", "gli occhi", "los ojo", "", ""},
-    {"It2Es", "le scarpe bianche e le spiagge lunghe", "las zapato blanco y las playa largo", "",
+    {"It2Es", "le porte sono chiuse", "las puertas son cerrar", "", ""},
+    {"It2Es", "noi mangiamo e cominciamo", "nosotros comemos y empezamos", "", ""},
+    {"It2Es", "gli occhi", "los ojos", "", ""},
+    {"It2Es", "le scarpe bianche e le spiagge lunghe", "los zapatos blancos y las playas largas", "",
      ""},
 };
 

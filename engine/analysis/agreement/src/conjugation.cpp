@@ -11,6 +11,7 @@
 #include "qob/pattern/text_utils.h"
 #include "qob/agreement/agreement_stages.h"
 #include "qob/langdata/language_data.h"
+#include "qob/translation_user.h"
 #include "verbforge/codes.h"
 
 namespace qob {
@@ -74,6 +75,12 @@ CConjugateVerbsInSentence::CConjugateVerbsInSentence(CTranslationUser* user, COr
 
 WordNode* CConjugateVerbsInSentence::Step(WordNode* node, CWord* word) {
   const std::string& t = word->Translation;
+  // A word no dictionary holds is printed between the user's not-found
+  // marks; marks such as "<" and ">" are not a verb to conjugate.
+  if (User && !(User->BeginNFMark.empty() && User->EndNFMark.empty()) &&
+      t == User->BeginNFMark + word->Text + User->EndNFMark) {
+    return node;
+  }
   const bool marked = t.find('<') != std::string::npos && t.find('>') != std::string::npos;
   const CLanguageData* source = agreement::SourceOf(User);
   if ((word->Mood == VF_MOOD_INFINITIVE && marked) ||
