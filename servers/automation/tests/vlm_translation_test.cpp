@@ -6,6 +6,7 @@
 
 #include "app_fixture.h"
 #include "direction_list.h"
+#include "platform/component/activation.h"
 #include "platform/modules/locator.h"
 #include "vlm_translation.h"
 
@@ -205,8 +206,14 @@ class VlmTranslationTest : public AppFixture {
   VlmTranslationTest() {
     g_world = &world_;
     world_.pair_windows = &services_.progress;
-    // The options object is the server's own.
+    // The options object is the server library's own and reads its
+    // directions from that library's catalogue, which an application
+    // object of the library loads when it is identified.
     Register(CLSID_AppOptions, Built("liblingoport.so"));
+    Register(CLSID_VlmApplication, Built("liblingoport.so"));
+    ComPtr<IVlmApplication> server_app;
+    if (platform::component::CreateInstance(CLSID_VlmApplication, server_app) == S_OK)
+      Identify(server_app, 2, 1);
   }
   ~VlmTranslationTest() override {
     translation_.Reset();
