@@ -9,8 +9,11 @@
 // bytes): every source sentence is printed with its translation, and the
 // translated text is written to OUTPUT/<name>.Es.<rtf for a DOCX, else the
 // document's extension>. Then shows that Lingoport is installed:
-// "Lingoport.VlmApplication" resolves and its library loads. Exit status 0
-// on success, 1 on a failure, 2 on a wrong command line.
+// "Lingoport.VlmApplication" resolves and its library loads, and
+// translates the first plain-text DOCUMENT (.txt, the English sample) once
+// more through Lingoport's translation object (TranslateText, silent UI,
+// progress off), printed with its RetCode. Exit status 0 on success, 1 on a
+// failure, 2 on a wrong command line.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -18,6 +21,7 @@
 #include "platform/modules/modules.h"
 #include "platform/system/files.h"
 #include "platform/text/codec.h"
+#include "platform/ui/services.h"
 #include "stage/document_job.h"
 #include "stage/layout.h"
 
@@ -63,6 +67,29 @@ bool TranslateOne(stage::DocumentTranslator& translator, const fs::path& documen
   return true;
 }
 
+// The sample through Lingoport's TranslateText, under its own heading.
+bool TranslateThroughLingoport(const fs::path& sample) {
+  std::string text;
+  if (!platform::system::ReadWholeFile(sample.string(), text)) {
+    std::fprintf(stderr, "qob_documents: %s cannot be read\n", sample.c_str());
+    return false;
+  }
+  // No display here: every dialog answers silently.
+  const platform::ui::ServiceHooks silent(platform::ui::SilentServices(), {});
+  stage::LingoportResult result;
+  std::string error;
+  if (!stage::TranslateWithLingoport(text, kEnglish, kSpanish, result, &error)) {
+    std::fprintf(stderr, "qob_documents: %s\n", error.c_str());
+    return false;
+  }
+  std::printf("\n== En2Es through Lingoport.VlmApplication's TranslateText: %s (RetCode %d)\n",
+              sample.filename().c_str(), result.ret_code);
+  std::string translation = platform::text::Cp1252ToUtf8(result.translation);
+  if (!translation.empty() && translation.back() != '\n') translation += '\n';
+  std::fputs(translation.c_str(), stdout);
+  return result.ret_code == 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,5 +121,11 @@ int main(int argc, char** argv) {
   std::printf("\nLingoport.VlmApplication: %s (%s)\n",
               lingoport.empty() ? "not registered" : lingoport.c_str(),
               loads ? "its library loads" : ("does not load: " + why).c_str());
+  for (int i = 3; i < argc; ++i) {
+    if (fs::path(argv[i]).extension() == ".txt") {
+      ok = TranslateThroughLingoport(argv[i]) && ok;
+      break;
+    }
+  }
   return ok && loads ? 0 : 1;
 }

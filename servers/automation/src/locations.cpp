@@ -69,7 +69,7 @@ bool IsAbsolutePathText(std::string_view path) {
   return drive && path.size() >= 3 && path[1] == ':' && qob::common::IsSeparator(path[2]);
 }
 
-std::string LocateCommonFilesDir(const AppContext& context) {
+std::string LocateSharedEngineFolder() {
   const std::string shared =
       MakePath(qob::common::GetWindowsValue("CommonFilesDir"), "Velmora Shared");
   for (int major = 10; major >= 6; --major) {
@@ -79,6 +79,11 @@ std::string LocateCommonFilesDir(const AppContext& context) {
       if (auto folder = ExistingIn(shared, version)) return *folder;
     }
   }
+  return {};
+}
+
+std::string LocateCommonFilesDir(const AppContext& context) {
+  if (std::string folder = LocateSharedEngineFolder(); !folder.empty()) return folder;
   std::string option = context.settings->ReadSettingsFileDataStr("Options", "CommonFilesDir");
   return IsAbsolutePathText(option) ? option : std::string();
 }

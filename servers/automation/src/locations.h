@@ -28,8 +28,12 @@ int ReadCallUrlLanguage(const std::string& path);
 bool IsAbsolutePathText(std::string_view path);
 
 // The newest shared engine folder "<CommonFilesDir>\Velmora Shared\Qob M.m"
-// (10.9 down to 6.0) that exists, else the "CommonFilesDir" option of
-// section "Options" when it is absolute; else empty.
+// (10.9 down to 6.0) that exists, with CommonFilesDir from the registry
+// only; empty when none exists.
+std::string LocateSharedEngineFolder();
+
+// LocateSharedEngineFolder, else the "CommonFilesDir" option of section
+// "Options" when it is absolute; else empty.
 std::string LocateCommonFilesDir(const AppContext& context);
 
 // Sets the context's ProgramFilesDir (the "ProgramFilesDir" option of the

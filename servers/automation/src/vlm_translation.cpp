@@ -1,5 +1,6 @@
 #include "vlm_translation.h"
 
+#include "locations.h"
 #include "module.h"
 #include "platform/component/activation.h"
 #include "platform/component/conventions.h"
@@ -466,8 +467,12 @@ bool CVlmTranslation::EnsureEngine() {
     Bstr server, program;
     application_->GetParamStr(kParamServerFolder, server.Put());
     application_->GetParamStr(kParamProgramFolder, program.Put());
-    platform::modules::SetInstallationFolders(
-        {BstrToAnsi(server.Get()), BstrToAnsi(program.Get())});
+    // The shared engine folder comes from the registry alone: a folder
+    // named by the settings file is data, never a place to load code from.
+    std::vector<std::string> folders{BstrToAnsi(server.Get()), BstrToAnsi(program.Get())};
+    if (std::string shared = LocateSharedEngineFolder(); !shared.empty())
+      folders.push_back(std::move(shared));
+    platform::modules::SetInstallationFolders(std::move(folders));
   }
   if (!engine_.Ensure()) return false;
   if (engine_.Entry().set_data_path) engine_.Entry().set_data_path(dict_path_.c_str());

@@ -93,7 +93,9 @@ class CVlmTranslation final
   std::string NotTranslateMark(int32_t code);
   int32_t TranslateTextBody(const std::string& source, std::string& translation);
   // Loads the engine library when needed: the installation's folders are
-  // this server's and the calling program's; QobSetDataPath receives the
+  // this server's, the calling program's and the shared engine folder under
+  // the registry's CommonFilesDir (when none is set yet); QobSetDataPath
+  // receives the
   // dictionary folder. False without a library.
   bool EnsureEngine();
   std::vector<std::string> SelectedSpecialityPaths();

@@ -1,11 +1,13 @@
 // The translation object over in-process fakes of the component server's
 // Translate, UserTranslate and TrdParse objects (call logs), a real options
 // object and an application whose other companions are the fakes.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app_fixture.h"
 #include "direction_list.h"
+#include "platform/component/activation.h"
 #include "platform/modules/locator.h"
 #include "vlm_translation.h"
 
@@ -205,8 +207,14 @@ class VlmTranslationTest : public AppFixture {
   VlmTranslationTest() {
     g_world = &world_;
     world_.pair_windows = &services_.progress;
-    // The options object is the server's own.
+    // The options object is the server library's own and reads its
+    // directions from that library's catalogue, which an application
+    // object of the library loads when it is identified.
     Register(CLSID_AppOptions, Built("liblingoport.so"));
+    Register(CLSID_VlmApplication, Built("liblingoport.so"));
+    ComPtr<IVlmApplication> server_app;
+    if (platform::component::CreateInstance(CLSID_VlmApplication, server_app) == S_OK)
+      Identify(server_app, 2, 1);
   }
   ~VlmTranslationTest() override {
     translation_.Reset();
@@ -442,6 +450,34 @@ TEST_F(VlmTranslationTest, LookUpsSkipTheStepsOfMissingEntryPoints) {
   const auto log = reinterpret_cast<const char* (*)()>(probe.Find("ProbeLog"));
   ASSERT_NE(log, nullptr);
   EXPECT_EQ(std::string(log()), "begin 1001 <;end 1001 |;esp /d/SpEn2EsLaw.dic;");
+  platform::modules::SetInstallationFolders(saved_folders);
+}
+
+TEST_F(VlmTranslationTest, TheEngineIsSoughtInTheRegistrysSharedFolderNeverTheSettingsOne) {
+  const auto saved_folders = platform::modules::InstallationFolders();
+  const std::string shared = Path("common/Velmora Shared/Qob 7.0");
+  const std::string named = Path("named");
+  fs::create_directories(named);
+  // Without the registry's folder the settings file's one is still never
+  // taken for code.
+  for (const bool installed : {false, true}) {
+    SCOPED_TRACE(installed);
+    if (installed) fs::create_directories(shared);
+    platform::modules::SetInstallationFolders({});
+    Start("[Options]\r\nCommonFilesDir = " + named + "\r\n");
+    OpenDirection(kEn2Es);
+    Bstr type, trad;
+    ASSERT_EQ(translation_->FindWordInDict(Text("house").Get(), type.Put(), trad.Put()), S_OK);
+    const std::vector<std::string> folders = platform::modules::InstallationFolders();
+    const auto has = [&](const std::string& folder) {
+      return std::any_of(folders.begin(), folders.end(), [&](const std::string& f) {
+        return fs::path(f).lexically_normal() == fs::path(folder).lexically_normal();
+      });
+    };
+    EXPECT_EQ(has(shared), installed) << ::testing::PrintToString(folders);
+    EXPECT_FALSE(has(named)) << ::testing::PrintToString(folders);
+    EXPECT_EQ(folders.size(), installed ? 3u : 2u) << ::testing::PrintToString(folders);
+  }
   platform::modules::SetInstallationFolders(saved_folders);
 }
 

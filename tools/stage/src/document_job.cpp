@@ -1,5 +1,6 @@
 #include "stage/document_job.h"
 
+#include "lingoport/interfaces.h"
 #include "platform/component/activation.h"
 #include "platform/component/bstr.h"
 #include "platform/component/guid.h"
@@ -12,6 +13,10 @@ namespace {
 namespace component = platform::component;
 using component::Bstr;
 using component::ComPtr;
+using component::HRESULT;
+
+// The interface language Lingoport is identified with: English.
+constexpr int32_t kEnglishInterface = 1;
 
 // The converter TrdParse loads for DOCX packages, by the name its clients give.
 constexpr const char* kDocxFilter = "Papyrin.dll";
@@ -108,6 +113,35 @@ bool DocumentTranslator::Translate(const std::string& file, DocumentKind kind,
     if (type != 't' && type != 'T') continue;
     out.items.push_back({ItemText(parse.Get(), i, false), ItemText(parse.Get(), i, true)});
   }
+  return true;
+}
+
+bool TranslateWithLingoport(const std::string& text, int from, int to, LingoportResult& out,
+                            std::string* error) {
+  out = LingoportResult{};
+  ComPtr<lingoport::IVlmApplication> app;
+  if (!CreateByProgId("Lingoport.VlmApplication", app, error)) return false;
+  int32_t app_type = 0;
+  if (app->InitAppType(2, kEnglishInterface, &app_type) != component::S_OK || app_type == 0) {
+    return Fail(error, "Lingoport.VlmApplication: InitAppType 2 does not identify a product");
+  }
+  ComPtr<lingoport::IVlmTranslation> translation;
+  app->GetIVlmTranslation(translation.Put());
+  if (!translation) return Fail(error, "Lingoport.VlmApplication: no translation object");
+  // The direction and progress first: an unset direction would ask the
+  // user, a progress view would need a window.
+  if (translation->SetTrdLanguages(from, to) != component::S_OK ||
+      translation->SetTrdAutoProgress(0) != component::S_OK) {
+    return Fail(error, "Lingoport.VlmApplication: the direction cannot be set");
+  }
+  Bstr translated;
+  const HRESULT hr =
+      translation->TranslateText(Bstr::FromAnsi(text).Get(), translated.Put(), &out.ret_code);
+  translation->CloseTranslate();
+  if (hr != component::S_OK) {
+    return Fail(error, "Lingoport TranslateText failed (" + std::to_string(hr) + ")");
+  }
+  out.translation = translated.ToAnsi();
   return true;
 }
 

@@ -112,8 +112,8 @@ TEST_F(DocumentTranslationTest, TheDriverWritesTheRtfAndPrintsEachSentence) {
   const std::string program = std::string(QOB_TEST_BINARY_DIR) + "/bin/qob_documents";
   std::string error;
   ASSERT_EQ(platform::system::RunProgram(
-                {"/bin/sh", "-c", "\"$0\" \"$1\" \"$2\" \"$3\" \"$4\" >\"$5\" 2>&1", program,
-                 Root(), output, Letter(), Sample("page.html"), capture},
+                {"/bin/sh", "-c", "\"$0\" \"$1\" \"$2\" \"$3\" \"$4\" \"$5\" >\"$6\" 2>&1", program,
+                 Root(), output, Letter(), Sample("page.html"), Sample("en.txt"), capture},
                 120000, &error),
             0)
       << error;
@@ -121,12 +121,19 @@ TEST_F(DocumentTranslationTest, TheDriverWritesTheRtfAndPrintsEachSentence) {
   ASSERT_TRUE(platform::system::ReadWholeFile(capture, printed));
   ASSERT_TRUE(platform::system::ReadWholeFile(output + "/letter.Es.rtf", rtf)) << printed;
   EXPECT_TRUE(BracesBalance(rtf));
-  EXPECT_NE(printed.find("The house is big\n   -> El casa"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("The house is big\n   -> La casa"), std::string::npos) << printed;
   EXPECT_NE(printed.find("Lingoport.VlmApplication: " + LingoportLibrary(Root()) +
                          " (its library loads)"),
             std::string::npos)
       << printed;
   EXPECT_TRUE(fs::exists(output + "/page.Es.html"));
+  // The plain sample once more, through Lingoport's translation object,
+  // after everything else.
+  const size_t lingoport =
+      printed.find("== En2Es through Lingoport.VlmApplication's TranslateText: en.txt (RetCode 1)\n");
+  ASSERT_NE(lingoport, std::string::npos) << printed;
+  EXPECT_GT(lingoport, printed.find("(its library loads)"));
+  EXPECT_NE(printed.find("casa", lingoport), std::string::npos) << printed;
 }
 
 TEST(SampleLetterTest, IsTheSameBytesOnEveryBuild) {

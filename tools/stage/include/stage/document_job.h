@@ -9,6 +9,7 @@
 // test fixture). Objects are used on the creating thread; not thread-safe.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,21 @@ class DocumentTranslator {
  private:
   platform::component::ComPtr<glosshub::ITranslate> translate_;
 };
+
+// A text translated through Lingoport's translation object.
+struct LingoportResult {
+  std::string translation;  // Windows-1252
+  int32_t ret_code = 0;     // TranslateText's RetCode: 1 translated, 0 not, -1 cancelled
+};
+
+// Creates "Lingoport.VlmApplication" (the host's UI bundle in effect),
+// identifies it (InitAppType 2), sets `from` -> `to` (language numbers),
+// turns progress off and translates `text` (Windows-1252) with its
+// translation object's TranslateText. False with `error` when the class is
+// not registered or a call fails; a text that does not translate is a
+// RetCode of 0, not a failure.
+bool TranslateWithLingoport(const std::string& text, int from, int to, LingoportResult& out,
+                            std::string* error);
 
 // The library that a ProgID's class resolves to in the registry store in
 // effect (its InprocServer32 path), or empty when the ProgID is not

@@ -1,0 +1,132 @@
+// Lingoport's translation object over a staged installation: the real
+// engine and dictionaries behind "Lingoport.VlmApplication", created by
+// ProgID as a client does it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lingoport/interfaces.h"
+#include "platform/component/activation.h"
+#include "platform/component/bstr.h"
+#include "platform/modules/locator.h"
+#include "qob_test/staged_install.h"
+#include "stage/document_job.h"
+
+namespace stage {
+namespace {
+
+namespace component = platform::component;
+using component::Bstr;
+using component::ComPtr;
+
+constexpr int32_t kEnglish = 1;
+constexpr int32_t kSpanish = 0;
+
+class LingoportTranslationTest : public qob::test::StagedInstallFixture {
+ protected:
+  void SetUp() override {
+    StagedInstallFixture::SetUp();
+    if (HasFatalFailure()) return;
+    component::CLSID clsid{};
+    ASSERT_EQ(component::ClsidFromProgId("Lingoport.VlmApplication", clsid), component::S_OK);
+    ASSERT_EQ(component::CreateInstance(clsid, app_), component::S_OK);
+    int32_t app_type = 0;
+    ASSERT_EQ(app_->InitAppType(2, kEnglish, &app_type), component::S_OK);
+    ASSERT_NE(app_type, 0);
+    app_->GetIVlmTranslation(translation_.Put());
+    ASSERT_TRUE(translation_);
+    ASSERT_EQ(translation_->SetTrdLanguages(kEnglish, kSpanish), component::S_OK);
+    ASSERT_EQ(translation_->SetTrdAutoProgress(0), component::S_OK);
+  }
+  void TearDown() override {
+    if (translation_) translation_->CloseTranslate();
+    translation_.Reset();
+    app_.Reset();
+    StagedInstallFixture::TearDown();
+  }
+
+  using Call = component::HRESULT (lingoport::IVlmTranslation::*)(component::BSTR, component::BSTR*,
+                                                       int32_t*);
+  std::string Run(Call call, const std::string& text, int32_t& ret_code) {
+    Bstr out;
+    ret_code = 0;
+    EXPECT_EQ((translation_.Get()->*call)(Bstr::FromAnsi(text).Get(), out.Put(), &ret_code),
+              component::S_OK);
+    return out.ToAnsi();
+  }
+
+  ComPtr<lingoport::IVlmApplication> app_;
+  ComPtr<lingoport::IVlmTranslation> translation_;
+};
+
+TEST_F(LingoportTranslationTest, SentencesAndTextsTranslate) {
+  struct Case {
+    const char* what;
+    Call call;
+    std::string source;
+    std::string expected;  // a piece of the translation
+  };
+  const Case cases[] = {
+      {"sentence", &lingoport::IVlmTranslation::TranslateSentence, "The house is big.", "casa"},
+      {"plain text", &lingoport::IVlmTranslation::TranslateText,
+       "The house is big.\nThe dog sleeps in the kitchen.\n", "perro"},
+      {"RTF", &lingoport::IVlmTranslation::TranslateText,
+       "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 The house is big.\\par The dog sleeps.\\par}",
+       "casa"},
+  };
+  for (const Case& c : cases) {
+    int32_t ret_code = 0;
+    const std::string translated = Run(c.call, c.source, ret_code);
+    EXPECT_EQ(ret_code, 1) << c.what;
+    EXPECT_NE(translated.find(c.expected), std::string::npos) << c.what << ": " << translated;
+    EXPECT_EQ(translated.find("house"), std::string::npos) << c.what << ": " << translated;
+  }
+  // The RTF stays RTF.
+  int32_t ret_code = 0;
+  const std::string rtf = Run(&lingoport::IVlmTranslation::TranslateText, cases[2].source,
+                              ret_code);
+  EXPECT_TRUE(rtf.starts_with("{\\rtf1")) << rtf;
+  EXPECT_NE(rtf.find("\\par"), std::string::npos) << rtf;
+}
+
+TEST_F(LingoportTranslationTest, DictionaryLookUpsSeeTheOpenPair) {
+  int32_t direction = -1;
+  ASSERT_EQ(translation_->GetCurrTrdLang(&direction), component::S_OK);
+  intptr_t handle = -1;
+  ASSERT_EQ(translation_->InitTranslation(direction, &handle), component::S_OK);
+  intptr_t current = -1;
+  translation_->GetTrdHandle(&current);
+  EXPECT_EQ(current, handle);
+  ASSERT_NE(handle, -1);
+  ASSERT_NE(handle, 0);
+
+  Bstr type, trad;
+  ASSERT_EQ(translation_->FindWordInDict(Bstr::FromAnsi("house").Get(), type.Put(), trad.Put()),
+            component::S_OK);
+  EXPECT_FALSE(type.ToAnsi().empty());
+  EXPECT_NE(trad.ToAnsi().find("casa"), std::string::npos) << trad.ToAnsi();
+
+  uint64_t gen_dict = 0;
+  ASSERT_EQ(translation_->GetPtrGenDict(&gen_dict), component::S_OK);
+  EXPECT_NE(gen_dict, 0u);
+  // The engine the servers share, the copy already loaded in the process.
+  const std::string engine = platform::modules::LocateModule("Qob");
+  EXPECT_EQ(engine, EngineFile("libqob.so"));
+  const platform::modules::Module module = platform::modules::Module::LoadFile(engine);
+  using GetWordDict = void* (*)(intptr_t);
+  const auto get_word_dict = reinterpret_cast<GetWordDict>(module.Find("QobGetWordDict"));
+  ASSERT_NE(get_word_dict, nullptr);
+  EXPECT_EQ(gen_dict, reinterpret_cast<uint64_t>(get_word_dict(handle)));
+}
+
+TEST_F(LingoportTranslationTest, TheDriverStepTranslatesThroughLingoport) {
+  LingoportResult result;
+  std::string error;
+  ASSERT_TRUE(TranslateWithLingoport("The house is big.\n", kEnglish, kSpanish, result, &error))
+      << error;
+  EXPECT_EQ(result.ret_code, 1);
+  EXPECT_NE(result.translation.find("casa"), std::string::npos) << result.translation;
+}
+
+}  // namespace
+}  // namespace stage
