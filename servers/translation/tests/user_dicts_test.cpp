@@ -58,7 +58,7 @@ TEST_F(CUserTranslateTestDicts, ListOfUserSpecialityAndMain) {
   EXPECT_EQ(AddDict(u, Folder() + "/user.dic", 2), 0);  // created
   EXPECT_EQ(Info(u, 7), 2);
   EXPECT_EQ(Info(u, 6), 0);
-  EXPECT_EQ(AddDict(u, MakeFile("spec.dic", "specword"), 1), 2);
+  EXPECT_EQ(AddDict(u, MakeFile("speciality.dic", "specword"), 1), 2);
   EXPECT_EQ(Info(u, 7), 3);
   EXPECT_EQ(Info(u, 6), 1);
 
@@ -110,7 +110,7 @@ TEST_F(CUserTranslateTestDicts, AddDictOnUserAndMainGivesThePositionBeforeMain) 
 
 TEST_F(CUserTranslateTestDicts, AFullListTakesNoFileAndClosesIt) {
   IUserTranslate* u = user_.Get();
-  const std::string path = MakeFile("spec.dic", "specword");
+  const std::string path = MakeFile("speciality.dic", "specword");
   // One main part; 18 more parts bring the list to 19.
   for (int i = 1; i < qob::CHugeDic::kMaxParts - 1; ++i) {
     ASSERT_EQ(AddDict(u, path, 1), i) << i;

@@ -59,15 +59,15 @@ BoundPair::BoundPair(const std::string& source, const std::string& target,
   user = std::make_unique<CTranslationUser>(data);
 }
 
-std::unique_ptr<CWord> MakeWord(const WordSpec& spec) {
-  auto word = std::make_unique<CWord>(spec.translation);
-  word->Translation = spec.translation;
-  word->Type = spec.type;
-  word->Gender = spec.gender;
-  word->Number = spec.number;
-  word->Person = spec.person;
-  word->Mood = spec.mood;
-  word->Tense = spec.tense;
+std::unique_ptr<CWord> MakeWord(const WordSpec& given) {
+  auto word = std::make_unique<CWord>(given.translation);
+  word->Translation = given.translation;
+  word->Type = given.type;
+  word->Gender = given.gender;
+  word->Number = given.number;
+  word->Person = given.person;
+  word->Mood = given.mood;
+  word->Tense = given.tense;
   word->TokenClass = 24;
   return word;
 }

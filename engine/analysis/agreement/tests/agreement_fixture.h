@@ -65,7 +65,7 @@ struct WordSpec {
   std::string type;
   int gender = 0, number = 0, person = 2, mood = 0, tense = 0;
 };
-std::unique_ptr<CWord> MakeWord(const WordSpec& spec);
+std::unique_ptr<CWord> MakeWord(const WordSpec& given);
 
 // Windows-1252 text from UTF-8 (the expectations are written in UTF-8).
 std::string Cp(const std::string& utf8);

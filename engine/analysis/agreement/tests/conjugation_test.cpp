@@ -69,9 +69,9 @@ class ConjugateWordTest : public ::testing::TestWithParam<ConjugateCase> {};
 TEST_P(ConjugateWordTest, Conjugates) {
   const ConjugateCase& c = GetParam();
   BoundPair pair(c.source, c.target);
-  WordSpec spec = c.word;
-  spec.translation = Cp(spec.translation);
-  auto word = MakeWord(spec);
+  WordSpec given = c.word;
+  given.translation = Cp(given.translation);
+  auto word = MakeWord(given);
   word->Root = c.root;
   CConjugateVerbsInSentence(pair.user.get(), nullptr).ConjugateWord(*word);
   EXPECT_EQ(word->Translation, Cp(c.expected)) << c.what;
