@@ -2,10 +2,17 @@
 """Adds to a language's irregular verb forms every form its endings miss.
 
 Each verb of the pair dictionaries whose source is the language (the keys
-typed as verbs) is conjugated by the conjugation library over the bundled
-tables, in every row the word reduction enumerates; a form that no entry of
-verb_suffixes.txt leads back to its infinitive (stem + replacement ending),
-and that irregular_verbs.txt does not list yet, is added to that file. The
+typed as verbs), each infinitive the file already names and, for German,
+each verb its conjugation tables name (the "verb" and "like" lines: German
+endings lead back every weak verb, so the tables' verbs add only the strong
+and mixed ones), is conjugated
+by the conjugation library over the bundled tables, in every row the word
+reduction enumerates; a form that no entry of verb_suffixes.txt leads back
+to its infinitive (stem + replacement ending), and that irregular_verbs.txt
+does not list yet, is added to that file. German forms are also read as the
+reduction reads them a second time, without their first "ge" (gemacht,
+angefangen); the personal forms of a separable verb ("fängt.an") are two
+words in text, each reduced on its own, and are left out. The
 entries already there stay as they are (a form keeps its first infinitive);
 the file is rewritten with its header and the entries sorted.
 
@@ -19,11 +26,13 @@ import pathlib
 import sys
 
 DATA = pathlib.Path(__file__).resolve().parent.parent
-# language folder -> the conjugation library's language number and the
-# pair folders whose source it is
+# language folder -> the conjugation library's language number, the pair
+# folders whose source it is, and whether every verb of the conjugation
+# tables is taken too
 LANGUAGES = {
-    "fr": ("4", ["fr2es"]),
-    "it": ("2", ["it2es", "it2de"]),
+    "fr": ("4", ["fr2es"], False),
+    "it": ("2", ["it2es", "it2de"], False),
+    "de": ("3", ["de2it"], True),
 }
 VERB_TYPES = ("VT", "VI", "VR", "VA", "VV", "BE", "HA", "HT", "HI")
 NOT_ENUMERATED = 1
@@ -53,6 +62,13 @@ def dictionary_verbs(folder):
     return verbs
 
 
+def table_verbs(code):
+    """The infinitives of the language's conjugation tables."""
+    text = (DATA / "verbforge" / code / "verbs.txt").read_text(encoding="cp1252")
+    return [line.split()[1] for line in text.splitlines()
+            if line.startswith(("verb ", "like ")) and len(line.split()) > 1]
+
+
 class Conjugator:
     def __init__(self, library, language):
         self.lib = ctypes.CDLL(library)
@@ -79,7 +95,8 @@ class Conjugator:
         text = self.lib.VfUserConjugaVerb(self.user, self.language, verb.encode("cp1252"), mood,
                                           time, person, number, 0, 0)
         form = text.decode("cp1252") if text else ""
-        return form if form and form != "-" and " " not in form else ""
+        whole_word = form and form != "-" and " " not in form and "." not in form
+        return form if whole_word else ""
 
     def forms(self, verb):
         found = []
@@ -96,7 +113,10 @@ class Conjugator:
         return [f for f in dict.fromkeys(found) if f]
 
 
-def reached_by_endings(form, infinitive, suffixes):
+def reached_by_endings(form, infinitive, suffixes, code):
+    if code == "de" and "ge" in form and \
+            reached_by_endings(form.replace("ge", "", 1), infinitive, suffixes, ""):
+        return True
     for start in range(len(form)):
         key = form[start:]
         if key in suffixes:
@@ -110,16 +130,18 @@ def main():
     if len(sys.argv) != 3 or sys.argv[2] not in LANGUAGES:
         sys.exit("usage: add_irregular_verbs.py <libverbforge.so> " + "|".join(LANGUAGES))
     code = sys.argv[2]
-    number, pairs = LANGUAGES[code]
+    number, pairs, with_tables = LANGUAGES[code]
     conjugator = Conjugator(sys.argv[1], number)
     _, suffixes = read_entries(DATA / "stemora" / code / "verb_suffixes.txt")
     target = DATA / "stemora" / code / "irregular_verbs.txt"
     header, irregular = read_entries(target)
-    verbs = list(dict.fromkeys(v for pair in pairs for v in dictionary_verbs(pair)))
+    verbs = table_verbs(code) if with_tables else []
+    verbs += [v for pair in pairs for v in dictionary_verbs(pair)]
+    verbs = list(dict.fromkeys(verbs + list(irregular.values())))
     added = 0
     for verb in verbs:
         for form in conjugator.forms(verb):
-            if form == verb or form in irregular or reached_by_endings(form, verb, suffixes):
+            if form == verb or form in irregular or reached_by_endings(form, verb, suffixes, code):
                 continue
             irregular[form] = verb
             added += 1

@@ -67,8 +67,12 @@ TEST(BundledDataTest, ItalianGermanFrenchSlots) {
                });
   CheckSlot(3, {
                    {STM_IRREG_VERB_DICT, "ging", "gehen"},
+                   {STM_IRREG_VERB_DICT, "gegangen", "gehen"},
+                   {STM_IRREG_VERB_DICT, "gabst", "geben"},
+                   {STM_IRREG_VERB_DICT, "ist", "sein"},
+                   {STM_IRREG_VERB_DICT, "gemacht", "<none>"},  // without "ge", the endings
                    {STM_NOUN_SUFFIX_DICT, "\xE4user" /* äuser */, "aus"},
-                   {STM_VERB_SUFFIX_DICT, "st", "en"},
+                   {STM_VERB_SUFFIX_DICT, "st", "en,n"},
                    {STM_PREFFIX_DICT, "ver", "change"},
                });
   CheckSlot(4, {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "bundled_languages.h"
 #include "stemora/stemora.h"
 #include "table_conjugator.h"
 #include "test_support.h"
-#include "verbforge/verbforge.h"
 
 namespace stemora {
 namespace {
@@ -32,18 +32,20 @@ struct Case {
 class BundledLanguagesReductionTest : public ::testing::TestWithParam<Case> {
  protected:
   static void SetUpTestSuite() {
-    VfSetDataPath((std::string(QOB_TEST_SOURCE_DIR) + "/data").c_str());
+    test::OpenBundledConjugation();
     StmSetDataPath(test::DataDir().c_str());
-    for (const char* slot : {"2", "3", "4"}) {
-      ASSERT_EQ(VfOpen(slot), 1) << slot;
-      ASSERT_EQ(StmOpen(slot), 1) << slot;
-    }
+    for (const char* slot : {"2", "3", "4"}) ASSERT_EQ(StmOpen(slot), 1) << slot;
     StmSetDataPath(nullptr);
     // The roots as the pair dictionaries hold them (German nouns with a
     // capital).
     roots_ = new InlineDictionary(Entries{{"dare", "#TVT"},      {"parlare", "#TVT"},
                                           {"cane", "#TSS"},      {"bello", "#TAA"},
                                           {"anfangen", "#TVT"},  {"Arbeit", "#TSS"}, {"kommen", "#TVI"}, {"fangen", "#TVT"}, {"gehen", "#TVI"},
+                                          {"sehen", "#TVT"},     {"geben", "#TVT"},
+                                          {"sein", "#TBE"},      {"haben", "#TVT"},
+                                          {"nehmen", "#TVT"},    {"essen", "#TVT"},
+                                          {"fahren", "#TVI"},    {"arbeiten", "#TVI"},
+                                          {"wandern", "#TVI"},
                                           {"Platz", "#TSS"},     {"Haus", "#TSS"},
                                           {"cheval", "#TSS"},    {"dormir", "#TVI"},
                                           {"comprendre", "#TVT"}, {"vendre", "#TVT"},
@@ -55,7 +57,6 @@ class BundledLanguagesReductionTest : public ::testing::TestWithParam<Case> {
   static void TearDownTestSuite() {
     delete roots_;
     roots_ = nullptr;
-    for (const char* slot : {"2", "3", "4"}) VfClose(slot);
   }
   static InlineDictionary* roots_;
 };
@@ -106,6 +107,24 @@ const Case kCases[] = {
     {"3", "kommt", "kommen", "VV", -1, -1, ""},
     {"3", "geht", "gehen", "VV", -1, -1, ""},
     {"3", "f\xE4ngt", "fangen", "VV", -1, -1, ""},
+    // Strong and irregular verbs through the forms taken from the
+    // conjugation tables; weak ones through the endings.
+    {"3", "ging", "gehen", "VV", 0, -1, ""},
+    {"3", "gegangen", "gehen", "VV", -1, -1, ""},
+    {"3", "sah", "sehen", "VV", 0, -1, ""},
+    {"3", "gab", "geben", "VV", 0, -1, ""},
+    {"3", "gabst", "geben", "VV", 0, -1, ""},
+    {"3", "ist", "sein", "BE", 0, -1, ""},
+    {"3", "waren", "sein", "BE", 1, -1, ""},
+    {"3", "hat", "haben", "VV", 0, -1, ""},
+    {"3", "nimmt", "nehmen", "VV", 0, -1, ""},
+    {"3", "isst", "essen", "VV", 0, -1, ""},
+    {"3", "f\xE4hrt", "fahren", "VV", 0, -1, ""},  // fährt
+    {"3", "fuhren", "fahren", "VV", 1, -1, ""},
+    {"3", "angefangen", "anfangen", "VV", -1, -1, ""},
+    {"3", "arbeitete", "arbeiten", "VV", 0, -1, ""},
+    {"3", "gearbeitet", "arbeiten", "VV", -1, -1, ""},
+    {"3", "wanderst", "wandern", "VV", 0, -1, ""},
     {"3", "Arbeitsplatz", "Arbeit|Platz", "SS", -1, -1, ""},
     {"3", "H\xE4usern", "Haus", "SS", 1, -1, ""},  // Häusern
     {"3", "H\xE4user", "Haus", "SS", 1, -1, ""},   // Häuser

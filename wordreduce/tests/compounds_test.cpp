@@ -1,9 +1,10 @@
-// German "zu" forms and compounds, with a table of forms standing in for
-// the conjugation library's German.
+// German "zu" forms and compounds, on the bundled German data and the
+// conjugation library's German.
 #include "compounds.h"
 
 #include <gtest/gtest.h>
 
+#include "bundled_languages.h"
 #include "reduction.h"
 #include "table_conjugator.h"
 
@@ -41,60 +42,61 @@ TEST(CaseHelpersTest, FirstLetterOnly) {
   EXPECT_EQ(empty, "");
 }
 
-// A German slot: nouns capitalised in the root dictionary, a verb with its
-// present forms, and the separable verbs of the conjugation library.
+// The bundled German slot and the conjugation library's German, with nouns
+// capitalised in the root dictionary as the pair dictionaries hold them.
 class CompoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    slot_ = test::OpenInlineSlot(
-        kGermanSlot, SlotEntries{Entries{}, Entries{}, Entries{{"t", "en"}, {"en", "en"}},
-                                 Entries{}, Entries{}});
     roots_ = std::make_unique<InlineDictionary>(Entries{{"Arbeit", "#TSS"},
                                                         {"Platz", "#TSS"},
                                                         {"Tisch", "#TSS"},
+                                                        {"Buch", "#TSS"},
                                                         {"gut", "#TAA"},
                                                         {"machen", "#TVT"},
-                                                        {"schreiben", "#TVT"},
+                                                        {"lesen", "#TVT"},
                                                         {"nach", "#TDD"}});
-    forms_.rows = {{1, 0, 0}};
-    forms_.Verb("machen", 1, 0, {"mache", "machst", "macht", "machen", "macht", "machen"});
-    forms_.NonPersonal("machen", 0, "machen");
-    forms_.NonPersonal("schreiben", 0, "schreiben");
-    separable_ = std::make_unique<InlineDictionary>(
-        Entries{{"anfangen", ".an"}, {"nachmachen", ".nach"}, {"zumachen", ".zu"}});
-    forms_.separable_verbs = separable_->get();
   }
 
   Shown Reduce(const std::string& word) {
     Shown out;
-    auto handle = ReduceWord(*slot_, kGermanSlot, roots_->get(), word, forms_);
+    auto handle = ReduceWord(test::BundledSlot(kGermanSlot), kGermanSlot, roots_->get(), word);
     if (handle == nullptr) return out;
     for (const CType& t : handle->Types) out.push_back(t.Root + " " + t.Type);
     EXPECT_EQ(handle->Word, word);  // the compound step analyses parts apart
     return out;
   }
 
-  std::unique_ptr<CStmDicRef> slot_;
   std::unique_ptr<InlineDictionary> roots_;
-  std::unique_ptr<InlineDictionary> separable_;
-  TableConjugator forms_;
 };
 
 TEST_F(CompoundTest, ZuFormOfASeparableVerb) {
   EXPECT_EQ(Reduce("anzufangen"), (Shown{"anfangen VV"}));
-  EXPECT_EQ(Reduce("nachzumachen"), (Shown{"nachmachen VV"}));
-  // The prefix must be the one listed: "zumachen" without "zu" is "machen",
-  // listed with no prefix of its own.
-  EXPECT_EQ(Reduce("auszumachen"), Shown{});
+  EXPECT_EQ(Reduce("aufzumachen"), (Shown{"aufmachen VV"}));
+  // "abmachen" is no separable verb of the library: the word is split, and
+  // its parts do not analyse.
+  EXPECT_EQ(Reduce("abzumachen"), Shown{});
+  // The prefix must be the one listed: "zuzumachen" without its first "zu"
+  // is "zumachen", listed with the prefix "zu", not with none.
+  EXPECT_EQ(Reduce("zuzumachen"), Shown{});
   // The only step that needs no root dictionary.
-  const auto without_roots = ReduceWord(*slot_, kGermanSlot, nullptr, "anzufangen", forms_);
+  CStmDicRef& german = test::BundledSlot(kGermanSlot);
+  const auto without_roots = ReduceWord(german, kGermanSlot, nullptr, "anzufangen");
   ASSERT_NE(without_roots, nullptr);
   EXPECT_EQ(without_roots->Types.at(0).Root, "anfangen");
-  EXPECT_EQ(ReduceWord(*slot_, kGermanSlot, nullptr, "Arbeitsplatz", forms_), nullptr);
-  // Without the library's dictionary the compound split runs instead.
-  forms_.separable_verbs = nullptr;
-  EXPECT_EQ(Reduce("anzufangen"), Shown{});
-  EXPECT_EQ(Reduce("nachzumachen"), Shown{});
+  EXPECT_EQ(ReduceWord(german, kGermanSlot, nullptr, "Arbeitsplatz"), nullptr);
+}
+
+// Without the library's dictionary of separable verbs the compound split
+// runs instead (a failure only a stand-in can force).
+TEST(CompoundWithoutSeparableVerbsTest, TheSplitRunsInstead) {
+  const auto slot = test::OpenInlineSlot(kGermanSlot, SlotEntries{});
+  InlineDictionary roots(Entries{{"anfangen", "#TVT"}});
+  TableConjugator forms;
+  InlineDictionary separable(Entries{{"anfangen", ".an"}});
+  forms.separable_verbs = separable.get();
+  EXPECT_NE(ReduceWord(*slot, kGermanSlot, roots.get(), "anzufangen", forms), nullptr);
+  forms.separable_verbs = nullptr;
+  EXPECT_EQ(ReduceWord(*slot, kGermanSlot, roots.get(), "anzufangen", forms), nullptr);
 }
 
 TEST_F(CompoundTest, CompoundsOfAnalysableParts) {
@@ -121,18 +123,21 @@ TEST_F(CompoundTest, CompoundsOfAnalysableParts) {
 TEST_F(CompoundTest, LowerCaseVerbFormsAsParts) {
   // At the end of a lower-case word the part is taken as it is written...
   EXPECT_EQ(Reduce("arbeitmacht"), (Shown{"Arbeit|Macht SS"}));
-  // ...but inside a word an inflected verb form is no part.
-  EXPECT_EQ(Reduce("machtarbeit"), Shown{});
+  // ...but inside a word an inflected verb form is no part...
+  EXPECT_EQ(Reduce("machstarbeit"), Shown{});
+  // ...unless the second pass makes a form of it with "en" ("machten").
+  EXPECT_EQ(Reduce("machtarbeit"), (Shown{"Machten|Arbeit SS"}));
   // A capitalised word never takes its last part in small letters.
   EXPECT_EQ(Reduce("Arbeitmacht"), Shown{});
 }
 
 TEST_F(CompoundTest, SecondPassJoinsVerbStemsWithEn) {
-  // "Schreib" is "schreiben" without "en": the type stays that of the last
-  // part.
-  EXPECT_EQ(Reduce("Schreibtisch"), (Shown{"Schreiben|Tisch SS"}));
-  // A head found only with "en" gives its own category.
-  EXPECT_EQ(Reduce("tischschreib"), (Shown{"Tisch|Schreiben VV"}));
+  // "lese" is a form of "lesen" other than its root, so no part; "Lese" +
+  // "n" is: the type stays that of the last part.
+  EXPECT_EQ(Reduce("Lesebuch"), (Shown{"Lesen|Buch SS"}));
+  // "les" is no form at all; a head found only with "en" gives its own
+  // category.
+  EXPECT_EQ(Reduce("tischles"), (Shown{"Tisch|Lesen VV"}));
 }
 
 TEST_F(CompoundTest, AmbiguousSplitsStayTractable) {
@@ -157,7 +162,7 @@ TEST_F(CompoundTest, AmbiguousSplitsStayTractable) {
 
 TEST_F(CompoundTest, OtherSlotsHaveNoCompounds) {
   CHandleData handle(roots_->get(), kSpanishSlot, "Arbeitsplatz");
-  ReductionContext context{*slot_, forms_};
+  ReductionContext context{test::BundledSlot(kSpanishSlot), Verbforge()};
   EXPECT_EQ(SplitGermanCompound(context, handle), 0);
   EXPECT_TRUE(handle.Types.empty());
 }

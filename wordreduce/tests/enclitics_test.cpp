@@ -1,9 +1,11 @@
-// Pronouns attached to Spanish and Italian verbs, with a table of forms
-// standing in for the conjugation library.
+// Pronouns attached to Spanish and Italian verbs: the bundled data and the
+// conjugation library, and tables of forms where a test needs a reading the
+// languages do not have.
 #include "enclitics.h"
 
 #include <gtest/gtest.h>
 
+#include "bundled_languages.h"
 #include "reduction.h"
 #include "table_conjugator.h"
 
@@ -62,7 +64,22 @@ TEST(EncliticHelpersTest, EndingIndexAndAccents) {
   EXPECT_EQ(text, "aeiou \xC1\xF1\xFC\xE0");
 }
 
-// A Spanish or Italian slot with verb endings, a root dictionary and forms.
+using Shown = std::vector<std::string>;
+
+// (root, mood, indirect, direct) of each analysis; nothing for no handle.
+Shown Show(const CHandleData* handle) {
+  Shown out;
+  if (handle == nullptr) return out;
+  for (const CType& t : handle->Types) {
+    out.push_back(t.Root + " " + t.Type + " m" + std::to_string(t.Mood) + " /" + t.Indirect + "/" +
+                  t.Direct);
+  }
+  return out;
+}
+
+// A Spanish slot with verb endings, a root dictionary and tables of forms
+// that give a base readings the language does not have, to show how the
+// search goes on past them.
 class EncliticTest : public ::testing::Test {
  protected:
   void Open(int slot, const Entries& verb_endings, const Entries& roots) {
@@ -71,16 +88,8 @@ class EncliticTest : public ::testing::Test {
         slot, SlotEntries{Entries{}, Entries{}, verb_endings, Entries{}, Entries{}});
     roots_ = std::make_unique<InlineDictionary>(roots);
   }
-  // (root, mood, indirect, direct) of each analysis, or nothing.
-  std::vector<std::string> Reduce(const std::string& word) {
-    std::vector<std::string> out;
-    auto handle = ReduceWord(*slot_, slot_number_, roots_->get(), word, forms_);
-    if (handle == nullptr) return out;
-    for (const CType& t : handle->Types) {
-      out.push_back(t.Root + " " + t.Type + " m" + std::to_string(t.Mood) + " /" + t.Indirect +
-                    "/" + t.Direct);
-    }
-    return out;
+  Shown Reduce(const std::string& word) {
+    return Show(ReduceWord(*slot_, slot_number_, roots_->get(), word, forms_).get());
   }
 
   int slot_number_ = 0;
@@ -88,8 +97,6 @@ class EncliticTest : public ::testing::Test {
   std::unique_ptr<InlineDictionary> roots_;
   TableConjugator forms_;
 };
-
-using Shown = std::vector<std::string>;
 
 // "sentaos" is "sentad" + "os". Its base "senta" reads as a finite form,
 // which takes no pronouns: the search goes on to the restored ending
@@ -121,57 +128,65 @@ TEST_F(EncliticTest, AFinitePreteriteBaseThenTheRestoredImperative) {
   EXPECT_EQ(Reduce("vest\xEDos"), (Shown{"vestir VV m2 /os/"}));
 }
 
-TEST_F(EncliticTest, SpanishClustersBasesAndRestoredEndings) {
-  forms_.rows = {{1, 0, 0}, {2, 0, 0}};
-  forms_.Verb("dar", 1, 0, {"doy", "das", "da", "damos", "dais", "dan"});
-  forms_.Verb("dar", 2, 0, {"-", "da", "d\xE9", "demos", "dad", "den"});
-  forms_.NonPersonal("dar", 0, "dar");
-  forms_.NonPersonal("dar", 5, "dando");
-  forms_.Verb("sentar", 2, 0, {"-", "sienta", "siente", "sentemos", "sentad", "sienten"});
-  Open(kSpanishSlot, {{"a", "ar"}, {"ar", "ar"}, {"ando", "ar"}, {"emos", "ar"}},
-       {{"dar", "#TVT"}, {"sentar", "#TVT"}, {"casa", "#TSS"}});
+// The bundled Spanish and Italian slots and the conjugation library.
+class BundledEncliticTest : public ::testing::Test {
+ protected:
+  Shown Reduce(int slot, const std::string& word) {
+    return Show(ReduceWord(test::BundledSlot(slot), slot, roots_.get(), word).get());
+  }
+
+  InlineDictionary roots_{Entries{{"dar", "#TVT"},
+                                  {"sentar", "#TVT"},
+                                  {"vestir", "#TVT"},
+                                  {"casa", "#TSS"},
+                                  {"dare", "#TVT"},
+                                  {"parlare", "#TVI"},
+                                  {"dire", "#TVT"}}};
+};
+
+TEST_F(BundledEncliticTest, ClustersBasesAndRestoredEndings) {
   struct Case {
+    int slot;
     const char* word;
     Shown analyses;
   };
   const Case cases[] = {
       // Two pronouns; the base only analyses once its accent is removed.
-      {"d\xE1melo", {"dar VV m2 /me/lo"}},
-      {"d\xE1selos", {"dar VV m2 /se/los"}},
-      {"darlo", {"dar VV m0 //lo"}},
-      {"d\xE1ndoselo", {"dar VV m5 /se/lo"}},
+      {kSpanishSlot, "d\xE1melo", {"dar VV m2 /me/lo"}},
+      {kSpanishSlot, "d\xE1selos", {"dar VV m2 /se/los"}},
+      {kSpanishSlot, "darlo", {"dar VV m0 //lo"}},
+      {kSpanishSlot, "d\xE1ndoselo", {"dar VV m5 /se/lo"}},
       // "sentémonos": the base without accents ends in "emo", restored "emos".
-      {"sent\xE9monos", {"sentar VV m2 /nos/"}},
+      {kSpanishSlot, "sent\xE9monos", {"sentar VV m2 /nos/"}},
+      // "vestíos": "vestí" is a preterite, which takes no pronouns; the
+      // shortened "í" of the accented base gives the imperative "vestid".
+      {kSpanishSlot, "vest\xEDos", {"vestir VV m2 /os/"}},
+      // "sentaos": "senta" is no form of "sentar" (sienta); "sentad" is.
+      {kSpanishSlot, "sentaos", {"sentar VV m2 /os/"}},
       // A base that is a noun only is not split.
-      {"casalo", {}},
-      {"zzzlo", {}},
-      {"dame", {"dar VV m2 /me/"}},
+      {kSpanishSlot, "casalo", {}},
+      {kSpanishSlot, "zzzlo", {}},
+      {kSpanishSlot, "dame", {"dar VV m2 /me/"}},
+      // Italian "dammi": the base is the text before "mmi".
+      {kItalianSlot, "dammi", {"dare VV m2 /mi/"}},
+      // "parlarlo": "parlar" restored to "parlare".
+      {kItalianSlot, "parlarlo", {"parlare VV m0 //lo"}},
+      {kItalianSlot, "parlarmi", {"parlare VV m0 /mi/"}},
+      {kItalianSlot, "daglielo", {"dare VV m2 /gli/lo"}},
+      {kItalianSlot, "dimmi", {"dire VV m2 /mi/"}},
+      {kItalianSlot, "dirmelo", {"dire VV m0 /mi/lo"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Reduce(c.word), c.analyses) << c.word;
-  EXPECT_EQ(forms_.open_users, 0);
+  for (const Case& c : cases) EXPECT_EQ(Reduce(c.slot, c.word), c.analyses) << c.word;
 }
 
-TEST_F(EncliticTest, ItalianDammiAndRestoredInfinitives) {
-  forms_.rows = {{2, 0, 0}};
-  forms_.Verb("dare", 2, 0, {"-", "da", "dia", "diamo", "date", "diano"});
-  forms_.NonPersonal("parlare", 0, "parlare");
-  Open(kItalianSlot, {{"a", "are"}, {"are", "are"}}, {{"dare", "#TVT"}, {"parlare", "#TVI"}});
-  // "dammi": the base is the text before "mmi".
-  EXPECT_EQ(Reduce("dammi"), (Shown{"dare VV m2 /mi/"}));
-  // "parlarlo": "parlar" restored to "parlare".
-  EXPECT_EQ(Reduce("parlarlo"), (Shown{"parlare VV m0 //lo"}));
-  EXPECT_EQ(Reduce("daglielo"), (Shown{"dare VV m2 /gli/lo"}));
-}
-
-TEST_F(EncliticTest, SlotsWithoutTablesFindNothing) {
-  forms_.rows = {{2, 0, 0}};
-  forms_.Verb("dare", 2, 0, {"-", "da", "dia", "diamo", "date", "diano"});
-  Open(kEnglishSlot, {{"a", "are"}}, {{"dare", "#TVT"}});
-  EXPECT_EQ(Reduce("dammi"), Shown{});
-  Open(7, {{"a", "are"}}, {{"dare", "#TVT"}});
-  EXPECT_EQ(Reduce("dammi"), Shown{});
-  CHandleData handle(roots_->get(), 7, "dammi");
-  ReductionContext context{*slot_, forms_};
+TEST_F(BundledEncliticTest, SlotsWithoutTablesFindNothing) {
+  EXPECT_EQ(Reduce(kEnglishSlot, "dammi"), Shown{});
+  EXPECT_EQ(Reduce(kGermanSlot, "dammi"), Shown{});
+  const auto slot = test::OpenInlineSlot(7, SlotEntries{Entries{}, Entries{}, Entries{{"a", "are"}},
+                                                        Entries{}, Entries{}});
+  EXPECT_EQ(ReduceWord(*slot, 7, roots_.get(), "dammi"), nullptr);
+  CHandleData handle(roots_.get(), 7, "dammi");
+  ReductionContext context{*slot, Verbforge()};
   EXPECT_EQ(SplitEncliticPronouns(context, handle), 0);
   EXPECT_EQ(handle.Word, "dammi");
 }

@@ -1,11 +1,13 @@
-// Form matching against a table of forms standing in for the conjugation
-// library.
+// Form matching: German against the conjugation library and its bundled
+// tables; the call counts, the forced failures and the other languages'
+// cases against a table of forms standing in for it.
 #include "form_match.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "bundled_languages.h"
 #include "table_conjugator.h"
 #include "verbforge/codes.h"
 
@@ -43,32 +45,6 @@ TEST(MatchNounFormsTest, PluralGivesOneAnalysisAndNoSingularIsGenerated) {
   EXPECT_EQ(forms.users_opened, 2);
 }
 
-TEST(MatchNounFormsTest, GermanNounsAreFoundAmongTheDeclensionsOfEachNumber) {
-  TableConjugator forms;
-  // Haus: singular cases; two plural variants, the second declined.
-  forms.Noun("Haus", 0, 1, {"Haus"});
-  forms.Noun("Haus", 0, 4, {"Hauses", "Haus"});
-  forms.ConcordVariants("Haus", 0, 1, 0, {"H\xE4user", "Hause"});
-  forms.Noun("H\xE4user", 1, 3, {"H\xE4usern"});
-  forms.Noun("Hause", 1, 1, {"Hausen"});
-
-  struct Case {
-    const char* word;
-    int number;  // -1: no analysis
-  };
-  for (const Case& c :
-       {Case{"Hauses", 0}, Case{"H\xE4usern", 1}, Case{"Hausen", 1}, Case{"Hausens", -1}}) {
-    CHandleData handle = Handle(kGermanSlot, c.word);
-    EXPECT_EQ(MatchNounForms(forms, handle, "Haus"), c.number >= 0 ? 1 : 0) << c.word;
-    if (c.number >= 0) {
-      ASSERT_EQ(handle.Types.size(), 1u) << c.word;
-      EXPECT_EQ(handle.Types[0].Number, c.number) << c.word;
-      EXPECT_EQ(handle.Types[0].Root, "Haus");
-    }
-  }
-  EXPECT_EQ(forms.open_users, 0);
-}
-
 TEST(MatchAdjectiveFormsTest, FeaturesOfTheFirstEqualForm) {
   TableConjugator forms;
   forms.Concord("blanco", 1, 1, 0, "blancas");
@@ -101,26 +77,11 @@ TEST(MatchAdjectiveFormsTest, EnglishTriesTheDegreesOnlyWithGenderAndNumberZero)
   EXPECT_EQ(MatchAdjectiveForms(forms, spanish, "big", "AA"), 1);
 }
 
-TEST(MatchAdjectiveFormsTest, GermanDeclinesEveryDegreeCaseAndKind) {
+TEST(MatchAdjectiveFormsTest, GermanPluralsAreAskedWithGenderZeroOnly) {
   TableConjugator forms;
-  forms.Concord("klein", 0, 0, 1, "kleiner");
-  forms.Adjective("klein", 1, 0, 3, 1, "kleinen");
-  forms.Adjective("kleiner", 2, 0, 2, 2, "kleineres");
-  forms.Adjective("klein", 1, 1, 1, 0, "kleinX");  // plural with gender 1: never asked
-  struct Case {
-    const char* word;
-    int gender, number, degree;
-  };
-  for (const Case& c : {Case{"kleinen", 1, 0, 0}, Case{"kleineres", 2, 0, 1}}) {
-    CHandleData handle = Handle(kGermanSlot, c.word);
-    ASSERT_EQ(MatchAdjectiveForms(forms, handle, "klein", "AA"), 1) << c.word;
-    EXPECT_EQ(handle.Types[0].Gender, c.gender) << c.word;
-    EXPECT_EQ(handle.Types[0].Number, c.number) << c.word;
-    EXPECT_EQ(handle.Types[0].Degree, c.degree) << c.word;
-    EXPECT_EQ(handle.Types[0].Root, "klein") << c.word;
-  }
-  CHandleData skipped = Handle(kGermanSlot, "kleinX");
-  EXPECT_EQ(MatchAdjectiveForms(forms, skipped, "klein", "AA"), 0);
+  forms.Adjective("klein", 1, 1, 1, 0, "kleinX");
+  CHandleData handle = Handle(kGermanSlot, "kleinX");
+  EXPECT_EQ(MatchAdjectiveForms(forms, handle, "klein", "AA"), 0);
 }
 
 // A small verb table: two enumerated rows, one flagged row and the three
@@ -196,33 +157,101 @@ TEST(MatchVerbFormsTest, NonPersonalFormsAndTheParticipleAsAdjective) {
   }
 }
 
-TEST(MatchVerbFormsTest, GermanSharpSAndTheNoFormText) {
-  TableConjugator forms;
-  forms.rows = {{1, 0, 0}};
-  forms.Verb(
-      "schlie\xDF"
-      "en",
-      1, 0,
-      {"schlie\xDF"
-       "e",
-       "schlie\xDFt", "schlie\xDFt",
-       "schlie\xDF"
-       "en",
-       "schlie\xDFt",
-       "schlie\xDF"
-       "en"});
-  CHandleData handle = Handle(kGermanSlot, "schliesst");
-  ASSERT_EQ(MatchVerbForms(forms, handle,
-                           "schlie\xDF"
-                           "en",
-                           "VV"),
-            1);
-  EXPECT_EQ(handle.Types.size(), 3u);  // second and third singular, second plural
+// The conjugation library's German over its bundled tables.
+class GermanFormsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { test::OpenBundledConjugation(); }
+};
 
-  // "-" is the library's "no form": it never stands for a word.
-  TableConjugator none = VerbTable();
-  CHandleData dash = Handle(kSpanishSlot, "-");
-  EXPECT_EQ(MatchVerbForms(none, dash, "cantar", "VV"), 0);
+// Each analysis as "root n<number>" or, for verbs, "m<mood> t<time>
+// p<person> n<number>"; adjectives add "g<gender> d<degree>".
+std::vector<std::string> Features(const CHandleData& handle) {
+  std::vector<std::string> out;
+  for (const CType& t : handle.Types) {
+    out.push_back(t.Root + " m" + std::to_string(t.Mood) + " t" + std::to_string(t.Time) + " p" +
+                  std::to_string(t.Person) + " n" + std::to_string(t.Number) + " g" +
+                  std::to_string(t.Gender) + " d" + std::to_string(t.Degree));
+  }
+  return out;
+}
+
+TEST_F(GermanFormsTest, NounsAreFoundAmongTheDeclensionsOfEachPluralVariant) {
+  struct Case {
+    const char* word;
+    const char* root;
+    int number;  // -1: no analysis
+  };
+  const Case cases[] = {
+      {"Hauses", "Haus", 0},
+      {"H\xE4user", "Haus", 1},
+      {"H\xE4usern", "Haus", 1},  // dative plural
+      {"Hausen", "Haus", -1},
+      {"Hause", "Haus", -1},
+      // Bank has two plurals; the dative of the second is found too.
+      {"Banken", "Bank", 1},
+      {"B\xE4nke", "Bank", 1},
+      {"B\xE4nken", "Bank", 1},
+  };
+  for (const Case& c : cases) {
+    CHandleData handle = Handle(kGermanSlot, c.word);
+    EXPECT_EQ(MatchNounForms(Verbforge(), handle, c.root), c.number >= 0 ? 1 : 0) << c.word;
+    if (c.number < 0) continue;
+    ASSERT_EQ(handle.Types.size(), 1u) << c.word;
+    EXPECT_EQ(handle.Types[0].Number, c.number) << c.word;
+    EXPECT_EQ(handle.Types[0].Type, "SS") << c.word;
+  }
+}
+
+TEST_F(GermanFormsTest, AdjectivesInEveryDegreeCaseAndKind) {
+  struct Case {
+    const char* word;
+    const char* root;
+    const char* features;  // "" no analysis
+  };
+  const Case cases[] = {
+      {"kleinen", "klein", "klein m0 t0 p2 n0 g0 d0"},
+      {"kleineres", "klein", "klein m0 t0 p2 n0 g2 d1"},
+      {"kleinsten", "klein", "klein m0 t0 p2 n0 g0 d2"},
+      {"gr\xF6\xDFte", "gro\xDF", "gro\xDF m0 t0 p2 n0 g0 d2"},  // größte
+      {"kleinerX", "klein", ""},
+  };
+  for (const Case& c : cases) {
+    CHandleData handle = Handle(kGermanSlot, c.word);
+    EXPECT_EQ(MatchAdjectiveForms(Verbforge(), handle, c.root, "AA"), *c.features ? 1 : 0)
+        << c.word;
+    EXPECT_EQ(Features(handle),
+              *c.features ? std::vector<std::string>{c.features} : std::vector<std::string>{})
+        << c.word;
+  }
+}
+
+TEST_F(GermanFormsTest, VerbsWithSharpSAndTheNoFormText) {
+  struct Case {
+    const char* word;
+    const char* infinitive;
+    std::vector<std::string> analyses;
+  };
+  const std::string schliessen = "schlie\xDF" "en";
+  const Case cases[] = {
+      // Second singular and plural, third singular, and the imperative plural.
+      {"schliesst", schliessen.c_str(),
+       {schliessen + " m1 t0 p1 n0 g0 d0", schliessen + " m1 t0 p1 n1 g0 d0",
+        schliessen + " m1 t0 p2 n0 g0 d0", schliessen + " m2 t0 p1 n1 g0 d0"}},
+      {"schloss", schliessen.c_str(),
+       {schliessen + " m1 t1 p0 n0 g0 d0", schliessen + " m1 t1 p2 n0 g0 d0"}},
+      {"geschlossen", schliessen.c_str(), {schliessen + " m6 t0 p2 n0 g0 d0"}},
+      // The participle as an adjective.
+      {"geschlossene", schliessen.c_str(), {schliessen + " m6 t0 p2 n0 g0 d0"}},
+      // "-" is the library's "no form" (können has no imperative): it never
+      // stands for a word.
+      {"-", "k\xF6nnen", {}},
+  };
+  for (const Case& c : cases) {
+    CHandleData handle = Handle(kGermanSlot, c.word);
+    EXPECT_EQ(MatchVerbForms(Verbforge(), handle, c.infinitive, "VV"), c.analyses.empty() ? 0 : 1)
+        << c.word;
+    EXPECT_EQ(Features(handle), c.analyses) << c.word;
+  }
 }
 
 TEST(FormMatchTest, NoUserHandleGivesNothing) {

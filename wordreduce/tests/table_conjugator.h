@@ -3,10 +3,11 @@
 // inline entries.
 //
 // TableConjugator answers exactly what its tables hold and "-" (no form)
-// for anything else, so a test states every form a language would produce
-// for the roots it uses. It stands in for the languages the conjugation
-// library does not have yet (German, Italian) and lets a test count and see
-// the calls a reduction makes.
+// for anything else, so a test states every form it needs. Tests reduce
+// against the conjugation library itself (bundled_languages.h) wherever
+// they can; the stand-in is for those that count and see the calls a
+// reduction makes, force a failure (no user handle, no dictionary of
+// separable verbs), or need a reading no language has.
 #pragma once
 
 #include <array>

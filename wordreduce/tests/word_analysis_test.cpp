@@ -1,11 +1,13 @@
 // The analysis of one word (known words, irregular and regular forms, the
-// clean-ups) and the steps of a reduction, with a table of forms standing
-// in for the conjugation library.
+// clean-ups) and the steps of a reduction: German on the bundled data and
+// the conjugation library; the other cases, which count calls or need
+// forms a language does not have, on a table of forms standing in for it.
 #include "word_analysis.h"
 
 #include <gtest/gtest.h>
 
 #include "lexibase/lexibase.h"
+#include "bundled_languages.h"
 #include "reduction.h"
 #include "table_conjugator.h"
 
@@ -170,20 +172,27 @@ TEST_F(AnalysisTest, EnglishPastTenseBecomesOneAnalysis) {
   EXPECT_EQ(Analyse("walked"), (Shown{"walk VV m1 t1 p2 n0 g0 d0", "walk VV m6 t0 p2 n0 g0 d0"}));
 }
 
-TEST_F(AnalysisTest, GermanInfinitiveDropsFiniteReadingsAndGeIsTriedLast) {
-  const SlotEntries entries = {Entries{}, Entries{}, Entries{{"en", "en"}, {"t", "en"}}, Entries{},
-                               Entries{}};
-  forms_.rows = {{1, 0, 0}, {2, 0, 0}};
-  forms_.Verb("machen", 1, 0, {"mache", "machst", "macht", "machen", "macht", "machen"});
-  forms_.Verb("machen", 2, 0, {"-", "mach", "machen", "machen", "macht", "machen"});
-  forms_.NonPersonal("machen", 0, "machen");
-  forms_.NonPersonal("machen", 6, "gemacht");
-  Open(kGermanSlot, entries, {{"machen", "#TVT"}});
-  EXPECT_EQ(Analyse("machen"), (Shown{"machen VV m0 t0 p2 n0 g0 d0"}));
+// The bundled German slot and the conjugation library's German.
+TEST(GermanAnalysisTest, InfinitiveDropsFiniteReadingsAndGeIsTriedLast) {
+  InlineDictionary roots(Entries{{"machen", "#TVT"}, {"arbeiten", "#TVI"}});
+  const auto analyse = [&](const std::string& word) {
+    CHandleData handle(roots.get(), kGermanSlot, word);
+    ReductionContext context{test::BundledSlot(kGermanSlot), Verbforge()};
+    EXPECT_EQ(AnalyseWord(context, handle) == 1, !handle.Types.empty()) << word;
+    return Show(&handle);
+  };
+  // The infinitive is also the first and third plural of three moods.
+  EXPECT_EQ(analyse("machen"), (Shown{"machen VV m0 t0 p2 n0 g0 d0"}));
   // Present and imperative readings stay when there is no infinitive one.
-  EXPECT_EQ(Analyse("macht").size(), 3u);
+  EXPECT_EQ(analyse("macht"), (Shown{"machen VV m1 t0 p1 n1 g0 d0", "machen VV m1 t0 p2 n0 g0 d0",
+                                     "machen VV m2 t0 p1 n1 g0 d0"}));
   // Found only without "ge", compared with the whole word.
-  EXPECT_EQ(Analyse("gemacht"), (Shown{"machen VV m6 t0 p2 n0 g0 d0"}));
+  EXPECT_EQ(analyse("gemacht"), (Shown{"machen VV m6 t0 p2 n0 g0 d0"}));
+  EXPECT_EQ(analyse("gearbeitet"), (Shown{"arbeiten VV m6 t0 p2 n0 g0 d0"}));
+  // A weak verb's Konjunktiv II is its past tense.
+  EXPECT_EQ(analyse("arbeitete"),
+            (Shown{"arbeiten VV m1 t1 p0 n0 g0 d0", "arbeiten VV m1 t1 p2 n0 g0 d0",
+                   "arbeiten VV m4 t3 p0 n0 g0 d0", "arbeiten VV m4 t3 p2 n0 g0 d0"}));
 }
 
 TEST_F(AnalysisTest, MarkerFormatRootDictionary) {

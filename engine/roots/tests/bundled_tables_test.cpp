@@ -97,6 +97,20 @@ TEST_F(BundledTablesTest, AmbiguousVerbFormsBecomeOneAnalysis) {
         Row("VV", 2, 0, 2)},
        14, 1, 0},
       {"sono", {Row("BE", 1, 0, 0), Row("BE", 1, 0, 2, 1)}, 1, 2, 1},
+      // German: the past tense, also the Konjunktiv II of a weak verb, and
+      // the second singular of a stem in s, read as the third person.
+      {"ging", {Row("VV", 1, 1, 0), Row("VV", 1, 1, 2)}, 1, 2, 0},
+      {"waren", {Row("BE", 1, 1, 0, 1), Row("BE", 1, 1, 2, 1)}, 1, 2, 1},
+      {"machte",
+       {Row("VV", 1, 1, 0), Row("VV", 1, 1, 2), Row("VV", 4, 3, 0), Row("VV", 4, 3, 2)}, 1, 2, 0},
+      {"machten",
+       {Row("VV", 1, 1, 0, 1), Row("VV", 1, 1, 2, 1), Row("VV", 4, 3, 0, 1),
+        Row("VV", 4, 3, 2, 1)},
+       1, 2, 1},
+      {"isst", {Row("VV", 1, 0, 1), Row("VV", 1, 0, 2)}, 1, 2, 0},
+      {"reist",
+       {Row("VV", 1, 0, 1), Row("VV", 1, 0, 2), Row("VV", 1, 0, 1, 1), Row("VV", 2, 0, 1, 1)},
+       1, 2, 0},
   };
   for (const Case& c : cases) {
     int count = 0;

@@ -153,6 +153,19 @@ const Case kCases[] = {
     {"Fr2Es", "les chevaux dorment", "los caballos duermen", "", ""},
     {"It2Es", "dammi il libro", "da me el libro", "", ""},
     {"De2It", "anzufangen", "cominciare", "", ""},
+    // German strong and irregular verbs through the forms taken from the
+    // conjugation data, and back.
+    {"De2It", "der Hund ging", "il cane and\xF2", "", ""},
+    {"De2It", "er sah das Haus", "lui vide la casa", "", ""},
+    {"De2It", "die Frau a\xDF", "la donna mangi\xF2", "", ""},
+    {"De2It", "der Hund ist gro\xDF", "il cane \xE8 grande", "", ""},
+    {"De2It", "der Mann hat ein Haus", "l'uomo ha una casa", "", ""},
+    {"De2It", "er arbeitete", "lui lavor\xF2", "", ""},
+    {"It2De", "il cane and\xF2", "der Hund ging", "", ""},
+    {"It2De", "lui vide la casa", "er sah das Haus", "", ""},
+    {"It2De", "la donna mangi\xF2", "die Frau a\xDF", "", ""},
+    {"It2De", "noi andammo", "wir gingen", "", ""},
+    {"It2De", "il cane \xE8 grande", "der Hund ist gro\xDF", "", ""},
     // A separated verb particle before the clause end joins its verb;
     // alone, the verb is the simple one.
     {"De2It", "Er f\xE4ngt morgen an.", "Lui comincia domani.", "", ""},
