@@ -4,12 +4,12 @@
 // (InitAppType 2), En->Es, progress off (SetTrdAutoProgress 0).
 //
 // In this process, over the sentences (one a line) of the English text,
-// with the pair already open (no start-up in these figures):
+// with the pair already open (no start-up in these figures), as Google
+// Benchmark cases giving sentences/s and words/s:
 //   BM_TranslateSentence     TranslateSentence, one call per sentence; each
 //                            call takes a fresh engine user from the
 //                            component server, hands it the marks and
 //                            dictionaries, translates and closes it
-//   BM_TranslateTextWhole    TranslateText of the whole text in one call
 //   BM_TranslateTextPerLine  TranslateText once per line
 //   BM_ServerFreshUser       the component server's UserTranslate made,
 //                            given one sentence and closed (no hand-over)
@@ -17,8 +17,12 @@
 //   BM_EngineFreshUser       the engine's exports on the pair Lingoport
 //                            opened, a user opened and closed per sentence
 //   BM_EngineReusedUser      one engine user for every sentence
-// A table then gives each of them per sentence, and what the per-call
-// engine user costs a TranslateSentence.
+//   BM_TranslateTextWhole    TranslateText of the whole text in one call
+// Differences between separate cases drown in the noise of a shared
+// machine, so a table then times the per-sentence ways again interleaved
+// sentence by sentence, keeping each sentence's best of QOB_BENCH_RUNS
+// passes, and gives what the per-call engine user costs a
+// TranslateSentence.
 //
 // Then, through the peer runner (bench/peer), this program run as a client
 // of the installation (`lingoport_bench --sentences|--text INPUT OUTPUT`)
@@ -31,16 +35,15 @@
 //
 // Environment: QOB_BENCH_TEXT (the English text; default
 // bench/data/en_10k.txt of the source tree), QOB_BENCH_STAGE (the staged
-// installation; default <build>/stage), QOB_BENCH_RUNS (runs per peer
-// figure, default 5).
+// installation; default <build>/stage), QOB_BENCH_RUNS (passes of the
+// table and runs per peer figure, default 5).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -203,6 +206,124 @@ Fixture* Shared() {
 // Ends the session (CloseTranslate) before the peer runs start.
 void CloseShared() { SharedSlot().reset(); }
 
+// One way of translating one sentence at a time, with whatever it keeps
+// from one sentence to the next (a reused user).
+class Way {
+ public:
+  virtual ~Way() = default;
+  // False when the sentence gives no translation.
+  virtual bool Translate(const std::string& sentence) = 0;
+};
+
+using SessionCall = bool (stage::LingoportSession::*)(const std::string&, stage::LingoportResult&,
+                                                      std::string*);
+
+// Lingoport's TranslateSentence or TranslateText, each call to give RetCode 1.
+class LingoportWay : public Way {
+ public:
+  LingoportWay(stage::LingoportSession& session, SessionCall call)
+      : session_(session), call_(call) {}
+  bool Translate(const std::string& sentence) override {
+    return (session_.*call_)(sentence, result_, &error_) && result_.ret_code == 1;
+  }
+
+ private:
+  stage::LingoportSession& session_;
+  SessionCall call_;
+  stage::LingoportResult result_;
+  std::string error_;
+};
+
+// The component server's UserTranslate of Lingoport's open pair: one for
+// every sentence, or one made and closed per sentence.
+class ServerWay : public Way {
+ public:
+  ServerWay(glosshub::ITranslate& server, bool reuse) : server_(server), reuse_(reuse) {}
+  ~ServerWay() override {
+    if (user_) user_->CloseUser();
+  }
+  bool Translate(const std::string& sentence) override {
+    if (!user_) server_.GetUserTranslate(user_.Put());
+    if (!user_) return false;
+    Bstr out;
+    user_->Translate(Bstr::FromAnsi(sentence).Get(), out.Put());
+    if (!reuse_) {
+      user_->CloseUser();
+      user_.Reset();
+    }
+    return !out.ToAnsi().empty();
+  }
+
+ private:
+  glosshub::ITranslate& server_;
+  bool reuse_;
+  ComPtr<glosshub::IUserTranslate> user_;
+};
+
+// The engine's exports on Lingoport's pair: one user for every sentence, or
+// one opened and closed per sentence.
+class EngineWay : public Way {
+ public:
+  EngineWay(const EngineCalls& engine, intptr_t pair, bool reuse)
+      : engine_(engine), pair_(pair), reuse_(reuse) {}
+  ~EngineWay() override {
+    if (user_ != 0) engine_.close_user(user_);
+  }
+  bool Translate(const std::string& sentence) override {
+    if (user_ == 0) user_ = engine_.open_user(pair_);
+    if (user_ == 0) return false;
+    const bool ok = engine_.Translate(user_, sentence);
+    if (!reuse_) {
+      engine_.close_user(user_);
+      user_ = 0;
+    }
+    return ok;
+  }
+
+ private:
+  const EngineCalls& engine_;
+  intptr_t pair_;
+  bool reuse_;
+  QobUserHandle user_ = 0;
+};
+
+// The ways, in the order of the report.
+struct WayEntry {
+  const char* name;                        // the benchmark's
+  const char* what;                        // the table's
+  std::unique_ptr<Way> (*make)(Fixture&);  // null when the fixture cannot give it
+};
+
+const WayEntry kWays[] = {
+    {"BM_TranslateSentence", "Lingoport TranslateSentence (fresh user, hand-over)",
+     [](Fixture& f) -> std::unique_ptr<Way> {
+       return std::make_unique<LingoportWay>(f.session,
+                                             &stage::LingoportSession::TranslateSentence);
+     }},
+    {"BM_TranslateTextPerLine", "Lingoport TranslateText, one call per line",
+     [](Fixture& f) -> std::unique_ptr<Way> {
+       return std::make_unique<LingoportWay>(f.session, &stage::LingoportSession::TranslateText);
+     }},
+    {"BM_ServerFreshUser", "server UserTranslate made and closed per sentence",
+     [](Fixture& f) -> std::unique_ptr<Way> {
+       return std::make_unique<ServerWay>(*f.server.Get(), false);
+     }},
+    {"BM_ServerReusedUser", "server UserTranslate reused",
+     [](Fixture& f) -> std::unique_ptr<Way> {
+       return std::make_unique<ServerWay>(*f.server.Get(), true);
+     }},
+    {"BM_EngineFreshUser", "engine exports, user opened and closed per sentence",
+     [](Fixture& f) -> std::unique_ptr<Way> {
+       if (!f.engine_bound) return nullptr;
+       return std::make_unique<EngineWay>(f.engine, f.pair, false);
+     }},
+    {"BM_EngineReusedUser", "engine exports, user reused",
+     [](Fixture& f) -> std::unique_ptr<Way> {
+       if (!f.engine_bound) return nullptr;
+       return std::make_unique<EngineWay>(f.engine, f.pair, true);
+     }},
+};
+
 // Sets the rate counters of a case that goes through every sentence once
 // per iteration.
 void CountSentences(benchmark::State& state, const Fixture& f) {
@@ -213,42 +334,22 @@ void CountSentences(benchmark::State& state, const Fixture& f) {
       Counter(static_cast<double>(f.words), Counter::kIsIterationInvariantRate);
 }
 
-Fixture* Require(benchmark::State& state) {
+void EverySentence(benchmark::State& state, const WayEntry& entry) {
   Fixture* f = Shared();
-  if (!f) state.SkipWithError("Lingoport's translation object does not open (see the log)");
-  return f;
-}
-
-using SessionCall = bool (stage::LingoportSession::*)(const std::string&, stage::LingoportResult&,
-                                                      std::string*);
-
-// One call of Lingoport's per sentence of the text, each to give RetCode 1.
-void EverySentence(benchmark::State& state, SessionCall call, const char* name) {
-  Fixture* f = Require(state);
-  if (!f) return;
-  stage::LingoportResult result;
-  std::string error;
+  if (!f) return state.SkipWithError("Lingoport's translation object does not open (see the log)");
+  std::unique_ptr<Way> way = entry.make(*f);
+  if (!way) return state.SkipWithError("the engine's exports are not found in the loaded engine");
   for (auto _ : state) {
     for (const std::string& sentence : f->sentences) {
-      if (!(f->session.*call)(sentence, result, &error) || result.ret_code != 1) {
-        return state.SkipWithError((name + (": " + error)).c_str());
-      }
+      if (!way->Translate(sentence)) return state.SkipWithError("a sentence gives no translation");
     }
   }
   CountSentences(state, *f);
 }
 
-void BM_TranslateSentence(benchmark::State& state) {
-  EverySentence(state, &stage::LingoportSession::TranslateSentence, "TranslateSentence");
-}
-
-void BM_TranslateTextPerLine(benchmark::State& state) {
-  EverySentence(state, &stage::LingoportSession::TranslateText, "TranslateText");
-}
-
 void BM_TranslateTextWhole(benchmark::State& state) {
-  Fixture* f = Require(state);
-  if (!f) return;
+  Fixture* f = Shared();
+  if (!f) return state.SkipWithError("Lingoport's translation object does not open (see the log)");
   stage::LingoportResult result;
   std::string error;
   for (auto _ : state) {
@@ -259,170 +360,73 @@ void BM_TranslateTextWhole(benchmark::State& state) {
   CountSentences(state, *f);
 }
 
-bool ServerTranslate(glosshub::IUserTranslate& user, const std::string& sentence) {
-  Bstr out;
-  user.Translate(Bstr::FromAnsi(sentence).Get(), out.Put());
-  return !out.ToAnsi().empty();
-}
-
-void BM_ServerFreshUser(benchmark::State& state) {
-  Fixture* f = Require(state);
-  if (!f) return;
-  for (auto _ : state) {
-    for (const std::string& sentence : f->sentences) {
-      ComPtr<glosshub::IUserTranslate> user;
-      f->server->GetUserTranslate(user.Put());
-      if (!user || !ServerTranslate(*user.Get(), sentence)) {
-        return state.SkipWithError("no translation from the server's UserTranslate");
-      }
-      user->CloseUser();
-    }
+void RegisterCases() {
+  for (const WayEntry& entry : kWays) {
+    benchmark::RegisterBenchmark(entry.name, [&entry](benchmark::State& state) {
+      EverySentence(state, entry);
+    })->Unit(benchmark::kMillisecond);
   }
-  CountSentences(state, *f);
+  benchmark::RegisterBenchmark("BM_TranslateTextWhole", BM_TranslateTextWhole)
+      ->Unit(benchmark::kMillisecond);
 }
 
-void BM_ServerReusedUser(benchmark::State& state) {
-  Fixture* f = Require(state);
+// Per sentence, every way interleaved sentence by sentence (so the load of a
+// shared machine falls on all of them alike), each sentence's best of
+// `passes` per way, the first way of each pass in turn; then what the
+// per-call engine user costs a TranslateSentence.
+void PrintPerSentence(int passes) {
+  Fixture* f = Shared();
   if (!f) return;
-  ComPtr<glosshub::IUserTranslate> user;
-  f->server->GetUserTranslate(user.Put());
-  if (!user) return state.SkipWithError("no UserTranslate from the server");
-  for (auto _ : state) {
-    for (const std::string& sentence : f->sentences) {
-      if (!ServerTranslate(*user.Get(), sentence)) {
-        return state.SkipWithError("no translation from the server's UserTranslate");
-      }
-    }
-  }
-  user->CloseUser();
-  CountSentences(state, *f);
-}
-
-Fixture* RequireEngine(benchmark::State& state) {
-  Fixture* f = Require(state);
-  if (f && !f->engine_bound) {
-    state.SkipWithError("the engine's exports are not found in the loaded engine");
-    return nullptr;
-  }
-  return f;
-}
-
-void BM_EngineFreshUser(benchmark::State& state) {
-  Fixture* f = RequireEngine(state);
-  if (!f) return;
-  for (auto _ : state) {
-    for (const std::string& sentence : f->sentences) {
-      const QobUserHandle user = f->engine.open_user(f->pair);
-      const bool ok = user != 0 && f->engine.Translate(user, sentence);
-      if (user != 0) f->engine.close_user(user);
-      if (!ok) return state.SkipWithError("no translation through the engine's exports");
-    }
-  }
-  CountSentences(state, *f);
-}
-
-void BM_EngineReusedUser(benchmark::State& state) {
-  Fixture* f = RequireEngine(state);
-  if (!f) return;
-  const QobUserHandle user = f->engine.open_user(f->pair);
-  if (user == 0) return state.SkipWithError("the engine opens no user on Lingoport's pair");
-  for (auto _ : state) {
-    for (const std::string& sentence : f->sentences) {
-      if (!f->engine.Translate(user, sentence)) {
-        f->engine.close_user(user);
-        return state.SkipWithError("no translation through the engine's exports");
+  std::vector<std::unique_ptr<Way>> ways;
+  for (const WayEntry& entry : kWays) ways.push_back(entry.make(*f));
+  const size_t n = f->sentences.size();
+  const double unset = 1e300;
+  std::vector<std::vector<double>> best(ways.size(), std::vector<double>(n, unset));
+  for (int pass = 0; pass < passes; ++pass) {
+    for (size_t i = 0; i < n; ++i) {
+      for (size_t k = 0; k < ways.size(); ++k) {
+        const size_t w = (k + static_cast<size_t>(pass)) % ways.size();
+        if (!ways[w]) continue;
+        const auto start = std::chrono::steady_clock::now();
+        const bool ok = ways[w]->Translate(f->sentences[i]);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!ok) ways[w].reset();  // a way that fails is left out
+        if (ok && seconds < best[w][i]) best[w][i] = seconds;
       }
     }
   }
-  f->engine.close_user(user);
-  CountSentences(state, *f);
-}
-
-BENCHMARK(BM_TranslateSentence)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TranslateTextWhole)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TranslateTextPerLine)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ServerFreshUser)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ServerReusedUser)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EngineFreshUser)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EngineReusedUser)->Unit(benchmark::kMillisecond);
-
-// The console report, keeping each case's best time per iteration (of its
-// repetitions) for the table of the per-call user.
-class BestTimes : public benchmark::ConsoleReporter {
- public:
-  // Colours only on a terminal.
-  BestTimes() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations <= 0) {
-        continue;
-      }
-      const std::string name = run.run_name.function_name;
-      const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-      const auto found = best_.find(name);
-      if (found == best_.end() || seconds < found->second) best_[name] = seconds;
-    }
-    ConsoleReporter::ReportRuns(runs);
+  std::vector<std::optional<double>> us(ways.size());
+  for (size_t w = 0; w < ways.size(); ++w) {
+    if (!ways[w]) continue;
+    double sum = 0;
+    for (double t : best[w]) sum += t;
+    us[w] = sum / static_cast<double>(n) * 1e6;
   }
-
-  std::optional<double> Best(const std::string& name) const {
-    const auto found = best_.find(name);
-    if (found == best_.end()) return std::nullopt;
-    return found->second;
-  }
-
- private:
-  std::map<std::string, double> best_;
-};
-
-// Per sentence, in microseconds, and what the per-call engine user adds.
-void PrintPerSentence(const BestTimes& times) {
-  const Fixture* f = SharedSlot().get();  // none when no case ran
-  if (!f || !f->error.empty()) return;
-  const double n = static_cast<double>(f->sentences.size());
-  const auto us = [&](const char* name) -> std::optional<double> {
-    const std::optional<double> s = times.Best(name);
-    if (!s) return std::nullopt;
-    return *s / n * 1e6;
-  };
-  struct Row {
-    const char* name;
-    const char* what;
-  };
-  const Row rows[] = {
-      {"BM_TranslateSentence", "Lingoport TranslateSentence (fresh user, hand-over)"},
-      {"BM_TranslateTextPerLine", "Lingoport TranslateText, one call per line"},
-      {"BM_TranslateTextWhole", "Lingoport TranslateText, the whole text in one call"},
-      {"BM_ServerFreshUser", "server UserTranslate made and closed per sentence"},
-      {"BM_ServerReusedUser", "server UserTranslate reused"},
-      {"BM_EngineFreshUser", "engine exports, user opened and closed per sentence"},
-      {"BM_EngineReusedUser", "engine exports, user reused"},
-  };
-  std::printf("\nPer sentence over %zu sentences (%lld words) of %s, best time:\n",
-              f->sentences.size(), static_cast<long long>(f->words), TextPath().c_str());
-  for (const Row& row : rows) {
-    if (const std::optional<double> t = us(row.name)) {
-      std::printf("  %-56s %9.1f us\n", row.what, *t);
+  std::printf(
+      "\nPer sentence over %zu sentences (%lld words) of %s,\n"
+      "each sentence's best of %d passes, the ways interleaved:\n",
+      n, static_cast<long long>(f->words), TextPath().c_str(), passes);
+  for (size_t w = 0; w < ways.size(); ++w) {
+    if (us[w]) {
+      std::printf("  %-56s %9.1f us\n", kWays[w].what, *us[w]);
+    } else {
+      std::printf("  %-56s %12s\n", kWays[w].what, "not run");
     }
   }
-  const std::optional<double> call = us("BM_TranslateSentence");
-  const auto difference = [&](const char* what, const char* a, const char* b) {
-    const std::optional<double> ta = us(a), tb = us(b);
-    if (!ta || !tb || !call) return;
-    std::printf("  %-56s %9.1f us (%4.1f%% of the call)\n", what, *ta - *tb,
-                100.0 * (*ta - *tb) / *call);
+  enum { kSentence, kTextPerLine, kServerFresh, kServerReused, kEngineFresh, kEngineReused };
+  const std::optional<double> call = us[kSentence];
+  const auto difference = [&](const char* what, int a, int b) {
+    if (!us[a] || !us[b] || !call) return;
+    std::printf("  %-56s %9.1f us (%4.1f%% of the call)\n", what, *us[a] - *us[b],
+                100.0 * (*us[a] - *us[b]) / *call);
   };
   std::printf("The per-call engine user of TranslateSentence:\n");
-  difference("all of it: TranslateSentence - reused server user", "BM_TranslateSentence",
-             "BM_ServerReusedUser");
-  difference("the hand-over: TranslateSentence - fresh server user", "BM_TranslateSentence",
-             "BM_ServerFreshUser");
-  difference("a server user made and closed", "BM_ServerFreshUser", "BM_ServerReusedUser");
-  difference("of which the engine's own open and close", "BM_EngineFreshUser",
-             "BM_EngineReusedUser");
-  difference("the component layer: reused server - engine user", "BM_ServerReusedUser",
-             "BM_EngineReusedUser");
+  difference("all of it: TranslateSentence - reused server user", kSentence, kServerReused);
+  difference("the hand-over: TranslateSentence - fresh server user", kSentence, kServerFresh);
+  difference("a server user made and closed", kServerFresh, kServerReused);
+  difference("of which the engine's own open and close", kEngineFresh, kEngineReused);
+  difference("the component layer: reused server - engine user", kServerReused, kEngineReused);
 }
 
 // The peer comparisons: this program as a client, each way of calling,
@@ -490,14 +494,15 @@ int main(int argc, char** argv) {
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  BestTimes times;
-  benchmark::RunSpecifiedBenchmarks(&times);
+  RegisterCases();
+  benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  PrintPerSentence(times);
+  const int runs = qob::bench::RunsFromEnvironment();
+  PrintPerSentence(runs);
   CloseShared();
 
   const qob::bench::ScratchFolder scratch("qob-lingoport-bench-");
-  qob::bench::PeerRunner runner(scratch.Path(), qob::bench::RunsFromEnvironment());
+  qob::bench::PeerRunner runner(scratch.Path(), runs);
   RunComparisons(runner);
   std::printf(
       "\nLingoport's translation object as a client of %s beside apertium, %d runs per "
