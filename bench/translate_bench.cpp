@@ -34,32 +34,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string BinFolder() {
-  std::error_code ec;
-  return fs::read_symlink("/proc/self/exe", ec).parent_path().string();
-}
-
 std::string DataRoot() {
   if (const char* env = std::getenv("QOB_DATA_ROOT"); env && *env) return env;
-  return fs::path(BinFolder()).parent_path().append("data").string();
+  return fs::path(qob::bench::ProgramFolder()).parent_path().append("data").string();
 }
 
 std::string TextPath() {
   if (const char* env = std::getenv("QOB_BENCH_TEXT"); env && *env) return env;
   return QOB_BENCH_TEXT;
-}
-
-// A private scratch folder, removed at exit.
-const std::string& Scratch() {
-  static struct Folder {
-    std::string path;
-    Folder() { platform::system::MakePrivateTempDirectory("qob-translate-bench-", path); }
-    ~Folder() {
-      std::error_code ec;
-      fs::remove_all(path, ec);
-    }
-  } folder;
-  return folder.path;
 }
 
 std::string ReadText(const std::string& path) {
@@ -115,8 +97,8 @@ void RunComparisons(qob::bench::PeerRunner& runner) {
     c.startup_text = d.startup;
     c.work = qob::bench::CountWordsInFile(c.input_file);
     c.ours.label = "qob_translate";
-    c.ours.programs = {{BinFolder() + "/qob_translate", "-i", qob::bench::kInput, "-o",
-                        qob::bench::kOutput, d.pair}};
+    c.ours.programs = {{qob::bench::ProgramFolder() + "/qob_translate", "-i", qob::bench::kInput,
+                        "-o", qob::bench::kOutput, d.pair}};
     c.peer.label = std::string("apertium ") + d.mode;
     c.peer.programs = {{"apertium", d.mode, qob::bench::kInput, qob::bench::kOutput}};
     c.peer_install = {"apertium",
@@ -136,7 +118,8 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 
-  qob::bench::PeerRunner runner(Scratch(), qob::bench::RunsFromEnvironment());
+  const qob::bench::ScratchFolder scratch("qob-translate-bench-");
+  qob::bench::PeerRunner runner(scratch.Path(), qob::bench::RunsFromEnvironment());
   RunComparisons(runner);
   std::printf("\nTranslation throughput on the fixed texts of %s, %d runs per figure\n%s",
               QOB_BENCH_TEXT_DIR, runner.Runs(), runner.Summary().c_str());

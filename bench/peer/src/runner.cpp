@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -219,6 +220,23 @@ double CountWordsInFile(const std::string& path) {
   double words = 0;
   for (std::string w; in >> w;) ++words;
   return words;
+}
+
+std::string ProgramFolder() {
+  std::error_code ec;
+  return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().string();
+}
+
+ScratchFolder::ScratchFolder(const std::string& prefix) {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string name = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + prefix + "XXXXXX";
+  if (mkdtemp(name.data()) != nullptr) path_ = std::move(name);
+}
+
+ScratchFolder::~ScratchFolder() {
+  if (path_.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
 }
 
 PeerRunner::PeerRunner(std::string scratch, int runs) : scratch_(std::move(scratch)), runs_(runs) {

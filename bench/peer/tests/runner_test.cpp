@@ -20,15 +20,9 @@ namespace fs = std::filesystem;
 class PeerRunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/peer-runner-test-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    scratch_ = name;
+    ASSERT_FALSE(folder_.Path().empty());
     input_ = scratch_ + "/input.txt";
     Write(input_, "one two three\nfour five\n");
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(scratch_, ec);
   }
   static void Write(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
@@ -51,7 +45,8 @@ class PeerRunnerTest : public ::testing::Test {
     return c;
   }
 
-  std::string scratch_;
+  ScratchFolder folder_{"peer-runner-test-"};
+  const std::string& scratch_ = folder_.Path();
   std::string input_;
 };
 
@@ -206,6 +201,19 @@ TEST(PeerRunnerRates, NetFiguresLeaveOutStartUpAndRatioReadsLikeThis) {
   f.startup_wall = 10.0;
   EXPECT_EQ(RatesOf(f, 1000).net_per_s, 0);
   EXPECT_EQ(RatesOf(StepFigures{}, 1000).per_s, 0);
+}
+
+TEST(ScratchFolderTest, IsPrivateAndGoesWithItsContents) {
+  std::string path;
+  {
+    ScratchFolder folder("scratch-folder-test-");
+    path = folder.Path();
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_all);
+    fs::create_directories(path + "/a/b");
+    std::ofstream(path + "/a/b/file") << "x";
+  }
+  EXPECT_FALSE(fs::exists(path));
 }
 
 TEST(PeerRunnerRates, RunsComeFromTheEnvironment) {

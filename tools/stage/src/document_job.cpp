@@ -1,6 +1,5 @@
 #include "stage/document_job.h"
 
-#include "lingoport/interfaces.h"
 #include "platform/component/activation.h"
 #include "platform/component/bstr.h"
 #include "platform/component/guid.h"
@@ -47,6 +46,24 @@ std::string ItemText(glosshub::ITrdParse* parse, int32_t index, bool translation
     parse->GetItemText(index, text.Put());
   }
   return text.ToAnsi();
+}
+
+using TranslationCall = HRESULT (lingoport::IVlmTranslation::*)(component::BSTR, component::BSTR*,
+                                                                int32_t*);
+
+bool CallTranslation(lingoport::IVlmTranslation* translation, TranslationCall call,
+                     const char* name, const std::string& text, LingoportResult& out,
+                     std::string* error) {
+  out = LingoportResult{};
+  if (!translation) return Fail(error, "Lingoport: no session is open");
+  Bstr translated;
+  const HRESULT hr =
+      (translation->*call)(Bstr::FromAnsi(text).Get(), translated.Put(), &out.ret_code);
+  if (hr != component::S_OK) {
+    return Fail(error, std::string("Lingoport ") + name + " failed (" + std::to_string(hr) + ")");
+  }
+  out.translation = translated.ToAnsi();
+  return true;
 }
 
 }  // namespace
@@ -116,33 +133,47 @@ bool DocumentTranslator::Translate(const std::string& file, DocumentKind kind,
   return true;
 }
 
+LingoportSession::~LingoportSession() {
+  if (translation_) translation_->CloseTranslate();
+}
+
+bool LingoportSession::Open(int from, int to, std::string* error) {
+  if (translation_) translation_->CloseTranslate();
+  translation_.Reset();
+  app_.Reset();
+  if (!CreateByProgId("Lingoport.VlmApplication", app_, error)) return false;
+  int32_t app_type = 0;
+  if (app_->InitAppType(2, kEnglishInterface, &app_type) != component::S_OK || app_type == 0) {
+    return Fail(error, "Lingoport.VlmApplication: InitAppType 2 does not identify a product");
+  }
+  app_->GetIVlmTranslation(translation_.Put());
+  if (!translation_) return Fail(error, "Lingoport.VlmApplication: no translation object");
+  // The direction and progress first: an unset direction would ask the
+  // user, a progress view would need a window.
+  if (translation_->SetTrdLanguages(from, to) != component::S_OK ||
+      translation_->SetTrdAutoProgress(0) != component::S_OK) {
+    return Fail(error, "Lingoport.VlmApplication: the direction cannot be set");
+  }
+  return true;
+}
+
+bool LingoportSession::TranslateText(const std::string& text, LingoportResult& out,
+                                     std::string* error) {
+  return CallTranslation(translation_.Get(), &lingoport::IVlmTranslation::TranslateText,
+                         "TranslateText", text, out, error);
+}
+
+bool LingoportSession::TranslateSentence(const std::string& text, LingoportResult& out,
+                                         std::string* error) {
+  return CallTranslation(translation_.Get(), &lingoport::IVlmTranslation::TranslateSentence,
+                         "TranslateSentence", text, out, error);
+}
+
 bool TranslateWithLingoport(const std::string& text, int from, int to, LingoportResult& out,
                             std::string* error) {
   out = LingoportResult{};
-  ComPtr<lingoport::IVlmApplication> app;
-  if (!CreateByProgId("Lingoport.VlmApplication", app, error)) return false;
-  int32_t app_type = 0;
-  if (app->InitAppType(2, kEnglishInterface, &app_type) != component::S_OK || app_type == 0) {
-    return Fail(error, "Lingoport.VlmApplication: InitAppType 2 does not identify a product");
-  }
-  ComPtr<lingoport::IVlmTranslation> translation;
-  app->GetIVlmTranslation(translation.Put());
-  if (!translation) return Fail(error, "Lingoport.VlmApplication: no translation object");
-  // The direction and progress first: an unset direction would ask the
-  // user, a progress view would need a window.
-  if (translation->SetTrdLanguages(from, to) != component::S_OK ||
-      translation->SetTrdAutoProgress(0) != component::S_OK) {
-    return Fail(error, "Lingoport.VlmApplication: the direction cannot be set");
-  }
-  Bstr translated;
-  const HRESULT hr =
-      translation->TranslateText(Bstr::FromAnsi(text).Get(), translated.Put(), &out.ret_code);
-  translation->CloseTranslate();
-  if (hr != component::S_OK) {
-    return Fail(error, "Lingoport TranslateText failed (" + std::to_string(hr) + ")");
-  }
-  out.translation = translated.ToAnsi();
-  return true;
+  LingoportSession session;
+  return session.Open(from, to, error) && session.TranslateText(text, out, error);
 }
 
 std::string ServerLibraryOf(const std::string& prog_id) {

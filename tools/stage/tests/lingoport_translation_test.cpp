@@ -3,10 +3,10 @@
 // ProgID as a client does it.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "lingoport/interfaces.h"
-#include "platform/component/activation.h"
 #include "platform/component/bstr.h"
 #include "platform/modules/locator.h"
 #include "qob_test/staged_install.h"
@@ -17,7 +17,6 @@ namespace {
 
 namespace component = platform::component;
 using component::Bstr;
-using component::ComPtr;
 
 constexpr int32_t kEnglish = 1;
 constexpr int32_t kSpanish = 0;
@@ -27,36 +26,29 @@ class LingoportTranslationTest : public qob::test::StagedInstallFixture {
   void SetUp() override {
     StagedInstallFixture::SetUp();
     if (HasFatalFailure()) return;
-    component::CLSID clsid{};
-    ASSERT_EQ(component::ClsidFromProgId("Lingoport.VlmApplication", clsid), component::S_OK);
-    ASSERT_EQ(component::CreateInstance(clsid, app_), component::S_OK);
-    int32_t app_type = 0;
-    ASSERT_EQ(app_->InitAppType(2, kEnglish, &app_type), component::S_OK);
-    ASSERT_NE(app_type, 0);
-    app_->GetIVlmTranslation(translation_.Put());
-    ASSERT_TRUE(translation_);
-    ASSERT_EQ(translation_->SetTrdLanguages(kEnglish, kSpanish), component::S_OK);
-    ASSERT_EQ(translation_->SetTrdAutoProgress(0), component::S_OK);
+    std::string error;
+    session_.emplace();
+    ASSERT_TRUE(session_->Open(kEnglish, kSpanish, &error)) << error;
+    translation_ = session_->Translation();
+    ASSERT_NE(translation_, nullptr);
   }
   void TearDown() override {
-    if (translation_) translation_->CloseTranslate();
-    translation_.Reset();
-    app_.Reset();
+    translation_ = nullptr;
+    session_.reset();  // CloseTranslate, before the installation goes
     StagedInstallFixture::TearDown();
   }
 
-  using Call = component::HRESULT (lingoport::IVlmTranslation::*)(component::BSTR, component::BSTR*,
-                                                       int32_t*);
+  using Call = bool (LingoportSession::*)(const std::string&, LingoportResult&, std::string*);
   std::string Run(Call call, const std::string& text, int32_t& ret_code) {
-    Bstr out;
-    ret_code = 0;
-    EXPECT_EQ((translation_.Get()->*call)(Bstr::FromAnsi(text).Get(), out.Put(), &ret_code),
-              component::S_OK);
-    return out.ToAnsi();
+    LingoportResult result;
+    std::string error;
+    EXPECT_TRUE(((*session_).*call)(text, result, &error)) << error;
+    ret_code = result.ret_code;
+    return result.translation;
   }
 
-  ComPtr<lingoport::IVlmApplication> app_;
-  ComPtr<lingoport::IVlmTranslation> translation_;
+  std::optional<LingoportSession> session_;
+  lingoport::IVlmTranslation* translation_ = nullptr;  // session_'s
 };
 
 TEST_F(LingoportTranslationTest, SentencesAndTextsTranslate) {
@@ -67,10 +59,10 @@ TEST_F(LingoportTranslationTest, SentencesAndTextsTranslate) {
     std::string expected;  // a piece of the translation
   };
   const Case cases[] = {
-      {"sentence", &lingoport::IVlmTranslation::TranslateSentence, "The house is big.", "casa"},
-      {"plain text", &lingoport::IVlmTranslation::TranslateText,
+      {"sentence", &LingoportSession::TranslateSentence, "The house is big.", "casa"},
+      {"plain text", &LingoportSession::TranslateText,
        "The house is big.\nThe dog sleeps in the kitchen.\n", "perro"},
-      {"RTF", &lingoport::IVlmTranslation::TranslateText,
+      {"RTF", &LingoportSession::TranslateText,
        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 The house is big.\\par The dog sleeps.\\par}",
        "casa"},
   };
@@ -83,8 +75,7 @@ TEST_F(LingoportTranslationTest, SentencesAndTextsTranslate) {
   }
   // The RTF stays RTF.
   int32_t ret_code = 0;
-  const std::string rtf = Run(&lingoport::IVlmTranslation::TranslateText, cases[2].source,
-                              ret_code);
+  const std::string rtf = Run(&LingoportSession::TranslateText, cases[2].source, ret_code);
   EXPECT_TRUE(rtf.starts_with("{\\rtf1")) << rtf;
   EXPECT_NE(rtf.find("\\par"), std::string::npos) << rtf;
 }

@@ -143,4 +143,24 @@ class PeerRunner {
 // Counts the blank-separated words of a file (0 when it cannot be read).
 double CountWordsInFile(const std::string& path);
 
+// The folder of the running program, where the build puts the programs a
+// benchmark starts; empty when /proc/self/exe cannot be read.
+std::string ProgramFolder();
+
+// A private folder (mode 0700) made below $TMPDIR or /tmp, removed with
+// everything in it when the object goes. Path() is empty when it could not
+// be made.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(const std::string& prefix);
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 }  // namespace qob::bench

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "glosshub/interfaces.h"
+#include "lingoport/interfaces.h"
 #include "platform/component/unknown.h"
 
 namespace stage {
@@ -70,12 +71,37 @@ struct LingoportResult {
   int32_t ret_code = 0;     // TranslateText's RetCode: 1 translated, 0 not, -1 cancelled
 };
 
-// Creates "Lingoport.VlmApplication" (the host's UI bundle in effect),
-// identifies it (InitAppType 2), sets `from` -> `to` (language numbers),
-// turns progress off and translates `text` (Windows-1252) with its
-// translation object's TranslateText. False with `error` when the class is
-// not registered or a call fails; a text that does not translate is a
-// RetCode of 0, not a failure.
+// Lingoport's translation object, set up as a client without a display
+// drives it: "Lingoport.VlmApplication" created (the host's UI bundle in
+// effect), identified (InitAppType 2), one direction set and progress
+// turned off. The pair opens on the first translation and stays open until
+// the session ends (CloseTranslate).
+class LingoportSession {
+ public:
+  LingoportSession() = default;
+  ~LingoportSession();
+  LingoportSession(const LingoportSession&) = delete;
+  LingoportSession& operator=(const LingoportSession&) = delete;
+
+  // `from` -> `to` are language numbers. False with `error` when the class
+  // is not registered or a call fails.
+  bool Open(int from, int to, std::string* error);
+
+  // TranslateText / TranslateSentence of `text` (Windows-1252). False with
+  // `error` when the call fails; a text that does not translate is a
+  // RetCode of 0, not a failure.
+  bool TranslateText(const std::string& text, LingoportResult& out, std::string* error);
+  bool TranslateSentence(const std::string& text, LingoportResult& out, std::string* error);
+
+  // The translation object; null before Open.
+  lingoport::IVlmTranslation* Translation() const { return translation_.Get(); }
+
+ private:
+  platform::component::ComPtr<lingoport::IVlmApplication> app_;
+  platform::component::ComPtr<lingoport::IVlmTranslation> translation_;
+};
+
+// One LingoportSession that translates `text` with TranslateText.
 bool TranslateWithLingoport(const std::string& text, int from, int to, LingoportResult& out,
                             std::string* error);
 
