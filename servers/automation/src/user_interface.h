@@ -97,8 +97,6 @@ class CUserInterface final
   bool RunProgram(std::string_view program, const std::vector<std::string>& arguments,
                   uint32_t flags);
 
-  // The register over the application object's settings.
-  DialogStatusRegister& Register() { return register_; }
   // The pending About items, in the order given.
   const std::vector<std::pair<int32_t, std::string>>& AboutItems() const { return about_items_; }
 
