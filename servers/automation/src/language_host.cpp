@@ -29,12 +29,14 @@ ApplicationLanguageHost::~ApplicationLanguageHost() {
 
 std::string ApplicationLanguageHost::DictPath() {
   BSTR path = nullptr;
-  return TakeText(options_->GetDictPath(&path), path);
+  const HRESULT hr = options_->GetDictPath(&path);  // before `path` is read
+  return TakeText(hr, path);
 }
 
 std::string ApplicationLanguageHost::WebServiceUrl() {
   BSTR url = nullptr;
-  return TakeText(application_->GetParamStr(kParamWebServiceUrl, &url), url);
+  const HRESULT hr = application_->GetParamStr(kParamWebServiceUrl, &url);
+  return TakeText(hr, url);
 }
 
 bool ApplicationLanguageHost::CheckDictionaries() {

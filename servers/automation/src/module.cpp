@@ -5,6 +5,7 @@
 #include "app_options.h"
 #include "app_settings.h"
 #include "type_library.h"
+#include "user_interface.h"
 #include "vlm_language.h"
 #include "vlm_application.h"
 #include "vlm_translation.h"
@@ -25,7 +26,7 @@ constexpr LingoportClass kClasses[] = {
     {"AppSettings", CLSID_AppSettings, "IAppSettings", IAppSettings::kIid, "CAppSettings", 1008,
      &CAppSettings::ClassObject},
     {"UserInterface", CLSID_UserInterface, "IUserInterface", IUserInterface::kIid,
-     "CUserInterface", 1009, nullptr},
+     "CUserInterface", 1009, &CUserInterface::ClassObject},
     {"AppOptions", CLSID_AppOptions, "IAppOptions", IAppOptions::kIid, "CAppOptions", 1011,
      &CAppOptions::ClassObject},
     {"VlmLanguage", CLSID_VlmLanguage, "IVlmLanguage", IVlmLanguage::kIid, "CVlmLanguage", 1012,

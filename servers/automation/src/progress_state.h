@@ -52,6 +52,8 @@ class ProgressState {
   void SetProgressRange(int32_t range);
   void SetProgressPos(int32_t position);
   void SetProgressTitle(std::string title);
+  // Keeps the title for the next show without touching a shown window.
+  void KeepTitle(std::string title) { title_ = std::move(title); }
   void SetCancelled(int32_t cancel);
   int32_t IsCancelled();
   // Ends the progress; asked while an update dispatches messages, it takes

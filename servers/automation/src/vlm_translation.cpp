@@ -1,10 +1,9 @@
 #include "vlm_translation.h"
 
-#include "locations.h"
+#include "installation_folders.h"
 #include "module.h"
 #include "platform/component/activation.h"
 #include "platform/component/conventions.h"
-#include "platform/modules/locator.h"
 #include "qob/common/path_text.h"
 
 namespace lingoport {
@@ -35,9 +34,6 @@ constexpr int32_t kInfoNotTranslateEnd = 7;
 constexpr int32_t kInfoDataFolder = 0;
 // The dialog template of the window shown while a pair opens.
 constexpr uint32_t kPairWindowDialog = 102;
-// Application parameters: the folders of this server and of the program.
-constexpr int32_t kParamServerFolder = 0x8000;
-constexpr int32_t kParamProgramFolder = 0x10000;
 
 template <class I>
 ComPtr<I> CreateInProcess(const platform::component::CLSID& clsid) {
@@ -463,17 +459,7 @@ HRESULT CVlmTranslation::TranslateText(BSTR source_text, BSTR* transl_text, int3
 
 bool CVlmTranslation::EnsureEngine() {
   if (engine_.IsLoaded()) return true;
-  if (platform::modules::InstallationFolders().empty() && application_) {
-    Bstr server, program;
-    application_->GetParamStr(kParamServerFolder, server.Put());
-    application_->GetParamStr(kParamProgramFolder, program.Put());
-    // The shared engine folder comes from the registry alone: a folder
-    // named by the settings file is data, never a place to load code from.
-    std::vector<std::string> folders{BstrToAnsi(server.Get()), BstrToAnsi(program.Get())};
-    if (std::string shared = LocateSharedEngineFolder(); !shared.empty())
-      folders.push_back(std::move(shared));
-    platform::modules::SetInstallationFolders(std::move(folders));
-  }
+  EnsureInstallationFolders(application_);
   if (!engine_.Ensure()) return false;
   if (engine_.Entry().set_data_path) engine_.Entry().set_data_path(dict_path_.c_str());
   return true;

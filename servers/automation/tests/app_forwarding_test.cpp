@@ -22,7 +22,8 @@ TEST_F(AppForwardingTest, TheTranslationObjectIsMadeOnUseAndDroppedByCloseTransl
   EXPECT_EQ(handle, 1001);
   EXPECT_EQ(Log().translation_made, 1);
   EXPECT_EQ(app->CloseTranslate(), S_OK);
-  EXPECT_EQ(Log().calls, std::vector<std::string>{"Translation.CloseTranslate"});
+  EXPECT_EQ(Log().calls, (std::vector<std::string>{"Translation.InitTranslation 1",
+                                                    "Translation.CloseTranslate"}));
   EXPECT_EQ(app->GetTrdHandle(&handle), S_OK);
   EXPECT_EQ(handle, -1);  // a fresh object, no direction open
   EXPECT_EQ(Log().translation_made, 2);

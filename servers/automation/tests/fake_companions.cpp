@@ -36,6 +36,12 @@ class Companion : public Object<I, IAppCompanion> {
 };
 
 class FakeOptions final : public Companion<IAppOptions> {
+  static HRESULT Scripted(const std::optional<std::string>& answer, BSTR* out) {
+    if (!answer) return E_NOTIMPL;
+    *out = BstrFromAnsi(*answer);
+    return S_OK;
+  }
+
  public:
   explicit FakeOptions(ServerModule& module) : Companion(module) { ++Log().options_made; }
 
@@ -44,7 +50,7 @@ class FakeOptions final : public Companion<IAppOptions> {
     app_ = application;
     return S_OK;
   }
-  HRESULT GetDictPath(BSTR*) override { return E_NOTIMPL; }
+  HRESULT GetDictPath(BSTR* path) override { return Scripted(Log().dict_path, path); }
   HRESULT GetCurrTrdLang(int32_t* trd_lang) override {
     if (!trd_lang) return E_POINTER;
     if (Log().options_trd_lang) *trd_lang = *Log().options_trd_lang;
@@ -69,9 +75,22 @@ class FakeOptions final : public Companion<IAppOptions> {
     return app_->GetParamLong(0x80, ifaz_lng);
   }
   HRESULT SetIfazLng(int32_t) override { return E_NOTIMPL; }
-  HRESULT GetUrlDownloadDicts(BSTR*) override { return E_NOTIMPL; }
+  HRESULT GetUrlDownloadDicts(BSTR* url) override { return Scripted(Log().download_url, url); }
   HRESULT GetUserDict(int32_t, BSTR*) override { return E_NOTIMPL; }
-  HRESULT FormatLangCode(BSTR, int32_t, BSTR*) override { return E_NOTIMPL; }
+  // Each "%s" in turn: the source's acronym, then the target's.
+  HRESULT FormatLangCode(BSTR format, int32_t trd_lang, BSTR* name) override {
+    static const char* const kAcronyms[] = {"Es", "En", "It", "De", "Fr", "Pt"};
+    const auto acronym = [](uint32_t language) { return language < 6 ? kAcronyms[language] : "Xx"; };
+    const uint32_t sides[] = {static_cast<uint32_t>(trd_lang) & 0xFFFF,
+                              static_cast<uint32_t>(trd_lang) >> 16};
+    std::string text = BstrToAnsi(format);
+    for (uint32_t side : sides) {
+      const size_t at = text.find("%s");
+      if (at != std::string::npos) text.replace(at, 2, acronym(side));
+    }
+    *name = BstrFromAnsi(text);
+    return S_OK;
+  }
   HRESULT GetSpecCount(int32_t, int32_t*) override { return E_NOTIMPL; }
   HRESULT GetSpecData(int32_t, BSTR*, BSTR*) override { return E_NOTIMPL; }
   HRESULT GetSelSpecCount(int32_t, int32_t*) override { return E_NOTIMPL; }
@@ -193,7 +212,12 @@ class FakeLanguage final : public Companion<IVlmLanguage> {
     *txt_lang = 3;
     return S_OK;
   }
-  HRESULT GetTrdLanguage(BSTR, int32_t*) override { return E_NOTIMPL; }
+  HRESULT GetTrdLanguage(BSTR text, int32_t* trd_lang) override {
+    if (!Log().trd_language) return E_NOTIMPL;
+    Log().calls.push_back("Language.GetTrdLanguage " + BstrToAnsi(text));
+    *trd_lang = *Log().trd_language;
+    return S_OK;
+  }
   HRESULT SelTrdLanguage(BSTR text, int32_t* trd_lang) override {
     Log().selection_texts.push_back(BstrToAnsi(text));
     *trd_lang = Log().selection;
@@ -211,11 +235,15 @@ class FakeTranslation final : public Companion<IVlmTranslation> {
     return S_OK;
   }
   HRESULT InitTranslation(int32_t trd_lang, intptr_t* h_qob) override {
-    handle_ = 1000 + trd_lang;
+    handle_ = Log().translation_handle ? *Log().translation_handle : 1000 + trd_lang;
     *h_qob = handle_;
+    Log().calls.push_back("Translation.InitTranslation " + std::to_string(trd_lang));
     return S_OK;
   }
-  HRESULT InitTranslationData() override { return E_NOTIMPL; }
+  HRESULT InitTranslationData() override {
+    Log().calls.push_back("Translation.InitTranslationData");
+    return S_OK;
+  }
   HRESULT CloseTranslate() override {
     Log().calls.push_back("Translation.CloseTranslate");
     handle_ = -1;
@@ -248,7 +276,10 @@ class FakeTranslation final : public Companion<IVlmTranslation> {
     return S_OK;
   }
   HRESULT FindWordInDict(BSTR, BSTR*, BSTR*) override { return E_NOTIMPL; }
-  HRESULT InitEditDict() override { return E_NOTIMPL; }
+  HRESULT InitEditDict() override {
+    Log().calls.push_back("Translation.InitEditDict");
+    return S_OK;
+  }
   HRESULT GetPtrGenDict(uint64_t*) override { return E_NOTIMPL; }
 
  private:

@@ -29,6 +29,10 @@ struct FakeCompanionLog {
   // The options object's answers by (masked) code; other codes: E_FAIL.
   std::map<int32_t, std::string> option_texts;
   std::map<int32_t, int32_t> option_numbers;
+  // What the options object's GetDictPath and GetUrlDownloadDicts answer
+  // (E_NOTIMPL when unset).
+  std::optional<std::string> dict_path;
+  std::optional<std::string> download_url;
   // Directions GetCurrTrdLang writes; none writes nothing.
   std::optional<int32_t> options_trd_lang;
   std::optional<int32_t> translation_trd_lang;
@@ -37,6 +41,11 @@ struct FakeCompanionLog {
   // What the language object's SelTrdLanguage answers, and the texts asked.
   int32_t selection = -1;
   std::vector<std::string> selection_texts;
+  // What the language object's GetTrdLanguage answers (-1 when unset); the
+  // texts are logged as "Language.GetTrdLanguage <text>".
+  std::optional<int32_t> trd_language;
+  // The handle InitTranslation answers (1000 + direction when unset).
+  std::optional<intptr_t> translation_handle;
   // Each IsCancelled poll runs `on_poll` (when set) and answers `cancelled`.
   bool cancelled = false;
   std::function<void()> on_poll;

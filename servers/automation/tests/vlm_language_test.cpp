@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app_fixture.h"
 #include "direction_list.h"
 #include "module.h"
 #include "platform/component/bstr.h"
@@ -179,6 +180,23 @@ TEST_F(VlmLanguageTest, IsAClassOfTheServer) {
             S_OK);
   ASSERT_NE(companion, nullptr);
   companion->Release();
+}
+
+// The host over a real application object hands over the options'
+// dictionary folder and the web-service address (the texts of [out] calls
+// read after the call).
+class LanguageHostTest : public testing::AppFixture {};
+
+TEST_F(LanguageHostTest, HostReadsTheDictionaryFolderAndWebServiceOfTheApplication) {
+  Log().dict_path = Path("dictionaries");
+  WriteSettings("[Options]\r\nWebServiceUrl = https://ws.example.com\r\n");
+  ComPtr<IVlmApplication> app = NewApp();
+  Identify(app, 2, 1);
+  ComPtr<IAppOptions> options;
+  ASSERT_EQ(app->GetIAppOptions(options.Put()), S_OK);
+  ApplicationLanguageHost host(app.Get(), options.Get());
+  EXPECT_EQ(host.DictPath(), Path("dictionaries"));
+  EXPECT_EQ(host.WebServiceUrl(), "https://ws.example.com");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,13 +73,25 @@ class RecordingLauncher final : public Launcher {
   }
 };
 
-// A dialog view that shows nothing: RunModal answers the queue of its
-// factory (OK once empty); Show and End are recorded.
+// A dialog view that shows nothing: RunModal runs `on_run` (when set) on
+// the presenter, as a user working in the dialog would, then answers the
+// queue of its factory (OK once empty); Show and End are recorded.
 class FakeDialogView final : public DialogView {
  public:
+  using RunScript = std::function<void(DialogPresenter&)>;
   FakeDialogView(std::string name, int answer, WindowId window)
       : name_(std::move(name)), answer_(answer), window_(window) {}
-  int RunModal() override { return ended_ ? result_ : answer_; }
+  // A view of `presenter` (which outlives it) running `on_run`.
+  FakeDialogView(DialogPresenter& presenter, int answer, WindowId window, RunScript on_run)
+      : name_(presenter.DialogName()),
+        answer_(answer),
+        window_(window),
+        presenter_(&presenter),
+        on_run_(std::move(on_run)) {}
+  int RunModal() override {
+    if (presenter_ && on_run_) on_run_(*presenter_);
+    return ended_ ? result_ : answer_;
+  }
   void Show() override { shown_ = true; }
   void End(int result) override {
     ended_ = true;
@@ -92,6 +105,8 @@ class FakeDialogView final : public DialogView {
   std::string name_;
   int answer_;
   WindowId window_;
+  DialogPresenter* presenter_ = nullptr;
+  RunScript on_run_;
   bool shown_ = false;
   bool ended_ = false;
   int result_ = 0;
@@ -107,13 +122,14 @@ class FakeDialogFactory final : public DialogFactory {
   std::vector<Call> calls;
   bool make_views = true;   // false: every Create answers null
   WindowId next_window = 1000;
+  // What each modal run does with its presenter (fills in a choice).
+  FakeDialogView::RunScript on_run;
 
   std::unique_ptr<DialogView> Create(DialogPresenter& presenter, WindowId parent) override {
     calls.push_back({std::string(presenter.DialogName()), parent});
     if (!make_views) return nullptr;
-    return std::make_unique<FakeDialogView>(std::string(presenter.DialogName()),
-                                            NextAnswer(answers, static_cast<int>(kIdOk)),
-                                            next_window++);
+    return std::make_unique<FakeDialogView>(
+        presenter, NextAnswer(answers, static_cast<int>(kIdOk)), next_window++, on_run);
   }
 };
 
@@ -209,12 +225,17 @@ class FakeHelp final : public HelpService {
 
 // Windows the test declares: id -> parent. Raise makes a window the
 // foreground; AskToClose records and, unless `refuse_close`, removes it.
+// `foreign` windows exist on the display but belong to no suite program
+// (another class, another user): the service does not count them as
+// windows, and every request on one is refused and recorded apart.
 class FakeWindows final : public WindowService {
  public:
   std::map<WindowId, WindowId> live;  // window -> parent (0 none)
+  std::set<WindowId> foreign;
   WindowId foreground = 0;
   std::vector<WindowId> raised;
   std::vector<WindowId> close_requests;
+  std::vector<WindowId> foreign_requests;  // Raise or AskToClose on a foreign one
   bool refuse_close = false;
 
   bool IsWindow(WindowId id) override { return id != 0 && live.count(id) != 0; }
@@ -224,13 +245,13 @@ class FakeWindows final : public WindowService {
   }
   WindowId Foreground() override { return IsWindow(foreground) ? foreground : 0; }
   bool Raise(WindowId id) override {
-    if (!IsWindow(id)) return false;
+    if (!IsWindow(id)) return RefuseForeign(id);
     raised.push_back(id);
     foreground = id;
     return true;
   }
   bool AskToClose(WindowId id) override {
-    if (!IsWindow(id)) return false;
+    if (!IsWindow(id)) return RefuseForeign(id);
     close_requests.push_back(id);
     if (!refuse_close) live.erase(id);
     return true;
@@ -255,6 +276,12 @@ class FakeWindows final : public WindowService {
     if (!IsChoice(id)) return;
     Choice& c = choices[id];
     c.selected = position >= 0 && static_cast<size_t>(position) < c.entries.size() ? position : -1;
+  }
+
+ private:
+  bool RefuseForeign(WindowId id) {
+    if (foreign.count(id) != 0) foreign_requests.push_back(id);
+    return false;
   }
 };
 
