@@ -30,10 +30,22 @@ std::string FromWx(const wxString& text);
 int AnswerOfWxId(int wx_id);
 int WxIdOfAnswer(int answer);
 
+// The first id the table hands out of its own: above every X11 window id
+// (kX11IdBound), below 2^31, so every id fits a 32-bit value and stays
+// positive.
+inline constexpr WindowId kFirstTableId = WindowId{1} << 29;
+
+// The window ids of this process, and the suite's windows of other
+// processes. A top-level window's id is its X11 window id, which every
+// process on the display sees; other windows, and top-level ones where the
+// display is not X11, get an id of the table's own (kFirstTableId and up,
+// never reused). An id of no window of this process names a window of
+// another process only while that window carries the suite's window class.
 class WindowTable final : public WindowService {
  public:
   ~WindowTable() override;
   WindowId IdOf(wxWindow* window);
+  // The live window of this process with `id`, null for none.
   wxWindow* Find(WindowId id) const;
 
   bool IsWindow(WindowId id) override;
@@ -50,7 +62,7 @@ class WindowTable final : public WindowService {
  private:
   void OnDestroy(wxWindowDestroyEvent& event);
 
-  WindowId next_id_ = 1;  // ids are never reused
+  WindowId next_id_ = kFirstTableId;  // the table's own ids are never reused
   std::map<WindowId, wxWindow*> windows_;
   std::map<const wxObject*, WindowId> ids_;  // by the window's object
 };

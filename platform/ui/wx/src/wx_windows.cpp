@@ -1,5 +1,6 @@
 // Window ids: a table of live windows, each entry dropped when its window
-// is destroyed, so a stale id names no window.
+// is destroyed; ids of no window of this process go to the X11 side, which
+// finds only the suite's windows of other processes.
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -8,6 +9,7 @@
 
 #include "platform/text/codec.h"
 #include "wx_parts.h"
+#include "x11_windows.h"
 
 namespace platform::ui::wx {
 
@@ -30,7 +32,8 @@ WindowId WindowTable::IdOf(wxWindow* window) {
   if (!window || window->IsBeingDeleted()) return 0;
   const auto known = ids_.find(window);
   if (known != ids_.end()) return known->second;
-  const WindowId id = next_id_++;
+  const WindowId x11 = window->IsTopLevel() ? X11IdOf(window) : 0;
+  const WindowId id = x11 ? x11 : next_id_++;
   ids_[window] = id;
   windows_[id] = window;
   window->Bind(wxEVT_DESTROY, &WindowTable::OnDestroy, this);
@@ -52,7 +55,7 @@ wxWindow* WindowTable::Find(WindowId id) const {
   return it == windows_.end() || it->second->IsBeingDeleted() ? nullptr : it->second;
 }
 
-bool WindowTable::IsWindow(WindowId id) { return Find(id) != nullptr; }
+bool WindowTable::IsWindow(WindowId id) { return Find(id) || IsOtherSuiteWindow(id); }
 
 WindowId WindowTable::Parent(WindowId id) {
   wxWindow* window = Find(id);
@@ -69,7 +72,7 @@ WindowId WindowTable::Foreground() {
 
 bool WindowTable::Raise(WindowId id) {
   wxWindow* window = Find(id);
-  if (!window) return false;
+  if (!window) return RaiseOtherSuiteWindow(id);
   wxWindow* top = wxGetTopLevelParent(window);
   top->Show();
   top->Raise();
@@ -79,7 +82,7 @@ bool WindowTable::Raise(WindowId id) {
 
 bool WindowTable::AskToClose(WindowId id) {
   wxWindow* window = Find(id);
-  if (!window) return false;
+  if (!window) return AskOtherSuiteWindowToClose(id);
   window->Close(false);  // its close handler decides; a frame is destroyed later
   return true;
 }
