@@ -183,8 +183,8 @@ bool AskOtherSuiteWindowToClose(WindowId id) {
       XFree(protocols);
     }
     if (!takes_it) return false;
-    XEvent event =
-        ClientMessageAbout(window, AtomOf(display, "WM_PROTOCOLS"), static_cast<long>(delete_window));
+    XEvent event = ClientMessageAbout(window, AtomOf(display, "WM_PROTOCOLS"),
+                                      static_cast<long>(delete_window));
     XSendEvent(x, window, False, NoEventMask, &event);
     return true;
   });

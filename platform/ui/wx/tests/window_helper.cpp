@@ -19,8 +19,7 @@
 
 #include "platform/ui/wx/wx_services.h"
 
-namespace {
-
+// Outside an unnamed namespace: the application macro defines wxGetApp for it.
 class HelperApp : public wxApp {
  public:
   bool OnInit() override {
@@ -34,12 +33,12 @@ class HelperApp : public wxApp {
     } else {
       return false;
     }
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "window helper " + mode, wxPoint(40, 40),
-                              wxSize(300, 200));
+    auto* frame =
+        new wxFrame(nullptr, wxID_ANY, "window helper " + mode, wxPoint(40, 40), wxSize(300, 200));
     frame->Show();
-    const unsigned long id =
-        bundle_ ? static_cast<unsigned long>(bundle_->IdOf(frame))
-                : gdk_x11_window_get_xid(gtk_widget_get_window(static_cast<GtkWidget*>(frame->GetHandle())));
+    const unsigned long id = bundle_ ? static_cast<unsigned long>(bundle_->IdOf(frame))
+                                     : gdk_x11_window_get_xid(gtk_widget_get_window(
+                                           static_cast<GtkWidget*>(frame->GetHandle())));
     // The window is created and mapped on the server before anyone reads
     // its id.
     gdk_display_sync(gdk_display_get_default());
@@ -64,7 +63,5 @@ class HelperApp : public wxApp {
   std::unique_ptr<platform::ui::WxServices> bundle_;
   wxTimer give_up_;
 };
-
-}  // namespace
 
 wxIMPLEMENT_APP(HelperApp);

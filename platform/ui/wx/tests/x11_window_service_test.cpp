@@ -135,13 +135,13 @@ class X11WindowServiceTest : public ::testing::Test {
       XEvent event;
       XNextEvent(watcher_, &event);
       if (event.type == ClientMessage && event.xclient.message_type == active_window_)
-        activations_.push_back({static_cast<WindowId>(event.xclient.window),
-                                event.xclient.data.l[0]});
+        activations_.push_back(
+            {static_cast<WindowId>(event.xclient.window), event.xclient.data.l[0]});
     }
-    return static_cast<int>(std::count_if(activations_.begin(), activations_.end(),
-                                          [id](const auto& a) {
-                                            return a.first == id && a.second == 2;  // from a pager
-                                          }));
+    return static_cast<int>(
+        std::count_if(activations_.begin(), activations_.end(), [id](const auto& a) {
+          return a.first == id && a.second == 2;  // from a pager
+        }));
   }
 
   // What the window manager sends when the user clicks a window's close box.
