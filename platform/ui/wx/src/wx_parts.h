@@ -30,10 +30,10 @@ std::string FromWx(const wxString& text);
 int AnswerOfWxId(int wx_id);
 int WxIdOfAnswer(int answer);
 
-// The first id the table hands out of its own: above every X11 window id
-// (kX11IdBound), below 2^31, so every id fits a 32-bit value and stays
-// positive.
+// The table's own ids: above every X11 window id (kX11IdBound), below
+// 2^31, so every id fits a 32-bit value and stays positive.
 inline constexpr WindowId kFirstTableId = WindowId{1} << 29;
+inline constexpr WindowId kTableIdEnd = WindowId{1} << 31;
 
 // The window ids of this process, and the suite's windows of other
 // processes. A top-level window's id is its X11 window id, which every
@@ -41,8 +41,13 @@ inline constexpr WindowId kFirstTableId = WindowId{1} << 29;
 // display is not X11, get an id of the table's own (kFirstTableId and up,
 // never reused). An id of no window of this process names a window of
 // another process only while that window carries the suite's window class.
+//
+// A table's ids run up from a random start, so an id another process stored
+// (where the display is not X11, or a value someone wrote in the shared
+// settings file) is almost surely none of this process's windows.
 class WindowTable final : public WindowService {
  public:
+  WindowTable();
   ~WindowTable() override;
   WindowId IdOf(wxWindow* window);
   // The live window of this process with `id`, null for none.
@@ -62,7 +67,7 @@ class WindowTable final : public WindowService {
  private:
   void OnDestroy(wxWindowDestroyEvent& event);
 
-  WindowId next_id_ = kFirstTableId;  // the table's own ids are never reused
+  WindowId next_id_;  // the table's own ids are not reused (before 2^30 windows)
   std::map<WindowId, wxWindow*> windows_;
   std::map<const wxObject*, WindowId> ids_;  // by the window's object
 };

@@ -7,6 +7,8 @@
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
+#include <random>
+
 #include "platform/text/codec.h"
 #include "wx_parts.h"
 #include "x11_windows.h"
@@ -22,6 +24,9 @@ std::string FromWx(const wxString& text) {
   return platform::text::Utf8ToCp1252(std::string_view(utf8.data(), utf8.length()));
 }
 
+WindowTable::WindowTable()
+    : next_id_(kFirstTableId + static_cast<WindowId>(std::random_device{}() % (1u << 30))) {}
+
 WindowTable::~WindowTable() {
   for (const auto& [id, window] : windows_) {
     window->Unbind(wxEVT_DESTROY, &WindowTable::OnDestroy, this);
@@ -34,6 +39,7 @@ WindowId WindowTable::IdOf(wxWindow* window) {
   if (known != ids_.end()) return known->second;
   const WindowId x11 = window->IsTopLevel() ? X11IdOf(window) : 0;
   const WindowId id = x11 ? x11 : next_id_++;
+  if (next_id_ == kTableIdEnd) next_id_ = kFirstTableId;
   ids_[window] = id;
   windows_[id] = window;
   window->Bind(wxEVT_DESTROY, &WindowTable::OnDestroy, this);

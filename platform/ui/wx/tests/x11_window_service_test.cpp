@@ -286,6 +286,15 @@ TEST_F(X11WindowServiceTest, OwnTopLevelWindowsAreKnownByTheirX11IdAndCarryTheSu
   EXPECT_EQ(ClassOf(dialog_id), kSuiteWindowClass);
   EXPECT_EQ(windows_.Parent(dialog_id), frame_id);
   EXPECT_EQ(windows_.Parent(button_id), frame_id);
+  {
+    // A top-level window's id is the same in every table; a child's ids
+    // start at random in each, so one handed out elsewhere almost surely
+    // names none of this table's windows.
+    WxServices other;
+    EXPECT_EQ(other.IdOf(frame), frame_id);
+    EXPECT_NE(other.IdOf(button), button_id);
+    EXPECT_GE(other.IdOf(button), kX11Bound);
+  }
 
   // This process's windows answer from its own table: a hidden dialog is
   // live, and shown by a raise.

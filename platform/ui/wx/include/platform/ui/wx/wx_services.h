@@ -18,7 +18,8 @@
 // window of another process only when it carries that class: an id of any
 // other window counts as no window. Child windows, and top-level ones where
 // the display is not X11, have ids of this process only (2^29 and up, out
-// of the X11 range); there no window of another process is ever found.
+// of the X11 range, from a random start); where the display is not X11 no
+// window of another process is ever found.
 #pragma once
 
 #include <memory>
