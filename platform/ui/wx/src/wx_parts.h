@@ -13,6 +13,7 @@
 
 #include "platform/ui/catalogue.h"
 #include "platform/ui/services.h"
+#include "x11_windows.h"
 
 class wxTaskBarIcon;
 class wxWindow;
@@ -32,14 +33,13 @@ int WxIdOfAnswer(int answer);
 
 // The table's own ids: above every X11 window id (kX11IdBound), below
 // 2^31, so every id fits a 32-bit value and stays positive.
-inline constexpr WindowId kFirstTableId = WindowId{1} << 29;
+inline constexpr WindowId kFirstTableId = kX11IdBound;
 inline constexpr WindowId kTableIdEnd = WindowId{1} << 31;
 
 // The window ids of this process, and the suite's windows of other
 // processes. A top-level window's id is its X11 window id, which every
 // process on the display sees; other windows, and top-level ones where the
-// display is not X11, get an id of the table's own (kFirstTableId and up,
-// never reused). An id of no window of this process names a window of
+// display is not X11, get an id of the table's own (kFirstTableId and up). An id of no window of this process names a window of
 // another process only while that window carries the suite's window class.
 //
 // A table's ids run up from a random start, so an id another process stored
