@@ -39,8 +39,9 @@ inline constexpr WindowId kTableIdEnd = WindowId{1} << 31;
 // The window ids of this process, and the suite's windows of other
 // processes. A top-level window's id is its X11 window id, which every
 // process on the display sees; other windows, and top-level ones where the
-// display is not X11, get an id of the table's own (kFirstTableId and up). An id of no window of this process names a window of
-// another process only while that window carries the suite's window class.
+// display is not X11, get an id of the table's own (kFirstTableId and up).
+// An id of no window of this process names a window of another process only
+// while that window carries the suite's window class.
 //
 // A table's ids run up from a random start, so an id another process stored
 // (where the display is not X11, or a value someone wrote in the shared
@@ -50,8 +51,12 @@ class WindowTable final : public WindowService {
   WindowTable();
   ~WindowTable() override;
   WindowId IdOf(wxWindow* window);
-  // The live window of this process with `id`, null for none.
+  // The live window of this process with `id` in this table, null for none.
   wxWindow* Find(WindowId id) const;
+  // Find, and a top-level window of this process whose X11 id is `id`
+  // though this table has not handed it out (another table of the process
+  // did, or none yet): it joins the table.
+  wxWindow* FindOwn(WindowId id);
 
   bool IsWindow(WindowId id) override;
   WindowId Parent(WindowId id) override;

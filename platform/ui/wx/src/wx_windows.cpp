@@ -61,10 +61,22 @@ wxWindow* WindowTable::Find(WindowId id) const {
   return it == windows_.end() || it->second->IsBeingDeleted() ? nullptr : it->second;
 }
 
-bool WindowTable::IsWindow(WindowId id) { return Find(id) || IsOtherSuiteWindow(id); }
+wxWindow* WindowTable::FindOwn(WindowId id) {
+  if (wxWindow* window = Find(id)) return window;
+  if (id <= 0 || id >= kX11IdBound) return nullptr;
+  for (wxWindow* top : wxTopLevelWindows) {
+    if (!top->IsBeingDeleted() && ExistingX11IdOf(top) == id) {
+      IdOf(top);
+      return top;
+    }
+  }
+  return nullptr;
+}
+
+bool WindowTable::IsWindow(WindowId id) { return FindOwn(id) || IsOtherSuiteWindow(id); }
 
 WindowId WindowTable::Parent(WindowId id) {
-  wxWindow* window = Find(id);
+  wxWindow* window = FindOwn(id);
   return window ? IdOf(window->GetParent()) : 0;
 }
 
@@ -77,7 +89,7 @@ WindowId WindowTable::Foreground() {
 }
 
 bool WindowTable::Raise(WindowId id) {
-  wxWindow* window = Find(id);
+  wxWindow* window = FindOwn(id);
   if (!window) return RaiseOtherSuiteWindow(id);
   wxWindow* top = wxGetTopLevelParent(window);
   top->Show();
@@ -87,7 +99,7 @@ bool WindowTable::Raise(WindowId id) {
 }
 
 bool WindowTable::AskToClose(WindowId id) {
-  wxWindow* window = Find(id);
+  wxWindow* window = FindOwn(id);
   if (!window) return AskOtherSuiteWindowToClose(id);
   window->Close(false);  // its close handler decides; a frame is destroyed later
   return true;

@@ -86,8 +86,9 @@ bool OnOtherSuiteWindow(WindowId id, Act act) {
   GdkDisplay* display = X11Display();
   if (!display) return false;
   const auto window = static_cast<Window>(id);
-  // A window of this process's toolkit that the window table does not know
-  // (one being destroyed, one that never had an id) is no other process's.
+  // A window of this process's toolkit that the window table did not find
+  // (one being destroyed, one the toolkit made on its own) is no other
+  // process's.
   if (gdk_x11_window_lookup_for_display(display, window)) return false;
   Display* x = GDK_DISPLAY_XDISPLAY(display);
   ErrorTrap trap(display);
@@ -141,17 +142,33 @@ SuiteWindowClass::~SuiteWindowClass() {
   if (hook_) g_signal_remove_emission_hook(g_signal_lookup("realize", GTK_TYPE_WIDGET), hook_);
 }
 
-WindowId X11IdOf(wxWindow* top) {
+namespace {
+
+// The X11 window of top-level window `top`, made real first when `make`;
+// null when it has none or the display is not X11.
+GdkWindow* X11WindowOf(wxWindow* top, bool make) {
   // Under GTK a window's handle is its widget.
   auto* widget = static_cast<GtkWidget*>(top->GetHandle());
   if (!widget || !GTK_IS_WIDGET(widget) || !GDK_IS_X11_DISPLAY(gtk_widget_get_display(widget)))
-    return 0;
-  if (!gtk_widget_get_realized(widget)) gtk_widget_realize(widget);
+    return nullptr;
+  if (make && !gtk_widget_get_realized(widget)) gtk_widget_realize(widget);
   GdkWindow* gdk_window = gtk_widget_get_window(widget);
-  if (!gdk_window || !GDK_IS_X11_WINDOW(gdk_window)) return 0;
+  return gdk_window && GDK_IS_X11_WINDOW(gdk_window) ? gdk_window : nullptr;
+}
+
+}  // namespace
+
+WindowId X11IdOf(wxWindow* top) {
+  GdkWindow* gdk_window = X11WindowOf(top, true);
+  if (!gdk_window) return 0;
   // A window made before the class hook was installed gets its class here.
   GiveSuiteClass(gdk_window);
   return static_cast<WindowId>(gdk_x11_window_get_xid(gdk_window));
+}
+
+WindowId ExistingX11IdOf(wxWindow* top) {
+  GdkWindow* gdk_window = X11WindowOf(top, false);
+  return gdk_window ? static_cast<WindowId>(gdk_x11_window_get_xid(gdk_window)) : 0;
 }
 
 bool IsOtherSuiteWindow(WindowId id) {

@@ -34,6 +34,8 @@ class SuiteWindowClass {
 // the toolkit has not yet created it and given the suite's window class;
 // 0 when the display is not X11.
 WindowId X11IdOf(wxWindow* top);
+// The X11 window id `top` has already; 0 while it has none.
+WindowId ExistingX11IdOf(wxWindow* top);
 
 // Windows of other processes, by X11 window id. Each acts only on a window
 // that exists, is none of this process's own and carries the suite's window

@@ -291,6 +291,9 @@ TEST_F(X11WindowServiceTest, OwnTopLevelWindowsAreKnownByTheirX11IdAndCarryTheSu
     // start at random in each, so one handed out elsewhere almost surely
     // names none of this table's windows.
     WxServices other;
+    // It finds the windows of this process the first table handed out.
+    EXPECT_TRUE(other.services().windows->IsWindow(dialog_id));
+    EXPECT_EQ(other.services().windows->Parent(dialog_id), frame_id);
     EXPECT_EQ(other.IdOf(frame), frame_id);
     EXPECT_NE(other.IdOf(button), button_id);
     EXPECT_GE(other.IdOf(button), kX11Bound);
@@ -307,9 +310,11 @@ TEST_F(X11WindowServiceTest, OwnTopLevelWindowsAreKnownByTheirX11IdAndCarryTheSu
   // handed out or not.
   auto* plain = new wxFrame(nullptr, wxID_ANY, "plain");
   plain->Show();
-  EXPECT_EQ(ClassOf(static_cast<WindowId>(gdk_x11_window_get_xid(
-                gtk_widget_get_window(static_cast<GtkWidget*>(plain->GetHandle()))))),
-            kSuiteWindowClass);
+  const auto plain_id = static_cast<WindowId>(
+      gdk_x11_window_get_xid(gtk_widget_get_window(static_cast<GtkWidget*>(plain->GetHandle()))));
+  EXPECT_EQ(ClassOf(plain_id), kSuiteWindowClass);
+  EXPECT_TRUE(windows_.IsWindow(plain_id));  // this process's, by its X11 id
+  EXPECT_EQ(bundle_.IdOf(plain), plain_id);
   plain->Destroy();
 
   EXPECT_TRUE(windows_.AskToClose(frame_id));
