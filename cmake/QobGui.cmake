@@ -1,13 +1,19 @@
 # The toolkit of the UI library and the harness of its tests.
 #
-# wxWidgets 3.2 (GTK 3) becomes the interface target qob_wx when installed
-# (with Xlib, which the GUI tests use to stand in for a desktop's tray);
-# without them the UI library and the GUI tests are left out (the rest of
-# the build does not need them).
+# wxWidgets 3.2 (GTK 3) becomes the interface target qob_wx when installed,
+# with GTK 3's own headers (PkgConfig::QOB_GTK3: the UI library reaches the
+# X11 windows under the toolkit's widgets) and Xlib (window ids, classes
+# and window-manager requests; the GUI tests also stand in for a desktop's
+# tray with it); without them the UI library and the GUI tests are left out
+# (the rest of the build does not need them).
 find_package(wxWidgets 3.2 QUIET COMPONENTS core base)
 find_package(X11 QUIET)
+find_package(PkgConfig QUIET)
+if(PkgConfig_FOUND)
+  pkg_check_modules(QOB_GTK3 QUIET IMPORTED_TARGET gtk+-3.0)
+endif()
 find_program(QOB_XVFB_RUN xvfb-run)
-if(wxWidgets_FOUND AND X11_FOUND)
+if(wxWidgets_FOUND AND X11_FOUND AND QOB_GTK3_FOUND)
   add_library(qob_wx INTERFACE)
   target_include_directories(qob_wx SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
   target_compile_definitions(qob_wx INTERFACE ${wxWidgets_DEFINITIONS})
@@ -15,7 +21,7 @@ if(wxWidgets_FOUND AND X11_FOUND)
   target_link_libraries(qob_wx INTERFACE ${wxWidgets_LIBRARIES})
   set(QOB_GUI ON)
 else()
-  message(STATUS "wxWidgets 3.2 or Xlib not found: the UI library and the GUI tests are left out")
+  message(STATUS "wxWidgets 3.2, GTK 3 or Xlib not found: the UI library and the GUI tests are left out")
   set(QOB_GUI OFF)
 endif()
 

@@ -15,6 +15,7 @@ packages=(
   libxml2-dev
   libpcre2-dev
   libwxgtk3.2-dev libx11-dev xvfb xauth fonts-dejavu-core
+  libgtk-3-dev
 )
 
 missing=()

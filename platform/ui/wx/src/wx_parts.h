@@ -13,6 +13,7 @@
 
 #include "platform/ui/catalogue.h"
 #include "platform/ui/services.h"
+#include "x11_windows.h"
 
 class wxTaskBarIcon;
 class wxWindow;
@@ -30,11 +31,32 @@ std::string FromWx(const wxString& text);
 int AnswerOfWxId(int wx_id);
 int WxIdOfAnswer(int answer);
 
+// The table's own ids: above every X11 window id (kX11IdBound), below
+// 2^31, so every id fits a 32-bit value and stays positive.
+inline constexpr WindowId kFirstTableId = kX11IdBound;
+inline constexpr WindowId kTableIdEnd = WindowId{1} << 31;
+
+// The window ids of this process, and the suite's windows of other
+// processes. A top-level window's id is its X11 window id, which every
+// process on the display sees; other windows, and top-level ones where the
+// display is not X11, get an id of the table's own (kFirstTableId and up).
+// An id of no window of this process names a window of another process only
+// while that window carries the suite's window class.
+//
+// A table's ids run up from a random start, so an id another process stored
+// (where the display is not X11, or a value someone wrote in the shared
+// settings file) is almost surely none of this process's windows.
 class WindowTable final : public WindowService {
  public:
+  WindowTable();
   ~WindowTable() override;
   WindowId IdOf(wxWindow* window);
+  // The live window of this process with `id` in this table, null for none.
   wxWindow* Find(WindowId id) const;
+  // Find, and a top-level window of this process whose X11 id is `id`
+  // though this table has not handed it out (another table of the process
+  // did, or none yet): it joins the table.
+  wxWindow* FindOwn(WindowId id);
 
   bool IsWindow(WindowId id) override;
   WindowId Parent(WindowId id) override;
@@ -50,7 +72,7 @@ class WindowTable final : public WindowService {
  private:
   void OnDestroy(wxWindowDestroyEvent& event);
 
-  WindowId next_id_ = 1;  // ids are never reused
+  WindowId next_id_;  // the table's own ids are not reused (before 2^30 windows)
   std::map<WindowId, wxWindow*> windows_;
   std::map<const wxObject*, WindowId> ids_;  // by the window's object
 };

@@ -6,6 +6,7 @@
 #include <wx/window.h>
 
 #include "wx_parts.h"
+#include "x11_windows.h"
 
 namespace platform::ui {
 namespace {
@@ -20,6 +21,7 @@ void YieldToToolkit() {
 }  // namespace
 
 struct WxServices::Impl {
+  wx::SuiteWindowClass window_class;
   wx::WindowTable windows;
   wx::MessageBox message_box;
   wx::Clipboard clipboard;

@@ -1,13 +1,17 @@
 // Window ids: a table of live windows, each entry dropped when its window
-// is destroyed, so a stale id names no window.
+// is destroyed; ids of no window of this process go to the X11 side, which
+// finds only the suite's windows of other processes.
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
+#include <random>
+
 #include "platform/text/codec.h"
 #include "wx_parts.h"
+#include "x11_windows.h"
 
 namespace platform::ui::wx {
 
@@ -20,6 +24,9 @@ std::string FromWx(const wxString& text) {
   return platform::text::Utf8ToCp1252(std::string_view(utf8.data(), utf8.length()));
 }
 
+WindowTable::WindowTable()
+    : next_id_(kFirstTableId + static_cast<WindowId>(std::random_device{}() % (1u << 30))) {}
+
 WindowTable::~WindowTable() {
   for (const auto& [id, window] : windows_) {
     window->Unbind(wxEVT_DESTROY, &WindowTable::OnDestroy, this);
@@ -30,7 +37,9 @@ WindowId WindowTable::IdOf(wxWindow* window) {
   if (!window || window->IsBeingDeleted()) return 0;
   const auto known = ids_.find(window);
   if (known != ids_.end()) return known->second;
-  const WindowId id = next_id_++;
+  const WindowId x11 = window->IsTopLevel() ? X11IdOf(window) : 0;
+  const WindowId id = x11 ? x11 : next_id_++;
+  if (next_id_ == kTableIdEnd) next_id_ = kFirstTableId;
   ids_[window] = id;
   windows_[id] = window;
   window->Bind(wxEVT_DESTROY, &WindowTable::OnDestroy, this);
@@ -52,10 +61,22 @@ wxWindow* WindowTable::Find(WindowId id) const {
   return it == windows_.end() || it->second->IsBeingDeleted() ? nullptr : it->second;
 }
 
-bool WindowTable::IsWindow(WindowId id) { return Find(id) != nullptr; }
+wxWindow* WindowTable::FindOwn(WindowId id) {
+  if (wxWindow* window = Find(id)) return window;
+  if (id <= 0 || id >= kX11IdBound) return nullptr;
+  for (wxWindow* top : wxTopLevelWindows) {
+    if (!top->IsBeingDeleted() && ExistingX11IdOf(top) == id) {
+      IdOf(top);
+      return top;
+    }
+  }
+  return nullptr;
+}
+
+bool WindowTable::IsWindow(WindowId id) { return FindOwn(id) || IsOtherSuiteWindow(id); }
 
 WindowId WindowTable::Parent(WindowId id) {
-  wxWindow* window = Find(id);
+  wxWindow* window = FindOwn(id);
   return window ? IdOf(window->GetParent()) : 0;
 }
 
@@ -68,8 +89,8 @@ WindowId WindowTable::Foreground() {
 }
 
 bool WindowTable::Raise(WindowId id) {
-  wxWindow* window = Find(id);
-  if (!window) return false;
+  wxWindow* window = FindOwn(id);
+  if (!window) return RaiseOtherSuiteWindow(id);
   wxWindow* top = wxGetTopLevelParent(window);
   top->Show();
   top->Raise();
@@ -78,8 +99,8 @@ bool WindowTable::Raise(WindowId id) {
 }
 
 bool WindowTable::AskToClose(WindowId id) {
-  wxWindow* window = Find(id);
-  if (!window) return false;
+  wxWindow* window = FindOwn(id);
+  if (!window) return AskOtherSuiteWindowToClose(id);
   window->Close(false);  // its close handler decides; a frame is destroyed later
   return true;
 }

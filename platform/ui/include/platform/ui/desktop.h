@@ -12,8 +12,12 @@
 namespace platform::ui {
 
 // The id of a live window, handed out by the window service of the bundle
-// that made the window; 0 is no window. An id is never reused, so a stale
-// one names no window rather than another one.
+// that made the window; 0 is no window, and ids fit a positive 32-bit value.
+// A stale id names no window of this process rather than another one. Where
+// the bundle's ids reach other processes (the wxWidgets one on X11: a
+// top-level window's id is the display's id of it), a service acts on a
+// window of another process only when it confirms it as one of the suite's;
+// any other window counts as none.
 using WindowId = intptr_t;
 
 class WindowService {

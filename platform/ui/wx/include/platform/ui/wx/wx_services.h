@@ -9,6 +9,17 @@
 // program's wxApp has started), before any object asks for the services,
 // and destroy it before the toolkit ends; it restores the hooks it
 // replaced. Every service is called on the UI thread.
+//
+// Window ids: a top-level window's id is its X11 window id, the same in
+// every process on the display, so another process of the suite can check,
+// raise and close it by the id it finds in the shared settings file; every
+// top-level window made while the bundle lives (and every one it hands an id
+// to) carries the window class kSuiteWindowClass. The bundle acts on a
+// window of another process only when it carries that class: an id of any
+// other window counts as no window. Child windows, and top-level ones where
+// the display is not X11, have ids of this process only (2^29 and up, out
+// of the X11 range, from a random start); where the display is not X11 no
+// window of another process is ever found.
 #pragma once
 
 #include <memory>
@@ -21,6 +32,10 @@
 class wxWindow;
 
 namespace platform::ui {
+
+// The window class (the class part of X11's WM_CLASS) of the suite's
+// top-level windows.
+inline constexpr char kSuiteWindowClass[] = "Velmora";
 
 class QOBUI_API WxServices {
  public:
@@ -39,7 +54,9 @@ class QOBUI_API WxServices {
   void SetCatalogue(CatalogueRef catalogue);
 
   // The id of `window` (0 for null), handed out on first ask; it names the
-  // window until the window is destroyed and never another one.
+  // window until the window is destroyed. A top-level window is made real
+  // on the way (the toolkit creates its X11 window) and its id is that
+  // window's id.
   WindowId IdOf(wxWindow* window);
   // The live window of `id`, null for none.
   wxWindow* WindowOf(WindowId id) const;
