@@ -8,12 +8,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <type_traits>
+
+#include "lingoport/dictionary_editor.h"
 
 extern "C" __attribute__((visibility("default"))) void EditDicTrad(intptr_t h_qob,
                                                                   const char* word,
                                                                   int32_t trd_lang,
                                                                   int32_t ifaz_lng,
-                                                                  void* application) {
+                                                                  platform::component::IUnknown* application) {
   const char* log = std::getenv("QOB_EDITOR_PROBE_LOG");
   if (!log) return;
   Dl_info info{};
@@ -22,6 +25,10 @@ extern "C" __attribute__((visibility("default"))) void EditDicTrad(intptr_t h_qo
   if (!file) return;
   std::fprintf(file, "%s|%lld|%s|%d|%d|%p\n", info.dli_fname ? info.dli_fname : "?",
                static_cast<long long>(h_qob), word ? word : "(null)", static_cast<int>(trd_lang),
-               static_cast<int>(ifaz_lng), application);
+               static_cast<int>(ifaz_lng), static_cast<void*>(application));
   std::fclose(file);
 }
+
+// The stand-in must match the type the caller uses: a call through a pointer
+// of another function type is undefined.
+static_assert(std::is_same_v<decltype(&EditDicTrad), lingoport::EditDicTradFunction>);
