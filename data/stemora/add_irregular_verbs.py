@@ -47,19 +47,22 @@ def read_entries(path):
             if not entries:
                 header.append(line)
             continue
+        if line.endswith(" :"):  # empty data: the blank after the colon may be trimmed
+            line += " "
         key, _, data = line.partition(" : ")
         entries.setdefault(key, data)
     return header, entries
 
 
-def dictionary_verbs(folder):
+def dictionary_words(folder, types=VERB_TYPES):
+    """The one-word keys of a pair dictionary whose type is one of `types`."""
     lines = (DATA / folder / "dictionary.txt").read_text(encoding="cp1252").splitlines()
-    verbs = []
+    words = []
     for key, data in zip(lines[0::2], lines[1::2]):
         at = data.find("#T")
-        if at >= 0 and data[at + 2:at + 4] in VERB_TYPES and " " not in key:
-            verbs.append(key)
-    return verbs
+        if at >= 0 and data[at + 2:at + 4] in types and " " not in key:
+            words.append(key)
+    return words
 
 
 def table_verbs(code):
@@ -136,7 +139,7 @@ def main():
     target = DATA / "stemora" / code / "irregular_verbs.txt"
     header, irregular = read_entries(target)
     verbs = table_verbs(code) if with_tables else []
-    verbs += [v for pair in pairs for v in dictionary_verbs(pair)]
+    verbs += [v for pair in pairs for v in dictionary_words(pair)]
     verbs = list(dict.fromkeys(verbs + list(irregular.values())))
     added = 0
     for verb in verbs:
