@@ -19,7 +19,7 @@ commit the result: the build reads the file, never this script.
 import ctypes
 import sys
 
-from add_irregular_verbs import DATA, dictionary_words, reached_by_endings, read_entries
+from add_irregular_verbs import DATA, add_forms, dictionary_words, read_entries
 
 LANGUAGE = b"3"
 PAIRS = ["de2it"]
@@ -74,17 +74,7 @@ def main():
     target = DATA / "stemora" / "de" / "irregular_nouns.txt"
     header, irregular = read_entries(target)
     nouns = list(dict.fromkeys(n for pair in PAIRS for n in dictionary_words(pair, ("SS",))))
-    added = 0
-    for noun in nouns:
-        for form in decliner.forms(noun):
-            if form == noun or form in irregular or reached_by_endings(form, noun, suffixes, "de"):
-                continue
-            irregular[form] = noun
-            added += 1
-    body = [f"{key} : {irregular[key]}" for key in sorted(irregular)]
-    target.write_text("\n".join(header + body) + "\n", encoding="cp1252")
-    print(f"{target.relative_to(DATA.parent)}: {added} forms added, {len(irregular)} in all")
-
+    add_forms(target, header, irregular, nouns, decliner.forms, suffixes, "de")
 
 if __name__ == "__main__":
     main()

@@ -141,12 +141,17 @@ def main():
     verbs = table_verbs(code) if with_tables else []
     verbs += [v for pair in pairs for v in dictionary_words(pair)]
     verbs = list(dict.fromkeys(verbs + list(irregular.values())))
+    add_forms(target, header, irregular, verbs, conjugator.forms, suffixes, code)
+
+
+def add_forms(target, header, irregular, roots, forms_of, suffixes, code):
+    """Adds each form of each root that the endings miss, and rewrites `target`."""
     added = 0
-    for verb in verbs:
-        for form in conjugator.forms(verb):
-            if form == verb or form in irregular or reached_by_endings(form, verb, suffixes, code):
+    for root in roots:
+        for form in forms_of(root):
+            if form == root or form in irregular or reached_by_endings(form, root, suffixes, code):
                 continue
-            irregular[form] = verb
+            irregular[form] = root
             added += 1
     body = [f"{key} : {irregular[key]}" for key in sorted(irregular)]
     target.write_text("\n".join(header + body) + "\n", encoding="cp1252")
