@@ -47,19 +47,22 @@ def read_entries(path):
             if not entries:
                 header.append(line)
             continue
+        if line.endswith(" :"):  # empty data: the blank after the colon may be trimmed
+            line += " "
         key, _, data = line.partition(" : ")
         entries.setdefault(key, data)
     return header, entries
 
 
-def dictionary_verbs(folder):
+def dictionary_words(folder, types=VERB_TYPES):
+    """The one-word keys of a pair dictionary whose type is one of `types`."""
     lines = (DATA / folder / "dictionary.txt").read_text(encoding="cp1252").splitlines()
-    verbs = []
+    words = []
     for key, data in zip(lines[0::2], lines[1::2]):
         at = data.find("#T")
-        if at >= 0 and data[at + 2:at + 4] in VERB_TYPES and " " not in key:
-            verbs.append(key)
-    return verbs
+        if at >= 0 and data[at + 2:at + 4] in types and " " not in key:
+            words.append(key)
+    return words
 
 
 def table_verbs(code):
@@ -136,14 +139,19 @@ def main():
     target = DATA / "stemora" / code / "irregular_verbs.txt"
     header, irregular = read_entries(target)
     verbs = table_verbs(code) if with_tables else []
-    verbs += [v for pair in pairs for v in dictionary_verbs(pair)]
+    verbs += [v for pair in pairs for v in dictionary_words(pair)]
     verbs = list(dict.fromkeys(verbs + list(irregular.values())))
+    add_forms(target, header, irregular, verbs, conjugator.forms, suffixes, code)
+
+
+def add_forms(target, header, irregular, roots, forms_of, suffixes, code):
+    """Adds each form of each root that the endings miss, and rewrites `target`."""
     added = 0
-    for verb in verbs:
-        for form in conjugator.forms(verb):
-            if form == verb or form in irregular or reached_by_endings(form, verb, suffixes, code):
+    for root in roots:
+        for form in forms_of(root):
+            if form == root or form in irregular or reached_by_endings(form, root, suffixes, code):
                 continue
-            irregular[form] = verb
+            irregular[form] = root
             added += 1
     body = [f"{key} : {irregular[key]}" for key in sorted(irregular)]
     target.write_text("\n".join(header + body) + "\n", encoding="cp1252")

@@ -71,6 +71,8 @@ TEST(BundledDataTest, ItalianGermanFrenchSlots) {
                    {STM_IRREG_VERB_DICT, "gabst", "geben"},
                    {STM_IRREG_VERB_DICT, "ist", "sein"},
                    {STM_IRREG_VERB_DICT, "gemacht", "<none>"},  // without "ge", the endings
+                   {STM_IRREG_NOUN_DICT, "\xC4pfel" /* Äpfel */, "Apfel"},
+                   {STM_IRREG_NOUN_DICT, "Sterne", "<none>"},  // the endings find it
                    {STM_NOUN_SUFFIX_DICT, "\xE4user" /* äuser */, "aus"},
                    {STM_VERB_SUFFIX_DICT, "st", "en,n"},
                    {STM_PREFFIX_DICT, "ver", "change"},

@@ -45,7 +45,9 @@ class BundledLanguagesReductionTest : public ::testing::TestWithParam<Case> {
                                           {"sein", "#TBE"},      {"haben", "#TVT"},
                                           {"nehmen", "#TVT"},    {"essen", "#TVT"},
                                           {"fahren", "#TVI"},    {"arbeiten", "#TVI"},
-                                          {"wandern", "#TVI"},
+                                          {"wandern", "#TVI"},   {"Apfel", "#TSS"},
+                                          {"Kuh", "#TSS"},       {"Stern", "#TSS"},
+                                          {"Wald", "#TSS"},
                                           {"Platz", "#TSS"},     {"Haus", "#TSS"},
                                           {"cheval", "#TSS"},    {"dormir", "#TVI"},
                                           {"comprendre", "#TVT"}, {"vendre", "#TVT"},
@@ -125,6 +127,13 @@ const Case kCases[] = {
     {"3", "arbeitete", "arbeiten", "VV", 0, -1, ""},
     {"3", "gearbeitet", "arbeiten", "VV", -1, -1, ""},
     {"3", "wanderst", "wandern", "VV", 0, -1, ""},
+    {"3", "sehe", "sehen", "VV", 0, -1, ""},
+    // Umlaut plurals through the forms taken from the declension tables;
+    // the others through the endings.
+    {"3", "\xC4pfel", "Apfel", "SS", 1, -1, ""},  // Äpfel
+    {"3", "K\xFChen", "Kuh", "SS", 1, -1, ""},    // Kühen
+    {"3", "W\xE4ldern", "Wald", "SS", 1, -1, ""}, // Wäldern
+    {"3", "Sterne", "Stern", "SS", 1, -1, ""},
     {"3", "Arbeitsplatz", "Arbeit|Platz", "SS", -1, -1, ""},
     {"3", "H\xE4usern", "Haus", "SS", 1, -1, ""},  // Häusern
     {"3", "H\xE4user", "Haus", "SS", 1, -1, ""},   // Häuser

@@ -166,12 +166,24 @@ const Case kCases[] = {
     {"It2De", "la donna mangi\xF2", "die Frau a\xDF", "", ""},
     {"It2De", "noi andammo", "wir gingen", "", ""},
     {"It2De", "il cane \xE8 grande", "der Hund ist gro\xDF", "", ""},
+    // German neuter nouns, umlaut plurals, a verb whose imperative has a
+    // stem of its own.
+    {"It2De", "il bambino legge il libro", "das Kind liest das Buch", "", ""},
+    {"It2De", "il libro costa poco", "das Buch kostet wenig", "", ""},
+    {"De2It", "die \xC4pfel und die K\xFChe", "le mele e le mucche", "", ""},
+    {"De2It", "ich sehe den Hund", "io vedo il cane", "", ""},
+    // Everyday words of the grown dictionaries.
+    {"Es2It", "el abuelo bebe una cerveza", "il nonno beve una birra", "", ""},
+    {"It2Es", "la mucca mangia erba", "la vaca come hierba", "", ""},
+    {"Es2Fr", "el abuelo bebe una cerveza", "le grand-p\xE8re boit une bi\xE8re", "", ""},
+    {"Fr2Es", "le lundi", "el lunes", "", ""},
+    {"It2De", "il nonno beve una birra", "der Gro\xDFvater trinkt ein Bier", "", ""},
     // A separated verb particle before the clause end joins its verb;
     // alone, the verb is the simple one.
     {"De2It", "Er f\xE4ngt morgen an.", "Lui comincia domani.", "", ""},
     {"De2It", "Er kommt morgen an.", "Lui arriva domani.", "", ""},
     {"De2It", "Er kommt morgen.", "Lui viene domani.", "", ""},
-    {"De2It", "Er f\xE4ngt den Hund an.", "Lui comincia gli cane.", "", ""},
+    {"De2It", "Er f\xE4ngt den Hund an.", "Lui comincia il cane.", "", ""},
     // Elision and contraction in the source, and put back in the target.
     {"It2Es", "l'uomo mangia il pane dell'anno", "el hombre come el pan de el a\xF1o", "", ""},
     {"Fr2Es", "c'est l'homme qu'il voit", "este es el hombre que \xE9l ve", "", ""},
