@@ -68,7 +68,9 @@ const Case kCases[] = {
     // The readings: by the words around, by speciality, by meaning.
     {"En2Es", "we eat fish for dinner", "nosotros comemos pescado para cena", "", ""},
     {"En2Es", "the fish and the bird", "el pez y el p\xE1jaro", "", ""},
-    {"En2Es", "the bank of the river", "la orilla de el r\xEDo", "", ""},
+    {"En2Es", "the bank of the river", "la orilla del r\xEDo", "", ""},
+    // "de el" and "a el" contract in the Spanish output.
+    {"En2Es", "He goes to the park.", "\xC9l va al parque.", "", ""},
     {"En2Es", "the bank and the money", "el banco y el dinero", "", ""},
     {"En2Es", "the key", "la clave", "MU", ""},
     {"En2Es", "the key", "la llave", "IN", ""},
@@ -185,7 +187,7 @@ const Case kCases[] = {
     {"De2It", "Er kommt morgen.", "Lui viene domani.", "", ""},
     {"De2It", "Er f\xE4ngt den Hund an.", "Lui comincia il cane.", "", ""},
     // Elision and contraction in the source, and put back in the target.
-    {"It2Es", "l'uomo mangia il pane dell'anno", "el hombre come el pan de el a\xF1o", "", ""},
+    {"It2Es", "l'uomo mangia il pane dell'anno", "el hombre come el pan del a\xF1o", "", ""},
     {"Fr2Es", "c'est l'homme qu'il voit", "este es el hombre que \xE9l ve", "", ""},
     {"De2It", "ich gehe zum Haus", "io vado alla casa", "", ""},
     {"Es2It", "el \xE1rbol de el perro", "l'albero del cane", "", ""},
