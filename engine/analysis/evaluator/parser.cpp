@@ -215,7 +215,10 @@ bool LengDicRun::ParseComparison(WordNode* left) {
     WordNode* right = ParseWord();
     equal = left && left == right;
   } else if (token == kCadena) {
-    equal = w && w->Key == Take(kCadena);
+    // The text is consumed even when no word was found: a missing word makes
+    // the comparison false, never the rest of the program unreadable.
+    const std::string text = Take(kCadena);
+    equal = w && w->Key == text;
   } else {
     // A feature value: the future tense, a mood, a person or a number.
     const int32_t* field = nullptr;

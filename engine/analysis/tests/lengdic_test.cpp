@@ -99,6 +99,12 @@ TEST_F(LengDicTest, Conditions) {
       {"\"perro\"=L2", true, {}},
       {"\"Perro\"=L2", false, {}},
       {"\"perro\"~NEXTX(9)", true, {}},
+      // A missing word against a text: false (or true for "~"), and the
+      // text is read, so the rest of the condition still counts.
+      {"NEXTX(9)=\"pan\"", false, {}},
+      {"NEXTX(9)~\"pan\"", true, {}},
+      {"LASTX(9)=\"el\"|W=VT", true, {}},
+      {"L3=\"el\"&LASTX(4)=\"el\"", false, {}},
       {"FTR=W", true, [](CWord& w) { w.Tense = 2; }},
       {"W=FTR", false, {}},
       {"W=MINDICATIVO", true, [](CWord& w) { w.Mood = 1; }},
