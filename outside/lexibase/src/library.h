@@ -12,13 +12,20 @@
 //                keep text.
 // A handle value encodes a slot and that slot's generation, so a closed or
 // made-up handle finds no live Handle. Handles are never handed out twice.
-// An operation keeps its Handle alive after leaving the table lock, so a
-// concurrent LbClose cannot free it under the operation: by a shared_ptr,
-// or, for readers, by entering the store's lock before leaving the table
-// lock (LbClose takes the store's lock alone before it lets go of the
-// Handle).
+// An operation keeps its Handle alive while it runs, so a concurrent
+// LbClose cannot free it under the operation: changes by a shared_ptr taken
+// under the table lock; readers without any table lock, by entering the
+// store's lock and then seeing the slot still hold their handle
+// (FindReading). LbClose clears the slot, then takes the store's lock
+// alone before it lets go of the Handle, so a reader that saw the slot
+// unchanged after entering is waited for.
+//
+// Slots never move: they live in chunks that are never freed (each twice
+// the size of the one before), so readers may look at a slot while another
+// thread adds or takes out handles.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -57,8 +64,11 @@ class Library {
   // The live handle of value `h`, or null (takes table_lock shared).
   std::shared_ptr<Handle> Find(LbHandle h);
 
-  // The live handle of value `h`, or null (caller holds table_lock).
-  Handle* FindLocked(LbHandle h) const;
+  // For readers, without the table lock: the live handle of value `h` with
+  // its store's lock entered shared (the caller leaves it), or null when
+  // `h` is not live or a writer holds or awaits the store's lock (then the
+  // caller takes the way through Find).
+  Handle* FindReading(LbHandle h) const;
 
   // Makes a handle on `store`. Throws std::bad_alloc.
   LbHandle Open(std::shared_ptr<Store> store);
@@ -85,11 +95,23 @@ class Library {
 
  private:
   struct Slot {
+    // Read by readers without table_lock; written under it alone. `value`
+    // is set last when a handle goes in and cleared first when it goes out.
+    std::atomic<LbHandle> value{0};  // the live handle's value; 0: none
+    std::atomic<Handle*> handle{nullptr};
+    std::atomic<RwLock*> lock{nullptr};  // the handle's store's lock
+    // Guarded by table_lock.
     uint64_t generation = 0;
-    std::shared_ptr<Handle> handle;
+    std::shared_ptr<Handle> owner;
   };
+  static constexpr size_t kFirstChunk = 64;  // slots of chunk 0
+  static constexpr size_t kChunks = 19;      // room for every slot number
 
-  std::vector<Slot> slots_;
+  // The slot of a handle value, or null when it was never made.
+  Slot* SlotOf(LbHandle h) const;
+
+  std::array<std::atomic<Slot*>, kChunks> chunks_{};
+  uint32_t slot_count_ = 0;  // slots made so far (table_lock)
   std::vector<uint32_t> free_slots_;
   std::unordered_map<std::string, std::weak_ptr<Store>> registry_;
   std::unordered_map<std::string, std::weak_ptr<Store>> aliases_;

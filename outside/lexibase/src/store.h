@@ -8,6 +8,7 @@
 // only to take in another writer's contents. `path` and `temporary` are
 // fixed at creation; `handle_count` is guarded by the library's open mutex;
 // `stamp` by its own small mutex; `modified` and `superseded` are atomic.
+// `lock` is a pooled lock (rw_lock.h), which outlives the store.
 // Changing members throw std::bad_alloc before changing anything.
 #pragma once
 
@@ -38,6 +39,7 @@ class Store {
   static constexpr int kKeepProperty = 17;  // belongs to the handle, never stored
 
   Store() = default;
+  ~Store() { GivePooledLock(lock); }
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
 
@@ -108,7 +110,9 @@ class Store {
     }
   }
 
-  RwLock lock;
+  // From the pool (rw_lock.h): readers find it through the handle table
+  // without holding the store alive.
+  RwLock& lock = TakePooledLock();
   std::mutex flush_mutex;
 
   std::string path;  // canonical native path; empty: read from a stream

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <map>
 #include <string>
 #include <thread>
@@ -223,6 +225,53 @@ TEST(LexibaseFiles, ThreadsReadWhileAnotherWrites) {
   EXPECT_EQ(LbCount(written), 2000);
   LbClose(written);
   LbClose(shared);
+}
+
+// Handles are closed and their slots, stores and locks reused while other
+// threads still read through the old values: such a read fails, or (before
+// the close) reads its own dictionary, never another one's entry.
+TEST(LexibaseFiles, ReadsThroughHandlesClosedMeanwhileFailCleanly) {
+  TempDir dir;
+  constexpr int kChurners = 3;
+  std::array<std::atomic<LbHandle>, kChurners> published{};
+  std::atomic<bool> stop{false};
+  std::atomic<int> wrong{0}, read{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kChurners; ++t) {
+    threads.emplace_back([&, t] {
+      const std::string path = dir.File("churn" + std::to_string(t) + ".dic");
+      const std::string key(1, static_cast<char>('a' + t));
+      for (int i = 0; i < 300; ++i) {
+        const LbCreateBlock block{path.c_str(), 34, 25, 0, 1000};
+        const LbHandle h = LbCreate(&block, LB_MODE_TEMPORARY);
+        AddText(h, key, "v");
+        published[t] = h;
+        LbClose(h);
+      }
+    });
+  }
+  for (int r = 0; r < 2; ++r) {
+    threads.emplace_back([&] {
+      while (!stop.load()) {
+        for (int t = 0; t < kChurners; ++t) {
+          char key[8] = {};
+          if (LbRead(published[t].load(), 0, key, sizeof key, nullptr, 0) != 1) continue;
+          ++read;
+          if (key[0] != 'a' + t || key[1] != '\0') ++wrong;
+        }
+        std::this_thread::yield();  // leave the closing threads room
+      }
+    });
+  }
+  for (int t = 0; t < kChurners; ++t) threads[static_cast<size_t>(t)].join();
+  stop = true;
+  for (size_t i = kChurners; i < threads.size(); ++i) threads[i].join();
+  EXPECT_EQ(wrong.load(), 0) << read.load() << " reads succeeded";
+  // Every value published is closed by now.
+  for (int t = 0; t < kChurners; ++t) {
+    EXPECT_EQ(LbRead(published[t].load(), 0, nullptr, 0, nullptr, 0), 0);
+    EXPECT_EQ(LbGetLastError(), LB_ERR_HANDLE);
+  }
 }
 
 }  // namespace
