@@ -63,7 +63,7 @@ Index::Leaf& Index::Load(size_t leaf) const {
 Index::Leaf* Index::ReadBlock(size_t leaf) const {
   const LazyBlock b = BlockOf(leaf);
   if (!ChecksumMatches(b.checksum, Checksum::Of(b.bytes, b.size))) throw CorruptData{};
-  auto out = std::make_unique<Leaf>();
+  auto out = std::make_unique_for_overwrite<Leaf>();  // filled below: no clearing
   const uint8_t* p = b.bytes;
   const uint8_t* const end = b.bytes + b.size;
   std::string_view previous;
