@@ -11,9 +11,10 @@
 // Built over the blocks of a file image (AdoptBlocks), a leaf is first a
 // block not yet read: its size and first key come from the image's own
 // index (a BlockTable reading it where it is mapped), so opening costs
-// nothing per entry and copies nothing per block. The first use of a leaf checks
-// the block (checksum, records, order) and decodes it; a damaged block
-// throws CorruptData and stays unread, so every use of it fails alike.
+// nothing per entry and copies nothing per block. The first use of a leaf
+// checks the block (checksum, records, order) and decodes it; a damaged
+// block throws CorruptData and stays unread, so every use of it fails
+// alike.
 // Readers sharing a const Index may read leaves at the same time: a leaf is
 // published with one atomic store, and a loser of a race drops its copy.
 //
@@ -57,7 +58,8 @@ class Index {
   };
 
   // The blocks of an image as its own index describes them (checked when
-  // the image was opened). Must outlive every use of the Index built on it.
+  // the image was opened). It points into the image, which the owner of
+  // the Index keeps as long as the Index has unread leaves.
   class BlockTable {
    public:
     virtual ~BlockTable() = default;
@@ -186,7 +188,7 @@ class Index {
   // shared lock through std::atomic_ref.
   using LeafVector = std::vector<Leaf*, ZeroedAllocator<Leaf*>>;
   mutable LeafVector leaves_;
-  std::unique_ptr<const BlockTable> table_;  // null when no leaf is lazy
+  std::unique_ptr<const BlockTable> table_;  // null unless built over an image
   // Beside leaves_ once changed (PrepareChange): the block number of each
   // leaf (meaningless for leaves made in memory); empty while leaf i is
   // block i.

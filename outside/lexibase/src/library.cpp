@@ -1,57 +1,20 @@
 #include "library.h"
 
-#include <bit>
-
 #include "reserve.h"
 
 namespace lexibase {
 namespace {
 
-constexpr int kSlotBits = 24;
-constexpr uint64_t kSlotMask = (uint64_t{1} << kSlotBits) - 1;
 // Generations stay below 2^38, so every handle is a positive intptr_t.
 constexpr uint64_t kGenerationMask = (uint64_t{1} << 38) - 1;
 
 }  // namespace
-
-Library& Library::Get() {
-  // Never destroyed: handles may still be used while the process exits.
-  static Library* library = new Library;
-  return *library;
-}
-
-Library::Slot* Library::SlotOf(LbHandle h) const {
-  if (h <= 0) return nullptr;
-  const uint64_t index = (static_cast<uint64_t>(h) & kSlotMask) - 1;
-  if (index >= kSlotMask) return nullptr;  // slot bits 0
-  // Chunk k holds the slots whose index + kFirstChunk lies in
-  // [kFirstChunk << k, kFirstChunk << (k + 1)).
-  const uint64_t j = index + kFirstChunk;
-  const size_t chunk = static_cast<size_t>(std::bit_width(j)) - std::bit_width(kFirstChunk);
-  Slot* slots = chunks_[chunk].load(std::memory_order_acquire);
-  return slots == nullptr ? nullptr : &slots[j - (kFirstChunk << chunk)];
-}
 
 std::shared_ptr<Handle> Library::Find(LbHandle h) {
   std::shared_lock lock(table_lock);
   Slot* slot = SlotOf(h);
   if (slot == nullptr || slot->value.load(std::memory_order_relaxed) != h) return nullptr;
   return slot->owner;
-}
-
-Handle* Library::FindReading(LbHandle h) const {
-  Slot* slot = SlotOf(h);
-  if (slot == nullptr || slot->value.load() != h) return nullptr;
-  // Read between the two looks at `value`: the lock and the handle that
-  // were put in before `h` was, and not yet changed by a later handle.
-  RwLock* lock = slot->lock.load();
-  Handle* handle = slot->handle.load();
-  if (!lock->try_lock_shared()) return nullptr;
-  // Still `h` after entering: LbClose has not yet cleared the slot, so its
-  // exclusive turn on this lock (before it frees the Handle) waits for us.
-  if (slot->value.load() == h) return handle;
-  lock->unlock_shared();
-  return nullptr;
 }
 
 LbHandle Library::Open(std::shared_ptr<Store> store) {

@@ -27,6 +27,7 @@
 
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -104,6 +105,9 @@ class Library {
     uint64_t generation = 0;
     std::shared_ptr<Handle> owner;
   };
+  // A handle value: generation << kSlotBits | slot index + 1.
+  static constexpr int kSlotBits = 24;
+  static constexpr uint64_t kSlotMask = (uint64_t{1} << kSlotBits) - 1;
   static constexpr size_t kFirstChunk = 64;  // slots of chunk 0
   static constexpr size_t kChunks = 19;      // room for every slot number
 
@@ -117,6 +121,40 @@ class Library {
   std::unordered_map<std::string, std::weak_ptr<Store>> aliases_;
   std::atomic<int> last_error_{LB_OK};
 };
+
+// Inline: every read of an entry goes through these.
+inline Library& Library::Get() {
+  // Never destroyed: handles may still be used while the process exits.
+  static Library* library = new Library;
+  return *library;
+}
+
+inline Library::Slot* Library::SlotOf(LbHandle h) const {
+  if (h <= 0) return nullptr;
+  const uint64_t index = (static_cast<uint64_t>(h) & kSlotMask) - 1;
+  if (index >= kSlotMask) return nullptr;  // slot bits 0
+  // Chunk k holds the slots whose index + kFirstChunk lies in
+  // [kFirstChunk << k, kFirstChunk << (k + 1)).
+  const uint64_t j = index + kFirstChunk;
+  const size_t chunk = static_cast<size_t>(std::bit_width(j) - std::bit_width(kFirstChunk));
+  Slot* slots = chunks_[chunk].load(std::memory_order_acquire);
+  return slots == nullptr ? nullptr : &slots[j - (kFirstChunk << chunk)];
+}
+
+inline Handle* Library::FindReading(LbHandle h) const {
+  Slot* slot = SlotOf(h);
+  if (slot == nullptr || slot->value.load() != h) return nullptr;
+  // Read between the two looks at `value`: the lock and the handle that
+  // were put in before `h` was, and not yet changed by a later handle.
+  RwLock* lock = slot->lock.load();
+  Handle* handle = slot->handle.load();
+  if (!lock->try_lock_shared()) return nullptr;
+  // Still `h` after entering: LbClose has not yet cleared the slot, so its
+  // exclusive turn on this lock (before it frees the Handle) waits for us.
+  if (slot->value.load() == h) return handle;
+  lock->unlock_shared();
+  return nullptr;
+}
 
 // Sets the library's last error and returns `result`.
 template <typename T>
