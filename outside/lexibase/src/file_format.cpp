@@ -307,6 +307,7 @@ int ParseImage(Block image, size_t size, std::unique_ptr<Store>* out) {
   const int error = h.version == kVersion1 ? ParseVersion1(image.get(), h, *store)
                                            : ParseVersion2(image.get(), h, *store);
   if (error != LB_OK) return error;
+  store->SyncCount();
   store->AdoptImage(std::move(image), size);
   *out = std::move(store);
   return LB_OK;

@@ -38,8 +38,11 @@ LbHandle Library::Open(std::shared_ptr<Store> store) {
   Slot& slot = *SlotOf(static_cast<LbHandle>(index + 1));
   slot.generation = (slot.generation + 1) & kGenerationMask;
   if (slot.generation == 0) slot.generation = 1;
+  handle->tag = (slot.generation & kPositionMask) << 32;
+  handle->pos = &slot.pos;
+  slot.pos.store(handle->tag);  // on the first entry
   slot.handle.store(handle.get());
-  slot.lock.store(&handle->store->lock);
+  slot.cell.store(&handle->store->cell);
   slot.owner = std::move(handle);
   const LbHandle h = static_cast<LbHandle>((slot.generation << kSlotBits) | (index + 1));
   slot.value.store(h);

@@ -39,15 +39,20 @@
 #include "lexibase/lexibase.h"
 #include "rw_lock.h"
 #include "store.h"
+#include "store_cell.h"
 
 namespace lexibase {
 
 // One open handle: a store and a position of its own.
 struct Handle {
   std::shared_ptr<Store> store;
-  // Entry index, or Count() after the last entry; atomic because
-  // navigation runs under the store's shared lock.
-  std::atomic<int64_t> pos{0};
+  // The position lives in the handle's slot (which is never freed), so that
+  // navigation can move it without entering the store's lock: `tag` (the
+  // slot's generation, low 32 bits, in the high half) | entry index, or
+  // Count() after the last entry. Changed by compare-and-swap wherever it
+  // depends on the position before.
+  std::atomic<uint64_t>* pos = nullptr;
+  uint64_t tag = 0;
   // Property 17 (guarded by the store's lock): the current text, and every
   // text it held, so a pointer handed out stays valid until the handle
   // closes.
@@ -70,6 +75,16 @@ class Library {
   // `h` is not live or a writer holds or awaits the store's lock (then the
   // caller takes the way through Find).
   Handle* FindReading(LbHandle h) const;
+
+  // For navigation, without any lock: the position word of live handle `h`
+  // (Handle::pos), where it lives, and its store's count, all read while `h`
+  // was live; false when it is not (or was closed meanwhile).
+  struct PositionView {
+    std::atomic<uint64_t>* cell;
+    uint64_t word;
+    uint64_t count;
+  };
+  bool ViewPosition(LbHandle h, PositionView* view) const;
 
   // Makes a handle on `store`. Throws std::bad_alloc.
   LbHandle Open(std::shared_ptr<Store> store);
@@ -100,7 +115,8 @@ class Library {
     // is set last when a handle goes in and cleared first when it goes out.
     std::atomic<LbHandle> value{0};  // the live handle's value; 0: none
     std::atomic<Handle*> handle{nullptr};
-    std::atomic<RwLock*> lock{nullptr};  // the handle's store's lock
+    std::atomic<StoreCell*> cell{nullptr};  // the handle's store's
+    std::atomic<uint64_t> pos{0};           // Handle::pos
     // Guarded by table_lock.
     uint64_t generation = 0;
     std::shared_ptr<Handle> owner;
@@ -146,7 +162,7 @@ inline Handle* Library::FindReading(LbHandle h) const {
   if (slot == nullptr || slot->value.load() != h) return nullptr;
   // Read between the two looks at `value`: the lock and the handle that
   // were put in before `h` was, and not yet changed by a later handle.
-  RwLock* lock = slot->lock.load();
+  RwLock* lock = &slot->cell.load()->lock;
   Handle* handle = slot->handle.load();
   if (!lock->try_lock_shared()) return nullptr;
   // Still `h` after entering: LbClose has not yet cleared the slot, so its
@@ -155,6 +171,21 @@ inline Handle* Library::FindReading(LbHandle h) const {
   lock->unlock_shared();
   return nullptr;
 }
+
+inline bool Library::ViewPosition(LbHandle h, PositionView* view) const {
+  Slot* slot = SlotOf(h);
+  if (slot == nullptr || slot->value.load() != h) return false;
+  view->cell = &slot->pos;
+  view->word = slot->pos.load();
+  view->count = slot->cell.load()->count.load();
+  // Still `h`: everything read belonged to it (slot and cell are never
+  // freed, and are given to another handle or store only after `value`
+  // changed).
+  return slot->value.load() == h;
+}
+
+// The parts of a position word (Handle::pos).
+inline constexpr uint64_t kPositionMask = 0xFFFFFFFF;
 
 // Sets the library's last error and returns `result`.
 template <typename T>

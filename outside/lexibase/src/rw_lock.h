@@ -79,12 +79,4 @@ class RwLock {
   std::mutex writers_;
 };
 
-// Locks that are never freed: a store takes one when it is made and gives
-// it back when it goes, and the next store may get it. A reader that found
-// a store's lock through a handle that was closed meanwhile thus enters
-// (and leaves) a live lock, never freed memory; it must check afterwards
-// that the handle is still the one it looked for. Thread-safe.
-RwLock& TakePooledLock();
-void GivePooledLock(RwLock& lock);
-
 }  // namespace lexibase

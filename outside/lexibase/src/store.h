@@ -8,7 +8,8 @@
 // only to take in another writer's contents. `path` and `temporary` are
 // fixed at creation; `handle_count` is guarded by the library's open mutex;
 // `stamp` by its own small mutex; `modified` and `superseded` are atomic.
-// `lock` is a pooled lock (rw_lock.h), which outlives the store.
+// `lock` and the copy of the count live in a pooled cell (store_cell.h),
+// which outlives the store.
 // Changing members throw std::bad_alloc before changing anything.
 #pragma once
 
@@ -29,6 +30,7 @@
 #include "index.h"
 #include "record.h"
 #include "rw_lock.h"
+#include "store_cell.h"
 
 namespace lexibase {
 
@@ -39,7 +41,7 @@ class Store {
   static constexpr int kKeepProperty = 17;  // belongs to the handle, never stored
 
   Store() = default;
-  ~Store() { GivePooledLock(lock); }
+  ~Store() { GiveStoreCell(cell); }
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
 
@@ -110,9 +112,13 @@ class Store {
     }
   }
 
-  // From the pool (rw_lock.h): readers find it through the handle table
+  // From the pool (store_cell.h): readers find it through the handle table
   // without holding the store alive.
-  RwLock& lock = TakePooledLock();
+  StoreCell& cell = TakeStoreCell();
+  RwLock& lock = cell.lock;
+
+  // Copies the number of entries into the cell, after every change of it.
+  void SyncCount() { cell.count.store(index_.Size(), std::memory_order_relaxed); }
   std::mutex flush_mutex;
 
   std::string path;  // canonical native path; empty: read from a stream
