@@ -18,7 +18,11 @@
 // store's lock and then seeing the slot still hold their handle
 // (FindReading). LbClose clears the slot, then takes the store's lock
 // alone before it lets go of the Handle, so a reader that saw the slot
-// unchanged after entering is waited for.
+// unchanged after entering is waited for. Navigation takes no lock at all:
+// it reads the slot's position and the store cell's count (both never
+// freed) between two looks at the slot's value (ViewPosition), and moves
+// the position by compare-and-swap on a word that carries the slot's
+// generation, which a handle that reuses the slot does not share.
 //
 // Slots never move: they live in chunks that are never freed (each twice
 // the size of the one before), so readers may look at a slot while another
