@@ -30,7 +30,7 @@ size_t PositionOf(const Handle& h) {
   return std::min<size_t>(h.pos->load() & kPositionMask, h.store->Count());
 }
 
-void MoveTo(Handle& h, size_t pos) { h.pos->store(h.tag | pos); }
+void MoveTo(Handle& h, size_t pos) { h.pos->store(h.tag | pos, std::memory_order_relaxed); }
 
 // Moves the handle to f(its position): atomically, since navigation moves
 // positions without the store's lock.

@@ -36,10 +36,7 @@ void Index::FreeLeaves() {
   leaves_.clear();
 }
 
-uint32_t Index::LeafSize(size_t leaf) const {
-  const Leaf* l = std::atomic_ref<Leaf*>(leaves_[leaf]).load(std::memory_order_acquire);
-  return l != nullptr ? l->n : BlockOf(leaf).count;
-}
+uint32_t Index::UnreadLeafSize(size_t leaf) const { return BlockOf(leaf).count; }
 
 std::string_view Index::FirstKey(size_t leaf) const {
   if (Adopted()) return AdoptedFirstKey(leaf);  // no change yet: the image's
@@ -214,8 +211,11 @@ void Index::RebuildFenwick() {
   fenwick_.assign(n + 1, 0);  // capacity reserved by ReserveForNewLeaf
   // An adopted index takes the sizes from the image's own index, which
   // leaves the leaf pointers untouched.
-  const bool adopted = Adopted();
-  for (size_t i = 1; i <= n; ++i) fenwick_[i] = adopted ? BlockOf(i - 1).count : LeafSize(i - 1);
+  if (Adopted()) {
+    for (size_t i = 1; i <= n; ++i) fenwick_[i] = BlockOf(i - 1).count;
+  } else {
+    for (size_t i = 1; i <= n; ++i) fenwick_[i] = LeafSize(i - 1);
+  }
   for (size_t i = 1; i <= n; ++i) {
     const size_t parent = i + (i & (~i + 1));
     if (parent <= n) fenwick_[parent] += fenwick_[i];

@@ -23,6 +23,7 @@
 // Invariants: keys strictly ascending over all leaves; no leaf empty.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -163,7 +164,12 @@ class Index {
   // The leaf, read from its block on first use (throws CorruptData).
   Leaf& Load(size_t leaf) const;
   Leaf* ReadBlock(size_t leaf) const;
-  uint32_t LeafSize(size_t leaf) const;
+  // Inline: walks and the Fenwick tree ask for every leaf.
+  uint32_t LeafSize(size_t leaf) const {
+    const Leaf* l = std::atomic_ref<Leaf*>(leaves_[leaf]).load(std::memory_order_acquire);
+    return l != nullptr ? l->n : UnreadLeafSize(leaf);
+  }
+  uint32_t UnreadLeafSize(size_t leaf) const;
   std::string_view FirstKey(size_t leaf) const;
   void FreeLeaves();
   bool FirstKeyLess(size_t leaf, uint64_t prefix, std::string_view key) const;
