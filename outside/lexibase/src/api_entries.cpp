@@ -27,12 +27,35 @@ void CopyData(const RecordView& rec, void* out, int32_t size) {
 // The handle's position, brought within 0 .. count (a change through
 // another handle may have shortened the dictionary).
 size_t PositionOf(const Handle& h) {
-  const int64_t pos = h.pos.load(std::memory_order_relaxed);
-  return std::min<size_t>(static_cast<size_t>(pos < 0 ? 0 : pos), h.store->Count());
+  return std::min<size_t>(h.pos->load() & kPositionMask, h.store->Count());
 }
 
-void MoveTo(Handle& h, size_t pos) {
-  h.pos.store(static_cast<int64_t>(pos), std::memory_order_relaxed);
+void MoveTo(Handle& h, size_t pos) { h.pos->store(h.tag | pos, std::memory_order_relaxed); }
+
+// Moves the handle to f(its position): atomically, since navigation moves
+// positions without the store's lock.
+template <typename F>
+void MovePosition(Handle& h, F&& f) {
+  uint64_t seen = h.pos->load();
+  while (!h.pos->compare_exchange_weak(seen, h.tag | f(seen & kPositionMask))) {
+  }
+}
+
+// LbNext and LbPrevious: the position moved by `step` when the result is
+// within the entries. Without any lock when the handle is live (positions
+// and counts are read and changed atomically, library.h); an unknown
+// handle fails as every reader does.
+int32_t Step(LbHandle handle, int step) {
+  Library& lib = Library::Get();
+  Library::PositionView v;
+  while (lib.ViewPosition(handle, &v)) {
+    const uint64_t pos = std::min(v.word & kPositionMask, v.count);
+    const bool moves = step > 0 ? pos + 1 < v.count : pos > 0 && v.count > 0;
+    if (!moves) return 0;
+    const uint64_t tag = v.word & ~kPositionMask;
+    if (v.cell->compare_exchange_strong(v.word, tag | (step > 0 ? pos + 1 : pos - 1))) return 1;
+  }
+  return Reading<int32_t>(handle, 0, [](Handle&) { return 0; });  // not live
 }
 
 bool IsEntry(const Handle& h, int32_t position) {
@@ -110,11 +133,14 @@ LEXIBASE_API int32_t LbFindPartial(LbHandle handle, const char* key) {
 LEXIBASE_API int32_t LbDelete(LbHandle handle, int32_t position) {
   return Changing<int32_t>(handle, 0, true, [&](Handle& h) -> int32_t {
     if (!IsEntry(h, position)) return Fail(LB_ERR_POSITION, 0);
-    const size_t current = PositionOf(h);
+    const size_t count_before = h.store->Count();
     h.store->NoteKey(h.store->Entry(static_cast<size_t>(position)).Key());
     h.store->Erase(static_cast<size_t>(position));
-    const size_t moved = current > static_cast<size_t>(position) ? current - 1 : current;
-    MoveTo(h, std::min(moved, h.store->Count()));
+    MovePosition(h, [&](size_t current) {
+      current = std::min(current, count_before);
+      const size_t moved = current > static_cast<size_t>(position) ? current - 1 : current;
+      return std::min(moved, h.store->Count());
+    });
     h.store->modified = true;
     return 1;
   });
@@ -137,8 +163,11 @@ LEXIBASE_API int32_t LbGetDeletedCount(LbHandle handle) {
 }
 
 LEXIBASE_API int32_t LbGetPosition(LbHandle handle) {
-  return Reading<int32_t>(handle, -1,
-                          [](Handle& h) { return static_cast<int32_t>(PositionOf(h)); });
+  Library::PositionView v;
+  if (Library::Get().ViewPosition(handle, &v)) {
+    return static_cast<int32_t>(std::min(v.word & kPositionMask, v.count));
+  }
+  return Reading<int32_t>(handle, -1, [](Handle& h) { return static_cast<int32_t>(PositionOf(h)); });
 }
 
 LEXIBASE_API int32_t LbGetDataSize(LbHandle handle) {
@@ -157,22 +186,8 @@ LEXIBASE_API int32_t LbSetPosition(LbHandle handle, int32_t position) {
   });
 }
 
-LEXIBASE_API int32_t LbNext(LbHandle handle) {
-  return Reading<int32_t>(handle, 0, [](Handle& h) -> int32_t {
-    const size_t pos = PositionOf(h);
-    if (pos + 1 >= h.store->Count()) return 0;
-    MoveTo(h, pos + 1);
-    return 1;
-  });
-}
+LEXIBASE_API int32_t LbNext(LbHandle handle) { return Step(handle, 1); }
 
-LEXIBASE_API int32_t LbPrevious(LbHandle handle) {
-  return Reading<int32_t>(handle, 0, [](Handle& h) -> int32_t {
-    const size_t pos = PositionOf(h);
-    if (pos == 0) return 0;
-    MoveTo(h, pos - 1);
-    return 1;
-  });
-}
+LEXIBASE_API int32_t LbPrevious(LbHandle handle) { return Step(handle, -1); }
 
 }  // extern "C"

@@ -32,18 +32,12 @@ template <typename T, typename Body>
 T Reading(LbHandle handle, T failure, Body&& body) noexcept {
   return Guarded<T>(failure, [&]() -> T {
     Library& lib = Library::Get();
-    {
-      // The usual case costs no reference count: the store's lock is free
-      // for readers, and entering it keeps the Handle alive (library.h).
-      // Waiting for it here would hold up the table: that case goes below.
-      std::shared_lock table(lib.table_lock);
-      Handle* h = lib.FindLocked(handle);
-      if (h == nullptr) return Fail(LB_ERR_HANDLE, failure);
-      if (h->store->lock.try_lock_shared()) {
-        std::shared_lock lock(h->store->lock, std::adopt_lock);
-        table.unlock();
-        return body(*h);
-      }
+    // The usual case takes no table lock and no reference count: two atomic
+    // operations on the store's lock (library.h). Waiting for a writer, or
+    // reporting an unknown handle, goes the longer way below.
+    if (Handle* h = lib.FindReading(handle); h != nullptr) {
+      std::shared_lock lock(h->store->lock, std::adopt_lock);
+      return body(*h);
     }
     const std::shared_ptr<Handle> h = lib.Find(handle);
     if (h == nullptr) return Fail(LB_ERR_HANDLE, failure);

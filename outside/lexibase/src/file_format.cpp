@@ -179,7 +179,38 @@ int ParseVersion1(const uint8_t* image, const ImageHeader& h, Store& store) {
   return LB_OK;
 }
 
-// Version 2: the block index only; blocks are checked when first used.
+// The block index of a version 2 image, read where the image lies.
+class BlockIndex final : public Index::BlockTable {
+ public:
+  BlockIndex(const uint8_t* records, const uint8_t* entries, const uint8_t* keys)
+      : records_(records), entries_(entries), keys_(keys) {}
+
+  // Entry i as written; only bounds already checked (ParseVersion2) make it
+  // a block of the image.
+  Index::LazyBlock Block(size_t i) const override {
+    const uint8_t* e = entries_ + i * kIndexEntrySize;
+    Index::LazyBlock b;
+    b.bytes = records_ + Load64(e);
+    b.size = Load32(e + 8);
+    b.count = Load32(e + 12);
+    b.checksum = Load64(e + 16);
+    b.first_key = FirstKey(i);
+    return b;
+  }
+
+  std::string_view FirstKey(size_t i) const override {
+    const uint8_t* e = entries_ + i * kIndexEntrySize;
+    return {reinterpret_cast<const char*>(keys_ + Load32(e + 24)), Load32(e + 28)};
+  }
+
+ private:
+  const uint8_t* records_;
+  const uint8_t* entries_;
+  const uint8_t* keys_;
+};
+
+// Version 2: the block index only, checked where it lies (nothing is
+// copied per block); blocks are checked when first used.
 int ParseVersion2(const uint8_t* image, const ImageHeader& h, Store& store) {
   const uint8_t* properties = image + kHeaderSize2;
   const uint8_t* records = properties + h.property_bytes;
@@ -191,9 +222,10 @@ int ParseVersion2(const uint8_t* image, const ImageHeader& h, Store& store) {
   checksum.Update(entries, static_cast<size_t>(trailer - entries));
   if (!ChecksumMatches(Load64(trailer), checksum.Value())) return LB_ERR_CORRUPT;
   if (const int error = ParseProperties(properties, records, store); error != LB_OK) return error;
-  std::vector<Index::LazyBlock> blocks(static_cast<size_t>(h.block_count));
+  const size_t count = static_cast<size_t>(h.block_count);
   uint64_t next_offset = 0, next_key = 0, counted = 0;
-  for (size_t i = 0; i < blocks.size(); ++i) {
+  std::string_view previous_key;
+  for (size_t i = 0; i < count; ++i) {
     const uint8_t* e = entries + i * kIndexEntrySize;
     const uint64_t offset = Load64(e);
     const uint32_t bytes = Load32(e + 8), records_in = Load32(e + 12);
@@ -208,14 +240,10 @@ int ParseVersion2(const uint8_t* image, const ImageHeader& h, Store& store) {
     if (key_offset != next_key || key_size > LB_MAX_KEY_SIZE || key_size > h.key_bytes - key_offset) {
       return LB_ERR_CORRUPT;
     }
-    Index::LazyBlock& b = blocks[i];
-    b.bytes = records + offset;
-    b.size = bytes;
-    b.count = records_in;
-    b.checksum = Load64(e + 16);
-    b.first_key = std::string_view(reinterpret_cast<const char*>(keys + key_offset), key_size);
-    if (b.first_key.find('\0') != std::string_view::npos) return LB_ERR_CORRUPT;
-    if (i != 0 && CompareKeys(blocks[i - 1].first_key, b.first_key) >= 0) return LB_ERR_CORRUPT;
+    const std::string_view key(reinterpret_cast<const char*>(keys + key_offset), key_size);
+    if (HasZeroByte(keys + key_offset, key_size)) return LB_ERR_CORRUPT;
+    if (i != 0 && CompareKeys(previous_key, key) >= 0) return LB_ERR_CORRUPT;
+    previous_key = key;
     next_offset = offset + bytes;
     next_key = uint64_t{key_offset} + key_size;
     counted += records_in;
@@ -223,7 +251,7 @@ int ParseVersion2(const uint8_t* image, const ImageHeader& h, Store& store) {
   if (next_offset != h.record_bytes || next_key != h.key_bytes || counted != h.count) {
     return LB_ERR_CORRUPT;
   }
-  store.index().AdoptBlocks(std::move(blocks));
+  store.index().AdoptBlocks(std::make_unique<BlockIndex>(records, entries, keys), count);
   return LB_OK;
 }
 
@@ -279,6 +307,7 @@ int ParseImage(Block image, size_t size, std::unique_ptr<Store>* out) {
   const int error = h.version == kVersion1 ? ParseVersion1(image.get(), h, *store)
                                            : ParseVersion2(image.get(), h, *store);
   if (error != LB_OK) return error;
+  store->SyncCount();
   store->AdoptImage(std::move(image), size);
   *out = std::move(store);
   return LB_OK;

@@ -255,17 +255,23 @@ void RemoveStaleTemporaries(const std::string& path) {
 }
 
 bool HasTemporaries(const std::string& path) {
+  // Every open asks this: the folder is read through a small buffer on the
+  // stack rather than opendir's large one on the heap, whose fresh pages
+  // would cost more than the reading.
   const std::string prefix = TemporaryPrefix(path.substr(path.rfind('/') + 1));
-  DIR* dir = opendir(FolderOf(path).c_str());
-  if (dir == nullptr) return false;
+  const int fd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  alignas(8) char buffer[2048];
   bool found = false;
-  while (const dirent* entry = readdir(dir)) {
-    if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0) {
-      found = true;
-      break;
+  ssize_t n;
+  while (!found && (n = getdents64(fd, buffer, sizeof buffer)) > 0) {
+    for (ssize_t at = 0; at < n && !found;) {
+      const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+      found = std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0;
+      at += entry->d_reclen;
     }
   }
-  closedir(dir);
+  close(fd);
   return found;
 }
 

@@ -1,5 +1,6 @@
 #include "index.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <utility>
@@ -35,14 +36,12 @@ void Index::FreeLeaves() {
   leaves_.clear();
 }
 
-uint32_t Index::LeafSize(size_t leaf) const {
-  const Leaf* l = std::atomic_ref<Leaf*>(leaves_[leaf]).load(std::memory_order_acquire);
-  return l != nullptr ? l->n : blocks_[leaf].count;
-}
+uint32_t Index::UnreadLeafSize(size_t leaf) const { return BlockOf(leaf).count; }
 
 std::string_view Index::FirstKey(size_t leaf) const {
+  if (Adopted()) return AdoptedFirstKey(leaf);  // no change yet: the image's
   const Leaf* l = std::atomic_ref<Leaf*>(leaves_[leaf]).load(std::memory_order_acquire);
-  return l != nullptr ? RecordKey(l->rec[0]) : blocks_[leaf].first_key;
+  return l != nullptr ? RecordKey(l->rec[0]) : BlockOf(leaf).first_key;
 }
 
 Index::Leaf& Index::Load(size_t leaf) const {
@@ -59,9 +58,9 @@ Index::Leaf& Index::Load(size_t leaf) const {
 // Checks a block against its index entry and the keys around it, and
 // decodes it. Everything here comes from a file: nothing is trusted.
 Index::Leaf* Index::ReadBlock(size_t leaf) const {
-  const LazyBlock& b = blocks_[leaf];
+  const LazyBlock b = BlockOf(leaf);
   if (!ChecksumMatches(b.checksum, Checksum::Of(b.bytes, b.size))) throw CorruptData{};
-  auto out = std::make_unique<Leaf>();
+  auto out = std::make_unique_for_overwrite<Leaf>();  // filled below: no clearing
   const uint8_t* p = b.bytes;
   const uint8_t* const end = b.bytes + b.size;
   std::string_view previous;
@@ -90,21 +89,24 @@ Index::Leaf* Index::ReadBlock(size_t leaf) const {
   return out.release();
 }
 
-void Index::AdoptBlocks(std::vector<LazyBlock> blocks) {
+void Index::AdoptBlocks(std::unique_ptr<const BlockTable> table, size_t count) {
+  if (count == 0) return;
+  table_ = std::move(table);
   try {
-    leaves_.assign(blocks.size(), nullptr);
-    fence_.resize(blocks.size());
-    for (size_t i = 0; i < blocks.size(); ++i) {
-      fence_[i] = KeyPrefix(blocks[i].first_key.data(), blocks[i].first_key.size());
-      size_ += blocks[i].count;
-    }
-    blocks_ = std::move(blocks);
-    ReserveAtLeast(fenwick_, leaves_.size() + 1);
+    leaves_ = LeafVector(count);  // fresh: zero, and no page touched yet
+    ReserveAtLeast(fenwick_, count + 1);
+    fence_.resize(count);
   } catch (...) {
     Clear();
     throw;
   }
+  adopted_ = true;  // before RebuildFenwick, which then leaves the leaves untouched
   RebuildFenwick();
+  size_ = LeafStart(count);
+  for (size_t i = 0; i < count; ++i) {
+    const std::string_view first = table_->FirstKey(i);
+    fence_[i] = KeyPrefix(first.data(), first.size());
+  }
   Touch();
 }
 
@@ -119,7 +121,9 @@ void Index::Touch() { stamp_ = g_next_stamp.fetch_add(1, std::memory_order_relax
 
 void Index::Clear() {
   FreeLeaves();
-  blocks_.clear();
+  table_.reset();
+  block_of_.clear();
+  adopted_ = false;
   fence_.clear();
   fenwick_.clear();
   size_ = 0;
@@ -128,7 +132,9 @@ void Index::Clear() {
 
 void Index::Swap(Index& other) {
   leaves_.swap(other.leaves_);
-  blocks_.swap(other.blocks_);
+  table_.swap(other.table_);
+  block_of_.swap(other.block_of_);
+  std::swap(adopted_, other.adopted_);
   fence_.swap(other.fence_);
   fenwick_.swap(other.fenwick_);
   std::swap(size_, other.size_);
@@ -203,7 +209,13 @@ void Index::FenwickAdd(size_t leaf, int delta) {
 void Index::RebuildFenwick() {
   const size_t n = leaves_.size();
   fenwick_.assign(n + 1, 0);  // capacity reserved by ReserveForNewLeaf
-  for (size_t i = 1; i <= n; ++i) fenwick_[i] = LeafSize(i - 1);
+  // An adopted index takes the sizes from the image's own index, which
+  // leaves the leaf pointers untouched.
+  if (Adopted()) {
+    for (size_t i = 1; i <= n; ++i) fenwick_[i] = BlockOf(i - 1).count;
+  } else {
+    for (size_t i = 1; i <= n; ++i) fenwick_[i] = LeafSize(i - 1);
+  }
   for (size_t i = 1; i <= n; ++i) {
     const size_t parent = i + (i & (~i + 1));
     if (parent <= n) fenwick_[parent] += fenwick_[i];
@@ -249,10 +261,17 @@ const uint8_t* Index::At(size_t pos) const {
   return Load(loc.leaf).rec[loc.slot];
 }
 
+void Index::PrepareChange() {
+  if (!Adopted()) return;
+  block_of_.resize(leaves_.size());
+  for (size_t i = 0; i < leaves_.size(); ++i) block_of_[i] = static_cast<uint32_t>(i);
+  adopted_ = false;
+}
+
 void Index::ReserveForNewLeaf() {
   const size_t n = leaves_.size() + 1;
   ReserveAtLeast(leaves_, n);
-  if (!blocks_.empty()) ReserveAtLeast(blocks_, n);
+  if (!block_of_.empty()) ReserveAtLeast(block_of_, n);
   ReserveAtLeast(fence_, n);
   ReserveAtLeast(fenwick_, n + 1);
 }
@@ -261,18 +280,19 @@ void Index::InsertLeaf(size_t at, Leaf* leaf) {
   const uint64_t first = leaf->n != 0 ? leaf->prefix[0] : 0;
   // Capacity was reserved (ReserveForNewLeaf): nothing here throws.
   leaves_.insert(leaves_.begin() + static_cast<std::ptrdiff_t>(at), leaf);
-  if (!blocks_.empty()) blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(at), LazyBlock{});
+  if (!block_of_.empty()) block_of_.insert(block_of_.begin() + static_cast<std::ptrdiff_t>(at), 0);
   fence_.insert(fence_.begin() + static_cast<std::ptrdiff_t>(at), first);
 }
 
 void Index::RemoveLeaf(size_t at) {
   delete leaves_[at];
   leaves_.erase(leaves_.begin() + static_cast<std::ptrdiff_t>(at));
-  if (!blocks_.empty()) blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(at));
+  if (!block_of_.empty()) block_of_.erase(block_of_.begin() + static_cast<std::ptrdiff_t>(at));
   fence_.erase(fence_.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 void Index::Insert(const Bound& where, uint64_t prefix, const uint8_t* rec) {
+  PrepareChange();
   size_t leaf = where.leaf;
   uint32_t slot = where.slot;
   bool rebuilt = false;
@@ -330,6 +350,7 @@ void Index::Replace(const Bound& where, const uint8_t* rec) {
 }
 
 void Index::Erase(size_t pos) {
+  PrepareChange();
   const Location loc = Select(pos);
   Leaf& l = Load(loc.leaf);
   const uint32_t slot = loc.slot;

@@ -10,9 +10,11 @@
 //
 // Built over the blocks of a file image (AdoptBlocks), a leaf is first a
 // block not yet read: its size and first key come from the image's own
-// index, so opening costs nothing per entry. The first use of a leaf checks
-// the block (checksum, records, order) and decodes it; a damaged block
-// throws CorruptData and stays unread, so every use of it fails alike.
+// index (a BlockTable reading it where it is mapped), so opening costs
+// nothing per entry and copies nothing per block. The first use of a leaf
+// checks the block (checksum, records, order) and decodes it; a damaged
+// block throws CorruptData and stays unread, so every use of it fails
+// alike.
 // Readers sharing a const Index may read leaves at the same time: a leaf is
 // published with one atomic store, and a loser of a race drops its copy.
 //
@@ -21,11 +23,14 @@
 // Invariants: keys strictly ascending over all leaves; no leaf empty.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
+
+#include "block.h"
 
 namespace lexibase {
 
@@ -51,6 +56,17 @@ class Index {
     uint32_t count = 0;              // records (1 .. kLeafCapacity)
     uint64_t checksum = 0;           // of the bytes
     std::string_view first_key;      // from the image's index
+  };
+
+  // The blocks of an image as its own index describes them (checked when
+  // the image was opened). It points into the image, which the owner of
+  // the Index keeps as long as the Index has unread leaves.
+  class BlockTable {
+   public:
+    virtual ~BlockTable() = default;
+    virtual LazyBlock Block(size_t i) const = 0;
+    // Block(i).first_key alone (look-ups read nothing else).
+    virtual std::string_view FirstKey(size_t i) const = 0;
   };
 
   Index();
@@ -90,10 +106,11 @@ class Index {
   }
   void FinishAppend();
 
-  // Builds the index over `blocks` (an empty index; first keys strictly
-  // ascending, counts within 1 .. kLeafCapacity, checked by the caller).
-  // Throws std::bad_alloc (the index is then Clear()).
-  void AdoptBlocks(std::vector<LazyBlock> blocks);
+  // Builds the index over the `count` blocks of `table` (an empty index;
+  // first keys strictly ascending, counts within 1 .. kLeafCapacity,
+  // checked by the caller). Throws std::bad_alloc (the index is then
+  // Clear()).
+  void AdoptBlocks(std::unique_ptr<const BlockTable> table, size_t count);
 
   // Whether some leaf is still an unread block of an image.
   bool HasUnreadBlocks() const;
@@ -136,10 +153,23 @@ class Index {
   };
 
   void AppendLeaf();
+  // Until the first change after AdoptBlocks, leaf i is block i and the
+  // sizes and first keys of the image's index are the leaves' own, so
+  // adopting stores nothing per block but the leaf pointers (untouched
+  // until used), the fences and the Fenwick tree.
+  bool Adopted() const { return adopted_; }
+  // Before the first change after AdoptBlocks: numbers the blocks (throws
+  // std::bad_alloc before anything changes).
+  void PrepareChange();
   // The leaf, read from its block on first use (throws CorruptData).
   Leaf& Load(size_t leaf) const;
   Leaf* ReadBlock(size_t leaf) const;
-  uint32_t LeafSize(size_t leaf) const;
+  // Inline: walks and the Fenwick tree ask for every leaf.
+  uint32_t LeafSize(size_t leaf) const {
+    const Leaf* l = std::atomic_ref<Leaf*>(leaves_[leaf]).load(std::memory_order_acquire);
+    return l != nullptr ? l->n : UnreadLeafSize(leaf);
+  }
+  uint32_t UnreadLeafSize(size_t leaf) const;
   std::string_view FirstKey(size_t leaf) const;
   void FreeLeaves();
   bool FirstKeyLess(size_t leaf, uint64_t prefix, std::string_view key) const;
@@ -153,11 +183,24 @@ class Index {
   void MaybeMerge(size_t leaf);
   void Touch();
 
-  // Owned leaves; null: unread, described by blocks_[i]. Read under the
+  // The image's block that an unread leaf is.
+  LazyBlock BlockOf(size_t leaf) const {
+    return table_->Block(block_of_.empty() ? leaf : block_of_[leaf]);
+  }
+  // Its first key (while Adopted(), leaf i is block i).
+  std::string_view AdoptedFirstKey(size_t leaf) const { return table_->FirstKey(leaf); }
+
+  // Owned leaves; null: unread, described by BlockOf(i). Read under the
   // shared lock through std::atomic_ref.
-  mutable std::vector<Leaf*> leaves_;
-  std::vector<LazyBlock> blocks_;  // beside leaves_; empty when none is lazy
-  std::vector<uint64_t> fence_;    // fence_[i] == the prefix of leaf i's first key
+  using LeafVector = std::vector<Leaf*, ZeroedAllocator<Leaf*>>;
+  mutable LeafVector leaves_;
+  std::unique_ptr<const BlockTable> table_;  // null unless built over an image
+  // Beside leaves_ once changed (PrepareChange): the block number of each
+  // leaf (meaningless for leaves made in memory); empty while leaf i is
+  // block i.
+  std::vector<uint32_t> block_of_;
+  std::vector<uint64_t> fence_;  // fence_[i] == the prefix of leaf i's first key
+  bool adopted_ = false;         // see Adopted()
   std::vector<uint32_t> fenwick_;  // 1-based tree of leaf sizes
   size_t size_ = 0;
   uint64_t stamp_ = 0;  // process-unique; renewed by every change

@@ -5,33 +5,16 @@
 namespace lexibase {
 namespace {
 
-constexpr int kSlotBits = 24;
-constexpr uint64_t kSlotMask = (uint64_t{1} << kSlotBits) - 1;
 // Generations stay below 2^38, so every handle is a positive intptr_t.
 constexpr uint64_t kGenerationMask = (uint64_t{1} << 38) - 1;
 
 }  // namespace
 
-Library& Library::Get() {
-  // Never destroyed: handles may still be used while the process exits.
-  static Library* library = new Library;
-  return *library;
-}
-
 std::shared_ptr<Handle> Library::Find(LbHandle h) {
   std::shared_lock lock(table_lock);
-  if (FindLocked(h) == nullptr) return nullptr;
-  return slots_[(static_cast<uint64_t>(h) & kSlotMask) - 1].handle;
-}
-
-Handle* Library::FindLocked(LbHandle h) const {
-  if (h <= 0) return nullptr;
-  const uint64_t value = static_cast<uint64_t>(h);
-  const uint64_t index = (value & kSlotMask) - 1;
-  if (index >= slots_.size()) return nullptr;
-  const Slot& slot = slots_[index];
-  if (slot.handle == nullptr || slot.generation != (value >> kSlotBits)) return nullptr;
-  return slot.handle.get();
+  Slot* slot = SlotOf(h);
+  if (slot == nullptr || slot->value.load(std::memory_order_relaxed) != h) return nullptr;
+  return slot->owner;
 }
 
 LbHandle Library::Open(std::shared_ptr<Store> store) {
@@ -43,24 +26,36 @@ LbHandle Library::Open(std::shared_ptr<Store> store) {
     index = free_slots_.back();
     free_slots_.pop_back();
   } else {
-    if (slots_.size() >= kSlotMask - 1) throw std::bad_alloc();
-    ReserveAtLeast(free_slots_, slots_.size() + 1);  // so Remove never allocates
-    slots_.emplace_back();
-    index = static_cast<uint32_t>(slots_.size() - 1);
+    if (slot_count_ >= kSlotMask - 1) throw std::bad_alloc();
+    const uint64_t j = slot_count_ + kFirstChunk;
+    const size_t chunk = static_cast<size_t>(std::bit_width(j)) - std::bit_width(kFirstChunk);
+    if (chunks_[chunk].load(std::memory_order_relaxed) == nullptr) {
+      chunks_[chunk].store(new Slot[kFirstChunk << chunk], std::memory_order_release);
+    }
+    ReserveAtLeast(free_slots_, slot_count_ + 1);  // so Remove never allocates
+    index = slot_count_++;
   }
-  Slot& slot = slots_[index];
+  Slot& slot = *SlotOf(static_cast<LbHandle>(index + 1));
   slot.generation = (slot.generation + 1) & kGenerationMask;
   if (slot.generation == 0) slot.generation = 1;
-  slot.handle = std::move(handle);
-  return static_cast<LbHandle>((slot.generation << kSlotBits) | (index + 1));
+  handle->tag = (slot.generation & kPositionMask) << 32;
+  handle->pos = &slot.pos;
+  slot.pos.store(handle->tag);  // on the first entry
+  slot.handle.store(handle.get());
+  slot.cell.store(&handle->store->cell);
+  slot.owner = std::move(handle);
+  const LbHandle h = static_cast<LbHandle>((slot.generation << kSlotBits) | (index + 1));
+  slot.value.store(h);
+  return h;
 }
 
 std::shared_ptr<Handle> Library::Remove(LbHandle h) {
   std::unique_lock lock(table_lock);
-  if (FindLocked(h) == nullptr) return nullptr;
-  const uint32_t index = static_cast<uint32_t>((static_cast<uint64_t>(h) & kSlotMask) - 1);
-  std::shared_ptr<Handle> handle = std::move(slots_[index].handle);
-  free_slots_.push_back(index);
+  Slot* slot = SlotOf(h);
+  if (slot == nullptr || slot->value.load(std::memory_order_relaxed) != h) return nullptr;
+  slot->value.store(0);  // first: readers that enter from now on turn back
+  std::shared_ptr<Handle> handle = std::move(slot->owner);
+  free_slots_.push_back(static_cast<uint32_t>((static_cast<uint64_t>(h) & kSlotMask) - 1));
   return handle;
 }
 

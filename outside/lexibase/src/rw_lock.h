@@ -8,6 +8,12 @@
 // out wakes them. Waiting uses the futex-based waits of std::atomic.
 // Meets the Lockable and SharedLockable requirements of std::unique_lock
 // and std::shared_lock; not recursive.
+//
+// A reader's entry and a writer's announcement are sequentially consistent
+// (free on x86, where every locked instruction is a full barrier), so that a
+// reader that enters and then checks a flag a writer cleared before
+// announcing itself either sees the flag cleared or is waited for (the
+// library's handle table relies on it).
 #pragma once
 
 #include <atomic>
@@ -22,7 +28,7 @@ class RwLock {
     uint32_t s = state_.load(std::memory_order_relaxed);
     for (;;) {
       if ((s & kWriter) == 0) {
-        if (state_.compare_exchange_weak(s, s + 1, std::memory_order_acquire,
+        if (state_.compare_exchange_weak(s, s + 1, std::memory_order_seq_cst,
                                          std::memory_order_relaxed)) {
           return;
         }
@@ -37,7 +43,7 @@ class RwLock {
   bool try_lock_shared() noexcept {
     uint32_t s = state_.load(std::memory_order_relaxed);
     while ((s & kWriter) == 0) {
-      if (state_.compare_exchange_weak(s, s + 1, std::memory_order_acquire,
+      if (state_.compare_exchange_weak(s, s + 1, std::memory_order_seq_cst,
                                        std::memory_order_relaxed)) {
         return true;
       }
@@ -52,7 +58,7 @@ class RwLock {
 
   void lock() {
     writers_.lock();
-    uint32_t s = state_.fetch_or(kWriter, std::memory_order_acquire) | kWriter;
+    uint32_t s = state_.fetch_or(kWriter, std::memory_order_seq_cst) | kWriter;
     while (s != kWriter) {
       state_.wait(s, std::memory_order_acquire);
       s = state_.load(std::memory_order_acquire);

@@ -30,6 +30,7 @@ size_t Store::Put(const Index::Bound& where, std::string_view key, const void* d
     EncodeRecord(rec, key, data, size);
     index_.Insert(where, KeyPrefix(key.data(), key.size()), rec);
     arena_.AddLive(rec_size);
+    SyncCount();
   }
   if (arena_.WantsCompaction()) {
     try {
@@ -45,6 +46,7 @@ void Store::Erase(size_t pos) {
   const uint8_t* rec = index_.At(pos);
   const uint32_t size = DecodeRecord(rec).total_size;
   index_.Erase(pos);
+  SyncCount();
   if (!InImage(rec)) arena_.Release(size);
 }
 
@@ -76,6 +78,8 @@ void Store::TakeContents(Store& other) {
   std::swap(image_size_, other.image_size_);
   old_format = other.old_format;
   props_ = taken;
+  SyncCount();
+  other.SyncCount();
 }
 
 const char* Store::Property(int selector) const {

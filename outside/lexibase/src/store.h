@@ -8,6 +8,8 @@
 // only to take in another writer's contents. `path` and `temporary` are
 // fixed at creation; `handle_count` is guarded by the library's open mutex;
 // `stamp` by its own small mutex; `modified` and `superseded` are atomic.
+// `lock` and the copy of the count live in a pooled cell (store_cell.h),
+// which outlives the store.
 // Changing members throw std::bad_alloc before changing anything.
 #pragma once
 
@@ -28,6 +30,7 @@
 #include "index.h"
 #include "record.h"
 #include "rw_lock.h"
+#include "store_cell.h"
 
 namespace lexibase {
 
@@ -38,6 +41,7 @@ class Store {
   static constexpr int kKeepProperty = 17;  // belongs to the handle, never stored
 
   Store() = default;
+  ~Store() { GiveStoreCell(cell); }
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
 
@@ -108,7 +112,13 @@ class Store {
     }
   }
 
-  RwLock lock;
+  // From the pool (store_cell.h): readers find it through the handle table
+  // without holding the store alive.
+  StoreCell& cell = TakeStoreCell();
+  RwLock& lock = cell.lock;
+
+  // Copies the number of entries into the cell, after every change of it.
+  void SyncCount() { cell.count.store(index_.Size(), std::memory_order_relaxed); }
   std::mutex flush_mutex;
 
   std::string path;  // canonical native path; empty: read from a stream

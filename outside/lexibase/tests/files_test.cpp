@@ -5,6 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <thread>
@@ -223,6 +227,104 @@ TEST(LexibaseFiles, ThreadsReadWhileAnotherWrites) {
   EXPECT_EQ(LbCount(written), 2000);
   LbClose(written);
   LbClose(shared);
+}
+
+// Runs churn(t) on `churners` threads and read_round() over and over on
+// `readers` threads until every churner is done.
+void ChurnWhileReading(int churners, int readers, const std::function<void(int)>& churn,
+                       const std::function<void()>& read_round) {
+  std::atomic<bool> stop{false};
+  std::vector<std::thread> churning, reading;
+  for (int t = 0; t < churners; ++t) churning.emplace_back(churn, t);
+  for (int r = 0; r < readers; ++r) {
+    reading.emplace_back([&] {
+      while (!stop.load()) {
+        read_round();
+        std::this_thread::yield();  // leave the closing threads room
+      }
+    });
+  }
+  for (auto& t : churning) t.join();
+  stop = true;
+  for (auto& t : reading) t.join();
+}
+
+// A new temporary dictionary of `path` holding `keys` (data "v"), the
+// handle on the last key added.
+LbHandle TemporaryWith(const std::string& path, std::initializer_list<const char*> keys) {
+  const LbCreateBlock block{path.c_str(), 34, 25, 0, 1000};
+  const LbHandle h = LbCreate(&block, LB_MODE_TEMPORARY);
+  for (const char* key : keys) AddText(h, key, "v");
+  return h;
+}
+
+// Handles are closed and their slots, stores and locks reused while other
+// threads still read through the old values: such a read fails, or (before
+// the close) reads its own dictionary, never another one's entry.
+TEST(LexibaseFiles, ReadsThroughHandlesClosedMeanwhileFailCleanly) {
+  TempDir dir;
+  constexpr int kChurners = 3;
+  std::array<std::atomic<LbHandle>, kChurners> published{};
+  std::atomic<int> wrong{0}, read{0};
+  ChurnWhileReading(
+      kChurners, 2,
+      [&](int t) {
+        const std::string path = dir.File("churn" + std::to_string(t) + ".dic");
+        const std::string key(1, static_cast<char>('a' + t));
+        for (int i = 0; i < 300; ++i) {
+          const LbHandle h = TemporaryWith(path, {key.c_str()});
+          published[t] = h;
+          LbClose(h);
+        }
+      },
+      [&] {
+        for (int t = 0; t < kChurners; ++t) {
+          char key[8] = {};
+          if (LbRead(published[t].load(), 0, key, sizeof key, nullptr, 0) != 1) continue;
+          ++read;
+          if (key[0] != 'a' + t || key[1] != '\0') ++wrong;
+        }
+      });
+  EXPECT_EQ(wrong.load(), 0) << read.load() << " reads succeeded";
+  // Every value published is closed by now.
+  for (int t = 0; t < kChurners; ++t) {
+    EXPECT_EQ(LbRead(published[t].load(), 0, nullptr, 0, nullptr, 0), 0);
+    EXPECT_EQ(LbGetLastError(), LB_ERR_HANDLE);
+  }
+}
+
+// Calls through handles closed before (whose slots new handles reuse at
+// once) all fail, and never move a live handle: navigation runs without
+// the store's lock, so only the handle's value tells them apart.
+TEST(LexibaseFiles, ClosedHandlesNeverReachTheHandlesThatReuseTheirSlots) {
+  TempDir dir;
+  constexpr int kChurners = 2;
+  std::array<std::atomic<LbHandle>, kChurners> closed{};
+  std::atomic<int> disturbed{0}, answered{0};
+  ChurnWhileReading(
+      kChurners, 1,
+      [&](int t) {
+        const std::string path = dir.File("slots" + std::to_string(t) + ".dic");
+        for (int i = 0; i < 300; ++i) {
+          const LbHandle h = TemporaryWith(path, {"b", "a"});  // on "a", the first
+          std::this_thread::yield();
+          if (LbGetPosition(h) != 0) ++disturbed;
+          LbClose(h);
+          closed[t] = h;
+        }
+      },
+      [&] {
+        for (int t = 0; t < kChurners; ++t) {
+          const LbHandle h = closed[t].load();
+          if (h == 0) continue;
+          if (LbNext(h) != 0 || LbPrevious(h) != 0 || LbGetPosition(h) != -1 ||
+              LbSetPosition(h, 1) != 0 || LbRead(h, 0, nullptr, 0, nullptr, 0) != 0) {
+            ++answered;
+          }
+        }
+      });
+  EXPECT_EQ(disturbed.load(), 0);
+  EXPECT_EQ(answered.load(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Random operations checked against a std::map, large enough to split,
-// merge and compact the index's leaves, then checked again after a reopen.
+// merge and compact the index's leaves, with reopens between rounds (so
+// that look-ups and changes also start from a file's blocks).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,6 +47,17 @@ int32_t Add(LbHandle h, const std::string& key, const std::string& data) {
   return LbAdd(h, key.c_str(), data.data(), static_cast<int32_t>(data.size()));
 }
 
+// LbFind and LbFindPartial of `key` answer and position as the model says.
+void ExpectFound(LbHandle h, const std::map<std::string, std::string>& model,
+                 const std::string& key) {
+  const auto it = model.lower_bound(key);
+  const bool found = it != model.end() && it->first == key;
+  ASSERT_EQ(LbFind(h, key.c_str(), nullptr, 0), found ? 1 : 0) << key;
+  ASSERT_EQ(LbGetPosition(h), static_cast<int32_t>(std::distance(model.begin(), it)));
+  const int expected = found ? 2 : (it != model.end() && it->first.starts_with(key) ? 1 : 0);
+  ASSERT_EQ(LbFindPartial(h, key.c_str()), expected);
+}
+
 TEST(LexibaseModel, RandomOperationsMatchAnOrderedMap) {
   TempDir dir;
   const std::string path = dir.File("model.dic");
@@ -74,12 +86,7 @@ TEST(LexibaseModel, RandomOperationsMatchAnOrderedMap) {
       ASSERT_EQ(LbDelete(h, pos), 1);
       model.erase(std::next(model.begin(), pos));
     } else if (op < 92) {
-      const auto it = model.lower_bound(key);
-      const bool found = it != model.end() && it->first == key;
-      ASSERT_EQ(LbFind(h, key.c_str(), nullptr, 0), found ? 1 : 0);
-      ASSERT_EQ(LbGetPosition(h), static_cast<int32_t>(std::distance(model.begin(), it)));
-      int expected = found ? 2 : (it != model.end() && it->first.starts_with(key) ? 1 : 0);
-      ASSERT_EQ(LbFindPartial(h, key.c_str()), expected);
+      ASSERT_NO_FATAL_FAILURE(ExpectFound(h, model, key));
     } else if (!model.empty()) {
       // A short walk from a random position, forwards or backwards.
       int32_t pos =
@@ -106,6 +113,19 @@ TEST(LexibaseModel, RandomOperationsMatchAnOrderedMap) {
       ExpectSame(h, model);
       ASSERT_EQ(LbPack(h, 0), 1);
       ExpectSame(h, model);
+      // Reopened, the dictionary is read from its file's blocks: look-ups
+      // before any change go by the file's own index, and the changes that
+      // follow start from it.
+      ASSERT_EQ(LbClose(h), 1);
+      h = LbOpen(path.c_str(), 2, 0);
+      ASSERT_NE(h, 0);
+      for (int i = 0; i < 3000; ++i) {
+        const std::string probe = i % 3 == 0 && !model.empty()
+                                      ? std::next(model.begin(), static_cast<std::ptrdiff_t>(
+                                                                     rng() % model.size()))->first
+                                      : RandomKey(rng);
+        ASSERT_NO_FATAL_FAILURE(ExpectFound(h, model, probe));
+      }
     }
   }
   ExpectSame(h, model);

@@ -22,8 +22,9 @@
 // crash leaves either the old or the new contents. Opening maps the file
 // (private, read-only pages; a file is only ever replaced, never changed in
 // place, so the pages never change underneath) and reads its header and
-// block index only, so it costs the same whatever the number of entries;
-// changes live in the dictionary's own memory until written. Each block of
+// block index only (some 40 bytes per block of about a hundred entries),
+// copying nothing per entry or block; changes live in the dictionary's own
+// memory until written. Each block of
 // entries is checked (checksum, order) when an operation first reaches it:
 // a damaged file is refused at open (handle 0) when its header or index is
 // damaged, and otherwise fails every operation that reaches a damaged
@@ -44,7 +45,8 @@
 //
 // Threads. Every function may be called from any thread. Each dictionary
 // has its own reader-writer lock: look-ups, reads and navigation run side
-// by side; changes run alone; a flush lets readers of its dictionary go on.
+// by side (and take no library-wide lock); changes run alone; a flush lets
+// readers of its dictionary go on.
 // Work on one dictionary never waits for another one (reading or writing a
 // file happens outside every lock that other dictionaries need). Nothing
 // here throws.
