@@ -25,10 +25,11 @@ struct MarkedVerb {
   std::string prefix, verb, suffix;
 };
 
-// Splits `t` around its first marked verb. False when `t` holds no marker
-// and more than one word: then there is nothing to conjugate.
-bool SplitVerb(const std::string& t, MarkedVerb& out) {
-  const size_t a = t.find('<');
+// Splits `t` around its first marked verb at or after `from`. False when `t`
+// holds no marker and more than one word: then there is nothing to
+// conjugate.
+bool SplitVerb(const std::string& t, size_t from, MarkedVerb& out) {
+  const size_t a = t.find('<', from);
   if (a == std::string::npos) {
     if (t.find(' ') != std::string::npos) return false;
     out = {"", t, ""};
@@ -98,9 +99,13 @@ void CConjugateVerbsInSentence::ConjugateWord(CWord& word) {
   // One tense for every verb of the translation (asking it again for a
   // second verb would see the Complex the first one set).
   int tense = -1;
+  // Where the next pass looks for a marker: after the form just written, so
+  // a marker inside a form the library gave is never taken for a verb of
+  // the translation (each pass would then copy the form again).
+  size_t from = 0;
   for (int pass = 0; pass < kMaxPasses; ++pass) {
     MarkedVerb parts;
-    if (!SplitVerb(word.Translation, parts)) return;
+    if (!SplitVerb(word.Translation, from, parts)) return;
     if (tense < 0) tense = TenseToAsk(word, source_name, target_name);
     RemoveChars(parts.verb, kMiddleDot);
 
@@ -119,6 +124,7 @@ void CConjugateVerbsInSentence::ConjugateWord(CWord& word) {
     }
     std::string r = parts.prefix + form;
     if (target_name != "En" && word.Mood == VF_MOOD_PARTICIPLE) r += '*';  // agrees at stage 26
+    from = r.size();
     r += parts.suffix;
     // One more pass when another verb is marked after this one; the markers
     // of a seventh stay.

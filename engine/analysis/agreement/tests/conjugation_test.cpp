@@ -110,6 +110,18 @@ TEST(ConjugateWordScripted, TenseAskedOfTheLibrary) {
   }
 }
 
+// A form the library gives may itself hold "<" and ">": the next pass looks
+// only after the form, so the form is neither conjugated again nor copied.
+TEST(ConjugateWordScripted, MarkersInAFormAreNotVerbs) {
+  ScriptedConjugation library;
+  library.answers["ir"] = "<y> <z>";
+  BoundPair pair("En", "Es", &library);
+  auto word = MakeWord({"<ir> <ir> x", "VI", 0, 0, 2, 1, 0});
+  CConjugateVerbsInSentence(pair.user.get(), nullptr).ConjugateWord(*word);
+  EXPECT_EQ(word->Translation, "y z y z x");
+  EXPECT_EQ(library.calls.size(), 2u);
+}
+
 // The pass conjugates a word of mood 0 whose translation marks a verb, and
 // any word of a source verb type; other words are left alone.
 TEST(ConjugateVerbs, PassChoosesTheWords) {
