@@ -72,6 +72,21 @@ const Case kCases[] = {
     {"En2Es", "the dog and the cat slept", "el perro y el gato durmieron", "", ""},
     {"En2Es", "the dog ate the bread", "el perro comi\xF3 el pan", "", ""},
     {"Es2En", "Los perros durmieron en el jard\xEDn.", "The dogs slept in the garden.", "", ""},
+    // "will" before a verb makes it future and is not translated; "have"
+    // before a participle is "haber", the participle masculine singular.
+    {"En2Es", "We will eat fish tomorrow.", "Nosotros comeremos pescado ma\xF1""ana.", "", ""},
+    {"En2Es", "He will eat.", "\xC9l comer\xE1.", "", ""},
+    {"En2Es", "the dogs will sleep in the garden", "los perros dormir\xE1n en el jard\xEDn", "", ""},
+    {"En2Es", "she will not eat the bread", "ella no comer\xE1 el pan", "", ""},
+    {"En2Es", "the will of the people", "la voluntad de la gente", "", ""},
+    {"En2Es", "He has eaten the bread.", "\xC9l ha comido el pan.", "", ""},
+    {"En2Es", "I have eaten the bread", "Yo he comido el pan", "", ""},
+    {"En2Es", "she has opened the door", "ella ha abierto la puerta", "", ""},
+    {"En2Es", "we have slept", "nosotros hemos dormido", "", ""},
+    {"En2Es", "I have a dog", "Yo tengo un perro", "", ""},
+    // A modal takes the person of a singular subject.
+    {"En2Es", "He can eat.", "\xC9l puede comer.", "", ""},
+    {"En2Es", "the dogs can sleep", "los perros pueden dormir", "", ""},
     {"Es2En", "El perro y el gato duermen.", "The dog and the cat sleep.", "", ""},
     {"It2Es", "il cane e il gatto dormono", "el perro y el gato duermen", "", ""},
     {"Fr2Es", "le chien et le chat dorment", "el perro y el gato duermen", "", ""},
