@@ -84,6 +84,14 @@ const Case kCases[] = {
     {"En2Es", "she has opened the door", "ella ha abierto la puerta", "", ""},
     {"En2Es", "we have slept", "nosotros hemos dormido", "", ""},
     {"En2Es", "I have a dog", "Yo tengo un perro", "", ""},
+    // Everyday words: a reflexive phrase verb, adverbs, nouns and adjectives.
+    {"En2Es", "I usually wake up early.", "Yo normalmente me despierto temprano.", "", ""},
+    {"En2Es", "The weather is sunny.", "El tiempo es soleado.", "", ""},
+    {"En2Es", "they returned to the airport", "ellos volvieron al aeropuerto", "", ""},
+    {"En2Es", "I eat potatoes and tomatoes", "Yo como patatas y tomates", "", ""},
+    {"En2Es", "we played football in the afternoon", "nosotros jugamos f\xFAtbol en la tarde", "", ""},
+    {"Es2En", "Ellos volvieron al aeropuerto.", "They returned to the airport.", "", ""},
+    {"Es2En", "Mi dormitorio es peque\xF1o.", "My bedroom is small.", "", ""},
     // A modal takes the person of a singular subject.
     {"En2Es", "He can eat.", "\xC9l puede comer.", "", ""},
     {"En2Es", "the dogs can sleep", "los perros pueden dormir", "", ""},
