@@ -92,6 +92,17 @@ const Case kCases[] = {
     {"En2Es", "we played football in the afternoon", "nosotros jugamos f\xFAtbol en la tarde", "", ""},
     {"Es2En", "Ellos volvieron al aeropuerto.", "They returned to the airport.", "", ""},
     {"Es2En", "Mi dormitorio es peque\xF1o.", "My bedroom is small.", "", ""},
+    // "be" takes its subject's person and number; a participle after it is
+    // passive and, like a predicate adjective, agrees with the subject.
+    {"En2Es", "The houses were big.", "Las casas eran grandes.", "", ""},
+    {"En2Es", "We were happy.", "Nosotros \xE9ramos felices.", "", ""},
+    {"En2Es", "they are tall", "ellos son altos", "", ""},
+    {"En2Es", "I was tired", "Yo estaba cansado", "", ""},
+    {"En2Es", "we will be happy", "nosotros seremos felices", "", ""},
+    {"En2Es", "the houses will be big", "las casas ser\xE1n grandes", "", ""},
+    {"En2Es", "The door was opened.", "La puerta era abierta.", "", ""},
+    {"En2Es", "the doors were opened", "las puertas eran abiertas", "", ""},
+    {"En2Es", "the letter was written", "la carta era escrita", "", ""},
     // A modal takes the person of a singular subject.
     {"En2Es", "He can eat.", "\xC9l puede comer.", "", ""},
     {"En2Es", "the dogs can sleep", "los perros pueden dormir", "", ""},
@@ -192,7 +203,7 @@ const Case kCases[] = {
     {"En2Es", "the houses\x92", "las casas \x92", "", ""},
     {"En2Es", "it costs $5.", "ello cuesta $5.", "", ""},
     {"En2Es", "he said \"hello\" to me", "\xE9l dijo \"hola\" a me", "", ""},
-    {"En2Es", "well-known", "bien-saber", "", ""},
+    {"En2Es", "well-known", "bien-sabido", "", ""},
     {"En2Es", "the dog - the cat", "el perro - el gato", "", ""},
     {"Es2En", "El perro es grande. El gato es peque\xF1o.", "The dog is big. The cat is small.",
      "", ""},
