@@ -103,6 +103,16 @@ const Case kCases[] = {
     {"En2Es", "The door was opened.", "La puerta era abierta.", "", ""},
     {"En2Es", "the doors were opened", "las puertas eran abiertas", "", ""},
     {"En2Es", "the letter was written", "la carta era escrita", "", ""},
+    // "be" before a gerund is "estar" with the gerund; a gerund elsewhere
+    // (a subject, after a preposition) stays an infinitive.
+    {"En2Es", "The cat is sleeping on the bed.", "El gato est\xE1 durmiendo sobre la cama.", "", ""},
+    {"En2Es", "I am reading a book", "Yo estoy leyendo un libro", "", ""},
+    {"En2Es", "they were eating fish", "ellos estaban comiendo pescado", "", ""},
+    {"En2Es", "she will be sleeping", "ella estar\xE1 durmiendo", "", ""},
+    {"En2Es", "Swimming is good.", "Nadar es bueno.", "", ""},
+    {"En2Es", "he left before eating", "\xE9l sali\xF3 antes de comer", "", ""},
+    {"Es2En", "Ellos estaban comiendo pescado.", "They were eating fish.", "", ""},
+    {"Es2It", "El gato est\xE1 durmiendo.", "Il gatto sta dormendo.", "", ""},
     // A modal takes the person of a singular subject.
     {"En2Es", "He can eat.", "\xC9l puede comer.", "", ""},
     {"En2Es", "the dogs can sleep", "los perros pueden dormir", "", ""},
