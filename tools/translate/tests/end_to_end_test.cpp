@@ -113,6 +113,11 @@ const Case kCases[] = {
     {"En2Es", "he left before eating", "\xE9l sali\xF3 antes de comer", "", ""},
     {"Es2En", "Ellos estaban comiendo pescado.", "They were eating fish.", "", ""},
     {"Es2It", "El gato est\xE1 durmiendo.", "Il gatto sta dormendo.", "", ""},
+    // A possessive agrees with its noun; the two are one subject.
+    {"En2Es", "She found her keys under the table.", "Ella encontr\xF3 sus llaves bajo la mesa.", "", ""},
+    {"En2Es", "Our house has three bedrooms.", "Nuestra casa tiene tres dormitorios.", "", ""},
+    {"En2Es", "My white houses are big.", "Mis casas blancas son grandes.", "", ""},
+    {"En2Es", "our dogs sleep", "nuestros perros duermen", "", ""},
     // A modal takes the person of a singular subject.
     {"En2Es", "He can eat.", "\xC9l puede comer.", "", ""},
     {"En2Es", "the dogs can sleep", "los perros pueden dormir", "", ""},
