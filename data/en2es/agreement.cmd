@@ -27,6 +27,12 @@ KEYWORD("$SS$") {
   MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(PI)) {
     ACTION { #3 { GENDER = 1 NUMBER = 1 } }
   }
+  MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(UB)) {
+    ACTION { #3 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(UW)) {
+    ACTION { #3 { GENDER = 1 NUMBER = 1 } }
+  }
   MATCH(KWRD("$SS$") + TYPE(AA)) {
     ACTION { #2 { GENDER = 1 NUMBER = 1 } }
   }

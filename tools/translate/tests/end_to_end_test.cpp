@@ -118,6 +118,14 @@ const Case kCases[] = {
     {"En2Es", "Our house has three bedrooms.", "Nuestra casa tiene tres dormitorios.", "", ""},
     {"En2Es", "My white houses are big.", "Mis casas blancas son grandes.", "", ""},
     {"En2Es", "our dogs sleep", "nuestros perros duermen", "", ""},
+    // "had" before a participle is the imperfect of "haber"; "been" is a
+    // participle too; "will" before its subject in a question.
+    {"En2Es", "She had eaten the bread.", "Ella hab\xED""a comido el pan.", "", ""},
+    {"En2Es", "they had slept", "ellos hab\xED""an dormido", "", ""},
+    {"En2Es", "She has been happy.", "Ella ha sido feliz.", "", ""},
+    {"En2Es", "I have been there", "Yo he estado all\xED", "", ""},
+    {"En2Es", "Will you eat fish?", "\xBFT\xFA comer\xE1s pescado?", "", ""},
+    {"En2Es", "The shops were closed.", "Las tiendas eran cerradas.", "", ""},
     // A modal takes the person of a singular subject.
     {"En2Es", "He can eat.", "\xC9l puede comer.", "", ""},
     {"En2Es", "the dogs can sleep", "los perros pueden dormir", "", ""},
@@ -170,7 +178,7 @@ const Case kCases[] = {
     // Every word comes out: a reading whose entry tests a type name, a word
     // reduced to a root with two readings, single words.
     {"En2Es", "She lives here.", "Ella vivir aqu\xED.", "", ""},
-    {"En2Es", "The door is closed.", "La puerta es cerrar.", "", ""},
+    {"En2Es", "The door is closed.", "La puerta es cerrada.", "", ""},
     {"En2Es", "lives", "vivir", "", ""},
     {"En2Es", "closed", "cerrar", "", ""},
     // The Spanish opening marks belong to the source sentence: an English
