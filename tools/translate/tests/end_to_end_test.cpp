@@ -126,6 +126,15 @@ const Case kCases[] = {
     {"En2Es", "I have been there", "Yo he estado all\xED", "", ""},
     {"En2Es", "Will you eat fish?", "\xBFT\xFA comer\xE1s pescado?", "", ""},
     {"En2Es", "The shops were closed.", "Las tiendas eran cerradas.", "", ""},
+    // "do" before a verb (past for "did") is dropped; the verb takes the
+    // person of the subject before "do not" and of the subject of a question.
+    {"En2Es", "I don't eat fish.", "Yo no como pescado.", "", ""},
+    {"En2Es", "she does not sleep", "ella no duerme", "", ""},
+    {"En2Es", "He didn't eat the bread.", "\xC9l no comi\xF3 el pan.", "", ""},
+    {"En2Es", "the dogs do not sleep", "los perros no duermen", "", ""},
+    {"En2Es", "Do you eat fish?", "\xBFT\xFA comes pescado?", "", ""},
+    {"En2Es", "Did you eat the bread?", "\xBFT\xFA comiste el pan?", "", ""},
+    {"En2Es", "I do my work", "Yo hago mi trabajo", "", ""},
     // A modal takes the person of a singular subject.
     {"En2Es", "He can eat.", "\xC9l puede comer.", "", ""},
     {"En2Es", "the dogs can sleep", "los perros pueden dormir", "", ""},
