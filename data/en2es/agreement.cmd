@@ -1,7 +1,7 @@
 // Agreement, once the words are translated: an adjective after its noun
 // and a predicate adjective or participle take the gender and number of
 // the noun (of the target noun: "il fiore" is "la flor"); an adverb, or the
-// dropped "will", may stand before the verb.
+// dropped "will", may stand before the verb, "not" after it.
 KEYWORD("$SS$") {
   MATCH(KWRD("$SS$") + TYPE(AA) + TYPE(BE) + TYPE(AA)) {
     ACTION {
@@ -13,6 +13,9 @@ KEYWORD("$SS$") {
     ACTION { #3 { GENDER = 1 NUMBER = 1 } }
   }
   MATCH(KWRD("$SS$") + TYPE(DD) + TYPE(BE) + TYPE(AA)) {
+    ACTION { #4 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(DD) + TYPE(AA)) {
     ACTION { #4 { GENDER = 1 NUMBER = 1 } }
   }
   MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(JT)) {
@@ -43,6 +46,9 @@ KEYWORD("$OO$") {
     ACTION { #3 { GENDER = 1 NUMBER = 1 } }
   }
   MATCH(KWRD("$OO$") + TYPE(DD) + TYPE(BE) + TYPE(AA)) {
+    ACTION { #4 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("$OO$") + TYPE(BE) + TYPE(DD) + TYPE(AA)) {
     ACTION { #4 { GENDER = 1 NUMBER = 1 } }
   }
 }

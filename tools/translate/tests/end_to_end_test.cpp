@@ -135,6 +135,12 @@ const Case kCases[] = {
     {"En2Es", "Do you eat fish?", "\xBFT\xFA comes pescado?", "", ""},
     {"En2Es", "Did you eat the bread?", "\xBFT\xFA comiste el pan?", "", ""},
     {"En2Es", "I do my work", "Yo hago mi trabajo", "", ""},
+    // "not" after a verb goes before it; an adjective after "not" agrees.
+    {"En2Es", "They are not tall.", "Ellos no son altos.", "", ""},
+    {"En2Es", "the house is not big", "la casa no es grande", "", ""},
+    {"En2Es", "He has not eaten the bread.", "\xC9l no ha comido el pan.", "", ""},
+    {"En2Es", "I can not sleep", "Yo no puedo dormir", "", ""},
+    {"En2Es", "the houses are very big", "las casas son muy grandes", "", ""},
     // A modal takes the person of a singular subject.
     {"En2Es", "He can eat.", "\xC9l puede comer.", "", ""},
     {"En2Es", "the dogs can sleep", "los perros pueden dormir", "", ""},
@@ -222,7 +228,7 @@ const Case kCases[] = {
     {"En2Es", "\xD7xyzzy plugh frobozz\xD7", "\xD7xyzzy plugh frobozz\xD7", "", ""},
     // Every span marked not to translate stays as written.
     {"En2Es", "the cat [don't] eat [can't] go", "el gato don't comer can't ir", "", ""},
-    {"En2Es", "don't] eat [can't] go", "hacer no] comer can't ir", "", ""},
+    {"En2Es", "don't] eat [can't] go", "no hacer] comer can't ir", "", ""},
     // A word found through the source language's prefix rules is translated.
     {"En2Es", "the unhappy dog", "el perro feliz", "", ""},
     {"Es2En", "deshacer", "make", "", ""},
