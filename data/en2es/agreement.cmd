@@ -1,7 +1,7 @@
 // Agreement, once the words are translated: an adjective after its noun
 // and a predicate adjective or participle take the gender and number of
-// the noun (of the target noun: "il fiore" is "la flor"); an adverb, or the
-// dropped "will", may stand before the verb, "not" after it.
+// the noun (of the target noun: "il fiore" is "la flor"); the dropped "will"
+// may stand before the verb, an adverb ("not", "very") after it.
 KEYWORD("$SS$") {
   MATCH(KWRD("$SS$") + TYPE(AA) + TYPE(BE) + TYPE(AA)) {
     ACTION {
@@ -12,7 +12,7 @@ KEYWORD("$SS$") {
   MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(AA)) {
     ACTION { #3 { GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("$SS$") + TYPE(DD) + TYPE(BE) + TYPE(AA)) {
+  MATCH(KWRD("$SS$") + WORD("will") + TYPE(BE) + TYPE(AA)) {
     ACTION { #4 { GENDER = 1 NUMBER = 1 } }
   }
   MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(DD) + TYPE(AA)) {
@@ -45,7 +45,7 @@ KEYWORD("$OO$") {
   MATCH(KWRD("$OO$") + TYPE(BE) + TYPE(AA)) {
     ACTION { #3 { GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("$OO$") + TYPE(DD) + TYPE(BE) + TYPE(AA)) {
+  MATCH(KWRD("$OO$") + WORD("will") + TYPE(BE) + TYPE(AA)) {
     ACTION { #4 { GENDER = 1 NUMBER = 1 } }
   }
   MATCH(KWRD("$OO$") + TYPE(BE) + TYPE(DD) + TYPE(AA)) {

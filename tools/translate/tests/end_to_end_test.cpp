@@ -100,6 +100,8 @@ const Case kCases[] = {
     {"En2Es", "I was tired", "Yo estaba cansado", "", ""},
     {"En2Es", "we will be happy", "nosotros seremos felices", "", ""},
     {"En2Es", "the houses will be big", "las casas ser\xE1n grandes", "", ""},
+    {"En2Es", "You are my friend.", "T\xFA eres mi amigo.", "", ""},
+    {"En2Es", "the color of the houses is", "el color de las casas es", "", ""},
     {"En2Es", "The door was opened.", "La puerta era abierta.", "", ""},
     {"En2Es", "the doors were opened", "las puertas eran abiertas", "", ""},
     {"En2Es", "the letter was written", "la carta era escrita", "", ""},
