@@ -128,6 +128,8 @@ const Case kCases[] = {
     {"En2Es", "I have been there", "Yo he estado all\xED", "", ""},
     {"En2Es", "Will you eat fish?", "\xBFT\xFA comer\xE1s pescado?", "", ""},
     {"En2Es", "The shops were closed.", "Las tiendas eran cerradas.", "", ""},
+    {"En2Es", "The shop closed early.", "La tienda cerr\xF3 temprano.", "", ""},
+    {"En2Es", "I closed the window", "Yo cerr\xE9 la ventana", "", ""},
     // "do" before a verb (past for "did") is dropped; the verb takes the
     // person of the subject before "do not" and of the subject of a question.
     {"En2Es", "I don't eat fish.", "Yo no como pescado.", "", ""},
