@@ -13,3 +13,15 @@ KEYWORD("$AA$") {
     }
   }
 }
+// A possessive before its noun takes the noun's gender and number; the two
+// words become one noun phrase, so that a predicate adjective after it
+// agrees with it.
+KEYWORD("$AP$") {
+  MATCH(KWRD("$AP$") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
+}

@@ -24,7 +24,7 @@ TEST(LanguageData, BundledLanguagesLoadWithTheirSettingsAndPatterns) {
   CLanguageData english("En", BuiltDataRoot());
   ASSERT_TRUE(english.LoadLanguage()) << english.LastError();
   EXPECT_EQ(english.LanguageNumber(), "1");
-  EXPECT_EQ(english.GetVerbTypes(), "VT,VI,VR,VA,HT,HI,BE,HA");
+  EXPECT_EQ(english.GetVerbTypes(), "VT,VI,VR,VA,HT,HI,BE,HA,PT,PI,GT,GI");
   EXPECT_EQ(english.GetGradeTypes(), "AA,DD");
   EXPECT_EQ(english.GetFeminineIfAsteriskTypes(), "");
   std::string entry;

@@ -57,6 +57,97 @@ const Case kCases[] = {
     {"En2Es", "we and the dog eat", "nosotros y el perro comemos", "", ""},
     {"En2Es", "the dog or the cat sleeps", "el perro o el gato duerme", "", ""},
     {"En2Es", "the dog eats and the cats sleep", "el perro come y los gatos duermen", "", ""},
+    // The English simple past becomes the Spanish preterite in the person and
+    // number of its subject: regular forms (typed as past or participle),
+    // irregular ones and forms that are only past. After a form of "be" or
+    // "have" the same word is a participle.
+    {"En2Es", "The dogs slept in the garden.", "Los perros durmieron en el jard\xEDn.", "", ""},
+    {"En2Es", "She opened the door.", "Ella abri\xF3 la puerta.", "", ""},
+    {"En2Es", "I walked to the station.", "Yo camin\xE9 a la estaci\xF3n.", "", ""},
+    {"En2Es", "They bought a new car.", "Ellos compraron un coche nuevo.", "", ""},
+    {"En2Es", "you opened the door", "t\xFA abriste la puerta", "", ""},
+    {"En2Es", "we slept", "nosotros dormimos", "", ""},
+    {"En2Es", "I ate the bread", "Yo com\xED el pan", "", ""},
+    {"En2Es", "we went to the park", "nosotros fuimos al parque", "", ""},
+    {"En2Es", "the dog and the cat slept", "el perro y el gato durmieron", "", ""},
+    {"En2Es", "the dog ate the bread", "el perro comi\xF3 el pan", "", ""},
+    {"Es2En", "Los perros durmieron en el jard\xEDn.", "The dogs slept in the garden.", "", ""},
+    // "will" before a verb makes it future and is not translated; "have"
+    // before a participle is "haber", the participle masculine singular.
+    {"En2Es", "We will eat fish tomorrow.", "Nosotros comeremos pescado ma\xF1""ana.", "", ""},
+    {"En2Es", "He will eat.", "\xC9l comer\xE1.", "", ""},
+    {"En2Es", "the dogs will sleep in the garden", "los perros dormir\xE1n en el jard\xEDn", "", ""},
+    {"En2Es", "she will not eat the bread", "ella no comer\xE1 el pan", "", ""},
+    {"En2Es", "the will of the people", "la voluntad de la gente", "", ""},
+    {"En2Es", "He has eaten the bread.", "\xC9l ha comido el pan.", "", ""},
+    {"En2Es", "I have eaten the bread", "Yo he comido el pan", "", ""},
+    {"En2Es", "she has opened the door", "ella ha abierto la puerta", "", ""},
+    {"En2Es", "we have slept", "nosotros hemos dormido", "", ""},
+    {"En2Es", "I have a dog", "Yo tengo un perro", "", ""},
+    // Everyday words: a reflexive phrase verb, adverbs, nouns and adjectives.
+    {"En2Es", "I usually wake up early.", "Yo normalmente me despierto temprano.", "", ""},
+    {"En2Es", "The weather is sunny.", "El tiempo es soleado.", "", ""},
+    {"En2Es", "they returned to the airport", "ellos volvieron al aeropuerto", "", ""},
+    {"En2Es", "I eat potatoes and tomatoes", "Yo como patatas y tomates", "", ""},
+    {"En2Es", "we played football in the afternoon", "nosotros jugamos f\xFAtbol en la tarde", "", ""},
+    {"Es2En", "Ellos volvieron al aeropuerto.", "They returned to the airport.", "", ""},
+    {"Es2En", "Mi dormitorio es peque\xF1o.", "My bedroom is small.", "", ""},
+    // "be" takes its subject's person and number; a participle after it is
+    // passive and, like a predicate adjective, agrees with the subject.
+    {"En2Es", "The houses were big.", "Las casas eran grandes.", "", ""},
+    {"En2Es", "We were happy.", "Nosotros \xE9ramos felices.", "", ""},
+    {"En2Es", "they are tall", "ellos son altos", "", ""},
+    {"En2Es", "I was tired", "Yo estaba cansado", "", ""},
+    {"En2Es", "we will be happy", "nosotros seremos felices", "", ""},
+    {"En2Es", "the houses will be big", "las casas ser\xE1n grandes", "", ""},
+    {"En2Es", "You are my friend.", "T\xFA eres mi amigo.", "", ""},
+    {"En2Es", "the color of the houses is", "el color de las casas es", "", ""},
+    {"En2Es", "The door was opened.", "La puerta era abierta.", "", ""},
+    {"En2Es", "the doors were opened", "las puertas eran abiertas", "", ""},
+    {"En2Es", "the letter was written", "la carta era escrita", "", ""},
+    // "be" before a gerund is "estar" with the gerund; a gerund elsewhere
+    // (a subject, after a preposition) stays an infinitive.
+    {"En2Es", "The cat is sleeping on the bed.", "El gato est\xE1 durmiendo sobre la cama.", "", ""},
+    {"En2Es", "I am reading a book", "Yo estoy leyendo un libro", "", ""},
+    {"En2Es", "they were eating fish", "ellos estaban comiendo pescado", "", ""},
+    {"En2Es", "she will be sleeping", "ella estar\xE1 durmiendo", "", ""},
+    {"En2Es", "Swimming is good.", "Nadar es bueno.", "", ""},
+    {"En2Es", "he left before eating", "\xE9l sali\xF3 antes de comer", "", ""},
+    {"Es2En", "Ellos estaban comiendo pescado.", "They were eating fish.", "", ""},
+    {"Es2It", "El gato est\xE1 durmiendo.", "Il gatto sta dormendo.", "", ""},
+    // A possessive agrees with its noun; the two are one subject.
+    {"En2Es", "She found her keys under the table.", "Ella encontr\xF3 sus llaves bajo la mesa.", "", ""},
+    {"En2Es", "Our house has three bedrooms.", "Nuestra casa tiene tres dormitorios.", "", ""},
+    {"En2Es", "My white houses are big.", "Mis casas blancas son grandes.", "", ""},
+    {"En2Es", "our dogs sleep", "nuestros perros duermen", "", ""},
+    // "had" before a participle is the imperfect of "haber"; "been" is a
+    // participle too; "will" before its subject in a question.
+    {"En2Es", "She had eaten the bread.", "Ella hab\xED""a comido el pan.", "", ""},
+    {"En2Es", "they had slept", "ellos hab\xED""an dormido", "", ""},
+    {"En2Es", "She has been happy.", "Ella ha sido feliz.", "", ""},
+    {"En2Es", "I have been there", "Yo he estado all\xED", "", ""},
+    {"En2Es", "Will you eat fish?", "\xBFT\xFA comer\xE1s pescado?", "", ""},
+    {"En2Es", "The shops were closed.", "Las tiendas eran cerradas.", "", ""},
+    {"En2Es", "The shop closed early.", "La tienda cerr\xF3 temprano.", "", ""},
+    {"En2Es", "I closed the window", "Yo cerr\xE9 la ventana", "", ""},
+    // "do" before a verb (past for "did") is dropped; the verb takes the
+    // person of the subject before "do not" and of the subject of a question.
+    {"En2Es", "I don't eat fish.", "Yo no como pescado.", "", ""},
+    {"En2Es", "she does not sleep", "ella no duerme", "", ""},
+    {"En2Es", "He didn't eat the bread.", "\xC9l no comi\xF3 el pan.", "", ""},
+    {"En2Es", "the dogs do not sleep", "los perros no duermen", "", ""},
+    {"En2Es", "Do you eat fish?", "\xBFT\xFA comes pescado?", "", ""},
+    {"En2Es", "Did you eat the bread?", "\xBFT\xFA comiste el pan?", "", ""},
+    {"En2Es", "I do my work", "Yo hago mi trabajo", "", ""},
+    // "not" after a verb goes before it; an adjective after "not" agrees.
+    {"En2Es", "They are not tall.", "Ellos no son altos.", "", ""},
+    {"En2Es", "the house is not big", "la casa no es grande", "", ""},
+    {"En2Es", "He has not eaten the bread.", "\xC9l no ha comido el pan.", "", ""},
+    {"En2Es", "I can not sleep", "Yo no puedo dormir", "", ""},
+    {"En2Es", "the houses are very big", "las casas son muy grandes", "", ""},
+    // A modal takes the person of a singular subject.
+    {"En2Es", "He can eat.", "\xC9l puede comer.", "", ""},
+    {"En2Es", "the dogs can sleep", "los perros pueden dormir", "", ""},
     {"Es2En", "El perro y el gato duermen.", "The dog and the cat sleep.", "", ""},
     {"It2Es", "il cane e il gatto dormono", "el perro y el gato duermen", "", ""},
     {"Fr2Es", "le chien et le chat dorment", "el perro y el gato duermen", "", ""},
@@ -106,7 +197,7 @@ const Case kCases[] = {
     // Every word comes out: a reading whose entry tests a type name, a word
     // reduced to a root with two readings, single words.
     {"En2Es", "She lives here.", "Ella vivir aqu\xED.", "", ""},
-    {"En2Es", "The door is closed.", "La puerta es cerrar.", "", ""},
+    {"En2Es", "The door is closed.", "La puerta es cerrada.", "", ""},
     {"En2Es", "lives", "vivir", "", ""},
     {"En2Es", "closed", "cerrar", "", ""},
     // The Spanish opening marks belong to the source sentence: an English
@@ -141,7 +232,7 @@ const Case kCases[] = {
     {"En2Es", "\xD7xyzzy plugh frobozz\xD7", "\xD7xyzzy plugh frobozz\xD7", "", ""},
     // Every span marked not to translate stays as written.
     {"En2Es", "the cat [don't] eat [can't] go", "el gato don't comer can't ir", "", ""},
-    {"En2Es", "don't] eat [can't] go", "hacer no] comer can't ir", "", ""},
+    {"En2Es", "don't] eat [can't] go", "no hacer] comer can't ir", "", ""},
     // A word found through the source language's prefix rules is translated.
     {"En2Es", "the unhappy dog", "el perro feliz", "", ""},
     {"Es2En", "deshacer", "make", "", ""},
@@ -153,8 +244,8 @@ const Case kCases[] = {
     {"En2Es", "the house\x85", "la casa\x85", "", ""},
     {"En2Es", "the houses\x92", "las casas \x92", "", ""},
     {"En2Es", "it costs $5.", "ello cuesta $5.", "", ""},
-    {"En2Es", "he said \"hello\" to me", "\xE9l decir \"hola\" a me", "", ""},
-    {"En2Es", "well-known", "bien-saber", "", ""},
+    {"En2Es", "he said \"hello\" to me", "\xE9l dijo \"hola\" a me", "", ""},
+    {"En2Es", "well-known", "bien-sabido", "", ""},
     {"En2Es", "the dog - the cat", "el perro - el gato", "", ""},
     {"Es2En", "El perro es grande. El gato es peque\xF1o.", "The dog is big. The cat is small.",
      "", ""},
