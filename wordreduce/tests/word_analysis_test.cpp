@@ -178,7 +178,10 @@ TEST(GermanAnalysisTest, InfinitiveDropsFiniteReadingsAndGeIsTriedLast) {
   const auto analyse = [&](const std::string& word) {
     CHandleData handle(roots.get(), kGermanSlot, word);
     ReductionContext context{test::BundledSlot(kGermanSlot), Verbforge()};
-    EXPECT_EQ(AnalyseWord(context, handle) == 1, !handle.Types.empty()) << word;
+    // Analysed first: the two sides of one comparison are evaluated in an
+    // order the compiler chooses.
+    const int result = AnalyseWord(context, handle);
+    EXPECT_EQ(result == 1, !handle.Types.empty()) << word;
     return Show(&handle);
   };
   // The infinitive is also the first and third plural of three moods.

@@ -41,14 +41,20 @@ CTranslateWordsInSentence::CTranslateWordsInSentence(CTranslationUser* user, COr
     : CScanWordsInDictionary(user, sentence, nullptr) {
   if (first) FirstNode = first;
   if (end) EndNode = end;
-  // Every word of the sentence, the span's or not, saves its type here; the
-  // destructor's restore pass puts all of them back.
+  // Every word the change reaches saves its type here; the destructor's
+  // restore pass puts all of them back.
+  types_first_ = first ? NodeBefore(first, kSpanContextWords) : FirstNode;
+  types_end_ = first ? NodeAfter(end ? end : first, kSpanContextWords) : nullptr;
   CChangeWordType change(user, sentence, "T");
+  change.FirstNode = types_first_;
+  change.EndNode = types_end_;
   change.Run();
 }
 
 CTranslateWordsInSentence::~CTranslateWordsInSentence() {
   CRestoreWordType restore(Sentence);
+  restore.FirstNode = types_first_;
+  restore.EndNode = types_end_;
   restore.Run();
 }
 

@@ -63,13 +63,20 @@ bool CComodin::ApplyPhraseBlock() {
     return true;
   }
 
-  // Look the sentence up and translate the span (nothing when it is empty).
+  // Look the words up and translate the span (nothing when it is empty).
+  // The look-up reaches as far as the translation's type change: words a
+  // rule sent back to the dictionary further away are looked up by a later
+  // phrase near them or by the next look-up stage, so a long sentence costs
+  // one span, not the whole sentence, per phrase.
   if (User && Sentence) {
+    WordNode* end = SpanCount > 0 && SpanLast ? SpanLast->Next() : SpanFirst;
     {
       CFindWordSentenceInDict lookup(User, Sentence);
+      constexpr size_t kContext = CTranslateWordsInSentence::kSpanContextWords;
+      lookup.FirstNode = NodeBefore(SpanFirst, kContext);
+      lookup.EndNode = NodeAfter(end, kContext);
       lookup.Run();
     }
-    WordNode* end = SpanCount > 0 && SpanLast ? SpanLast->Next() : SpanFirst;
     CTranslateWordsInSentence translate(User, Sentence, SpanFirst, end);
     translate.Run();
   }

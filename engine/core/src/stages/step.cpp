@@ -41,6 +41,16 @@ void CStepInSentence::Run() {
 
 WordNode* CStepInSentence::Step(WordNode* node, CWord*) { return node; }
 
+WordNode* NodeBefore(WordNode* node, size_t count) {
+  for (; node && count > 0 && node->Prev(); --count) node = node->Prev();
+  return node;
+}
+
+WordNode* NodeAfter(WordNode* node, size_t count) {
+  for (; node && count > 0; --count) node = node->Next();
+  return node;
+}
+
 void CStepInSentence::RecordWord(std::string_view text, bool lower, bool append, bool count) {
   std::string copy = lower ? platform::text::ToLower(text) : std::string(text);
   if (copy.empty()) return;

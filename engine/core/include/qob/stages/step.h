@@ -13,6 +13,7 @@
 // Threads: none; a stage lives on its caller's thread for one runner step.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,13 @@ class CStepInSentence : public CTranslationDataObject, public CSentenceDataObjec
 
 // A walk with an "XX" boundary word at each end of the sentence for the
 // object's lifetime.
+// Bounds of the context a pass over one span of a long sentence reaches:
+// the node `count` nodes before `node` (the head when fewer precede it),
+// and the node `count` nodes after `node` (null, the end of the list, when
+// fewer follow it). Each walks at most `count` nodes.
+WordNode* NodeBefore(WordNode* node, size_t count);
+WordNode* NodeAfter(WordNode* node, size_t count);
+
 class CStepInSentenceWithXX : public CStepInSentence {
  public:
   // As CStepInSentence, then the boundary words are added and FirstNode :=

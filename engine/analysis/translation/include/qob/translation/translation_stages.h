@@ -43,12 +43,20 @@ class CRestoreWordType : public CStepInSentence {
 
 class CTranslateWordsInSentence : public CScanWordsInDictionary {
  public:
+  // Words either side of a span whose types a pass over that span changes
+  // for translation (and restores), for the span's entries to test. Beyond
+  // them a change and its restore would leave each word as it was, so a
+  // pass over one span costs the span, not the whole sentence: the matcher
+  // translating one span per phrase keeps a long sentence linear.
+  static constexpr size_t kSpanContextWords = 64;
+
   // A pass on the user's dictionary from `first` (else the head boundary
   // word) up to `end` (else the end of the list). Runs the "T" type-change
-  // pass over the whole sentence before returning.
+  // pass before returning: over the whole sentence for a pass without a
+  // first node, else over the span and kSpanContextWords words either side.
   CTranslateWordsInSentence(CTranslationUser* user, COracion* sentence, WordNode* first,
                             WordNode* end);
-  // Puts back every type the "T" pass saved (over the whole sentence),
+  // Puts back every type the "T" pass saved (over the nodes it changed),
   // then removes the boundary words.
   ~CTranslateWordsInSentence() override;
 
@@ -73,6 +81,12 @@ class CTranslateWordsInSentence : public CScanWordsInDictionary {
   // True when a reading marked "!!" may not be chosen here (outside the
   // statistical mode).
   bool PassedOver(const CWordEsp& reading) const;
+
+ private:
+  // The nodes the "T" pass changed: from types_first_ up to types_end_
+  // (null: the end of the list).
+  WordNode* types_first_ = nullptr;
+  WordNode* types_end_ = nullptr;
   // Makes `reading` the word's translation; the speciality is taken too
   // when `with_speciality`.
   static void TakeReading(CWord& word, const CWordEsp& reading, bool with_speciality);
