@@ -20,13 +20,10 @@
 
 #include "platform/system/files.h"
 #include "platform/text/codec.h"
-#include "qob_translate/edge_text.h"
+#include "qob_translate/line_driver.h"
 #include "qob_translate/session.h"
 
 namespace {
-
-// A longer input line is refused (a sentence, not a document).
-constexpr size_t kMaxLineBytes = size_t{1} << 20;
 
 const char kUsage[] =
     "usage: qob_translate [options] PAIR [TEXT...]\n"
@@ -126,48 +123,6 @@ double CpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-size_t CountWords(const std::string& line) {
-  size_t words = 0;
-  bool in_word = false;
-  for (char c : line) {
-    const bool blank = c == ' ' || c == '\t';
-    if (!blank && !in_word) ++words;
-    in_word = !blank;
-  }
-  return words;
-}
-
-// Translates every line of `in`; false (after a message) on a line too long.
-bool TranslateStream(std::istream& in, qob::tools::TranslationSession& session,
-                     std::ostream* out, std::string* collected, size_t& words, size_t& lines) {
-  std::string line;
-  while (std::getline(in, line)) {
-    ++lines;
-    if (line.size() > kMaxLineBytes) {
-      std::cerr << "qob_translate: line " << lines << " is longer than " << kMaxLineBytes
-                << " bytes\n";
-      return false;
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (lines == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
-    words += CountWords(line);
-    const qob::tools::EngineText in_engine = qob::tools::ToEngineText(line);
-    if (in_engine.malformed_at != std::string::npos) {
-      std::cerr << "qob_translate: line " << lines << ": invalid UTF-8 at byte "
-                << in_engine.malformed_at + 1 << " (passed on as U+FFFD)\n";
-    }
-    const std::string translated =
-        qob::tools::FromEngineText(session.Translate(in_engine.text), in_engine.held);
-    if (collected) {
-      *collected += translated;
-      *collected += '\n';
-    } else {
-      *out << translated << '\n';
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -202,37 +157,39 @@ int main(int argc, char** argv) {
   if (!o.specialities.empty()) session->SetSpecialities(Utf8ToCp1252(o.specialities));
   if (!o.meanings.empty()) session->SetMeanings(Utf8ToCp1252(o.meanings));
 
-  std::string collected;
-  std::string* into = o.output.empty() ? nullptr : &collected;
-  size_t words = 0, lines = 0;
+  // With an output file, the translations are written at the end, whole.
+  std::ostringstream collected;
+  std::ostream& out = o.output.empty() ? std::cout : collected;
+  qob::tools::LineRun run;
   const auto wall_start = std::chrono::steady_clock::now();
   const double cpu_start = CpuSeconds();
-  bool ok = true;
   if (o.has_text) {
     std::istringstream in(o.text);
-    ok = TranslateStream(in, *session, &std::cout, into, words, lines);
+    run = qob::tools::TranslateLines(in, *session, out, std::cerr);
   } else if (!o.input.empty()) {
     std::ifstream in(o.input, std::ios::binary);
     if (!in) {
       std::cerr << "qob_translate: cannot read " << o.input << "\n";
       return 1;
     }
-    ok = TranslateStream(in, *session, &std::cout, into, words, lines);
+    run = qob::tools::TranslateLines(in, *session, out, std::cerr);
   } else {
-    ok = TranslateStream(std::cin, *session, &std::cout, into, words, lines);
+    run = qob::tools::TranslateLines(std::cin, *session, out, std::cerr);
   }
   const double cpu = CpuSeconds() - cpu_start;
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
-  if (!ok) return 1;
-  if (into && !platform::system::WriteFileAtomic(o.output, collected, 0644, &error)) {
+  if (!run.complete) return 1;
+  if (!o.output.empty() &&
+      !platform::system::WriteFileAtomic(o.output, collected.str(), 0644, &error)) {
     std::cerr << "qob_translate: cannot write " << o.output << ": " << error << "\n";
     return 1;
   }
   if (o.stats) {
-    std::fprintf(stderr, "qob_translate: %zu sentences, %zu words, %.3f s, %.3f CPU s\n", lines,
-                 words, wall, cpu);
+    std::fprintf(stderr, "qob_translate: %zu sentences, %zu words, %.3f s, %.3f CPU s\n",
+                 run.lines, run.words, wall, cpu);
   }
   std::cout.flush();
-  return std::cout ? 0 : 1;
+  // A refused line is a failure the caller sees, after the other lines.
+  return std::cout && run.refused == 0 ? 0 : 1;
 }

@@ -155,7 +155,7 @@ TEST_F(InterpreterTest, SentenceWithoutWordsRunsNoStage) {
 
 TEST(StageRules, UntranslatableSentenceRule) {
   struct Row {
-    uint16_t seen, not_found;
+    size_t seen, not_found;
     bool give_up;
   };
   const Row rows[] = {
@@ -175,6 +175,10 @@ TEST(StageRules, UntranslatableSentenceRule) {
       {0, 5, false},
       {100, 59, true}, // u = 59 with more than 6 words
       {100, 50, false},
+      // Past 65,535 words the share is the same as for a short sentence.
+      {100000, 70000, true},
+      {65536, 65536, true},
+      {200000, 100000, false},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(IsSentenceUntranslatable(r.seen, r.not_found), r.give_up)

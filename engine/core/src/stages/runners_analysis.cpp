@@ -17,7 +17,7 @@ bool SourceLanguageIs(const CTranslation& mode, const char* name) {
 
 }  // namespace
 
-bool GiveUpUntranslatable(COracion& sentence, uint16_t words_seen, uint16_t words_not_found) {
+bool GiveUpUntranslatable(COracion& sentence, size_t words_seen, size_t words_not_found) {
   if (!IsSentenceUntranslatable(words_seen, words_not_found)) return false;
   // The caller's text exactly: not as the contraction stage rewrote it,
   // and with its edge marks.
@@ -69,8 +69,8 @@ void RunWordTypes(CTranslation& mode, StageRunState&) { RunPass<CGetWordType>(mo
 // 3: the dictionary look-up, and the verdict on an untranslatable sentence.
 void RunDictionaryLookup(CTranslation& mode, StageRunState&) {
   COracion& s = *mode.Sentence;
-  uint16_t seen = 0;
-  uint16_t not_found = 0;
+  size_t seen = 0;
+  size_t not_found = 0;
   {
     CFindWordSentenceInDict lookup(mode.User, &s);
     lookup.Run();

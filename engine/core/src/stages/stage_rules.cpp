@@ -1,5 +1,6 @@
 #include "qob/stages/stage_rules.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/text/case_table.h"
@@ -7,10 +8,11 @@
 
 namespace qob {
 
-bool IsSentenceUntranslatable(uint16_t words_seen, uint16_t words_not_found) {
+bool IsSentenceUntranslatable(size_t words_seen, size_t words_not_found) {
   if (words_seen == 0) return false;
-  const uint32_t seen = words_seen;
-  const auto u = static_cast<uint16_t>(uint32_t{words_not_found} * 100u / seen);
+  const size_t seen = words_seen;
+  // Not found never exceeds seen; the share is taken without overflow.
+  const size_t u = std::min(words_not_found, seen) * 100u / seen;
   return (u > 50 && seen > 6) || (u >= 60 && seen >= 5) || (u >= 65 && seen >= 3 && seen <= 5) ||
          u == 100;
 }

@@ -116,6 +116,6 @@ void Repeat(CTranslation& mode, int times, Pass pass) {
 // The runner of code 3 after the look-up pass: applies the verdict of
 // IsSentenceUntranslatable. When the sentence is given up its translation
 // is its Text and its Stop flag is set; returns true then.
-bool GiveUpUntranslatable(COracion& sentence, uint16_t words_seen, uint16_t words_not_found);
+bool GiveUpUntranslatable(COracion& sentence, size_t words_seen, size_t words_not_found);
 
 }  // namespace qob

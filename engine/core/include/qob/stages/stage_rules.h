@@ -2,17 +2,18 @@
 // their own. Pure functions; thread-safe.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <string>
 
 namespace qob {
 
 // The dictionary look-up's verdict on a sentence: true when too many of the
 // words it examined (`words_seen`) were given up (`words_not_found`) for a
-// translation to be worth it. With u = not_found x 100 / seen (truncated to
-// 16 bits): u > 50 with more than 6 words, u >= 60 with at least 5,
+// translation to be worth it. With u = not_found x 100 / seen (counted as
+// wide as the input, so a long sentence is judged as a short one with the
+// same share of unknown words): u > 50 with more than 6 words, u >= 60 with at least 5,
 // u >= 65 with 3 to 5, or u = 100. Never with no word seen.
-bool IsSentenceUntranslatable(uint16_t words_seen, uint16_t words_not_found);
+bool IsSentenceUntranslatable(size_t words_seen, size_t words_not_found);
 
 // The translation of a sentence written in capitals: `text` upper-cased,
 // with the RTF control words it holds ("\b0", "\fs", "\f0 ") put back in

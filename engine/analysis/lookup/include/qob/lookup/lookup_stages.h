@@ -127,8 +127,8 @@ class CFindWordSentenceInDict : public CScanWordsInDictionary {
   // become new words after the node (direct, then indirect).
   int LookupRoot(WordNode* node, CWord& word);
 
-  uint16_t WordsSeen = 0;      // words examined (wraps at 65536)
-  uint16_t WordsNotFound = 0;  // of those, given up (wraps at 65536)
+  size_t WordsSeen = 0;      // words examined
+  size_t WordsNotFound = 0;  // of those, given up
 
  private:
   class WordLookup;  // the steps of one word (find_word_step.cpp)
