@@ -4,6 +4,10 @@
 // that take "estar" (stage 17 finds the verb behind each of them), for N
 // from 10^4 to 10^6 characters. The counter "s_per_char" is the time per
 // character of input; it stays flat when the engine's cost is linear.
+// SentenceOfWords is one sentence of 10,000 and of 40,000 words made of the
+// En2Es fixed text (bench/data/en_10k.txt) with its sentences joined by
+// commas, so the rule passes meet their phrases all along it; the second
+// should take about four times the first.
 //
 // What the wall-clock figure hides: the work is linear (counted under
 // callgrind, a run of adverbs costs 26.1, 25.6 and 25.6 thousand instructions
@@ -19,8 +23,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "qob_translate/session.h"
 
@@ -63,6 +70,36 @@ void AdverbsAfterIs(benchmark::State& state) {
   Translate(state, text);
 }
 
+// `words` words of the fixed English text, its sentences joined by commas
+// into one sentence.
+std::string SentenceOf(size_t words) {
+  std::ifstream in(std::string(QOB_BENCH_SOURCE_DIR) + "/bench/data/en_10k.txt");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty()) lines.push_back(line);
+  }
+  std::string text;
+  size_t count = 0;
+  for (size_t i = 0; count < words && !lines.empty(); ++i) {
+    std::string line = lines[i % lines.size()];
+    if (!line.empty() && (line.back() == '.' || line.back() == '?' || line.back() == '!')) {
+      line.pop_back();
+    }
+    std::istringstream split(line);
+    for (std::string word; count < words && split >> word; ++count) {
+      if (!text.empty()) text += ' ';
+      text += word;
+    }
+    text += ',';
+  }
+  if (!text.empty()) text.back() = '.';
+  return text;
+}
+
+void SentenceOfWords(benchmark::State& state) {
+  Translate(state, SentenceOf(static_cast<size_t>(state.range(0))));
+}
+
 BENCHMARK(LongWord)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(AdverbsAfterIs)
     ->RangeMultiplier(10)
@@ -70,5 +107,7 @@ BENCHMARK(AdverbsAfterIs)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK(SentenceOfWords)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();
