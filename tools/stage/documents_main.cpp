@@ -12,7 +12,8 @@
 // "Lingoport.VlmApplication" resolves and its library loads, and
 // translates the first plain-text DOCUMENT (.txt, the English sample) once
 // more through Lingoport's translation object (TranslateText, silent UI,
-// progress off), printed with its RetCode. Exit status 0 on success, 1 on a
+// progress off), printed with its RetCode, after the direction Lingoport's
+// language identification chooses for it. Exit status 0 on success, 1 on a
 // failure, 2 on a wrong command line.
 #include <cstdio>
 #include <filesystem>
@@ -78,7 +79,17 @@ bool TranslateThroughLingoport(const fs::path& sample) {
   const platform::ui::ServiceHooks silent(platform::ui::SilentServices(), {});
   stage::LingoportResult result;
   std::string error;
-  if (!stage::TranslateWithLingoport(text, kEnglish, kSpanish, result, &error)) {
+  stage::LingoportSession session;
+  int32_t chosen = -1;
+  if (!session.Open(kEnglish, kSpanish, &error) ||
+      !session.ChooseDirection(text, chosen, &error)) {
+    std::fprintf(stderr, "qob_documents: %s\n", error.c_str());
+    return false;
+  }
+  // The direction the language models choose for the sample.
+  std::printf("\n== Lingoport's direction for %s: %s\n", sample.filename().c_str(),
+              stage::DirectionName(chosen).c_str());
+  if (!session.TranslateText(text, result, &error)) {
     std::fprintf(stderr, "qob_documents: %s\n", error.c_str());
     return false;
   }

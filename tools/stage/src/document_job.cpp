@@ -1,5 +1,7 @@
 #include "stage/document_job.h"
 
+#include <iterator>
+
 #include "platform/component/activation.h"
 #include "platform/component/bstr.h"
 #include "platform/component/guid.h"
@@ -167,6 +169,27 @@ bool LingoportSession::TranslateSentence(const std::string& text, LingoportResul
                                          std::string* error) {
   return CallTranslation(translation_.Get(), &lingoport::IVlmTranslation::TranslateSentence,
                          "TranslateSentence", text, out, error);
+}
+
+bool LingoportSession::ChooseDirection(const std::string& text, int32_t& trd_lang,
+                                       std::string* error) {
+  trd_lang = -1;
+  if (!app_) return Fail(error, "Lingoport.VlmApplication: not open");
+  const component::Bstr sample = component::Bstr::FromAnsi(text);
+  if (app_->GetTrdLanguage(sample.Get(), &trd_lang) != component::S_OK) {
+    return Fail(error, "Lingoport.VlmApplication: GetTrdLanguage fails");
+  }
+  return true;
+}
+
+std::string DirectionName(int32_t trd_lang) {
+  if (trd_lang == -1) return "none";
+  static const char* const kAcronyms[] = {"Es", "En", "It", "De", "Fr", "Pt"};
+  const auto name = [](uint32_t language) {
+    return language < std::size(kAcronyms) ? std::string(kAcronyms[language]) : "Xx";
+  };
+  const auto bits = static_cast<uint32_t>(trd_lang);
+  return name(bits & 0xFFFF) + "2" + name(bits >> 16);
 }
 
 bool TranslateWithLingoport(const std::string& text, int from, int to, LingoportResult& out,

@@ -3,6 +3,7 @@
 // ProgID as a client does it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -78,6 +79,25 @@ TEST_F(LingoportTranslationTest, SentencesAndTextsTranslate) {
   const std::string rtf = Run(&LingoportSession::TranslateText, cases[2].source, ret_code);
   EXPECT_TRUE(rtf.starts_with("{\\rtf1")) << rtf;
   EXPECT_NE(rtf.find("\\par"), std::string::npos) << rtf;
+}
+
+// The installation carries the language models beside the engine, so the
+// language object proposes a direction from the text itself.
+TEST_F(LingoportTranslationTest, ChoosesTheDirectionFromASample) {
+  for (const char* language : {"Es", "En", "It", "De", "Fr"}) {
+    for (const char* model : {"FWord", "FSyll"}) {
+      const std::string name = std::string(model) + language + ".dic";
+      EXPECT_TRUE(std::filesystem::is_regular_file(Root() +
+                                                   "/Common Files/Velmora Shared/Qob 7.0/" + name))
+          << name;
+    }
+  }
+  int32_t chosen = 0;
+  std::string error;
+  ASSERT_TRUE(session_->ChooseDirection(
+      "The house is big and the dog sleeps in the kitchen of the family.", chosen, &error))
+      << error;
+  EXPECT_EQ(DirectionName(chosen), "En2Es");
 }
 
 TEST_F(LingoportTranslationTest, DictionaryLookUpsSeeTheOpenPair) {

@@ -93,6 +93,12 @@ class LingoportSession {
   bool TranslateText(const std::string& text, LingoportResult& out, std::string* error);
   bool TranslateSentence(const std::string& text, LingoportResult& out, std::string* error);
 
+  // The direction Lingoport's language object proposes for `text`
+  // (Windows-1252), as the application's GetTrdLanguage gives it: a TrdLang
+  // (source in the low 16 bits, target in the high), or -1 when the text's
+  // language is not identified. False with `error` when the call fails.
+  bool ChooseDirection(const std::string& text, int32_t& trd_lang, std::string* error);
+
   // The translation object; null before Open.
   lingoport::IVlmTranslation* Translation() const { return translation_.Get(); }
 
@@ -100,6 +106,9 @@ class LingoportSession {
   platform::component::ComPtr<lingoport::IVlmApplication> app_;
   platform::component::ComPtr<lingoport::IVlmTranslation> translation_;
 };
+
+// A TrdLang as a pair name ("En2Es"), "none" for -1.
+std::string DirectionName(int32_t trd_lang);
 
 // One LingoportSession that translates `text` with TranslateText.
 bool TranslateWithLingoport(const std::string& text, int from, int to, LingoportResult& out,
