@@ -66,6 +66,9 @@ void CIniFile::Touch(bool save) {
 
 void CIniFile::Remember(PendingEdit::Kind kind, std::string_view section, std::string_view key,
                         std::string_view text) {
+  // A new text replaces the file whole and is never applied anew: nothing
+  // to keep (an uninstall log of many lines costs no second copy).
+  if (new_text_) return;
   try {
     pending_.push_back({kind, std::string(section), std::string(key), std::string(text)});
   } catch (const std::bad_alloc&) {
