@@ -4,8 +4,10 @@
 // end when the edit changed the text.
 #include <algorithm>
 #include <new>
+#include <optional>
 
 #include "ini_grammar.h"
+#include "ini_lock.h"
 #include "platform/system/files.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/ini_file.h"
@@ -26,16 +28,23 @@ class CIniFile::EditScope {
     if (NativePathOf(file_.file_name_, native)) {
       // The folder must exist for the lock file; a save would create it anyway.
       CreateFolderTree(GetParentFolder(file_.file_name_));
-      lock_.Lock(native + ".lock", 0666);  // without it, the edit still runs
+      lock_.emplace(file_, native);  // without it, the edit still runs
     }
-    // Only a text that another writer replaced is reloaded here; a missing
-    // text (a new file) is the lookups' business.
-    if (file_.has_text_ && file_.IsFileChanged()) file_.reloaded_in_edit_ = file_.Load();
+    // Only a text that another writer replaced (or removed) is reloaded
+    // here; a missing text (a new file) is the lookups' business.
+    if (file_.has_text_ && file_.IsFileChanged()) file_.reloaded_in_edit_ = file_.ReloadMerged();
+  }
+  // The edit's result `ok`; when the edit changed a text that is saved at
+  // once, also the save's.
+  bool Finish(bool ok) {
+    if (!outer_ || !file_.save_pending_) return ok;
+    file_.save_pending_ = false;
+    if (!file_.auto_refresh_ || file_.read_only_) return ok;
+    const bool saved = file_.SaveLocked({});
+    return ok && saved;
   }
   ~EditScope() {
-    if (outer_ && file_.save_pending_ && file_.auto_refresh_ && !file_.read_only_)
-      file_.SaveLocked({});
-    if (outer_) file_.save_pending_ = false;
+    Finish(true);
     --file_.edit_depth_;
   }
   EditScope(const EditScope&) = delete;
@@ -44,7 +53,7 @@ class CIniFile::EditScope {
  private:
   CIniFile& file_;
   const bool outer_;
-  sys::FileLock lock_;
+  std::optional<LockScope> lock_;
 };
 
 bool CIniFile::Sharing() const { return auto_refresh_ && !read_only_ && !file_name_.empty(); }
@@ -53,6 +62,39 @@ void CIniFile::Touch(bool save) {
   loaded_ = true;
   modified_ = true;
   if (save) save_pending_ = true;
+}
+
+void CIniFile::Remember(PendingEdit::Kind kind, std::string_view section, std::string_view key,
+                        std::string_view text) {
+  // A new text replaces the file whole and is never applied anew: nothing
+  // to keep (an uninstall log of many lines costs no second copy).
+  if (new_text_) return;
+  try {
+    pending_.push_back({kind, std::string(section), std::string(key), std::string(text)});
+  } catch (const std::bad_alloc&) {
+    replayable_ = false;  // the list is incomplete: the text is what counts
+  }
+}
+
+void CIniFile::Replay(const PendingEdit& edit) {
+  using Kind = PendingEdit::Kind;
+  switch (edit.kind) {
+    case Kind::kAppend: AppendRaw(edit.text); break;
+    case Kind::kHeader: HeaderRaw(edit.section); break;
+    case Kind::kSectionText:
+      if (HeaderRaw(edit.section)) AppendRaw(edit.text);
+      break;
+    case Kind::kKeyLine:
+      SetKeyLineRaw(edit.section, edit.key, edit.text, edit.key.size() + 3, {}, nullptr);
+      break;
+    case Kind::kDeleteKey: DeleteKeyRaw(edit.section, edit.key); break;
+    case Kind::kDeleteSection: DeleteSectionRaw(edit.section); break;
+  }
+}
+
+bool CIniFile::Refuse() {
+  last_error_ = kIniRefusedName;
+  return false;
 }
 
 bool CIniFile::Splice(Position at, size_t erase, std::string_view insert) {
@@ -67,6 +109,8 @@ bool CIniFile::Splice(Position at, size_t erase, std::string_view insert) {
   } catch (const std::bad_alloc&) {
     return false;
   }
+  // Appends keep what LastSectionHeader knows of the text before them.
+  if (at != text_.size() || erase != 0) header_known_ = false;
   text_.replace(at, erase, insert);
   has_text_ = true;
   return true;
@@ -120,42 +164,49 @@ int CIniFile::ReplaceAll(std::string_view find, std::string_view replacement) {
     return 0;
   }
   text_.swap(out);
+  header_known_ = false;
+  replayable_ = false;
   return count;
 }
 
 bool CIniFile::AppendText(std::string_view text) {
   if (text.empty()) return true;
   EditScope scope(*this);
-  if (!AppendRaw(text)) return false;
+  if (!AppendRaw(text)) return scope.Finish(false);
+  Remember(PendingEdit::Kind::kAppend, {}, {}, text);
   Touch(true);
-  return true;
+  return scope.Finish(true);
 }
 
 bool CIniFile::InsertText(Position position, std::string_view text) {
   if (position == kNoPosition || text.empty()) return true;
   EditScope scope(*this);
-  if (reloaded_in_edit_ || !InsertRaw(position, text)) return false;
+  if (reloaded_in_edit_ || !InsertRaw(position, text)) return scope.Finish(false);
+  // A caller's position means nothing in another text of the file.
+  replayable_ = false;
   Touch(true);
-  return true;
+  return scope.Finish(true);
 }
 
 bool CIniFile::AppendSectionHeader(std::string_view section) {
   if (section.empty()) return true;
-  if (!IsWritableKeyLine(section, {}, {})) return false;
+  if (!IsWritableKeyLine(section, {}, {})) return Refuse();
   EditScope scope(*this);
-  const bool had = LastSectionHeader() == Enclose(section, '[', ']');
-  if (!HeaderRaw(section)) return false;
-  if (!had) Touch(false);
-  return true;
+  if (LastSectionHeader() == Enclose(section, '[', ']')) return scope.Finish(true);
+  if (!HeaderRaw(section)) return scope.Finish(false);
+  Remember(PendingEdit::Kind::kHeader, section, {}, {});
+  Touch(false);
+  return scope.Finish(true);
 }
 
 bool CIniFile::AppendSectionText(std::string_view section, std::string_view text) {
   if (section.empty() || text.empty()) return true;
-  if (!IsWritableKeyLine(section, {}, {})) return false;
+  if (!IsWritableKeyLine(section, {}, {})) return Refuse();
   EditScope scope(*this);
-  if (!HeaderRaw(section) || !AppendRaw(text)) return false;
+  if (!HeaderRaw(section) || !AppendRaw(text)) return scope.Finish(false);
+  Remember(PendingEdit::Kind::kSectionText, section, {}, text);
   Touch(true);
-  return true;
+  return scope.Finish(true);
 }
 
 std::string CIniFile::FormatKeyLine(std::string_view key, std::string_view value, IniPool* pool) {
@@ -168,11 +219,12 @@ std::string CIniFile::FormatKeyLine(std::string_view key, std::string_view value
 bool CIniFile::AppendKey(std::string_view section, std::string_view key, std::string_view value) {
   if (section.empty() || key.empty() || value.empty()) return true;
   const std::string line = FormatKeyLine(key, value);
-  if (!IsWritableKeyLine(section, key, line)) return false;
+  if (!IsWritableKeyLine(section, key, line)) return Refuse();
   EditScope scope(*this);
-  if (!HeaderRaw(section) || !AppendRaw(line)) return false;
+  if (!HeaderRaw(section) || !AppendRaw(line)) return scope.Finish(false);
+  Remember(PendingEdit::Kind::kSectionText, section, {}, line);
   Touch(true);
-  return true;
+  return scope.Finish(true);
 }
 
 static std::string JoinExpanded(CIniFile& file, const CIniFile::StringArray& items, IniPool* pool) {
@@ -188,21 +240,20 @@ bool CIniFile::AppendKeyList(std::string_view section, std::string_view key,
                              const StringArray& items, IniPool* pool) {
   if (section.empty() || key.empty() || items.empty()) return true;
   const std::string line = FormatKeyLine(key, JoinExpanded(*this, items, pool));
-  if (!IsWritableKeyLine(section, key, line)) return false;
+  if (!IsWritableKeyLine(section, key, line)) return Refuse();
   EditScope scope(*this);
-  if (!HeaderRaw(section) || !AppendRaw(line)) return false;
+  if (!HeaderRaw(section) || !AppendRaw(line)) return scope.Finish(false);
+  Remember(PendingEdit::Kind::kSectionText, section, {}, line);
   Touch(true);
-  return true;
+  return scope.Finish(true);
 }
 
-bool CIniFile::WriteKeyLine(std::string_view section, std::string_view key, const std::string& line,
-                            size_t value_offset, std::string_view replace_value) {
+int CIniFile::SetKeyLineRaw(std::string_view section, std::string_view key, const std::string& line,
+                            size_t value_offset, std::string_view replace_value,
+                            std::string* written) {
+  if (written) *written = line;
   const Position body = FindSection(section);
-  if (body == kNoPosition) {
-    if (!HeaderRaw(section) || !AppendRaw(line)) return false;
-    Touch(true);
-    return true;
-  }
+  if (body == kNoPosition) return HeaderRaw(section) && AppendRaw(line) ? 1 : -1;
   Position stop = kNoPosition;
   const Position value = ScanForKey(body, key, &stop);
   if (value == kNoPosition) {
@@ -210,20 +261,21 @@ bool CIniFile::WriteKeyLine(std::string_view section, std::string_view key, cons
     // where lookups see it; otherwise at the section end.
     const bool endsec = stop != kNoPosition && ini::KindAt(text_, stop) == ini::LineKind::kEndsec;
     const Position at = endsec ? ini::LineStart(text_, stop) : GetSectionEnd(body);
-    if (!InsertRaw(at, line)) return false;
-    Touch(true);
-    return true;
+    return InsertRaw(at, line) ? 1 : -1;
   }
   const Position end = ini::LineEnd(text_, value);
   if (std::string_view(text_).substr(value, end - value) ==
       std::string_view(line).substr(value_offset))
-    return true;
+    return 0;
   std::string replacement = line;
   if (!replace_value.empty()) replacement = FormatKeyLine(key, replace_value);
-  if (!IsWritableKeyLine(section, key, replacement)) return false;
+  if (!IsWritableKeyLine(section, key, replacement)) {
+    Refuse();
+    return -1;
+  }
   const Position start = ini::LineStart(text_, value);
   const size_t old_length = end - start;
-  if (!Splice(start, old_length, replacement)) return false;
+  if (!Splice(start, old_length, replacement)) return -1;
   if (cursor_ != kNoPosition && start < cursor_) {
     if (replacement.size() >= old_length) {
       cursor_ += replacement.size() - old_length;
@@ -231,15 +283,27 @@ bool CIniFile::WriteKeyLine(std::string_view section, std::string_view key, cons
       cursor_ -= std::min(cursor_, old_length - replacement.size());
     }
   }
-  Touch(true);
-  return true;
+  if (written) *written = std::move(replacement);
+  return 1;
+}
+
+bool CIniFile::WriteKeyLine(std::string_view section, std::string_view key, const std::string& line,
+                            size_t value_offset, std::string_view replace_value) {
+  EditScope scope(*this);
+  std::string written;
+  const int result = SetKeyLineRaw(section, key, line, value_offset, replace_value, &written);
+  if (result < 0) return scope.Finish(false);
+  if (result > 0) {
+    Remember(PendingEdit::Kind::kKeyLine, section, key, written);
+    Touch(true);
+  }
+  return scope.Finish(true);
 }
 
 bool CIniFile::WriteKey(std::string_view section, std::string_view key, std::string_view value) {
   if (section.empty() || key.empty() || value.empty()) return true;
   const std::string line = FormatKeyLine(key, value);
-  if (!IsWritableKeyLine(section, key, line)) return false;
-  EditScope scope(*this);
+  if (!IsWritableKeyLine(section, key, line)) return Refuse();
   return WriteKeyLine(section, key, line, key.size() + 3, {});
 }
 
@@ -247,8 +311,7 @@ bool CIniFile::SaveKey(std::string_view section, std::string_view key, std::stri
                        IniPool* pool) {
   if (section.empty() || key.empty() || value.empty()) return true;
   const std::string line = FormatKeyLine(key, value, pool);
-  if (!IsWritableKeyLine(section, key, line)) return false;
-  EditScope scope(*this);
+  if (!IsWritableKeyLine(section, key, line)) return Refuse();
   // A line with another value is replaced as WriteKey writes it, with the
   // attached pool.
   const bool other_pool = pool != nullptr && pool != pool_;
@@ -267,31 +330,41 @@ bool CIniFile::SaveBinaryKey(std::string_view section, std::string_view key, con
   return SaveKey(section, key, BytesToHex(bytes, count), pool);
 }
 
-bool CIniFile::DeleteKey(std::string_view section, std::string_view key) {
-  if (section.empty() || key.empty()) return true;
-  EditScope scope(*this);
+bool CIniFile::DeleteKeyRaw(std::string_view section, std::string_view key) {
   const Position value = FindKey(FindSection(section), key);
   if (value == kNoPosition) return false;
   const Position start = ini::LineStart(text_, value);
   Position end = ini::LineEnd(text_, value);
   while (end < text_.size() && ini::IsBreak(text_[end])) ++end;
-  if (!Splice(start, end - start, {})) return false;
-  Touch(true);
-  return true;
+  return Splice(start, end - start, {});
 }
 
-bool CIniFile::DeleteSection(std::string_view section) {
-  if (section.empty()) return true;
-  EditScope scope(*this);
+bool CIniFile::DeleteSectionRaw(std::string_view section) {
   const Position body = FindSection(section);
   if (body == kNoPosition) return false;
   const Position header = FindAtLineStart(Enclose(section, '[', ']'), 0);
   const Position start = ini::LineStart(text_, header);
   Position end = std::max(GetSectionEnd(body), start);
   while (end < text_.size() && ini::IsBreak(text_[end])) ++end;
-  if (!Splice(start, end - start, {})) return false;
+  return Splice(start, end - start, {});
+}
+
+bool CIniFile::DeleteKey(std::string_view section, std::string_view key) {
+  if (section.empty() || key.empty()) return true;
+  EditScope scope(*this);
+  if (!DeleteKeyRaw(section, key)) return scope.Finish(false);
+  Remember(PendingEdit::Kind::kDeleteKey, section, key, {});
   Touch(true);
-  return true;
+  return scope.Finish(true);
+}
+
+bool CIniFile::DeleteSection(std::string_view section) {
+  if (section.empty()) return true;
+  EditScope scope(*this);
+  if (!DeleteSectionRaw(section)) return scope.Finish(false);
+  Remember(PendingEdit::Kind::kDeleteSection, section, {}, {});
+  Touch(true);
+  return scope.Finish(true);
 }
 
 }  // namespace qob::common

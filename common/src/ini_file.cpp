@@ -59,6 +59,7 @@ void CIniFile::SetCommonDocumentsFile(std::string_view relative) {
 void CIniFile::Free() {
   std::string().swap(text_);
   has_text_ = false;
+  header_known_ = false;
   cursor_ = kNoPosition;
   positions_.clear();
 }
@@ -70,6 +71,9 @@ bool CIniFile::Load(std::string_view path) {
     evaluate_conditions_ = true;
   }
   last_error_ = kIniNoError;
+  pending_.clear();
+  replayable_ = true;
+  new_text_ = false;
   if (!path.empty()) file_name_ = std::string(path);
   std::string native;
   unreadable_ = false;
@@ -98,8 +102,10 @@ bool CIniFile::Load(std::string_view path) {
   try {
     text_ = std::move(data);
     has_text_ = true;
+    header_known_ = false;
     stamp_ = stamp;
     ReplaceAll("[End_Of_File]", "");
+    replayable_ = true;  // what Load removes is no edit
     while (!text_.empty() && static_cast<unsigned char>(text_.back()) <= 32) text_.pop_back();
     text_ += "\r\n";
   } catch (const std::bad_alloc&) {
@@ -117,12 +123,43 @@ bool CIniFile::IsFileChanged() const {
   std::string native;
   if (file_name_.empty() || !NativePathOf(file_name_, native)) return false;
   const sys::FileStamp now = sys::StampOfFile(native);
-  return now.exists && !(now == stamp_);
+  // Gone since it was read: another writer deleted its last key, or a user
+  // removed the file; the stale text must not come back.
+  return now.exists ? !(now == stamp_) : stamp_.exists;
 }
 
 bool CIniFile::ApplyReloadRule() {
-  if (!has_text_ || (auto_refresh_ && IsFileChanged())) return Load();
+  if (replaying_) return false;
+  if (!has_text_) return pending_.empty() ? Load() : ReloadMerged();
+  if (auto_refresh_ && IsFileChanged()) return ReloadMerged();
   return false;
+}
+
+bool CIniFile::ReloadMerged() {
+  if (new_text_ || (!pending_.empty() && !replayable_)) return false;
+  std::vector<PendingEdit> pending = std::move(pending_);
+  pending_.clear();
+  std::string native;
+  const bool gone = stamp_.exists && NativePathOf(file_name_, native) && !sys::StampOfFile(native).exists;
+  if (gone) {
+    Free();
+    has_text_ = true;
+    stamp_ = sys::FileStamp();
+    cursor_ = 0;
+    loaded_ = true;
+    modified_ = false;
+    unreadable_ = false;
+    last_error_ = kIniNoError;
+  } else if (!Load()) {
+    pending_ = std::move(pending);  // applied once the file reads again
+    return false;
+  }
+  replaying_ = true;
+  for (const PendingEdit& edit : pending) Replay(edit);
+  replaying_ = false;
+  if (!pending.empty()) modified_ = true;
+  pending_ = std::move(pending);
+  return true;
 }
 
 CIniFile::Position CIniFile::PushPosition() {
@@ -199,8 +236,15 @@ std::vector<uint8_t> HexPiecesToBytes(std::string_view text, int maximum) {
 bool IsWritableKeyLine(std::string_view section, std::string_view key, std::string_view line) {
   auto clean = [](std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) == s.npos; };
   if (!clean(section) || !clean(key) || !clean(line)) return false;
-  const size_t first = key.find_first_not_of(" \t");
-  return first == std::string_view::npos || key[first] != '[';
+  if (key.empty()) return true;
+  // The key must read back as this key: its line starts with the key, a
+  // reader takes the name up to the first "=" without the blanks around it,
+  // and a line starting "[", "#", ";", "'" or "//" is a header, a directive
+  // or a comment.
+  if (ini::IsBlank(key.front()) || ini::IsBlank(key.back())) return false;
+  if (key.find('=') != std::string_view::npos) return false;
+  const char c = key.front();
+  return c != '[' && c != '#' && c != ';' && c != '\'' && !key.starts_with("//");
 }
 
 }  // namespace qob::common

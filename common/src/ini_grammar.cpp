@@ -66,12 +66,17 @@ size_t ValueLength(std::string_view t, size_t value) {
 }
 
 size_t KeyValueAt(std::string_view t, size_t s, std::string_view key) {
+  while (!key.empty() && IsBlank(key.front())) key.remove_prefix(1);
+  while (!key.empty() && IsBlank(key.back())) key.remove_suffix(1);
   if (key.empty() || !StartsNoCase(t, s, key)) return std::string_view::npos;
-  const size_t after = s + key.size();
-  if (after >= t.size() || !(IsBlank(t[after]) || t[after] == '=')) return std::string_view::npos;
+  // The line's name is everything before its first "=", blanks around it
+  // dropped: "Install Path = x" is no line of "Install".
   const size_t end = LineEnd(t, s);
   const size_t eq = t.substr(s, end - s).find('=');
   if (eq == std::string_view::npos) return std::string_view::npos;
+  size_t name_end = s + eq;
+  while (name_end > s && IsBlank(t[name_end - 1])) --name_end;
+  if (name_end - s != key.size()) return std::string_view::npos;
   return SkipBlanks(t.substr(0, end), s + eq + 1);
 }
 

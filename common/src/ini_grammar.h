@@ -33,7 +33,8 @@ bool StartsNoCase(std::string_view t, size_t pos, std::string_view word);
 // trailing blanks dropped.
 size_t ValueLength(std::string_view t, size_t value);
 // The value position of the line at `s` when it is a line of `key` holding
-// "=", else npos.
+// "=": its name (the text before the first "=", without the blanks around
+// it) is `key` (its own end blanks dropped), case ignored. Else npos.
 size_t KeyValueAt(std::string_view t, size_t s, std::string_view key);
 // Length of the list item at `pos` up to its separating comma or the line end.
 size_t NextItemLength(std::string_view t, size_t pos);

@@ -390,16 +390,31 @@ int CIniFile::FindSectionsWithPrefix(std::string_view prefix, StringArray& names
 std::string CIniFile::LastSectionHeader() const {
   if (!has_text_) return {};
   const std::string_view t = text_;
-  for (size_t i = t.size(); i-- > 0;) {
+  // After appends only the lines from the one that held the old end on can
+  // hold a later header (an append never unmakes one): an uninstall log
+  // appended line by line stays linear.
+  size_t from = 0;
+  if (header_known_ && header_scanned_ <= t.size()) {
+    from = ini::LineStart(t, header_scanned_);
+  } else {
+    header_at_ = kNoPosition;
+  }
+  for (size_t i = t.size(); i-- > from;) {
     if (t[i] != '[') continue;
     size_t b = i;
     while (b > 0 && ini::IsBlank(t[b - 1])) --b;
     if (b != 0 && !ini::IsBreak(t[b - 1])) continue;
     const size_t end = ini::LineEnd(t, i);
-    const size_t close = t.substr(i, end - i).find(']');
-    if (close != std::string_view::npos) return std::string(t.substr(i, close + 1));
+    if (t.substr(i, end - i).find(']') != std::string_view::npos) {
+      header_at_ = i;
+      break;
+    }
   }
-  return {};
+  header_known_ = true;
+  header_scanned_ = t.size();
+  if (header_at_ == kNoPosition) return {};
+  const size_t end = ini::LineEnd(t, header_at_);
+  return std::string(t.substr(header_at_, t.substr(header_at_, end - header_at_).find(']') + 1));
 }
 
 int CIniFile::ReadBinaryKey(std::string_view section, std::string_view key,

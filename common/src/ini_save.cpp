@@ -1,9 +1,12 @@
-// CIniFile: saving, and the new-file state.
+// CIniFile: saving, the file's lock, and the new-file state.
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "ini_grammar.h"
+#include "ini_lock.h"
 #include "platform/system/files.h"
-#include "qob/common/file_deletion.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/ini_file.h"
 #include "qob/common/path_text.h"
@@ -12,24 +15,20 @@ namespace qob::common {
 
 namespace sys = platform::system;
 
-namespace {
-
-// "Archive only": the owner may write the file again, and the group too when
-// the folder is writable by the group (a shared settings folder).
-void AllowWriting(const std::string& native) {
-  struct stat st {};
-  if (stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
-  mode_t mode = st.st_mode | S_IWUSR;
-  const size_t slash = native.rfind('/');
-  struct stat folder {};
-  if (slash != std::string::npos &&
-      stat(slash == 0 ? "/" : native.substr(0, slash).c_str(), &folder) == 0 &&
-      (folder.st_mode & S_IWGRP))
-    mode |= S_IWGRP;
-  chmod(native.c_str(), mode & 07777);
+CIniFile::LockScope::LockScope(CIniFile& file, const std::string& native) : file_(file) {
+  const std::string target = sys::FinalLinkTarget(native);
+  // Not recursive: a second lock of the same file by this process would
+  // wait for ever.
+  if (file_.locked_path_ == target) return;
+  if (!lock_.Lock(target + ".lock", 0666)) return;
+  previous_ = std::move(file_.locked_path_);
+  file_.locked_path_ = target;
+  owner_ = true;
 }
 
-}  // namespace
+CIniFile::LockScope::~LockScope() {
+  if (owner_) file_.locked_path_ = std::move(previous_);
+}
 
 bool CIniFile::HasContent() const {
   for (size_t p = ini::SkipBlanks(text_, 0); p < text_.size(); p = ini::NextLine(text_, p)) {
@@ -46,17 +45,33 @@ bool CIniFile::WriteOut(const std::string& path) {
   }
   const std::string parent = GetParentFolder(path);
   if (!parent.empty() && !FileExists(parent)) CreateFolderTree(parent);
-  AllowWriting(native);
+  // A link stays a link: its target is what gets written or deleted.
+  const std::string target = sys::FinalLinkTarget(native);
+  // Every writer holds the lock while it has a temporary file, so the ones
+  // there now belong to writers that died.
+  if (locked_path_ == target) sys::RemoveStaleTempFiles(target);
   if (!HasContent()) {
-    DeleteFiles(path, kDeleteNormal);
+    struct stat st {};
+    if (lstat(target.c_str(), &st) != 0) {
+      if (errno == ENOENT || errno == ENOTDIR) return true;
+      last_error_ = kIniCannotCreate;
+      return false;
+    }
+    // Only a file is deleted; a FIFO, a folder or a device under the name
+    // stays, and the save says so.
+    if (!S_ISREG(st.st_mode) || unlink(target.c_str()) != 0) {
+      last_error_ = kIniCannotCreate;
+      return false;
+    }
     return true;
   }
   while (!text_.empty() && static_cast<unsigned char>(text_.back()) <= 32) text_.pop_back();
   text_ += "\r\n";
+  header_known_ = false;
   // Written whole and renamed into place: a reader sees the old file or the
-  // new one, and the new one has a stamp of its own. No write bits: the
-  // read-only attribute.
-  if (!sys::WriteWatchedFile(native, text_, 0444)) {
+  // new one, and the new one has a stamp of its own. A new file has no
+  // write bits (the read-only attribute); a replaced one keeps its mode.
+  if (!sys::WriteWatchedFile(target, text_, 0444)) {
     last_error_ = kIniCannotCreate;
     return false;
   }
@@ -73,18 +88,37 @@ bool CIniFile::SaveLocked(std::string_view path) {
     last_error_ = kIniNothingToSave;
     return false;
   }
+  // Saved under another name, the text becomes that file's whole text.
+  const bool renamed = !path.empty() && path != file_name_;
   if (!path.empty()) file_name_ = std::string(path);
   if (file_name_.empty()) return true;
-  sys::FileLock lock;
   std::string native;
-  if (edit_depth_ == 0 && auto_refresh_ && NativePathOf(file_name_, native)) {
-    CreateFolderTree(GetParentFolder(file_name_));
-    lock.Lock(native + ".lock", 0666);
+  if (!NativePathOf(file_name_, native)) {
+    last_error_ = kIniCannotCreate;
+    return false;
+  }
+  CreateFolderTree(GetParentFolder(file_name_));  // for the lock file too
+  LockScope lock(*this, native);
+  if (renamed) {
+    new_text_ = true;
+  } else if (IsFileChanged()) {
+    // Another writer saved since this text was read: the unsaved edits go
+    // onto its text, so that nothing it saved is lost.
+    ReloadMerged();
+    if (!has_text_) {  // the file cannot be read now; Load set the error
+      modified_ = true;
+      return false;
+    }
   }
   const bool ok = WriteOut(file_name_);
-  if (NativePathOf(file_name_, native)) stamp_ = sys::StampOfFile(native);
+  stamp_ = sys::StampOfFile(native);
   cursor_ = 0;
   modified_ = !ok;
+  if (ok) {
+    pending_.clear();
+    replayable_ = true;
+    new_text_ = false;
+  }
   return ok;
 }
 
@@ -97,9 +131,15 @@ bool CIniFile::SaveAs(std::string_view path) {
     return false;
   }
   const std::string target(path);
-  const bool ok = WriteOut(target);
   std::string native;
-  if (target == file_name_ && NativePathOf(target, native)) stamp_ = sys::StampOfFile(native);
+  if (!NativePathOf(target, native)) {
+    last_error_ = kIniCannotCreate;
+    return false;
+  }
+  CreateFolderTree(GetParentFolder(target));
+  LockScope lock(*this, native);
+  const bool ok = WriteOut(target);
+  if (target == file_name_) stamp_ = sys::StampOfFile(native);
   return ok;
 }
 
@@ -111,6 +151,9 @@ void CIniFile::CreateNew(std::string_view path) {
   modified_ = true;
   auto_refresh_ = true;
   last_error_ = kIniNoError;
+  pending_.clear();
+  replayable_ = true;
+  new_text_ = true;
 }
 
 }  // namespace qob::common

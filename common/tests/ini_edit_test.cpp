@@ -1,10 +1,14 @@
 // Editing and saving settings files, and one file shared by several objects
 // and processes.
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <vector>
 
 #include "platform/system/files.h"
 #include "qob/common/ini_file.h"
@@ -33,15 +37,13 @@ class IniEditTest : public testing::CommonTest {
 using IniSave = IniEditTest;
 using IniEdit = IniEditTest;
 using IniSharedFile = IniEditTest;
+using IniUnsafeFiles = IniEditTest;
 
-TEST_F(IniSave, WritesOneCrlfWithoutWriteBitsAndDeletesEmptyTexts) {
+TEST_F(IniSave, WritesOneCrlfAndDeletesEmptyTexts) {
   CIniFile ini;
   LoadText(ini, "[End_Of_File]\r\n[A]\r\nk = 1 \r\n\r\n\r\n");
   ASSERT_TRUE(ini.Save());
   EXPECT_EQ(ReadFile(path_), "\r\n[A]\r\nk = 1\r\n");
-  struct stat st {};
-  ASSERT_EQ(stat(path_.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0222, 0u);
   EXPECT_FALSE(ini.IsModified());
   // Saving again over the read-only file works; a text of headers only
   // deletes it.
@@ -198,7 +200,7 @@ TEST_F(IniEdit, BinaryKeys) {
   EXPECT_EQ(ini.ReadBinaryKey("B", "b", back, 1), 1);
 }
 
-TEST_F(IniEdit, LineBreaksAndNulsAreRefused) {
+TEST_F(IniEdit, LinesThatWouldReadAsSomethingElseAreRefused) {
   struct BreakingPool : IniPool {
     std::string ExpandText(std::string_view t) override {
       return t == "%Break%" ? "a\r\n[Evil]" : std::string(t);
@@ -212,20 +214,159 @@ TEST_F(IniEdit, LineBreaksAndNulsAreRefused) {
       {"A", "k", "v\r\nx = 1", false}, {"A", "k", "v\n", false},   {"A", "k", nul, false},
       {"A", "k\r", "v", false},        {"A\n[B]", "k", "v", false}, {"A", "[Evil]", "v", false},
       {"A", "k", "%Break%", true},
+      // Keys that would read back as another line kind or another key.
+      {"A", "#if 0", "v", false},       {"A", "#endsec", "v", false}, {"A", "Mode=x", "v", false},
+      {"A", ";note", "v", false},       {"A", "//x", "v", false},     {"A", "'x", "v", false},
+      {"A", " k", "v", false},          {"A", "k\t", "v", false},     {"A", std::string("k\0", 2), "v", false},
   };
   const std::string original = "[A]\r\nk = old\r\n";
   for (const auto& c : cases) {
     CIniFile ini;
     LoadText(ini, original, true);
     if (c.pooled) ini.SetParseVars(&pool);
-    EXPECT_FALSE(ini.WriteKey(c.section, c.key, c.value)) << c.value;
-    EXPECT_FALSE(ini.SaveKey(c.section, c.key, c.value)) << c.value;
+    EXPECT_FALSE(ini.WriteKey(c.section, c.key, c.value)) << c.key << c.value;
+    EXPECT_EQ(ini.GetLastError(), kIniRefusedName) << c.key << c.value;
+    EXPECT_FALSE(ini.SaveKey(c.section, c.key, c.value)) << c.key << c.value;
+    EXPECT_EQ(ini.GetLastError(), kIniRefusedName) << c.key << c.value;
     EXPECT_FALSE(ini.AppendKey(c.section, c.key, c.value)) << c.value;
     EXPECT_FALSE(ini.SaveKeyList(c.section, c.key, {c.value})) << c.value;
     EXPECT_FALSE(ini.AppendKeyList(c.section, c.key, {c.value})) << c.value;
     EXPECT_EQ(ReadFile(path_), original);
     EXPECT_FALSE(ini.IsModified());
   }
+}
+
+TEST_F(IniEdit, KeysMatchOnTheirWholeName) {
+  CIniFile ini;
+  LoadText(ini, "[S]\r\nInstall Path = C:\\Prog\r\nInstallDir = d\r\n", true);
+  ASSERT_TRUE(ini.WriteKey("S", "Install", "yes"));
+  ASSERT_TRUE(ini.WriteKey("S", "install", "again"));  // replaces its own line only
+  EXPECT_EQ(ReadFile(path_), "[S]\r\nInstall Path = C:\\Prog\r\nInstallDir = d\r\ninstall = again\r\n");
+  EXPECT_EQ(ini.ReadKey("S", "Install Path"), "C:\\Prog");
+  ASSERT_TRUE(ini.DeleteKey("S", "INSTALL"));
+  EXPECT_EQ(ini.ReadKey("S", "install path"), "C:\\Prog");
+  EXPECT_EQ(ini.CountKeys("S", "Install"), 0);
+}
+
+TEST_F(IniSave, FailedSaveIsReportedAndTheEditKept) {
+  const std::string folder = dir_ + "/s";
+  WriteFile(path_, "[S]\r\nk = 0\r\n");
+  // A folder without write permission stops any user but root: as root,
+  // the child runs as "nobody", who owns the folder (and may open it again).
+  const bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
+    ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chown(path_.c_str(), 65534, 65534), 0);
+  }
+  EXPECT_TRUE(testing::InChild([&] {
+    auto step = [](bool ok, const char* what) {
+      if (!ok) std::fprintf(stderr, "failed: %s\n", what);
+      return ok;
+    };
+    if (root && !step(setgid(65534) == 0 && setuid(65534) == 0, "becoming nobody")) return false;
+    CIniFile ini;
+    if (!step(ini.Load(path_) && chmod(folder.c_str(), 0555) == 0, "set-up")) return false;
+    bool ok = step(!ini.WriteKey("S", "k", "1") && ini.GetLastError() == kIniCannotCreate &&
+                       ini.IsModified(),
+                   "a failed save is the edit's result");
+    // Deleting the last key deletes the file, or says that it could not.
+    CIniFile last;
+    ok &= step(last.Load(path_) && !last.DeleteKey("S", "k") &&
+                   last.GetLastError() == kIniCannotCreate && ReadFile(path_) == "[S]\r\nk = 0\r\n",
+               "a failed deletion is the edit's result");
+    // Another process saves meanwhile; the reload keeps the unsaved edit,
+    // and the next save holds both.
+    ok &= step(chmod(folder.c_str(), 0755) == 0 && testing::InChild([&] {
+                 CIniFile other;
+                 other.SetFileName(path_);
+                 return other.WriteKey("S", "j", "2");
+               }),
+               "the other writer");
+    ok &= step(ini.ReadKey("S", "j") == "2" && ini.ReadKey("S", "k") == "1" && ini.IsModified(),
+               "the reload keeps the edit");
+    ok &= step(ini.Save() && ReadFile(path_) == "[S]\r\nk = 1\r\nj = 2\r\n", "the merged save");
+    return ok;
+  }));
+}
+
+TEST_F(IniSave, KeepsTheModeAndWritesThroughLinks) {
+  struct stat st {};
+  for (const mode_t mode : {0600, 0640, 0444}) {
+    std::remove(path_.c_str());
+    CIniFile ini;
+    LoadText(ini, "[S]\r\nk = 0\r\n", true);
+    ASSERT_EQ(chmod(path_.c_str(), mode), 0);
+    ASSERT_TRUE(ini.WriteKey("S", "k", "1"));
+    ASSERT_EQ(stat(path_.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, mode);
+  }
+  // A new file has no write bits: the read-only attribute.
+  std::remove(path_.c_str());
+  CIniFile created;
+  created.SetFileName(path_);
+  ASSERT_TRUE(created.WriteKey("S", "k", "1"));
+  ASSERT_EQ(stat(path_.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0222, 0u);
+
+  // A link stays a link; its target (relative to the link's folder) gets
+  // the change, and loses its last key by being deleted.
+  const std::string target = dir_ + "/real/t.ini";
+  WriteFile(target, "[S]\r\nk = 0\r\n");
+  std::remove(path_.c_str());
+  ASSERT_EQ(symlink("../real/t.ini", path_.c_str()), 0);
+  CIniFile linked;
+  ASSERT_TRUE(linked.Load(path_));
+  ASSERT_TRUE(linked.WriteKey("S", "k", "1"));
+  ASSERT_EQ(lstat(path_.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(ReadFile(target), "[S]\r\nk = 1\r\n");
+  ASSERT_TRUE(linked.DeleteKey("S", "k"));
+  EXPECT_FALSE(Exists(target));
+  ASSERT_EQ(lstat(path_.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+TEST_F(IniSave, TemporaryFilesOfDeadWritersAreRemoved) {
+  WriteFile(path_, "[S]\r\nk = 0\r\n");
+  // Writers killed while saving a text large enough to take a while.
+  const std::string large = std::string(1 << 20, 'x');
+  for (int round = 0; round < 5; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      CIniFile ini;
+      ini.SetFileName(path_);
+      for (int i = 0;; ++i) ini.WriteKey("S", "big", large + std::to_string(i));
+    }
+    usleep(30000);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+  }
+  // And one left for certain, beside names that are no such file.
+  const std::string folder = dir_ + "/s";
+  WriteFile(path_ + ".tmpAb12Cd", "stale");
+  WriteFile(path_ + ".tmp-keep", "mine");
+  WriteFile(folder + "/other.ini.tmpAb12Cd", "not ours");
+  CIniFile ini;
+  ini.SetFileName(path_);
+  ASSERT_TRUE(ini.WriteKey("S", "k", "1"));
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"other.ini.tmpAb12Cd", "t.ini", "t.ini.lock", "t.ini.tmp-keep"}));
+}
+
+TEST_F(IniUnsafeFiles, AFifoFailsAtOnce) {
+  // Whoever may write the settings folder could plant one under its name.
+  WriteFile(dir_ + "/s/other", "");
+  ASSERT_EQ(mkfifo(path_.c_str(), 0666), 0);
+  EXPECT_TRUE(testing::InChild([this] {
+    CIniFile ini;
+    return !ini.Load(path_) && ini.GetLastError() == kIniCannotOpen && ini.IsUnreadable() &&
+           !ini.WriteKey("S", "k", "1") && ini.ReadKey("S", "k").empty();
+  }));
 }
 
 TEST_F(IniSharedFile, TwoObjectsSeeEachOthersWrites) {
@@ -241,6 +382,23 @@ TEST_F(IniSharedFile, TwoObjectsSeeEachOthersWrites) {
   ASSERT_TRUE(b.WriteKey("S", "fromB", "y"));
   EXPECT_EQ(a.ReadKey("S", "fromA"), "x");
   EXPECT_EQ(a.ReadKey("S", "fromB"), "y");
+}
+
+TEST_F(IniSharedFile, DeletedKeysAndRemovedFilesStayGone) {
+  CIniFile ini;
+  LoadText(ini, "[S]\r\nk = 1\r\n", true);
+  // Another process deletes the last key, which deletes the file.
+  ASSERT_TRUE(testing::InChild([this] {
+    CIniFile other;
+    other.SetFileName(path_);
+    return other.DeleteKey("S", "k") && !Exists(path_);
+  }));
+  ASSERT_TRUE(ini.WriteKey("S", "j", "2"));
+  EXPECT_EQ(ReadFile(path_), "[S]\r\nj = 2\r\n");
+  // A user removes the file to start afresh.
+  ASSERT_EQ(unlink(path_.c_str()), 0);
+  ASSERT_TRUE(ini.WriteKey("T", "x", "3"));
+  EXPECT_EQ(ReadFile(path_), "[T]\r\nx = 3\r\n");
 }
 
 TEST_F(IniSharedFile, NewTextsAndStalePositions) {

@@ -95,9 +95,11 @@ TEST_F(IniLoad, FileReplacedByAnotherProcessIsReloaded) {
   WriteFile(dir_ + "/other", "[A]\r\nk = 3\r\n");
   ASSERT_EQ(rename((dir_ + "/other").c_str(), path_.c_str()), 0);
   EXPECT_EQ(ini_.ReadKey("A", "k"), "2");
-  // A deleted file counts as unchanged.
+  // A file removed since it was read has changed: its text is empty now.
   ini_.SetAutoRefresh(true);
   ASSERT_EQ(unlink(path_.c_str()), 0);
+  EXPECT_TRUE(ini_.IsFileChanged());
+  EXPECT_EQ(ini_.ReadKey("A", "k"), "");
   EXPECT_FALSE(ini_.IsFileChanged());
 }
 
@@ -114,7 +116,7 @@ TEST_F(IniLoad, FileOverTheLimitIsRefused) {
 TEST_F(IniRead, SectionsKeysAndValues) {
   LoadText(
       "[general]\r\nA = lower\r\n"
-      "[General]\r\nPATH = x\r\nPath2 = y\r\nNoEquals\r\n"
+      "[General]\r\nPATH = x\r\nPath2 = y\r\nNoEquals\r\nInstall Path = p\r\n"
       "Single1 = a//b\r\nSingle2 = a //b\r\nTrail = v \t \r\n"
       "  [Indented] trailing text\nK=1\n"
       "[Late]\nk = 1\n#endsec\nhidden = 2\n"
@@ -128,6 +130,7 @@ TEST_F(IniRead, SectionsKeysAndValues) {
       {"General", "Path", "x"},       {"general", "A", "lower"},  {"General", "A", ""},
       {"[General]", "path", "x"},     {"General", "Path2", "y"},  {"General", "Pat", ""},
       {"General", "NoEquals", ""},    {"General", "Single1", "a//b"},
+      {"General", "Install", ""},     {"General", "install path", "p"},
       {"General", "Single2", "a"},    {"General", "Trail", "v"},  {"Indented", "K", "1"},
       {"Late", "k", "1"},             {"Late", "hidden", ""},     {"Refs", "Key", "x"},
       {"Refs", "Note", "@General.Path"},

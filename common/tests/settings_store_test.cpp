@@ -194,5 +194,22 @@ TEST_F(SettingsStore, SharedBetweenProcesses) {
   EXPECT_EQ(text, "yes");
 }
 
+TEST_F(SettingsStore, DestructorSavesOnlyItsOwnWrites) {
+  WriteFile(file_, "[\\Qob]\r\nOld = 1\r\n");
+  const char* key = "Software\\Velmora\\Qob";
+  {
+    CReadFromSettings store;
+    store.File().SetAutoRefresh(false);  // writes wait for the destructor
+    ASSERT_TRUE(store.RegWriteValue(HKEY_LOCAL_MACHINE, key, "Mine", "1", 1, -1));
+    // Meanwhile another process adds a value and deletes one.
+    ASSERT_TRUE(testing::InChild([key] {
+      CReadFromSettings other;
+      return other.RegWriteValue(HKEY_LOCAL_MACHINE, key, "Theirs", "2", 1, -1) &&
+             other.RegDeleteValue(HKEY_LOCAL_MACHINE, key, "Old");
+    }));
+  }
+  EXPECT_EQ(ReadFile(file_), "[\\Qob]\r\nTheirs = 2\r\nMine = 1\r\n");
+}
+
 }  // namespace
 }  // namespace qob::common

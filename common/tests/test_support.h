@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace qob::common::testing {
@@ -22,6 +23,11 @@ class CommonTest : public ::testing::Test {
   std::string dir_;    // the test's folder (native)
   std::string drive_;  // the folder drive C: maps to (native)
 };
+
+// Runs `body` in a child process that an alarm ends after `seconds`, so
+// that a call which would wait for ever fails the test instead of hanging
+// it. True when the body returned true.
+bool InChild(const std::function<bool()>& body, unsigned seconds = 20);
 
 // Sets an environment variable for the scope and restores its old value.
 class ScopedEnv {

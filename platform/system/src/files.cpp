@@ -125,21 +125,6 @@ bool WriteFileAtomicHooked(const std::string& path, std::string_view data, unsig
   return true;
 }
 
-void RemoveStaleTempFiles(const std::string& path) {
-  const std::string folder = ParentFolder(path);
-  const auto slash = path.rfind('/');
-  const std::string prefix =
-      (slash == std::string::npos ? path : path.substr(slash + 1)) + std::string(kTempInfix);
-  DIR* dir = opendir(folder.c_str());
-  if (!dir) return;
-  while (const dirent* e = readdir(dir)) {
-    const std::string_view name(e->d_name);
-    if (name.size() == prefix.size() + 6 && name.substr(0, prefix.size()) == prefix)
-      unlinkat(dirfd(dir), e->d_name, 0);
-  }
-  closedir(dir);
-}
-
 bool ReadFd(int fd, std::string& data, size_t max_bytes, int* err) {
   data.clear();
   // The size may change while reading; the limit holds whatever it becomes.
@@ -166,34 +151,101 @@ bool ReadFd(int fd, std::string& data, size_t max_bytes, int* err) {
 
 using internal::ErrnoText;
 
+namespace {
+
+// Opens a regular file for reading without waiting: O_NONBLOCK lets the open
+// of a FIFO without a writer (or of a device) return at once, and fstat then
+// refuses it; for a regular file the flag changes nothing. -1 with *err set
+// (EISDIR for a folder, EINVAL for another kind of file).
+int OpenRegularFile(const std::string& path, struct stat& st, int* err) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    *err = errno;
+    return -1;
+  }
+  if (fstat(fd, &st) != 0) {
+    *err = errno;
+  } else if (!S_ISREG(st.st_mode)) {
+    *err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+  } else {
+    return fd;
+  }
+  close(fd);
+  return -1;
+}
+
+// The text of an OpenRegularFile failure.
+std::string OpenFailText(const std::string& path, int err) {
+  if (err == EINVAL) return "cannot read " + path + ": not a regular file";
+  return ErrnoText("cannot open", path, err);
+}
+
+}  // namespace
+
 ReadStatus ReadWholeFileStamped(const std::string& path, std::string& data, FileStamp& stamp,
-                                size_t max_bytes, std::string* error) {
+                                size_t max_bytes, std::string* error, int* errno_out) {
   data.clear();
   stamp = FileStamp();
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (error) *error = ErrnoText("cannot open", path, errno);
-    return ReadStatus::kCannotOpen;
-  }
+  int err = 0;
   struct stat st {};
-  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
-    close(fd);
-    if (error) *error = ErrnoText("cannot read", path, err);
+  const int fd = OpenRegularFile(path, st, &err);
+  if (fd < 0) {
+    if (error) *error = OpenFailText(path, err);
+    if (errno_out) *errno_out = err;
     return ReadStatus::kCannotOpen;
   }
   stamp = internal::StampOfStat(st);
-  int err = 0;
-  // A regular file already over the limit is refused without reading it.
-  const bool too_large = S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) > max_bytes;
+  // A file already over the limit is refused without reading it.
+  const bool too_large = static_cast<uint64_t>(st.st_size) > max_bytes;
   if (too_large) err = EFBIG;
   const bool ok = !too_large && internal::ReadFd(fd, data, max_bytes, &err);
   close(fd);
   if (ok) return ReadStatus::kOk;
   stamp = FileStamp();
   if (error) *error = ErrnoText("cannot read", path, err);
+  if (errno_out) *errno_out = err;
   return err == EFBIG ? ReadStatus::kTooLarge : ReadStatus::kReadFailed;
 }
+
+bool ReadFileStart(const std::string& path, size_t count, std::string& data, std::string* error) {
+  data.assign(count, '\0');
+  int err = 0;
+  struct stat st {};
+  const int fd = OpenRegularFile(path, st, &err);
+  if (fd < 0) {
+    data.clear();
+    if (error) *error = OpenFailText(path, err);
+    return false;
+  }
+  size_t got = 0;
+  while (got < count) {
+    const ssize_t n = read(fd, data.data() + got, count - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) err = errno;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  close(fd);
+  data.resize(err ? 0 : got);
+  if (err && error) *error = ErrnoText("cannot read", path, err);
+  return err == 0;
+}
+
+void RemoveStaleTempFiles(const std::string& path) {
+  const std::string folder = internal::ParentFolder(path);
+  const auto slash = path.rfind('/');
+  const std::string prefix =
+      (slash == std::string::npos ? path : path.substr(slash + 1)) + std::string(internal::kTempInfix);
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* e = readdir(dir)) {
+    const std::string_view name(e->d_name);
+    if (name.size() == prefix.size() + 6 && name.substr(0, prefix.size()) == prefix)
+      unlinkat(dirfd(dir), e->d_name, 0);
+  }
+  closedir(dir);
+}
+
 
 bool ReadWholeFile(const std::string& path, std::string& data, std::string* error,
                    size_t max_bytes) {
@@ -212,10 +264,34 @@ bool WriteFileAtomic(const std::string& path, std::string_view data, unsigned mo
   return internal::WriteFileAtomicHooked(path, data, mode, nullptr, error, nullptr);
 }
 
-bool WriteWatchedFile(const std::string& path, std::string_view data, unsigned mode,
+std::string FinalLinkTarget(const std::string& path) {
+  std::string current = path;
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat st {};
+    if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    const ssize_t n = readlink(current.c_str(), target.data(), target.size());
+    if (n <= 0 || static_cast<size_t>(n) >= target.size()) return current;
+    target.resize(static_cast<size_t>(n));
+    if (target.front() != '/') {
+      const auto slash = current.rfind('/');
+      if (slash != std::string::npos) target = current.substr(0, slash + 1) + target;
+    }
+    current = std::move(target);
+  }
+  return path;
+}
+
+bool WriteWatchedFile(const std::string& given_path, std::string_view data, unsigned mode,
                       std::string* error, int* errno_out) {
-  const FileStamp old = StampOfFile(path);
-  auto after_old = [&old](const std::string& temp) {
+  const std::string path = FinalLinkTarget(given_path);
+  struct stat existing {};
+  const bool replacing = stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+  const FileStamp old = replacing ? internal::StampOfStat(existing) : FileStamp();
+  auto after_old = [&](const std::string& temp) {
+    // The permission bits of the file replaced, exactly: the umask applied
+    // at creation might narrow them, and nothing may widen them.
+    if (replacing) chmod(temp.c_str(), existing.st_mode & 0777);
     if (!old.exists) return;
     const FileStamp fresh = StampOfFile(temp);
     if (!fresh.exists || fresh.modified_ns > old.modified_ns) return;

@@ -29,9 +29,4 @@ bool WriteFileAtomicHooked(const std::string& path, std::string_view data, unsig
                            const std::function<void(const std::string& temp_path)>& before_rename,
                            std::string* error, int* errno_out);
 
-// Removes the temporary files a writer of `path` left behind when it died
-// between creating and renaming them ("<name>.tmp" + suffix in the same
-// folder). Callers must hold whatever lock keeps live writers of `path` out.
-void RemoveStaleTempFiles(const std::string& path);
-
 }  // namespace platform::system::internal

@@ -89,30 +89,22 @@ struct HiveStore {
     loaded = false;
     corrupt = false;
     tree = KeyNode();
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-      if (errno == ENOENT || errno == ENOTDIR) {  // no file yet: an empty hive
-        stamp = FileStamp();
-        loaded = true;
-        return ERROR_SUCCESS;
-      }
-      const int err = errno;
-      SetRegistryError(ErrnoText("cannot read registry hive", path, err));
-      return CodeOfErrno(err, ERROR_READ_FAULT);
-    }
     // The stamp comes from the open file, so it matches what is read even
     // when another process replaces the file meanwhile.
-    struct stat st {};
-    std::string bytes;
+    std::string bytes, error;
     int err = 0;
-    const bool read_ok = fstat(fd, &st) == 0 && ReadFd(fd, bytes, kMaxHiveBytes, &err);
-    if (!read_ok && err == 0) err = errno;
-    close(fd);
-    if (!read_ok && err != EFBIG) {
-      SetRegistryError(ErrnoText("cannot read registry hive", path, err));
+    const ReadStatus read = ReadWholeFileStamped(path, bytes, stamp, kMaxHiveBytes, &error, &err);
+    if (read == ReadStatus::kCannotOpen && (err == ENOENT || err == ENOTDIR)) {
+      stamp = FileStamp();  // no file yet: an empty hive
+      loaded = true;
+      return ERROR_SUCCESS;
+    }
+    if (read == ReadStatus::kCannotOpen || read == ReadStatus::kReadFailed) {
+      SetRegistryError("cannot read registry hive: " + error);
       return CodeOfErrno(err, ERROR_READ_FAULT);
     }
-    stamp = StampOfStat(st);
+    const bool read_ok = read == ReadStatus::kOk;
+    if (!read_ok) stamp = StampOfFile(path);  // over the limit: corrupt until replaced
     std::string why = "file too large";
     if (!read_ok || !ParseHive(bytes, tree, why)) {
       corrupt = true;

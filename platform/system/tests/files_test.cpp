@@ -4,6 +4,9 @@
 #include <dirent.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +65,40 @@ TEST(Files, FailuresSayWhichPathAndWhy) {
 
   EXPECT_FALSE(WriteFileAtomic(dir.path() + "/no/such/folder/f", "x", 0644, &error));
   EXPECT_NE(error.find("/no/such/folder"), std::string::npos);
+}
+
+TEST(Files, ReadersRefuseWhatIsNoRegularFileAtOnce) {
+  TempFolder dir;
+  const std::string fifo = dir.path() + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, dir.path(), std::string("/dev/null")}) {
+    SCOPED_TRACE(path);
+    // In a child that an alarm ends: a reader waiting for a FIFO's writer
+    // fails the test instead of hanging it.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      alarm(20);
+      std::string data, error, start_error;
+      FileStamp stamp;
+      int err = 0;
+      const bool refused = !ReadWholeFile(path, data, &error) &&
+                           ReadWholeFileStamped(path, data, stamp, 100, nullptr, &err) ==
+                               ReadStatus::kCannotOpen &&
+                           !ReadFileStart(path, 8, data, &start_error);
+      _exit(refused && error.find(path) != std::string::npos && (err == EINVAL || err == EISDIR) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  // The start of a regular file: as many bytes as asked, or all it has.
+  ASSERT_TRUE(WriteFileAtomic(dir.path() + "/f", "%PDF-1.7 and more"));
+  std::string start;
+  ASSERT_TRUE(ReadFileStart(dir.path() + "/f", 8, start));
+  EXPECT_EQ(start, "%PDF-1.7");
+  ASSERT_TRUE(ReadFileStart(dir.path() + "/f", 100, start));
+  EXPECT_EQ(start, "%PDF-1.7 and more");
 }
 
 TEST(Files, EveryWatchedVersionHasItsOwnStamp) {

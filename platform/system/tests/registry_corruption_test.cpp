@@ -1,5 +1,9 @@
 // A hive file that is damaged or hostile fails cleanly: ERROR_BADDB, a
 // message naming the file, no crash, and nothing overwrites it.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <string>
 
@@ -125,6 +129,28 @@ TEST_F(RegistryCorruptionTest, UnreadableHiveIsAReadFault) {
   EXPECT_NE(RegistryLastError().find(HivePath(kCU)), std::string::npos);
   EXPECT_EQ(registry::WriteString(kCU, "Software", "v", "new"), ERROR_READ_FAULT);
   EXPECT_TRUE(IsDirectory(HivePath(kCU)));
+}
+
+TEST_F(RegistryCorruptionTest, AFifoForAHiveFailsAtOnce) {
+  ASSERT_TRUE(MakeDirectories(Root(), 0700));
+  ASSERT_EQ(mkfifo(HivePath(kCU).c_str(), 0600), 0);
+  // In a child that an alarm ends, so that waiting for a writer fails.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    alarm(20);
+    std::string text;
+    const bool ok = registry::ReadString(kCU, "Software", "v", text) == ERROR_READ_FAULT &&
+                    RegistryLastError().find(HivePath(kCU)) != std::string::npos &&
+                    registry::WriteString(kCU, "Software", "v", "new") == ERROR_READ_FAULT;
+    _exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  struct stat st {};
+  ASSERT_EQ(lstat(HivePath(kCU).c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The settings object's own file: variables, binary variables, loading,
 // saving, and one file shared by two objects.
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -141,15 +142,39 @@ TEST_F(AppSettingsFileTest, AFileThatCannotBeReadIsNeverWrittenOver) {
   }
 }
 
-TEST_F(AppSettingsFileTest, DestructionSavesAModification) {
+TEST_F(AppSettingsFileTest, DestructionSavesOnlyItsOwnModification) {
   WriteFile(file_, "[Options]\r\nOne = 1\r\n");
   {
     auto settings = OnFile(file_);
     settings->SetAutoRefresh(0);
     ASSERT_EQ(settings->SaveSettingsFileDataStr(B("Options").Get(), B("Two").Get(), B("2").Get()), S_OK);
     EXPECT_EQ(ReadFile(file_), "[Options]\r\nOne = 1\r\n");
+    // Meanwhile another process deletes one variable and adds another.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      qob::common::CIniFile other;
+      other.SetFileName(file_);
+      _exit(other.DeleteKey("Options", "One") && other.WriteKey("Options", "Three", "3") ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
-  EXPECT_EQ(ReadFile(file_), "[Options]\r\nOne = 1\r\nTwo = 2\r\n");
+  EXPECT_EQ(ReadFile(file_), "[Options]\r\nThree = 3\r\nTwo = 2\r\n");
+}
+
+TEST_F(AppSettingsFileTest, VariableNamesReadBackAsThemselves) {
+  WriteFile(file_, "[Options]\r\nInstall Path = C:\\Qob\r\n");
+  auto settings = OnFile(file_);
+  for (const char* name : {"#if 0", "Mode=x", ";x", "//x", "'x", "[x", " x"}) {
+    EXPECT_EQ(settings->SaveSettingsFileDataStr(B("Options").Get(), B(name).Get(), B("1").Get()), E_FAIL)
+        << name;
+  }
+  EXPECT_EQ(ReadFile(file_), "[Options]\r\nInstall Path = C:\\Qob\r\n");
+  ASSERT_EQ(settings->SaveSettingsFileDataStr(B("Options").Get(), B("Install").Get(), B("1").Get()), S_OK);
+  EXPECT_EQ(ReadFileStr(settings, "Options", "Install Path"), "C:\\Qob");
+  EXPECT_EQ(ReadFileStr(settings, "Options", "Install"), "1");
 }
 
 TEST_F(AppSettingsFileTest, TwoObjectsOnOneFileKeepEachOthersWrites) {

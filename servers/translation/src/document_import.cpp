@@ -1,8 +1,5 @@
 #include "document_import.h"
 
-#include <cstdio>
-#include <memory>
-
 #include "converters.h"
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
@@ -39,11 +36,9 @@ DocumentKind KindOf(std::string_view first) {
 std::optional<std::string> FirstBytes(const std::string& path) {
   std::string native;
   if (!sys::ToNativePath(path, native)) return std::nullopt;
-  std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(native.c_str(), "rb"), &std::fclose);
-  if (!f) return std::nullopt;
-  char bytes[8];
-  const size_t n = std::fread(bytes, 1, sizeof bytes, f.get());
-  return std::string(bytes, n);
+  std::string bytes;
+  if (!sys::ReadFileStart(native, 8, bytes)) return std::nullopt;
+  return bytes;
 }
 
 std::optional<std::string> ReadTextFile(const std::string& path) {

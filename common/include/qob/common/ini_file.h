@@ -16,10 +16,24 @@
 // Sharing a file between objects and processes: with auto refresh on (the
 // default), every section lookup first reloads a file that changed on disk
 // (a file replaced by another writer has another FileStamp, also within one
-// tick of the clock), and every edit runs under an exclusive lock on
-// "<file>.lock" beside the file: reload when changed, edit, save (a new file
-// renamed over the old one). Edits of different keys by several processes
-// therefore all survive, and a reader never sees half a file.
+// tick of the clock; a file that existed and is gone reads as an empty
+// text), and every edit runs under an exclusive lock on "<file>.lock" beside
+// the file: reload when changed, edit, save (a new file renamed over the old
+// one). Edits of different keys by several processes therefore all survive,
+// and a reader never sees half a file.
+//
+// Edits not yet saved (auto refresh off, or a save that failed) are kept as
+// a list besides the text. Whenever the file is read again under them (a
+// lookup's reload, a save finding the file changed), they are applied anew
+// to the text on disk, so a save writes this object's changes merged into
+// what other writers saved meanwhile, never its whole older text. Only an
+// insertion at a caller's position (InsertText) or ReplaceAll cannot be
+// applied anew; after one of those a save writes the text as it stands. A
+// text started by CreateNew replaces the file.
+//
+// Saves take the lock too, remove the temporary files of writers that died
+// while saving, write through a symbolic link to its target and keep the
+// mode of the file they replace.
 //
 // Bounds: a file or text over kMaxIniTextBytes is refused (load error 1, an
 // edit returns false); a reference chain is followed at most
@@ -69,6 +83,7 @@ enum IniError : int {
   kIniNothingToSave = 6,
   kIniCannotCreate = 7,  // the file cannot be created for writing
   kIniReadOnly = 8,
+  kIniRefusedName = 9,  // an edit was refused: a name or line would read as another line kind
 };
 
 inline constexpr size_t kNoPosition = static_cast<size_t>(-1);
@@ -128,14 +143,17 @@ class QOB_COMMON_API CIniFile {
   // Frees the text: no cursor, empty position stack; the flags stay.
   void Free();
   // True when the file's stamp differs from the one recorded at the last
-  // load or save; a missing file or an empty name counts as unchanged.
+  // load or save. A file that existed then and is gone now has changed; a
+  // file still missing, or an empty name, has not.
   bool IsFileChanged() const;
 
   // ---- saving (ini_save.cpp) ----
   // Writes the text to the file name (a non-empty `path` first becomes it).
-  // Error 8 read-only, 6 no text, 7 cannot write. An empty file name writes
-  // nothing and succeeds. A text with nothing but headers and blank lines
-  // deletes the file instead. The file is created without write bits.
+  // Error 8 read-only, 6 no text, 7 cannot write (or delete). An empty file
+  // name writes nothing and succeeds. When the file changed since the text
+  // was read, the unsaved edits are first applied to its new text. A text
+  // with nothing but headers and blank lines deletes the file instead. A new
+  // file is created without write bits; a replaced one keeps its mode.
   bool Save(std::string_view path = {});
   // Writes the text to `path`; the file name, modified flag and cursor stay.
   bool SaveAs(std::string_view path);
@@ -168,6 +186,7 @@ class QOB_COMMON_API CIniFile {
   // Number of lines of the key in the section, at most 65534.
   int CountKeys(std::string_view section, std::string_view key);
   // The last header line of the text, "[" to its "]"; empty when none.
+  // After appends only the appended lines are looked at.
   std::string LastSectionHeader() const;
   // The section end of the section holding `position` (see the dialect).
   Position GetSectionEnd(Position position) const;
@@ -213,11 +232,12 @@ class QOB_COMMON_API CIniFile {
   // last Load failed on a file that exists (unreadable, over the size
   // limit), every edit returns false: such a file is never replaced by a
   // text built without it. Each successful edit marks the text
-  // modified and, with auto refresh on and not read-only, saves it. A write
-  // of one key line returns false and changes nothing when the section, the
-  // key or the formatted line holds CR, LF or NUL, or the key starts with
-  // "[", which would add lines or sections of the caller's choosing. ----
-  // Replaces every occurrence; not an edit that saves. Returns the count.
+  // modified and, with auto refresh on and not read-only, saves it; the
+  // edit's result is then the save's (false with GetLastError set, the
+  // edit kept unsaved). A write of one key line returns false with error
+  // 9 and changes nothing when IsWritableKeyLine refuses it. ----
+  // Replaces every occurrence; not an edit that saves, yet the text counts
+  // as changed by its caller from then on (see above). Returns the count.
   int ReplaceAll(std::string_view find, std::string_view replacement);
   bool AppendText(std::string_view text);
   // Inserts before `position`; a cursor after it moves along. With auto
@@ -242,10 +262,28 @@ class QOB_COMMON_API CIniFile {
  private:
   class EditScope;
   friend class EditScope;
+  class LockScope;
+  friend class LockScope;
+
+  // One edit as it was applied, kept until saved so that it can be applied
+  // again to a newer text of the file.
+  struct PendingEdit {
+    enum class Kind { kAppend, kHeader, kSectionText, kKeyLine, kDeleteKey, kDeleteSection };
+    Kind kind;
+    std::string section, key, text;  // text: the appended text or the key's whole line
+  };
 
   // Load when no text is present, or reload a changed file with auto refresh
   // on. True when the text was (re)loaded.
   bool ApplyReloadRule();
+  // Reads the file again (a file that existed and is gone gives an empty
+  // text) and applies the unsaved edits to it. Does nothing for a text
+  // that replaces the file (CreateNew) or whose edits cannot be applied
+  // anew. True when the text was reloaded.
+  bool ReloadMerged();
+  void Replay(const PendingEdit& edit);
+  void Remember(PendingEdit::Kind kind, std::string_view section, std::string_view key,
+                std::string_view text);
   bool Sharing() const;
   // The key scan of FindKey; `stop` receives where a miss ended (a header,
   // an "#endsec" line, or the end).
@@ -271,8 +309,18 @@ class QOB_COMMON_API CIniFile {
   bool HeaderRaw(std::string_view section);
   bool WriteKeyLine(std::string_view section, std::string_view key, const std::string& line,
                     size_t value_offset, std::string_view replace_value);
+  // Sets the first line of `key` in `section` (the section appended when
+  // missing, the line inserted at its end when the key is): -1 failed, 0
+  // the line was there already, 1 changed. `written` receives the line.
+  int SetKeyLineRaw(std::string_view section, std::string_view key, const std::string& line,
+                    size_t value_offset, std::string_view replace_value, std::string* written);
+  bool DeleteKeyRaw(std::string_view section, std::string_view key);
+  bool DeleteSectionRaw(std::string_view section);
+  bool Refuse();
   void Touch(bool save);
   bool HasContent() const;
+  // Writes the text to `path` (through a link to its target), or deletes
+  // the file when the text has no content.
   bool WriteOut(const std::string& path);
   bool SaveLocked(std::string_view path);
 
@@ -297,11 +345,28 @@ class QOB_COMMON_API CIniFile {
   int edit_depth_ = 0;
   bool save_pending_ = false;
   bool reloaded_in_edit_ = false;
+  // The edits made since the text was last read or saved, in order; while
+  // `replayable_` they are the whole difference from that text.
+  std::vector<PendingEdit> pending_;
+  bool replayable_ = true;
+  // The text replaces the file instead of being merged into it (CreateNew).
+  bool new_text_ = false;
+  bool replaying_ = false;
+  // The native path whose "<path>.lock" this object holds, or empty.
+  std::string locked_path_;
+  // LastSectionHeader's memory: the text up to `header_scanned_` was
+  // scanned and its last header starts at `header_at_` (kNoPosition: none).
+  // Valid while the text only grew at its end.
+  mutable bool header_known_ = false;
+  mutable size_t header_scanned_ = 0;
+  mutable Position header_at_ = kNoPosition;
 };
 
 // True when the section name, the key name and the key line can be written
-// as one key line: none holds CR, LF or NUL, and the key does not start
-// (after blanks) with "[".
+// as one key line that reads back as that key: none holds CR, LF or NUL,
+// and the key (when not empty) has no blank or tab at either end, holds no
+// "=", and does not start as another line kind would ("[", "#", ";", "'",
+// "//").
 QOB_COMMON_API bool IsWritableKeyLine(std::string_view section, std::string_view key,
                                       std::string_view line);
 

@@ -15,7 +15,10 @@
 // folder is created group-writable with the set-group-ID bit, so the file
 // keeps the folder's group and every member can replace it.
 //
-// One object per thread; the destructor saves unsaved changes.
+// One object per thread. A write whose save fails returns false and stays
+// unsaved; unsaved writes are applied again to the file as it is when it is
+// next read or saved, so the destructor's save keeps what other processes
+// saved meanwhile and adds only this object's changes.
 #pragma once
 
 #include <cstdint>
@@ -79,7 +82,7 @@ class QOB_COMMON_API CReadFromSettings {
   // Loads "<Common Documents>/Velmora/VlmSettings.ini" (a missing file is
   // an empty store).
   CReadFromSettings();
-  // Saves when modified.
+  // Saves this object's unsaved writes, merged into the file as it is now.
   ~CReadFromSettings();
   CReadFromSettings(const CReadFromSettings&) = delete;
   CReadFromSettings& operator=(const CReadFromSettings&) = delete;

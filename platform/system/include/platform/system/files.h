@@ -19,6 +19,10 @@ namespace platform::system {
 // passes its own limit.
 inline constexpr size_t kDefaultMaxFileBytes = size_t{1} << 30;
 
+// Every reader below opens without waiting (a FIFO or a device under the
+// name must not hang the caller) and reads only a regular file: anything
+// else fails at once, as a folder does.
+
 // Reads the whole file into `data`. Fails for a file larger than `max_bytes`.
 PLATFORM_API bool ReadWholeFile(const std::string& path, std::string& data,
                                 std::string* error = nullptr,
@@ -46,11 +50,19 @@ enum class ReadStatus { kOk, kCannotOpen, kTooLarge, kReadFailed };
 
 // ReadWholeFile that also gives the stamp of the version read, taken from the
 // open file (so it matches the bytes even when another process replaces the
-// file meanwhile), and tells an open failure (a missing file, a folder, no
-// permission) from a file over `max_bytes` and from a failed read.
+// file meanwhile), and tells an open failure (a missing file, a folder, a
+// FIFO or device, no permission) from a file over `max_bytes` and from a
+// failed read. `errno_out` receives the failing call's errno (EFBIG over
+// the limit, EISDIR for a folder, EINVAL for any other file that is not a
+// regular one).
 PLATFORM_API ReadStatus ReadWholeFileStamped(const std::string& path, std::string& data,
                                              FileStamp& stamp, size_t max_bytes,
-                                             std::string* error = nullptr);
+                                             std::string* error = nullptr,
+                                             int* errno_out = nullptr);
+
+// The first `count` bytes of the file (fewer when it is shorter).
+PLATFORM_API bool ReadFileStart(const std::string& path, size_t count, std::string& data,
+                                std::string* error = nullptr);
 
 // Replaces the file atomically: writes a temporary file in the same folder
 // (created with `mode`, less the umask), flushes it to disk, renames it over
@@ -62,9 +74,24 @@ PLATFORM_API bool WriteFileAtomic(const std::string& path, std::string_view data
 // file system's clock has not moved on since the version being replaced was
 // written (two saves within one tick), the new file's modification time is
 // set just after the old one's, so no two versions written this way carry
-// the same stamp. `errno_out` receives the failing call's errno.
+// the same stamp. A file that is replaced keeps its permission bits (its
+// owner chose them; `mode` less the umask is for a new file only), and a
+// symbolic link at `path` stays: its target (FinalLinkTarget) is replaced.
+// `errno_out` receives the failing call's errno.
 PLATFORM_API bool WriteWatchedFile(const std::string& path, std::string_view data, unsigned mode,
                                    std::string* error = nullptr, int* errno_out = nullptr);
+
+// Where a symbolic link at `path` leads, followed through further links (at
+// most 40): a relative target is taken from its link's folder. The path
+// itself when it is no link (or when the chain is too long).
+PLATFORM_API std::string FinalLinkTarget(const std::string& path);
+
+// Removes the temporary files that writers of `path` through
+// WriteFileAtomic or WriteWatchedFile left behind when they died between
+// creating and renaming them ("<name>.tmp" + six characters, same folder).
+// Only safe while the caller holds the lock that every writer of `path`
+// takes before writing (no live writer has a temporary file then).
+PLATFORM_API void RemoveStaleTempFiles(const std::string& path);
 
 // An exclusive lock on a lock file, held against other processes and other
 // FileLock objects of this process until Unlock or destruction. Not
