@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/system/registry.h"
 #include "qob/common/registry_helpers.h"
@@ -46,27 +47,21 @@ class Fixture {
   std::string folder_;
 };
 
-void BM_CountSubKeys(benchmark::State& state) {
-  Fixture fixture(state.range(0));
-  for (auto _ : state) {
-    const uint32_t count = qob::common::RegCountSubKeys(sys::HKEY_CURRENT_USER, Fixture::kKey);
-    if (count != state.range(0)) state.SkipWithError("wrong count");
-    benchmark::DoNotOptimize(count);
-  }
-  state.SetComplexityN(state.range(0));
-}
-BENCHMARK(BM_CountSubKeys)->Arg(5000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
+using Counter = uint32_t (*)(qob::common::HKEY, std::string_view);
 
-void BM_CountValues(benchmark::State& state) {
+void BM_Count(benchmark::State& state, Counter count_items) {
   Fixture fixture(state.range(0));
   for (auto _ : state) {
-    const uint32_t count = qob::common::RegCountValues(sys::HKEY_CURRENT_USER, Fixture::kKey);
+    const uint32_t count = count_items(sys::HKEY_CURRENT_USER, Fixture::kKey);
     if (count != state.range(0)) state.SkipWithError("wrong count");
     benchmark::DoNotOptimize(count);
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_CountValues)->Arg(5000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK_CAPTURE(BM_Count, SubKeys, &qob::common::RegCountSubKeys)
+    ->Arg(5000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK_CAPTURE(BM_Count, Values, &qob::common::RegCountValues)
+    ->Arg(5000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 
