@@ -77,26 +77,50 @@ bool DeleteOne(const std::string& path, uint32_t flags, int* restart_needed) {
   return false;
 }
 
-bool DeleteMatching(const std::string& path, uint32_t flags, int* restart_needed) {
-  const std::string folder = GetParentFolder(path);
-  const std::string pattern = GetFileName(path);
-  std::string native_folder;
-  if (!NativePathOf(folder.empty() ? "." : folder, native_folder)) return true;
+// Deletes a file that only its native path names (its name has no
+// Windows-1252 form): it holds no shared count or App Paths entry under any
+// system text, and no restart can be registered for it, so a file that
+// resists is a failure.
+bool DeleteNativeOnly(const std::string& native) {
+  struct stat st {};
+  if (lstat(native.c_str(), &st) != 0) return true;
+  if (S_ISREG(st.st_mode)) chmod(native.c_str(), st.st_mode | S_IWUSR);
+  for (int attempt = 0; attempt < kDeleteAttempts; ++attempt) {
+    if (RemoveFile(native)) return true;
+    WaitWithMessages(kAttemptPauseMs);
+  }
+  return lstat(native.c_str(), &st) != 0;
+}
+
+// The wildcard deletion below one folder, walked by native names so that
+// every entry is reached as it is named on disk. `folder` is the folder's
+// system text when it has one (empty when only its native path names it).
+// False when anything that matched is left.
+bool DeleteMatching(const std::string& folder, const std::string& native_folder,
+                    const std::string& pattern, uint32_t flags, int* restart_needed) {
   std::vector<FolderEntry> entries;
+  bool listed_any = false;  // "." and ".." count: an empty folder that matched goes too
   ListMatching(native_folder, pattern, [&](const FolderEntry& entry) {
-    entries.push_back(entry);
+    listed_any = true;
+    if (entry.name != "." && entry.name != "..") entries.push_back(entry);
     return true;
   });
+  bool all = true;
   for (const FolderEntry& entry : entries) {
-    if (entry.name == "." || entry.name == "..") continue;
+    // The system text of the entry, when it names the same file.
+    std::string path = folder.empty() ? std::string() : MakePath(folder, entry.name);
+    std::string native;
+    if (!path.empty() && (!NativePathOf(path, native) || native != entry.native_path)) path.clear();
     if (entry.is_folder) {
-      DeleteMatching(MakePathN(folder.c_str(), entry.name.c_str(), pattern.c_str()), flags, restart_needed);
+      all = DeleteMatching(path, entry.native_path, pattern, flags, restart_needed) && all;
+    } else if (!path.empty()) {
+      all = DeleteOne(path, flags, restart_needed) && all;
     } else {
-      DeleteOne(MakePath(folder, entry.name), flags, restart_needed);
+      all = DeleteNativeOnly(entry.native_path) && all;
     }
   }
-  if (!entries.empty() && !(flags & kDeleteKeepFolder)) rmdir(native_folder.c_str());
-  return true;
+  if (listed_any && !(flags & kDeleteKeepFolder)) rmdir(native_folder.c_str());
+  return all;
 }
 
 // The first set of the variables, as a system text.
@@ -121,7 +145,11 @@ bool DeleteFiles(std::string_view path, uint32_t flags, int* restart_needed) {
   const bool wildcard = HasWildcards(GetFileName(path));
   if (!IsDeletablePath(path, wildcard)) return false;
   const std::string text(path);
-  return wildcard ? DeleteMatching(text, flags, restart_needed) : DeleteOne(text, flags, restart_needed);
+  if (!wildcard) return DeleteOne(text, flags, restart_needed);
+  const std::string folder = GetParentFolder(text);
+  std::string native_folder;
+  if (!NativePathOf(folder.empty() ? "." : folder, native_folder)) return true;
+  return DeleteMatching(folder, native_folder, GetFileName(text), flags, restart_needed);
 }
 
 bool RenameAtReboot(std::string_view target, std::string_view source) {

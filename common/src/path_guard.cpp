@@ -3,7 +3,9 @@
 #include <stdlib.h>
 
 #include <cstdlib>
+#include <mutex>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "platform/system/paths.h"
@@ -25,6 +27,21 @@ constexpr const char* kShellFolderNames[] = {
     "Personal", "Desktop", "Start Menu", "Programs", "Startup", "AppData",
     "Local Settings", "Favorites", "Cookies", "Documents", "Local AppData",
 };
+
+// The system's own trees below "/": nothing inside them is the suite's to
+// empty unless the suite owns the folder ("lib" stands for every /lib*).
+constexpr std::string_view kSystemTrees[] = {"usr", "etc", "var", "boot", "opt", "srv", "bin",
+                                             "sbin", "proc", "sys", "dev", "run"};
+
+struct TestRoots {
+  std::mutex mutex;
+  std::vector<std::string> folders;
+};
+
+TestRoots& TheTestRoots() {
+  static auto* roots = new TestRoots;  // never destroyed: usable at exit
+  return *roots;
+}
 
 bool Refuse(std::string* reason, std::string_view path, const char* why) {
   if (reason) *reason = "refused to delete \"" + std::string(path) + "\": " + why;
@@ -79,6 +96,56 @@ void AddFolder(std::set<std::string>& folders, std::string_view text) {
     folders.insert(Resolved(native));
 }
 
+// `folder` joined with `name`; empty when the folder is.
+std::string JoinPath(const std::string& folder, std::string_view name) {
+  return folder.empty() ? std::string() : sys::JoinPath(folder, name);
+}
+
+// Whether the resolved folder lies in one of the system's own trees.
+bool InSystemTree(const std::string& resolved) {
+  const size_t end = resolved.find('/', 1);
+  const std::string_view top = std::string_view(resolved).substr(1, end == std::string::npos ? end : end - 1);
+  if (top.starts_with("lib")) return true;
+  for (std::string_view tree : kSystemTrees)
+    if (top == tree) return true;
+  return false;
+}
+
+// The folders the suite owns, resolved: its installation and shared engine
+// folders, its settings and data folders, the temporary folders and the
+// test roots.
+std::set<std::string> SuiteFolders() {
+  std::set<std::string> folders;
+  AddFolder(folders, JoinPath(GetWindowsValue("ProgramFilesDir"), "Velmora"));
+  AddFolder(folders, JoinPath(GetWindowsValue("CommonFilesDir"), "Velmora Shared"));
+  AddFolder(folders, JoinPath(GetShellFolderPath("Common Documents"), "Velmora"));
+  for (sys::SpecialFolder id : {sys::SpecialFolder::kAppData, sys::SpecialFolder::kLocalAppData}) {
+    const std::string base = sys::SpecialFolderPath(id);
+    if (!base.empty()) AddFolder(folders, sys::FromNativePath(base + "/velmora"));
+  }
+  AddFolder(folders, sys::FromNativePath(sys::SpecialFolderPath(sys::SpecialFolder::kTemp)));
+  for (const char* variable : {"TEMP", "Temp", "TMP", "TMPDIR"}) {
+    if (const char* value = std::getenv(variable)) AddFolder(folders, sys::FromNativePath(value));
+  }
+  AddFolder(folders, "/tmp");
+  AddFolder(folders, "/var/tmp");
+  TestRoots& roots = TheTestRoots();
+  std::lock_guard lock(roots.mutex);
+  for (const std::string& root : roots.folders) AddFolder(folders, root);
+  return folders;
+}
+
+bool InsideAny(const std::string& resolved, const std::set<std::string>& folders) {
+  for (const std::string& folder : folders) {
+    if (folder == "/" || folder.empty()) continue;
+    if (resolved == folder || (resolved.size() > folder.size() && resolved.starts_with(folder) &&
+                               resolved[folder.size()] == '/'))
+      return true;
+  }
+  return false;
+}
+
+
 // The folders whose contents no outside text may wipe.
 std::set<std::string> ProtectedFolders() {
   std::set<std::string> folders;
@@ -91,6 +158,7 @@ std::set<std::string> ProtectedFolders() {
     if (const char* value = std::getenv(variable)) AddFolder(folders, sys::FromNativePath(value));
   }
   AddFolder(folders, "/tmp");
+  AddFolder(folders, "/var/tmp");
   size_t count = 0;
   const sys::SpecialFolder* all = sys::AllSpecialFolders(count);
   for (size_t i = 0; i < count; ++i) AddFolder(folders, sys::FromNativePath(sys::SpecialFolderPath(all[i])));
@@ -126,7 +194,16 @@ bool IsDeletablePath(std::string_view path, bool whole_folder, std::string* reas
     return Refuse(reason, path, "its folder lies directly below the root");
   if (ProtectedFolders().count(resolved))
     return Refuse(reason, path, "its folder is a system or shell folder");
+  if (InSystemTree(resolved) && !InsideAny(resolved, SuiteFolders()))
+    return Refuse(reason, path, "its folder lies in the system's own folders");
   return true;
+}
+
+void SetDeletionTestRoot(std::string_view folder) {
+  TestRoots& roots = TheTestRoots();
+  std::lock_guard lock(roots.mutex);
+  roots.folders.clear();
+  if (!folder.empty()) roots.folders.emplace_back(folder);
 }
 
 }  // namespace qob::common

@@ -89,7 +89,10 @@ bool RegWriteValue(HKEY hive, std::string_view key_path, const char* name, const
                    uint32_t type, int64_t length) {
   RegKey key;
   if (!key.Open(hive, key_path, true)) return false;
-  if (!name) return true;
+  // A null name with no data only creates the key; with data it writes the
+  // key's default value, as the empty name does, so true always means stored.
+  if (!name && !data) return true;
+  if (!name) name = "";
   if (length < 0) {
     if (type == sys::REG_SZ || type == sys::REG_EXPAND_SZ)
       length = data ? static_cast<int64_t>(std::strlen(static_cast<const char*>(data))) + 1 : 0;

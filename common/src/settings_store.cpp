@@ -238,6 +238,9 @@ bool CReadFromSettings::RegWriteValue(HKEY hive, std::string_view key_path, cons
   if (!IsSuiteKeyPath(key_path)) return common::RegWriteValue(hive, key_path, name, data, type, length);
   const std::string section = KeyPathToSection(key_path);
   const std::string_view value_name = name ? name : "";
+  // A section of the settings file has no default value to hold it: refused
+  // rather than reported as stored.
+  if (value_name.empty()) return false;
   std::string text;
   const auto* bytes = static_cast<const uint8_t*>(data);
   switch (type) {

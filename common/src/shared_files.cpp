@@ -1,6 +1,7 @@
 #include "qob/common/shared_files.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/system/registry.h"
@@ -16,23 +17,23 @@ namespace sys = platform::system;
 namespace reg = platform::system::registry;
 
 // The stored count as a signed number; false when there is no 4-byte value.
-bool ReadCount(std::string_view path, int32_t& count) {
-  sys::RegValue value;
-  if (reg::ReadValue(sys::Hive::kLocalMachine, kSharedDllsKey, path, value) != sys::ERROR_SUCCESS ||
-      value.data.size() != 4)
-    return false;
+bool CountOf(sys::LSTATUS read, const sys::RegValue& value, int32_t& count) {
+  if (read != sys::ERROR_SUCCESS || value.data.size() != 4) return false;
   uint32_t number = 0;
   for (int i = 3; i >= 0; --i) number = (number << 8) | static_cast<unsigned char>(value.data[i]);
   count = static_cast<int32_t>(number);
   return true;
 }
 
-void WriteCount(std::string_view path, uint32_t count) {
-  reg::WriteDword(sys::Hive::kLocalMachine, kSharedDllsKey, path, count);
+bool ReadCount(const sys::HiveEditor& hive, std::string_view path, int32_t& count) {
+  sys::RegValue value;
+  return CountOf(hive.ReadValue(kSharedDllsKey, path, value), value, count);
 }
 
-void DeleteCount(std::string_view path) {
-  reg::DeleteValue(sys::Hive::kLocalMachine, kSharedDllsKey, path);
+// Runs one read-modify-write of the machine hive as one group under its
+// lock, so that two processes counting the same file never lose a change.
+void EditMachine(const std::function<sys::LSTATUS(sys::HiveEditor&)>& edit) {
+  sys::EditHive(sys::Hive::kLocalMachine, edit);
 }
 
 // The program's entry key; empty when the path names no file (so that no
@@ -64,9 +65,9 @@ std::vector<std::string_view> Pieces(std::string_view list) {
 
 // The entry's "Path" list; `exists` tells whether the value is there at all
 // (a value that is there but not text is not a list to edit).
-bool ReadList(const std::string& key, std::string& list, bool& exists) {
+bool ReadList(const sys::HiveEditor& hive, const std::string& key, std::string& list, bool& exists) {
   sys::RegValue value;
-  const sys::LSTATUS status = reg::ReadValue(sys::Hive::kLocalMachine, key, "Path", value);
+  const sys::LSTATUS status = hive.ReadValue(key, "Path", value);
   exists = status != sys::ERROR_FILE_NOT_FOUND;
   return status == sys::ERROR_SUCCESS && value.AsString(list);
 }
@@ -74,36 +75,44 @@ bool ReadList(const std::string& key, std::string& list, bool& exists) {
 }  // namespace
 
 uint32_t AddSharedDllRef(std::string_view path) {
-  int32_t count = 0;
+  const bool exists = FileExists(path);
   uint32_t next = 1;
-  if (FileExists(path) && ReadCount(path, count) && count > 0) next = static_cast<uint32_t>(count) + 1;
-  WriteCount(path, next);
+  EditMachine([&](sys::HiveEditor& hive) {
+    int32_t count = 0;
+    next = exists && ReadCount(hive, path, count) && count > 0 ? static_cast<uint32_t>(count) + 1 : 1;
+    return hive.WriteValue(kSharedDllsKey, path, sys::RegValue::Dword(next));
+  });
   return next;
 }
 
 uint32_t GetSharedDllRef(std::string_view path) {
   int32_t count = 0;
-  return ReadCount(path, count) && count > 0 ? static_cast<uint32_t>(count) : 0;
+  sys::RegValue value;
+  const sys::LSTATUS read = reg::ReadValue(sys::Hive::kLocalMachine, kSharedDllsKey, path, value);
+  return CountOf(read, value, count) && count > 0 ? static_cast<uint32_t>(count) : 0;
 }
 
 uint32_t ReleaseSharedDllRef(std::string_view path) {
   if (path.empty()) return 0;
   if (!FileExists(path)) {
-    DeleteCount(path);
+    DropSharedDllRefs(path);
     return 0;
   }
-  int32_t count = 0;
-  if (!ReadCount(path, count)) return 0;
-  if (count <= 1) {  // the last reference (0 and below included)
-    DeleteCount(path);
-    return 0;
-  }
-  WriteCount(path, static_cast<uint32_t>(count - 1));
-  return static_cast<uint32_t>(count - 1);
+  uint32_t left = 0;
+  EditMachine([&](sys::HiveEditor& hive) {
+    int32_t count = 0;
+    left = 0;
+    if (!ReadCount(hive, path, count)) return sys::ERROR_SUCCESS;
+    if (count <= 1)  // the last reference (0 and below included)
+      return hive.DeleteValue(kSharedDllsKey, path);
+    left = static_cast<uint32_t>(count - 1);
+    return hive.WriteValue(kSharedDllsKey, path, sys::RegValue::Dword(left));
+  });
+  return left;
 }
 
 void DropSharedDllRefs(std::string_view path) {
-  if (!path.empty()) DeleteCount(path);
+  if (!path.empty()) reg::DeleteValue(sys::Hive::kLocalMachine, kSharedDllsKey, path);
 }
 
 bool PathListContains(std::string_view list, std::string_view folder) {
@@ -117,49 +126,57 @@ void AddAppPathFolder(std::string_view program, std::string_view folder) {
   if (program.empty() || folder.empty()) return;
   const std::string key = EntryKey(program);
   if (key.empty()) return;
-  std::string list;
-  bool exists = false;
-  if (ReadList(key, list, exists)) {
-    if (PathListContains(list, folder)) return;
-    if (!list.empty() && list.back() != ';') list += ';';
-    list.append(folder);
-    reg::WriteString(sys::Hive::kLocalMachine, key, "Path", list);
-    return;
-  }
-  if (exists) return;  // a list that cannot be read is never replaced
-  reg::WriteString(sys::Hive::kLocalMachine, key, "", program);
-  reg::WriteString(sys::Hive::kLocalMachine, key, "Path", folder);
+  EditMachine([&](sys::HiveEditor& hive) {
+    std::string list;
+    bool exists = false;
+    if (ReadList(hive, key, list, exists)) {
+      if (PathListContains(list, folder)) return sys::ERROR_SUCCESS;
+      if (!list.empty() && list.back() != ';') list += ';';
+      list.append(folder);
+      return hive.WriteValue(key, "Path", sys::RegValue::String(list));
+    }
+    if (exists) return sys::ERROR_SUCCESS;  // a list that cannot be read is never replaced
+    const sys::LSTATUS status = hive.WriteValue(key, "", sys::RegValue::String(program));
+    return status != sys::ERROR_SUCCESS ? status : hive.WriteValue(key, "Path", sys::RegValue::String(folder));
+  });
 }
 
 void RemoveAppPathFolder(std::string_view program, std::string_view folder) {
   if (program.empty() || folder.empty()) return;
   const std::string key = EntryKey(program);
-  std::string list;
-  bool exists = false;
-  if (key.empty() || !ReadList(key, list, exists)) return;
+  if (key.empty()) return;
   const std::string wanted = Normalise(folder);
-  std::string kept;
-  if (wanted.find("*.*") == std::string::npos) {
-    for (std::string_view piece : Pieces(list)) {
-      if (Normalise(piece) == wanted) continue;
-      if (!kept.empty() && kept.back() != ';') kept += ';';
-      kept.append(piece);
+  EditMachine([&](sys::HiveEditor& hive) {
+    std::string list;
+    bool exists = false;
+    if (!ReadList(hive, key, list, exists)) return sys::ERROR_SUCCESS;
+    std::string kept;
+    if (wanted.find("*.*") == std::string::npos) {
+      for (std::string_view piece : Pieces(list)) {
+        if (Normalise(piece) == wanted) continue;
+        if (!kept.empty() && kept.back() != ';') kept += ';';
+        kept.append(piece);
+      }
     }
-  }
-  if (!kept.empty())
-    reg::WriteString(sys::Hive::kLocalMachine, key, "Path", kept);
-  else
-    reg::DeleteTree(sys::Hive::kLocalMachine, key);
+    if (!kept.empty()) return hive.WriteValue(key, "Path", sys::RegValue::String(kept));
+    return hive.DeleteTree(key);
+  });
 }
 
 void RemoveAppPathEntry(std::string_view program) {
   if (program.empty()) return;
   const std::string key = EntryKey(program);
-  std::string target;
-  if (key.empty() || !ReadRegistryText(sys::HKEY_LOCAL_MACHINE, key, "", target) || target.empty()) return;
-  if (target.size() >= program.size() &&
-      platform::text::EqualsNoCase(std::string_view(target).substr(0, program.size()), program))
-    reg::DeleteTree(sys::Hive::kLocalMachine, key);
+  if (key.empty()) return;
+  EditMachine([&](sys::HiveEditor& hive) {
+    sys::RegValue value;
+    std::string target;
+    if (hive.ReadValue(key, "", value) != sys::ERROR_SUCCESS) return sys::ERROR_SUCCESS;
+    target = value.data.substr(0, value.data.find('\0'));  // the raw text up to its first NUL
+    if (!target.empty() && target.size() >= program.size() &&
+        platform::text::EqualsNoCase(std::string_view(target).substr(0, program.size()), program))
+      return hive.DeleteTree(key);
+    return sys::ERROR_SUCCESS;
+  });
 }
 
 }  // namespace qob::common

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
 #include "platform/system/pending_operations.h"
@@ -51,9 +53,29 @@ std::string PendingPattern(std::string_view target, std::string_view source) {
   return pattern;
 }
 
-bool SameNoCase(std::string_view data, size_t at, std::string_view pattern) {
-  return data.size() - at >= pattern.size() &&
-         platform::text::EqualsNoCase(data.substr(at, pattern.size()), pattern);
+// Native paths name different files when their case differs, so a pair
+// matches only byte for byte.
+bool SameBytes(std::string_view data, size_t at, std::string_view pattern) {
+  return data.size() - at >= pattern.size() && data.substr(at, pattern.size()) == pattern;
+}
+
+// Runs `edit` on the pending list's data in one group under the hive's
+// lock, so that another process's registrations made meanwhile are never
+// lost; `edit` returns true when it changed the data. The value is deleted
+// when no pair is left.
+bool EditPendingList(const std::function<bool(std::string& data)>& edit) {
+  bool changed = false;
+  const sys::LSTATUS status = sys::EditHive(sys::Hive::kLocalMachine, [&](sys::HiveEditor& hive) {
+    sys::RegValue value;
+    if (hive.ReadValue(sys::kSessionManagerKey, sys::kPendingOperationsValue, value) != sys::ERROR_SUCCESS)
+      value = sys::RegValue{sys::REG_MULTI_SZ, {}};
+    changed = edit(value.data);
+    if (!changed) return sys::ERROR_SUCCESS;
+    if (value.data.size() > 2 && value.data[0] != '\0')
+      return hive.WriteValue(sys::kSessionManagerKey, sys::kPendingOperationsValue, value);
+    return hive.DeleteValue(sys::kSessionManagerKey, sys::kPendingOperationsValue);
+  });
+  return status == sys::ERROR_SUCCESS && changed;
 }
 
 // The 9x line: short forms of existing paths (file names here have one
@@ -87,7 +109,7 @@ bool CutPendingPairs(std::string& data, std::string_view pattern) {
   bool removed = false;
   size_t at = 0;
   while (at < data.size() && data[at] != '\0') {  // an empty source ends the list
-    if (SameNoCase(data, at, pattern)) {
+    if (SameBytes(data, at, pattern)) {
       at += pattern.size();
       removed = true;
       continue;
@@ -161,20 +183,11 @@ bool CWinInit::RemoveRename(std::string_view section, std::string_view target,
 
 bool CWinInit::RemoveRenameNt(std::string_view target, std::string_view source) {
   const std::string pattern = PendingPattern(target, source);
-  sys::RegValue value;
-  if (reg::ReadValue(sys::Hive::kLocalMachine, sys::kSessionManagerKey,
-                     sys::kPendingOperationsValue, value) != sys::ERROR_SUCCESS ||
-      value.data.empty() || value.data[0] == '\0')
-    return false;
-  std::string& data = value.data;
-  const bool removed = CutPendingPairs(data, pattern);
-  if (!removed) return false;
-  if (data.size() > 2 && data[0] != '\0')
-    reg::WriteValue(sys::Hive::kLocalMachine, sys::kSessionManagerKey, sys::kPendingOperationsValue, value);
-  else
-    reg::DeleteValue(sys::Hive::kLocalMachine, sys::kSessionManagerKey, sys::kPendingOperationsValue);
-  entriesChanged = fileDirty = true;
-  return true;
+  const bool removed = EditPendingList([&](std::string& data) {
+    return !data.empty() && data[0] != '\0' && CutPendingPairs(data, pattern);
+  });
+  if (removed) entriesChanged = fileDirty = true;
+  return removed;
 }
 
 bool CWinInit::RemoveRename9x(std::string_view section, std::string_view target,
@@ -200,14 +213,19 @@ bool CWinInit::RemoveRename9x(std::string_view section, std::string_view target,
 
 void CWinInit::AddRename(std::string_view section, std::string_view target, std::string_view source) {
   if (section.empty() || target.empty() || source.empty()) return;
-  RemoveRename(section, target, source);
   if (IsNt()) {
-    // The delayed move; the flags say only what was recorded.
+    // The withdrawal of an equal pair and the delayed move are one change,
+    // so a registration another process makes meanwhile stays.
+    const std::string pattern = PendingPattern(target, source);
     const std::string new_path = IsDeletionTarget(target) ? std::string() : PendingPath(target);
-    if (sys::ScheduleOperationAtRestart(PendingPath(source), new_path))
-      entriesChanged = fileDirty = true;
+    const bool recorded = EditPendingList([&](std::string& data) {
+      CutPendingPairs(data, pattern);
+      return sys::AppendPendingOperation(data, PendingPath(source), new_path);
+    });
+    if (recorded) entriesChanged = fileDirty = true;
     return;
   }
+  RemoveRename9x(section, target, source);
   const std::string header = MakeSectionName(section);
   const std::string line = Line9x(target, source);
   const int found = FindSection(header);

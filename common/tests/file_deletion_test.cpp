@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 
 #include "platform/system/clock.h"
@@ -150,10 +152,36 @@ TEST_F(DeleteFiles, Wildcards) {
   EXPECT_TRUE(qob::common::DeleteFiles("C:\\App\\a.dll", kDeleteNormal));
 }
 
+TEST_F(DeleteFiles, NamesWithoutAWindowsFormAreDeletedByTheirNativeNames) {
+  // UTF-8 outside Windows-1252, a byte that is no UTF-8, a backslash.
+  const std::string names[] = {"\xE6\x97\xA5\xE6\x9C\xAC.txt", "\xFF\xFE.bin", "a\\b.txt"};
+  for (const std::string& name : names) {
+    WriteFile(dir_ + "/n/" + name, "x");
+    WriteFile(dir_ + "/n/" + name + "-folder/inner.txt", "x");
+  }
+  WriteFile(dir_ + "/n/??.txt", "a file really named so");
+  EXPECT_TRUE(qob::common::DeleteFiles(dir_ + "/n/*", kDeleteNormal));
+  EXPECT_FALSE(Exists(dir_ + "/n"));
+
+  // One that resists is reported and left, and no deletion is registered
+  // for a name that would stand for another file.
+  WriteFile(dir_ + "/m/" + names[0], "x");
+  WriteFile(dir_ + "/m/??.txt", "keep");
+  SetRemoveFileFunction([](const std::string& native) {
+    return native.find("\xE6\x97\xA5") == std::string::npos && unlink(native.c_str()) == 0;
+  });
+  int restart = 0;
+  EXPECT_FALSE(qob::common::DeleteFiles(dir_ + "/m/*.txt", kDeleteNormal, &restart));
+  EXPECT_TRUE(Exists(dir_ + "/m/" + names[0]));
+  EXPECT_EQ(restart, 0);
+  EXPECT_TRUE(Pending().empty());
+}
+
 class DeletionGuard : public testing::CommonTest {
  protected:
   void SetUp() override {
     testing::CommonTest::SetUp();
+    env_.push_back(std::make_unique<testing::ScopedEnv>("QOB_FOLDER_PROGRAM_FILES", nullptr));
     env_.push_back(std::make_unique<testing::ScopedEnv>("HOME", (dir_ + "/home").c_str()));
     env_.push_back(std::make_unique<testing::ScopedEnv>("TEMP", (dir_ + "/temp").c_str()));
     env_.push_back(std::make_unique<testing::ScopedEnv>("QOB_FOLDER_PROGRAMS", (dir_ + "/programs").c_str()));
@@ -209,6 +237,37 @@ TEST_F(DeletionGuard, RefusedDeletionsDeleteNothing) {
   EXPECT_TRUE(qob::common::DeleteFiles(dir_ + "/programs/Velmora/*.*", kDeleteNormal));
   EXPECT_FALSE(Exists(dir_ + "/programs/Velmora"));
   EXPECT_TRUE(Exists(dir_ + "/programs/canary"));
+}
+
+TEST_F(DeletionGuard, TheSystemsOwnTreesAreRefusedUnlessTheSuiteOwnsTheFolder) {
+  SetDeletionTestRoot("/opt/qob-test-root");
+  const struct {
+    const char* path;
+    bool whole_folder;
+    bool allowed;
+  } cases[] = {
+      {"/usr/bin/*", false, false},
+      {"/etc/ssh/*", false, false},
+      {"/var/lib/*", false, false},
+      {"/boot/grub/*", false, false},
+      {"/usr/bin/", true, false},
+      {"/usr/lib/x86_64-linux-gnu/*.so", false, false},
+      {"/lib64/*", false, false},
+      {"/opt/other/*", false, false},
+      {"/var/tmp/*", false, false},  // the temporary folder itself
+      {"/usr/bin/ls", false, true},  // one file, not a folder's contents
+      {"/opt/qob-test-root/Velmora/*", false, true},
+      {"/opt/qob-test-root/Velmora", true, true},
+      {"/var/tmp/qob-scratch/*", false, true},
+  };
+  for (const auto& c : cases) {
+    std::string reason;
+    EXPECT_EQ(IsDeletablePath(c.path, c.whole_folder, &reason), c.allowed) << c.path << " " << reason;
+  }
+  SetDeletionTestRoot("");
+  EXPECT_FALSE(IsDeletablePath("/opt/qob-test-root/Velmora/*", false));
+  // The product's own folder below the program-files folder (/opt here).
+  EXPECT_TRUE(IsDeletablePath("/opt/Velmora/bin/*", false));
 }
 
 class TempFolder : public testing::CommonTest {

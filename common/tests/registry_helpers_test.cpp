@@ -37,15 +37,21 @@ TEST_F(RegistryHelpers, WriteValueLengths) {
   EXPECT_EQ(Value(sys::Hive::kCurrentUser, "Software\\T", "e").data, "");
   EXPECT_FALSE(RegWriteValue(sys::HKEY_CURRENT_USER, "Software\\T", "b", "xy", sys::REG_BINARY, -1));
   EXPECT_TRUE(RegWriteValue(sys::HKEY_CURRENT_USER, "Software\\T", "b", "xy", sys::REG_BINARY, 2));
-  // A null name only creates the key.
-  EXPECT_TRUE(RegWriteValue(sys::HKEY_CURRENT_USER, "Software\\Only\\Key", nullptr, "x", sys::REG_SZ, -1));
+  // A null name without data only creates the key; with data, a null or an
+  // empty name is the key's default value, and true means it is stored.
+  EXPECT_TRUE(RegWriteValue(sys::HKEY_CURRENT_USER, "Software\\Only\\Key", nullptr, nullptr, sys::REG_SZ, -1));
   EXPECT_TRUE(RegKeyExists(sys::HKEY_CURRENT_USER, "Software\\Only\\Key"));
   EXPECT_EQ(RegCountValues(sys::HKEY_CURRENT_USER, "Software\\Only\\Key"), 0u);
+  for (const char* name : {static_cast<const char*>(nullptr), ""}) {
+    EXPECT_TRUE(RegWriteValue(sys::HKEY_CURRENT_USER, "Software\\Default", name, "x", sys::REG_SZ, -1));
+    EXPECT_EQ(Value(sys::Hive::kCurrentUser, "Software\\Default", "").data, std::string("x\0", 2));
+    EXPECT_TRUE(RegRemoveValue(sys::HKEY_CURRENT_USER, "Software\\Default", ""));
+  }
   // Scripts pass hives as 32-bit numbers.
   EXPECT_TRUE(RegKeyExists(static_cast<HKEY>(-2147483647), "Software\\T"));
 
   EXPECT_EQ(RegCountValues(sys::HKEY_CURRENT_USER, "Software\\T"), 4u);
-  EXPECT_EQ(RegCountSubKeys(sys::HKEY_CURRENT_USER, "Software"), 2u);
+  EXPECT_EQ(RegCountSubKeys(sys::HKEY_CURRENT_USER, "Software"), 3u);
   EXPECT_EQ(RegCountSubKeys(sys::HKEY_CURRENT_USER, "Software\\Missing"), 0u);
   std::string name, data;
   uint32_t type = 0;
@@ -53,7 +59,7 @@ TEST_F(RegistryHelpers, WriteValueLengths) {
   EXPECT_EQ(name, "s");
   EXPECT_EQ(type, sys::REG_SZ);
   EXPECT_FALSE(RegEnumValueItem(sys::HKEY_CURRENT_USER, "Software\\T", 4, name, type, data));
-  ASSERT_TRUE(RegEnumSubKey(sys::HKEY_CURRENT_USER, "Software", 0, name));
+  ASSERT_TRUE(RegEnumSubKey(sys::HKEY_CURRENT_USER, "Software", 1, name));
   EXPECT_EQ(name, "Only");
 
   EXPECT_TRUE(RegValueExists(sys::HKEY_CURRENT_USER, "Software\\T", "s"));

@@ -84,6 +84,9 @@ TEST_F(SettingsStore, ValuesByType) {
   EXPECT_STREQ(small, "01-");
   EXPECT_TRUE(store.RegWriteValue(HKEY_LOCAL_MACHINE, "Software\\Velmora\\Qob", "Other", "x", 7, 1));
   EXPECT_FALSE(store.RegValueExists(HKEY_LOCAL_MACHINE, "Software\\Velmora\\Qob", "Other"));
+  // A key's default value has no line to live in: refused, never "stored".
+  for (const char* name : {static_cast<const char*>(nullptr), ""})
+    EXPECT_FALSE(store.RegWriteValue(HKEY_LOCAL_MACHINE, "Software\\Velmora\\Qob", name, "x", 1, -1));
 }
 
 TEST_F(SettingsStore, EnumerationKeysAndSubKeys) {

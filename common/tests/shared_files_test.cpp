@@ -1,6 +1,12 @@
 // Shared-file counts and App Paths lists.
 #include "qob/common/shared_files.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
 #include "platform/system/registry.h"
 #include "qob/common/registry_helpers.h"
 #include "test_support.h"
@@ -50,6 +56,31 @@ TEST_F(SharedDllCounts, AddAndRelease) {
     EXPECT_EQ(ReleaseSharedDllRef("C:\\Shared\\lib.dll"), 0u);
     EXPECT_FALSE(RegValueExists(sys::HKEY_LOCAL_MACHINE, kSharedDllsKey, "C:\\Shared\\lib.dll"));
   }
+}
+
+TEST_F(SharedDllCounts, TwoProcessesCountingAtOnceLoseNothing) {
+  // An uninstall that finds the count too low deletes a library in use.
+  WriteFile(drive_ + "/Shared/lib.dll", "x");
+  std::vector<pid_t> children;
+  for (int p = 0; p < 2; ++p) {
+    const pid_t child = fork();
+    if (child == 0) {
+      for (int i = 0; i < 200; ++i) AddSharedDllRef("C:\\Shared\\lib.dll");
+      for (int i = 0; i < 50; ++i) AddAppPathFolder("C:\\App\\prog.exe", "C:\\F" + std::to_string(p) + "_" + std::to_string(i));
+      _exit(0);
+    }
+    ASSERT_GT(child, 0);
+    children.push_back(child);
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_EQ(GetSharedDllRef("C:\\Shared\\lib.dll"), 400u);
+  std::string list;
+  ReadRegistryText(sys::HKEY_LOCAL_MACHINE, std::string(kAppPathsKey) + "\\prog.exe", "Path", list);
+  EXPECT_EQ(std::count(list.begin(), list.end(), ';'), 99) << list;
 }
 
 TEST_F(AppPaths, FoldersOnceAndRemoval) {

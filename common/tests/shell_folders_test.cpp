@@ -4,6 +4,7 @@
 #include "platform/system/clock.h"
 #include "platform/system/registry.h"
 #include "platform/system/system_values.h"
+#include "qob/common/settings_store.h"
 #include "test_support.h"
 
 namespace qob::common {
@@ -53,6 +54,45 @@ TEST_F(ShellFolders, StoredValuesWinAndEmptyCommonValuesFallBack) {
             sys::ERROR_SUCCESS);
   EXPECT_EQ(GetShellFolderPath("AppData"), "C:\\Custom");
   EXPECT_EQ(GetShellFolderPath("Common Documents"), dir_ + "/docs");  // read as "Personal"
+}
+
+TEST_F(ShellFolders, AnUnreadableStoreGivesThePlatformFoldersNeverARelativePath) {
+  testing::ScopedEnv data_home("XDG_DATA_HOME", (dir_ + "/xdg").c_str());
+  testing::ScopedEnv override_unset("QOB_FOLDER_COMMON_DOCUMENTS", nullptr);
+  testing::ScopedEnv documents_unset("QOB_FOLDER_DOCUMENTS", nullptr);
+  const std::string expected = dir_ + "/xdg/Velmora/VlmSettings.ini";
+  // Both hives corrupt.
+  WriteFile(dir_ + "/registry/HKEY_LOCAL_MACHINE.hive", "not a hive");
+  WriteFile(dir_ + "/registry/HKEY_CURRENT_USER.hive", "not a hive");
+  EXPECT_EQ(GetShellFolderPath("Common Documents"), dir_ + "/xdg");
+  EXPECT_EQ(CReadFromSettings().FilePath(), expected);
+  // A registry root that cannot be made.
+  WriteFile(dir_ + "/blocked", "a file where the root's parent should be");
+  testing::ScopedEnv root("QOB_REGISTRY_ROOT", (dir_ + "/blocked/registry").c_str());
+  EXPECT_EQ(CReadFromSettings().FilePath(), expected);
+  // A relative value in the store is no folder either.
+  testing::ScopedEnv good_root("QOB_REGISTRY_ROOT", (dir_ + "/registry2").c_str());
+  ASSERT_EQ(sys::registry::WriteString(sys::Hive::kLocalMachine, sys::kShellFoldersKey,
+                                       "Common Documents", "Velmora"),
+            sys::ERROR_SUCCESS);
+  ASSERT_EQ(sys::registry::WriteString(sys::Hive::kCurrentUser, sys::kShellFoldersKey, "Personal", "."),
+            sys::ERROR_SUCCESS);
+  EXPECT_EQ(CReadFromSettings().FilePath(), expected);
+}
+
+TEST_F(ShellFolders, TheOverrideWinsOverWhatAnEarlierRunStored) {
+  ASSERT_EQ(sys::registry::WriteString(sys::Hive::kLocalMachine, sys::kShellFoldersKey,
+                                       "Common Documents", dir_ + "/first-run"),
+            sys::ERROR_SUCCESS);
+  testing::ScopedEnv override("QOB_FOLDER_COMMON_DOCUMENTS", (dir_ + "/shared").c_str());
+  EXPECT_EQ(GetShellFolderPath("Common Documents"), dir_ + "/shared");
+  EXPECT_EQ(CReadFromSettings().FilePath(), dir_ + "/shared/Velmora/VlmSettings.ini");
+  // The store is brought in line, for readers of the value itself.
+  std::string stored;
+  ASSERT_EQ(sys::registry::ReadString(sys::Hive::kLocalMachine, sys::kShellFoldersKey, "Common Documents",
+                                      stored),
+            sys::ERROR_SUCCESS);
+  EXPECT_EQ(stored, dir_ + "/shared");
 }
 
 TEST_F(ShellFolders, QuickLaunch) {

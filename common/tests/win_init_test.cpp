@@ -2,10 +2,16 @@
 // road (WININIT.INI) and the program that performs the list.
 #include "qob/common/win_init.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/system/clock.h"
 #include "platform/system/pending_operations.h"
+#include "platform/system/process.h"
 #include "platform/system/registry.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/processes.h"
@@ -54,7 +60,9 @@ TEST_F(WinInitNt, AddRemoveAndCase) {
   EXPECT_TRUE(w.RemoveRename("rename", "nul", "/opt/gone.dll"));  // only that deletion
   EXPECT_EQ(List(), (Pairs{{"\\??\\" + c + "/Old.dll", "\\??\\" + c + "/New.dll"}, {"\\??\\/opt/gone", ""}}));
   EXPECT_FALSE(w.RemoveRename("rename", "NUL", "/opt/gone.dll"));
-  EXPECT_TRUE(w.RemoveRename("rename", "c:\\NEW.DLL", "C:\\old.dll"));  // case ignored
+  // Native names differ by case: only the exact pair is withdrawn.
+  EXPECT_FALSE(w.RemoveRename("rename", "c:\\NEW.DLL", "C:\\old.dll"));
+  EXPECT_TRUE(w.RemoveRename("rename", "C:\\New.dll", "C:\\Old.dll"));
   EXPECT_TRUE(w.RemoveRename("rename", "DIRNUL", "/opt/gone"));
   EXPECT_FALSE(HasList());  // nothing left: the value is deleted
   EXPECT_FALSE(w.RemoveRename("rename", "", "/x"));
@@ -112,16 +120,114 @@ TEST_F(PendingOperations, AppliedAtTheNextStart) {
   EXPECT_EQ(Apply(), 0);  // nothing pending
 }
 
-TEST_F(PendingOperations, AMissingSourceIsReportedAndTheListCleared) {
-  WriteFile(dir_ + "/a", "a");
+TEST_F(WinInitNt, PathsCompareExactlyAndNulIsRefused) {
   {
     CWinInit w;
-    w.AddRename("rename", "NUL", dir_ + "/missing");
+    w.AddRename("rename", "NUL", "/d/Report.txt");
+    w.AddRename("rename", "NUL", "/d/report.txt");  // another file: both stay
+  }
+  EXPECT_EQ(List(), (Pairs{{"\\??\\/d/Report.txt", ""}, {"\\??\\/d/report.txt", ""}}));
+  using namespace std::string_literals;
+  const struct {
+    std::string target, source;
+  } refused[] = {
+      {"/d/b", "/d/a\0x"s},    // would read as a move of /d/a to x and a deletion
+      {"/d/b\0c"s, "/d/a"},
+      {"NUL", "\\??\\"},       // empty after its prefix
+      {"\\??\\", "/d/a"},
+  };
+  for (const auto& c : refused) {
+    CWinInit w;
+    w.AddRename("rename", c.target, c.source);
+    EXPECT_FALSE(w.entriesChanged) << c.source << " -> " << c.target;
+  }
+  EXPECT_EQ(List().size(), 2u);
+  std::string error;
+  EXPECT_FALSE(sys::ScheduleOperationAtRestart("/d/a\0x"s, "/d/b", &error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST_F(WinInitNt, RegistrationsOfTwoProcessesAtOnceAllSurvive) {
+  // One process adds 300 pairs while the other withdraws and re-registers
+  // one pair over and over: each is one change under the hive's lock.
+  const pid_t adder = fork();
+  if (adder == 0) {
+    CWinInit w;
+    for (int i = 0; i < 300; ++i) w.AddRename("rename", "NUL", "/d/added" + std::to_string(i));
+    _exit(w.entriesChanged ? 0 : 1);
+  }
+  ASSERT_GT(adder, 0);
+  for (int i = 0; i < 300; ++i) {
+    CWinInit w;
+    w.AddRename("rename", "/d/new", "/d/old");
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(adder, &status, 0), adder);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const Pairs pairs = List();
+  EXPECT_EQ(pairs.size(), 301u);
+  EXPECT_EQ(std::count(pairs.begin(), pairs.end(), std::make_pair(std::string("\\??\\/d/old"),
+                                                                 std::string("\\??\\/d/new"))),
+            1);
+}
+
+TEST_F(PendingOperations, AFailingPairStaysListedUntilItCanBePerformed) {
+  WriteFile(dir_ + "/a", "a");
+  WriteFile(dir_ + "/b", "b");
+  {
+    CWinInit w;
+    w.AddRename("rename", dir_ + "/later/b", dir_ + "/b");  // its folder is not there yet
+    w.AddRename("rename", "NUL", dir_ + "/missing");       // already gone: done
     w.AddRename("rename", "NUL", dir_ + "/a");
   }
   EXPECT_EQ(Apply(), 1);
-  EXPECT_FALSE(HasList());
   EXPECT_FALSE(Exists(dir_ + "/a"));  // the others still ran
+  EXPECT_EQ(List(), (Pairs{{"\\??\\" + dir_ + "/b", "\\??\\" + dir_ + "/later/b"}}));
+  fs::create_directories(dir_ + "/later");
+  EXPECT_EQ(Apply(), 0);
+  EXPECT_FALSE(HasList());
+  EXPECT_EQ(ReadFile(dir_ + "/later/b"), "b");
+}
+
+TEST_F(PendingOperations, KilledPartWayTheNextRunPerformsEveryPairOnce) {
+  // Moves a -> b, then c -> a: a pair performed twice would move c's
+  // content on into b, and one left out leaves its source.
+  constexpr int kFiles = 10000;
+  std::string list;
+  auto add = [&](const std::string& source, const std::string& target) {
+    list += "\\??\\" + source + '\0' + "\\??\\" + target + '\0';
+  };
+  fs::create_directories(dir_ + "/b");
+  for (int i = 0; i < kFiles; ++i) {
+    WriteFile(dir_ + "/a/" + std::to_string(i), "a" + std::to_string(i));
+    WriteFile(dir_ + "/c/" + std::to_string(i), "c" + std::to_string(i));
+    add(dir_ + "/a/" + std::to_string(i), dir_ + "/b/" + std::to_string(i));
+  }
+  for (int i = 0; i < kFiles; ++i) add(dir_ + "/c/" + std::to_string(i), dir_ + "/a/" + std::to_string(i));
+  list += '\0';
+  ASSERT_EQ(reg::WriteValue(sys::Hive::kLocalMachine, sys::kSessionManagerKey, sys::kPendingOperationsValue,
+                            sys::RegValue{sys::REG_MULTI_SZ, list}),
+            sys::ERROR_SUCCESS);
+
+  std::string error;
+  sys::Process run = sys::Process::Start({GetModuleFolder("") + "/qob_apply_pending"}, &error);
+  ASSERT_TRUE(run.IsStarted()) << error;
+  while (!Exists(dir_ + "/b/100") && !run.Wait(0)) {
+  }
+  run.Kill();
+  run.Wait();
+  ASSERT_EQ(run.TermSignal(), SIGKILL) << "the run ended before it could be killed";
+  EXPECT_TRUE(HasList());  // nothing was dropped unperformed
+
+  EXPECT_EQ(Apply(), 0);
+  EXPECT_FALSE(HasList());
+  int wrong = 0;
+  for (int i = 0; i < kFiles; ++i) {
+    const std::string n = std::to_string(i);
+    wrong += ReadFile(dir_ + "/b/" + n) != "a" + n || ReadFile(dir_ + "/a/" + n) != "c" + n ||
+             Exists(dir_ + "/c/" + n);
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 class WinInit9x : public testing::CommonTest {

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/modules/modules.h"
+#include "platform/modules/locator.h"
 #include "platform/text/codec.h"
 
 namespace {
@@ -23,11 +23,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string target = argv[1];
-  // A bare name ("Lingoport") is found as the suite finds its libraries; a
-  // path is loaded as given.
-  auto module = target.find('/') == std::string::npos
-                    ? platform::modules::Module::Load(target)
-                    : platform::modules::Module::LoadFile(target);
+  // A bare name ("Lingoport") is found by the module locator: the
+  // installation's folders, here this program's own; never the current
+  // folder or the dynamic loader's search. A path is loaded as given.
+  std::string path = target;
+  if (target.find('/') == std::string::npos)
+    path = platform::modules::LocateModuleBeside(target, platform::modules::ProgramFolder());
+  auto module = path.empty() ? platform::modules::Module() : platform::modules::Module::LoadFile(path);
   if (!module.IsLoaded()) {
     std::fprintf(stderr, "qob_rundll: cannot load %s\n", argv[1]);
     return 3;

@@ -97,10 +97,10 @@ bool CLanguageData::LoadLanguage() {
   PumpMessages();
   // Without its conjugation or word reduction data the language would
   // translate without verb and agreement forms or without finding inflected
-  // words, so a bound library that could not open it fails the load. A word
-  // reduction library that is not installed at all is tolerated.
+  // words, silently, so a bound library that could not open it, or that is
+  // not there at all, fails the load.
   if (conjugation_ != nullptr && (conjugation_open_ != 1 || conjugation_user_ == 0)) return false;
-  if (word_reduction_ != nullptr && word_reduction_open_ == 0) return false;
+  if (word_reduction_ != nullptr && word_reduction_open_ != 1) return false;
   const int32_t mode = GetWindowsMajorVersion() > 5 ? 6 : 5;
   if (!OpenDictionary(dictionaries_[kProperNounDictionary], "PNoun", mode, false)) return false;
   const bool loaded = LoadArchive(BuildPath("Data", true, false, ".dat"));

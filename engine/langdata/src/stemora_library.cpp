@@ -1,10 +1,20 @@
 // The word reduction library, loaded by name on first use.
 #include <mutex>
 
-#include "platform/modules/modules.h"
+#include "platform/modules/locator.h"
 #include "qob/langdata/outside_libraries.h"
 
 namespace qob {
+
+platform::modules::Module LoadStemoraModule() {
+  // The file this code was loaded from: the engine library, or a program
+  // that holds the engine itself.
+  static const int anchor = 0;
+  const std::string path = platform::modules::LocateModuleBeside(
+      "Stemora", platform::modules::FolderOfLoadedFile(&anchor));
+  return path.empty() ? platform::modules::Module() : platform::modules::Module::LoadFile(path);
+}
+
 namespace {
 
 class LoadedStemora final : public WordReductionLibrary {
@@ -30,7 +40,7 @@ class LoadedStemora final : public WordReductionLibrary {
   // Loads the library once; true when it is there.
   bool Bind() {
     std::call_once(once_, [this] {
-      module_ = platform::modules::Module::Load("Stemora");
+      module_ = LoadStemoraModule();
       if (!module_.IsLoaded()) return;
       set_data_path_ = reinterpret_cast<TextFn>(module_.Find("StmSetDataPath"));
       set_reg_path_ = reinterpret_cast<TextFn>(module_.Find("StmSetRegPath"));

@@ -4,6 +4,11 @@
 #include <link.h>
 #include <sys/stat.h>
 
+#include <limits.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <mutex>
 
 namespace platform::modules {
@@ -46,6 +51,14 @@ std::string LoadedFile(const std::string& file_name) {
   return path;
 }
 
+std::string ProgramFile() {
+  std::string buf(4096, '\0');
+  const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+  if (n <= 0) return {};
+  buf.resize(static_cast<size_t>(n));
+  return buf;
+}
+
 }  // namespace
 
 void SetInstallationFolders(std::vector<std::string> folders) {
@@ -67,6 +80,37 @@ std::string LocateModule(std::string_view name) {
 }
 
 std::string LocateProgram(std::string_view file_name) { return InFolders(file_name); }
+
+std::string LocateModuleBeside(std::string_view name, const std::string& beside) {
+  if (std::string found = LocateModule(name); !found.empty()) return found;
+  if (name.empty() || name.find('/') != std::string_view::npos || beside.empty() || beside.front() != '/')
+    return {};
+  std::string path = beside;
+  if (path.back() != '/') path.push_back('/');
+  path += ModuleFileName(name);
+  return IsFile(path) ? path : std::string();
+}
+
+std::string FolderOfLoadedFile(const void* address) {
+  Dl_info info{};
+  if (!address || ::dladdr(address, &info) == 0 || !info.dli_fname) return {};
+  std::string file = info.dli_fname;
+  if (file.empty()) {
+    file = ProgramFile();  // the main program is reported without a name
+  } else if (file.front() != '/') {
+    char resolved[PATH_MAX];
+    if (!::realpath(file.c_str(), resolved)) return {};
+    file = resolved;
+  }
+  const size_t slash = file.rfind('/');
+  return slash == std::string::npos || file.empty() ? std::string() : file.substr(0, std::max<size_t>(slash, 1));
+}
+
+std::string ProgramFolder() {
+  const std::string file = ProgramFile();
+  const size_t slash = file.rfind('/');
+  return slash == std::string::npos ? std::string() : file.substr(0, std::max<size_t>(slash, 1));
+}
 
 Module LoadLocatedModule(std::string_view name) {
   const std::string path = LocateModule(name);

@@ -44,7 +44,7 @@ std::vector<std::string> SearchFolders() {
     while (!rest.empty()) {
       const auto colon = rest.find(':');
       const auto part = rest.substr(0, colon);
-      if (!part.empty()) out.emplace_back(part);
+      if (!part.empty() && part.front() == '/') out.emplace_back(part);  // never the current folder
       if (colon == std::string_view::npos) break;
       rest.remove_prefix(colon + 1);
     }
@@ -89,9 +89,8 @@ Module Module::Load(std::string_view name) {
   const std::string file = ModuleFileName(name);
   std::vector<std::string> candidates;
   for (const auto& folder : SearchFolders()) candidates.push_back(folder + "/" + file);
-  candidates.push_back(file);  // the dynamic loader's own search
   for (const auto& path : candidates) {
-    if (path.find('/') != std::string::npos && !IsFile(path)) continue;
+    if (!IsFile(path)) continue;
     void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!h) continue;
     m.handle_ = h;

@@ -21,11 +21,32 @@ struct OpenKey {
   std::vector<std::string> names;
 };
 
+// Where the last enumeration through a handle stood: the item at `index`
+// of `node`'s map in the tree of `generation`. Valid only while that
+// generation is the hive's (the tree unchanged), so stepping from it gives
+// what walking from the start would.
+template <typename Map>
+struct EnumCursor {
+  uint64_t generation = 0;  // 0: none
+  const KeyNode* node = nullptr;
+  uint32_t index = 0;
+  typename Map::const_iterator at;
+};
+
+struct EnumCursors {
+  EnumCursor<decltype(KeyNode::subkeys)> keys;
+  EnumCursor<decltype(KeyNode::values)> values;
+};
+
 // Live handles. Invariant: values never reach the predefined range, and a
 // closed handle's value is never given out again.
 struct HandleTable {
   std::mutex mutex;
   std::unordered_map<HKEY, OpenKey> keys;
+  // Enumeration positions by key (CursorName), whichever handle reads it,
+  // so that helpers opening a handle for each index step too. Bounded:
+  // emptied when it holds kMaxCursors keys.
+  std::unordered_map<std::string, EnumCursors> cursors;
   HKEY next = 0x1000;
 };
 
@@ -93,6 +114,66 @@ LSTATUS ReadOpenKey(const OpenKey& key, const std::function<LSTATUS(const KeyNod
     const KeyNode* node = KeyOf(root, key);
     return node ? read(*node) : ERROR_KEY_DELETED;
   });
+}
+
+// Runs `read` on the handle's key with the tree's generation.
+LSTATUS ReadOpenKeyVersioned(const OpenKey& key,
+                             const std::function<LSTATUS(const KeyNode&, uint64_t)>& read) {
+  return internal::ReadHiveVersioned(key.hive, [&](const KeyNode& root, uint64_t generation) {
+    const KeyNode* node = KeyOf(root, key);
+    return node ? read(*node, generation) : ERROR_KEY_DELETED;
+  });
+}
+
+// The item at `index` (< map.size()) of the node's map, stepping from the
+// handle's cursor when it stands at or next to it in the same tree, else
+// walking from the nearer end; the cursor then stands there. Enumerating
+// a key item by item, upwards or downwards, so costs one step an item.
+// Runs while the hive is read, so the tree cannot change meanwhile.
+constexpr size_t kMaxCursors = 256;
+
+// The cursor table's name of a key: its hive and its names as given.
+std::string CursorName(const OpenKey& key) {
+  std::string name(1, static_cast<char>('0' + static_cast<int>(key.hive)));
+  for (const std::string& part : key.names) {
+    name += '\\';
+    name += part;
+  }
+  return name;
+}
+
+template <typename Map>
+typename Map::const_iterator Seek(const OpenKey& key, EnumCursor<Map> EnumCursors::*which,
+                                  const KeyNode& node, const Map& map, uint64_t generation,
+                                  uint32_t index) {
+  HandleTable& table = Handles();
+  std::lock_guard lock(table.mutex);
+  const std::string name = CursorName(key);
+  auto found = table.cursors.find(name);
+  if (found == table.cursors.end()) {
+    if (table.cursors.size() >= kMaxCursors) table.cursors.clear();
+    found = table.cursors.emplace(name, EnumCursors{}).first;
+  }
+  EnumCursor<Map>& cursor = found->second.*which;
+  if (cursor.generation == generation && cursor.node == &node) {
+    if (index == cursor.index + 1) {
+      ++cursor.at;
+      cursor.index = index;
+      return cursor.at;
+    }
+    if (index == cursor.index) return cursor.at;
+    if (index + 1 == cursor.index) {
+      --cursor.at;
+      cursor.index = index;
+      return cursor.at;
+    }
+  }
+  const size_t size = map.size();
+  cursor.at = index <= size / 2 ? std::next(map.begin(), index) : std::prev(map.end(), size - index);
+  cursor.generation = generation;
+  cursor.node = &node;
+  cursor.index = index;
+  return cursor.at;
 }
 
 // Copies `bytes` to the caller's data buffer as RegQueryValueEx does.
@@ -193,9 +274,9 @@ LSTATUS RegEnumKey(HKEY key, uint32_t index, char* name, uint32_t name_size) {
   if (!name) return Invalid("no buffer for RegEnumKey");
   OpenKey open;
   if (!Resolve(key, open)) return BadHandle();
-  return ReadOpenKey(open, [&](const KeyNode& node) {
+  return ReadOpenKeyVersioned(open, [&](const KeyNode& node, uint64_t generation) {
     if (index >= node.subkeys.size()) return ERROR_NO_MORE_ITEMS;
-    const std::string& found = std::next(node.subkeys.begin(), index)->first;
+    const std::string& found = Seek(open, &EnumCursors::keys, node, node.subkeys, generation, index)->first;
     if (found.size() >= name_size) return ERROR_MORE_DATA;
     std::memcpy(name, found.c_str(), found.size() + 1);
     return ERROR_SUCCESS;
@@ -208,9 +289,9 @@ LSTATUS RegEnumValue(HKEY key, uint32_t index, char* name, uint32_t* name_size,
     return Invalid("bad arguments to RegEnumValue");
   OpenKey open;
   if (!Resolve(key, open)) return BadHandle();
-  return ReadOpenKey(open, [&](const KeyNode& node) {
+  return ReadOpenKeyVersioned(open, [&](const KeyNode& node, uint64_t generation) {
     if (index >= node.values.size()) return ERROR_NO_MORE_ITEMS;
-    const auto& [found, value] = *std::next(node.values.begin(), index);
+    const auto& [found, value] = *Seek(open, &EnumCursors::values, node, node.values, generation, index);
     if (found.size() >= *name_size) return ERROR_MORE_DATA;
     std::memcpy(name, found.c_str(), found.size() + 1);
     *name_size = static_cast<uint32_t>(found.size());

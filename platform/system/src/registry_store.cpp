@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <atomic>
 #include <mutex>
 #include <new>
 
@@ -43,6 +44,11 @@ LSTATUS CodeOfErrno(int err, LSTATUS other) {
   }
 }
 
+uint64_t NextGeneration() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+
 // The cached hive. Invariant: when `loaded`, `tree` (or `corrupt`) is the
 // content of the file identified by `stamp` below `root`.
 struct HiveStore {
@@ -52,6 +58,7 @@ struct HiveStore {
   std::string root;
   FileStamp stamp;
   KeyNode tree;
+  uint64_t generation = 0;  // see ReadHiveVersioned
   bool corrupt = false;
   std::string corrupt_error;
 
@@ -89,6 +96,7 @@ struct HiveStore {
     loaded = false;
     corrupt = false;
     tree = KeyNode();
+    generation = NextGeneration();
     // The stamp comes from the open file, so it matches what is read even
     // when another process replaces the file meanwhile.
     std::string bytes, error;
@@ -178,6 +186,10 @@ LSTATUS CurrentRoot(std::string& root) {
 void SetRegistryError(std::string text) { t_last_error = std::move(text); }
 
 LSTATUS ReadHive(Hive hive, const HiveReader& read) {
+  return ReadHiveVersioned(hive, [&](const KeyNode& root, uint64_t) { return read(root); });
+}
+
+LSTATUS ReadHiveVersioned(Hive hive, const VersionedHiveReader& read) {
   SetRegistryError("");
   HiveStore& store = StoreOf(hive);
   std::lock_guard lock(store.mutex);
@@ -186,7 +198,7 @@ LSTATUS ReadHive(Hive hive, const HiveReader& read) {
     LSTATUS status = CurrentRoot(root);
     if (status == ERROR_SUCCESS) status = store.Refresh(root);
     if (status != ERROR_SUCCESS) return status;
-    return read(store.tree);
+    return read(store.tree, store.generation);
   } catch (const std::bad_alloc&) {
     store.loaded = false;
     SetRegistryError("out of memory");
@@ -216,6 +228,7 @@ LSTATUS WriteHive(Hive hive, const HiveWriter& write) {
     status = store.Refresh(root);
     if (status != ERROR_SUCCESS) return status;
     bool changed = false;
+    store.generation = NextGeneration();  // whatever the writer does to the tree
     status = write(store.tree, changed);
     if (status != ERROR_SUCCESS || !changed) return status;
     // Only writers holding the lock create temporary files, so any left now

@@ -8,6 +8,7 @@
 // Both set the thread's last-error text (RegistryLastError).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -21,6 +22,14 @@ using HiveReader = std::function<LSTATUS(const KeyNode& root)>;
 using HiveWriter = std::function<LSTATUS(KeyNode& root, bool& changed)>;
 
 LSTATUS ReadHive(Hive hive, const HiveReader& read);
+
+// ReadHive whose function also gets the tree's generation: a number, unique
+// in the process, that changes whenever the cached tree may have changed
+// (read again from its file, or written). Equal generations mean the same
+// unchanged tree, so positions kept between calls (enumeration cursors) stay
+// valid exactly as long as it stays the same.
+using VersionedHiveReader = std::function<LSTATUS(const KeyNode& root, uint64_t generation)>;
+LSTATUS ReadHiveVersioned(Hive hive, const VersionedHiveReader& read);
 LSTATUS WriteHive(Hive hive, const HiveWriter& write);
 
 // Records `text` as the calling thread's last registry error.

@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <mutex>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/system/paths.h"
 #include "platform/system/registry.h"
 #include "platform/system/special_folders.h"
+#include "platform/text/case_table.h"
 #include "registry_store.h"
 
 namespace platform::system {
@@ -21,6 +23,7 @@ struct Seed {
   const char* key;
   const char* name;
   std::string text;  // Windows-1252
+  bool overridden = false;  // set by its override variable for this run
 };
 
 // The user's full name from the passwd entry (its first comma-separated
@@ -35,32 +38,37 @@ std::string OwnerName() {
   return FromNativePath(gecos.empty() ? std::string(found->pw_name ? found->pw_name : "") : gecos);
 }
 
+struct Folder {
+  Hive hive;
+  const char* name;
+  SpecialFolder id;
+};
+
+// Explorer's folder names and the special folders that give them.
+constexpr Folder kFolders[] = {
+    {Hive::kCurrentUser, "AppData", SpecialFolder::kAppData},
+    {Hive::kCurrentUser, "Local AppData", SpecialFolder::kLocalAppData},
+    {Hive::kCurrentUser, "Local Settings", SpecialFolder::kLocalSettings},
+    {Hive::kCurrentUser, "Personal", SpecialFolder::kDocuments},
+    {Hive::kCurrentUser, "Desktop", SpecialFolder::kDesktop},
+    {Hive::kCurrentUser, "Startup", SpecialFolder::kStartup},
+    {Hive::kCurrentUser, "Programs", SpecialFolder::kPrograms},
+    {Hive::kCurrentUser, "Start Menu", SpecialFolder::kStartMenu},
+    {Hive::kCurrentUser, "Favorites", SpecialFolder::kFavorites},
+    {Hive::kCurrentUser, "Cookies", SpecialFolder::kCookies},
+    {Hive::kLocalMachine, "Common Startup", SpecialFolder::kCommonStartup},
+    {Hive::kLocalMachine, "Common Programs", SpecialFolder::kCommonPrograms},
+    {Hive::kLocalMachine, "Common Start Menu", SpecialFolder::kCommonStartMenu},
+    {Hive::kLocalMachine, "Common Documents", SpecialFolder::kCommonDocuments},
+};
+
 std::vector<Seed> Seeds() {
-  struct Folder {
-    Hive hive;
-    const char* name;
-    SpecialFolder id;
-  };
-  static constexpr Folder kFolders[] = {
-      {Hive::kCurrentUser, "AppData", SpecialFolder::kAppData},
-      {Hive::kCurrentUser, "Local AppData", SpecialFolder::kLocalAppData},
-      {Hive::kCurrentUser, "Local Settings", SpecialFolder::kLocalSettings},
-      {Hive::kCurrentUser, "Personal", SpecialFolder::kDocuments},
-      {Hive::kCurrentUser, "Desktop", SpecialFolder::kDesktop},
-      {Hive::kCurrentUser, "Startup", SpecialFolder::kStartup},
-      {Hive::kCurrentUser, "Programs", SpecialFolder::kPrograms},
-      {Hive::kCurrentUser, "Start Menu", SpecialFolder::kStartMenu},
-      {Hive::kCurrentUser, "Favorites", SpecialFolder::kFavorites},
-      {Hive::kCurrentUser, "Cookies", SpecialFolder::kCookies},
-      {Hive::kLocalMachine, "Common Startup", SpecialFolder::kCommonStartup},
-      {Hive::kLocalMachine, "Common Programs", SpecialFolder::kCommonPrograms},
-      {Hive::kLocalMachine, "Common Start Menu", SpecialFolder::kCommonStartMenu},
-      {Hive::kLocalMachine, "Common Documents", SpecialFolder::kCommonDocuments},
-  };
   std::vector<Seed> seeds;
   for (const Folder& f : kFolders) {
     const std::string path = SpecialFolderPath(f.id);
-    if (!path.empty()) seeds.push_back({f.hive, kShellFoldersKey, f.name, FromNativePath(path)});
+    const char* variable = std::getenv(SpecialFolderVariable(f.id));
+    if (!path.empty())
+      seeds.push_back({f.hive, kShellFoldersKey, f.name, FromNativePath(path), variable && *variable == '/'});
   }
   const std::string system_root = FromNativePath(SpecialFolderPath(SpecialFolder::kSystemRoot));
   const std::string owner = OwnerName();
@@ -79,6 +87,8 @@ std::vector<Seed> Seeds() {
 }
 
 // Writes the absent seeds of one hive in one locked change.
+// A folder whose override variable is set is written even when present, so
+// the override wins at every start, not only at the first.
 void SeedHive(Hive hive, const std::vector<Seed>& seeds) {
   internal::WriteHive(hive, [&](internal::KeyNode& root, bool& changed) {
     for (const Seed& seed : seeds) {
@@ -88,7 +98,7 @@ void SeedHive(Hive hive, const std::vector<Seed>& seeds) {
       bool created = false;
       internal::KeyNode& key = internal::MakeKey(root, names, created);
       changed = changed || created;
-      if (key.values.find(seed.name) != key.values.end()) continue;
+      if (key.values.find(seed.name) != key.values.end() && !seed.overridden) continue;
       changed = internal::PutValue(key, seed.name, RegValue::String(seed.text)) || changed;
     }
     return ERROR_SUCCESS;
@@ -96,6 +106,16 @@ void SeedHive(Hive hive, const std::vector<Seed>& seeds) {
 }
 
 }  // namespace
+
+bool ShellFolderId(std::string_view name, SpecialFolder& id) {
+  for (const Folder& f : kFolders) {
+    if (text::EqualsNoCase(name, f.name)) {
+      id = f.id;
+      return true;
+    }
+  }
+  return false;
+}
 
 void EnsureSystemRegistryValues() {
   static std::mutex mutex;

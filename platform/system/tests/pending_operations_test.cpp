@@ -52,9 +52,8 @@ TEST_F(PendingOperationsStore, ScheduleAppendsAndApplyPerformsInOrder) {
   EXPECT_EQ(ParsePendingOperations(value.data).size(), 4u);
 
   std::vector<std::string> failures;
-  EXPECT_FALSE(ApplyPendingFileOperations(&failures));
-  ASSERT_EQ(failures.size(), 1u);  // the missing file
-  EXPECT_NE(failures[0].find("gone"), std::string::npos);
+  EXPECT_TRUE(ApplyPendingFileOperations(&failures));  // a deletion of what is gone is done
+  EXPECT_TRUE(failures.empty());
   std::string data;
   EXPECT_TRUE(ReadWholeFile(dir + "/old", data));
   EXPECT_EQ(data, "new");
@@ -64,6 +63,7 @@ TEST_F(PendingOperationsStore, ScheduleAppendsAndApplyPerformsInOrder) {
   EXPECT_EQ(registry::ReadValue(Hive::kLocalMachine, kSessionManagerKey, kPendingOperationsValue, value),
             ERROR_FILE_NOT_FOUND);
   EXPECT_TRUE(ApplyPendingFileOperations(&failures));  // nothing pending
+  EXPECT_FALSE(PathExists(Root() + "/PendingFileRenameOperations.journal"));
   EXPECT_FALSE(ScheduleOperationAtRestart("", ""));
 }
 

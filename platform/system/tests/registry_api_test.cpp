@@ -136,6 +136,40 @@ TEST_F(RegistryTest, EnumeratingKeysAndValues) {
   RegCloseKey(key);
 }
 
+TEST_F(RegistryTest, EnumerationByIndexStaysRightWhileTheKeyChanges) {
+  // Each index gives what a walk from the start gives, however the indexes
+  // come and whatever changed in between (here or in another handle).
+  HKEY key = 0, other = 0;
+  ASSERT_EQ(RegCreateKey(HKEY_CURRENT_USER, "Software\\Walk", &key), ERROR_SUCCESS);
+  ASSERT_EQ(RegOpenKey(HKEY_CURRENT_USER, "Software\\Walk", &other), ERROR_SUCCESS);
+  auto add = [&](const std::string& sub) {
+    HKEY s = 0;
+    ASSERT_EQ(RegCreateKey(key, sub.c_str(), &s), ERROR_SUCCESS);
+    RegCloseKey(s);
+  };
+  for (const char* sub : {"b", "d", "f", "h"}) add(sub);
+  auto at = [&](HKEY handle, uint32_t index) {
+    char name[16] = "";
+    return RegEnumKey(handle, index, name, sizeof name) == ERROR_SUCCESS ? std::string(name) : "-";
+  };
+  const struct {
+    const char* change;  // a key added before the step, "" none
+    HKEY* handle;
+    uint32_t index;
+    const char* expected;
+  } steps[] = {
+      {"", &key, 0, "b"}, {"", &key, 1, "d"},   {"", &key, 2, "f"},   {"", &key, 1, "d"},
+      {"", &key, 3, "h"}, {"", &key, 4, "-"},   {"a", &key, 2, "d"},  {"", &other, 3, "f"},
+      {"g", &key, 4, "g"}, {"", &key, 5, "h"},  {"", &other, 0, "a"}, {"", &key, 6, "-"},
+  };
+  for (const auto& step : steps) {
+    if (*step.change) add(step.change);
+    EXPECT_EQ(at(*step.handle, step.index), step.expected) << step.index;
+  }
+  RegCloseKey(other);
+  RegCloseKey(key);
+}
+
 TEST_F(RegistryTest, DeletingThroughHandles) {
   HKEY key = 0, sub = 0;
   ASSERT_EQ(RegCreateKey(HKEY_CURRENT_USER, "Software\\Del\\Sub\\Leaf", &sub), ERROR_SUCCESS);

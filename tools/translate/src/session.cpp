@@ -1,5 +1,6 @@
 #include "qob_translate/session.h"
 
+#include "platform/modules/locator.h"
 #include "platform/modules/modules.h"
 #include "platform/text/case_table.h"
 #include "qob/qob.h"
@@ -87,7 +88,11 @@ std::unique_ptr<TranslationSession> TranslationSession::Open(const std::string& 
   std::string& why = error ? *error : ignored;
   std::unique_ptr<TranslationSession> session(new TranslationSession());
   Exports& e = *session->exports_;
-  e.module = platform::modules::Module::Load("Qob");
+  // The engine beside this program (or where the installation's folders
+  // say), never from the current folder or the dynamic loader's search.
+  const std::string engine =
+      platform::modules::LocateModuleBeside("Qob", platform::modules::ProgramFolder());
+  if (!engine.empty()) e.module = platform::modules::Module::LoadFile(engine);
   if (!e.module.IsLoaded()) {
     why = "cannot load the engine library " + platform::modules::ModuleFileName("Qob");
     return nullptr;
@@ -101,6 +106,11 @@ std::unique_ptr<TranslationSession> TranslationSession::Open(const std::string& 
   session->pair_ = e.open_pair(source.c_str(), target.c_str());
   if (session->pair_ == kNoPair || session->pair_ == 0) {
     why = "cannot open the pair " + source + "2" + target + " with the data in " + data_root;
+    // Without the word reduction library no pair opens: say so.
+    const std::string engine_folder = e.module.Path().substr(0, e.module.Path().rfind('/'));
+    if (platform::modules::LocateModuleBeside("Stemora", engine_folder).empty())
+      why += ": the word reduction library " + platform::modules::ModuleFileName("Stemora") +
+             " is not beside " + e.module.Path();
     return nullptr;
   }
   session->user_ = e.open_user(session->pair_);

@@ -34,8 +34,18 @@ QOB_COMMON_API bool IsDeletableRegistryKey(HKEY hive, std::string_view key_path,
 //   themselves: the system root and its System32 folder, the program-files
 //   and common-files folders, the temporary folders, the home folder and
 //   every shell folder with its Common form. Folders compare as resolved
-//   native paths (links followed); folders inside them stay allowed.
+//   native paths (links followed); folders inside them stay allowed;
+// - with `whole_folder`, any folder inside the system's own trees (/usr,
+//   /etc, /var, /boot, /opt, /srv, /bin, /sbin, /lib*, /proc, /sys, /dev,
+//   /run), unless it lies inside a folder the suite owns: "Velmora" below the
+//   program-files folder, "Velmora Shared" below the common-files folder,
+//   "Velmora" below Common Documents, "velmora" below the application data
+//   folders, the temporary folders, or the test root.
 QOB_COMMON_API bool IsDeletablePath(std::string_view path, bool whole_folder,
                                     std::string* reason = nullptr);
+
+// Sets the folder (a system path text) that tests lay suite folders out in;
+// it counts as the suite's own. Empty clears it. Process-wide.
+QOB_COMMON_API void SetDeletionTestRoot(std::string_view folder);
 
 }  // namespace qob::common

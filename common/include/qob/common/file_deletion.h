@@ -31,9 +31,12 @@ inline constexpr uint32_t kDeleteKeepFolder = 0x100; // wildcard: keep the empti
 // apart is registered for deletion at the next start, and
 // `*restart_needed` (when not null) becomes 1 unless it is the running
 // program's own file. Links are deleted themselves, never followed.
+// Folders are walked by their native names, so a name without a
+// Windows-1252 form is deleted too (a file of such a name that resists is
+// left and reported; no restart can name it).
 // True when nothing is left to do now (deleted, still referenced, or not
-// there); false for a file left until restart, and for a path the
-// deletion guard refuses (nothing is deleted then).
+// there); false for a file left (until restart or for good), and for a
+// path the deletion guard refuses (nothing is deleted then).
 QOB_COMMON_API bool DeleteFiles(std::string_view path, uint32_t flags, int* restart_needed = nullptr);
 
 // Registers the replacement of `source` by `target` ("NUL": its deletion)

@@ -44,8 +44,9 @@ QOB_COMMON_API bool ReadRegistryText(HKEY hive, std::string_view key_path, std::
 QOB_COMMON_API bool ReadRegistryNumber(HKEY hive, std::string_view key_path, std::string_view name,
                                        int32_t& number);
 
-// Writes a value, creating the key when missing. A null `name` only creates
-// the key. `length` -1 means: the text length plus one for REG_SZ and
+// Writes a value, creating the key when missing. A null `name` with null
+// `data` only creates the key; with data, a null or empty `name` writes the
+// key's default value. `length` -1 means: the text length plus one for REG_SZ and
 // REG_EXPAND_SZ (0 for null data), 4 for REG_DWORD; any other type needs
 // the caller's length (-1 is refused).
 QOB_COMMON_API bool RegWriteValue(HKEY hive, std::string_view key_path, const char* name,

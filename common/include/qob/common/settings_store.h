@@ -110,7 +110,9 @@ class QOB_COMMON_API CReadFromSettings {
   bool RegReadText(HKEY hive, std::string_view key_path, std::string_view name, std::string& text);
   // Writes a value of type 1 or 2 (text up to its NUL, or `length` bytes), 4
   // (a 32-bit number) or 3 (`length` bytes). An empty text deletes the
-  // value; other types write nothing. False when the line is refused.
+  // value; other types write nothing. False when the line is refused, and
+  // for a null or empty value name under a suite key (a section has no
+  // default value).
   bool RegWriteValue(HKEY hive, std::string_view key_path, const char* name, const void* data,
                      uint32_t type, int64_t length);
 

@@ -8,8 +8,10 @@
 // value). A program's App Paths entry is the key
 // "SOFTWARE\Microsoft\Windows\CurrentVersion\App Paths\<file name>" with the
 // program's path as its default value and a ";"-separated folder list in
-// "Path". Values are read whole. Thread-safe; separate calls are not atomic
-// together.
+// "Path". Values are read whole. Each call that reads and then changes a
+// count or a list does so in one group under the hive's lock (EditHive), so
+// processes calling at once never lose each other's changes. Thread-safe;
+// separate calls are not atomic together.
 #pragma once
 
 #include <cstdint>

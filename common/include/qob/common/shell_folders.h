@@ -5,7 +5,12 @@
 // begin with "Common" and under HKEY_CURRENT_USER for the others. The
 // registry store is given these values from the special folders of
 // platform/system once per root (system_values.h); a value set beforehand
-// wins. Thread-safe.
+// wins, except over a folder's QOB_FOLDER_ override, which wins at every
+// start. Only absolute values count. When the store holds none or cannot be
+// read (a corrupt hive, a registry root that cannot be made), the folder
+// comes from the platform's own rules (special_folders.h), so a known
+// folder is never empty or relative while a home folder is known.
+// Thread-safe.
 #pragma once
 
 #include <string>
@@ -18,7 +23,8 @@ namespace qob::common {
 // The folder named `name` ("AppData", "Local Settings", "Startup", "Common
 // Startup", "Personal" ...), or empty. A "Common" name whose value is
 // missing or empty falls back to the user's folder of the name without
-// "Common" ("Common Documents" to "Personal").
+// "Common" ("Common Documents" to "Personal"), then to the platform's
+// folder of the name.
 QOB_COMMON_API std::string GetShellFolderPath(std::string_view name);
 
 // The Quick Launch folder: for "Quick Launch" on the NT family, the folder

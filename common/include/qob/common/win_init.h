@@ -7,7 +7,8 @@
 //
 // On the NT family (GetPlatformId() == 2, the road taken here) the
 // registrations are the pending list of platform/system's
-// pending_operations.h, edited at once. On the 9x family (any other
+// pending_operations.h, edited at once, each operation in one locked group
+// (paths compare byte for byte: native names differ by case). On the 9x family (any other
 // identifier; tests switch through OverridePlatformId) they are
 // "target=source" lines of a section of WININIT.INI in the system root
 // folder, read once by the constructor and written once by Save or the
@@ -16,8 +17,7 @@
 // One object per batch of operations, on one thread. Callers read
 // `entriesChanged` before the object goes to learn that a restart is
 // needed. Nothing is locked against other programs editing WININIT.INI
-// between the constructor and the destructor; the NT list is edited in
-// separate read and write steps.
+// between the constructor and the destructor.
 #pragma once
 
 #include <string>
@@ -83,7 +83,7 @@ QOB_COMMON_API std::string MakeSectionName(std::string_view name);
 QOB_COMMON_API std::vector<std::string> WinInitLines(std::string_view text);
 
 // Cuts every occurrence of `pattern` (one pending pair, NULs included,
-// compared without case) that starts a pair of the pending-list data; the
+// compared byte for byte) that starts a pair of the pending-list data; the
 // walk ends at an empty source string. True when something was cut.
 QOB_COMMON_API bool CutPendingPairs(std::string& data, std::string_view pattern);
 

@@ -1,5 +1,5 @@
-// The engine's root search: the word reduction library, bound by name once
-// per process, and the root-list tables of each data folder, read once.
+// The engine's root search: the word reduction library, bound once per
+// process where the engine finds it (LoadStemoraModule), and the root-list tables of each data folder, read once.
 #include "qob/lookup/root_search.h"
 
 #include <charconv>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/modules/modules.h"
+#include "qob/langdata/outside_libraries.h"
 #include "qob/roots/list_of_roots.h"
 #include "qob/translation_user.h"
 #include "qob/word.h"
@@ -31,7 +32,7 @@ class RootResources {
   // The library's functions; an incomplete table without the library.
   const StemoraFunctions& Functions() {
     std::call_once(bind_once_, [this] {
-      module_ = platform::modules::Module::Load("Stemora");
+      module_ = LoadStemoraModule();
       if (module_.IsLoaded()) functions_ = StemoraFunctions::FromModule(module_);
     });
     return functions_;

@@ -8,9 +8,13 @@
 // creation while loading an archive) touch neither library.
 //
 // Verbforge() is the conjugation library linked into this program. Stemora()
-// is the word reduction library, loaded by name on first use; when it
-// cannot be loaded its Open answers kUnavailable and the other calls do
-// nothing.
+// is the word reduction library, loaded on first use through the module
+// locator (platform/modules/locator.h): the copy already loaded, else the
+// installation's folders, else the folder of the file that holds the engine
+// (libqob.so, or a program built with the engine inside); never the current
+// folder, QOB_MODULE_PATH or the dynamic loader's search. When it cannot be
+// loaded its Open answers kUnavailable, the other calls do nothing, and
+// every language bound to it fails to load.
 //
 // The library objects live for the whole process and are never destroyed,
 // so a language released during process exit still finds them. Thread
@@ -20,6 +24,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/modules/modules.h"
 #include "qob/langdata/api.h"
 
 namespace qob {
@@ -75,6 +80,10 @@ struct LibraryBinding {
   ConjugationLibrary* conjugation = nullptr;
   WordReductionLibrary* word_reduction = nullptr;
 };
+
+// The word reduction library's file as the engine finds it (see above);
+// unloaded when it is not found.
+QOB_LANGDATA_API platform::modules::Module LoadStemoraModule();
 
 // The conjugation library linked into the program.
 QOB_LANGDATA_API ConjugationLibrary& Verbforge();

@@ -36,4 +36,16 @@ PLATFORM_API std::string LocateProgram(std::string_view file_name);
 // Loads the deliverable that LocateModule finds; unloaded when none.
 PLATFORM_API Module LoadLocatedModule(std::string_view name);
 
+// LocateModule, then the absolute folder `beside` (a deliverable's own
+// folder: the engine finds the word reduction library beside the engine
+// library that is loaded, whoever loaded it). Empty when none holds it.
+PLATFORM_API std::string LocateModuleBeside(std::string_view name, const std::string& beside);
+
+// The absolute folder of the loaded file (shared library or program) whose
+// code or data holds `address`; empty when unknown.
+PLATFORM_API std::string FolderOfLoadedFile(const void* address);
+
+// The folder of the running program's file; empty when unknown.
+PLATFORM_API std::string ProgramFolder();
+
 }  // namespace platform::modules

@@ -1,10 +1,13 @@
 // Loading a deliverable by name and finding its exports.
 //
 // A deliverable is named as the suite names it ("Qob", "Stemora") and lives
-// in lib<lowercase name>.so. It is looked for in the folders added with
-// AddModuleFolder, then in the folders of the environment variable
-// QOB_MODULE_PATH (colon-separated), then beside the running program, then
-// through the dynamic loader's own search. Thread-safe.
+// in lib<lowercase name>.so. The suite's own code finds deliverables only
+// through the module locator (locator.h) and loads them with LoadFile.
+// Module::Load is for tests and diagnostics: it looks in the folders added
+// with AddModuleFolder, then in the absolute folders of the environment
+// variable QOB_MODULE_PATH (colon-separated), then beside the running
+// program; never in the current folder or through the dynamic loader's own
+// search. Thread-safe.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +30,8 @@ class PLATFORM_API Module {
   Module(const Module&) = delete;
   Module& operator=(const Module&) = delete;
 
-  // Loads the deliverable `name`; an unloaded Module when not found.
+  // Loads the deliverable `name` from the test search above; an unloaded
+  // Module when not found. Not for the suite's own loading.
   static Module Load(std::string_view name);
 
   // Loads the shared library at the native path `path` (absolute, or relative

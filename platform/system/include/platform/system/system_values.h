@@ -6,10 +6,14 @@
 // writes them into the registry store from the special folders
 // (special_folders.h) and the user's passwd entry, once per registry root in
 // a process and only where a value is absent, so a value that a script, an
-// installer or a test set beforehand wins. Thread-safe.
+// installer or a test set beforehand wins; a folder whose QOB_FOLDER_
+// variable is set is written whatever the store held. Thread-safe.
 #pragma once
 
+#include <string_view>
+
 #include "platform/api.h"
+#include "platform/system/special_folders.h"
 
 namespace platform::system {
 
@@ -21,6 +25,10 @@ inline constexpr const char* kWindowsCurrentVersionKey =
     "Software\\Microsoft\\Windows\\CurrentVersion";
 inline constexpr const char* kWindowsNtCurrentVersionKey =
     "Software\\Microsoft\\Windows NT\\CurrentVersion";
+
+// The special folder that gives Explorer's folder `name` ("AppData",
+// "Personal", "Common Documents" ...; case ignored); false for other names.
+PLATFORM_API bool ShellFolderId(std::string_view name, SpecialFolder& id);
 
 // Writes the absent values for the registry root now in effect; does
 // nothing when this process did so for that root already. Failures (no
