@@ -78,7 +78,7 @@ TEST(DocxXmlTest, NodeNamesAreQualifiedAsWritten) {
 TEST(DocxXmlTest, Selector) {
   XmlDocument doc;
   const XmlNode* root = LoadXmlPart(
-      "<w:document xmlns:w=\"urn:w\"><w:body>"
+      "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>"
       "<w:p><w:pPr><w:pStyle w:val=\"H1\"/></w:pPr><w:r><w:t>a</w:t></w:r></w:p>"
       "<w:p><w:r><w:t>b</w:t></w:r><w:r><w:t>c</w:t></w:r></w:p>"
       "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/></w:sectPr>"
