@@ -124,7 +124,9 @@ std::unique_ptr<ZipPackage> ZipPackage::OpenFile(const std::string& native_path,
     return nullptr;
   }
   struct stat st {};
-  if (stat(native_path.c_str(), &st) == 0 && st.st_size > 0) package->package_bytes_ = static_cast<uint64_t>(st.st_size);
+  if (stat(native_path.c_str(), &st) == 0 && st.st_size > 0) {
+    package->package_bytes_ = static_cast<uint64_t>(st.st_size);
+  }
   return Finish(std::move(package), error);
 }
 

@@ -84,6 +84,8 @@ TEST(DocxBodyTest, RunsWriteOnlyChangedFormatting) {
 TEST(DocxBodyTest, TextEscaping) {
   EXPECT_EQ(Body(P(R("{}\\ \xC3\xA9\xC2\xA0\xE2\x82\xAC\t\xEF\xBC\x81\xF0\x9F\x98\x80  x  "))),
             "\\{\\}\\\\ \\'e9\\~\\u8364?\\'09\\u-255?\\u-10179?\\u-8704?  x  ");
+  // A word of letters outside Windows-1252 stays one word.
+  EXPECT_EQ(Body(P(R("\xC5\x81\xC3\xB3\x64\xC5\xBA \xF0\x9F\x94\x95"))), "\\u321?\\'f3d\\u378? \\u-10179?\\u-8939?");
 }
 
 TEST(DocxBodyTest, Symbols) {
