@@ -34,9 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   package.m_pMainDoc = &main_doc;
   package.m_pRels = &rels;
   CDocxContext ctx(package);
-  for (std::string_view type : {kRelStyles, kRelTheme, kRelNumbering, kRelFontTable, kRelSettings}) {
-    XmlDocument part;
-    LoadRelatedPart(ctx, FindRelationshipTarget(ctx, type), part);
+  try {
+    for (std::string_view type : {kRelStyles, kRelTheme, kRelNumbering, kRelFontTable, kRelSettings}) {
+      XmlDocument part;
+      LoadRelatedPart(ctx, FindRelationshipTarget(ctx, type), part);
+    }
+  } catch (const ConversionLimit&) {
+    // a bound of the package reached: the conversion would fail cleanly
   }
   FindRelationshipTargetById(ctx, "rId1");
   return 0;

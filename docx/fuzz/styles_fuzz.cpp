@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   ctx.m_sMinorFont);
   }
   if (LoadXmlPart(styles, ctx.m_pStylesDoc) == nullptr) return 0;
-  ctx.m_nMaxDefinitions = 2000;
+  ctx.m_nMaxDefinitionBytes = 2000 * sizeof(CStyle);
   try {
     LoadStylesPart(ctx);
   } catch (const ConversionLimit&) {

@@ -2,7 +2,11 @@
 
 namespace papyrin {
 
-CDocxContext::CDocxContext(const DocxPackage& package) : m_Package(package) {
+CDocxContext::CDocxContext(const DocxPackage& package)
+    : m_nMaxDefinitionBytes(static_cast<size_t>(package.m_hZip != nullptr
+                                                    ? package.m_hZip->Limits().max_definition_bytes
+                                                    : PackageLimits{}.max_definition_bytes)),
+      m_Package(package) {
   m_pCurrentStyle = std::make_unique<CStyle>();
   m_pCurrentStyle->SetDefaults();
   m_WrittenStyle.Clear();

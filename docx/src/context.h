@@ -69,17 +69,19 @@ class CDocxContext {
   void ResetWrittenFormatting();
 
   // Ends the conversion (ConversionLimit) when the RTF text has grown past
-  // its bound: list texts and repeated formatting can make a small package
-  // write far more than its own size.
+  // its bound: m_nMaxOutput, and the package's RTF allowance, which grows
+  // with the stored bytes of the parts read. List texts and repeated
+  // formatting can make a small package write far more than its own size.
   void CheckOutput(const std::string& out) const;
   size_t m_nMaxOutput = size_t{1} << 30;
 
-  // Counts one style definition kept for the whole conversion (a w:style, a
-  // document default, a list level's properties); throws ConversionLimit past
-  // m_nMaxDefinitions. A full style takes a few kilobytes where its XML can
-  // take a few bytes, so their number is bounded.
-  void CountDefinition();
-  size_t m_nMaxDefinitions = 10000;
+  // Charges the memory of one style kept for the whole conversion (a
+  // w:style, a document default, a list level's properties); throws
+  // ConversionLimit once they pass m_nMaxDefinitionBytes. A style takes a
+  // few kilobytes where its XML can take a few bytes, so what the kept
+  // styles cost is bounded, not how many a document defines.
+  void ChargeDefinition(const CStyle& style);
+  size_t m_nMaxDefinitionBytes;  // the package's limit (PackageLimits)
 
   // ---- fonts and colours ----
   // The index of the first font of that name (with case), or kUnset.
@@ -102,6 +104,10 @@ class CDocxContext {
   std::vector<std::unique_ptr<CRtfFont>> m_Fonts;
   std::vector<std::unique_ptr<CStyle>> m_StyleStack;
   std::map<int32_t, std::unique_ptr<CNumberingGroup>> m_NumberingMap;
+  CNumberingIndex m_NumberingIndex;
+  // Set while a list level's properties are read (their own w:numPr is not
+  // followed).
+  bool m_bReadingListLevel = false;
   std::vector<std::string> m_ElementNames;
   std::map<std::string, std::unique_ptr<CStyle>> m_DefaultStyles;  // by w:type
   std::map<std::string, std::unique_ptr<CStyle>> m_StylesById;     // by w:styleId
@@ -117,7 +123,7 @@ class CDocxContext {
 
  private:
   std::vector<std::unique_ptr<CStyle>> free_styles_;
-  size_t definitions_ = 0;
+  size_t definition_bytes_ = 0;
   CStyle changed_;  // scratch of WriteChangedFormatting
   // Indexes of the two tables, so that adding stays linear in the input.
   std::unordered_map<std::string, int32_t> font_index_;

@@ -1,7 +1,9 @@
 #include "convert.h"
 
+#include <cctype>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "context.h"
 #include "document.h"
@@ -11,11 +13,104 @@
 namespace papyrin {
 namespace {
 
-constexpr const char* kMainContentType =
-    "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
+// The content types of a main document part: a document, a template, and
+// both with macros (which are never read, run or kept).
+constexpr std::string_view kMainContentTypes[] = {
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml",
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml",
+    "application/vnd.ms-word.document.macroEnabled.main+xml",
+    "application/vnd.ms-word.template.macroEnabledTemplate.main+xml",
+};
+
+constexpr std::string_view kOfficeDocumentRelationships[] = {
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument",
+    "http://purl.oclc.org/ooxml/officeDocument/relationships/officeDocument",
+};
+
+// The parts of a document the converter leaves out, by the relationship
+// type of the main part that names them.
+struct LeftOut {
+  std::string_view type_suffix;
+  std::string_view what;
+};
+constexpr LeftOut kLeftOut[] = {
+    {"/footnotes", "footnotes"}, {"/endnotes", "endnotes"}, {"/header", "headers"},
+    {"/footer", "footers"},      {"/comments", "comments"},
+};
 
 void SetReason(std::string* reason, std::string text) {
   if (reason != nullptr) *reason = std::move(text);
+}
+
+bool IsMainContentType(std::string_view type) {
+  for (std::string_view main : kMainContentTypes) {
+    if (type == main) return true;
+  }
+  return false;
+}
+
+// Part names and extensions compare without ASCII case.
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x != y && std::tolower(x) != std::tolower(y)) return false;
+  }
+  return true;
+}
+
+// The content type of a part: its Override, else the Default of its
+// extension.
+std::string ContentTypeOf(const XmlDocument& types, std::string_view part) {
+  const XmlNode* root = SelectSingleNode(types.DocumentNode(), "Types");
+  for (const XmlNode* node : SelectNodes(root, "Override")) {
+    if (SameIgnoringCase(AttrText(node, "PartName"), part)) return AttrText(node, "ContentType");
+  }
+  const size_t dot = part.rfind('.');
+  if (dot == std::string_view::npos || part.find('/', dot) != std::string_view::npos) return {};
+  const std::string_view extension = part.substr(dot + 1);
+  for (const XmlNode* node : SelectNodes(root, "Default")) {
+    if (SameIgnoringCase(AttrText(node, "Extension"), extension)) return AttrText(node, "ContentType");
+  }
+  return {};
+}
+
+// The main part: the target of the package's officeDocument relationship
+// when its content type is a main one (typed by an Override or a Default),
+// else the first Override of a main content type; empty when neither.
+std::string FindMainPart(ZipPackage& zip, const XmlDocument& types) {
+  XmlDocument rels;
+  if (LoadPackagePart(zip, "_rels/.rels", rels)) {
+    for (const XmlNode* rel : SelectNodes(rels.DocumentNode(), "Relationships/Relationship")) {
+      const std::string type = AttrText(rel, "Type");
+      bool office = false;
+      for (std::string_view known : kOfficeDocumentRelationships) office = office || type == known;
+      if (!office || AttrText(rel, "TargetMode") == "External") continue;
+      const std::string part = ResolvePartName("/", AttrText(rel, "Target"));
+      if (!part.empty() && IsMainContentType(ContentTypeOf(types, part))) return part;
+    }
+  }
+  const XmlNode* root = SelectSingleNode(types.DocumentNode(), "Types");
+  for (const XmlNode* node : SelectNodes(root, "Override")) {
+    if (IsMainContentType(AttrText(node, "ContentType"))) return AttrText(node, "PartName");
+  }
+  return {};
+}
+
+// "left out: footnotes, headers" for the parts of the document that the
+// main part's relationships name and the converter does not read.
+std::string LeftOutParts(const XmlDocument& rels) {
+  std::string list;
+  const std::vector<const XmlNode*> all = SelectNodes(rels.DocumentNode(), "Relationships/Relationship");
+  for (const LeftOut& kind : kLeftOut) {
+    for (const XmlNode* rel : all) {
+      if (!AttrText(rel, "Type").ends_with(kind.type_suffix)) continue;
+      list += list.empty() ? "converted the body only; left out: " : ", ";
+      list += kind.what;
+      break;
+    }
+  }
+  return list;
 }
 
 }  // namespace
@@ -27,18 +122,22 @@ int ConvertPackage(ZipPackage& zip, std::string_view path, RtfResult** result,
     SetReason(reason, "no content types: " + (zip.LastError().empty() ? types.LastError() : zip.LastError()));
     return -1;
   }
-  std::string main_name;
-  ReadXPathText(types.DocumentNode(),
-                std::string("/Types/Override[@ContentType=\"") + kMainContentType + "\"]/@PartName",
-                main_name);
+  const std::string main_name = FindMainPart(zip, types);
   if (main_name.empty()) {
-    SetReason(reason, "no main document part in the content types");
+    SetReason(reason, "no main document part in the package");
     return -1;
   }
   XmlDocument main_doc;
   if (!LoadPackagePart(zip, main_name, main_doc)) {
-    SetReason(reason, "main part " + main_name + ": " +
-                          (main_doc.LastError().empty() ? zip.LastError() : main_doc.LastError()));
+    SetReason(reason, zip.LimitReached() ? "conversion refused: " + zip.LimitReason()
+                                         : "main part " + main_name + ": " +
+                                               (main_doc.LastError().empty() ? zip.LastError() : main_doc.LastError()));
+    return -1;
+  }
+  if (!NodeIs(main_doc.Root(), "w:document")) {
+    // A root of another namespace (or of none) holds no body this converter
+    // can read: converting it would report an empty document as a success.
+    SetReason(reason, "main part " + main_name + ": its root is not a WordprocessingML document");
     return -1;
   }
   const size_t slash = main_name.rfind('/');
@@ -48,7 +147,6 @@ int ConvertPackage(ZipPackage& zip, std::string_view path, RtfResult** result,
   LoadPackagePart(zip, folder + "_rels/" + file + ".rels", rels);
 
   auto record = std::make_unique<RtfRecord>();
-  record->text = record->storage.data();
   DocxPackage package;
   package.m_hZip = &zip;
   package.m_sPath.assign(path);
@@ -56,23 +154,30 @@ int ConvertPackage(ZipPackage& zip, std::string_view path, RtfResult** result,
   package.m_pMainDoc = &main_doc;
   package.m_pRels = &rels;
   int status = -1;
-  std::string limit;
+  std::string limit, failure;
   try {
     CDocxDocument document;
     status = document.Convert(package, record->storage, static_cast<size_t>(zip.Limits().max_rtf_bytes));
+    failure = document.Failure();
   } catch (const ConversionLimit& reached) {
     limit = reached.reason;
   } catch (const std::bad_alloc&) {
     limit = "out of memory";
   }
+  if (status == 0 && zip.LimitReached()) {
+    status = -1;
+    limit = zip.LimitReason();
+  }
   if (status != 0) {
     record->storage.clear();
     record->storage.shrink_to_fit();
-    SetReason(reason, !limit.empty()          ? "conversion refused: " + limit
-                      : zip.LastError().empty() ? "no styles part, or no root element in the main part"
-                                                : "conversion failed: " + zip.LastError());
+    record->reason_storage = !limit.empty() ? "conversion refused: " + limit : "conversion failed: " + failure;
+  } else {
+    record->reason_storage = LeftOutParts(rels);
   }
+  SetReason(reason, record->reason_storage);
   record->text = record->storage.data();
+  record->reason = record->reason_storage.c_str();
   *result = record.release();
   return status;
 }

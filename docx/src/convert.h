@@ -10,14 +10,17 @@
 
 namespace papyrin {
 
-// The record behind an RtfResult: the text lives in `storage`.
+// The record behind an RtfResult: the text lives in `storage`, the reason
+// in `reason_storage`.
 struct RtfRecord : RtfResult {
   std::string storage;
+  std::string reason_storage;
 };
 
 // Converts an opened package; `path` is the caller's path text (kept in the
 // package record). Sets *result as DocxToRtf does. `reason`, when given,
-// receives why a conversion failed.
+// receives why a conversion failed, or after a success the parts of the
+// document left out (empty when none); a record carries the same text.
 int ConvertPackage(ZipPackage& zip, std::string_view path, RtfResult** result,
                    std::string* reason);
 

@@ -18,9 +18,13 @@ bool LoadRelatedParts(CDocxContext& ctx) {
   if (LoadRelatedPart(ctx, FindRelationshipTarget(ctx, kRelNumbering), ctx.m_pNumberingDoc)) {
     LoadNumbering(ctx);
   }
-  if (!LoadRelatedPart(ctx, FindRelationshipTarget(ctx, kRelStyles), ctx.m_pStylesDoc)) {
-    return false;
+  // A package without a styles part is valid: its styles are empty. One
+  // that is there but does not parse is damaged.
+  const std::string styles = FindRelationshipTarget(ctx, kRelStyles);
+  if (styles.empty() || ctx.m_Package.m_hZip == nullptr || !ctx.m_Package.m_hZip->HasEntry(styles)) {
+    return true;
   }
+  if (!LoadRelatedPart(ctx, styles, ctx.m_pStylesDoc)) return false;
   LoadStylesPart(ctx);
   return true;
 }
@@ -48,9 +52,18 @@ int CDocxDocument::Convert(const DocxPackage& package, std::string& output, size
   CDocxContext ctx(package);
   ctx.m_nMaxOutput = max_output;
   output.clear();
-  if (!LoadRelatedParts(ctx)) return -1;
+  failure_.clear();
+  if (!LoadRelatedParts(ctx)) {
+    const std::string& error = ctx.m_pStylesDoc.LastError();
+    failure_ = "the styles part does not load: " +
+               (error.empty() && package.m_hZip != nullptr ? package.m_hZip->LastError() : error);
+    return -1;
+  }
   const XmlNode* root = package.m_pMainDoc == nullptr ? nullptr : package.m_pMainDoc->Root();
-  if (root == nullptr) return -1;
+  if (root == nullptr) {
+    failure_ = "the main part has no root element";
+    return -1;
+  }
   ReadChildren(root, output, ctx);
   LoadFontTablePart(ctx);
 

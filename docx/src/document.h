@@ -18,15 +18,21 @@ class CDocxDocument : public CDocxObject {
 
   // Converts the package into `output` (emptied first): related parts,
   // the body walk, the font-table part, settings and page words, then the
-  // header inserted at the front. 0, or -1 when the styles part or the main
-  // part's root is missing. An output that would pass `max_output` bytes
+  // header inserted at the front. 0, or -1 when the styles part does not
+  // parse or the main part's root is missing. An output that would pass `max_output` bytes
   // throws ConversionLimit.
   int Convert(const DocxPackage& package, std::string& output, size_t max_output = size_t{1} << 30);
+
+  // Why the last Convert gave -1.
+  const std::string& Failure() const { return failure_; }
+
+ private:
+  std::string failure_;
 };
 
 // Step 2 of Convert: the theme (its major and minor latin typefaces), the
-// numbering definitions and the styles part. False when the styles part
-// does not load.
+// numbering definitions and the styles part (none: empty styles). False
+// when the styles part is there but does not load.
 bool LoadRelatedParts(CDocxContext& ctx);
 
 }  // namespace papyrin

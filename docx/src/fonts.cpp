@@ -25,7 +25,29 @@ bool CRtfFont::ReadElement(const std::string& name, const XmlNode*, std::string&
   return descend;
 }
 
+namespace {
+
+// w:charset holds the character set as two hexadecimal digits ("CC"); RTF
+// wants it in decimal (\fcharset204). A value that is not one byte in
+// hexadecimal gives 0, the ANSI character set.
+std::string DecimalCharset(std::string_view hex) {
+  unsigned value = 0;
+  if (hex.empty() || hex.size() > 2) return "0";
+  for (char c : hex) {
+    unsigned digit;
+    if (c >= '0' && c <= '9') digit = static_cast<unsigned>(c - '0');
+    else if (c >= 'a' && c <= 'f') digit = static_cast<unsigned>(c - 'a' + 10);
+    else if (c >= 'A' && c <= 'F') digit = static_cast<unsigned>(c - 'A' + 10);
+    else return "0";
+    value = value * 16 + digit;
+  }
+  return std::to_string(value);
+}
+
+}  // namespace
+
 void CRtfFont::OnEnd(std::string&, CDocxContext&) {
+  m_Charset.m_sValue = DecimalCharset(m_Charset.m_sValue);
   std::string& pitch = m_Pitch.m_sValue;
   const char digit = pitch == "fixed" ? '1' : pitch == "variable" ? '2' : '0';
   pitch.assign(1, digit);

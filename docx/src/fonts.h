@@ -21,8 +21,9 @@ class CRtfFont : public CDocxObject {
   // attributes.
   bool ReadElement(const std::string& name, const XmlNode* node, std::string& out,
                    CDocxContext& ctx, bool& descend) override;
-  // Normalises pitch ("fixed" 1, "variable" 2, else 0) and family (one of
-  // the eight RTF families, else "nil"); the charset stays as given.
+  // Normalises pitch ("fixed" 1, "variable" 2, else 0), family (one of the
+  // eight RTF families, else "nil") and charset (the hexadecimal byte of
+  // w:charset written in decimal, else 0).
   void OnEnd(std::string& out, CDocxContext& ctx) override;
   // Appends "{\f<index><words> <name>;}" and CR LF; the name is escaped.
   void WriteEntry(int index, std::string& out, CDocxContext& ctx) const;

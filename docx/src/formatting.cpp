@@ -26,6 +26,8 @@ std::string WriteParagraphFormatting(const CStyle& style, CDocxContext& ctx) {
   std::string out;
   style.WriteRtf(out, ctx);
   if (!style.m_sAlignment.empty()) out += ToParagraphAlign(style.m_sAlignment, false);
+  if (style.m_nBidi == 1) out += "\\rtlpar";
+  else if (style.m_nBidi == 0) out += "\\ltrpar";
   if (style.m_nHanging != kUnset) WriteNumberWord(out, "\\fi", -int64_t{style.m_nHanging});
   else if (style.m_nFirstLine != kUnset) WriteNumberWord(out, "\\fi", style.m_nFirstLine);
   if (style.m_nLeft != kUnset) WriteNumberWord(out, "\\li", style.m_nLeft);
@@ -59,21 +61,28 @@ void CDocxContext::ResetWrittenFormatting() {
   w.m_nFirstLine = w.m_nLeft = w.m_nRight = 0;
   w.m_nHanging = kUnset;
   w.m_nContextualSpacing = 0;
+  w.m_nBidi = 0;
   w.m_Borders.SetDefaults();
   w.m_Shading.SetDefaults();
   w.m_Tabs.clear();
   w.m_Numbering.Clear();
 }
 
-void CDocxContext::CountDefinition() {
-  if (++definitions_ > m_nMaxDefinitions) {
-    throw ConversionLimit{"the package defines more than " + std::to_string(m_nMaxDefinitions) + " styles"};
+void CDocxContext::ChargeDefinition(const CStyle& style) {
+  definition_bytes_ += style.MemoryBytes();
+  if (definition_bytes_ > m_nMaxDefinitionBytes) {
+    throw ConversionLimit{"the document's styles and list definitions pass " +
+                          std::to_string(m_nMaxDefinitionBytes) + " bytes of memory"};
   }
 }
 
 void CDocxContext::CheckOutput(const std::string& out) const {
+  const ZipPackage* package = m_Package.m_hZip;
   if (out.size() > m_nMaxOutput) {
     throw ConversionLimit{"the RTF text passes " + std::to_string(m_nMaxOutput) + " bytes"};
+  }
+  if (package != nullptr && out.size() > package->RtfAllowance()) {
+    throw ConversionLimit{"the RTF text passes " + package->RtfAllowanceText()};
   }
 }
 

@@ -10,7 +10,7 @@
 namespace papyrin {
 
 // The words of `style`, each only when its value is set: the style's own
-// words (outline level, spacing), alignment, \fi, \li, \ri, borders,
+// words (outline level, spacing), alignment, direction, \fi, \li, \ri, borders,
 // shading, tab stops, character words, list text; then a blank when the
 // text is not empty and does not end in "}".
 std::string WriteParagraphFormatting(const CStyle& style, CDocxContext& ctx);

@@ -1,7 +1,6 @@
 #include "numbering.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "context.h"
 #include "platform/text/rtf_escape.h"
@@ -24,10 +23,22 @@ std::u16string Upper(std::u16string text) {
   return text;
 }
 
-// One level's definition from its w:lvl element.
-std::shared_ptr<const CNumberingLevelDef> ReadLevel(const XmlNode* lvl, CDocxContext& ctx) {
+// The properties of a list level: the level's own formatting only, as
+// when the numbering part was read before any style. A w:numPr inside it is
+// not followed (a level naming its own list would never end).
+std::unique_ptr<CStyle> LevelProperties(CDocxContext& ctx, const XmlNode* node) {
+  const bool reading = ctx.m_bReadingListLevel;
+  ctx.m_bReadingListLevel = true;
+  std::unique_ptr<CStyle> style = DirectStyle(ctx, node);
+  ctx.m_bReadingListLevel = reading;
+  ctx.ChargeDefinition(*style);
+  return style;
+}
+
+// The definition of level `ilvl` from its w:lvl element.
+std::shared_ptr<const CNumberingLevelDef> ReadLevel(const XmlNode* lvl, int32_t ilvl, CDocxContext& ctx) {
   auto def = std::make_shared<CNumberingLevelDef>();
-  ReadAttrInt(lvl, "w:ilvl", def->m_nLevel);
+  def->m_nLevel = ilvl;
   std::string text;
   for (const XmlNode* child = lvl->children; child != nullptr; child = child->next) {
     if (child->type != XML_ELEMENT_NODE) continue;
@@ -41,28 +52,31 @@ std::shared_ptr<const CNumberingLevelDef> ReadLevel(const XmlNode* lvl, CDocxCon
     } else if (name == "w:pStyle") {
       ReadAttrText(child, "w:val", def->m_sStyleId);
     } else if (name == "w:pPr") {
-      ctx.CountDefinition();
-      def->m_pParaProps = StyleForNode(ctx, child, "paragraph");
+      def->m_pParaProps = LevelProperties(ctx, child);
     } else if (name == "w:rPr") {
-      ctx.CountDefinition();
-      def->m_pRunProps = StyleForNode(ctx, child, "run");
+      def->m_pRunProps = LevelProperties(ctx, child);
     }
   }
   return def;
 }
 
-// The levels of one abstract definition, placed by w:ilvl (0 to 8; others,
-// absent or negative ones skipped).
-std::vector<std::shared_ptr<const CNumberingLevelDef>> ReadLevels(const XmlNode* abstract,
-                                                                  CDocxContext& ctx) {
-  std::vector<std::shared_ptr<const CNumberingLevelDef>> levels;
-  for (const XmlNode* lvl : SelectNodes(abstract, "w:lvl")) {
-    int32_t ilvl = kUnset;
-    if (!ReadAttrInt(lvl, "w:ilvl", ilvl) || ilvl < 0 || ilvl >= kMaxListLevels) continue;
-    if (levels.size() <= static_cast<size_t>(ilvl)) levels.resize(static_cast<size_t>(ilvl) + 1);
-    levels[static_cast<size_t>(ilvl)] = ReadLevel(lvl, ctx);
+// The level index of a w:lvl, or -1 when absent or outside 0 to 8.
+int32_t LevelIndex(const XmlNode* lvl) {
+  int32_t ilvl = kUnset;
+  if (!ReadAttrInt(lvl, "w:ilvl", ilvl) || ilvl < 0 || ilvl >= kMaxListLevels) return -1;
+  return ilvl;
+}
+
+// The w:numId of every numbering style (a style whose paragraph properties
+// name a list), for w:numStyleLink.
+void IndexNumberingStyles(CDocxContext& ctx, CNumberingIndex& index) {
+  index.styles_indexed = true;
+  for (const XmlNode* style : SelectNodes(ctx.m_pStylesDoc.DocumentNode(), "/w:styles/w:style")) {
+    int32_t num_id = kUnset;
+    if (ReadXPathInt(style, "w:pPr/w:numPr/w:numId/@w:val", num_id)) {
+      index.style_num.emplace(AttrText(style, "w:styleId"), num_id);
+    }
   }
-  return levels;
 }
 
 }  // namespace
@@ -103,12 +117,13 @@ void CNumberingRef::WriteRtf(std::string& out, CDocxContext& ctx) const {
 
 // ---- levels and groups ----
 
-CNumberingStyle::CNumberingStyle(std::shared_ptr<const CNumberingLevelDef> def, CNumberingGroup* group)
-    : def_(std::move(def)), m_pGroup(group) {
+CNumberingStyle::CNumberingStyle(std::shared_ptr<const CNumberingLevelDef> def, CNumberingGroup* group,
+                                 int32_t start)
+    : def_(std::move(def)), m_pGroup(group), start_(start) {
   Restart();
 }
 
-void CNumberingStyle::Restart() { m_nCounter = Saturate(int64_t{def_->m_nStart} - 1); }
+void CNumberingStyle::Restart() { m_nCounter = Saturate(int64_t{start_} - 1); }
 
 void CNumberingStyle::Advance() {
   m_nCounter = Saturate(int64_t{m_nCounter} + 1);
@@ -177,14 +192,88 @@ void CNumberingStyle::WriteListText(std::string& out, CDocxContext& ctx) {
   ctx.CheckOutput(out);
 }
 
+// Follows w:numStyleLink: a definition that only names a numbering style
+// takes the levels of the list that style names. A few steps at most, so a
+// damaged part that links in a circle ends.
+void CAbstractNumbering::Resolve(CDocxContext& ctx) {
+  resolved_ = true;
+  const XmlNode* node = node_;
+  CNumberingIndex& index = ctx.m_NumberingIndex;
+  for (int step = 0; step < 4; ++step) {
+    std::string link;
+    if (!ReadXPathText(node, "w:numStyleLink/@w:val", link) || link.empty()) break;
+    if (!index.styles_indexed) IndexNumberingStyles(ctx, index);
+    const auto style = index.style_num.find(link);
+    if (style == index.style_num.end()) break;
+    const auto num = index.num_abstract.find(style->second);
+    if (num == index.num_abstract.end()) break;
+    const auto target = index.abstracts.find(num->second);
+    if (target == index.abstracts.end() || target->second.get() == this) break;
+    node = target->second->node_;
+  }
+  for (const XmlNode* lvl : SelectNodes(node, "w:lvl")) {
+    const int32_t i = LevelIndex(lvl);
+    if (i >= 0) nodes_[static_cast<size_t>(i)] = lvl;  // a later w:lvl of one index wins
+  }
+}
+
+const XmlNode* CAbstractNumbering::LevelNode(int32_t i, CDocxContext& ctx) {
+  if (!resolved_) Resolve(ctx);
+  return i < 0 || i >= kMaxListLevels ? nullptr : nodes_[static_cast<size_t>(i)];
+}
+
+std::shared_ptr<const CNumberingLevelDef> CAbstractNumbering::Level(int32_t i, CDocxContext& ctx) {
+  const XmlNode* lvl = LevelNode(i, ctx);
+  if (lvl == nullptr) return nullptr;
+  auto& level = levels_[static_cast<size_t>(i)];
+  if (!level) level = ReadLevel(lvl, i, ctx);
+  return level;
+}
+
+CNumberingGroup::CNumberingGroup(std::shared_ptr<CAbstractNumbering> abstract, CDocxContext& ctx)
+    : abstract_(std::move(abstract)), ctx_(&ctx) {
+  start_override_.fill(kUnset);
+}
+
+void CNumberingGroup::ReadOverrides(const XmlNode* num) {
+  for (const XmlNode* override_ : SelectNodes(num, "w:lvlOverride")) {
+    const int32_t i = LevelIndex(override_);
+    if (i < 0) continue;
+    const auto k = static_cast<size_t>(i);
+    int32_t start = kUnset;
+    if (ReadXPathInt(override_, "w:startOverride/@w:val", start)) start_override_[k] = start;
+    if (const XmlNode* lvl = SelectSingleNode(override_, "w:lvl")) lvl_override_[k] = lvl;
+  }
+}
+
+const XmlNode* CNumberingGroup::LevelNode(int32_t i) {
+  if (i < 0 || i >= kMaxListLevels) return nullptr;
+  const XmlNode* own = lvl_override_[static_cast<size_t>(i)];
+  return own != nullptr ? own : abstract_->LevelNode(i, *ctx_);
+}
+
 CNumberingStyle* CNumberingGroup::GetLevel(int32_t i) {
-  if (i < 0 || static_cast<size_t>(i) >= m_Levels.size()) return nullptr;
-  return m_Levels[static_cast<size_t>(i)].get();
+  if (i < 0 || i >= kMaxListLevels) return nullptr;
+  const auto k = static_cast<size_t>(i);
+  if (!tried_[k]) {
+    tried_[k] = true;
+    std::shared_ptr<const CNumberingLevelDef> def;
+    def = lvl_override_[k] != nullptr ? ReadLevel(lvl_override_[k], i, *ctx_) : abstract_->Level(i, *ctx_);
+    if (def) {
+      const int32_t start = start_override_[k] != kUnset ? start_override_[k] : def->m_nStart;
+      levels_[k] = std::make_unique<CNumberingStyle>(std::move(def), this, start);
+    }
+  }
+  return levels_[k].get();
+}
+
+std::string CNumberingGroup::LevelStyleId(int32_t i) {
+  return XPathText(LevelNode(i), "w:pStyle/@w:val");
 }
 
 void CNumberingGroup::RestartFrom(int32_t k) {
-  for (size_t i = static_cast<size_t>(std::max(k, 0)); i < m_Levels.size(); ++i) {
-    if (m_Levels[i]) m_Levels[i]->Restart();
+  for (size_t i = static_cast<size_t>(std::clamp(k, 0, kMaxListLevels)); i < levels_.size(); ++i) {
+    if (levels_[i]) levels_[i]->Restart();
   }
 }
 
@@ -192,25 +281,24 @@ void CNumberingGroup::RestartFrom(int32_t k) {
 
 void LoadNumbering(CDocxContext& ctx) {
   const XmlNode* doc = ctx.m_pNumberingDoc.DocumentNode();
+  CNumberingIndex& index = ctx.m_NumberingIndex;
   // The first w:abstractNum of each id, as the selector would find it.
-  std::unordered_map<std::string, const XmlNode*> abstracts;
   for (const XmlNode* node : SelectNodes(doc, "w:numbering/w:abstractNum")) {
     std::string id;
-    if (ReadAttrText(node, "w:abstractNumId", id)) abstracts.emplace(id, node);
+    if (ReadAttrText(node, "w:abstractNumId", id)) {
+      index.abstracts.emplace(std::move(id), std::make_shared<CAbstractNumbering>(node));
+    }
   }
-  std::unordered_map<const XmlNode*, std::vector<std::shared_ptr<const CNumberingLevelDef>>> read;
   for (const XmlNode* num : SelectNodes(doc, "/w:numbering/w:num")) {
     int32_t num_id = kUnset, abstract_id = kUnset;
     if (!ReadAttrInt(num, "w:numId", num_id)) continue;
     if (!ReadXPathInt(num, "w:abstractNumId/@w:val", abstract_id)) continue;
-    const auto found = abstracts.find(std::to_string(abstract_id));
-    if (found == abstracts.end()) continue;
-    auto defs = read.find(found->second);
-    if (defs == read.end()) defs = read.emplace(found->second, ReadLevels(found->second, ctx)).first;
-    auto group = std::make_unique<CNumberingGroup>();
-    for (const auto& def : defs->second) {
-      group->m_Levels.push_back(def ? std::make_unique<CNumberingStyle>(def, group.get()) : nullptr);
-    }
+    const std::string key = std::to_string(abstract_id);
+    index.num_abstract[num_id] = key;
+    const auto found = index.abstracts.find(key);
+    if (found == index.abstracts.end()) continue;
+    auto group = std::make_unique<CNumberingGroup>(found->second, ctx);
+    group->ReadOverrides(num);
     ctx.m_NumberingMap[num_id] = std::move(group);
   }
 }
@@ -223,16 +311,15 @@ CNumberingStyle* FindNumberingLevel(CDocxContext& ctx, int32_t num_id, int32_t i
 int32_t FindLevelByStyle(CDocxContext& ctx, int32_t num_id, const std::string& style_id) {
   const auto found = ctx.m_NumberingMap.find(num_id);
   if (found == ctx.m_NumberingMap.end()) return kUnset;
-  const auto& levels = found->second->m_Levels;
-  for (size_t i = 0; i < levels.size(); ++i) {
-    if (levels[i] && levels[i]->Def().m_sStyleId == style_id) return static_cast<int32_t>(i);
+  for (int32_t i = 0; i < kMaxListLevels; ++i) {
+    if (found->second->LevelStyleId(i) == style_id) return i;
   }
   return kUnset;
 }
 
 void ApplyNumberingToStyle(CStyle& style, CDocxContext& ctx) {
   CNumberingRef& ref = style.m_Numbering;
-  if (ref.m_ID.m_nValue == kUnset) return;
+  if (ref.m_ID.m_nValue == kUnset || ctx.m_bReadingListLevel) return;
   if (!style.m_sStyleId.empty()) {
     const int32_t level = FindLevelByStyle(ctx, ref.m_ID.m_nValue, style.m_sStyleId);
     if (level != kUnset) ref.m_iLevel.m_nValue = level;

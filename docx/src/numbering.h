@@ -3,10 +3,11 @@
 // list text written in front of a numbered paragraph.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
-#include <array>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model.h"
@@ -53,7 +54,9 @@ class CNumberingGroup;
 // One level of one numbering instance: its counter and its definition.
 class CNumberingStyle {
  public:
-  CNumberingStyle(std::shared_ptr<const CNumberingLevelDef> def, CNumberingGroup* group);
+  // `start` is the level's start value (the instance's start override, or
+  // the definition's).
+  CNumberingStyle(std::shared_ptr<const CNumberingLevelDef> def, CNumberingGroup* group, int32_t start);
 
   // The counter goes back to start - 1.
   void Restart();
@@ -75,26 +78,75 @@ class CNumberingStyle {
  private:
   std::shared_ptr<const CNumberingLevelDef> def_;
   CNumberingGroup* m_pGroup;  // not owned
-};
-
-// The levels of one numbering instance, by level number (gaps stay null).
-class CNumberingGroup {
- public:
-  // The level i, or null.
-  CNumberingStyle* GetLevel(int32_t i);
-  // Restarts every level from index k on.
-  void RestartFrom(int32_t k);
-
-  std::vector<std::unique_ptr<CNumberingStyle>> m_Levels;
+  int32_t start_;
 };
 
 // The nine levels of WordprocessingML: w:ilvl values outside 0 to 8 are
 // skipped when a definition is read.
 inline constexpr int32_t kMaxListLevels = 9;
 
+// One w:abstractNum of the numbering part. Its levels are read when a
+// paragraph or style first asks for them and are then shared, read-only, by
+// every instance that uses the definition: documents carry hundreds of list
+// definitions they never use, and those cost nothing but their XML.
+class CAbstractNumbering {
+ public:
+  // `node` is the w:abstractNum; a w:numStyleLink in it is followed when the
+  // levels are first asked for (the styles part is loaded by then).
+  explicit CAbstractNumbering(const XmlNode* node) : node_(node) {}
+  // The w:lvl element of level i, or null.
+  const XmlNode* LevelNode(int32_t i, CDocxContext& ctx);
+  // The definition of level i read from its element, or null.
+  std::shared_ptr<const CNumberingLevelDef> Level(int32_t i, CDocxContext& ctx);
+
+ private:
+  void Resolve(CDocxContext& ctx);
+
+  const XmlNode* node_;
+  bool resolved_ = false;
+  std::array<const XmlNode*, kMaxListLevels> nodes_{};
+  std::array<std::shared_ptr<const CNumberingLevelDef>, kMaxListLevels> levels_{};
+};
+
+// The levels of one numbering instance (w:num): its definition, the level
+// overrides it carries (w:lvlOverride with w:startOverride or a whole
+// w:lvl), and the counters of the levels used so far.
+class CNumberingGroup {
+ public:
+  CNumberingGroup(std::shared_ptr<CAbstractNumbering> abstract, CDocxContext& ctx);
+  // Reads the w:lvlOverride children of the w:num.
+  void ReadOverrides(const XmlNode* num);
+  // The level i, made on first use; null when the definition lacks it.
+  CNumberingStyle* GetLevel(int32_t i);
+  // The w:pStyle of level i (without reading the level); empty when none.
+  std::string LevelStyleId(int32_t i);
+  // Restarts every level from index k on (levels not used yet start fresh
+  // anyway).
+  void RestartFrom(int32_t k);
+
+ private:
+  const XmlNode* LevelNode(int32_t i);
+
+  std::shared_ptr<CAbstractNumbering> abstract_;
+  CDocxContext* ctx_;  // not owned; outlives the group
+  std::array<int32_t, kMaxListLevels> start_override_;
+  std::array<const XmlNode*, kMaxListLevels> lvl_override_{};
+  std::array<std::unique_ptr<CNumberingStyle>, kMaxListLevels> levels_{};
+  std::array<bool, kMaxListLevels> tried_{};
+};
+
+// What the numbering part holds by id, for w:num and w:numStyleLink.
+struct CNumberingIndex {
+  std::unordered_map<std::string, std::shared_ptr<CAbstractNumbering>> abstracts;  // by w:abstractNumId
+  std::unordered_map<int32_t, std::string> num_abstract;  // w:numId -> its w:abstractNumId
+  // The numbering styles' w:numId by style id, indexed on the first link.
+  std::unordered_map<std::string, int32_t> style_num;
+  bool styles_indexed = false;
+};
+
 // Reads every w:num of the loaded numbering part into the context's
 // numbering map (each w:num its own group; a later w:num of the same id
-// takes the entry). Abstract definitions are read once each.
+// takes the entry). Level definitions are read on first use.
 void LoadNumbering(CDocxContext& ctx);
 
 // The level `ilvl` of instance `num_id`, or null.

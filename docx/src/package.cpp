@@ -1,5 +1,6 @@
 #include "package.h"
 
+#include <sys/stat.h>
 #include <unzip.h>
 
 #include <algorithm>
@@ -74,6 +75,45 @@ bool ZipPackage::Fail(std::string reason) {
   return false;
 }
 
+bool ZipPackage::FailLimit(std::string reason) {
+  ReachLimit(reason);
+  return Fail(std::move(reason));
+}
+
+void ZipPackage::ReachLimit(std::string reason) {
+  if (limit_.empty()) limit_ = std::move(reason);
+}
+
+namespace {
+
+uint64_t Allowance(uint64_t floor, uint64_t per_byte, uint64_t bytes) {
+  const uint64_t grown = per_byte != 0 && bytes > UINT64_MAX / per_byte ? UINT64_MAX : per_byte * bytes;
+  return grown > UINT64_MAX - floor ? UINT64_MAX : floor + grown;
+}
+
+}  // namespace
+
+uint64_t ZipPackage::NodeAllowance() const {
+  return Allowance(limits_.xml_nodes_floor, limits_.xml_nodes_per_stored_byte, stored_read_);
+}
+
+uint64_t ZipPackage::RtfAllowance() const {
+  return std::min(limits_.max_rtf_bytes,
+                  Allowance(limits_.rtf_floor, limits_.rtf_per_stored_byte, stored_read_));
+}
+
+std::string ZipPackage::NodeAllowanceText() const {
+  return std::to_string(NodeAllowance()) + " XML nodes (" + std::to_string(limits_.xml_nodes_floor) +
+         " plus " + std::to_string(limits_.xml_nodes_per_stored_byte) + " per stored byte of the " +
+         std::to_string(stored_read_) + " read)";
+}
+
+std::string ZipPackage::RtfAllowanceText() const {
+  return std::to_string(RtfAllowance()) + " bytes (" + std::to_string(limits_.rtf_floor) + " plus " +
+         std::to_string(limits_.rtf_per_stored_byte) + " per stored byte of the " +
+         std::to_string(stored_read_) + " read, at most " + std::to_string(limits_.max_rtf_bytes) + ")";
+}
+
 std::unique_ptr<ZipPackage> ZipPackage::OpenFile(const std::string& native_path, std::string* error,
                                                  const PackageLimits& limits) {
   std::unique_ptr<ZipPackage> package(new ZipPackage());
@@ -82,6 +122,10 @@ std::unique_ptr<ZipPackage> ZipPackage::OpenFile(const std::string& native_path,
   if (package->zip_ == nullptr) {
     if (error) *error = "not a ZIP package (or not readable): " + native_path;
     return nullptr;
+  }
+  struct stat st {};
+  if (stat(native_path.c_str(), &st) == 0 && st.st_size > 0) {
+    package->package_bytes_ = static_cast<uint64_t>(st.st_size);
   }
   return Finish(std::move(package), error);
 }
@@ -92,6 +136,7 @@ std::unique_ptr<ZipPackage> ZipPackage::OpenBuffer(std::string_view bytes, std::
   package->limits_ = limits;
   package->memory_ = std::make_unique<MemoryFile>();
   package->memory_->bytes.assign(bytes);
+  package->package_bytes_ = bytes.size();
   zlib_filefunc64_def io{};
   io.zopen64_file = MemOpen;
   io.zread_file = MemRead;
@@ -127,6 +172,12 @@ std::unique_ptr<ZipPackage> ZipPackage::Finish(std::unique_ptr<ZipPackage> packa
   return package;
 }
 
+bool ZipPackage::HasEntry(std::string_view name) {
+  if (!name.empty() && name.front() == '/') name.remove_prefix(1);
+  const std::string entry(name);
+  return !entry.empty() && unzLocateFile(static_cast<unzFile>(zip_), entry.c_str(), 2) == UNZ_OK;
+}
+
 bool ZipPackage::ReadEntry(std::string_view name, std::string& out) {
   out.clear();
   if (!name.empty() && name.front() == '/') name.remove_prefix(1);
@@ -142,16 +193,16 @@ bool ZipPackage::ReadEntry(std::string_view name, std::string& out) {
   }
   const uint64_t size = info.uncompressed_size;
   if (size > limits_.max_part_bytes) {
-    return Fail("entry " + Quoted(entry) + " refused: " + std::to_string(size) +
+    return FailLimit("entry " + Quoted(entry) + " refused: " + std::to_string(size) +
                 " bytes inflated (at most " + std::to_string(limits_.max_part_bytes) + ")");
   }
   if (size > limits_.max_total_bytes - std::min(total_read_, limits_.max_total_bytes)) {
-    return Fail("entry " + Quoted(entry) + " refused: the package's inflated total would pass " +
+    return FailLimit("entry " + Quoted(entry) + " refused: the package's inflated total would pass " +
                 std::to_string(limits_.max_total_bytes) + " bytes");
   }
   if (size > limits_.ratio_floor &&
       (info.compressed_size == 0 || size / info.compressed_size > limits_.max_ratio)) {
-    return Fail("entry " + Quoted(entry) + " refused: inflates " + std::to_string(size) +
+    return FailLimit("entry " + Quoted(entry) + " refused: inflates " + std::to_string(size) +
                 " bytes from " + std::to_string(info.compressed_size) + " (ratio above " +
                 std::to_string(limits_.max_ratio) + ")");
   }
@@ -185,6 +236,7 @@ bool ZipPackage::ReadEntry(std::string_view name, std::string& out) {
   if (ok && closed == UNZ_CRCERROR) ok = Fail("entry " + Quoted(entry) + " fails its CRC check");
   else if (ok && closed != UNZ_OK) ok = Fail("entry " + Quoted(entry) + " does not close");
   total_read_ += got;
+  stored_read_ += std::min<uint64_t>(info.compressed_size, package_bytes_ - stored_read_);
   if (!ok) {
     out.clear();
     out.shrink_to_fit();

@@ -68,6 +68,24 @@ void WriteSymbol(const XmlNode* node, std::string& out, CDocxContext& ctx) {
   if (index != kUnset) out += '}';
 }
 
+// True when the paragraph's own properties make it a drop cap.
+bool IsDropCap(const XmlNode* paragraph) {
+  const std::string kind = XPathText(paragraph, "w:pPr/w:framePr/@w:dropCap");
+  return kind == "drop" || kind == "margin";
+}
+
+// An equation: the text of its math runs, kept whole in a math group. Its
+// structure (fractions, scripts) is not converted; the group is a starred
+// destination inside, which text parsers pass through untranslated, and
+// which readers that know equations show.
+void WriteEquation(const XmlNode* node, std::string& out) {
+  std::string text;
+  for (const XmlNode* t : SelectNodes(node, ".//m:t")) text += NodeTextUtf8(t);
+  out += "{\\mmath{\\*\\moMath{\\mr ";
+  platform::text::AppendRtfText(out, platform::text::Utf8ToUtf16(text));
+  out += "}}}";
+}
+
 }  // namespace
 
 std::string EscapeNodeText(const XmlNode* node) {
@@ -100,9 +118,18 @@ void CParagraph::Start(const XmlNode* node, std::string& out, CDocxContext& ctx)
     }
   }
 
+  m_bDropCap = IsDropCap(node);
   if (ctx.m_bNoParBreak) {
     ctx.m_bNoParBreak = false;
     return;
+  }
+  // Readers drop a paragraph mark written inside superscript or subscript
+  // (and the text raised with it): the position ends before the break, and
+  // the next run that wants it writes it again.
+  std::string& position = ctx.m_WrittenStyle.m_RunStyle.m_sVertAlign.m_sValue;
+  if (position == "superscript" || position == "subscript") {
+    out += "\\nosupersub";
+    position = "baseline";
   }
   if (ctx.m_nTableDepth < 1) {
     out += "\\par\\pard\r\n";
@@ -143,12 +170,21 @@ bool CParagraph::ReadElement(const std::string& name, const XmlNode* node, std::
     out += "\\tab ";
   } else if (name == "w:br" || name == "w:cr") {
     out += AttrText(node, "w:type") == "page" ? "\\page " : "\\line ";
-  } else if (name == "w:nonBreakHyphen") {
+  } else if (name == "w:noBreakHyphen") {
     out += "\\_";
   } else if (name == "w:softHyphen") {
     out += "\\-";
   } else if (name == "w:sym") {
     WriteSymbol(node, out, ctx);
+  } else if (name == "w:moveFrom" || name == "w:rt") {
+    // Text moved away (its copy stands where it was moved to) and the small
+    // reading aid above ruby text are not the paragraph's text.
+  } else if (name == "m:oMath") {
+    if (!m_bFormatWritten) {
+      m_bFormatWritten = true;
+      out += ctx.WriteChangedFormatting();
+    }
+    WriteEquation(node, out);
   } else {
     descend = true;  // wrappers are transparent; body objects reach the factory
     return false;
@@ -162,6 +198,9 @@ void CParagraph::OnChild(const std::string& name, const XmlNode*, std::string& o
       out += ctx.WriteChangedFormatting();
       m_bFormatWritten = true;
     }
+    // A drop cap is the first letter of the next paragraph set in a frame
+    // of its own: the two are one paragraph of text.
+    if (m_bDropCap) ctx.m_bNoParBreak = true;
     if (m_pParStyle) {
       ctx.PopStyle();
       ctx.RecycleStyle(std::move(m_pParStyle));

@@ -18,7 +18,8 @@ class CParagraph : public CDocxObject {
   bool ReadElement(const std::string& name, const XmlNode* node, std::string& out,
                    CDocxContext& ctx, bool& descend) override;
   // End of "w:p": an empty paragraph still writes its formatting; its style
-  // is popped. End of "w:r": the run's style is popped.
+  // is popped; a drop cap writes no break before the next paragraph. End of
+  // "w:r": the run's style is popped.
   void OnChild(const std::string& name, const XmlNode* node, std::string& out,
                CDocxContext& ctx) override;
 
@@ -29,6 +30,7 @@ class CParagraph : public CDocxObject {
   std::unique_ptr<CStyle> m_pParStyle;
   std::unique_ptr<CStyle> m_pRunStyle;
   bool m_bFormatWritten = false;
+  bool m_bDropCap = false;  // joined to the next paragraph
 };
 
 // The escaped text of a node (its UTF-16 code units through the one RTF

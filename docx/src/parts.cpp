@@ -1,5 +1,7 @@
 #include "parts.h"
 
+#include <algorithm>
+
 #include "context.h"
 
 namespace papyrin {
@@ -27,7 +29,15 @@ bool LoadPackagePart(ZipPackage& package, std::string_view name, XmlDocument& do
   doc.Reset();
   std::string bytes;
   if (!package.ReadEntry(name, bytes)) return false;
-  return LoadXmlPart(bytes, doc) != nullptr;
+  const uint64_t allowance = package.NodeAllowance();
+  const uint64_t left = allowance - std::min(allowance, package.NodesCharged());
+  const bool loaded = LoadXmlPart(bytes, doc, left) != nullptr;
+  package.ChargeNodes(doc.NodeCount());
+  if (doc.NodeLimitReached()) {
+    package.ReachLimit("part " + std::string(name) + " refused: the package's XML passes " +
+                       package.NodeAllowanceText());
+  }
+  return loaded;
 }
 
 std::string FindRelationshipTarget(const CDocxContext& ctx, std::string_view type) {
@@ -41,7 +51,12 @@ std::string FindRelationshipTargetById(const CDocxContext& ctx, std::string_view
 bool LoadRelatedPart(CDocxContext& ctx, std::string_view name, XmlDocument& doc) {
   doc.Reset();
   if (name.empty() || ctx.m_Package.m_hZip == nullptr) return false;
-  return LoadPackagePart(*ctx.m_Package.m_hZip, name, doc);
+  ZipPackage& package = *ctx.m_Package.m_hZip;
+  if (LoadPackagePart(package, name, doc)) return true;
+  // A part refused by a bound of the package ends the conversion: going on
+  // without it would report success with a document cut short.
+  if (package.LimitReached()) throw ConversionLimit{package.LimitReason()};
+  return false;
 }
 
 }  // namespace papyrin

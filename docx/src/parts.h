@@ -33,8 +33,10 @@ inline constexpr std::string_view kRelFontTable =
 inline constexpr std::string_view kRelSettings =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings";
 
-// LoadPackagePart: reads the entry and parses it; true only when both
-// succeeded and the part has a root element. `doc` is emptied first.
+// LoadPackagePart: reads the entry and parses it within what is left of the
+// package's node allowance; true only when both succeeded and the part has a
+// root element. `doc` is emptied first. A part that passes the allowance
+// marks the package's limit reached.
 bool LoadPackagePart(ZipPackage& package, std::string_view name, XmlDocument& doc);
 
 // The part name a relationship of the main part points at, found by type
@@ -45,7 +47,7 @@ std::string FindRelationshipTarget(const CDocxContext& ctx, std::string_view typ
 std::string FindRelationshipTargetById(const CDocxContext& ctx, std::string_view id);
 
 // LoadRelatedPart: LoadPackagePart of a part name; false at once for an
-// empty name.
+// empty name. Throws ConversionLimit when the package's limit is reached.
 bool LoadRelatedPart(CDocxContext& ctx, std::string_view name, XmlDocument& doc);
 
 }  // namespace papyrin

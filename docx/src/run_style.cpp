@@ -71,6 +71,7 @@ CRunStyle::CRunStyle() {
   Register("m_bEngrave", m_bEngrave);
   Register("m_bSmallCaps", m_bSmallCaps);
   Register("m_bAllCaps", m_bAllCaps);
+  Register("m_bRightToLeft", m_bRightToLeft);
   Register("m_sVertAlign", m_sVertAlign);
   Register("m_RunShading", m_RunShading);
   Clear();

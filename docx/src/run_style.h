@@ -23,7 +23,7 @@ class CRunStyle : public CDocxObject {
                    CDocxContext& ctx, bool& descend) override;
   void InheritFrom(const CDocxObject* other) override;
   void Merge(const CDocxObject* a, const CDocxObject* b) override;
-  // The ten effects, underline and its colour, \cf, \highlight, \f, \fs, the
+  // The ten effects, the direction, underline and its colour, \cf, \highlight, \f, \fs, the
   // vertical position and the run shading, in that order.
   void WriteRtf(std::string& out, CDocxContext& ctx) const override;
 
@@ -37,6 +37,8 @@ class CRunStyle : public CDocxObject {
   CDocxAttrOnOffStd m_bEngrave{"w:imprint", "\\impr", ""};
   CDocxAttrOnOffStd m_bSmallCaps{"w:smallCaps", "\\scaps", ""};
   CDocxAttrOnOffStd m_bAllCaps{"w:caps", "\\caps", ""};
+  // Right-to-left text (Arabic, Hebrew) is marked so per run.
+  CDocxAttrOnOffStd m_bRightToLeft{"w:rtl", "\\rtlch", "\\ltrch"};
 
   std::string m_sUnderline;                // w:u w:val
   int32_t m_idxUnderlineColor = kUnset;    // colour index
@@ -48,7 +50,7 @@ class CRunStyle : public CDocxObject {
   CShading m_RunShading{CShading::kCharacter};
 
  private:
-  std::array<Entry, 12> attribute_slots_{};
+  std::array<Entry, 13> attribute_slots_{};
 };
 
 // The colour index of a highlight name's colour (added when new), or kUnset

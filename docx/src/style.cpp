@@ -81,6 +81,7 @@ void CStyle::Clear() {
   m_sStyleNameUsed.clear();
   m_sAlignment.clear();
   m_nContextualSpacing = 2;
+  m_nBidi = 2;
   m_nFirstLine = m_nLeft = m_nRight = m_nHanging = kUnset;
   m_Tabs.clear();
 }
@@ -89,6 +90,7 @@ void CStyle::SetDefaults() {
   CDocxObject::SetDefaults();
   m_sAlignment = "left";
   m_nContextualSpacing = 0;
+  m_nBidi = 0;
   m_nFirstLine = m_nLeft = m_nRight = 0;
   m_nHanging = kUnset;
   m_Tabs.clear();
@@ -104,6 +106,11 @@ bool CStyle::ReadElement(const std::string& name, const XmlNode* node, std::stri
     }
     if (name == "w:contextualSpacing") {
       if (!ReadAttrOnOff(node, "w:val", m_nContextualSpacing)) m_nContextualSpacing = 1;
+      return true;
+    }
+    if (name == "w:bidi") {
+      ReadAttrOnOff(node, "w:val", m_nBidi);
+      if (m_nBidi == 2) m_nBidi = 1;  // no "w:val", or another text: on
       return true;
     }
     if (name == "w:ind") {
@@ -142,6 +149,7 @@ void CStyle::InheritFrom(const CDocxObject* other) {
   if (src == nullptr) return;
   if (!src->m_sAlignment.empty()) m_sAlignment = src->m_sAlignment;
   if (src->m_nContextualSpacing != 2) m_nContextualSpacing = src->m_nContextualSpacing;
+  if (src->m_nBidi != 2) m_nBidi = src->m_nBidi;
   InheritInt(m_nFirstLine, src->m_nFirstLine);
   InheritInt(m_nLeft, src->m_nLeft);
   InheritInt(m_nRight, src->m_nRight);
@@ -156,11 +164,19 @@ void CStyle::Merge(const CDocxObject* a, const CDocxObject* b) {
   if (x == nullptr || y == nullptr) return;
   if (x->m_sAlignment != y->m_sAlignment) m_sAlignment = y->m_sAlignment;
   MergeInt(m_nContextualSpacing, x->m_nContextualSpacing, y->m_nContextualSpacing);
+  MergeInt(m_nBidi, x->m_nBidi, y->m_nBidi);
   MergeInt(m_nFirstLine, x->m_nFirstLine, y->m_nFirstLine);
   MergeInt(m_nLeft, x->m_nLeft, y->m_nLeft);
   MergeInt(m_nRight, x->m_nRight, y->m_nRight);
   MergeInt(m_nHanging, x->m_nHanging, y->m_nHanging);
   if (x->m_Tabs.size() != y->m_Tabs.size()) m_Tabs = y->m_Tabs;
+}
+
+size_t CStyle::MemoryBytes() const {
+  size_t bytes = sizeof(CStyle) + m_Tabs.capacity() * sizeof(tagTab) + m_sStyleId.capacity() +
+                 m_sBasedOn.capacity() + m_sStyleNameUsed.capacity() + m_sAlignment.capacity();
+  for (const tagTab& tab : m_Tabs) bytes += tab.leader.capacity();
+  return bytes;
 }
 
 }  // namespace papyrin

@@ -62,6 +62,8 @@ class CStyle : public CDocxObject {
   void OnEnd(std::string& out, CDocxContext& ctx) override;
   void InheritFrom(const CDocxObject* other) override;
   void Merge(const CDocxObject* a, const CDocxObject* b) override;
+  // The memory the style holds: the object, its tab stops and its texts.
+  size_t MemoryBytes() const;
 
   std::string m_sStyleId;
   std::string m_sBasedOn;
@@ -69,6 +71,7 @@ class CStyle : public CDocxObject {
   CRunStyle m_RunStyle;
   std::string m_sAlignment;
   int32_t m_nContextualSpacing = 2;  // 0, 1, 2 absent
+  int32_t m_nBidi = 2;               // w:bidi: 1 right-to-left, 0 left-to-right, 2 absent
   CParSpacing m_ParSpacing;
   int32_t m_nFirstLine = kUnset;
   int32_t m_nLeft = kUnset;

@@ -8,17 +8,11 @@
 namespace papyrin {
 namespace {
 
-std::unique_ptr<CStyle> ReadStyle(CDocxContext& ctx, const XmlNode* node) {
-  std::unique_ptr<CStyle> style = ctx.NewStyle();
-  std::string scratch;
-  style->ReadChildren(node, scratch, ctx);
-  return style;
-}
-
 // A style kept for the whole conversion.
 std::unique_ptr<CStyle> ReadDefinition(CDocxContext& ctx, const XmlNode* node) {
-  ctx.CountDefinition();
-  return ReadStyle(ctx, node);
+  std::unique_ptr<CStyle> style = DirectStyle(ctx, node);
+  ctx.ChargeDefinition(*style);
+  return style;
 }
 
 // Flattens the chain that starts at `style`: every style of the chain not
@@ -48,6 +42,13 @@ void FlattenChain(CDocxContext& ctx, CStyle* style) {
 
 }  // namespace
 
+std::unique_ptr<CStyle> DirectStyle(CDocxContext& ctx, const XmlNode* node) {
+  std::unique_ptr<CStyle> style = ctx.NewStyle();
+  std::string scratch;
+  style->ReadChildren(node, scratch, ctx);
+  return style;
+}
+
 void LoadStylesPart(CDocxContext& ctx) {
   const XmlNode* doc = ctx.m_pStylesDoc.DocumentNode();
   LoadDocDefaults(ctx, SelectSingleNode(doc, "/w:styles/w:docDefaults/w:pPrDefault/w:pPr"),
@@ -74,11 +75,11 @@ void LoadStyle(CDocxContext& ctx, const XmlNode* node) {
 
 void RegisterStyle(CDocxContext& ctx, const XmlNode* node, const std::string& id) {
   ctx.m_StylesById.erase(id);
-  ctx.CountDefinition();
   auto style = std::make_unique<CStyle>();
   style->m_sStyleId = id;
   std::string scratch;
   style->ReadChildren(node, scratch, ctx);
+  ctx.ChargeDefinition(*style);
   ctx.m_StylesById[id] = std::move(style);
 }
 
@@ -114,7 +115,7 @@ std::unique_ptr<CStyle> StyleForNode(CDocxContext& ctx, const XmlNode* node, con
   }
   if (named != nullptr) style->InheritFrom(named);
   if (node != nullptr) {
-    std::unique_ptr<CStyle> direct = ReadStyle(ctx, node);
+    std::unique_ptr<CStyle> direct = DirectStyle(ctx, node);
     style->InheritFrom(direct.get());
     ctx.RecycleStyle(std::move(direct));
   }

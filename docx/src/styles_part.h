@@ -30,6 +30,9 @@ void RegisterDefaultStyle(CDocxContext& ctx, const XmlNode* node, const std::str
 // damaged part never loops). Linear in the number of styles.
 void ResolveBasedOn(CDocxContext& ctx);
 
+// The node's own properties, without any named or default style.
+std::unique_ptr<CStyle> DirectStyle(CDocxContext& ctx, const XmlNode* node);
+
 // The effective formatting of a properties node (w:pPr, w:rPr, w:tblPr; may
 // be null) of kind "paragraph", "run" or "table": the style it names (else
 // the default style of the kind, not for runs), then its own properties.

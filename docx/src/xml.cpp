@@ -1,12 +1,16 @@
 #include "xml.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 
+#include <algorithm>
 #include <climits>
-#include <mutex>
 #include <cstring>
+#include <mutex>
 
 #include "platform/text/codec.h"
+#include "xml_names.h"
+#include "xml_text.h"
 
 namespace papyrin {
 namespace {
@@ -23,42 +27,105 @@ std::string Utf8ToCp1252(std::string_view text) {
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
                               XML_PARSE_IGNORE_ENC | XML_PARSE_COMPACT;
 
-// Set in the parser context's private field when a DOCTYPE was met.
+// The parser context's private state: a DOCTYPE met, and the nodes built
+// against their allowance.
 struct ParseState {
   bool doctype = false;
+  bool over = false;
+  uint64_t nodes = 0;
+  uint64_t max_nodes = 0;
 };
+
+ParseState& StateOf(void* ctx) {
+  return *static_cast<ParseState*>(static_cast<xmlParserCtxtPtr>(ctx)->_private);
+}
+
+// Counts `n` nodes; past the allowance the parser stops (and the part is
+// refused), so a small part that inflates to millions of nodes never gets
+// its tree built.
+bool Charge(void* ctx, uint64_t n) {
+  ParseState& state = StateOf(ctx);
+  state.nodes += n;
+  if (state.nodes <= state.max_nodes) return true;
+  state.over = true;
+  xmlStopParser(static_cast<xmlParserCtxtPtr>(ctx));
+  return false;
+}
 
 // Called by the parser at the start of a DOCTYPE: the part is refused there,
 // before any declaration of its internal subset is read.
 void RefuseDoctype(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
-  auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
-  static_cast<ParseState*>(ctxt->_private)->doctype = true;
-  xmlStopParser(ctxt);
+  StateOf(ctx).doctype = true;
+  xmlStopParser(static_cast<xmlParserCtxtPtr>(ctx));
 }
 
-// One parse of UTF-8 text; null on any error.
-xmlDoc* ParseUtf8(std::string_view text, std::string& error, bool& doctype) {
-  if (text.size() > static_cast<size_t>(INT_MAX)) {
-    error = "part too large to parse";
-    return nullptr;
-  }
-  xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+// The tree builder's callbacks, each charging what it builds: an element
+// with its attributes, a text node (adjacent text joins the last one), a
+// comment or processing instruction.
+void CountedStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix,
+                         const xmlChar* uri, int nb_namespaces, const xmlChar** namespaces,
+                         int nb_attributes, int nb_defaulted, const xmlChar** attributes) {
+  if (!Charge(ctx, 1 + static_cast<uint64_t>(nb_attributes < 0 ? 0 : nb_attributes))) return;
+  xmlSAX2StartElementNs(ctx, localname, prefix, uri, nb_namespaces, namespaces, nb_attributes,
+                        nb_defaulted, attributes);
+}
+
+template <void (*Build)(void*, const xmlChar*, int)>
+void CountedText(void* ctx, const xmlChar* text, int length) {
+  const xmlNode* parent = static_cast<xmlParserCtxtPtr>(ctx)->node;
+  const xmlNode* last = parent == nullptr ? nullptr : parent->last;
+  Build(ctx, text, length);
+  if (parent != nullptr && parent->last != last) Charge(ctx, 1);
+}
+
+void CountedComment(void* ctx, const xmlChar* text) {
+  if (Charge(ctx, 1)) xmlSAX2Comment(ctx, text);
+}
+
+void CountedInstruction(void* ctx, const xmlChar* target, const xmlChar* data) {
+  if (Charge(ctx, 1)) xmlSAX2ProcessingInstruction(ctx, target, data);
+}
+
+// One parse of UTF-8 text; null on any error. The text is handed to the
+// parser in chunks, so a part refused early costs only what was read of it
+// (and large parts are never copied whole into the parser's own buffer).
+xmlDoc* ParseUtf8(std::string_view text, uint64_t max_nodes, std::string& error, ParseState& state) {
+  constexpr size_t kChunk = size_t{1} << 18;
+  xmlParserCtxtPtr ctxt = xmlCreatePushParserCtxt(nullptr, nullptr, nullptr, 0, nullptr);
   if (ctxt == nullptr) {
     error = "no memory for the XML parser";
     return nullptr;
   }
-  ParseState state;
+  xmlCtxtUseOptions(ctxt, kParseOptions);
+  state.max_nodes = max_nodes;
   ctxt->_private = &state;
-  ctxt->sax->internalSubset = RefuseDoctype;
-  xmlDoc* doc = xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()), nullptr,
-                                  "UTF-8", kParseOptions);
-  doctype = state.doctype;
-  if (doc != nullptr && (state.doctype || doc->intSubset != nullptr || doc->extSubset != nullptr)) {
+  xmlSAXHandler* sax = ctxt->sax;
+  sax->internalSubset = RefuseDoctype;
+  sax->startElementNs = CountedStartElement;
+  sax->characters = CountedText<xmlSAX2Characters>;
+  sax->ignorableWhitespace = CountedText<xmlSAX2Characters>;
+  sax->cdataBlock = CountedText<xmlSAX2CDataBlock>;
+  sax->comment = CountedComment;
+  sax->processingInstruction = CountedInstruction;
+  // Namespace errors leave a part well formed; only a fatal error, a DOCTYPE
+  // or the allowance stops the feeding.
+  auto going = [&] { return ctxt->wellFormed && !state.over && !state.doctype; };
+  for (size_t at = 0; at < text.size() && going(); at += kChunk) {
+    xmlParseChunk(ctxt, text.data() + at, static_cast<int>(std::min(kChunk, text.size() - at)), 0);
+  }
+  if (going()) xmlParseChunk(ctxt, nullptr, 0, 1);
+  xmlDoc* doc = ctxt->myDoc;
+  ctxt->myDoc = nullptr;
+  if (doc != nullptr && (!ctxt->wellFormed || state.doctype || state.over || doc->intSubset != nullptr ||
+                         doc->extSubset != nullptr)) {
+    if (ctxt->wellFormed && !state.over) state.doctype = true;
     xmlFreeDoc(doc);
     doc = nullptr;
-    doctype = true;
   }
-  if (doctype) {
+  if (state.over) {
+    error = "part refused: its XML passes " + std::to_string(max_nodes) +
+            " nodes (elements, attributes and texts)";
+  } else if (state.doctype) {
     error = "part refused: it holds a DOCTYPE";
   } else if (doc == nullptr) {
     const xmlError* last = xmlCtxtGetLastError(ctxt);
@@ -104,7 +171,7 @@ void AppendText(const xmlNode* node, std::string& out) {
 XmlDocument::~XmlDocument() { Reset(); }
 
 XmlDocument::XmlDocument(XmlDocument&& other) noexcept
-    : doc_(other.doc_), error_(std::move(other.error_)) {
+    : doc_(other.doc_), error_(std::move(other.error_)), nodes_(other.nodes_), node_limit_(other.node_limit_) {
   other.doc_ = nullptr;
 }
 
@@ -113,6 +180,8 @@ XmlDocument& XmlDocument::operator=(XmlDocument&& other) noexcept {
     Reset();
     doc_ = other.doc_;
     error_ = std::move(other.error_);
+    nodes_ = other.nodes_;
+    node_limit_ = other.node_limit_;
     other.doc_ = nullptr;
   }
   return *this;
@@ -127,24 +196,20 @@ const XmlNode* XmlDocument::Root() const {
   return doc_ == nullptr ? nullptr : xmlDocGetRootElement(doc_);
 }
 
-const XmlNode* LoadXmlPart(std::string_view text, XmlDocument& doc) {
+const XmlNode* LoadXmlPart(std::string_view text, XmlDocument& doc, uint64_t max_nodes) {
   // The parser's global tables are set up once per process, before any
   // thread parses.
   static std::once_flag init;
   std::call_once(init, [] { xmlInitParser(); });
   doc.Reset();
   doc.error_.clear();
-  const size_t start = text.find('<');
-  if (start != std::string_view::npos) text.remove_prefix(start);
-  bool doctype = false;
-  doc.doc_ = ParseUtf8(text, doc.error_, doctype);
-  if (doc.doc_ == nullptr && !doctype) {
-    // Not UTF-8 (or not well formed as such): try the bytes as Windows-1252.
-    std::string first_error = doc.error_;
-    doc.doc_ = ParseUtf8(platform::text::Cp1252ToUtf8(text), doc.error_, doctype);
-    if (doc.doc_ == nullptr && !doctype) doc.error_ = first_error;
-  }
+  ParseState state;
+  std::string decoded;
+  doc.doc_ = ParseUtf8(DecodePartText(text, decoded), max_nodes, doc.error_, state);
+  doc.nodes_ = state.nodes;
+  doc.node_limit_ = state.over;
   if (doc.doc_ == nullptr) return nullptr;
+  NormalizeNames(doc.doc_);
   const XmlNode* root = doc.Root();
   if (root == nullptr) doc.error_ = "XML part has no root element";
   return root;

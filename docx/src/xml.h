@@ -2,10 +2,17 @@
 //
 // Parts are parsed by libxml2 into a tree: no network, no entity
 // substitution, no DTD loading, the default depth limit (256 levels, which
-// also bounds the recursion of the model walk), and a part holding a DOCTYPE
-// is refused. White space is kept, so the text of w:t stays whole. Names are
-// the qualified names as written ("w:p", "a:latin"): prefixes are compared as
-// text and never resolved to namespaces. Text nodes are named "#text",
+// also bounds the recursion of the model walk), a bounded number of nodes,
+// and a part holding a DOCTYPE is refused. White space is kept, so the text
+// of w:t stays whole. The bytes are decoded first (xml_text.h).
+//
+// Names are qualified names ("w:p", "a:latin", "Relationship"), but the
+// prefix stands for a namespace, not for the text a producer wrote: after the
+// parse every namespace the converter knows carries its usual prefix,
+// whatever the part bound it to (xml_names.h), so "w:p" matches a paragraph
+// written "ns0:p" or in a default namespace, and never an element of another
+// namespace that a part happened to bind to "w". Prefixes of namespaces the
+// converter does not know stay as written. Text nodes are named "#text",
 // comments "#comment", CDATA sections "#cdata-section".
 //
 // Values read from attributes become Windows-1252 (a character that code
@@ -50,17 +57,30 @@ class XmlDocument {
 
   // Why the last Load failed; empty after a success.
   const std::string& LastError() const { return error_; }
+  // The nodes the last load built (elements, attributes, texts, comments),
+  // also when it stopped at its allowance.
+  uint64_t NodeCount() const { return nodes_; }
+  // True when the last load stopped because it reached its node allowance.
+  bool NodeLimitReached() const { return node_limit_; }
 
  private:
-  friend const XmlNode* LoadXmlPart(std::string_view text, XmlDocument& doc);
+  friend const XmlNode* LoadXmlPart(std::string_view text, XmlDocument& doc, uint64_t max_nodes);
   xmlDoc* doc_ = nullptr;
   std::string error_;
+  uint64_t nodes_ = 0;
+  bool node_limit_ = false;
 };
 
-// LoadXmlPart: skips every byte before the first "<", parses the rest as
-// UTF-8 and, when that fails, as Windows-1252 (an encoding declaration is
-// ignored). Returns the root element, or null (with doc.LastError() set).
-const XmlNode* LoadXmlPart(std::string_view text, XmlDocument& doc);
+// The node allowance of a part parsed on its own (the package layer gives
+// parts of a package what is left of the package's allowance).
+inline constexpr uint64_t kDefaultMaxXmlNodes = 1000000;
+
+// LoadXmlPart: decodes the bytes (DecodePartText), parses them, stopping
+// once more than `max_nodes` nodes were built, and gives the known
+// namespaces their prefixes (NormalizeNames). Returns the root element, or
+// null (with doc.LastError() set).
+const XmlNode* LoadXmlPart(std::string_view text, XmlDocument& doc,
+                           uint64_t max_nodes = kDefaultMaxXmlNodes);
 
 // True when the node's qualified name is `qname` (no allocation).
 bool NodeIs(const XmlNode* node, std::string_view qname);

@@ -77,19 +77,21 @@ TEST(DocxBodyTest, RunsWriteOnlyChangedFormatting) {
                    "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText>PAGE</w:instrText></w:r>")),
             "linktagins");
   EXPECT_EQ(Body(P("<w:r><w:t>a</w:t><w:br w:type=\"page\"/><w:t>b</w:t><w:br/><w:cr/><w:tab/>"
-                   "<w:nonBreakHyphen/><w:softHyphen/></w:r>")),
+                   "<w:noBreakHyphen/><w:softHyphen/></w:r>")),
             "a\\page b\\line \\line \\tab \\_\\-");
 }
 
 TEST(DocxBodyTest, TextEscaping) {
   EXPECT_EQ(Body(P(R("{}\\ \xC3\xA9\xC2\xA0\xE2\x82\xAC\t\xEF\xBC\x81\xF0\x9F\x98\x80  x  "))),
-            "\\{\\}\\\\ \\'e9\\~\\u8364?\\'09\\u65281?\\u55357?\\u56832?  x  ");
+            "\\{\\}\\\\ \\'e9\\~\\u8364?\\'09\\u-255?\\u-10179?\\u-8704?  x  ");
+  // A word of letters outside Windows-1252 stays one word.
+  EXPECT_EQ(Body(P(R("\xC5\x81\xC3\xB3\x64\xC5\xBA \xF0\x9F\x94\x95"))), "\\u321?\\'f3d\\u378? \\u-10179?\\u-8939?");
 }
 
 TEST(DocxBodyTest, Symbols) {
   EXPECT_EQ(Body(P("<w:r><w:sym w:font=\"Symbol\" w:char=\"F0B7\"/><w:sym w:font=\"Symbol\"/>"
                    "<w:sym w:char=\"0041\"/><w:sym w:font=\"Wingdings\" w:char=\"F000\"/></w:r>")),
-            "{\\f1 \\'b7}A{\\f2 \\u61440?}");
+            "{\\f1 \\'b7}A{\\f2 \\u-4096?}");
 }
 
 TEST(DocxBodyTest, ParagraphFormattingOrder) {
@@ -108,6 +110,80 @@ TEST(DocxBodyTest, EmptyParagraphsAndNestedBodies) {
                  P("<w:r><w:pict><v:shape xmlns:v=\"urn:v\"><v:textbox><w:txbxContent>" + P(R("box")) +
                    "</w:txbxContent></v:textbox></v:shape></w:pict></w:r>")),
             "cell\\par\\pard\r\n\\par\\pard\r\nbox");
+}
+
+TEST(DocxBodyTest, AlternateContentIsReadOnce) {
+  // A text box as Word 2010 writes it: a drawing shape the converter does
+  // not read, and the same text as a VML shape.
+  const std::string box = P(R("box"));
+  const std::string mc =
+      " xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\""
+      " xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\""
+      " xmlns:v=\"urn:schemas-microsoft-com:vml\"";
+  auto alternate = [&](const std::string& branches) {
+    return P("<w:r><mc:AlternateContent" + mc + ">" + branches + "</mc:AlternateContent></w:r>");
+  };
+  const std::string drawing =
+      "<w:drawing><wps:wsp><wps:txbx><w:txbxContent>" + box + "</w:txbxContent></wps:txbx></wps:wsp></w:drawing>";
+  const std::string vml = "<w:pict><v:shape><v:textbox><w:txbxContent>" + box +
+                          "</w:txbxContent></v:textbox></v:shape></w:pict>";
+  struct Case {
+    const char* what;
+    std::string body;
+    const char* rtf;
+  };
+  const Case cases[] = {
+      {"a choice needing what is not read: the fallback",
+       alternate("<mc:Choice Requires=\"wps\">" + drawing + "</mc:Choice><mc:Fallback>" + vml + "</mc:Fallback>"),
+       "\\par\\pard\r\nbox"},
+      {"a choice needing only what is read: the choice",
+       alternate("<mc:Choice Requires=\"v\">" + P(R("choice")) + "</mc:Choice><mc:Fallback>" + P(R("fallback")) +
+                 "</mc:Fallback>"),
+       "\\par\\pard\r\nchoice"},
+      {"the first understood choice of several",
+       alternate("<mc:Choice Requires=\"wps v\">" + P(R("one")) + "</mc:Choice><mc:Choice Requires=\"w\">" +
+                 P(R("two")) + "</mc:Choice><mc:Fallback>" + P(R("three")) + "</mc:Fallback>"),
+       "\\par\\pard\r\ntwo"},
+      {"no choice understood and no fallback: nothing",
+       alternate("<mc:Choice Requires=\"undeclared\">" + P(R("one")) + "</mc:Choice>") + P(R("after")),
+       "\\par\\pard\r\nafter"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Body(c.body), c.rtf) << c.what;
+}
+
+TEST(DocxBodyTest, TextThatIsNotTheParagraphsOwnAndJoinedParagraphs) {
+  const std::string math = " xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\"";
+  struct Case {
+    const char* what;
+    std::string body;
+    const char* rtf;
+  };
+  const Case cases[] = {
+      {"moved text reads once, where it was moved to",
+       P(R("a ") + "<w:moveFrom w:id=\"1\" w:author=\"x\">" + R("moved ") + "</w:moveFrom>" + R("b ") +
+         "<w:moveTo w:id=\"2\" w:author=\"x\">" + R("moved") + "</w:moveTo>"),
+       "a b moved"},
+      {"ruby: the base text, not its reading aid",
+       P("<w:r><w:ruby><w:rubyPr/><w:rt>" + R("kan") + "</w:rt><w:rubyBase>" + R("K") + "</w:rubyBase></w:ruby></w:r>"),
+       "K"},
+      {"a drop cap joins the paragraph it starts",
+       P(R("D"), "<w:framePr w:dropCap=\"drop\" w:lines=\"3\"/>") + P(R("rop cap")) + P(R("next")),
+       "Drop cap\\par\\pard\r\nnext"},
+      {"a frame that is no drop cap stays a paragraph",
+       P(R("F"), "<w:framePr w:dropCap=\"none\"/>") + P(R("rame")), "F\\par\\pard\r\nrame"},
+      {"a raised or lowered position ends before the paragraph mark",
+       P(R("x") + R("2", "<w:vertAlign w:val=\"superscript\"/>")) + P(R("2", "<w:vertAlign w:val=\"superscript\"/>")) +
+           P(R("H") + R("2", "<w:vertAlign w:val=\"subscript\"/>")),
+       "x\\super 2\\nosupersub\\par\\pard\r\n\\super 2\\nosupersub\\par\\pard\r\nH\\sub 2"},
+      {"right-to-left paragraphs and runs",
+       P(R("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", "<w:rtl/>"), "<w:bidi/>") + P(R("left")),
+       "\\rtlpar\\rtlch \\u1513?\\u1500?\\u1493?\\u1501?\\par\\pard\r\n\\ltrch left"},
+      {"an equation's text in a group of its own",
+       P(R("so ") + "<m:oMath" + math + "><m:r><m:t>x</m:t></m:r><m:sSup><m:e><m:r><m:t>y</m:t></m:r></m:e>"
+                     "<m:sup><m:r><m:t>2</m:t></m:r></m:sup></m:sSup></m:oMath>" + R(" holds")),
+       "so {\\mmath{\\*\\moMath{\\mr xy2}}} holds"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Body(c.body), c.rtf) << c.what;
 }
 
 }  // namespace

@@ -58,9 +58,9 @@ TEST(DocxFontColorTest, FontTableFromThePart) {
   };
   const Row rows[] = {
       {0, {"\\fcharset0", "\\fnil", "\\fprq0"}, "Times New Roman"},
-      {1, {"\\fcharsetCC", "\\fnil", "\\fprq1"}, "Calibri"},
+      {1, {"\\fcharset204", "\\fnil", "\\fprq1"}, "Calibri"},
       {2, {"\\fcharset0", "\\fnil", "\\fprq0"}, "arial"},
-      {3, {"\\fcharset00", "\\fswiss", "\\fprq2"}, "Arial"},
+      {3, {"\\fcharset0", "\\fswiss", "\\fprq2"}, "Arial"},
   };
   for (const Row& row : rows) {
     std::string entry;
@@ -96,7 +96,7 @@ TEST(DocxFontColorTest, FontTablePartThroughTheExport) {
   const size_t start = rtf.find("{\\f0");
   ASSERT_NE(start, std::string::npos);
   const std::string entry = rtf.substr(start, rtf.find("}\r\n", start) + 3 - start);
-  EXPECT_EQ(EntryWords(entry), (std::set<std::string>{"\\fcharset00", "\\froman", "\\fprq2"})) << entry;
+  EXPECT_EQ(EntryWords(entry), (std::set<std::string>{"\\fcharset0", "\\froman", "\\fprq2"})) << entry;
   EXPECT_NE(entry.find(" Times New Roman;}"), std::string::npos);
 }
 

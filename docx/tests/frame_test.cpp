@@ -5,6 +5,7 @@
 #include "docx_fixture.h"
 #include "papyrin/papyrin.h"
 #include "platform/modules/modules.h"
+#include "platform/text/codec.h"
 
 namespace papyrin {
 namespace {
@@ -52,9 +53,15 @@ TEST(DocxFrameTest, FailureTable) {
       {"no main Override", no_override.Zip(), -1, "<null>"},
       {"main part missing", DocxBuilder::Minimal().Remove("word/document.xml").Zip(), -1, "<null>"},
       {"main part unparsable", DocxBuilder::Minimal().Set("word/document.xml", "<w:document>").Zip(), -1, "<null>"},
-      {"no styles part", DocxBuilder::Minimal().Remove("word/styles.xml").Zip(), -1, ""},
+      {"main root of no namespace",
+       DocxBuilder::Minimal().Set("word/document.xml", "<document><body><p/></body></document>").Zip(), -1,
+       "<null>"},
+      {"main root of another namespace bound to w:",
+       DocxBuilder::Minimal().Set("word/document.xml", "<w:document xmlns:w=\"urn:x\"><w:body/></w:document>").Zip(),
+       -1, "<null>"},
       {"styles part unparsable", DocxBuilder::Minimal().Set("word/styles.xml", "<w:styles").Zip(), -1, ""},
-      {"no relationships part", DocxBuilder::Minimal().Remove("word/_rels/document.xml.rels").Zip(), -1, ""},
+      {"no styles part", DocxBuilder::Minimal().Remove("word/styles.xml").Zip(), 0, "ok"},
+      {"no relationships part", DocxBuilder::Minimal().Remove("word/_rels/document.xml.rels").Zip(), 0, "ok"},
       {"Word/Document.xml", upper.Zip(), 0, "ok"},
       {"BOM and junk before \"<\"", bom.Zip(), 0, "ok"},
       {"good", good, 0, "ok"},
@@ -108,13 +115,111 @@ TEST(DocxFrameTest, StylesThroughAbsoluteAndParentTargets) {
     std::string rtf, reason;
     EXPECT_EQ(testing::ConvertBytes(b.Zip(), rtf, &reason), 0) << target << ": " << reason;
   }
-  for (const char* target : {"../../x", "http://example.invalid/styles.xml"}) {
-    DocxBuilder b = DocxBuilder::Minimal();
+  // A target above the package root, or outside the package, is never
+  // read: the document converts without its styles.
+  for (const char* target : {"../../word/styles.xml", "http://example.invalid/styles.xml"}) {
+    DocxBuilder b = DocxBuilder::Minimal("<w:p><w:r><w:t>x</w:t></w:r></w:p>");
+    b.Set("word/styles.xml", testing::StylesXml("<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"N\">"
+                                                "<w:pPr><w:jc w:val=\"center\"/></w:pPr></w:style>"));
     b.Relationships({{"styles", target}});
     std::string rtf;
-    EXPECT_EQ(testing::ConvertBytes(b.Zip(), rtf), -1) << target;
-    EXPECT_EQ(rtf, "") << target;
+    EXPECT_EQ(testing::ConvertBytes(b.Zip(), rtf), 0) << target;
+    EXPECT_EQ(testing::BodyOf(rtf), "x") << target;
   }
+}
+
+// The bytes of UTF-8 text as UTF-16 with its byte-order mark.
+std::string Utf16(const std::string& utf8, bool big_endian) {
+  std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+  for (char16_t unit : platform::text::Utf8ToUtf16(utf8)) {
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    bytes += big_endian ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
+}
+
+std::string ContentTypes(const std::string& entries) {
+  return "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">" + entries + "</Types>";
+}
+
+TEST(DocxFrameTest, ValidPackageKindsConvert) {
+  const std::string wml = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+  const std::string hello = "<w:p><w:r><w:t>Hello</w:t></w:r></w:p>";
+  const std::string centred = testing::StylesXml(
+      "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"N\"><w:pPr><w:jc w:val=\"center\"/></w:pPr></w:style>");
+  auto base = [&] { return DocxBuilder::Minimal(hello).Set("word/styles.xml", centred); };
+  auto prefixed = [](std::string rels) {
+    const std::string from = "<Relationships xmlns=", to = "<pr:Relationships xmlns:pr=";
+    rels.replace(rels.find(from), from.size(), to);
+    for (size_t at; (at = rels.find("<Relationship ")) != std::string::npos;) rels.replace(at, 14, "<pr:Relationship ");
+    return rels.replace(rels.rfind("</Relationships>"), 16, "</pr:Relationships>");
+  };
+  std::string ns0 = base().parts["word/document.xml"];
+  for (size_t at; (at = ns0.find("w:")) != std::string::npos;) ns0.replace(at, 2, "ns0:");
+  ns0.replace(ns0.find("xmlns:w="), 8, "xmlns:ns0=");
+  struct Case {
+    const char* what;
+    DocxBuilder package;
+    const char* body;
+  };
+  const Case cases[] = {
+      {"no styles part", base().Remove("word/styles.xml"), "Hello"},
+      {"main part typed by a Default",
+       base().Set("[Content_Types].xml",
+                  ContentTypes("<Default Extension=\"XML\" ContentType=\"application/"
+                               "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>")),
+       "\\qc Hello"},
+      {"template",
+       base().Set("[Content_Types].xml",
+                  ContentTypes("<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+                               "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
+                               "vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml\"/>")),
+       "\\qc Hello"},
+      {"macro-enabled document (macros never read)",
+       base()
+           .Set("[Content_Types].xml",
+                ContentTypes("<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+                             "<Override PartName=\"/WORD/document.xml\" "
+                             "ContentType=\"application/vnd.ms-word.document.macroEnabled.main+xml\"/>"))
+           .Set("word/vbaProject.bin", "\xD0\xCF\x11\xE0 not read"),
+       "\\qc Hello"},
+      {"relationships parts with a prefix",
+       base()
+           .Set("_rels/.rels", prefixed(base().parts["_rels/.rels"]))
+           .Set("word/_rels/document.xml.rels", prefixed(base().parts["word/_rels/document.xml.rels"])),
+       "\\qc Hello"},
+      {"main part in ns0:", base().Set("word/document.xml", ns0), "\\qc Hello"},
+      {"main part in a default namespace",
+       base().Set("word/document.xml",
+                  "<document xmlns=\"" + wml + "\"><body><p><r><t>Hello</t></r></p></body></document>"),
+       "\\qc Hello"},
+      {"UTF-16 parts",
+       base()
+           .Set("word/document.xml", Utf16(base().parts["word/document.xml"], false))
+           .Set("word/styles.xml", Utf16(centred, true)),
+       "\\qc Hello"},
+  };
+  for (const Case& c : cases) {
+    std::string rtf, reason;
+    EXPECT_EQ(testing::ConvertBytes(c.package.Zip(), rtf, &reason), 0) << c.what << ": " << reason;
+    EXPECT_EQ(testing::BodyOf(rtf), c.body) << c.what;
+  }
+}
+
+TEST(DocxFrameTest, TheReasonNamesThePartsLeftOut) {
+  DocxBuilder b = DocxBuilder::Minimal("<w:p><w:r><w:t>body</w:t></w:r></w:p>");
+  b.Relationships({{"comments", "comments.xml"}, {"footnotes", "footnotes.xml"}, {"header", "header1.xml"},
+                   {"footer", "footer1.xml"}});
+  RtfResult* result = nullptr;
+  std::string reason;
+  ASSERT_EQ(ConvertBuffer(b.Zip(), &result, &reason), 0) << reason;
+  EXPECT_EQ(reason, "converted the body only; left out: footnotes, headers, footers, comments");
+  EXPECT_EQ(std::string(result->reason), reason);
+  FreeRtf(result);
+  ASSERT_EQ(ConvertBuffer(DocxBuilder::Minimal().Zip(), &result, &reason), 0);
+  EXPECT_EQ(reason, "");
+  EXPECT_STREQ(result->reason, "");
+  FreeRtf(result);
 }
 
 TEST(DocxFrameTest, RefusedPackageGivesItsReason) {

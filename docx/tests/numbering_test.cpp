@@ -65,7 +65,7 @@ TEST(DocxNumberingTest, FormatsBulletsAndPlaceholders) {
       Abstract(3, Level(0, "lowerLetter", "%1)", "", 0)) + Abstract(4, Level(0, "upperRoman", "%1")) +
       Num(1, 0) + Num(2, 1) + Num(3, 2) + Num(4, 3) + Num(5, 4);
   EXPECT_EQ(Body(numbering, Item(1, 0, "b") + Item(2, 0, "n") + Item(3, 0, "p") + Item(4, 0, "z") + Item(5, 0, "r")),
-            std::string("{\\f1 \\u61623?\\tab }b") + kBreak + "{\\tab }n" + kBreak + "{()[1]\\tab }p" + kBreak +
+            std::string("{\\f1 \\u-3913?\\tab }b") + kBreak + "{\\tab }n" + kBreak + "{()[1]\\tab }p" + kBreak +
                 "{0)\\tab }z" + kBreak + "{I\\tab }r");
 }
 
@@ -136,22 +136,76 @@ TEST(DocxNumberingTest, EmptyNumberedParagraph) {
 }
 
 TEST(DocxNumberingTest, ListTextIsBounded) {
-  // A long level text repeated by many paragraphs: the RTF text is capped
-  // and the conversion fails with its reason.
+  // A long level text repeated by many paragraphs: the RTF text is capped,
+  // outright and by what the package's stored bytes allow, and the
+  // conversion fails with its reason.
   const std::string numbering = Abstract(0, Level(0, "decimal", std::string(20000, 'x') + "%1")) + Num(1, 0);
   std::string body;
   for (int i = 0; i < 200; ++i) body += Item(1, 0, "");
   DocxBuilder b = DocxBuilder::Minimal(body);
   b.Set("word/numbering.xml", NumberingXml(numbering));
-  PackageLimits limits;
-  limits.max_rtf_bytes = 1u << 20;
-  RtfResult* result = nullptr;
-  std::string reason;
-  EXPECT_EQ(ConvertBuffer(b.Zip(), &result, &reason, limits), -1);
-  ASSERT_NE(result, nullptr);
-  EXPECT_STREQ(result->text, "");
-  EXPECT_NE(reason.find("RTF text passes"), std::string::npos) << reason;
-  FreeRtf(result);
+  PackageLimits outright, relative;
+  outright.max_rtf_bytes = 1u << 20;
+  relative.rtf_floor = 256u << 10;
+  struct Case {
+    PackageLimits limits;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {outright, "RTF text passes 1048576 bytes"},
+      {relative, "per stored byte"},
+  };
+  for (const Case& c : cases) {
+    RtfResult* result = nullptr;
+    std::string reason;
+    EXPECT_EQ(ConvertBuffer(b.Zip(), &result, &reason, c.limits), -1);
+    ASSERT_NE(result, nullptr);
+    EXPECT_STREQ(result->text, "");
+    EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
+    FreeRtf(result);
+  }
+}
+
+TEST(DocxNumberingTest, AThousandListDefinitionsConvert) {
+  // Every definition with nine levels, each with paragraph and character
+  // properties, as documents copied between templates carry them unused.
+  std::string numbering, nums;
+  for (int id = 0; id < 1000; ++id) {
+    std::string levels;
+    for (int ilvl = 0; ilvl < 9; ++ilvl) {
+      levels += Level(ilvl, "decimal", "%" + std::to_string(ilvl + 1) + ".",
+                      "<w:pPr><w:ind w:left=\"" + std::to_string(720 * (ilvl + 1)) +
+                          "\" w:hanging=\"360\"/></w:pPr><w:rPr><w:rFonts w:ascii=\"F" + std::to_string(id) +
+                          "\"/></w:rPr>");
+    }
+    numbering += Abstract(id, levels);
+    nums += Num(id + 1, id);
+  }
+  EXPECT_EQ(Body(numbering + nums, Item(1000, 0, "a") + Item(1000, 1, "b")),
+            std::string("\\fi-360\\li720{\\f1 1.\\tab }a") + kBreak + "\\fi-360\\li1440{\\f1 1.\\tab }b");
+}
+
+TEST(DocxNumberingTest, StyleLinksAndOverrides) {
+  const std::string numbering =
+      Abstract(0, "<w:styleLink w:val=\"Outline\"/>" + Level(0, "decimal", "%1.")) +
+      Abstract(1, "<w:numStyleLink w:val=\"Outline\"/>") +
+      Abstract(2, "<w:numStyleLink w:val=\"Missing\"/>") + Num(1, 0) + Num(2, 1) +
+      "<w:num w:numId=\"3\"><w:abstractNumId w:val=\"0\"/><w:lvlOverride w:ilvl=\"0\">"
+      "<w:startOverride w:val=\"10\"/></w:lvlOverride></w:num>"
+      "<w:num w:numId=\"4\"><w:abstractNumId w:val=\"1\"/><w:lvlOverride w:ilvl=\"0\">" +
+      Level(0, "upperRoman", "%1)", "", 3) + "</w:lvlOverride></w:num>" + Num(5, 2);
+  const std::string styles =
+      "<w:style w:type=\"numbering\" w:styleId=\"Outline\"><w:pPr><w:numPr><w:numId w:val=\"1\"/></w:numPr>"
+      "</w:pPr></w:style>";
+  // A definition that links to a numbering style takes that list's levels
+  // and counts on its own; a start override and a whole level override
+  // change only their instance; a link to no style gives no list text.
+  EXPECT_EQ(Body(numbering,
+                 Item(2, 0, "a") + Item(2, 0, "b") + Item(3, 0, "c") + Item(3, 0, "d") + Item(4, 0, "e") +
+                     Item(1, 0, "f") + Item(5, 0, "g"),
+                 styles),
+            std::string("{1.\\tab }a") + kBreak + "{2.\\tab }b" + kBreak + "{10.\\tab }c" + kBreak + "{11.\\tab }d" +
+                kBreak + "{III)\\tab }e" + kBreak + "{1.\\tab }f" + kBreak + "g");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "context.h"
+#include "convert.h"
 #include "docx_fixture.h"
 #include "package.h"
 #include "parts.h"
@@ -99,6 +100,28 @@ TEST(DocxPackageTest, TotalInflatedBytesAreBounded) {
   EXPECT_FALSE(zip->ReadEntry("b", data));
   EXPECT_NE(zip->LastError().find("inflated total"), std::string::npos);
   EXPECT_EQ(zip->BytesRead(), 2000u);
+}
+
+TEST(DocxPackageTest, ATreeOfMillionsOfNodesFromAFewKilobytesIsRefused) {
+  // Four million empty paragraphs deflate to some tens of kilobytes: the
+  // parse stops at the node allowance those bytes give, before the tree or
+  // the RTF is built, and the reason names the limit.
+  std::string body;
+  body.reserve(4000000 * 6);
+  for (int i = 0; i < 4000000; ++i) body += "<w:p/>";
+  const std::string zip = DocxBuilder::Minimal(body).Zip();
+  EXPECT_LT(zip.size(), 100000u);
+  RtfResult* result = nullptr;
+  std::string reason;
+  EXPECT_EQ(ConvertBuffer(zip, &result, &reason), -1);
+  EXPECT_EQ(result, nullptr);
+  EXPECT_EQ(reason.rfind("conversion refused: part /word/document.xml refused: the package's XML passes ", 0), 0u)
+      << reason;
+  EXPECT_NE(reason.find("XML nodes (200000 plus 8 per stored byte"), std::string::npos) << reason;
+  // The same paragraphs, fewer: they convert.
+  body.resize(20000 * 6);
+  std::string rtf;
+  EXPECT_EQ(testing::ConvertBytes(DocxBuilder::Minimal(body).Zip(), rtf, &reason), 0) << reason;
 }
 
 TEST(DocxPackageTest, ResolvePartNames) {

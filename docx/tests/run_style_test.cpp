@@ -32,7 +32,8 @@ TEST_F(DocxRunStyleTest, DefaultsWrittenWhole) {
   const std::string tail = "\\ul0\\ulc0\\cf1\\highlight0\\f0\\fs24\\nosupersub\\chcbpat0\\chcfpat0\\chshdng0";
   ASSERT_GT(words.size(), tail.size());
   EXPECT_EQ(words.substr(words.size() - tail.size()), tail);
-  // The ten off words come first, in the attribute list's order: as a set.
+  // The ten off words and the direction come first, in the attribute list's
+  // order: as a set.
   std::multiset<std::string> effects;
   const std::string head = words.substr(0, words.size() - tail.size());
   for (size_t pos = 0; pos < head.size();) {
@@ -41,7 +42,7 @@ TEST_F(DocxRunStyleTest, DefaultsWrittenWhole) {
     pos = next == std::string::npos ? head.size() : next;
   }
   EXPECT_EQ(effects, (std::multiset<std::string>{"\\b0", "\\i0", "\\strike0", "\\strike0", "\\shad0",
-                                                "\\outl0", "\\embo0", "\\impr0", "\\scaps0", "\\caps0"}));
+                                                "\\outl0", "\\embo0", "\\impr0", "\\scaps0", "\\caps0", "\\ltrch"}));
 }
 
 TEST_F(DocxRunStyleTest, Properties) {

@@ -2,6 +2,7 @@
 // a properties node, and merging.
 #include <gtest/gtest.h>
 
+#include "convert.h"
 #include "document.h"
 #include "docx_fixture.h"
 #include "styles_part.h"
@@ -192,15 +193,29 @@ TEST(DocxStylesTest, LongChainsFlattenInLinearTime) {
   EXPECT_EQ(f.ById("S2345")->m_nLeft, 99);
 }
 
-TEST(DocxStylesTest, TheNumberOfStylesIsBounded) {
+TEST(DocxStylesTest, WhatKeptStylesCostIsBoundedNotTheirNumber) {
+  // Documents copied between templates carry thousands of styles: they
+  // convert. A conversion refuses only when what the kept styles cost passes
+  // its bound.
   std::string styles;
-  for (int i = 0; i <= 10000; ++i) styles += "<w:style w:styleId=\"S" + std::to_string(i) + "\"/>";
+  for (int i = 0; i < 12000; ++i) {
+    styles += "<w:style w:type=\"paragraph\" w:styleId=\"S" + std::to_string(i) + "\"><w:rPr><w:b/></w:rPr></w:style>";
+  }
   DocxBuilder b = DocxBuilder::Minimal();
   b.Set("word/styles.xml", StylesXml(styles));
+  const std::string zip = b.Zip();
   std::string rtf, reason;
-  EXPECT_EQ(testing::ConvertBytes(b.Zip(), rtf, &reason), -1);
-  EXPECT_EQ(rtf, "");
-  EXPECT_NE(reason.find("more than 10000 styles"), std::string::npos) << reason;
+  EXPECT_EQ(testing::ConvertBytes(zip, rtf, &reason), 0) << reason;
+  PackageLimits limits;
+  limits.max_definition_bytes = 1000 * sizeof(CStyle);
+  RtfResult* result = nullptr;
+  EXPECT_EQ(ConvertBuffer(zip, &result, &reason, limits), -1);
+  ASSERT_NE(result, nullptr);
+  EXPECT_STREQ(result->text, "");
+  EXPECT_NE(reason.find("styles and list definitions pass " + std::to_string(limits.max_definition_bytes) + " bytes"),
+            std::string::npos)
+      << reason;
+  FreeRtf(result);
 }
 
 TEST(DocxStylesTest, MergeHoldsExactlyTheChanges) {

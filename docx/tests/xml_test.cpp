@@ -50,9 +50,27 @@ TEST(DocxXmlTest, LeadingBytesEncodingsAndBlanks) {
   ASSERT_TRUE(ReadAttrTextW(doc.Root(), "v", wide));
   EXPECT_EQ(wide, u"café Ω");
   ASSERT_NE(LoadXmlPart("junk\x01\xFF<r/>", doc), nullptr);
-  // Not UTF-8: read again as Windows-1252, whatever the declaration says.
-  ASSERT_NE(LoadXmlPart("<?xml version=\"1.0\" encoding=\"UTF-16\"?><r v=\"\xE9\x80\"/>", doc), nullptr);
-  EXPECT_EQ(AttrText(doc.Root(), "v"), "\xE9\x80");
+  // The value of v read as Windows-1252, by how the part is encoded.
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"no well-formed multi-byte sequence: Windows-1252, whatever the declaration says",
+       "<?xml version=\"1.0\" encoding=\"UTF-16\"?><r v=\"\xE9\x80\"/>", "\xE9\x80"},
+      {"one bad byte among UTF-8 accents: only that byte is lost",
+       "<r v=\"caf\xC3\xA9 \xE9t\xC3\xA9 na\xC3\xAFve\"/>", "caf\xE9 ?t\xE9 na\xEFve"},
+      {"declared Windows-1252: read so, though it looks like UTF-8",
+       "<?xml version='1.0' encoding='windows-1252'?><r v=\"\xC3\xA9\"/>", "\xC3\xA9"},
+      {"declared ISO-8859-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r v=\"\xE9\"/>", "\xE9"},
+      {"UTF-16, little-endian with its mark", std::string("\xFF\xFE<\0r\0 \0v\0=\0\"\0\xE9\0\"\0/\0>\0", 22), "\xE9"},
+      {"UTF-16, big-endian without a mark", std::string("\0<\0r\0 \0v\0=\0\"\0\xE9\0\"\0/\0>", 20), "\xE9"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(LoadXmlPart(c.bytes, doc), nullptr) << c.what << ": " << doc.LastError();
+    EXPECT_EQ(AttrText(doc.Root(), "v"), c.value) << c.what;
+  }
   // White space inside text is kept whole.
   const XmlNode* root = LoadFragment(doc, "<w:r><w:t xml:space=\"preserve\">  a \t b  </w:t> </w:r>");
   EXPECT_EQ(NodeTextUtf8(SelectSingleNode(root, "w:t")), "  a \t b  ");
@@ -78,7 +96,7 @@ TEST(DocxXmlTest, NodeNamesAreQualifiedAsWritten) {
 TEST(DocxXmlTest, Selector) {
   XmlDocument doc;
   const XmlNode* root = LoadXmlPart(
-      "<w:document xmlns:w=\"urn:w\"><w:body>"
+      "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>"
       "<w:p><w:pPr><w:pStyle w:val=\"H1\"/></w:pPr><w:r><w:t>a</w:t></w:r></w:p>"
       "<w:p><w:r><w:t>b</w:t></w:r><w:r><w:t>c</w:t></w:r></w:p>"
       "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/></w:sectPr>"

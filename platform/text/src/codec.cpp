@@ -189,4 +189,40 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
   return out;
 }
 
+Utf8Scan ScanUtf8(std::string_view text) {
+  Utf8Scan scan;
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t start = i;
+    char32_t cp = 0;
+    if (!NextUtf8(text, i, cp)) ++scan.invalid;
+    else if (i - start > 1) ++scan.multibyte;
+  }
+  return scan;
+}
+
+std::string ReplaceInvalidUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t start = i;
+    char32_t cp = 0;
+    if (NextUtf8(text, i, cp)) out.append(text.substr(start, i - start));
+    else AppendUtf8(out, U'\uFFFD');
+  }
+  return out;
+}
+
+std::string Utf16BytesToUtf8(std::string_view bytes, bool big_endian) {
+  std::u16string units;
+  units.reserve(bytes.size() / 2);
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const auto first = static_cast<unsigned char>(bytes[i]);
+    const auto second = static_cast<unsigned char>(bytes[i + 1]);
+    units.push_back(static_cast<char16_t>(big_endian ? (first << 8 | second) : (second << 8 | first)));
+  }
+  return Utf16ToUtf8(units);
+}
+
 }  // namespace platform::text

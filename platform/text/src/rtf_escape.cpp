@@ -26,8 +26,11 @@ std::string_view HexByte(unsigned char byte) {
 
 void AppendRtfChar(std::string& out, char16_t c) {
   if (c >= 256) {
+    // RTF's \u takes a signed 16-bit number: code units above 32767 are
+    // written as their negative counterparts, as readers expect.
+    const int value = c > 32767 ? static_cast<int>(c) - 65536 : static_cast<int>(c);
     char digits[8];
-    auto end = std::to_chars(digits, digits + sizeof digits, static_cast<unsigned>(c)).ptr;
+    auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     out += "\\u";
     out.append(digits, end);
     out += '?';

@@ -47,5 +47,34 @@ TEST(Codec, UnmappableAndMalformedInputBecomesTheReplacement) {
   EXPECT_EQ(Utf16ToCp1252(u"\U0001F600"), "?");                  // pair, no byte
 }
 
+TEST(Codec, Utf8ScanAndRepair) {
+  struct Case {
+    const char* what;
+    std::string text;
+    size_t multibyte, invalid;
+    std::string repaired;
+  };
+  const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+  const Case cases[] = {
+      {"ASCII", "plain", 0, 0, "plain"},
+      {"two, three and four bytes", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", 3, 0,
+       "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
+      {"one bad byte among good ones", "caf\xC3\xA9 \xE9t\xC3\xA9", 2, 1, "caf\xC3\xA9 " + r + "t\xC3\xA9"},
+      {"Windows-1252 only", "caf\xE9 na\xEFve", 0, 2, "caf" + r + " na" + r + "ve"},
+      {"overlong and surrogate", "\xC0\x80\xED\xA0\x80", 0, 5, r + r + r + r + r},
+  };
+  for (const Case& c : cases) {
+    const Utf8Scan scan = ScanUtf8(c.text);
+    EXPECT_EQ(scan.multibyte, c.multibyte) << c.what;
+    EXPECT_EQ(scan.invalid, c.invalid) << c.what;
+    EXPECT_EQ(ReplaceInvalidUtf8(c.text), c.repaired) << c.what;
+  }
+}
+
+TEST(Codec, Utf16Bytes) {
+  EXPECT_EQ(Utf16BytesToUtf8(std::string("<\0\xE9\0=\xD8\0\xDE", 8), false), "<\xC3\xA9\xF0\x9F\x98\x80");
+  EXPECT_EQ(Utf16BytesToUtf8(std::string("\0<\x01\x41\xD8\0\0a\x7F", 9), true), "<\xC5\x81\xEF\xBF\xBD" "a");
+}
+
 }  // namespace
 }  // namespace platform::text

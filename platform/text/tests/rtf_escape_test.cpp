@@ -13,8 +13,9 @@ TEST(RtfEscape, OneCodeUnit) {
   const Case cases[] = {
       {u'a', "a"},         {u' ', " "},          {u'{', "\\{"},      {u'}', "\\}"},
       {u'\\', "\\\\"},     {0x00E9, "\\'e9"},    {0x00A0, "\\~"},    {0x20AC, "\\u8364?"},
-      {0xFF01, "\\u65281?"}, {u'\t', "\\'09"},   {0x0000, "\\'00"},  {0x007F, "\x7f"},
-      {0x0080, "\\'80"},   {0x00FF, "\\'ff"},    {0x0100, "\\u256?"}, {0xF0B7, "\\u61623?"},
+      {0xFF01, "\\u-255?"},  {u'\t', "\\'09"},   {0x0000, "\\'00"},  {0x007F, "\x7f"},
+      {0x0080, "\\'80"},   {0x00FF, "\\'ff"},    {0x0100, "\\u256?"}, {0xF0B7, "\\u-3913?"},
+      {0x7FFF, "\\u32767?"}, {0x8000, "\\u-32768?"},
   };
   for (const auto& c : cases) {
     std::string out;
@@ -24,8 +25,8 @@ TEST(RtfEscape, OneCodeUnit) {
 }
 
 TEST(RtfEscape, TextAndSurrogatePair) {
-  // U+1F600 is the surrogate pair D83D DE00: two \u words, each unsigned.
-  EXPECT_EQ(EscapeRtfText(u"a{b}\\ \U0001F600"), "a\\{b\\}\\\\ \\u55357?\\u56832?");
+  // U+1F600 is the surrogate pair D83D DE00: two \u words, each signed.
+  EXPECT_EQ(EscapeRtfText(u"a{b}\\ \U0001F600"), "a\\{b\\}\\\\ \\u-10179?\\u-8704?");
   EXPECT_EQ(EscapeRtfText(u""), "");
 }
 

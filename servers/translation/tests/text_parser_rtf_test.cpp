@@ -115,9 +115,9 @@ TEST(RtfEscapeTest, EveryByteOfTheWindows1252FormReadsBackAsItself) {
   std::string out;
   platform::text::AppendRtfChar(out, u'\uFF01');
   platform::text::AppendRtfChar(out, u'\u20AC');
-  EXPECT_EQ(out, "\\u65281?\\u8364?");
+  EXPECT_EQ(out, "\\u-255?\\u8364?");
   EXPECT_EQ(platform::text::EscapeRtfText(u"{}\\\u00E9\u00A0\U0001F600"),
-            "\\{\\}\\\\\\'e9\\~\\u55357?\\u56832?");
+            "\\{\\}\\\\\\'e9\\~\\u-10179?\\u-8704?");
 }
 
 }  // namespace

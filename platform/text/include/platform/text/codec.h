@@ -7,6 +7,7 @@
 // round-trips through both encodings. Pure functions; thread-safe.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -37,5 +38,22 @@ PLATFORM_API std::string Utf16ToCp1252(std::u16string_view utf16, char replaceme
 // UTF-8 <-> UTF-16 for the edges that need both (BSTR from a command line).
 PLATFORM_API std::u16string Utf8ToUtf16(std::string_view utf8);
 PLATFORM_API std::string Utf16ToUtf8(std::u16string_view utf16);
+
+// What a scan of bytes as UTF-8 found: well-formed sequences of two to four
+// bytes, and bytes that start no well-formed sequence (overlong forms and
+// surrogates included).
+struct Utf8Scan {
+  size_t multibyte = 0;
+  size_t invalid = 0;
+};
+PLATFORM_API Utf8Scan ScanUtf8(std::string_view text);
+
+// The text with every byte that starts no well-formed UTF-8 sequence
+// replaced by U+FFFD; well-formed text comes back unchanged.
+PLATFORM_API std::string ReplaceInvalidUtf8(std::string_view text);
+
+// UTF-16 bytes (little- or big-endian, no byte-order mark) to UTF-8; an
+// unpaired surrogate becomes U+FFFD and an odd last byte is dropped.
+PLATFORM_API std::string Utf16BytesToUtf8(std::string_view bytes, bool big_endian);
 
 }  // namespace platform::text

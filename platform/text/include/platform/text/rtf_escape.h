@@ -3,7 +3,8 @@
 // Every writer of RTF text (document converters, the parser's rebuilt text)
 // escapes characters here, so a given character always comes out as the same
 // bytes. The rules, for one UTF-16 code unit c:
-//   c >= 256            -> "\u" + c in decimal (256..65535) + "?"
+//   c >= 256            -> "\u" + c as a signed 16-bit decimal (256..32767,
+//                          then -32768..-1 for 32768..65535) + "?"
 //   c == 160            -> "\~"
 //   c < 32, 128..255    -> "\'" + two lowercase hexadecimal digits
 //   "\", "{", "}"       -> "\\", "\{", "\}"
