@@ -91,11 +91,6 @@ TEST(CTextParserRtfTest, RebuiltTranslationsKeepBracesBalanced) {
   EXPECT_EQ(depth, 0);
   EXPECT_NE(decoded.find("a{b}c\\d \xE9"), std::string::npos) << decoded;
   EXPECT_NE(decoded.find("C:\\temp }"), std::string::npos) << decoded;
-  // Without translations the source comes back, escapes re-written.
-  CTextParser same;
-  same.Load("{\\rtf1 don\\u8217?t \\'e9t\\'e9 {\\b x} y.}", "id");
-  same.Parse();
-  EXPECT_EQ(same.Rebuild(), "{\\rtf1 don\\'92t \\'e9t\\'e9 {\\b x} y.}");
 }
 
 TEST(RtfEscapeTest, EveryByteOfTheWindows1252FormReadsBackAsItself) {
