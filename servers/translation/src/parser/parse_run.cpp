@@ -136,7 +136,7 @@ bool ParseRun::IsAbbreviation(size_t period) const {
          before == '\x93';
 }
 
-size_t ParseRun::AddressEnd(size_t colon) {
+size_t ParseRun::AddressEnd(size_t colon, size_t& start) {
   const std::string_view t = s_.Text();
   const size_t n = t.size();
   // A scheme counts only as a whole word: "xhttp:" is none.
@@ -150,9 +150,16 @@ size_t ParseRun::AddressEnd(size_t colon) {
   };
   const bool drive = colon >= 1 && IsLetter(t[colon - 1]) &&
                      (colon < 2 || !IsAlnum(t[colon - 2]));
-  const bool url = scheme("http") || scheme("https") || scheme("ftp") || scheme("file") ||
-                   scheme("mailto");
+  size_t scheme_length = 0;
+  for (std::string_view word : {"https", "http", "ftp", "file", "mailto"}) {
+    if (scheme(word)) {
+      scheme_length = word.size();
+      break;
+    }
+  }
+  const bool url = scheme_length > 0;
   if (!drive && !url) return kNone;
+  start = colon - (url ? scheme_length : 1);
   if (colon + 1 >= n) return kNone;
   const char next = t[colon + 1];
   if (!(IsAlnum(next) || next == '\\' || next == '/')) return kNone;
@@ -375,18 +382,31 @@ size_t ParseRun::SentenceRun(size_t i) {
         break;
       }
       case ':': {
-        const size_t address_end = AddressEnd(i);
-        if (address_end != kNone) {
-          // An address is one unit: appended as read, so escapes and
-          // entities inside come in decoded and go back as they were.
-          while (i < address_end) {
-            const Char a = s_.ReadChar(i);
-            Push(a.byte, a.start, a.end);
-            i = a.end;
-          }
+        size_t address_start = i;
+        const size_t address_end = AddressEnd(i, address_start);
+        if (address_end == kNone) break;
+        // An address is one unit that no translation touches: a piece, its
+        // scheme (or drive letter), already in the sentence, taken back.
+        const size_t scheme = i - address_start;
+        bool taken = sentence_.size() >= scheme;
+        for (size_t k = 0; taken && k < scheme; ++k) {
+          const Raw& r = raw_[sentence_.size() - scheme + k];
+          taken = r.start == address_start + k && r.end == r.start + 1;
+        }
+        if (taken) {
+          Truncate(sentence_.size() - scheme, pieces_.size());
+          AppendPiece(std::string(t.substr(address_start, address_end - address_start)),
+                      address_start);
+          pieces_.back().unit = true;
+          i = address_end;
           continue;
         }
-        break;
+        while (i < address_end) {
+          const Char a = s_.ReadChar(i);
+          Push(a.byte, a.start, a.end);
+          i = a.end;
+        }
+        continue;
       }
       case '!':
         rule = sentence_.empty() ? Stop::kAppend : Stop::kEndWith;

@@ -21,6 +21,7 @@ namespace glosshub::parser {
 struct Piece {
   std::string text;
   size_t source_start;  // where it began in the source
+  bool unit = false;    // text kept whole (an address), never markup to read again
 };
 
 // The input bytes [start, end) one sentence byte stands for.
@@ -51,8 +52,8 @@ class ParseRun {
   size_t NumberingPrefix(size_t i);
   bool IsAbbreviation(size_t period) const;
   // The end of the address (a URL with its scheme, a drive path) whose
-  // colon is at `colon`, or kNone.
-  size_t AddressEnd(size_t colon);
+  // colon is at `colon`, or kNone; `start` receives where it begins.
+  size_t AddressEnd(size_t colon, size_t& start);
   // The end of the run of blanks (line breaks with their indentation, or
   // two or more blanks) at `i` that whitespace-keeping text makes a piece
   // of; `i` when none starts there.

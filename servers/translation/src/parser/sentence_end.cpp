@@ -63,10 +63,16 @@ size_t ParseRun::FinishSentence(size_t end, bool started_inside) {
     return end;
   }
   const std::string& s = sentence_;
-  // Trailing pieces go back to the source, to be read again.
-  size_t tail = s.size();
-  while (tail > 0 && (s[tail - 1] == kPlaceholder ||
-                      static_cast<unsigned char>(s[tail - 1]) <= 0x20)) {
+  // Trailing pieces of markup go back to the source, to be read again (an
+  // address stays: it is text).
+  size_t tail = s.size(), piece = pieces_.size();
+  while (tail > 0) {
+    if (s[tail - 1] == kPlaceholder) {
+      if (piece == 0 || pieces_[piece - 1].unit) break;
+      --piece;
+    } else if (static_cast<unsigned char>(s[tail - 1]) > 0x20) {
+      break;
+    }
     --tail;
   }
   const size_t first_tail = s.find(kPlaceholder, tail);
@@ -132,6 +138,7 @@ void ParseRun::EmitSentence() {
       while (b < sentence_.size() && IsSoftBlank(sentence_[b])) ++b;
       if (b >= sentence_.size() || sentence_[b] != kPlaceholder || k >= pieces_.size()) break;
       merged.text += RawText(q, b, 0, true);
+      merged.unit |= pieces_[k].unit;
       merged.text += pieces_[k++].text;
       q = b + 1;
     }
