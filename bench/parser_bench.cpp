@@ -82,9 +82,10 @@ std::map<std::string, double>& Rates() {
   return rates;
 }
 
-void BM_Parser(benchmark::State& state, bool html) {
-  std::string text;
-  platform::system::ReadWholeFile(html ? Inputs().html : Inputs().rtf, text);
+// Parses `text` and rebuilds it, every translatable item translated when
+// `translate` (its source and " x"), once per benchmark iteration; the
+// seconds all runs took.
+double ParseAndRebuild(benchmark::State& state, const std::string& text, bool translate) {
   size_t out_size = 0;
   double seconds = 0;
   for (auto _ : state) {
@@ -92,10 +93,23 @@ void BM_Parser(benchmark::State& state, bool html) {
     glosshub::CTextParser parser;
     parser.Load(text, "bench");
     parser.Parse();
+    for (glosshub::CItem& item : parser.Items()) {
+      if (translate &&
+          (item.type == glosshub::kItemSentence || item.type == glosshub::kItemAttribute)) {
+        item.translation = item.source + " x";
+      }
+    }
     out_size = parser.Rebuild().size();
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   benchmark::DoNotOptimize(out_size);
+  return seconds;
+}
+
+void BM_Parser(benchmark::State& state, bool html) {
+  std::string text;
+  platform::system::ReadWholeFile(html ? Inputs().html : Inputs().rtf, text);
+  const double seconds = ParseAndRebuild(state, text, false);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
   Rates()[html ? "qob html" : "qob rtf"] =
       text.size() * state.iterations() / seconds / (1024.0 * 1024.0);
@@ -170,23 +184,7 @@ std::map<std::pair<bool, int>, double>& GrowingTimes() {
 
 void BM_Growing(benchmark::State& state, bool alt) {
   const int n = static_cast<int>(state.range(0));
-  const std::string text = GrowingSentence(alt, n);
-  double seconds = 0;
-  size_t out_size = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    glosshub::CTextParser parser;
-    parser.Load(text, "bench");
-    parser.Parse();
-    for (glosshub::CItem& item : parser.Items()) {
-      if (item.type == glosshub::kItemSentence || item.type == glosshub::kItemAttribute) {
-        item.translation = item.source + " x";
-      }
-    }
-    out_size = parser.Rebuild().size();
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  benchmark::DoNotOptimize(out_size);
+  const double seconds = ParseAndRebuild(state, GrowingSentence(alt, n), true);
   GrowingTimes()[{alt, n}] = seconds / static_cast<double>(state.iterations());
 }
 
