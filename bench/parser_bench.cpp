@@ -5,6 +5,11 @@
 // apertium-rertf), with the ratio. The two do comparable work: cut a marked
 // text into translatable stretches and put it back together. apertium is
 // skipped, with a note, when its programs are not installed.
+//
+// Then the cost of one sentence as it grows: 4,000 and 16,000 literal "x"
+// signs (0xD7) among inline tags, and as many alt attributes on inline
+// tags, parsed and rebuilt with a translation; the time of the larger over
+// the smaller is printed, near 4 when the cost is linear.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -77,9 +82,10 @@ std::map<std::string, double>& Rates() {
   return rates;
 }
 
-void BM_Parser(benchmark::State& state, bool html) {
-  std::string text;
-  platform::system::ReadWholeFile(html ? Inputs().html : Inputs().rtf, text);
+// Parses `text` and rebuilds it, every translatable item translated when
+// `translate` (its source and " x"), once per benchmark iteration; the
+// seconds all runs took.
+double ParseAndRebuild(benchmark::State& state, const std::string& text, bool translate) {
   size_t out_size = 0;
   double seconds = 0;
   for (auto _ : state) {
@@ -87,10 +93,23 @@ void BM_Parser(benchmark::State& state, bool html) {
     glosshub::CTextParser parser;
     parser.Load(text, "bench");
     parser.Parse();
+    for (glosshub::CItem& item : parser.Items()) {
+      if (translate &&
+          (item.type == glosshub::kItemSentence || item.type == glosshub::kItemAttribute)) {
+        item.translation = item.source + " x";
+      }
+    }
     out_size = parser.Rebuild().size();
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   benchmark::DoNotOptimize(out_size);
+  return seconds;
+}
+
+void BM_Parser(benchmark::State& state, bool html) {
+  std::string text;
+  platform::system::ReadWholeFile(html ? Inputs().html : Inputs().rtf, text);
+  const double seconds = ParseAndRebuild(state, text, false);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
   Rates()[html ? "qob html" : "qob rtf"] =
       text.size() * state.iterations() / seconds / (1024.0 * 1024.0);
@@ -148,6 +167,31 @@ void BM_Apertium(benchmark::State& state, bool html) {
       bytes * state.iterations() / seconds / (1024.0 * 1024.0);
 }
 
+// One HTML sentence holding `n` of the growing part.
+std::string GrowingSentence(bool alt, int n) {
+  std::string page = "<p>Start ";
+  for (int i = 0; i < n; ++i) {
+    page += alt ? "<span alt=\"a picture\"></span> " : "\xD7<b>\xD7</b>\xD7 ";
+  }
+  return page + "end.</p>";
+}
+
+// Seconds per run of each growing sentence, by kind and size.
+std::map<std::pair<bool, int>, double>& GrowingTimes() {
+  static std::map<std::pair<bool, int>, double> times;
+  return times;
+}
+
+void BM_Growing(benchmark::State& state, bool alt) {
+  const int n = static_cast<int>(state.range(0));
+  const double seconds = ParseAndRebuild(state, GrowingSentence(alt, n), true);
+  GrowingTimes()[{alt, n}] = seconds / static_cast<double>(state.iterations());
+}
+
+BENCHMARK_CAPTURE(BM_Growing, times_among_tags, false)->Arg(4000)->Arg(16000)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Growing, alt_attributes, true)->Arg(4000)->Arg(16000)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Parser, html, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Apertium, html, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Parser, rtf, false)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -168,6 +212,14 @@ int main(int argc, char** argv) {
     if (r.count(a)) std::printf("%-14s %8.1f MB/s\n", a.c_str(), r[a]);
     if (r.count(q) && r.count(a) && r[a] > 0) {
       std::printf("ratio qob / apertium (%s): %.2fx\n", kind, r[q] / r[a]);
+    }
+  }
+  for (const bool alt : {false, true}) {
+    auto& t = GrowingTimes();
+    if (t.count({alt, 4000}) && t.count({alt, 16000}) && t[{alt, 4000}] > 0) {
+      std::printf("%s: 16,000 take %.2fx the time of 4,000 (4 is linear)\n",
+                  alt ? "alt attributes in one sentence" : "\"x\" among inline tags",
+                  t[{alt, 16000}] / t[{alt, 4000}]);
     }
   }
   std::remove((Inputs().html + ".des").c_str());

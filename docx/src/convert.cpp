@@ -186,8 +186,10 @@ int ConvertFile(const char* path, RtfResult** result, std::string* reason,
                 const PackageLimits& limits) {
   if (result == nullptr) return -1;
   *result = nullptr;
-  if (path == nullptr || std::string_view(path).find('.') == std::string_view::npos) {
-    SetReason(reason, "the path has no \".\"");
+  // The bytes say what the file is; its name is not looked at, so a path
+  // without an extension converts too.
+  if (path == nullptr) {
+    SetReason(reason, "no path");
     return -1;
   }
   std::string native;

@@ -75,10 +75,10 @@ TEST(DocxFrameTest, FailureTable) {
       EXPECT_EQ(rtf, c.rtf) << c.what;
     }
   }
-  // A path without a "." fails before the file is opened.
+  // The name is not looked at: a path without a "." converts.
   std::string rtf;
-  EXPECT_EQ(ConvertThroughFile(good, rtf, "nodot"), -1);
-  EXPECT_EQ(rtf, "<null>");
+  EXPECT_EQ(ConvertThroughFile(good, rtf, "nodot"), 0);
+  EXPECT_EQ(rtf.rfind(kHeaderStart, 0), 0u);
   RtfResult* result = nullptr;
   EXPECT_EQ(DocxToRtf("/no/such/folder/file.docx", &result), -1);
   EXPECT_EQ(result, nullptr);

@@ -8,7 +8,8 @@
 // DOCUMENT (a .docx through the Papyrin converter, anything else by its
 // bytes): every source sentence is printed with its translation, and the
 // translated text is written to OUTPUT/<name>.Es.<rtf for a DOCX, else the
-// document's extension>. Then shows that Lingoport is installed:
+// document's extension>, in the encoding the document's own file is
+// written in (Windows-1252, UTF-8, UTF-16). Then shows that Lingoport is installed:
 // "Lingoport.VlmApplication" resolves and its library loads, and
 // translates the first plain-text DOCUMENT (.txt, the English sample) once
 // more through Lingoport's translation object (TranslateText, silent UI,
@@ -17,11 +18,13 @@
 // failure, 2 on a wrong command line.
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/modules/modules.h"
 #include "platform/system/files.h"
 #include "platform/text/codec.h"
+#include "platform/text/encoding.h"
 #include "platform/ui/services.h"
 #include "stage/document_job.h"
 #include "stage/layout.h"
@@ -56,7 +59,7 @@ bool TranslateOne(stage::DocumentTranslator& translator, const fs::path& documen
   const fs::path written =
       output / (document.stem().string() + ".Es" + (docx ? ".rtf" : document.extension().string()));
   std::string why;
-  if (!platform::system::WriteFileAtomic(written.string(), result.translated_text, 0644, &why)) {
+  if (!platform::system::WriteFileAtomic(written.string(), result.output, 0644, &why)) {
     std::fprintf(stderr, "qob_documents: %s: %s\n", written.c_str(), why.c_str());
     return false;
   }
@@ -70,11 +73,14 @@ bool TranslateOne(stage::DocumentTranslator& translator, const fs::path& documen
 
 // The sample through Lingoport's TranslateText, under its own heading.
 bool TranslateThroughLingoport(const fs::path& sample) {
-  std::string text;
-  if (!platform::system::ReadWholeFile(sample.string(), text)) {
+  std::string bytes;
+  std::optional<std::string> utf8;
+  if (!platform::system::ReadWholeFile(sample.string(), bytes) ||
+      !(utf8 = platform::text::DecodeText(bytes, platform::text::DetectTextEncoding(bytes)))) {
     std::fprintf(stderr, "qob_documents: %s cannot be read\n", sample.c_str());
     return false;
   }
+  const std::string text = platform::text::Utf8ToCp1252(*utf8);
   // No display here: every dialog answers silently.
   const platform::ui::ServiceHooks silent(platform::ui::SilentServices(), {});
   stage::LingoportResult result;

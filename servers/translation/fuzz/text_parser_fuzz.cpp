@@ -1,7 +1,8 @@
-// The text parser on any bytes: format detected, parsed, rebuilt without
-// translations and with every sentence's source as its translation (the two
-// must agree), then with translations that drop or double placeholders
-// (every piece must still be written).
+// The text parser on any bytes, in the format the first byte chooses (or
+// the one detected): rebuilt without translations, and with every
+// translatable item's source as its translation, it must give the input
+// back; then with translations that drop or double placeholders, every
+// piece must still be written.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,16 +11,21 @@
 #include "glosshub/text_parser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
   glosshub::CTextParser parser;
-  parser.Load(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz");
+  parser.Load(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1), "fuzz");
+  if (data[0] % 4 != 3) parser.SetFormat(static_cast<glosshub::TextFormat>(data[0] % 4));
   parser.Parse();
-  const std::string plain = parser.Rebuild();
+  const std::string& input = parser.Text();  // up to the first NUL
+  if (parser.Rebuild() != input) std::abort();
 
   auto& items = parser.Items();
   for (auto& item : items) {
-    if (item.type == glosshub::kItemSentence) item.translation = item.source;
+    if (item.type == glosshub::kItemSentence || item.type == glosshub::kItemAttribute) {
+      item.translation = item.source;
+    }
   }
-  if (parser.Rebuild() != plain) std::abort();
+  if (parser.Rebuild() != input) std::abort();
 
   // Drop the first placeholder of odd sentences, double it in even ones.
   size_t n = 0;

@@ -1,8 +1,9 @@
 // The TrdParse object on any bytes: the rest after the first byte is
 // written to a file, loaded by its path or by a file address (the first
 // byte chooses, and which characters of the address are percent-encoded),
-// parsed, every translatable item translated by a fixed rule (upper case)
-// and the text rebuilt. The rest is also decoded as a file address of its
+// parsed, rebuilt untranslated (it must come back as loaded), every
+// translatable item translated by a fixed rule (upper case) and the text
+// rebuilt. The rest is also decoded as a file address of its
 // own, without loading it (it could name any file). No converter is
 // installed beside the object, so documents that need one fail cleanly.
 #include <cstddef>
@@ -63,12 +64,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     }
     parse->SetTextFromUrl(Bstr::FromAnsi(address).Get(), &ok);
-    // The file is there: only a document that needs a converter fails.
-    if (ok != -1 && glosshub::KindOf(rest.substr(0, 8)) == glosshub::DocumentKind::kText) {
+    // The file is there: only a document that needs a converter, and a
+    // text that does not read whole, fail.
+    if (ok != -1 && glosshub::KindOf(rest.substr(0, 8)) == glosshub::DocumentKind::kText &&
+        glosshub::ReadTextFile(path)) {
       std::abort();
     }
   }
   parse->Parse(&ok);
+  // Nothing translated: the text comes back as it was loaded.
+  {
+    BSTR source = nullptr, rebuilt = nullptr;
+    parse->GetSrcText(&source);
+    parse->GetTrdText(&rebuilt);
+    const Bstr a = Bstr::Attach(source), b = Bstr::Attach(rebuilt);
+    if (a.View() != b.View()) std::abort();
+  }
   int32_t n = 0;
   parse->GetNumItems(&n);
   for (int32_t i = 0; i < n; ++i) {

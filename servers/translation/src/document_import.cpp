@@ -5,9 +5,12 @@
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
 #include "platform/text/case_table.h"
+#include "platform/text/encoding.h"
+#include "platform/text/held_text.h"
 
 namespace glosshub {
 namespace sys = platform::system;
+using platform::text::TextEncoding;
 
 namespace {
 
@@ -41,13 +44,28 @@ std::optional<std::string> FirstBytes(const std::string& path) {
   return bytes;
 }
 
-std::optional<std::string> ReadTextFile(const std::string& path) {
-  std::string native, text;
+std::optional<ImportedText> ReadTextFile(const std::string& path) {
+  std::string native, bytes;
   if (!sys::ToNativePath(path, native) || sys::IsDirectory(native)) return std::nullopt;
-  if (!sys::ReadWholeFile(native, text, nullptr, kMaxImportBytes)) return std::nullopt;
-  const size_t nul = text.find('\0');
-  if (nul != std::string::npos) text.resize(nul);
-  return text;
+  if (!sys::ReadWholeFile(native, bytes, nullptr, kMaxImportBytes)) return std::nullopt;
+  const TextEncoding encoding = platform::text::DetectTextEncoding(bytes);
+  ImportedText out;
+  if (encoding == TextEncoding::kCp1252) {
+    out.text = std::move(bytes);
+  } else {
+    std::optional<std::string> utf8 = platform::text::DecodeText(bytes, encoding);
+    if (!utf8) return std::nullopt;
+    platform::text::HeldText held = platform::text::Utf8ToHeld(*utf8);
+    out.text = std::move(held.text);
+    out.held = std::move(held.held);
+  }
+  // The parser reads up to the first NUL: one inside the text would cut it.
+  const size_t nul = out.text.find('\0');
+  if (nul != std::string::npos) {
+    if (out.text.find_first_not_of('\0', nul) != std::string::npos) return std::nullopt;
+    out.text.resize(nul);
+  }
+  return out;
 }
 
 std::optional<std::string> FileAddressPath(std::string_view address) {

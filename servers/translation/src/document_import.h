@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace glosshub {
 
@@ -24,9 +25,20 @@ DocumentKind KindOf(std::string_view first_bytes);
 // can not be opened.
 std::optional<std::string> FirstBytes(const std::string& path);
 
-// The whole file as bytes, up to its first NUL byte; nullopt when it can not
-// be read or holds more than kMaxImportBytes.
-std::optional<std::string> ReadTextFile(const std::string& path);
+// A text file as the import loads it: Windows-1252 text in which each run
+// of characters the code page lacks is held (platform/text/held_text.h).
+struct ImportedText {
+  std::string text;
+  std::vector<std::string> held;  // UTF-8 of each held run, by number
+};
+
+// The whole file as text, read in the encoding its bytes are written in
+// (platform/text/encoding.h): Windows-1252 as it is, UTF-8 and UTF-16
+// converted. NUL bytes may only pad the end, where they are dropped.
+// nullopt when the file can not be read, holds more than kMaxImportBytes,
+// has a NUL inside its text or bytes that are not what its byte-order mark
+// says: a text is loaded whole or not at all.
+std::optional<ImportedText> ReadTextFile(const std::string& path);
 
 // The path of a "file:" address (scheme in any case): the part after the
 // host, each "%" with two hexadecimal digits decoded to its byte, "|" read as

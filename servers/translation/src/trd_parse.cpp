@@ -7,6 +7,8 @@
 #include "module.h"
 #include "platform/system/clipboard.h"
 #include "platform/text/case_table.h"
+#include "platform/text/codec.h"
+#include "platform/text/held_text.h"
 
 namespace glosshub {
 
@@ -65,6 +67,7 @@ bool CTrdParse::LoadFiltered(const std::string& file, const std::string& filter)
   std::optional<std::string> rtf = Convert(file, filter);
   if (!rtf) return false;
   parser_.Load(*rtf, platform::text::ToLower(file));
+  held_.clear();
   return true;
 }
 
@@ -77,10 +80,18 @@ bool CTrdParse::LoadFile(const std::string& file) {
       case DocumentKind::kText: break;
     }
   }
-  const std::optional<std::string> text = ReadTextFile(file);
+  std::optional<ImportedText> text = ReadTextFile(file);
   if (!text) return false;
-  parser_.Load(*text, platform::text::ToLower(file));
+  parser_.Load(text->text, platform::text::ToLower(file));
+  held_ = std::move(text->held);
   return true;
+}
+
+HRESULT CTrdParse::OutHeld(const std::string& text, BSTR* out) const {
+  if (held_.empty() || !out) return OutText(text, out);
+  *out = platform::component::BstrAlloc(
+      platform::text::Utf8ToUtf16(platform::text::HeldToUtf8(text, held_)));
+  return *out ? S_OK : platform::component::E_OUTOFMEMORY;
 }
 
 HRESULT CTrdParse::Parse(VARIANT_BOOL* ret) {
@@ -129,7 +140,7 @@ HRESULT CTrdParse::SetItemTrd(int32_t index, BSTR translation) {
 }
 
 HRESULT CTrdParse::GetTrdText(BSTR* text) {
-  return Guarded([&] { return OutText(parser_.Rebuild(), text); });
+  return Guarded([&] { return OutHeld(parser_.Rebuild(), text); });
 }
 
 HRESULT CTrdParse::FindNextTrdItem(int32_t index, int32_t* found) {
@@ -143,6 +154,7 @@ HRESULT CTrdParse::FindNextTrdItem(int32_t index, int32_t* found) {
 HRESULT CTrdParse::SetText(BSTR text) {
   return Guarded([&] {
     parser_.Load(InText(text), NewClockTextId());
+    held_.clear();
     source_address_.clear();
     return S_OK;
   });
@@ -179,12 +191,13 @@ HRESULT CTrdParse::SetTextFromClipboard(VARIANT_BOOL* ret) {
     std::optional<std::string> text = platform::system::ClipboardText();
     if (!text || text->size() > kMaxImportBytes) return OutBool(false, ret);
     parser_.Load(*text, NewClockTextId());
+    held_.clear();
     return OutBool(true, ret);
   });
 }
 
 HRESULT CTrdParse::GetSrcText(BSTR* text) {
-  return Guarded([&] { return OutText(parser_.Text(), text); });
+  return Guarded([&] { return OutHeld(parser_.Text(), text); });
 }
 
 HRESULT CTrdParse::putref_HtmlModify(IHtmlModify* modify) {

@@ -4,6 +4,9 @@
 // address, the clipboard), cuts it into items with the text parser, takes
 // the translations of the items and rebuilds the translated text. A load
 // that fails leaves the text, its identifier and its items as they were.
+// A text file is read in its own encoding (Windows-1252, UTF-8, UTF-16);
+// the characters Windows-1252 lacks are held while the text is parsed and
+// translated, and come back in the source and translated texts.
 //
 // Ownership. The parser, texts and items are the object's own. An attached
 // HtmlModify object is borrowed: no reference is taken, and the caller keeps
@@ -17,6 +20,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "glosshub/interfaces.h"
 #include "glosshub/text_parser.h"
@@ -75,8 +79,14 @@ class CTrdParse final : public platform::component::Object<ITrdParse> {
   // The converted text, or nullopt.
   std::optional<std::string> Convert(const std::string& file, const std::string& filter);
 
+  // A text result through `out`: the characters held at import put back.
+  HRESULT OutHeld(const std::string& text, BSTR* out) const;
+
   std::string module_folder_;
   CTextParser parser_;
+  // Characters the code page lacks, held when a text file was read (the
+  // parser's text holds their placeholders); empty for every other load.
+  std::vector<std::string> held_;
   std::string source_address_;
   int32_t counters_[3] = {0, 0, 0};  // values 0, 1 (SetItemTrd calls) and 2
   int32_t proxy_mode_ = 1;

@@ -55,7 +55,7 @@ TEST(CTextParserRtfTest, RtfTextsGiveTheirItems) {
       // \bin data never reaches past the text's end: the group stays unclosed.
       {"{\\rtf1 Pic {\\pict\\bin999999 x}",
        {"c:{\\rtf1 ", "s:{\\pict\\bin999999 ", "t:Pic @x", "c:}"}},
-      {"{\\rtf1 Open C:\\\\temp now.}", {"c:{\\rtf1 ", "t:Open C:\\temp now", "c:.}"}},
+      {"{\\rtf1 Open C:\\\\temp now.}", {"c:{\\rtf1 ", "s:C:\\\\temp", "t:Open @ now", "c:.}"}},
       {"{\\rtf1 A {\\fonttbl x", {"c:{\\rtf1 ", "s:{\\fonttbl ", "t:A @x"}},
       {"{\\rtf1 Name\tValue}", {"c:{\\rtf1 ", "t:Name", "c:\t", "t:Value", "c:}"}},
       {"{\\rtf1 Name\tvalue}", {"c:{\\rtf1 ", "t:Name\tvalue", "c:}"}},
@@ -91,11 +91,6 @@ TEST(CTextParserRtfTest, RebuiltTranslationsKeepBracesBalanced) {
   EXPECT_EQ(depth, 0);
   EXPECT_NE(decoded.find("a{b}c\\d \xE9"), std::string::npos) << decoded;
   EXPECT_NE(decoded.find("C:\\temp }"), std::string::npos) << decoded;
-  // Without translations the source comes back, escapes re-written.
-  CTextParser same;
-  same.Load("{\\rtf1 don\\u8217?t \\'e9t\\'e9 {\\b x} y.}", "id");
-  same.Parse();
-  EXPECT_EQ(same.Rebuild(), "{\\rtf1 don\\'92t \\'e9t\\'e9 {\\b x} y.}");
 }
 
 TEST(RtfEscapeTest, EveryByteOfTheWindows1252FormReadsBackAsItself) {

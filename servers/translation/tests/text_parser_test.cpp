@@ -42,15 +42,27 @@ TEST(CTextParserTest, TextsGiveTheirItems) {
   } cases[] = {
       {kFormatPlain, "Hello world. Next one.", {"t:Hello world", "c:. ", "t:Next one", "c:."}},
       {kFormatPlain, "Where is it? Here.", {"t:Where is it?", "c: ", "t:Here", "c:."}},
-      {kFormatPlain, "one\n  two", {"s:\n  ", "t:one @two"}},
+      {kFormatPlain, "one\n  two", {"s:\n  ", "t:one@two"}},
       {kFormatPlain, "one\r\nTwo", {"t:one", "c:\r\n", "t:Two"}},
       {kFormatPlain, "one\n\ntwo", {"t:one", "c:\n\n", "t:two"}},
       {kFormatPlain, "Dr. Smith arrived.", {"t:Dr. Smith arrived", "c:."}},
       {kFormatPlain, "U.S. Army", {"t:U.S. Army"}},
       {kFormatPlain, "Open readme.txt now", {"t:Open readme.txt now"}},
       {kFormatPlain, "e.g. this", {"t:e.g. this"}},
-      {kFormatPlain, "See http://a.b/c now", {"t:See http://a.b/c now"}},
-      {kFormatPlain, "Open C:\\dir now", {"t:Open C:\\dir now"}},
+      {kFormatPlain, "See http://a.b/c now", {"s:http://a.b/c", "t:See @ now"}},
+      // An address is one unit the engine does not see: no cut at "://",
+      // "?" or "~"; punctuation after it is the sentence's.
+      {kFormatPlain, "See https://example.com/a_b/c~d?x=1 now.",
+       {"s:https://example.com/a_b/c~d?x=1", "t:See @ now", "c:."}},
+      {kFormatPlain, "Is it at ftp://h.org/x? Yes.",
+       {"s:ftp://h.org/x", "t:Is it at @?", "c: ", "t:Yes", "c:."}},
+      {kFormatPlain, "Write (mailto:a@b.org) now", {"s:mailto:a@b.org", "t:Write (@) now"}},
+      {kFormatPlain, "Open C:\\Users\\dog-1 now", {"s:C:\\Users\\dog-1", "t:Open @ now"}},
+      {kFormatPlain, "http://a.b/c", {"c:http://a.b/c"}},
+      {kFormatPlain, "Go to http://a.b/c", {"s:http://a.b/c", "t:Go to @"}},
+      {kFormatHtml, "<p>Go to http://a.b/c?x=1&amp;y=2 today.</p>",
+       {"c:<p>", "s:http://a.b/c?x=1&amp;y=2", "t:Go to @ today", "c:.</p>"}},
+      {kFormatPlain, "Open C:\\dir now", {"s:C:\\dir", "t:Open @ now"}},
       {kFormatPlain, "Note: this", {"t:Note", "c:: ", "t:this"}},
       {kFormatPlain, "1. First point", {"c:1. ", "t:First point"}},
       {kFormatPlain, "iv) Item", {"c:iv) ", "t:Item"}},
@@ -59,10 +71,10 @@ TEST(CTextParserTest, TextsGiveTheirItems) {
       {kFormatPlain, "Stop! Go", {"t:Stop!", "c: ", "t:Go"}},
       {kFormatPlain, "ab\tCd", {"t:ab", "c:\t", "t:Cd"}},
       {kFormatPlain, "a\tB", {"c:a\t", "t:B"}},  // a tab makes a numbering prefix
-      {kFormatPlain, "[do not] translate this", {"c:do not", "t: translate this"}},
+      {kFormatPlain, "[do not] translate this", {"c:[", "c:do not]", "t: translate this"}},
       {kFormatPlain,
        "Hello [one two. Next] three.",
-       {"t:Hello ", "c:one two", "c:. ", "c:Next", "t: three", "c:."}},
+       {"t:Hello ", "c:[one two", "c:. ", "c:Next]", "t: three", "c:."}},
       {kFormatPlain, "", {}},
       {kFormatPlain, "   ", {"c:   "}},
       {kFormatHtml,
@@ -84,6 +96,14 @@ TEST(CTextParserTest, TextsGiveTheirItems) {
       {kFormatHtml, "<p>a&#0;b</p>", {"c:<p>", "t:a b", "c:</p>"}},
       {kFormatHtml, "<p>2 &times; 3 \xD7 4</p>", {"c:<p>", "s:&times;", "s:@", "t:2 @ 3 @ 4", "c:</p>"}},
       {kFormatHtml, "<p>line\nbreak</p>", {"c:<p>", "t:line break", "c:</p>"}},
+      // Entities the code page has are characters; one it lacks is a unit
+      // (a piece), so its ";" ends nothing.
+      {kFormatHtml, "<p>It costs 5&euro; in &#321;&oacute;d&#378; today&hellip;</p>",
+       {"c:<p>", "s:&#321;", "s:&#378;", "t:It costs 5\x80 in @\xF3" "d@ today", "c:&hellip;</p>"}},
+      {kFormatHtml, "<p>&#x20AC;&#8364;&#128;&para;</p>", {"c:<p>", "t:\x80\x80\x80\xB6", "c:</p>"}},
+      {kFormatHtml, "<p>Two&nbsp;houses</p>", {"c:<p>", "s:&nbsp;", "t:Two@houses", "c:</p>"}},
+      {kFormatHtml, "<pre>one  two\n   three four</pre>",
+       {"c:<pre>", "s:  ", "s:\n   ", "t:one@two@three four", "c:</pre>"}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Show(Parsed(c.text, c.format)), c.items) << c.text;
@@ -106,7 +126,7 @@ TEST(CTextParserTest, MarksThatAreTheSameText) {
   p.SetNotTranslateMarks("|", "|");
   p.Load("|keep| this", "x");
   p.Parse();
-  EXPECT_EQ(Show(p), (Items{"c:keep", "t: this"}));
+  EXPECT_EQ(Show(p), (Items{"c:|", "c:keep|", "t: this"}));
   p.Load("a |b| c", "x");
   p.Parse();
   EXPECT_EQ(Show(p), (Items{"t:a |b| c"})) << "inside a sentence the engine sees the marks";
@@ -122,24 +142,65 @@ void Translate(CTextParser& p, size_t index, std::string text) {
   p.Items()[index].translation = text;
 }
 
-TEST(CTextParserTest, RebuildWithoutTranslationsGivesTheSourceBack) {
+TEST(CTextParserTest, UntranslatedTextsComeBackAsTheyWere) {
   const struct {
     TextFormat format;
     const char* text;
-    const char* rebuilt;
   } cases[] = {
-      {kFormatHtml, "<p>Click <b>here</b> now.</p>", "<p>Click <b>here</b> now.</p>"},
-      {kFormatHtml, "<p>&lt;script&gt; hi</p>", "<p>&lt;script&gt; hi</p>"},
-      {kFormatHtml, "<p>AT&T &amp; co</p>", "<p>AT&amp;T &amp; co</p>"},
-      {kFormatHtml, "<p>&eacute;t&eacute;</p>", "<p>\xE9t\xE9</p>"},
-      {kFormatHtml, "<p>line\nbreak</p>", "<p>line break</p>"},
-      {kFormatHtml, "<p>2 &times; 3 is <b>six</b>.</p>", "<p>2 &times; 3 is <b>six</b>.</p>"},
-      {kFormatHtml, "<img alt=\"Logo\">", "<img alt=\"\">"},
-      {kFormatPlain, "one\n  two. [keep] Three.", "one \n  two. keep Three."},
-      {kFormatPlain, "a < b & c", "a < b & c"},
+      {kFormatHtml, "<p>Click <b>here</b> now.</p>"},
+      {kFormatHtml, "<p>&lt;script&gt; hi</p>"},
+      {kFormatHtml, "<p>AT&T &amp; co &QUOT;q&quot; &#65;</p>"},
+      {kFormatHtml, "<p>&eacute;t&eacute; &euro;5 &#321;&oacute;d&#378;</p>"},
+      {kFormatHtml, "<p>line\r\n  break&nbsp;x</p><pre>a  b\n\tc</pre>"},
+      {kFormatHtml, "<p>2 &times; 3 is <b>six</b>.</p>"},
+      {kFormatHtml, "<img alt=\"Logo\"><img alt=Logo src=x>"},
+      {kFormatHtml, "<p><b>John</b>'s <i>dog</i> <b>\xD7</b> \xD7 <i> \xD7 </i>.</p>"},
+      {kFormatPlain, "one\n  two. [keep] Three. []"},
+      {kFormatPlain, "a < b & c"},
+      {kFormatRtf, "{\\rtf1 don\\u8217?t \\'e9t\\'e9\r\n{\\b x} y\\~z.\\par}"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Parsed(c.text, c.format).Rebuild(), c.rebuilt) << c.text;
+    CTextParser p = Parsed(c.text, c.format);
+    EXPECT_EQ(p.Rebuild(), c.text);
+    // A translation that is the source itself changes nothing either.
+    for (CItem& item : p.Items()) {
+      if (item.type == kItemSentence || item.type == kItemAttribute) item.translation = item.source;
+    }
+    EXPECT_EQ(p.Rebuild(), c.text);
+  }
+}
+
+// What a translation looks like once written: entities as the page wrote
+// them, and no blank where the source had none beside its markup.
+TEST(CTextParserTest, TranslationsKeepTheSourcesEntitiesAndWhiteSpace) {
+  const struct {
+    TextFormat format;
+    const char* text;
+    const char* translation;  // of the first sentence, "@" for placeholders
+    const char* rebuilt;
+  } cases[] = {
+      {kFormatHtml, "<p>The house is <i>red</i> now.</p>", "La casa es @ roja @ ahora",
+       "<p>La casa es <i>roja</i> ahora.</p>"},
+      {kFormatHtml, "<p>See <a href=\"x\">the shop</a> now.</p>", "Ver @ la tienda @ ahora",
+       "<p>Ver <a href=\"x\">la tienda</a> ahora.</p>"},
+      {kFormatRtf, "{\\rtf1 The {\\b house} is red.\\par}", "La @ casa @ es roja",
+       "{\\rtf1 La {\\b casa} es roja.\\par}"},
+      {kFormatHtml, "<p>Two&nbsp;houses here.</p>", "Dos @ casas aqu\xED",
+       "<p>Dos&nbsp;casas aqu\xED.</p>"},
+      {kFormatHtml, "<p>It costs 5&euro; in &#321;&oacute;d&#378; today&hellip;</p>",
+       "Cuesta 5\x80 en @ \xF3" "d @ hoy", "<p>Cuesta 5&euro; en &#321;&oacute;d&#378; hoy&hellip;</p>"},
+      {kFormatHtml, "<pre>one  two\n   three</pre>", "uno @ dos @ tres", "<pre>uno  dos\n   tres</pre>"},
+      {kFormatPlain, "one\n  two", "uno @ dos", "uno\n  dos"},
+      {kFormatHtml, "<p>It is 2 \xD7 <b>3</b> \xD7 4 <b> \xD7 </b> ok.</p>",
+       "Es 2 @ 3 @ 4 @ bien", "<p>Es 2 \xD7 <b>3</b> \xD7 4 <b> \xD7 </b> bien.</p>"},
+  };
+  for (const auto& c : cases) {
+    CTextParser p = Parsed(c.text, c.format);
+    size_t t = 0;
+    while (t < p.Items().size() && p.Items()[t].type != kItemSentence) ++t;
+    ASSERT_LT(t, p.Items().size()) << c.text;
+    Translate(p, t, c.translation);
+    EXPECT_EQ(p.Rebuild(), c.rebuilt) << c.text;
   }
 }
 

@@ -10,6 +10,8 @@
 #include "platform/modules/modules.h"
 #include "platform/system/paths.h"
 #include "platform/text/case_table.h"
+#include "platform/text/codec.h"
+#include "platform/text/encoding.h"
 #include "trd_parse_test_util.h"
 #include "zip_writer.h"
 
@@ -42,7 +44,15 @@ TEST_F(CTrdParseTestImport, FilesLoadByTheirFirstBytes) {
     const char* text;  // the source text afterwards ("before": unchanged)
   } cases[] = {
       {"Plain.TXT", "The house.", true, "The house."},
-      {"utf16.txt", std::string("T\0h\0e\0", 6), true, "T"},
+      // A text is read in its own encoding, whole, or not at all.
+      {"utf16.txt", std::string("T\0h\0e\0", 6), false, "before"},
+      {"bom16le.txt", std::string("\xFF\xFET\0h\0e\0", 8), true, "The"},
+      {"bom16be.htm", std::string("\xFE\xFF\0<\0p\0>\0\xE9", 10), true, "<p>\xE9"},
+      {"odd16.txt", std::string("\xFF\xFET\0h", 5), false, "before"},
+      {"bom8.txt", "\xEF\xBB\xBF" "caf\xC3\xA9", true, "caf\xE9"},
+      {"utf8.txt", "na\xC3\xAFve", true, "na\xEFve"},
+      {"cp1252.txt", "na\xEFve", true, "na\xEFve"},
+      {"padded.txt", std::string("ab\0\0", 4), true, "ab"},
       {"short.txt", "%PD", true, "%PD"},
       {"empty.txt", "", true, ""},
       {"page.pdf", "%PDF-1.4 body", false, "before"},  // no PDF converter here
@@ -60,6 +70,40 @@ TEST_F(CTrdParseTestImport, FilesLoadByTheirFirstBytes) {
   EXPECT_FALSE(FromFile(parse_.Get(), Path("missing.txt")));
   EXPECT_FALSE(FromFile(parse_.Get(), ModuleFolder()));
   ExpectUnchanged();
+}
+
+std::string Utf8Of(BSTR out) {
+  return platform::text::Utf16ToUtf8(platform::component::Bstr::Attach(out).View());
+}
+
+// Characters Windows-1252 lacks stay whole inside their words and come back
+// in the source and the translated text, in UTF-8 and UTF-16 files alike.
+TEST_F(CTrdParseTestImport, CharactersTheCodePageLacksComeBack) {
+  const std::string text = "\xC5\x81\xC3\xB3" "d\xC5\xBA is na\xC3\xAFve. See it.";  // Łódź
+  const std::string upper = "\xC5\x81\xC3\x93" "D\xC5\xBA IS NA\xC3\x8FVE. SEE IT.";
+  const std::string utf16 = platform::text::EncodeText(text, platform::text::TextEncoding::kUtf16Le, false);
+  for (const std::string& bytes : {text, utf16}) {
+    ASSERT_TRUE(FromFile(parse_.Get(), WriteFile("city", bytes)));
+    BSTR out = nullptr;
+    parse_->GetSrcText(&out);
+    EXPECT_EQ(Utf8Of(out), text);
+    VARIANT_BOOL parsed = 0;
+    parse_->Parse(&parsed);
+    int32_t n = 0, sentences = 0;
+    parse_->GetNumItems(&n);
+    for (int32_t i = 0; i < n; ++i) {
+      uint8_t type = 0;
+      parse_->GetItemType(i, &type);
+      if (type != 't') continue;
+      ++sentences;
+      BSTR item = nullptr;
+      parse_->GetItemText(i, &item);
+      parse_->SetItemTrd(i, B(platform::text::ToUpper(Take(item))).Get());
+    }
+    EXPECT_EQ(sentences, 2);  // "naïve" and "Łódź" whole, in the first
+    parse_->GetTrdText(&out);
+    EXPECT_EQ(Utf8Of(out), upper);
+  }
 }
 
 TEST_F(CTrdParseTestImport, DocxGoesThroughPapyrin) {
@@ -86,6 +130,11 @@ TEST_F(CTrdParseTestImport, DocxGoesThroughPapyrin) {
   ASSERT_EQ(sentences.size(), 2u);
   EXPECT_TRUE(sentences[0].starts_with("The house is big")) << sentences[0];
   EXPECT_TRUE(sentences[1].starts_with("The dog is small")) << sentences[1];
+
+  // The bytes say what the file is: a name without a "." is no matter.
+  parse_->SetText(B("before").Get());
+  EXPECT_TRUE(FromFile(parse_.Get(), WriteFile("report", DocxPackage({"The house."}))));
+  EXPECT_EQ(Id(parse_.Get()), platform::text::ToLower(Path("report")));
 
   // A ZIP that is no DOCX goes to the converter too and fails there.
   parse_->SetText(B("before").Get());

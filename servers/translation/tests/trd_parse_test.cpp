@@ -166,23 +166,28 @@ TEST_F(CTrdParseTest, ItemsByIndex) {
 
 TEST_F(CTrdParseTest, NotTranslateMarksKeepAnEmptyArgument) {
   auto parse = MakeParse();
-  // The first item of a text that opens with a marked span: "c" and the span.
+  // The first two items of a text that opens with a marked span: "c" items
+  // of the span, its marks kept.
   const auto first = [&](const char* text) {
     parse->SetText(B(text).Get());
     VARIANT_BOOL ok = 0;
     parse->Parse(&ok);
-    uint8_t type = 0;
-    parse->GetItemType(0, &type);
-    BSTR item = nullptr;
-    parse->GetItemText(0, &item);
-    return std::string(1, static_cast<char>(type)) + ":" + Take(item);
+    std::string shown;
+    for (int32_t i = 0; i < 2; ++i) {
+      uint8_t type = 0;
+      parse->GetItemType(i, &type);
+      BSTR item = nullptr;
+      parse->GetItemText(i, &item);
+      shown += std::string(i ? "|" : "") + static_cast<char>(type) + ":" + Take(item);
+    }
+    return shown;
   };
-  EXPECT_EQ(first("[keep] this."), "c:keep");
+  EXPECT_EQ(first("[keep] this."), "c:[|c:keep]");
   parse->SetNTMarks(B("{").Get(), B("").Get());  // "{" and the old "]"
-  EXPECT_EQ(first("{keep] this."), "c:keep");
+  EXPECT_EQ(first("{keep] this."), "c:{|c:keep]");
   parse->SetNTMarks(B("").Get(), B("}").Get());  // the "{" set before, and "}"
-  EXPECT_EQ(first("{keep} this."), "c:keep");
-  EXPECT_NE(first("[keep] this."), "c:keep");
+  EXPECT_EQ(first("{keep} this."), "c:{|c:keep}");
+  EXPECT_NE(first("[keep] this."), "c:[|c:keep]");
 }
 
 TEST_F(CTrdParseTest, ClipboardLoadsThroughTheHook) {

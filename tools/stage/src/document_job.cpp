@@ -5,8 +5,11 @@
 #include "platform/component/activation.h"
 #include "platform/component/bstr.h"
 #include "platform/component/guid.h"
+#include "platform/system/files.h"
 #include "platform/system/paths.h"
 #include "platform/system/registry.h"
+#include "platform/text/codec.h"
+#include "platform/text/encoding.h"
 
 namespace stage {
 namespace {
@@ -124,6 +127,16 @@ bool DocumentTranslator::Translate(const std::string& file, DocumentKind kind,
   out.source_text = text.ToAnsi();
   parse->GetTrdText(text.Put());
   out.translated_text = text.ToAnsi();
+  if (kind == DocumentKind::kDocx) {
+    out.output = out.translated_text;
+  } else {
+    // Written back as the file was: its encoding, its characters.
+    std::string bytes;
+    if (!platform::system::ReadWholeFile(file, bytes)) return Fail(error, file + " cannot be read");
+    const bool html = out.format == 2;
+    out.output = platform::text::EncodeText(platform::text::Utf16ToUtf8(text.View()),
+                                            platform::text::DetectTextEncoding(bytes), html);
+  }
   int32_t count = 0;
   parse->GetNumItems(&count);
   for (int32_t i = 0; i < count; ++i) {

@@ -8,6 +8,7 @@
 
 #include "platform/system/files.h"
 #include "platform/system/process.h"
+#include "platform/text/encoding.h"
 #include "qob_test/staged_install.h"
 #include "stage/document_job.h"
 #include "stage/layout.h"
@@ -134,6 +135,52 @@ TEST_F(DocumentTranslationTest, TheDriverWritesTheRtfAndPrintsEachSentence) {
   ASSERT_NE(lingoport, std::string::npos) << printed;
   EXPECT_GT(lingoport, printed.find("(its library loads)"));
   EXPECT_NE(printed.find("casa", lingoport), std::string::npos) << printed;
+}
+
+// Texts and pages come back in the encoding they were written in, their
+// entities and characters as they stood, no blank added beside markup.
+TEST_F(DocumentTranslationTest, TheDriverWritesEachDocumentInItsOwnEncoding) {
+  const std::string in = Root() + "/encodings";
+  const std::string out = Root() + "/encodings-out";
+  fs::create_directories(in);
+  const struct {
+    const char* name;
+    std::string bytes;
+    platform::text::TextEncoding encoding;
+    std::vector<std::string> kept;  // in the output, as bytes
+  } cases[] = {
+      {"utf8.txt", "The house is big in \xC5\x81\xC3\xB3" "d\xC5\xBA.\n",
+       platform::text::TextEncoding::kUtf8, {"casa", "\xC5\x81\xC3\xB3" "d\xC5\xBA"}},
+      {"utf8.html",
+       "<html><head><meta charset=\"utf-8\"></head><body><p>The <i>house</i> is big&hellip; "
+       "5&euro; &#321; \xC5\x81\xC3\xB3" "d\xC5\xBA.</p></body></html>\n",
+       platform::text::TextEncoding::kUtf8,
+       {"<meta charset=\"utf-8\">", "<i>casa</i>", "&hellip;", "&euro;", "&#321;",
+        "\xC5\x81\xC3\xB3" "d\xC5\xBA"}},
+      {"cp1252.html", "<p>The <b>dog</b> is small&nbsp;&amp; caf\xE9 5&euro;.</p>\n",
+       platform::text::TextEncoding::kCp1252, {"<b>perro</b>", "&nbsp;", "&amp;", "\xE9", "&euro;"}},
+  };
+  std::vector<std::string> argv = {std::string(QOB_TEST_BINARY_DIR) + "/bin/qob_documents", Root(),
+                                   out};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(platform::system::WriteFileAtomic(in + "/" + c.name, c.bytes));
+    argv.push_back(in + "/" + c.name);
+  }
+  std::string error;
+  ASSERT_EQ(platform::system::RunProgram(argv, 120000, &error), 0) << error;
+  for (const auto& c : cases) {
+    const std::string name = fs::path(c.name).stem().string() + ".Es" +
+                             fs::path(c.name).extension().string();
+    std::string bytes;
+    ASSERT_TRUE(platform::system::ReadWholeFile(out + "/" + name, bytes)) << name;
+    EXPECT_EQ(platform::text::DetectTextEncoding(bytes), c.encoding) << bytes;
+    for (const std::string& kept : c.kept) {
+      EXPECT_NE(bytes.find(kept), std::string::npos) << kept << " in " << bytes;
+    }
+    for (const char* added : {"<i> ", " </i>", "<b> ", " </b>", "&amp;euro;", "&amp;hellip;"}) {
+      EXPECT_EQ(bytes.find(added), std::string::npos) << added << " in " << bytes;
+    }
+  }
 }
 
 TEST(SampleLetterTest, IsTheSameBytesOnEveryBuild) {

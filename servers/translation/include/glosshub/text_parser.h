@@ -9,12 +9,20 @@
 // "s" item of its tag, whose text holds a placeholder in its place (listed
 // in that item's alt slots). Everything else is "c", copied back as it is.
 //
+// A sentence that is not translated (no translation, or its own text) is
+// written back exactly as the input had it; so is every "c" and "s" item
+// and an untranslated alt value. A translation is written in the text's
+// format: escaped, each character the page wrote as an entity written as
+// that entity again, and no blank added next to a placeholder where the
+// source had none.
+//
 // Texts are Windows-1252 bytes. The parser never fails: any bytes give
 // items, in time linear in the text. Not thread-safe; one parser per
 // thread. The HtmlModify object, when attached, is borrowed (no reference
 // taken) and must outlive its attachment.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -48,6 +56,10 @@ struct CItem {
   std::string source;        // the text as parsed
   std::string translation;   // empty until set
   std::vector<AltSlot> alt_slots;  // "c" and "s" items only, left to right
+  // "t" items: the source as the input had it (entities and escapes not
+  // decoded, placeholders where the source has them); empty when that is
+  // the source itself.
+  std::string raw;
 };
 
 class CTextParser {
@@ -89,6 +101,9 @@ class CTextParser {
  private:
   std::string text_;
   std::string text_id_;
+  // HTML: for each byte 0x80-0xFF, the entity that first gave it inside a
+  // sentence ("&euro;"), so translations write it the same way.
+  std::array<std::string, 128> entity_forms_;
   TextFormat format_ = kFormatPlain;
   std::vector<CItem> items_;
   std::string begin_mark_ = "[";

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "platform/text/codec.h"
+
 namespace glosshub::parser {
 namespace {
 
@@ -25,6 +27,10 @@ constexpr std::array<uint8_t, 256> BuildFlags() {
     f[c] = kWord;
   }
   for (unsigned c : {0x21u, 0x22u, 0xBFu}) f[c] = kWord | kStop;
+  // 0x81, which Windows-1252 leaves undefined, opens and closes the
+  // placeholder of held characters (platform/text/held_text.h): a word
+  // byte, so a held run stays inside its word and its sentence.
+  f[0x81] = kWord;
   set('0', '9', kWord | kDigit);
   set('A', 'Z', kWord | kUpper);
   for (unsigned c : {0x80u, 0x8Au, 0x8Cu, 0x8Du, 0x8Eu, 0x8Fu}) f[c] = kWord | kUpper;
@@ -60,7 +66,7 @@ struct Entity {
 };
 
 constexpr Entity kEntities[] = {
-    {"&copy;", '\xA9'},   {"&die;", '\xA8'},    {"&laquo;", '\xAB'},  {"&not;", '\''},
+    {"&copy;", '\xA9'},   {"&die;", '\xA8'},    {"&laquo;", '\xAB'},  {"&not;", '\xAC'},
     {"&ordf;", '\xAA'},   {"&sect;", '\xA7'},   {"&um;", '\xA8'},     {"&Aacute;", '\xC1'},
     {"&aacute;", '\xE1'}, {"&Acirc;", '\xC2'},  {"&acirc;", '\xE2'},  {"&acute;", '\xB4'},
     {"&Aelig;", '\xC6'},  {"&aelig;", '\xE6'},  {"&Agrave;", '\xC0'}, {"&agrave;", '\xE0'},
@@ -79,7 +85,7 @@ constexpr Entity kEntities[] = {
     {"&Oacute;", '\xD3'}, {"&oacute;", '\xF3'}, {"&Ocirc;", '\xD4'},  {"&ocirc;", '\xF4'},
     {"&Ograve;", '\xD2'}, {"&ograve;", '\xF2'}, {"&ordm;", '\xBA'},   {"&Oslash;", '\xD8'},
     {"&oslash;", '\xF8'}, {"&Otilde;", '\xD5'}, {"&otilde;", '\xF5'}, {"&Ouml;", '\xD6'},
-    {"&ouml;", '\xF6'},   {"&para;", '\''},     {"&plusmn;", '\xB1'}, {"&pound;", '\xA3'},
+    {"&ouml;", '\xF6'},   {"&para;", '\xB6'},     {"&plusmn;", '\xB1'}, {"&pound;", '\xA3'},
     {"&quot;", '"'},      {"&raquo;", '\xBB'},  {"&reg;", '\xAE'},    {"&shy;", '\xAD'},
     {"&sup1;", '\xB9'},   {"&sup2;", '\xB2'},   {"&sup3;", '\xB3'},   {"&szlig;", '\xDF'},
     {"&THORN;", '\xDE'},  {"&thorn;", '\xFE'},  {"&times;", '\xD7'},  {"&Uacute;", '\xDA'},
@@ -88,6 +94,16 @@ constexpr Entity kEntities[] = {
     {"&yacute;", '\xFD'}, {"&yen;", '\xA5'},    {"&yuml;", '\xFF'},   {"&#8216;", '\x91'},
     {"&#8217;", '\x92'},  {"&#8230;", '\x85'},  {"&#8220;", '\x93'},  {"&#8221;", '\x94'},
     {"&lsquo;", '\x91'},  {"&rsquo;", '\x92'},
+    // The characters of 0x80-0x9F and the Latin-1 names the list above
+    // leaves out, so a page's "&euro;" reads as the euro sign and not as
+    // text ending at its ";".
+    {"&euro;", '\x80'},   {"&sbquo;", '\x82'},  {"&fnof;", '\x83'},   {"&bdquo;", '\x84'},
+    {"&hellip;", '\x85'}, {"&dagger;", '\x86'}, {"&Dagger;", '\x87'}, {"&circ;", '\x88'},
+    {"&permil;", '\x89'}, {"&Scaron;", '\x8A'}, {"&lsaquo;", '\x8B'}, {"&OElig;", '\x8C'},
+    {"&Zcaron;", '\x8E'}, {"&ldquo;", '\x93'},  {"&rdquo;", '\x94'},  {"&bull;", '\x95'},
+    {"&ndash;", '\x96'},  {"&mdash;", '\x97'},  {"&tilde;", '\x98'},  {"&trade;", '\x99'},
+    {"&scaron;", '\x9A'}, {"&rsaquo;", '\x9B'}, {"&oelig;", '\x9C'},  {"&zcaron;", '\x9E'},
+    {"&Yuml;", '\x9F'},   {"&uml;", '\xA8'},    {"&apos;", '\''},     {"&AElig;", '\xC6'},
 };
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
@@ -141,15 +157,48 @@ std::optional<char> DecodeEntity(std::string_view entity) {
   for (const Entity& e : kEntities) {
     if (EqualNoCase(e.name, entity)) return e.byte;
   }
-  // "&#N;": only digits between "&#" and ";".
+  // "&#N;" and "&#xH;": only digits between "&#" (or "&#x") and ";".
   if (entity.size() < 4 || entity[1] != '#') return std::nullopt;
-  unsigned value = 0;
-  for (char c : entity.substr(2, entity.size() - 3)) {
-    if (!IsDigit(c)) return std::nullopt;
-    value = value * 10 + static_cast<unsigned>(c - '0');
-    if (value >= 256) return std::nullopt;
+  const bool hex = entity[2] == 'x' || entity[2] == 'X';
+  const std::string_view digits = entity.substr(hex ? 3 : 2, entity.size() - (hex ? 4 : 3));
+  if (digits.empty()) return std::nullopt;
+  uint32_t value = 0;
+  for (char c : digits) {
+    const int d = IsDigit(c) ? c - '0'
+                  : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                  : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                : -1;
+    if (d < 0) return std::nullopt;
+    value = value * (hex ? 16 : 10) + static_cast<uint32_t>(d);
+    if (value > 0x10FFFF) return std::nullopt;
   }
-  return value == 0 ? ' ' : static_cast<char>(value);
+  if (value == 0) return ' ';
+  if (value < 256) return static_cast<char>(value);
+  unsigned char byte = 0;
+  if (!platform::text::CodePointToCp1252(value, byte)) return std::nullopt;
+  return static_cast<char>(byte);
+}
+
+bool IsEntityReference(std::string_view entity) {
+  if (entity.size() < 3 || entity.front() != '&' || entity.back() != ';') return false;
+  const std::string_view body = entity.substr(1, entity.size() - 2);
+  const auto all = [](std::string_view s, auto pred) {
+    if (s.empty()) return false;
+    for (char c : s) {
+      if (!pred(c)) return false;
+    }
+    return true;
+  };
+  const auto ascii_letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  if (body[0] != '#') {
+    return ascii_letter(body[0]) && all(body, [&](char c) { return ascii_letter(c) || IsDigit(c); });
+  }
+  if (body.size() > 1 && (body[1] == 'x' || body[1] == 'X')) {
+    return all(body.substr(2), [](char c) {
+      return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    });
+  }
+  return all(body.substr(1), [](char c) { return IsDigit(c); });
 }
 
 size_t EntityCount() { return std::size(kEntities); }

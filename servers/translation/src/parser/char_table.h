@@ -39,10 +39,15 @@ bool IsSkippedDestination(std::string_view word);
 bool IsFileExtension(std::string_view lower_letters);
 
 // The byte an entity ("&name;", "&" and ";" included) stands for: its name
-// with its case first, then without; then "&#N;" with N decimal below 256
-// (0 read as a space, so no zero byte reaches a sentence). Nothing when it
-// is none of these.
+// with its case first, then without; then "&#N;" (decimal) or "&#xH;"
+// (hexadecimal): below 256 the byte N (0 read as a space, so no zero byte
+// reaches a sentence), above it the Windows-1252 byte of that code point.
+// Nothing when it is none of these, or names a character the code page
+// lacks.
 std::optional<char> DecodeEntity(std::string_view entity);
+// True for a well-formed character reference ("&name;" of letters and
+// digits, "&#digits;", "&#xhex;"), whether or not DecodeEntity knows it.
+bool IsEntityReference(std::string_view entity);
 // Number of names in the entity table.
 size_t EntityCount();
 

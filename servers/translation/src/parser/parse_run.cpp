@@ -1,5 +1,7 @@
 #include "parse_run.h"
 
+#include <algorithm>
+
 #include "char_table.h"
 
 namespace glosshub::parser {
@@ -30,7 +32,10 @@ size_t ParseRun::MarkupRun(size_t i) {
   std::string run;
   while (i < text.size()) {
     if (const size_t mark = s_.ConsumeMark(i)) {
-      i += mark;  // a markup run drops the marks
+      // The marks stay in the text: they keep what they frame from the
+      // engine, and are the writer's characters all the same.
+      run.append(text.substr(i, mark));
+      i += mark;
       continue;
     }
     if (text[i] == '<') {
@@ -38,6 +43,10 @@ size_t ParseRun::MarkupRun(size_t i) {
       if (s_.ReadTag(i, tag)) {
         if (tag.name == "VLM") break;
         if (s_.Format() == kFormatHtml) {
+          if (tag.name == "PRE" || tag.name == "TEXTAREA") {
+            kept_white_space_ = tag.end_tag ? std::max(0, kept_white_space_ - 1)
+                                            : kept_white_space_ + 1;
+          }
           run += s_.TagText(tag);
           i = tag.end;
           continue;
@@ -127,48 +136,93 @@ bool ParseRun::IsAbbreviation(size_t period) const {
          before == '\x93';
 }
 
-size_t ParseRun::AddressEnd(size_t colon) const {
+size_t ParseRun::AddressEnd(size_t colon, size_t& start) {
   const std::string_view t = s_.Text();
   const size_t n = t.size();
-  auto preceded_by = [&](std::string_view word) {
+  // A scheme counts only as a whole word: "xhttp:" is none.
+  auto scheme = [&](std::string_view word) {
     if (colon < word.size()) return false;
+    const size_t from = colon - word.size();
     for (size_t k = 0; k < word.size(); ++k) {
-      if (AsciiLower(t[colon - word.size() + k]) != word[k]) return false;
+      if (AsciiLower(t[from + k]) != word[k]) return false;
     }
-    return true;
+    return from == 0 || !IsAlnum(t[from - 1]);
   };
   const bool drive = colon >= 1 && IsLetter(t[colon - 1]) &&
                      (colon < 2 || !IsAlnum(t[colon - 2]));
-  if (!(drive || preceded_by("file") || preceded_by("http") || preceded_by("ftp"))) return kNone;
-  if (colon + 1 >= n) return kNone;
-  const char next = t[colon + 1];
-  if (!(IsAlnum(next) || next == '\\' || next == '/')) return kNone;
-  size_t k = colon + 1;
-  while (k < n) {
-    const char c = t[k];
-    if (IsAlnum(c) || c == '\\' || c == '/') {
-      ++k;
-    } else if (c == '.' && IsAlnum(t[k - 1]) && k + 1 < n && IsAlnum(t[k + 1])) {
-      ++k;
-    } else {
+  size_t scheme_length = 0;
+  for (std::string_view word : {"https", "http", "ftp", "file", "mailto"}) {
+    if (scheme(word)) {
+      scheme_length = word.size();
       break;
     }
   }
-  return k;
+  const bool url = scheme_length > 0;
+  if (!drive && !url) return kNone;
+  start = colon - (url ? scheme_length : 1);
+  if (colon + 1 >= n) return kNone;
+  const char next = t[colon + 1];
+  if (!(IsAlnum(next) || next == '\\' || next == '/')) return kNone;
+  // The bytes an address holds besides letters and digits; a path has no
+  // query, so "?" and ":" end it.
+  const std::string_view marks = url ? "-._~/\\:?#@!$&'()*+,;=%" : "-._~/\\$&'()+,;=@%#!";
+  // Punctuation at the address's end belongs to the sentence.
+  const std::string_view trailing = ".,;:!?'\"";
+  size_t k = colon + 1, end = k;
+  int open = 0;  // "(" not yet closed inside the address
+  while (k < n) {
+    const Char c = s_.ReadChar(k);
+    if (c.piece || c.nbsp) break;
+    if (s_.Format() == kFormatRtf && !c.decoded && (c.byte == '\\' || c.byte == '{')) break;
+    if (!IsAlnum(c.byte) && marks.find(c.byte) == std::string_view::npos) break;
+    if (c.byte == ')' && open == 0) break;
+    if (c.byte == '(') ++open;
+    if (c.byte == ')') --open;
+    k = c.end;
+    if (trailing.find(c.byte) == std::string_view::npos) end = k;
+  }
+  return end;
+}
+
+size_t ParseRun::KeptBlanksEnd(size_t i) const {
+  const std::string_view t = s_.Text();
+  const bool tabs = s_.Format() == kFormatHtml;  // a tab ends a sentence in plain text
+  size_t k = i;
+  while (k < t.size() && (t[k] == ' ' || (tabs && t[k] == '\t'))) ++k;
+  return k - i >= 2 || (k > i && t[i] == '\t') ? k : i;
+}
+
+void ParseRun::Push(char byte, size_t start, size_t end) {
+  sentence_.push_back(byte);
+  raw_.push_back({start, end});
 }
 
 void ParseRun::AppendPiece(std::string text, size_t source_start) {
   sentence_.push_back(kPlaceholder);
+  raw_.push_back({kRawPiece, 0});
   pieces_.push_back({std::move(text), source_start});
 }
 
-void ParseRun::AppendRaw(std::string_view bytes, size_t source_start) {
+void ParseRun::AppendRaw(std::string_view bytes, size_t source_start, bool input) {
   for (size_t k = 0; k < bytes.size(); ++k) {
     if (bytes[k] == kPlaceholder) {
       AppendPiece(std::string(1, kPlaceholder), source_start + k);
+    } else if (input) {
+      Push(bytes[k], source_start + k, source_start + k + 1);
     } else {
-      sentence_.push_back(bytes[k]);
+      Push(bytes[k], kRawSelf, 0);
     }
+  }
+}
+
+void ParseRun::Absorb(size_t start, size_t end) {
+  const std::string_view bytes = s_.Text().substr(start, end - start);
+  if (!raw_.empty() && raw_.back().start == kRawPiece && !pieces_.empty()) {
+    pieces_.back().text.append(bytes);
+  } else if (!raw_.empty() && raw_.back().start != kRawSelf && raw_.back().end == start) {
+    raw_.back().end = end;
+  } else {
+    AppendPiece(std::string(bytes), start);
   }
 }
 
@@ -176,7 +230,12 @@ size_t ParseRun::SentenceRun(size_t i) {
   const std::string_view t = s_.Text();
   const size_t n = t.size();
   const TextFormat format = s_.Format();
+  // Plain text, and HTML inside PRE, show their white space as written:
+  // line breaks and runs of blanks become pieces the engine does not see.
+  const bool keep_white_space =
+      format == kFormatPlain || (format == kFormatHtml && kept_white_space_ > 0);
   sentence_.clear();
+  raw_.clear();
   pieces_.clear();
   const bool started_inside = s_.Depth() > 0;
   int nbsp_count = 0;
@@ -184,7 +243,7 @@ size_t ParseRun::SentenceRun(size_t i) {
 
   while (i < n) {
     if (const size_t mark = s_.ConsumeMark(i)) {
-      AppendRaw(t.substr(i, mark), i);  // a sentence run keeps the marks
+      AppendRaw(t.substr(i, mark), i, true);  // a sentence run keeps the marks
       i += mark;
       continue;
     }
@@ -192,7 +251,8 @@ size_t ParseRun::SentenceRun(size_t i) {
       Tag tag;
       if (s_.ReadTag(i, tag)) {
         if (tag.name == "VLM") {
-          AppendRaw(s_.TagText(tag), i);
+          const std::string text = s_.TagText(tag);
+          AppendRaw(text, i, text == t.substr(i, tag.end - i));
           i = tag.end;
           continue;
         }
@@ -229,23 +289,36 @@ size_t ParseRun::SentenceRun(size_t i) {
       }
       if (++nbsp_count >= 2) {
         // Two non-breaking spaces in a row end the sentence before the first.
-        sentence_.resize(nbsp_length);
-        pieces_.resize(nbsp_pieces);
+        Truncate(nbsp_length, nbsp_pieces);
         i = nbsp_source;
         break;
       }
-    } else if (c.byte != ' ') {
-      nbsp_count = 0;
+      // One stays a non-breaking space: a piece, so the page keeps it.
+      AppendPiece(std::string(t.substr(c.start, c.end - c.start)), i);
+      i = c.end;
+      continue;
     }
+    if (c.byte != ' ') nbsp_count = 0;
     if (c.piece || c.byte == kPlaceholder) {
       // The letter 0xD7 itself would pass for a placeholder: a piece of its own.
       AppendPiece(std::string(t.substr(c.start, c.end - c.start)), i);
       i = c.end;
       continue;
     }
+    if (keep_white_space && !c.decoded && (c.byte == ' ' || c.byte == '\t')) {
+      if (const size_t blanks = KeptBlanksEnd(i); blanks > i) {
+        AppendPiece(std::string(t.substr(i, blanks - i)), i);
+        i = blanks;
+        continue;
+      }
+    }
     const uint8_t flags = FlagsOf(c.byte);
     if ((flags & kStop) == 0) {
-      sentence_.push_back(c.byte);
+      if (c.decoded && format == kFormatHtml && static_cast<unsigned char>(c.byte) >= 0x80) {
+        std::string& form = entity_forms_[static_cast<unsigned char>(c.byte) - 0x80];
+        if (form.empty()) form.assign(t.substr(c.start, c.end - c.start));
+      }
+      Push(c.byte, c.start, c.end);
       i = c.end;
       continue;
     }
@@ -258,12 +331,13 @@ size_t ParseRun::SentenceRun(size_t i) {
     switch (c.byte) {
       case '\n':
       case '\r': {
-        if (format == kFormatHtml) {
-          if (!sentence_.empty() && sentence_.back() != ' ') sentence_.push_back(' ');
-          i = c.end;
-          continue;
-        }
-        if (format == kFormatRtf) {
+        if (format == kFormatRtf || (format == kFormatHtml && !keep_white_space)) {
+          // HTML: a space; RTF: nothing (a line break there is no text).
+          if (format == kFormatHtml && !sentence_.empty() && sentence_.back() != ' ') {
+            Push(' ', c.start, c.end);
+          } else {
+            Absorb(c.start, c.end);
+          }
           i = c.end;
           continue;
         }
@@ -275,7 +349,8 @@ size_t ParseRun::SentenceRun(size_t i) {
           ++k;
         }
         if (empty_line || k >= n || IsUpper(t[k]) || NumberingPrefix(k) != kNone) break;
-        sentence_.push_back(' ');
+        // The line break with its indentation is a piece, written back as it
+        // stood; the engine sees a word boundary there.
         AppendPiece(std::string(t.substr(i, k - i)), i);
         i = k;
         continue;
@@ -307,21 +382,31 @@ size_t ParseRun::SentenceRun(size_t i) {
         break;
       }
       case ':': {
-        const size_t address_end = AddressEnd(i);
-        if (address_end != kNone) {
-          // Appended as read, so RTF escapes inside come in decoded.
-          while (i < address_end) {
-            const Char a = s_.ReadChar(i);
-            if (a.piece || a.byte == kPlaceholder) {
-              AppendPiece(std::string(t.substr(a.start, a.end - a.start)), i);
-            } else {
-              sentence_.push_back(a.byte);
-            }
-            i = a.end;
-          }
+        size_t address_start = i;
+        const size_t address_end = AddressEnd(i, address_start);
+        if (address_end == kNone) break;
+        // An address is one unit that no translation touches: a piece, its
+        // scheme (or drive letter), already in the sentence, taken back.
+        const size_t scheme = i - address_start;
+        bool taken = sentence_.size() >= scheme;
+        for (size_t k = 0; taken && k < scheme; ++k) {
+          const Raw& r = raw_[sentence_.size() - scheme + k];
+          taken = r.start == address_start + k && r.end == r.start + 1;
+        }
+        if (taken) {
+          Truncate(sentence_.size() - scheme, pieces_.size());
+          AppendPiece(std::string(t.substr(address_start, address_end - address_start)),
+                      address_start);
+          pieces_.back().unit = true;
+          i = address_end;
           continue;
         }
-        break;
+        while (i < address_end) {
+          const Char a = s_.ReadChar(i);
+          Push(a.byte, a.start, a.end);
+          i = a.end;
+        }
+        continue;
       }
       case '!':
         rule = sentence_.empty() ? Stop::kAppend : Stop::kEndWith;
@@ -359,7 +444,7 @@ size_t ParseRun::SentenceRun(size_t i) {
         break;
     }
     if (rule == Stop::kEnd) break;
-    sentence_.push_back(c.byte);
+    Push(c.byte, c.start, c.end);
     i = c.end;
     if (rule == Stop::kEndWith) break;
   }

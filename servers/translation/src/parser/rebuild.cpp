@@ -1,19 +1,24 @@
 // Rebuilding the translated text from the items, with two queues: A for
-// the translations of attribute texts ("T"), P for pieces ("s").
+// the attribute texts ("T"), P for pieces ("s").
 //
-// - "T": its translation (empty when none) joins A.
+// - "T": joins A: its source as it stood when it has no translation or its
+//   own text, else its translation escaped for an attribute.
 // - "c" / "s": each alt slot, left to right, takes the next text of A (an
 //   alt slot left without one gets an empty value); A is emptied. Other
 //   0xD7 bytes are text. "c" goes to the output, "s" joins P.
-// - "t": its translation, or its source when none; each 0xD7 takes the next
-//   piece of P; a placeholder without a piece is dropped, and pieces left
-//   over are appended, so no markup is lost; P is emptied.
-// In RTF every byte of a "t" text but its placeholders goes through the one
-// RTF escaping routine (its Windows-1252 form). In HTML the texts are escaped before the pieces go back: "<", ">" and an
-// "&" that starts no entity reference in "t" texts (the engine's VLM tags
-// kept as they are), and both quotes as well in "T" texts, which land in
-// an attribute; an alt value that stood without quotes is written in
-// double quotes.
+// - "t": with no translation, or its own text, the source as the input had
+//   it (CItem::raw); else the translation, its blanks next to placeholders
+//   made as the source had them, escaped for the format. Each placeholder
+//   takes the next piece of P; a placeholder without a piece is dropped,
+//   and pieces left over are appended, so no markup is lost; P is emptied.
+// In RTF every byte of a translation but its placeholders goes through the
+// one RTF escaping routine (its Windows-1252 form). In HTML a translation
+// is escaped before the pieces go back: "<", ">" and an "&" that starts no
+// entity reference (the engine's VLM tags kept as they are), both quotes
+// as well in "T" texts, which land in an attribute, and each byte the page
+// wrote as an entity as that entity; an alt value that stood without quotes
+// and is translated is written in double quotes.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -66,7 +71,9 @@ size_t VlmTagEnd(std::string_view t, size_t i) {
   return close == std::string_view::npos ? 0 : close + 1;
 }
 
-std::string EscapeHtml(std::string_view t, bool attribute) {
+using EntityForms = std::array<std::string, 128>;
+
+std::string EscapeHtml(std::string_view t, bool attribute, const EntityForms& forms) {
   std::string out;
   out.reserve(t.size());
   for (size_t i = 0; i < t.size(); ++i) {
@@ -86,9 +93,58 @@ std::string EscapeHtml(std::string_view t, bool attribute) {
       out += "&quot;";
     } else if (attribute && c == '\'') {
       out += "&#39;";
+    } else if (static_cast<unsigned char>(c) >= 0x80 &&
+               !forms[static_cast<unsigned char>(c) - 0x80].empty()) {
+      out += forms[static_cast<unsigned char>(c) - 0x80];
     } else {
       out.push_back(c);
     }
+  }
+  return out;
+}
+
+bool IsSpace(char c) { return c == ' '; }
+
+// `translation` with the blanks next to each placeholder taken away where
+// the source had none on that side: the engine writes a placeholder as a
+// word of its own, and "<i>rojo</i>" must not become "<i> rojo </i>".
+// Placeholders at the source's edges, and those past the source's count,
+// are left as they are.
+std::string KeepSourceSpacing(std::string_view source, std::string_view translation) {
+  struct Sides {
+    bool blank_before;
+    bool blank_after;
+  };
+  std::vector<Sides> sides;
+  for (size_t p = 0; p < source.size(); ++p) {
+    if (source[p] != kPlaceholder) continue;
+    sides.push_back({p == 0 || IsSpace(source[p - 1]),
+                     p + 1 >= source.size() || IsSpace(source[p + 1])});
+  }
+  std::string out;
+  out.reserve(translation.size());
+  size_t k = 0;  // the index of the next placeholder
+  for (size_t p = 0; p < translation.size();) {
+    if (IsSpace(translation[p])) {
+      size_t q = p;
+      while (q < translation.size() && IsSpace(translation[q])) ++q;
+      const bool before_placeholder = q < translation.size() && translation[q] == kPlaceholder;
+      if (!(before_placeholder && k < sides.size() && !sides[k].blank_before && !out.empty())) {
+        out.append(translation.substr(p, q - p));
+      }
+      p = q;
+      continue;
+    }
+    out.push_back(translation[p]);
+    if (translation[p] == kPlaceholder) {
+      if (k < sides.size() && !sides[k].blank_after) {
+        size_t q = p + 1;
+        while (q < translation.size() && IsSpace(translation[q])) ++q;
+        if (q < translation.size()) p = q - 1;
+      }
+      ++k;
+    }
+    ++p;
   }
   return out;
 }
@@ -97,14 +153,24 @@ std::string EscapeHtml(std::string_view t, bool attribute) {
 
 std::string CTextParser::Rebuild() const {
   const bool html = format_ == kFormatHtml;
-  std::vector<std::string> attributes;  // queue A
+  struct Attribute {
+    std::string text;
+    bool as_it_stood = false;  // the source's own text, quotes and all
+  };
+  std::vector<Attribute> attributes;    // queue A
   std::vector<std::string> pieces;      // queue P
   std::string out;
   for (const CItem& item : items_) {
     switch (item.type) {
-      case kItemAttribute:
-        attributes.push_back(html ? EscapeHtml(item.translation, true) : item.translation);
+      case kItemAttribute: {
+        // An alt value keeps its quoting when it goes back untranslated.
+        const bool same = item.translation.empty() || item.translation == item.source;
+        attributes.push_back({same ? item.source
+                                   : html ? EscapeHtml(item.translation, true, entity_forms_)
+                                          : item.translation,
+                              same});
         break;
+      }
       case kItemCopy:
       case kItemPiece: {
         std::string text;
@@ -112,8 +178,8 @@ std::string CTextParser::Rebuild() const {
         for (const AltSlot& slot : item.alt_slots) {
           if (slot.position >= item.source.size() || slot.position < from) continue;
           text.append(item.source, from, slot.position - from);
-          const std::string value = next < attributes.size() ? attributes[next++] : "";
-          text += slot.quoted ? value : "\"" + value + "\"";
+          const Attribute value = next < attributes.size() ? attributes[next++] : Attribute{};
+          text += slot.quoted || value.as_it_stood ? value.text : "\"" + value.text + "\"";
           from = slot.position + 1;
         }
         text.append(item.source, from, std::string::npos);
@@ -126,9 +192,15 @@ std::string CTextParser::Rebuild() const {
         break;
       }
       case kItemSentence: {
-        const std::string& chosen = item.translation.empty() ? item.source : item.translation;
-        const std::string text = html ? EscapeHtml(chosen, false) : chosen;
-        const bool rtf = format_ == kFormatRtf;
+        const bool same = item.translation.empty() || item.translation == item.source;
+        std::string text;
+        if (same) {
+          text = item.raw.empty() ? item.source : item.raw;
+        } else {
+          text = KeepSourceSpacing(item.source, item.translation);
+          if (html) text = EscapeHtml(text, false, entity_forms_);
+        }
+        const bool rtf = format_ == kFormatRtf && !same;
         size_t next = 0;
         for (char c : text) {
           if (c != kPlaceholder) {

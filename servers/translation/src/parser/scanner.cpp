@@ -36,6 +36,12 @@ Char Scanner::ReadChar(size_t i) {
         std::string lower(entity);
         for (char& ch : lower) ch = AsciiLower(ch);
         c.nbsp = lower == "&nbsp;";
+      } else if (IsEntityReference(entity)) {
+        // A character the code page lacks ("&#321;"): kept as it stands,
+        // one unit, so its ";" ends no sentence.
+        c.byte = '\x01';
+        c.end = j + 1;
+        c.piece = true;
       }
       break;
     }

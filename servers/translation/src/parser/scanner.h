@@ -26,7 +26,9 @@ struct Char {
   size_t end = 0;         // one past its last byte
   bool decoded = false;   // an entity: its raw text is [start, end)
   bool nbsp = false;      // the entity &nbsp; (any case)
-  bool piece = false;     // RTF: a unit kept as it is, a piece of its own in a sentence
+  bool piece = false;     // a unit kept as it is (an RTF control symbol, an HTML
+                          // reference to a character the code page lacks): a
+                          // piece of its own in a sentence
 };
 
 // One RTF control text: a control word with its parameter and delimiter,

@@ -1,5 +1,6 @@
 // The steps that end a sentence run, the not-translate split and the alt
-// attributes of the items added.
+// attributes of the items added. Every step is one pass over the sentence,
+// so a sentence of any number of pieces ends in linear time.
 #include <algorithm>
 
 #include "char_table.h"
@@ -19,40 +20,59 @@ size_t CountPlaceholders(std::string_view text) {
 
 }  // namespace
 
-// [from, to) of the sentence with the texts of its pieces in place of their
-// placeholders; `first_piece` is the index of the first placeholder there.
-static std::string PutBack(std::string_view sentence, const std::vector<Piece>& pieces,
-                           size_t from, size_t to, size_t first_piece) {
+std::string ParseRun::RawText(size_t from, size_t to, size_t first_piece, bool placeholders) const {
+  const std::string_view input = s_.Text();
   std::string out;
   size_t k = first_piece;
   for (size_t p = from; p < to; ++p) {
-    if (sentence[p] == kPlaceholder && k < pieces.size()) {
-      out += pieces[k++].text;
+    const Raw& r = raw_[p];
+    if (r.start == kRawPiece) {
+      if (placeholders) {
+        out.push_back(kPlaceholder);
+      } else if (k < pieces_.size()) {
+        out += pieces_[k].text;
+      }
+      ++k;
+    } else if (r.start == kRawSelf) {
+      out.push_back(sentence_[p]);
     } else {
-      out.push_back(sentence[p]);
+      out.append(input.substr(r.start, r.end - r.start));
     }
   }
   return out;
 }
 
+void ParseRun::Truncate(size_t length, size_t pieces) {
+  sentence_.resize(length);
+  raw_.resize(length);
+  pieces_.resize(pieces);
+}
+
+void ParseRun::MoveLeadToMarkup(size_t length) {
+  const size_t moved = CountPlaceholders(std::string_view(sentence_).substr(0, length));
+  AddItem(kItemCopy, RawText(0, length, 0, false));
+  pieces_.erase(pieces_.begin(), pieces_.begin() + static_cast<std::ptrdiff_t>(moved));
+  sentence_.erase(0, length);
+  raw_.erase(raw_.begin(), raw_.begin() + static_cast<std::ptrdiff_t>(length));
+}
+
 size_t ParseRun::FinishSentence(size_t end, bool started_inside) {
-  std::string& s = sentence_;
-  // 1. The apostrophe stays with its word.
-  for (size_t p = 1; p + 1 < s.size(); ++p) {
-    if (s[p] == kPlaceholder && IsLetter(s[p - 1]) && s[p + 1] == '\'') {
-      std::swap(s[p], s[p + 1]);
-      ++p;
-    }
-  }
-  // 2. Marked spans.
+  // Marked spans.
   if (started_inside || s_.Depth() > 0) {
     NotTranslateSplit(started_inside, s_.Depth() > 0);
     return end;
   }
-  // 3. Trailing pieces go back to the source, to be read again.
-  size_t tail = s.size();
-  while (tail > 0 && (s[tail - 1] == kPlaceholder ||
-                      static_cast<unsigned char>(s[tail - 1]) <= 0x20)) {
+  const std::string& s = sentence_;
+  // Trailing pieces of markup go back to the source, to be read again (an
+  // address stays: it is text).
+  size_t tail = s.size(), piece = pieces_.size();
+  while (tail > 0) {
+    if (s[tail - 1] == kPlaceholder) {
+      if (piece == 0 || pieces_[piece - 1].unit) break;
+      --piece;
+    } else if (static_cast<unsigned char>(s[tail - 1]) > 0x20) {
+      break;
+    }
     --tail;
   }
   const size_t first_tail = s.find(kPlaceholder, tail);
@@ -60,10 +80,9 @@ size_t ParseRun::FinishSentence(size_t end, bool started_inside) {
     const size_t dropped = CountPlaceholders(std::string_view(s).substr(first_tail));
     const size_t keep = pieces_.size() - dropped;
     end = pieces_[keep].source_start;
-    pieces_.resize(keep);
-    s.resize(first_tail);
+    Truncate(first_tail, keep);
   }
-  // 4. RTF: a numbering prefix whose pieces hold the list text goes back to
+  // RTF: a numbering prefix whose pieces hold the list text goes back to
   // the markup ("1.", pieces, blanks).
   if (s_.Format() == kFormatRtf && !pieces_.empty()) {
     size_t j = 0;
@@ -87,42 +106,67 @@ size_t ParseRun::FinishSentence(size_t end, bool started_inside) {
       while (k < s.size() && s[k] == kPlaceholder) ++k;
       const size_t blanks = k;
       while (k < s.size() && IsSoftBlank(s[k])) ++k;
-      if (k > blanks) {
-        const size_t moved = CountPlaceholders(std::string_view(s).substr(0, k));
-        AddItem(kItemCopy, PutBack(s, pieces_, 0, k, 0));
-        pieces_.erase(pieces_.begin(), pieces_.begin() + static_cast<std::ptrdiff_t>(moved));
-        s.erase(0, k);
-      }
+      if (k > blanks) MoveLeadToMarkup(k);
     }
   }
-  // 5. Leading placeholders and blanks become a "c" item.
+  // Leading placeholders and blanks become a "c" item.
   size_t lead = 0;
   while (lead < s.size() && (s[lead] == kPlaceholder || IsSoftBlank(s[lead]))) ++lead;
-  if (lead > 0) {
-    const size_t moved = CountPlaceholders(std::string_view(s).substr(0, lead));
-    AddItem(kItemCopy, PutBack(s, pieces_, 0, lead, 0));
-    pieces_.erase(pieces_.begin(), pieces_.begin() + static_cast<std::ptrdiff_t>(moved));
-    s.erase(0, lead);
-  }
-  // 6. Pieces separated only by blanks merge into the first.
-  size_t k = 0;  // index of the piece of the placeholder at p
-  for (size_t p = s.find(kPlaceholder); p != std::string::npos;) {
-    size_t q = p + 1;
-    while (q < s.size() && IsSoftBlank(s[q])) ++q;
-    if (q < s.size() && s[q] == kPlaceholder && k + 1 < pieces_.size()) {
-      pieces_[k].text += pieces_[k + 1].text;
-      pieces_.erase(pieces_.begin() + static_cast<std::ptrdiff_t>(k + 1));
-      s.erase(q, 1);
-      continue;  // the same placeholder may take the next one too
+  if (lead > 0) MoveLeadToMarkup(lead);
+  EmitSentence();
+  return end;
+}
+
+void ParseRun::EmitSentence() {
+  // Pieces separated only by blanks merge into the first, the blanks with
+  // them, so markup and white space keep their order.
+  std::string sentence;
+  std::vector<Raw> raw;
+  std::vector<Piece> pieces;
+  size_t k = 0;  // the piece of the next placeholder
+  for (size_t p = 0; p < sentence_.size();) {
+    if (sentence_[p] != kPlaceholder || k >= pieces_.size()) {
+      sentence.push_back(sentence_[p]);
+      raw.push_back(raw_[p]);
+      ++p;
+      continue;
     }
-    ++k;
-    p = s.find(kPlaceholder, p + 1);
+    Piece merged = std::move(pieces_[k++]);
+    size_t q = p + 1;
+    for (;;) {
+      size_t b = q;
+      while (b < sentence_.size() && IsSoftBlank(sentence_[b])) ++b;
+      if (b >= sentence_.size() || sentence_[b] != kPlaceholder || k >= pieces_.size()) break;
+      merged.text += RawText(q, b, 0, true);
+      merged.unit |= pieces_[k].unit;
+      merged.text += pieces_[k++].text;
+      q = b + 1;
+    }
+    sentence.push_back(kPlaceholder);
+    raw.push_back({kRawPiece, 0});
+    pieces.push_back(std::move(merged));
+    p = q;
   }
-  // 7. The pieces, then the sentence.
+  sentence_ = std::move(sentence);
+  raw_ = std::move(raw);
+  pieces_ = std::move(pieces);
+
+  std::string raw_text = RawText(0, sentence_.size(), 0, true);
+  // The apostrophe stays with its word: a placeholder between a letter and
+  // an apostrophe changes places with it, in the engine's text only.
+  std::string& s = sentence_;
+  for (size_t p = 1; p + 1 < s.size(); ++p) {
+    if (s[p] == kPlaceholder && IsLetter(s[p - 1]) && s[p + 1] == '\'') {
+      std::swap(s[p], s[p + 1]);
+      ++p;
+    }
+  }
+  if (raw_text == sentence_) raw_text.clear();
   for (Piece& piece : pieces_) AddItem(kItemPiece, std::move(piece.text));
   pieces_.clear();
-  AddItem(kItemSentence, std::move(s));
-  return end;
+  AddItem(kItemSentence, std::move(sentence_), std::move(raw_text));
+  sentence_.clear();
+  raw_.clear();
 }
 
 void ParseRun::NotTranslateSplit(bool started_inside, bool ends_inside) {
@@ -135,47 +179,45 @@ void ParseRun::NotTranslateSplit(bool started_inside, bool ends_inside) {
     span_end = at == std::string::npos ? s.size() : at;
     end_length = at == std::string::npos ? 0 : end_mark.size();
   }
-  size_t span_start = s.size(), begin_length = 0;
+  size_t span_start = s.size();
   if (ends_inside) {
     const size_t at = begin_mark.empty() ? std::string::npos : s.rfind(begin_mark);
-    if (at != std::string::npos && at >= span_end + end_length) {
-      span_start = at;
-      begin_length = begin_mark.size();
-    } else {
-      span_start = span_end;  // nothing left outside the spans
-    }
+    span_start = at != std::string::npos && at >= span_end + end_length ? at : span_end;
   }
-  // The index of the first piece at or after position p of the sentence.
-  const auto piece_at = [&s](size_t p) { return CountPlaceholders(std::string_view(s).substr(0, p)); };
+  // The marked text, marks included, is copied as it stands.
   if (span_end < span_start) {
     const size_t middle_from = span_end + end_length;
-    if (started_inside) AddItem(kItemCopy, PutBack(s, pieces_, 0, span_end, 0));
-    for (size_t k = piece_at(middle_from); k < piece_at(span_start); ++k) {
+    const size_t first_middle = CountPlaceholders(std::string_view(s).substr(0, middle_from));
+    const size_t after_middle =
+        first_middle + CountPlaceholders(std::string_view(s).substr(middle_from,
+                                                                    span_start - middle_from));
+    if (started_inside) AddItem(kItemCopy, RawText(0, middle_from, 0, false));
+    for (size_t k = first_middle; k < after_middle && k < pieces_.size(); ++k) {
       AddItem(kItemPiece, pieces_[k].text);
     }
-    AddItem(kItemSentence, s.substr(middle_from, span_start - middle_from));
-    if (ends_inside) {
-      const size_t after = span_start + begin_length;
-      AddItem(kItemCopy, PutBack(s, pieces_, after, s.size(), piece_at(after)));
-    }
+    std::string raw = RawText(middle_from, span_start, first_middle, true);
+    std::string middle = s.substr(middle_from, span_start - middle_from);
+    if (raw == middle) raw.clear();
+    AddItem(kItemSentence, std::move(middle), std::move(raw));
+    if (ends_inside) AddItem(kItemCopy, RawText(span_start, s.size(), after_middle, false));
   } else {
-    // All of it is marked: one untranslatable item, without the marks.
-    std::string whole = PutBack(s, pieces_, 0, span_end, 0);
-    const size_t rest_from = std::min(s.size(), span_end + end_length);
-    whole += PutBack(s, pieces_, rest_from, s.size(), piece_at(rest_from));
-    AddItem(kItemCopy, std::move(whole));
+    AddItem(kItemCopy, RawText(0, s.size(), 0, false));
   }
   sentence_.clear();
+  raw_.clear();
   pieces_.clear();
 }
 
-void ParseRun::AddItem(uint8_t type, std::string text) {
+void ParseRun::AddItem(uint8_t type, std::string text, std::string raw) {
   if (text.empty()) return;
   CItem item;
   item.type = type;
+  item.raw = std::move(raw);
   if (s_.Format() == kFormatHtml && (type == kItemCopy || type == kItemPiece)) {
-    // Alt values become "T" items before their tag's item.
-    size_t from = 0;
+    // Alt values become "T" items before their tag's item; the text is
+    // copied once, a placeholder in place of each value.
+    std::string out;
+    size_t copied = 0, from = 0;
     for (;;) {
       size_t at = std::string::npos;
       for (size_t p = from; p + 3 <= text.size(); ++p) {
@@ -204,12 +246,16 @@ void ParseRun::AddItem(uint8_t type, std::string text) {
         alt.type = kItemAttribute;
         alt.source = text.substr(value, close - value);
         items_.push_back(std::move(alt));
-        text.replace(value, close - value, 1, kPlaceholder);
-        item.alt_slots.push_back({value, quoted});
-        from = value + 1;
-      } else {
-        from = close + 1;
+        out.append(text, copied, value - copied);
+        item.alt_slots.push_back({out.size(), quoted});
+        out.push_back(kPlaceholder);
+        copied = close;
       }
+      from = close + (close > value ? 0 : 1);
+    }
+    if (copied > 0) {
+      out.append(text, copied, std::string::npos);
+      text = std::move(out);
     }
   }
   item.source = std::move(text);

@@ -36,9 +36,10 @@ void CTextParser::Load(std::string_view text, std::string text_id) {
 
 bool CTextParser::Parse() {
   items_.clear();
+  entity_forms_ = {};
   if (modify_) modify_->Initialize();
   parser::Scanner scanner(text_, format_, begin_mark_, end_mark_, modify_);
-  parser::ParseRun(scanner, items_).Run();
+  parser::ParseRun(scanner, items_, entity_forms_).Run();
   return true;
 }
 

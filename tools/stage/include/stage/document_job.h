@@ -35,7 +35,11 @@ struct TranslatedItem {
 struct TranslatedDocument {
   int format = 0;                     // the parser's format: 0 text, 1 RTF, 2 HTML
   std::string source_text;            // the loaded (converted) text
-  std::string translated_text;        // the rebuilt translated text
+  std::string translated_text;        // the rebuilt translated text (Windows-1252)
+  // The translated document as its file is written: a DOCX as the RTF;
+  // any other document in the encoding its own file is written in, with
+  // every character it holds (platform/text/encoding.h).
+  std::string output;
   std::vector<TranslatedItem> items;  // in document order
 };
 

@@ -1,14 +1,10 @@
 // Text at the driver's edge: UTF-8 outside, Windows-1252 inside the engine.
 //
-// Characters that Windows-1252 has become its bytes. A run of characters it
-// has not (and a run of malformed UTF-8) must neither be lost nor turn into
-// something the engine reads differently (a "?" would end a question), so
-// each run becomes a placeholder word that the engine passes through as
-// written: the byte 0x81, the run's number in decimal, 0x81. Windows-1252
-// leaves 0x81 undefined and no character of the input maps to it (U+0081
-// itself is held like any other run), so placeholders are unambiguous. On
-// the way back each placeholder becomes the run's UTF-8 again; a malformed
-// run comes back as U+FFFD.
+// Characters that Windows-1252 has become its bytes; a run of characters it
+// has not (and a run of malformed UTF-8) becomes a placeholder word that the
+// engine passes through as written (platform/text/held_text.h). On the way
+// back each placeholder becomes the run's UTF-8 again; a malformed run comes
+// back as U+FFFD.
 //
 // Pure functions; thread-safe.
 #pragma once
