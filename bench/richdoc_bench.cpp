@@ -146,8 +146,8 @@ void RunComparisons(qob::bench::PeerRunner& runner) {
     c.name = file.name;
     c.input_file = file.path;
     c.startup_text = "{\\rtf1 x}\n";
-    c.work = static_cast<double>(data.size()) / 1e6;
-    c.unit = "MB";
+    c.work = static_cast<double>(data.size()) / 1e3;  // kB: the summary prints whole numbers
+    c.unit = "kB";
     c.ours.label = "richdoc_bench --text";
     c.ours.programs = {{qob::bench::ProgramFolder() + "/richdoc_bench", "--text",
                         qob::bench::kInput, qob::bench::kOutput}};

@@ -99,6 +99,11 @@ class Reader {
   void FontTableWord(std::string_view name, int value);
   void ColourTableWord(std::string_view name, int value);
   bool AddText(char c, size_t at);
+  // A byte of document text. An escaped CR or LF would pose as a paragraph
+  // end: paragraphs end only by their words.
+  void TextByte(char c) {
+    if (c != '\r' && c != '\n') pending_ += c;
+  }
   void Flush();
   void EndParagraph();
   bool CommitFont(size_t at);
@@ -324,7 +329,7 @@ bool Reader::ControlWord(const platform::text::RtfControlWord& word, size_t at, 
     if (code == 0) {
       skip_ = state.uc;
     } else if (platform::text::CodePointToCp1252(code, byte) && byte != 0) {
-      pending_ += static_cast<char>(byte);
+      TextByte(static_cast<char>(byte));
       skip_ = state.uc;
     }
     return true;
@@ -446,9 +451,7 @@ bool Reader::AddText(char c, size_t at) {
   }
   switch (State().destination) {
     case Destination::kText:
-      // An escaped CR or LF would pose as a paragraph end: paragraphs end
-      // only by their words.
-      if (c != '\r' && c != '\n') pending_ += c;
+      TextByte(c);
       return true;
     case Destination::kFontTable:
       if (!font_open_) return true;
@@ -498,21 +501,23 @@ void Reader::Finish(RichDocument& out) {
     f.colour = f.colour >= 0 && f.colour < colour_count ? f.colour + shift : 0;
     return f;
   };
-  document.paragraphs.clear();
-  document.paragraphs.reserve(paragraphs_.size());
-  for (Paragraph& source : paragraphs_) {
-    Paragraph& p = document.paragraphs.emplace_back();
-    p.format = source.format;
-    p.mark = map(source.mark);
-    for (Run& run : source.runs) {
-      const RunFormat f = map(run.format);
-      if (!p.runs.empty() && p.runs.back().format == f) {
-        p.runs.back().text += run.text;
+  // In place: each paragraph's runs are mapped and joined where alike.
+  for (Paragraph& p : paragraphs_) {
+    p.mark = map(p.mark);
+    size_t kept = 0;
+    for (size_t r = 0; r < p.runs.size(); ++r) {
+      const RunFormat f = map(p.runs[r].format);
+      if (kept > 0 && p.runs[kept - 1].format == f) {
+        p.runs[kept - 1].text += p.runs[r].text;
       } else {
-        p.runs.push_back(Run{f, std::move(run.text)});
+        p.runs[kept].format = f;
+        if (kept != r) p.runs[kept].text = std::move(p.runs[r].text);
+        ++kept;
       }
     }
+    p.runs.resize(kept);
   }
+  document.paragraphs = std::move(paragraphs_);
   out = std::move(document);
 }
 

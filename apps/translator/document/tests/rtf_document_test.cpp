@@ -73,13 +73,18 @@ TEST(RtfDocumentTest, ReadWriteReadKeepsTheDocument) {
       {"a field keeps its result",
        "{\\rtf1 see {\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt {\\ul here}}} now}",
        "see here now"},
+      {"escaped line ends are no paragraph ends", "{\\rtf1 a\\'0d\\'0a\\u13?\\u10?b}", "ab"},
       {"empty paragraphs and marks", "{\\rtf1\\b\\par\\b0\\par}", "\r\n\r\n"},
-      {"a document as the DOCX converter writes it", Fixture("letter_converted.rtf"), ""},
+      {"a document as the DOCX converter writes it", Fixture("letter_converted.rtf"),
+       "A letter about the house\r\nDear Jos\xE9,\r\nThe house is big.\r\nThe garden is very "
+       "small.\r\n1.\tthe dog\r\n2.\tthe cat\r\n3.\tthe book\r\nThe caf\xE9 is in the city."},
   };
   for (const RoundTrip& c : cases) {
     SCOPED_TRACE(c.name);
     const RichDocument first = MustRead(c.rtf);
-    if (!c.text.empty()) EXPECT_EQ(DocumentText(first), c.text);
+    if (!c.text.empty()) {
+      EXPECT_EQ(DocumentText(first), c.text);
+    }
     const std::string written = WriteRtf(first);
     const RichDocument second = MustRead(written);
     EXPECT_EQ(second, first) << written;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ class CRtfEdFileTest : public ::testing::Test {
     ASSERT_TRUE(platform::system::MakePrivateTempDirectory("qob-richdoc-", dir));
     pane.LimitText(1240000);
   }
-  void TearDown() override { platform::system::RemovePath(dir); }
+  void TearDown() override { std::filesystem::remove_all(dir); }
   std::string Path(const std::string& name) const { return dir + "/" + name; }
   std::string Write(const std::string& name, std::string_view data) {
     EXPECT_TRUE(platform::system::WriteFileAtomic(Path(name), data));

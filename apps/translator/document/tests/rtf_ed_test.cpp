@@ -90,7 +90,9 @@ TEST(CRtfEdTest, FindText) {
     e.pane.GetSel(start, end);
     EXPECT_EQ(start, c.sel_after);
     const bool selected = c.found >= 0 && !(c.flags & kFindKeepSelection);
-    if (selected) EXPECT_EQ(end - start, static_cast<long>(std::string_view(c.what).size()));
+    if (selected) {
+      EXPECT_EQ(end - start, static_cast<long>(std::string_view(c.what).size()));
+    }
     EXPECT_EQ(e.pane.ScrollCount(), scrolls + (selected ? 1 : 0));
   }
 }
