@@ -11,6 +11,7 @@ packages=(
   liblmdb-dev
   apertium apertium-en-es apertium-eng-spa
   apertium-spa-ita apertium-fr-es
+  unrtf
   zlib1g-dev libpng-dev libjpeg-dev libminizip-dev
   libxml2-dev
   libpcre2-dev

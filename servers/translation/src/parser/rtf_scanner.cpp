@@ -4,6 +4,7 @@
 
 #include "char_table.h"
 #include "platform/text/codec.h"
+#include "platform/text/rtf_token.h"
 #include "scanner.h"
 
 namespace glosshub::parser {
@@ -11,37 +12,17 @@ namespace {
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // A control word at `i` ("\" there): its letters end at `*letters_end`,
-// its parameter (an optional "-" and digits) at `*param_end`, its space
-// delimiter included in the returned end. 0 letters: returns i.
+// its value and whether digits followed in `*value` and `*has_value`, its
+// space delimiter included in the returned end. 0 letters: returns i.
 size_t ControlWordEnd(std::string_view t, size_t i, size_t* letters_end, long long* value,
                       bool* has_value) {
-  size_t k = i + 1;
-  while (k < t.size() && IsAsciiLetter(t[k])) ++k;
-  if (k == i + 1) return i;
-  if (letters_end) *letters_end = k;
-  bool negative = false;
-  if (k + 1 < t.size() && t[k] == '-' && IsDigit(t[k + 1])) {
-    negative = true;
-    ++k;
-  }
-  long long n = 0;
-  const size_t digits = k;
-  while (k < t.size() && IsDigit(t[k])) {
-    if (n < 1000000000LL) n = n * 10 + (t[k] - '0');
-    ++k;
-  }
-  if (has_value) *has_value = k > digits;
-  if (value) *value = negative ? -n : n;
-  if (k < t.size() && t[k] == ' ') ++k;
-  return k;
+  platform::text::RtfControlWord word;
+  if (!platform::text::ReadRtfControlWord(t, i, word)) return i;
+  if (letters_end) *letters_end = i + 1 + word.name.size();
+  if (has_value) *has_value = word.has_parameter;
+  if (value) *value = word.parameter;
+  return word.end;
 }
 
 }  // namespace
@@ -113,10 +94,8 @@ Char Scanner::ReadRtfEscape(size_t i) {
   if (next == '{' || next == '}' || next == '\\') return decoded(next, i + 2);
   if (next == '~') return decoded(' ', i + 2 < n && text_[i + 2] == ' ' ? i + 3 : i + 2);
   if (next == '\'') {
-    const int hi = i + 2 < n ? HexValue(text_[i + 2]) : -1;
-    const int lo = i + 3 < n ? HexValue(text_[i + 3]) : -1;
-    if (hi < 0 || lo < 0) return c;
-    const int value = hi * 16 + lo;
+    const int value = platform::text::ReadRtfHexEscape(text_, i);
+    if (value < 0) return c;
     return value >= 33 ? decoded(static_cast<char>(value), i + 4) : unit(i + 4);
   }
   if (next == '_' || next == '-' || next == '|' || next == ':') return unit(i + 2);

@@ -1,0 +1,46 @@
+// Writing the rich-text model as RTF or plain text.
+//
+// The RTF is one stable dialect, which the sentence splitter reads; a
+// change here changes what the splitter sees:
+//
+//   {\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fFAMILY\fcharsetN\fprqN NAME;}...}
+//   {\colortbl;\redR\greenG\blueB;...}
+//   \pard<paragraph words><character words> text...\par
+//   \pard...}
+//
+// - The header line ends after the colour table; its first entry is the
+//   automatic colour (written as a bare ";"). Fonts and colours keep their
+//   table indexes as \fN and \cfN.
+// - Every paragraph starts with \pard and then its paragraph words, each
+//   written only when it differs from the default: \qc, \qr or \qj, \liN,
+//   \riN, \fiN (twips).
+// - Character formatting is never written as groups, only as toggle words
+//   where the format changes: \b and \b0, \i and \i0, \ul and \ulnone,
+//   \strike and \strike0, \fN, \fsN (half-points), \cfN; \plain when the
+//   format becomes the plain one (font 0, 24 half-points, automatic colour,
+//   no effects), which is also the format in force after the header. A
+//   paragraph's end takes its own format the same way before its \par.
+// - Text goes through platform::text::AppendRtfCp1252: "\", "{" and "}"
+//   escaped, 0xA0 as \~, other bytes below 32 and from 0x80 as \'hh in
+//   lower-case hexadecimal; a tab is \tab and a line break \line.
+// - A control word is followed by a space only when text that does not
+//   start with "\" comes next.
+// - A line end ("\n") is written only after \par; the last paragraph has
+//   no \par and the document ends with "}".
+// Equal documents give equal bytes. Pure functions; thread-safe.
+#pragma once
+
+#include <string>
+
+#include "translator/rich_text.h"
+
+namespace translator {
+
+// The document as RTF in the dialect above.
+std::string WriteRtf(const RichDocument& document);
+
+// The document as plain text: paragraphs end with CR LF, a line break
+// becomes CR LF, a tab stays a tab.
+std::string WritePlainText(const RichDocument& document);
+
+}  // namespace translator
