@@ -10,6 +10,20 @@
 namespace translator {
 namespace {
 
+// A text before and after a routine that changes its text in place.
+struct InPlaceCase {
+  std::string_view in, out;
+};
+
+template <size_t N>
+void ExpectInPlace(void (*routine)(std::string&), const InPlaceCase (&cases)[N]) {
+  for (const InPlaceCase& c : cases) {
+    std::string text(c.in);
+    routine(text);
+    EXPECT_EQ(text, c.out) << c.in;
+  }
+}
+
 TEST(SentenceSplitterTestRoutines, HexToInt) {
   EXPECT_EQ(HexToInt("e9"), 233);
   EXPECT_EQ(HexToInt("E9"), 233);
@@ -18,9 +32,7 @@ TEST(SentenceSplitterTestRoutines, HexToInt) {
 }
 
 TEST(SentenceSplitterTestRoutines, EscapeHighBytesLeaves0x80) {
-  std::string text = "a\x80\x81\xe9\xff";
-  EscapeHighBytes(text);
-  EXPECT_EQ(text, "a\x80\\'81\\'e9\\'ff");
+  ExpectInPlace(EscapeHighBytes, {{"a\x80\x81\xe9\xff", "a\x80\\'81\\'e9\\'ff"}});
 }
 
 TEST(SentenceSplitterTestRoutines, ControlWordEnds) {
@@ -71,10 +83,7 @@ TEST(SentenceSplitterTestRoutines, KeptControlWords) {
 }
 
 TEST(SentenceSplitterTestRoutines, DecodeRtfEscapes) {
-  struct Case {
-    std::string_view in, out;
-  };
-  const Case cases[] = {
+  const InPlaceCase cases[] = {
       {R"(Caf\'e9 \'E9)", "Caf\xe9 \xe9"},
       {R"(\rquote s \ldblquote Hi\rdblquote )", "'s \"Hi\""},
       // Never structure, never NUL: these stay escaped.
@@ -85,18 +94,11 @@ TEST(SentenceSplitterTestRoutines, DecodeRtfEscapes) {
       {R"(\'zz \'4)", R"(\'zz \'4)"},
       {R"(end\')", R"(end\')"},
   };
-  for (const Case& c : cases) {
-    std::string text(c.in);
-    DecodeRtfEscapes(text);
-    EXPECT_EQ(text, c.out) << c.in;
-  }
+  ExpectInPlace(DecodeRtfEscapes, cases);
 }
 
 TEST(SentenceSplitterTestRoutines, RtfFragmentToPlain) {
-  struct Case {
-    std::string_view in, out;
-  };
-  const Case cases[] = {
+  const InPlaceCase cases[] = {
       // A group that opens with another word goes whole, with the white
       // space after it; words go with their delimiter space.
       {R"({\fonttbl{\f0 Arial;}} Hello \b bold\b0  text.)", "Hello bold text."},
@@ -106,11 +108,7 @@ TEST(SentenceSplitterTestRoutines, RtfFragmentToPlain) {
       {R"(Caf\'e9\~au\-lait\_x\'7b\'00.)", "Caf\xe9\xa0" "aulait-x{."},
       {R"({\rtf1\ansi Hi\par .)", "Hi."},
   };
-  for (const Case& c : cases) {
-    std::string text(c.in);
-    RtfFragmentToPlain(text);
-    EXPECT_EQ(text, c.out) << c.in;
-  }
+  ExpectInPlace(RtfFragmentToPlain, cases);
 }
 
 }  // namespace
