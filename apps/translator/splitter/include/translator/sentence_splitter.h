@@ -11,11 +11,13 @@
 // sentence that ends inside "[...]" receives a "]", the next one a "[", and
 // the document's own "]" then leaves the raw part once.
 //
-// Joining every item's raw part and sentence gives back the text, except
-// for those brackets and for a quoted or bracketed unit, whose opening byte
-// moves into the raw part. Nothing limits a sentence's length; cost is
-// linear in the text. One split runs on one thread; splits on separate
-// threads do not share state.
+// Joining every item's raw part and sentence gives back the text with its
+// "\'hh" escapes decoded, except for those brackets and for line breaks
+// inside a sentence (one space in plain text; in RTF, where they are not
+// text, nothing). A quoted or bracketed unit's quotes or brackets stay in the
+// raw parts around it. Nothing limits a sentence's length; cost is linear in
+// the text. One split runs on one thread; splits on separate threads share
+// no state.
 #pragma once
 
 #include <functional>
