@@ -230,15 +230,18 @@ TEST(LanguageData, BindsTheOutsideLibrariesForItsLifetime) {
   EXPECT_EQ(reduction.calls,
             (std::vector<std::string>{"SetDataPath " + BuiltDataRoot(), "Open 0"}));
 
-  // The word reduction library being absent does not stop a language; a
-  // library that is there but cannot open the language does.
+  // A word reduction library that is absent, or that cannot open the
+  // language, stops it: inflected words would go untranslated silently.
   conjugation.open_result = 1;
   LibraryBinding binding{BuiltDataRoot(), "", &conjugation, &reduction};
+  for (int result : {WordReductionLibrary::kUnavailable, 0}) {
+    reduction.open_result = result;
+    CLanguageData without_reduction("Es", BuiltDataRoot(), &binding);
+    EXPECT_FALSE(without_reduction.LoadLanguage()) << result;
+  }
+  reduction.open_result = 1;
   CLanguageData language("Es", BuiltDataRoot(), &binding);
   EXPECT_TRUE(language.LoadLanguage());
-  reduction.open_result = 0;
-  CLanguageData without_reduction("Es", BuiltDataRoot(), &binding);
-  EXPECT_FALSE(without_reduction.LoadLanguage());
 }
 
 TEST(LanguageData, ConjugationWrappersUseTheLanguagesHandle) {
