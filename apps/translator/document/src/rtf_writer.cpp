@@ -44,6 +44,9 @@ const char* FamilyWord(int pitch_family) {
 
 std::string Writer::Write(const RichDocument& document) {
   out_.clear();
+  // The text and a few words a paragraph: one allocation for most documents.
+  out_.reserve(static_cast<size_t>(DocumentLength(document)) +
+               32 * document.paragraphs.size() + 256);
   current_ = RunFormat{};
   Header(document);
   for (size_t p = 0; p < document.paragraphs.size(); ++p) {
