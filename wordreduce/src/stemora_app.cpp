@@ -1,27 +1,12 @@
 #include "stemora_app.h"
 
-#include <climits>
 
 #include "platform/system/registry_api.h"
 #include "qob/pattern/text_utils.h"
 
 namespace stemora {
 
-int ParseSlotText(const char* text) {
-  if (text == nullptr) return -1;
-  const char* p = text;
-  while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\v' || *p == '\f' || *p == '\r') ++p;
-  bool negative = false;
-  if (*p == '+' || *p == '-') negative = *p++ == '-';
-  long long value = 0;
-  for (; *p >= '0' && *p <= '9'; ++p) {
-    value = value * 10 + (*p - '0');
-    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-  }
-  if (negative) value = -value;
-  if (value > INT_MAX) value = INT_MAX;
-  return static_cast<int>(value);
-}
+int ParseSlotText(const char* text) { return text == nullptr ? -1 : qob::LeadingDecimal(text); }
 
 CStemoraApp& CStemoraApp::Instance() {
   static CStemoraApp app;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <limits>
 #include <utility>
 
@@ -49,6 +50,22 @@ void ChangeFileExtension(std::string& path, std::string_view extension) {
 }
 
 int GetWindowsMajorVersion() { return 6; }
+
+int LeadingDecimal(const char* text) {
+  if (text == nullptr) return 0;
+  const char* p = text;
+  while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = *p++ == '-';
+  long long value = 0;
+  for (; *p >= '0' && *p <= '9'; ++p) {
+    value = value * 10 + (*p - '0');
+    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+  }
+  if (negative) value = -value;
+  if (value > INT_MAX) value = INT_MAX;
+  return static_cast<int>(value);
+}
 
 void SplitToArray(std::string_view text, std::vector<std::string>& array, std::string_view separators) {
   if (text.empty()) return;

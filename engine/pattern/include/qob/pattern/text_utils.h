@@ -26,6 +26,11 @@ QOB_PATTERN_API void ChangeFileExtension(std::string& path, std::string_view ext
 // always 6, the family the open mode 6 was made for.
 QOB_PATTERN_API int GetWindowsMajorVersion();
 
+// The leading decimal number of `text` as the C library's atoi reads it
+// (blanks, an optional sign, digits), 0 without one, clamped to the int
+// range instead of overflowing.
+QOB_PATTERN_API int LeadingDecimal(const char* text);
+
 // Appends to `array` every piece of `text` between separator characters,
 // empty pieces included, and the piece after the last separator; an empty
 // text appends nothing. "a,,b" at "," gives "a", "", "b". Callers that want
