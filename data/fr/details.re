@@ -1,3 +1,5 @@
+(^|[^a-zA-Zа-яА-Я])(L)[EA] ([AEIOUHАВЙИКЛОПФЫ])
+?1?2'?3
 (^|[^a-zA-Zа-яА-Я])([lL])[ea] ([aeiouhавйиклопфыAEIOUHЙ])
 ?1?2'?3
 (^|[^a-zA-Zа-яА-Я])([dDjJcCnNsSmMtT])e ([aeiouhавйиклопфыAEIOUHЙ])

@@ -1,5 +1,13 @@
-(^|[^a-zA-Zא-ÿְ-ß])([iI]l|[lL][oa]) ([aeiouאטילעשAEIOUh])
-?1l'?3
+(^|[^a-zA-Zא-ÿְ-ß])([lL])[oa] ([aeiouאטילעשAEIOUh])
+?1?2'?3
+(^|[^a-zA-Zא-ÿְ-ß])(L)[OA] ([AEIOUְָֹּׂÙH])
+?1?2'?3
+(^|[^a-zA-Zא-ÿְ-ß])IL ([AEIOUְָֹּׂÙH])
+?1L'?2
+(^|[^a-zA-Zא-ÿְ-ß])Il ([aeiouאטילעשAEIOUh])
+?1L'?2
+(^|[^a-zA-Zא-ÿְ-ß])il ([aeiouאטילעשAEIOUh])
+?1l'?2
 (^|[^a-zA-Zא-ÿְ-ß])di il([^a-zA-Zא-ÿְ-ß]|$)
 ?1del?2
 (^|[^a-zA-Zא-ÿְ-ß])di lo([^a-zA-Zא-ÿְ-ß]|$)

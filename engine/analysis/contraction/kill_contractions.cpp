@@ -45,18 +45,19 @@ void CKillContractionsInSentence::Run() {
   text.erase(last);
 
   // Every span the user marked stays as written, marks included, as the
-  // tokenizer reads the spans; the text between them is rewritten.
+  // tokenizer reads the spans, and so do addresses and paths; the text
+  // between them is rewritten.
   std::string out;
   bool limit = false;
   size_t at = 0;
-  for (const NotTranslateSpan& span : FindNotTranslateSpans(text, begin_mark_, end_mark_)) {
+  for (const NotTranslateSpan& span : FindUntranslatedSpans(text, begin_mark_, end_mark_)) {
     out += Rewrite(text.substr(at, span.begin - at), limit);
     if (span.end == std::string::npos) {
       at = text.size();
       out.append(text, span.begin);
       break;
     }
-    at = span.end + end_mark_.size();
+    at = span.After(end_mark_.size());
     out.append(text, span.begin, at - span.begin);
   }
   if (at < text.size() || at == 0) out += Rewrite(text.substr(at), limit);

@@ -78,7 +78,7 @@ TEST(BundledPatterns, EnglishSentences) {
       {"A well-known fact.", "A well -/GZ known fact ./GZ"},
       {"She bought apples (red ones).", "She bought apples(red ones) ./GZ"},
       {"He said \"yes.\"", "He said \"/GG yes ./GZ \"/GG"},
-      {"Write to john@example.com.", "Write to john@example.com/GO ./GZ"},
+      {"Write to john@example.com.", "Write to [john@example.com]/NP ./GZ"},
       {"Wait...", "Wait .../GZ"},
       {"Keep [New York] as it is.", "Keep [New York]/NP as it is ./GZ"},
       {"\xD7" "Hello.\xD7", "Hello ./GZ"},
@@ -87,6 +87,9 @@ TEST(BundledPatterns, EnglishSentences) {
       {"\x93Hello,\x94 she said \x93yes.\x94",
        "\x93/GG Hello ,/GZ \x94/GG she said \x93/GG yes ./GZ \x94/GG"},
       {"Well... maybe.", "Well .../GZ maybe ./GZ"},
+      {"See https://example.com/a_b/c~d?x=1 now.",
+       "See [https://example.com/a_b/c~d?x=1]/NP now ./GZ"},
+      {"'Yes,' she said.", "'/NP Yes ,/GZ '/NP she said ./GZ"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Words("en", c.sentence), c.words) << c.sentence;

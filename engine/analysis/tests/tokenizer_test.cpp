@@ -72,7 +72,7 @@ TEST(Tokenizer, SentencesToWords) {
       {"Is it?", {"Is|is||24|0|", "it|it||24|2| pend= ", "?|?|GS|6|2|N"}},
       // Numbers, ordinals, abbreviations, elisions, roman numerals.
       {"On 21st May 1999 the U.S. l' XIV",
-       {"On|on||24|0|", "21|21|GX|21|2|O pend= ", "May|may||24|0| pend= ",
+       {"On|on||24|0|", "21|21|GX|21|2|O pend=  trail=st", "May|may||24|0| pend= ",
         "1999|1999|NU|8|2|N pend= ", "the|the||24|2| pend= ", "U.S.|us|NP|20|1| pend= ",
         "l'|l|GY|12|2|NR tr=l pend= ", "XIV|xiv||24|1|M pend= "}},
       // Unclassified tokens are settled as written; "--" is a dash.
@@ -106,6 +106,18 @@ TEST(Tokenizer, SentencesToWords) {
       {"the end\\par", {"the|the||24|2|", "end|end||24|2| pend=  trail=\\par"}},
       // Not a control word: the pattern of the fixture still sees one.
       {"a \\{x", {"a|a||24|2| trail=\\{x"}},
+      // A quotation in apostrophes: its marks are cut off the words they
+      // lead and end; a word quoted whole keeps its class, an apostrophe
+      // inside a word or ending one outside a quotation stays in it.
+      {"'Yes,' she said", {"'|'|NP|43|3|N", "Yes|yes||24|0|", ",|,|GZ|5|2|N", "'|'|NP|43|3|N",
+                           "she|she||24|2| pend= ", "said|said||24|2| pend= "}},
+      {"'a big' dog", {"'|'|NP|43|3|N", "a|a||24|2|", "big|big||24|2| pend= ", "'|'|NP|43|3|N",
+                       "dog|dog||24|2| pend= "}},
+      {"un po' it's",
+       {"un|un||24|2|", "po'|po|GY|12|2|NR tr=po pend= ", "it's|it's|NP|43|3|N pend= "}},
+      // Emphasis in asterisks is cut off the word; a run alone stays.
+      {"the *big* ** dog", {"the|the||24|2|", "*|*|NP|43|3|N pend= ", "big|big||24|2|",
+                            "*|*|NP|43|3|N", "**|**|NP|43|3|N pend= ", "dog|dog||24|2| pend= "}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Tokenize(c.sentence).words, c.words) << c.sentence;
@@ -152,6 +164,15 @@ TEST(Tokenizer, NotTranslateSpans) {
        {"a|a||24|2|", "[|[|NP|43|3|N pend= ", "b|b||24|2|", "]|]|NP|43|3|N",
         "c|c||24|2|M pend= "}},
       {"a [b] c", "[", "", {"a|a||24|2|", "||NP|39|3|NLR tr=b] c pend= "}},
+      // Addresses, e-mail addresses and paths are spans without marks,
+      // byte for byte, without the punctuation that ends them.
+      {"See https://example.com/a_b/c~d?x=1 now.", "[", "]",
+       {"See|see||24|0|", "||NP|39|3|NLR tr=https://example.com/a_b/c~d?x=1 pend= ",
+        "now.|now.|NP|43|3|N pend= "}},
+      {"C:\\Users\\dog /usr/bin, (name@example.org) www.x.org", "[", "]",
+       {"||NP|39|3|NLR tr=C:\\Users\\dog", "||NP|39|3|NLR tr=/usr/bin pend= ", ",|,|GZ|5|2|N",
+        "(|(|NP|43|3|N pend= ", "||NP|39|3|NLR tr=name@example.org", ")|)|NP|43|3|N",
+        "||NP|39|3|NLR tr=www.x.org pend= "}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Tokenize(c.sentence, c.begin, c.end).words, c.words) << c.sentence;
@@ -242,8 +263,9 @@ TEST(Tokenizer, WordsByClass) {
       {12, "", "||GY|12|2|NR"},
       {17, "Dr.", "Dr.|dr|NP|17|0|A"},
       {18, "Fn", "Fn|Fn|FN|18|2|NR"},
-      {22, "2a", "2|2|GX|22|2|O"},
-      {21, "x", "||GX|21|2|O"},
+      // The ordinal's ending is printed after its number.
+      {22, "2a", "2|2|GX|22|2|O trail=a"},
+      {21, "x", "||GX|21|2|O trail=x"},
       {23, "'Rex'", "Rex|rex||23|0|Q"},
       {23, "'", "|||23|2|Q"},
       {26, "x", "x|x|GR|26|3|N"},

@@ -79,7 +79,7 @@ class WordMaker {
   }
 
   void Finish() {
-    if (last_ && !pending_leading_.empty()) last_->TrailingText = pending_leading_;
+    if (last_ && !pending_leading_.empty()) last_->TrailingText += pending_leading_;
   }
 
   std::string pending_leading_;

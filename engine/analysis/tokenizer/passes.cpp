@@ -66,14 +66,65 @@ std::string JoinGroup(const TokenList& tokens, size_t& i) {
   return group;
 }
 
+// A quotation written with apostrophes ("'Yes,' she said"): the
+// apostrophe that opens it is cut off the word it leads, and the one that
+// closes it off the word it ends, so that the word is translated and the
+// marks stay as written. A word quoted whole ("'big'") is left to its
+// token class; an apostrophe inside a word ("it's") or ending one with no
+// quotation open ("po'") is part of the word. True when `text` was cut
+// (the pieces are appended to `out`).
+bool SplitQuote(std::string& text, bool& open, TokenList& out) {
+  if (text == "'") {
+    open = !open;
+    return false;
+  }
+  if (text.size() < 2) return false;
+  const bool whole = text.front() == '\'' && text.back() == '\'' && text.size() > 2 &&
+                     text.find('\'', 1) == text.size() - 1;
+  if (whole) return false;
+  const bool opens = text.front() == '\'';
+  const bool closes = text.back() == '\'' && (open || opens) && !(opens && text.size() == 1);
+  if (!opens && !closes) return false;
+  if (opens) out.push_back({"'", Kind::kText});
+  std::string word = text.substr(opens ? 1 : 0, text.size() - (opens ? 1 : 0) - (closes ? 1 : 0));
+  open = opens && !closes;
+  if (!word.empty()) out.push_back({std::move(word), Kind::kText});
+  if (closes) out.push_back({"'", Kind::kText});
+  return true;
+}
+
+// Emphasis written with asterisks ("*big*"): the runs of "*" that lead or
+// end a word are cut off it, so that the word is translated and the marks
+// stay. True when `text` was cut (the pieces are appended to `out`).
+bool SplitEmphasis(const std::string& text, TokenList& out) {
+  const size_t first = text.find_first_not_of('*');
+  if (first == std::string::npos) return false;
+  const size_t last = text.find_last_not_of('*');
+  if (first == 0 && last + 1 == text.size()) return false;
+  if (first > 0) out.push_back({text.substr(0, first), Kind::kText});
+  out.push_back({text.substr(first, last + 1 - first), Kind::kText});
+  if (last + 1 < text.size()) out.push_back({text.substr(last + 1), Kind::kText});
+  return true;
+}
+
 }  // namespace
 
 void SplitColonsAndControlWords(TokenList& tokens) {
   TokenList out;
   out.reserve(tokens.size());
+  bool in_span = false;  // the text of a not-translate span stays as written
+  bool single_open = false;  // a quotation opened by an apostrophe is open
   for (size_t i = 0; i < tokens.size(); ++i) {
     Token& token = tokens[i];
     const std::string& text = token.text;
+    if (token.kind != Kind::kText) in_span = token.kind == Kind::kBeginMark;
+    if (in_span) {
+      out.push_back(std::move(token));
+      continue;
+    }
+    if (token.IsText() && (SplitQuote(token.text, single_open, out) || SplitEmphasis(text, out))) {
+      continue;
+    }
     if (token.IsText() && !text.empty() && text.back() == ':') {
       std::vector<std::string> pieces;
       TokenizeText(text, pieces, ":");

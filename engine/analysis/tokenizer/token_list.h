@@ -43,7 +43,8 @@ struct Recorded {
 TokenList CutText(std::string_view text, std::string_view begin_mark, std::string_view end_mark,
                   std::string_view separators);
 
-// The first pass: colons and RTF control words.
+// The first pass: colons, quotations written with apostrophes and RTF
+// control words; the text of not-translate spans is left as written.
 void SplitColonsAndControlWords(TokenList& tokens);
 
 // The second pass: groups, meaning markup and not-translate spans; empty

@@ -130,13 +130,21 @@ void CParseWordsInSentence::SetWordByTokenClass(int class_id, CWord& word) {
     case 21:
     case 22:
       word.Type = "GX";
-      drop_last(class_id == 21 ? 2 : 1);
+      {
+        // The ordinal's ending ("rd", "\xBA") is printed after its number as
+        // written.
+        const size_t n = std::min<size_t>(class_id == 21 ? 2 : 1, word.Text.size());
+        word.TrailingText = word.Text.substr(word.Text.size() - n) + word.TrailingText;
+        drop_last(n);
+      }
       lower_key();
       word.Ordinal = true;
       word.CaseClass = GetCaseClass(word.Text);
       break;
     case 23:
-      // A word in quotes: the quotes go, the flag stays.
+      // A word in quotes: the quotes go, the flag and the mark as written
+      // stay.
+      if (!word.Text.empty()) word.QuoteMark = word.Text.front();
       word.Text = word.Text.size() >= 2 ? word.Text.substr(1, word.Text.size() - 2) : std::string();
       lower_key();
       word.RomanNumeral = IsRomanNumeral(word.Key);

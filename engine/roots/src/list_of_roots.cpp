@@ -92,6 +92,8 @@ bool CListOfRoots::Choose() {
   word_.Tense = row.Time;
   word_.Mood = row.Mood;
   word_.PluralMark = row.PluralMark == 1;
+  // The word reduction splits one prefix off every analysis of a word.
+  word_.Prefix = list_.empty() ? std::string() : list_.front().Prefix;
   if (row.Type.size() != 2) return false;
   return CombineRoots();
 }

@@ -40,6 +40,8 @@ struct TranslationSession::Exports {
   decltype(&QobGetUserSentence) get_sentence = nullptr;
   decltype(&QobSetUserBeginNFMark) set_begin_nf_mark = nullptr;
   decltype(&QobSetUserEndNFMark) set_end_nf_mark = nullptr;
+  decltype(&QobSetUserBeginNTMark) set_begin_nt_mark = nullptr;
+  decltype(&QobSetUserEndNTMark) set_end_nt_mark = nullptr;
   decltype(&QobSetUserEspecialities) set_specialities = nullptr;
   decltype(&QobUserSetMeanings) set_meanings = nullptr;
   decltype(&QobGetUserNotFoundWordList) not_found_words = nullptr;
@@ -66,6 +68,8 @@ struct TranslationSession::Exports {
     ok &= Bind(get_sentence, "QobGetUserSentence", missing);
     ok &= Bind(set_begin_nf_mark, "QobSetUserBeginNFMark", missing);
     ok &= Bind(set_end_nf_mark, "QobSetUserEndNFMark", missing);
+    ok &= Bind(set_begin_nt_mark, "QobSetUserBeginNTMark", missing);
+    ok &= Bind(set_end_nt_mark, "QobSetUserEndNTMark", missing);
     ok &= Bind(set_specialities, "QobSetUserEspecialities", missing);
     ok &= Bind(set_meanings, "QobUserSetMeanings", missing);
     ok &= Bind(not_found_words, "QobGetUserNotFoundWordList", missing);
@@ -118,6 +122,11 @@ std::unique_ptr<TranslationSession> TranslationSession::Open(const std::string& 
     why = "cannot open a user on the pair " + source + "2" + target;
     return nullptr;
   }
+  // The driver translates text as people write it: brackets there are the
+  // reader's text, to be translated, not the marks of a span to leave
+  // untranslated (the engine's default marks).
+  e.set_begin_nt_mark(session->user_, "");
+  e.set_end_nt_mark(session->user_, "");
   return session;
 }
 

@@ -230,19 +230,44 @@ const Case kCases[] = {
     // rewritten by the contractions, with the caller's edge marks.
     {"En2Es", "xyzzy can't plugh frobozz.", "xyzzy can't plugh frobozz.", "", ""},
     {"En2Es", "\xD7xyzzy plugh frobozz\xD7", "\xD7xyzzy plugh frobozz\xD7", "", ""},
-    // Every span marked not to translate stays as written.
-    {"En2Es", "the cat [don't] eat [can't] go", "el gato don't comer can't ir", "", ""},
-    {"En2Es", "don't] eat [can't] go", "no hacer] comer can't ir", "", ""},
-    // A word found through the source language's prefix rules is translated.
-    {"En2Es", "the unhappy dog", "el perro feliz", "", ""},
-    {"Es2En", "deshacer", "make", "", ""},
+    // Brackets and signs are the reader's text: the driver sets no
+    // not-translate marks. Addresses and paths stay byte for byte.
+    {"En2Es", "[", "[", "", ""},
+    {"En2Es", "[]", "[]", "", ""},
+    {"En2Es", "~", "~", "", ""},
+    {"En2Es", "^", "^", "", ""},
+    {"En2Es", "***", "***", "", ""},
+    {"En2Es", "The house [big] is red.", "La casa [grande] es rojo.", "", ""},
+    {"En2Es", "Open C:\\Users\\dog\\a.txt or /usr/bin.",
+     "Abrir C:\\Users\\dog\\a.txt o /usr/bin.", "", ""},
+    {"En2Es", "https://example.com/x?y=1", "https://example.com/x?y=1", "", ""},
+    // A repetition the translation made is printed once; one the source
+    // made, numbers included, is kept.
+    {"En2Es", "They will arrive tomorrow morning.", "Ellos llegar\xE1n ma\xF1" "ana.", "", ""},
+    {"En2Es", "Call me at 555 555 1234.", "Llamar me en 555 555 1234.", "", ""},
+    // A prefixed word is translated through the pair's prefix templates,
+    // or left as written when the pair has none for its prefix.
+    {"Es2En", "Ella deshace la cama.", "She unmakes the bed.", "", ""},
+    {"Es2En", "Ella prepara la cena.", "She prepares the dinner.", "", ""},
+    {"Es2En", "deshacer", "unmake", "", ""},
+    {"En2Es", "the unhappy dog", "el unhappy perro", "", ""},
+    {"Fr2Es", "Elle d\xE9" "fait le lit.", "Ella deshacer el leer.", "", ""},
+    // Quotes, opening marks, capitals and ordinals as the source had them.
+    {"En2Es", "\x93The house\x94 is big.", "\x93La casa\x94 es grande.", "", ""},
+    {"En2Es", "He said: \"Where is the house?\"",
+     "\xC9l dijo: \"\xBF" "D\xF3nde es la casa?\"", "", ""},
+    {"En2Es", "The dog is big. Is the cat big?",
+     "El perro es grande. \xBF" "Es el gato grande?", "", ""},
+    {"It2Es", "\xBF" "Dove \xE8 la casa?", "\xBF" "Donde es la casa?", "", ""},
+    {"En2Es", "the 3rd house", "el 3rd casa", "", ""},
+    {"Es2En", "El 3\xBA piso es grande.", "The 3\xBA piso is big.", "", ""},
     // Sentence punctuation is split wherever it stands; quotes, hyphens,
     // currency and decimal commas keep the spacing of the source.
     {"En2Es", "The dog is big. The cat is small.", "El perro es grande. El gato es peque\xF1o.",
      "", ""},
     {"En2Es", "The dog is big. ", "El perro es grande.", "", ""},
     {"En2Es", "the house\x85", "la casa\x85", "", ""},
-    {"En2Es", "the houses\x92", "las casas \x92", "", ""},
+    {"En2Es", "the houses\x92", "las casas\x92", "", ""},
     {"En2Es", "it costs $5.", "ello cuesta $5.", "", ""},
     {"En2Es", "he said \"hello\" to me", "\xE9l dijo \"hola\" a me", "", ""},
     {"En2Es", "well-known", "bien-sabido", "", ""},

@@ -23,9 +23,10 @@ using agreement::IsNoForm;
 // Token classes stage 26 leaves alone: signs, numbers, marks and the other
 // classes whose text is not a translated word.
 bool SkippedTokenClass(int32_t token_class) {
+  if (agreement::WrittenAsIs(token_class)) return true;
   switch (token_class) {
     case 1: case 5: case 6: case 7: case 8: case 12: case 13: case 14: case 15: case 18:
-    case 25: case 26: case 39: case 40: case 41: case 42:
+    case 25: case 26: case 40: case 41: case 42:
       return true;
     default:
       return token_class >= 28 && token_class <= 37;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,11 @@ inline bool InList(std::string_view list, std::string_view type) {
 inline bool IsNoForm(std::string_view answer) {
   return answer.empty() || answer == "-" || answer.find("xxxx") != std::string_view::npos;
 }
+
+// True for a word whose translation is its source text as written (a
+// not-translate word, a token no class fits): it holds no agreement or
+// place markers, and a "*", "^" or "~" in it is the reader's text.
+inline bool WrittenAsIs(int32_t token_class) { return token_class == 39 || token_class == 43; }
 
 // The pair's source or target language; null without a user.
 const CLanguageData* SourceOf(const CTranslationUser* user);

@@ -106,7 +106,7 @@ CReflexiveVerbInSentence::CReflexiveVerbInSentence(CTranslationUser* user, COrac
     : CStepInSentence(user, sentence, first, end) {}
 
 WordNode* CReflexiveVerbInSentence::Step(WordNode* node, CWord* word) {
-  ReflexiveWord(*word);
+  if (!agreement::WrittenAsIs(word->TokenClass)) ReflexiveWord(*word);
   return node;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/modules/modules.h"
+#include "qob/dictionary/huge_dic.h"
 #include "qob/langdata/outside_libraries.h"
 #include "qob/roots/list_of_roots.h"
 #include "qob/translation_user.h"
@@ -104,6 +105,7 @@ bool StemoraRootSearch::FindRoots(CTranslationUser* user, CWord& word, RootProno
 
   CFindRootWordInDic finder(functions, *tables, &user->UserDictionary(), slot, fields);
   const bool found = finder.FindRoots();
+  if (found && !fields.Prefix.empty() && !PairTranslatesPrefix(user, fields.Prefix)) return false;
   pronouns.Direct = finder.DirectPronoun;
   pronouns.Indirect = finder.IndirectPronoun;
 
@@ -119,7 +121,17 @@ bool StemoraRootSearch::FindRoots(CTranslationUser* user, CWord& word, RootProno
   word.Mood = fields.Mood;
   word.PluralMark = fields.PluralMark;
   if (fields.FeminineMark) word.FeminineMark = true;
+  // The prefix goes to the prefix translation: the root's translation
+  // alone would drop it.
+  if (found && !fields.Prefix.empty()) word.Prefix = std::move(fields.Prefix);
   return found;
+}
+
+bool PairTranslatesPrefix(CTranslationUser* user, const std::string& prefix) {
+  CHugeDic* affixes = user ? user->PairData().PairDictionary(3) : nullptr;
+  std::string data;
+  return affixes && !prefix.empty() && affixes->Lookup("$" + prefix + "$", data) == 1 &&
+         data.find("SETPREFIJO") != std::string::npos;
 }
 
 RootSearch& CurrentRootSearch() {

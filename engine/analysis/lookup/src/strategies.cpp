@@ -7,6 +7,7 @@
 #include "qob/analysis/lengdic.h"
 #include "qob/dictionary/huge_dic.h"
 #include "qob/lookup/lookup_stages.h"
+#include "qob/lookup/root_search.h"
 #include "qob/pattern/entry_field.h"
 
 namespace qob {
@@ -187,6 +188,7 @@ int CScanWordsInDictionary::LookupByLanguagePrefix(CWord& word, WordNode* node) 
     if (!found) found = LookupByAlias(word);
     if (!found) found = LookupByLanguageSuffix(word, node);
     if (found) word.Prefix.resize(word.Prefix.size() > rest ? word.Prefix.size() - rest : 0);
+    if (found && !PairTranslatesPrefix(User, word.Prefix)) found = 0;
   }
   if (!found) ForgetAffix(word, saved, word.Prefix, word.PrefixTranslation);
   return found;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "lookup_fixture.h"
+#include "qob/lookup/root_search.h"
 
 namespace qob {
 namespace {
@@ -37,6 +38,11 @@ class StrategiesTest : public ::testing::Test {
     pair_.SetSourceDictionary(2,
                               "un\n#TAN#ESETKEYPREF(\"un\",\"\")\n"
                               "re\n#ESETKEYPREF(\"re\",\"\")\n");
+    // The pair's templates for them (a prefix without one is not
+    // stripped: see PrefixWithoutTemplateIsNoFind).
+    pair_.SetPairDictionary(3,
+                            "$un$\n#E\"x\", SETPREFIJO('\"in@@\"')\n"
+                            "$re$\n#E\"x\", SETPREFIJO('\"re@@\"')\n");
     sentence_ = SentenceOf("w");
   }
 
@@ -143,6 +149,23 @@ TEST_F(StrategiesTest, SuffixMissRestoresTheWord) {
     EXPECT_TRUE(w.SuffixTranslation.empty());
     EXPECT_TRUE(w.EntryData.empty());
   }
+}
+
+TEST_F(StrategiesTest, PrefixWithoutTemplateIsNoFind) {
+  // A pair that cannot translate the prefix: "unhappy" as "happy" alone
+  // would turn its meaning round, so the word stays unfound.
+  pair_.SetPairDictionary(3, "$re$\n#E\"x\", SETPREFIJO('\"re@@\"')\n$un$\n#E\"x\"\n");
+  CScanWordsInDictionary scan(pair_.user.get(), sentence_.get());
+  WordNode* node = sentence_->Words.Head();
+  CWord& unhappy = Word("unhappy");
+  EXPECT_EQ(scan.LookupByLanguagePrefix(unhappy, node), 0);
+  EXPECT_EQ(unhappy.Root, "unhappy");
+  EXPECT_TRUE(unhappy.Prefix.empty());
+  CWord& recities = Word("recities");
+  EXPECT_EQ(scan.LookupByLanguagePrefix(recities, node), 1);
+  EXPECT_FALSE(PairTranslatesPrefix(pair_.user.get(), "un"));
+  EXPECT_TRUE(PairTranslatesPrefix(pair_.user.get(), "re"));
+  EXPECT_FALSE(PairTranslatesPrefix(nullptr, "re"));
 }
 
 TEST_F(StrategiesTest, PrefixRulesStripThePrefix) {

@@ -6,6 +6,7 @@
 #include "platform/text/case_table.h"
 #include "qob/lookup/nested_translation.h"
 #include "qob/output/output_stages.h"
+#include "marks.h"
 
 namespace qob {
 namespace {
@@ -49,11 +50,21 @@ GroupMarks MarksOf(int32_t kind) {
   }
 }
 
-// Marks printed with the spacing the source gave them: quotes and brackets
-// that are words of their own (token class 1), currency signs (class 36)
-// and the hyphen of a compound ("well-known" is not "well- known").
+bool HasLetterOrDigit(std::string_view text) {
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (platform::text::IsLetter(b) || platform::text::IsDigit(b)) return true;
+  }
+  return false;
+}
+
+// Marks printed with the spacing the source gave them: marks of token
+// class 1 that neither open nor close, signs (class 7: "*big*", "1 + 2"),
+// currency signs (class 36), signs no class fits ("~", "**") and the
+// hyphen of a compound ("well-known" is not "well- known").
 bool SpacedAsWritten(const CWord& w) {
-  return w.TokenClass == 1 || w.TokenClass == 36 || w.Text == "-";
+  return w.TokenClass == 1 || w.TokenClass == 7 || w.TokenClass == 36 || w.Text == "-" ||
+         (w.TokenClass == 43 && !HasLetterOrDigit(w.Translation));
 }
 
 // A decimal separator between digits ("3,5" cut at its comma) joins the
@@ -62,9 +73,18 @@ bool IsNumberPart(const CWord& printed, const CWord& next) {
   return (printed.Text == "," || printed.Text == ".") && next.TokenClass == 8;
 }
 
-// The Spanish opening marks.
-constexpr char kOpeningQuestion = '\xBF';
-constexpr char kOpeningExclamation = '\xA1';
+bool HasLetter(std::string_view text) {
+  for (const char c : text) {
+    if (platform::text::IsLetter(static_cast<unsigned char>(c))) return true;
+  }
+  return false;
+}
+
+// The word as the source wrote it, in small letters: what tells a
+// repetition the translation made from one the source made.
+std::string SourceForm(const CWord& w) {
+  return platform::text::ToLower(w.Text.empty() ? w.OriginalTranslation : w.Text);
+}
 
 }  // namespace
 
@@ -97,131 +117,207 @@ void AppendGroup(CTranslationUser* user, std::string& out, const std::string& te
 
 }  // namespace
 
-WordNode* CMakeTranslatedSentence::NextToPrint(WordNode* next, const CWord& printed,
-                                               std::string& out) const {
+namespace {
+
+// The state of one run of stage 29.
+class SentencePrinter {
+ public:
+  SentencePrinter(CTranslationUser* user, COracion& s, const OutputLanguage& language)
+      : user_(user), s_(s), language_(language), out_(s.TranslatedText) {}
+
+  void Print();
+
+ private:
+  // Appends `text`, after the blank owed before it.
+  void Append(std::string_view text) {
+    if (text.empty()) return;
+    Flush();
+    out_ += text;
+  }
+  void Flush() {
+    if (blank_owed_) AppendSpace(out_);
+    blank_owed_ = false;
+  }
+  void Group(const CWord& w) {
+    Flush();
+    AppendGroup(user_, out_, w.AttachedText, w.AttachedKind, true);
+  }
+  // Whether a blank goes between `printed` (of role `role`) and `next`.
+  bool BlankBetween(const CWord& printed, output::MarkRole role, const CWord& next) const;
+  // The node to print after `printed` (deleted words passed over), with the
+  // blank owed before it; null at the end of the sentence.
+  WordNode* Advance(WordNode* next, const CWord& printed, output::MarkRole role);
+  // The target's letter case on `w`'s translation.
+  void ApplyCase(CWord& w);
+
+  CTranslationUser* user_;
+  COracion& s_;
+  const OutputLanguage& language_;
+  std::string& out_;
+  bool blank_owed_ = false;
+  std::string previous_;         // the last translation printed
+  std::string previous_source_;  // the source word that gave it
+  const CWord* last_printed_ = nullptr;
+  output::MarkRole last_role_ = output::MarkRole::kNone;
+  // The first word with letters takes the sentence's first capital.
+  bool started_ = false;
+  // A line can hold more than one sentence ("It is big. The dog ..."): a
+  // word written with a capital after a full stop, question or exclamation
+  // mark, or an opening quote, starts a sentence of its own and keeps its
+  // capital.
+  bool after_sentence_end_ = false;
+  output::QuoteRoles quotes_;
+  output::OpeningMarks opening_marks_;
+};
+
+bool SentencePrinter::BlankBetween(const CWord& printed, output::MarkRole role,
+                                   const CWord& next) const {
+  using output::MarkRole;
+  // Quotation marks and brackets hug what they enclose; on their outer
+  // side the blank is where the source had one (the tokenizer keeps it as
+  // the next word's pending text), never before punctuation.
+  const MarkRole next_role = quotes_.RoleOf(next.Translation);
+  if (next_role == MarkRole::kClosing || role == MarkRole::kOpening) return false;
+  if (next_role == MarkRole::kOpening) return !next.PendingText.empty();
+  const bool no_space = TypeIn(next.Type, language_.Space1Types) ||
+                        TypeIn(printed.Type, language_.Space2Types) ||
+                        TypeIn(next.Type, language_.Space2Types);
+  if (role == MarkRole::kClosing) return !no_space && !next.PendingText.empty();
+  if (SpacedAsWritten(printed) || SpacedAsWritten(next) || IsNumberPart(printed, next)) {
+    return !next.PendingText.empty();
+  }
+  return !no_space;
+}
+
+WordNode* SentencePrinter::Advance(WordNode* next, const CWord& printed, output::MarkRole role) {
   // Deleted words print nothing at all here.
   while (next && next->Word() && next->Word()->Deleted) next = next->Next();
   if (!next) return nullptr;
-  if (const CWord* next_word = next->Word();
-      next_word && (SpacedAsWritten(printed) || SpacedAsWritten(*next_word) ||
-                    IsNumberPart(printed, *next_word))) {
-    // As the source had it: a blank before the next word when one stood
-    // there (the tokenizer keeps it as the word's pending text).
-    if (!next_word->PendingText.empty()) AppendSpace(out);
-    return next;
-  }
-  const std::string& next_type = next->Word() ? next->Word()->Type : std::string();
-  const bool no_space = TypeIn(next_type, Language.Space1Types) ||
-                        TypeIn(printed.Type, Language.Space2Types) ||
-                        TypeIn(next_type, Language.Space2Types);
-  if (!no_space) AppendSpace(out);
+  // A node without a word has the empty type, which is in every list.
+  blank_owed_ = next->Word() && BlankBetween(printed, role, *next->Word());
   return next;
 }
 
-void CMakeTranslatedSentence::Run() {
-  if (!Sentence) return;
-  COracion& s = *Sentence;
-  std::string& out = s.TranslatedText;
-  out.clear();
-  // The Spanish opening marks go in front of everything printed before
-  // their "?" or "!", the latest in front: collected here in the order met
-  // and put in front, reversed, at the end (the same text, without moving
-  // it for every mark).
-  std::string opening_marks;
-  std::string previous;  // the last translation printed
-  bool started = false;
-  // A line can hold more than one sentence ("It is big. The dog ..."): a
-  // word written with a capital right after a full stop, question or
-  // exclamation mark starts a sentence of its own and keeps its capital.
-  bool after_sentence_end = false;
-
-  if (s.LeadingEnclosedKind > 0) {
-    AppendGroup(User, out, s.LeadingEnclosedText, s.LeadingEnclosedKind, false);
+void SentencePrinter::ApplyCase(CWord& w) {
+  const bool letters = HasLetter(w.Translation);
+  // A not-translate word (a user's span, an address, a path) is printed
+  // as written.
+  if (w.TokenClass == 39) {
+    started_ = started_ || letters;
+  } else if (s_.AllUpperCase == 1) {
+    w.Translation = platform::text::ToUpper(w.Translation);
+  } else {
+    if (!started_ && letters) {
+      if (s_.FirstCapital == 1) CapitaliseFirst(w.Translation);
+      started_ = true;
+    } else if (after_sentence_end_ && letters && w.CaseClass == 0) {
+      CapitaliseFirst(w.Translation);
+    }
+    // A name printed as written ("iPod", "e.g.") keeps its case.
+    const bool name_as_written = w.Type == "NP" && w.Translation == w.Text;
+    if (TypeIn(w.Type, language_.CapitalTypes) && w.TokenClass != 43 && !name_as_written &&
+        w.Translation.find_first_of(" -") == std::string::npos && !w.Root.empty()) {
+      CapitaliseFirst(w.Translation);
+    } else if (w.CaseClass == 1 && w.Key.size() > 1 && w.Key.find(' ') == std::string::npos) {
+      w.Translation = platform::text::ToUpper(w.Translation);
+    }
   }
+  if (letters) after_sentence_end_ = false;
+  if (w.Translation == "." || w.Translation == "?" || w.Translation == "!") {
+    after_sentence_end_ = true;
+  }
+}
 
-  WordNode* node = s.Words.Head();
+void SentencePrinter::Print() {
+  using output::MarkRole;
+  out_.clear();
+  WordNode* node = s_.Words.Head();
+  if (s_.LeadingEnclosedKind > 0) {
+    AppendGroup(user_, out_, s_.LeadingEnclosedText, s_.LeadingEnclosedKind, false);
+    // The blank after the group is the source's.
+    while (node && node->Word() && node->Word()->Deleted) node = node->Next();
+    blank_owed_ = node && node->Word() && !node->Word()->PendingText.empty();
+  }
   while (node) {
     CWord* w = node->Word();
     if (!w) {
       node = node->Next();
       continue;
     }
-    out += w->LeadingText;
+    Append(w->LeadingText);
     WordNode* next = node->Next();
     if (w->Deleted || w->Translation.empty()) {
-      out += w->TrailingText;
+      Append(w->TrailingText);
       // A word without a translation prints nothing of its own, but an
       // enclosed group after it is the reader's text all the same.
       if (w->Deleted || w->AttachedKind <= 0) {
         node = next;
         continue;
       }
-      AppendGroup(User, out, w->AttachedText, w->AttachedKind, true);
-      previous.clear();
-      node = NextToPrint(next, *w, out);
+      Group(*w);
+      previous_.clear();
+      node = Advance(next, *w, MarkRole::kNone);
       continue;
     }
     // A first word that the next word marks as an article to drop.
     const CWord* next_word = next ? next->Word() : nullptr;
-    if (!started && next_word && next_word->InsertNumber == 1 && next_word->FirstNotArticle) {
+    if (!started_ && next_word && next_word->InsertNumber == 1 && next_word->FirstNotArticle) {
       w->Deleted = true;
-      out += w->TrailingText;
-      AppendSpace(out);
+      Append(w->TrailingText);
+      blank_owed_ = true;
       node = next;
       continue;
     }
-    // Two words in a row with the same translation print it once; a group
-    // after the second still comes out.
-    if (!previous.empty() && w->Translation == previous) {
+    // Two source words that the translation made one (a phrase split in
+    // two nodes, "tomorrow morning" as "mañana") print it once. A word the
+    // source repeats, and numbers and signs, are the reader's text.
+    if (!previous_.empty() && w->Translation == previous_ && HasLetter(previous_) &&
+        SourceForm(*w) != previous_source_) {
+      Append(w->TrailingText);
       if (w->AttachedKind > 0) {
-        AppendGroup(User, out, w->AttachedText, w->AttachedKind, true);
-        previous.clear();
-        node = NextToPrint(next, *w, out);
-        continue;
+        Group(*w);
+        previous_.clear();
+        node = Advance(next, *w, MarkRole::kNone);
+      } else {
+        node = Advance(next, *last_printed_, last_role_);
       }
-      node = next;
       continue;
     }
-    previous = w->Translation;
+    previous_ = w->Translation;
+    previous_source_ = SourceForm(*w);
+    const MarkRole role = quotes_.RoleOf(w->Translation);
+    ApplyCase(*w);
+    // A quotation opens with a capital where the source gave it one.
+    if (role == MarkRole::kOpening) after_sentence_end_ = true;
 
-    if (s.AllUpperCase == 1) {
-      w->Translation = platform::text::ToUpper(w->Translation);
-    } else {
-      if (!started) {
-        if (s.FirstCapital == 1) CapitaliseFirst(w->Translation);
-        started = true;
-      } else if (after_sentence_end && w->CaseClass == 0) {
-        CapitaliseFirst(w->Translation);
-      }
-      // A name printed as written ("iPod", "e.g.") keeps its case.
-      const bool name_as_written = w->Type == "NP" && w->Translation == w->Text;
-      if (TypeIn(w->Type, Language.CapitalTypes) && w->TokenClass != 39 && w->TokenClass != 43 &&
-          !name_as_written && w->Translation.find_first_of(" -") == std::string::npos &&
-          !w->Root.empty()) {
-        CapitaliseFirst(w->Translation);
-      } else if (w->CaseClass == 1 && w->Key.size() > 1 &&
-                 w->Key.find(' ') == std::string::npos) {
-        w->Translation = platform::text::ToUpper(w->Translation);
-      }
+    Flush();
+    if (language_.IsSpanish()) {
+      opening_marks_.BeforeWord(out_.size(),
+                                role == MarkRole::kOpening || HasLetter(w->Translation));
     }
-
-    after_sentence_end = w->Translation == "." || w->Translation == "?" || w->Translation == "!";
-    if (w->Quoted) out += '"';
-    out += w->Translation;
-    if (w->Quoted) out += '"';
-    if (Language.IsSpanish()) {
-      if (w->Translation == "?") opening_marks += kOpeningQuestion;
-      if (w->Translation == "!") opening_marks += kOpeningExclamation;
-    }
-    out += w->TrailingText;
+    if (w->Quoted) out_ += w->QuoteMark;
+    out_ += w->Translation;
+    if (w->Quoted) out_ += w->QuoteMark;
+    quotes_.Printed(w->Translation);
+    if (language_.IsSpanish()) opening_marks_.AfterWord(w->Translation, role, out_.size());
+    Append(w->TrailingText);
     if (w->AttachedKind > 0) {
-      AppendGroup(User, out, w->AttachedText, w->AttachedKind, true);
+      Group(*w);
       // A word after the group is no repetition of the word before it.
-      previous.clear();
+      previous_.clear();
     }
-    node = NextToPrint(next, *w, out);
+    last_printed_ = w;
+    last_role_ = role;
+    node = Advance(next, *w, role);
   }
-  out.insert(out.begin(), opening_marks.rbegin(), opening_marks.rend());
+  out_ = opening_marks_.Apply(std::move(out_));
+}
+
+}  // namespace
+
+void CMakeTranslatedSentence::Run() {
+  if (!Sentence) return;
+  SentencePrinter(User, *Sentence, Language).Print();
 }
 
 }  // namespace qob

@@ -64,14 +64,30 @@ std::string Assemble(const OutputCase& c) {
 TEST(MakeTranslatedSentenceTest, OutputTable) {
   const OutputCase cases[] = {
       {"plain words", "Es", "el/RD gato/SS negro/AA", nullptr, "el gato negro"},
-      {"a repeated translation printed once", "Es", "el/RD gato/SS gato/SS negro/AA", nullptr,
-       "el gato negro"},
+      // A repetition the translation made (two source words, one target
+      // word) is printed once, with no blank left for it; one the source
+      // made, and numbers, are the reader's.
+      {"two source words giving one translation", "Es",
+       "llegan/VT ma\xF1" "ana/DD ma\xF1" "ana/DD ./GZ",
+       [](COracion& s, OutputLanguage&) { WordAt(s, 2)->Text = "morning"; },
+       "llegan ma\xF1" "ana."},
+      {"a word the source repeats", "Es", "muy/DD muy/DD grande/AA", nullptr, "muy muy grande"},
+      {"numbers", "Es", "555/NU 555/NU 1234/NU",
+       [](COracion& s, OutputLanguage&) { WordAt(s, 1)->Text = "five"; }, "555 555 1234"},
       {"a repetition further on is printed", "Es", "gato/SS y/CC gato/SS", nullptr,
        "gato y gato"},
       {"Spanish question", "Es", "como/DD estas/VT ?/GS", nullptr, "\xBF" "como estas?"},
       {"Spanish exclamation", "Es", "hola/DD !/GS", nullptr, "\xA1hola!"},
-      {"the latest mark goes first", "Es", "hola/DD ?/GS y/CC !/GS", nullptr,
-       "\xA1\xBFhola? y!"},
+      {"each mark opens its own clause", "Es", "hola/DD ?/GS y/CC !/GS", nullptr,
+       "\xBFhola? \xA1y!"},
+      {"after a full stop", "Es", "es/VT grande/AA ./GZ es/VT rojo/AA ?/GS", nullptr,
+       "es grande. \xBF" "es rojo?"},
+      {"for one place the latest first", "Es", "hola/DD ?/GS !/GS", nullptr, "\xA1\xBFhola?!"},
+      {"the source's own mark is not doubled", "Es", "\xBF/GS donde/DD ?/GS", nullptr,
+       "\xBF" "donde?"},
+      {"inside a quotation", "Es", "dijo/VT :/GZ \"/GG donde/DD ?/GS \"/GG",
+       [](COracion& s, OutputLanguage&) { WordAt(s, 2)->PendingText = " "; },
+       "dijo: \"\xBF" "donde?\""},
       {"no marks for another target", "En", "how/DD are/VT you/OO ?/GS", nullptr,
        "how are you?"},
       {"first capital", "Es", "el/RD gato/SS",
@@ -139,6 +155,35 @@ TEST(MakeTranslatedSentenceTest, OutputTable) {
       {"quoted", "Es", "dijo/VT hola/DD",
        [](COracion& s, OutputLanguage&) { WordAt(s, 1)->Quoted = true; },
        "dijo \"hola\""},
+      {"quoted with the source's mark", "Es", "dijo/VT hola/DD",
+       [](COracion& s, OutputLanguage&) {
+         WordAt(s, 1)->Quoted = true;
+         WordAt(s, 1)->QuoteMark = '\'';
+       },
+       "dijo 'hola'"},
+      // Quotes and brackets hug what they enclose; outside them the blank
+      // is the source's, never before punctuation.
+      {"quotes and brackets", "Es",
+       "\"/GG la/RD casa/SS \"/GG es/VT (/GG roja/AA )/GG ./GZ \x93/GG s\xED/DD \x94/GG",
+       [](COracion& s, OutputLanguage&) {
+         s.FirstCapital = 1;  // the first word with letters takes it
+         for (size_t i : {4, 5, 9}) WordAt(s, i)->PendingText = " ";
+       },
+       "\"La casa\" es (roja). \x93s\xED\x94"},
+      {"signs keep the source's spacing", "Es", "el/RD */GA grande/AA */GA perro/SS ~/NP",
+       [](COracion& s, OutputLanguage&) {
+         WordAt(s, 1)->TokenClass = 7;
+         WordAt(s, 3)->TokenClass = 7;
+         WordAt(s, 5)->TokenClass = 43;
+         for (size_t i : {1, 4}) WordAt(s, i)->PendingText = " ";
+       },
+       "el *grande* perro~"},
+      {"a not-translate word keeps its case", "Es", "https://x.org/NP es/VT",
+       [](COracion& s, OutputLanguage&) {
+         s.AllUpperCase = 1;
+         WordAt(s, 0)->TokenClass = 39;
+       },
+       "https://x.org ES"},
       {"a first article the next word drops", "Es", "el/RD agua/SS fria/AA",
        [](COracion& s, OutputLanguage&) {
          WordAt(s, 1)->InsertNumber = 1;

@@ -147,6 +147,17 @@ void CComodin::PrepareComponents(bool agree) {
   }
 }
 
+namespace {
+
+// A component's translation with the quotes the source put around it: the
+// phrase's one translation is all the output prints of it.
+std::string QuotedAsWritten(const CWord& c, const std::string& translation) {
+  if (!c.Quoted) return translation;
+  return c.QuoteMark + translation + c.QuoteMark;
+}
+
+}  // namespace
+
 void CComodin::BuildFromComponents(std::string& text) {
   text.clear();
   const auto& components = Composite->Components;
@@ -166,7 +177,7 @@ void CComodin::BuildFromComponents(std::string& text) {
                (taken->Translation.empty() || !Has(taken->Translation, '<'))) {
       taken->Translation = "<" + taken->Translation + ">";
     }
-    text += taken->Translation;
+    text += QuotedAsWritten(*taken, taken->Translation);
     if (position < n) text += ' ';
   }
 }
@@ -200,7 +211,7 @@ void CComodin::SubstituteTranslations(std::string& text) {
         wildcard_internal::AgreeWord(User, *c);
       }
     }
-    c->Translation = c->LeadingText + c->Translation + c->TrailingText;
+    c->Translation = c->LeadingText + QuotedAsWritten(*c, c->Translation) + c->TrailingText;
     ReplaceEvery(text, marker, c->Translation);
   }
   Composite->Resolved = true;

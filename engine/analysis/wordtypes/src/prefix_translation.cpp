@@ -119,16 +119,30 @@ void CTranslatePreffix::TranslateSuffix(WordNode* node, CWord& word) {
 
 void CTranslatePreffix::TranslatePrefix(WordNode* node, CWord& word) {
   std::string type;
-  if (!RunAffixEntry(node, word, false, type)) return;
+  const bool found = RunAffixEntry(node, word, false, type);
+  const bool has_template = found && !word.PrefixTranslation.empty();
   // Only a word whose translation is settled gets the prefix's template.
-  if (!word.PrefixTranslation.empty() && word.Resolved) {
+  if (has_template && word.Resolved) {
     CLengDic evaluator(User, Sentence);
     evaluator.Evaluate(node, word.PrefixTranslation, 0, false);
     ReplaceStem(word.PrefixTranslation, word.Translation, false);
     word.Translation = word.PrefixTranslation;
   }
-  word.SecondType = word.Type;
-  word.Type = type;
+  if (found) {
+    word.SecondType = word.Type;
+    word.Type = type;
+  }
+  if (!has_template) LeaveUntranslated(word);
+}
+
+void CTranslatePreffix::LeaveUntranslated(CWord& word) const {
+  // The stem's translation without the prefix would reverse or lose its
+  // meaning ("deshace" is not "makes"): the word is printed as an unknown
+  // word is.
+  word.Type = "SS";
+  word.Translation = User ? User->BeginNFMark + word.Text + User->EndNFMark : word.Text;
+  word.OriginalTranslation = word.Translation;
+  word.Resolved = true;
 }
 
 }  // namespace qob

@@ -117,7 +117,9 @@ TEST_F(PrefixTranslation, PrefixTemplateOnlyForResolvedWords) {
       {"re", true, "rehacer"},
       {"re", false, "hacer"},
       {"dop", true, "hacer-hacer"},  // every stem
-      {"un", true, "hacer"},         // no entry
+      // No entry: the stem's translation would drop the prefix, so the
+      // word is left as written.
+      {"un", true, "redo"},
   };
   for (const Case& c : cases) {
     CWord& w = Word("redo");

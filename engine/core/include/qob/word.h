@@ -76,6 +76,7 @@ struct CWordFields {
   bool PluralMark = false;         // the entry marks the word plural
   bool RomanNumeral = false;       // the key is made of roman-numeral letters
   bool Quoted = false;             // written in quotes; the output quotes the translation
+  char QuoteMark = '"';            // the mark that quoted it, printed around it; not archived
   bool Ordinal = false;            // an ordinal number
   bool TypeChanged = false;        // a type-change stage changed Type
   bool Reflexive = false;          // the verb is used reflexively

@@ -1,7 +1,9 @@
 // Runners of the analysis codes: sentence flags, commands, word types,
 // dictionary look-up, bracket phrases and proper nouns.
+#include <algorithm>
 #include <string>
 
+#include "platform/text/case_table.h"
 #include "qob/stages/pending_stages.h"
 #include "qob/stages/simple_stages.h"
 #include "qob/stages/stage_rules.h"
@@ -34,7 +36,17 @@ void RunSentenceFlags(CTranslation& mode, StageRunState&) {
   CIsAllWordInUpperCase upper(mode.User, &s);
   s.AllUpperCase = upper.Evaluate() ? 1 : 0;
   if (s.AllUpperCase == 0) {
-    const CWord* first = s.Words.Head() ? s.Words.Head()->Word() : nullptr;
+    // The first word with letters: a quote or bracket that opens the
+    // sentence has no capital to give.
+    const CWord* first = nullptr;
+    for (WordNode* n = s.Words.Head(); n && !first; n = n->Next()) {
+      const CWord* w = n->Word();
+      if (w && std::any_of(w->Text.begin(), w->Text.end(), [](char c) {
+            return platform::text::IsLetter(static_cast<unsigned char>(c));
+          })) {
+        first = w;
+      }
+    }
     s.FirstCapital = first && first->CaseClass == 0 ? 1 : 0;
   }
 }

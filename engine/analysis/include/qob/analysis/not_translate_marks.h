@@ -18,6 +18,16 @@ bool IsAcceptableNotTranslateMark(std::string_view mark);
 struct NotTranslateSpan {
   size_t begin;
   size_t end;
+  // A stretch that stays as written without marks (an address or a path,
+  // see FindUntranslatedSpans): [begin, end) is the text itself.
+  bool unmarked = false;
+
+  // Where the text kept starts, and where the span's text ends (npos: at
+  // the end of the text); `begin_size` and `end_size` are the marks'.
+  size_t ContentBegin(size_t begin_size) const { return unmarked ? begin : begin + begin_size; }
+  size_t After(size_t end_size) const {
+    return unmarked || end == static_cast<size_t>(-1) ? end : end + end_size;
+  }
 };
 
 // The spans of `text`, left to right, as the tokenizer and the contraction
@@ -31,6 +41,19 @@ struct NotTranslateSpan {
 // Occurrences of a mark inside a span, and end marks outside one, are plain
 // text. An empty begin mark marks nothing.
 std::vector<NotTranslateSpan> FindNotTranslateSpans(std::string_view text, std::string_view begin,
+                                                    std::string_view end);
+
+// The addresses, e-mail addresses and paths of `text` (outside the spans
+// the user marked), which no translation may change: "scheme://..." and
+// "www.", "mailto:", name@domain.tld, "C:\...", "\\server\..." and
+// "/dir/...". Each runs from the start of a word to the next blank, quote
+// or angle bracket, without the punctuation that ends it (".,;:!?'", and
+// a ")" or "]" it does not open).
+std::vector<NotTranslateSpan> FindWrittenUnits(std::string_view text);
+
+// The spans the user marked and the written units between them, in text
+// order: what the contraction stage and the tokenizer leave as written.
+std::vector<NotTranslateSpan> FindUntranslatedSpans(std::string_view text, std::string_view begin,
                                                     std::string_view end);
 
 }  // namespace qob

@@ -24,6 +24,7 @@ struct RootWord {
   int32_t Mood = 0;       // written from the chosen row
   bool PluralMark = false;  // written: the chosen row's plural mark
   bool FeminineMark = false;  // written: true when the analyses agree on the feminine
+  std::string Prefix;     // written: the prefix the analyses split off the word
 };
 
 }  // namespace qob

@@ -51,6 +51,12 @@ class StemoraRootSearch : public RootSearch {
 
 // The search new look-up stages take; never null.
 RootSearch& CurrentRootSearch();
+
+// Whether `user`'s pair can translate a word's `prefix`: its affix
+// dictionary (#3, where the prefix translation looks) has a "$prefix$"
+// entry that sets a prefix template. Without one, a word found only as
+// its stem stays unfound: its stem's translation would drop the prefix.
+bool PairTranslatesPrefix(CTranslationUser* user, const std::string& prefix);
 // Makes `search` current (null: the engine's own) and returns the previous
 // one (null when it was the engine's own).
 RootSearch* SetCurrentRootSearch(RootSearch* search);

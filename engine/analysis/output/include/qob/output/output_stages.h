@@ -46,12 +46,6 @@ class CMakeTranslatedSentence : public CStepInSentence {
   void Run() override;
 
   OutputLanguage Language;
-
- private:
-  // The word to print after `printed` (deleted words passed over), with the
-  // space between them appended to `out` unless the target's spacing types
-  // forbid it; null at the end of the sentence.
-  WordNode* NextToPrint(WordNode* next, const CWord& printed, std::string& out) const;
 };
 
 class CPutDetailsInSentence : public CStepInSentence {

@@ -113,7 +113,10 @@ class CTranslatePreffix : public CTranslateWordsInSentence {
   // translation; `type` := the word's Type before. False on a miss.
   bool RunAffixEntry(WordNode* node, CWord& word, bool ending, std::string& type);
   void TranslateSuffix(WordNode* node, CWord& word);
+  // The prefix's template on the word's translation; a prefix the pair
+  // has no template for leaves the word untranslated.
   void TranslatePrefix(WordNode* node, CWord& word);
+  void LeaveUntranslated(CWord& word) const;
 };
 
 }  // namespace qob

@@ -1,0 +1,91 @@
+#include "marks.h"
+
+#include <algorithm>
+
+namespace qob::output {
+namespace {
+
+constexpr char kOpeningQuestion = '\xBF';
+constexpr char kOpeningExclamation = '\xA1';
+
+bool EndsClause(const std::string& t) {
+  return t == "." || t == ":" || t == ";" || t == "..." || t == "\x85";
+}
+
+}  // namespace
+
+MarkRole QuoteRoles::RoleOf(const std::string& t) const {
+  if (t.size() != 1) return MarkRole::kNone;
+  switch (t[0]) {
+    case '(': case '[': case '{': case '\xAB': case '\x93': case '\x91':
+    case kOpeningQuestion: case kOpeningExclamation:
+      return MarkRole::kOpening;
+    case ')': case ']': case '}': case '\xBB': case '\x94': case '\x92':
+      return MarkRole::kClosing;
+    case '"':
+      return double_open_ ? MarkRole::kClosing : MarkRole::kOpening;
+    case '\'':
+      return single_open_ ? MarkRole::kClosing : MarkRole::kOpening;
+    default:
+      return MarkRole::kNone;
+  }
+}
+
+void QuoteRoles::Printed(const std::string& t) {
+  if (t == "\"") double_open_ = !double_open_;
+  if (t == "'") single_open_ = !single_open_;
+}
+
+void OpeningMarks::BeforeWord(size_t offset, bool opens) {
+  Clause& clause = clauses_.back();
+  if (clause.ended && opens) clause = Clause{offset};
+}
+
+void OpeningMarks::AfterWord(const std::string& t, MarkRole role, size_t offset) {
+  if (t.size() == 1 && (t[0] == kOpeningQuestion || t[0] == kOpeningExclamation)) {
+    (t[0] == kOpeningQuestion ? clauses_.back().question_open
+                              : clauses_.back().exclamation_open) = true;
+    return;
+  }
+  if (role == MarkRole::kOpening) {
+    clauses_.push_back(Clause{offset});
+    return;
+  }
+  if (role == MarkRole::kClosing) {
+    if (clauses_.size() > 1) clauses_.pop_back();
+    return;
+  }
+  Clause& clause = clauses_.back();
+  if (t == "?" && !clause.question_open) marks_.emplace_back(clause.start, kOpeningQuestion);
+  if (t == "!" && !clause.exclamation_open) marks_.emplace_back(clause.start, kOpeningExclamation);
+  if (t == "?" || t == "!" || EndsClause(t)) {
+    // The clause stays the place of a "?" or "!" that follows before the
+    // next word ("?!").
+    clause.ended = true;
+    if (t == "?") clause.question_open = true;
+    if (t == "!") clause.exclamation_open = true;
+  }
+}
+
+std::string OpeningMarks::Apply(std::string text) const {
+  if (marks_.empty()) return text;
+  // By place; for one place the mark met last first.
+  std::vector<size_t> order(marks_.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    return marks_[a].first != marks_[b].first ? marks_[a].first < marks_[b].first : a > b;
+  });
+  std::string out;
+  out.reserve(text.size() + marks_.size());
+  size_t at = 0;
+  for (const size_t i : order) {
+    const size_t place = std::min(marks_[i].first, text.size());
+    out.append(text, at, place - at);
+    out += marks_[i].second;
+    at = place;
+  }
+  out.append(text, at, std::string::npos);
+  return out;
+}
+
+}  // namespace qob::output
