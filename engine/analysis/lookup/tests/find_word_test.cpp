@@ -27,8 +27,8 @@ constexpr const char* kEnglish =
     "me\n#TOI#E\"me\"\n";
 
 struct Counts {
-  uint16_t seen;
-  uint16_t not_found;
+  size_t seen;
+  size_t not_found;
 };
 
 Counts RunLookup(CTranslationUser* user, COracion& sentence) {
