@@ -76,10 +76,14 @@ CConjugateVerbsInSentence::CConjugateVerbsInSentence(CTranslationUser* user, COr
 
 WordNode* CConjugateVerbsInSentence::Step(WordNode* node, CWord* word) {
   const std::string& t = word->Translation;
-  // A word no dictionary holds is printed as written, between the user's
-  // not-found marks; marks such as "<" and ">" are not a verb to
-  // conjugate, and neither is the word as written.
-  if (User && t == User->BeginNFMark + word->Text + User->EndNFMark) return node;
+  // A word no dictionary holds is printed between the user's not-found
+  // marks; marks such as "<" and ">" are not a verb to conjugate, and
+  // neither is a word printed as written.
+  if (agreement::WrittenAsIs(word->TokenClass)) return node;
+  if (User && !(User->BeginNFMark.empty() && User->EndNFMark.empty()) &&
+      t == User->BeginNFMark + word->Text + User->EndNFMark) {
+    return node;
+  }
   const bool marked = t.find('<') != std::string::npos && t.find('>') != std::string::npos;
   const CLanguageData* source = agreement::SourceOf(User);
   if ((word->Mood == VF_MOOD_INFINITIVE && marked) ||

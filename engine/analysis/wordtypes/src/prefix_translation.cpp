@@ -138,7 +138,8 @@ void CTranslatePreffix::TranslatePrefix(WordNode* node, CWord& word) {
 void CTranslatePreffix::LeaveUntranslated(CWord& word) const {
   // The stem's translation without the prefix would reverse or lose its
   // meaning ("deshace" is not "makes"): the word is printed as an unknown
-  // word is.
+  // word is, as written (class 43), which no later pass inflects.
+  word.TokenClass = 43;
   word.Type = "SS";
   word.Translation = User ? User->BeginNFMark + word.Text + User->EndNFMark : word.Text;
   word.OriginalTranslation = word.Translation;
