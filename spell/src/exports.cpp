@@ -66,9 +66,10 @@ int32_t OtOptions(intptr_t handle, int32_t options) {
 }
 
 int32_t OtCheckWord(intptr_t handle, const char* word) {
-  (void)handle;
-  (void)word;
-  return 0;
+  return Guarded(int32_t{0}, [&] {
+    orthokit::CSpellChecker* checker = Spell(handle);
+    return checker && word ? checker->CheckWord(word) : 0;
+  });
 }
 
 uint16_t OtGetSuggestionNumber(intptr_t handle) {

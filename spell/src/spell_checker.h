@@ -15,11 +15,16 @@
 #include "qob/dictionary/huge_dic.h"
 #include "sort_string_array.h"
 #include "spell_files.h"
+#include "word_reducer.h"
 
 namespace orthokit {
 
 // Letters the alphabet keeps.
 inline constexpr size_t kMaxAlphabetChars = 99;
+// Longest word that gets suggestions. The edits grow with the square of the
+// length times the alphabet, so a long token of a document (an address, a
+// code) would stall the caller; such a word is still checked.
+inline constexpr size_t kMaxSuggestedWordBytes = 64;
 
 class CSpellChecker {
  public:
@@ -44,6 +49,14 @@ class CSpellChecker {
   void SetOptions(int32_t options) { options_ = options; }
 
   const std::vector<std::string>& Suggestions() const { return suggestions_; }
+
+  // 1 correct or ignored, 2 answered from the change list (the replacement
+  // is suggestion 0), 0 not recognised. Replaces the suggestion list: the
+  // change-list answer always, candidates as the option bits ask.
+  int CheckWord(const std::string& word);
+  // The word reduction the dictionary test asks; the library's by default.
+  // Not owned.
+  void SetWordReducer(WordReducer* reducer) { reducer_ = reducer; }
 
   void AddToIgnoreList(const std::string& word);
   void AddToChangeList(const std::string& word, const std::string& replacement);
@@ -80,6 +93,7 @@ class CSpellChecker {
   ChangeTable table_{};
   std::string alphabet_;
   std::string language_slot_;
+  WordReducer* reducer_ = &LibraryWordReducer();
 };
 
 }  // namespace orthokit
