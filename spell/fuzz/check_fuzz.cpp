@@ -2,55 +2,33 @@
 // dictionary with a change table, rules and an alphabet: no crash, answers
 // 0 to 2, a change-list answer has exactly one suggestion, and long words
 // get none.
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "handles.h"
+#include "fuzz_folder.h"
 #include "orthokit/orthokit.h"
-#include "platform/system/files.h"
 #include "qob/dictionary/huge_dic.h"
+#include "spell_checker.h"
 
 namespace {
 
-void Write(const std::string& path, const std::string& text) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-// The private folder, removed when the process ends.
-struct Folder {
-  ~Folder() {
-    std::error_code ignored;
-    if (!path.empty()) std::filesystem::remove_all(path, ignored);
-  }
-  std::string path;
-};
-
 // Opens one spell object in a private folder, once per process.
 intptr_t OpenChecker() {
-  static Folder folder;
-  if (!platform::system::MakePrivateTempDirectory("orthokit_check_fuzz", folder.path)) std::abort();
-  const std::string& dir = folder.path;
-  setenv("QOB_FOLDER_COMMON_DOCUMENTS", (dir + "/docs").c_str(), 1);
-  setenv("QOB_REGISTRY_ROOT", (dir + "/registry").c_str(), 1);
+  const std::string& dir = orthokit::fuzz::PrivateFolder(
+      "orthokit_check_fuzz",
+      "[\\Orthokit\\Language1]\nDict=$/main.dic\nCTable=$/ct.txt\nRules=$/rules.txt\n"
+      "Alphabet=aehst\xE9\n");
   {
     qob::CHugeDic dic;
     if (dic.Create(dir + "/main.dic", 2, qob::CHugeDic::kDefaultPartSize) != 1) std::abort();
     for (const char* word : {"the", "phase", "fase", "casa", "a", "", "\xE9l"}) dic.AddEntry(word, "");
     dic.Flush();
   }
-  Write(dir + "/ct.txt", "ph,f,v\ns,z\n ,x\ne,,\n");
-  Write(dir + "/rules.txt", "^ph\n^f\nie\ny\n$\ne$\n");
-  Write(dir + "/docs/Velmora/VlmSettings.ini",
-        "[\\Orthokit\\Language1]\nDict=" + dir + "/main.dic\nCTable=" + dir +
-            "/ct.txt\nRules=" + dir + "/rules.txt\nAlphabet=aehst\xE9\n");
+  std::ofstream(dir + "/ct.txt", std::ios::binary) << "ph,f,v\ns,z\n ,x\ne,,\n";
+  std::ofstream(dir + "/rules.txt", std::ios::binary) << "^ph\n^f\nie\ny\n$\ne$\n";
   const intptr_t handle = OtOpen("1", 0);
   if (!handle) std::abort();
   OtAddWordToChangeList(handle, "teh", "The");

@@ -31,12 +31,14 @@ R Guarded(R failure, Fn fn) noexcept {
 }
 
 CSpellChecker* Spell(intptr_t handle) { return SpellHandles().Find(handle); }
+CHomophones* Homophones(intptr_t handle) { return HomophoneHandles().Find(handle); }
 
 }  // namespace
 
 }  // namespace orthokit
 
 using orthokit::Guarded;
+using orthokit::Homophones;
 using orthokit::Spell;
 
 extern "C" {
@@ -133,39 +135,52 @@ int32_t OtIsEnableSpell(int32_t language) {
 int32_t OtIsEnableHomof(int32_t language) __attribute__((alias("OtIsEnableSpell")));
 
 intptr_t OtOpenHomof(const char* language, int32_t open_value) {
-  (void)language;
-  (void)open_value;
-  return 0;
+  return Guarded(intptr_t{0}, [&] {
+    auto homophones = std::make_unique<orthokit::CHomophones>();
+    const std::string key = orthokit::BuildLanguageKey(orthokit::LanguageNumber(language));
+    if (!homophones->Open(key, open_value)) return intptr_t{0};
+    return orthokit::HomophoneHandles().Add(std::move(homophones));
+  });
 }
 
 void OtCloseHomof(intptr_t handle) {
   Guarded(0, [&] {
+    // Destroying the object closes its dictionary handle.
     orthokit::HomophoneHandles().Remove(handle);
     return 0;
   });
 }
 
 int32_t OtIsHomof(intptr_t handle, const char* word) {
-  (void)handle;
-  (void)word;
-  return 0;
+  return Guarded(int32_t{0}, [&] {
+    orthokit::CHomophones* homophones = Homophones(handle);
+    if (!homophones) return 0;
+    if (!word) {
+      homophones->Clear();
+      return 0;
+    }
+    return homophones->IsHomof(word);
+  });
 }
 
 int32_t OtGetHomofNumber(intptr_t handle) {
-  (void)handle;
-  return 0;
+  const orthokit::CHomophones* homophones = Homophones(handle);
+  return homophones ? static_cast<int32_t>(homophones->Homophones().size()) : 0;
 }
 
 const char* OtGetHomof(intptr_t handle, int32_t index) {
-  (void)handle;
-  (void)index;
-  return nullptr;
+  const orthokit::CHomophones* homophones = Homophones(handle);
+  const size_t at = static_cast<uint32_t>(index) & 0xFFFFu;
+  if (!homophones || at >= homophones->Homophones().size()) return nullptr;
+  return homophones->Homophones()[at].c_str();
 }
 
 const char* OtGetHomofMeaning(intptr_t handle, int32_t index) {
-  (void)handle;
-  (void)index;
-  return nullptr;
+  const orthokit::CHomophones* homophones = Homophones(handle);
+  const size_t at = static_cast<uint32_t>(index) & 0xFFFFu;
+  if (!homophones || at >= homophones->Meanings().size() || !homophones->Meanings()[at])
+    return nullptr;
+  return homophones->Meanings()[at]->c_str();
 }
 
 void OtSetRegPath(const char* path) {

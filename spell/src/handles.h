@@ -3,13 +3,11 @@
 // other.
 #pragma once
 
+#include "homophones.h"
 #include "platform/modules/handle_table.h"
 #include "spell_checker.h"
 
 namespace orthokit {
-
-// A homophone object; it learns its content with the homophone queries.
-class CHomophones {};
 
 platform::modules::HandleTable<CSpellChecker>& SpellHandles();
 platform::modules::HandleTable<CHomophones>& HomophoneHandles();

@@ -55,6 +55,12 @@ struct CWordContext {
   std::function<bool(const std::string&)> accepts;
   std::unordered_set<std::string> judged_in;
   std::unordered_set<std::string> judged_out;
+
+  // Splits the entry text into its fields ("#" and a letter, running to the
+  // next "#"): the content of "#T" becomes the type text, and the entry text
+  // becomes the meaning, the content of the last field whose letter is not
+  // T, L, M or F. An entry that does not begin with "#" has no fields.
+  void ParseEntry();
 };
 
 // True when each of the first two characters (all of a shorter word) is
