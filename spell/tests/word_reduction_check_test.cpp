@@ -63,6 +63,8 @@ TEST_F(WordReductionCheckTest, InflectedFormsOfThePairDictionary) {
     EXPECT_EQ(OtCheckWord(spell, c.root), 1);
     EXPECT_EQ(OtCheckWord(spell, c.inflected), 1);
     EXPECT_EQ(OtCheckWord(spell, "qqqxq"), 0);
+    EXPECT_EQ(OtCheckWord(spell, std::string(2000, 'q').c_str()), 0);
+    EXPECT_EQ(OtGetSuggestionNumber(spell), 0);
 
     // The owner deletes its dictionary: the checker no longer reaches it.
     QobCloseUser(user);
