@@ -142,7 +142,9 @@ TEST_F(HomophonesTest, OpeningAndHandles) {
     OtSetRegPath(c.base);
     const intptr_t handle = OtOpenHomof(c.language, 0);
     EXPECT_EQ(handle != 0, c.opens);
-    if (handle) EXPECT_EQ(OtIsHomof(handle, "there"), 1);
+    if (handle) {
+      EXPECT_EQ(OtIsHomof(handle, "there"), 1);
+    }
     OtCloseHomof(handle);
   }
   OtSetRegPath(nullptr);

@@ -99,7 +99,9 @@ TEST(SuggestionTest, CandidatesAndTheirOrder) {
     ASSERT_GE(out.tested.size(), c.tested_first.size());
     EXPECT_EQ(Strings(out.tested.begin(), out.tested.begin() + static_cast<std::ptrdiff_t>(c.tested_first.size())),
               c.tested_first);
-    if (c.mode == kFirst) EXPECT_EQ(out.tested.back(), c.first);
+    if (c.mode == kFirst) {
+      EXPECT_EQ(out.tested.back(), c.first);
+    }
     EXPECT_EQ(out.candidates, c.candidates);
     EXPECT_EQ(out.first, c.first);
   }
