@@ -123,7 +123,7 @@ void Score(const std::vector<ReportedLine>& lines, const std::vector<std::string
   using platform::text::Utf8ToCp1252;
   ChrfCounter chrf;
   for (size_t i = 0; i < lines.size(); ++i) {
-    r.tally.Add(Utf8ToCp1252(sources[i]), lines[i].unknown);
+    r.tally.Add(Utf8ToCp1252(sources[i]), lines[i].unknown, Utf8ToCp1252(references[i]));
     chrf.Add(Cp1252ToUtf8(lines[i].text), references[i]);
   }
   r.chrf = chrf.Score();
@@ -206,10 +206,12 @@ const char kMethod[] =
     "Method: a source word is a run of letters, digits, apostrophes and hyphens holding a\n"
     "letter (\"l'ultimo\", \"don't\", \"trente-deux\" are one word; numbers are not words).\n"
     "Untranslated = source words the system itself reported unknown in that sentence (our\n"
-    "engine's not-found list, apertium's \"*\"), over all source words; \"no names\" leaves out those\n"
-    "written capitalised inside the sentence (not first). chrF: character 1- to 6-grams,\n"
-    "whitespace removed, beta 2, counts summed over the text, marks removed, against the\n"
-    "target language's file. Ratios are ours / apertium's.\n";
+    "engine's not-found list, apertium's \"*\"), over all source words. \"no names\" leaves\n"
+    "out those written capitalised in the source and the same in the reference (Tom, Madrid;\n"
+    "not German nouns, not London / Londres). \"sents\": sentences with an untranslated word.\n"
+    "chrF: character 1- to 6-grams, whitespace removed, beta 2, counts summed over the text,\n"
+    "marks removed, against the target language's file. Time: ours in this process with the\n"
+    "pair's opening, apertium's as a program. Ratios are ours / apertium's.\n";
 
 }  // namespace
 
@@ -261,8 +263,13 @@ int main(int argc, char** argv) {
       ++failures;
       continue;
     }
-    Write(out_dir + "/" + d->pair + ".unknown.txt", our.tally.List());
+    Write(out_dir + "/" + d->pair + ".unknown.txt", platform::text::Cp1252ToUtf8(our.tally.List()));
 
+    // A peer that does not run this time leaves no figures of an earlier run.
+    const std::string peer_output = out_dir + "/" + d->pair + ".apertium.txt";
+    const std::string peer_list = out_dir + "/" + d->pair + ".apertium.unknown.txt";
+    fs::remove(peer_output, ec);
+    fs::remove(peer_list, ec);
     SystemResult peer;
     std::string peer_label = "-";
     if (d->mode) {
@@ -275,10 +282,9 @@ int main(int argc, char** argv) {
         qob::bench::Step step;
         step.label = peer_label;
         step.programs = {{"apertium", d->mode, qob::bench::kInput, qob::bench::kOutput}};
-        peer = RunApertium(step, source_file, sources, references,
-                           out_dir + "/" + d->pair + ".apertium.txt");
+        peer = RunApertium(step, source_file, sources, references, peer_output);
         if (peer.ran) {
-          Write(out_dir + "/" + d->pair + ".apertium.unknown.txt", peer.tally.List());
+          Write(peer_list, platform::text::Cp1252ToUtf8(peer.tally.List()));
         } else {
           notes += std::string(d->pair) + ": " + peer.note + "\n";
         }
@@ -315,7 +321,6 @@ int main(int argc, char** argv) {
               "words", "untrans", "no names", "sents", "chrF", "time", "apertium", "untrans",
               "no names", "sents", "chrF", "time", "untr.", "chrF");
   std::printf("%s\n%s", table.c_str(), kMethod);
-  std::printf("\"sents\": sentences with at least one untranslated word.\n");
   std::printf("Untranslated words with their counts, and the outputs: %s/<Pair>.unknown.txt,\n"
               "<Pair>.apertium.unknown.txt, <Pair>.txt, <Pair>.apertium.txt\n",
               out_dir.c_str());

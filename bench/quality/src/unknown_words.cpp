@@ -62,13 +62,20 @@ ReportedLine TakeApertiumMarks(std::string_view line) {
   return out;
 }
 
-void UnknownTally::Add(std::string_view source, const std::vector<std::string>& unknown) {
+void UnknownTally::Add(std::string_view source, const std::vector<std::string>& unknown,
+                       std::string_view reference) {
   const std::vector<std::string> words = WordsOf(source);
+  const std::vector<std::string> reference_words = WordsOf(reference);
+  auto is_name = [&](const std::string& word) {
+    return platform::text::IsUpper(static_cast<unsigned char>(word[0])) &&
+           std::find(reference_words.begin(), reference_words.end(), word) !=
+               reference_words.end();
+  };
   ++sentences_;
   words_ += static_cast<int64_t>(words.size());
   // Each reported word is matched to the first source word equal to it
-  // (letter case aside) not matched before, which tells whether it stands
-  // capitalised inside the sentence.
+  // (letter case aside) not matched before, which gives it as the source
+  // writes it.
   std::vector<bool> taken(words.size(), false);
   int64_t here = 0;
   for (const std::string& span : unknown) {
@@ -83,7 +90,7 @@ void UnknownTally::Add(std::string_view source, const std::vector<std::string>& 
       if (at < words.size()) {
         taken[at] = true;
         as_written = words[at];
-        if (at > 0 && platform::text::IsUpper(static_cast<unsigned char>(words[at][0]))) ++names_;
+        if (is_name(words[at])) ++names_;
       }
       ++counts_[as_written];
       ++here;

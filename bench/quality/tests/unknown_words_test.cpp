@@ -36,24 +36,29 @@ TEST(UnknownWordsTest, ApertiumMarks) {
 
 TEST(UnknownWordsTest, TallyCountsWordsNamesAndCaps) {
   UnknownTally tally;
-  // "Tom" inside the sentence is a name; "Even" first is not.
-  tally.Add("Even Tom knew it.", {"Even", "Tom"});
-  // A span of two words counts two.
-  tally.Add("Marco sabe nada.", {"Marco", "sabe nada"});
+  // "Tom", capitalised and written so in the reference, is a name; "Even"
+  // is not, though capitalised.
+  tally.Add("Even Tom knew it.", {"Even", "Tom"}, "Incluso Tom lo sab\xED" "a.");
+  // A span of two words counts two; a name may open the sentence.
+  tally.Add("Marco sabe nada.", {"Marco", "sabe nada"}, "Marco knows nothing.");
+  // A German noun is capitalised but its reference differs; a name the
+  // reference translates (Londres / London) is not a name either.
+  tally.Add("Der Kaffee ist kalt.", {"Kaffee"}, "Il caff\xE8 \xE8 freddo.");
+  tally.Add("Vivo en Londres.", {"Londres"}, "I live in London.");
   // Never more than the sentence's words, and a sentence without report.
-  tally.Add("Ciao.", {"Ciao", "extra", "more"});
-  tally.Add("Tutto bene 12.", {});
-  EXPECT_EQ(tally.Sentences(), 4);
-  EXPECT_EQ(tally.Words(), 4 + 3 + 1 + 2);
-  EXPECT_EQ(tally.Unknown(), 2 + 3 + 1);
-  EXPECT_EQ(tally.Names(), 1);
-  EXPECT_EQ(tally.SentencesWithUnknown(), 3);
-  EXPECT_DOUBLE_EQ(tally.Share(), 60.0);
-  EXPECT_DOUBLE_EQ(tally.ShareWithoutNames(), 50.0);
+  tally.Add("Ciao.", {"Ciao", "extra", "more"}, "Hola.");
+  tally.Add("Tutto bene 12.", {}, "Todo bien 12.");
+  EXPECT_EQ(tally.Sentences(), 6);
+  EXPECT_EQ(tally.Words(), 4 + 3 + 4 + 3 + 1 + 2);
+  EXPECT_EQ(tally.Unknown(), 2 + 3 + 1 + 1 + 1);
+  EXPECT_EQ(tally.Names(), 2);
+  EXPECT_EQ(tally.SentencesWithUnknown(), 5);
+  EXPECT_DOUBLE_EQ(tally.Share(), 8 * 100.0 / 17);
+  EXPECT_DOUBLE_EQ(tally.ShareWithoutNames(), 6 * 100.0 / 17);
 
   UnknownTally twice;
-  twice.Add("Sabe que sabe.", {"sabe", "sabe"});
-  twice.Add("Sabe.", {"Sabe"});
+  twice.Add("Sabe que sabe.", {"sabe", "sabe"}, "Knows that knows.");
+  twice.Add("Sabe.", {"Sabe"}, "Knows.");
   // Counted as the source wrote them, most frequent first.
   EXPECT_EQ(twice.List(), "2\tSabe\n1\tsabe\n");
   EXPECT_EQ(twice.Names(), 0);

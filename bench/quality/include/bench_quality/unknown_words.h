@@ -10,9 +10,10 @@
 // is untranslated when the system reported it unknown in that sentence;
 // each reported span counts the source words it holds, and a sentence
 // never counts more untranslated words than it has. A reported word is a
-// name when it stands capitalised in the source and is not the sentence's
-// first word; names are counted apart, so the share can be read with and
-// without them.
+// name when it stands capitalised in the source and the reference sentence
+// writes it the same (Tom, Madrid; not a German noun, whose reference
+// differs, nor London against Londres); names are counted apart, so the
+// share can be read with and without them.
 //
 // Texts handed in are Windows-1252. Not thread-safe.
 #pragma once
@@ -42,8 +43,10 @@ ReportedLine TakeApertiumMarks(std::string_view line);
 
 class UnknownTally {
  public:
-  // Counts one sentence: its source text and the spans reported unknown.
-  void Add(std::string_view source, const std::vector<std::string>& unknown);
+  // Counts one sentence: its source text, the spans reported unknown and
+  // the reference translation (which tells the names).
+  void Add(std::string_view source, const std::vector<std::string>& unknown,
+           std::string_view reference);
 
   int64_t Sentences() const { return sentences_; }
   int64_t Words() const { return words_; }
