@@ -123,7 +123,7 @@ void Score(const std::vector<ReportedLine>& lines, const std::vector<std::string
   using platform::text::Utf8ToCp1252;
   ChrfCounter chrf;
   for (size_t i = 0; i < lines.size(); ++i) {
-    r.tally.Add(Utf8ToCp1252(sources[i]), lines[i].unknown, Utf8ToCp1252(references[i]));
+    r.tally.Add(Utf8ToCp1252(sources[i]), Utf8ToCp1252(references[i]), lines[i]);
     chrf.Add(Cp1252ToUtf8(lines[i].text), references[i]);
   }
   r.chrf = chrf.Score();
@@ -192,26 +192,55 @@ SystemResult RunApertium(const qob::bench::Step& step, const std::string& source
   return r;
 }
 
-std::string Figure(double value, const char* format) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, value);
+// The list of untranslated words (UTF-8), then, after a comment line, the
+// words reported that are no word of their sentence.
+std::string UnknownList(const UnknownTally& tally) {
+  std::string list = tally.List();
+  if (!tally.NotInSource().empty()) {
+    list += "# reported unknown, but no word of the source sentence (not counted):\n" +
+            UnknownTally::ListOf(tally.NotInSource());
+  }
+  return platform::text::Cp1252ToUtf8(list);
+}
+
+// printf into a string; a row's cells are short.
+template <typename... Args>
+std::string Format(const char* format, Args... args) {
+  char text[256];
+  std::snprintf(text, sizeof text, format, args...);
   return text;
 }
 
-std::string RatioOf(double ours, double peer) {
-  return peer > 0 ? Figure(ours / peer, "%.2fx") : std::string("-");
+// ours / peer's, or "-" when the peer did not run or its figure is 0.
+std::string RatioOf(double ours, double peer, bool peer_ran) {
+  return peer_ran && peer > 0 ? Format("%6.2fx", ours / peer) : Format("%7s", "-");
 }
+
+// One system's cells of a row: untranslated share with and without names,
+// sentences with an untranslated word, sentences given back whole, chrF and
+// time; dashes when it did not run.
+std::string Cells(const SystemResult& r) {
+  if (!r.ran) return Format("%8s %8s %5s %5s %6s %6s", "-", "-", "-", "-", "-", "-");
+  return Format("%7.1f%% %7.1f%% %5lld %5lld %6.1f %5.1fs", r.tally.Share(),
+                r.tally.ShareWithoutNames(), static_cast<long long>(r.tally.SentencesWithUnknown()),
+                static_cast<long long>(r.tally.Whole()), r.chrf, r.seconds);
+}
+
+const char kHeader[] =
+    "pair    words  untrans no names sents whole   chrF   time | apertium           untrans "
+    "no names sents whole   chrF   time |  untr.   chrF\n";
 
 const char kMethod[] =
     "Method: a source word is a run of letters, digits, apostrophes and hyphens holding a\n"
     "letter (\"l'ultimo\", \"don't\", \"trente-deux\" are one word; numbers are not words).\n"
     "Untranslated = source words the system itself reported unknown in that sentence (our\n"
-    "engine's not-found list, apertium's \"*\"), over all source words. \"no names\" leaves\n"
-    "out those written capitalised in the source and the same in the reference (Tom, Madrid;\n"
-    "not German nouns, not London / Londres). \"sents\": sentences with an untranslated word.\n"
-    "chrF: character 1- to 6-grams, whitespace removed, beta 2, counts summed over the text,\n"
-    "marks removed, against the target language's file. Time: ours in this process with the\n"
-    "pair's opening, apertium's as a program. Ratios are ours / apertium's.\n";
+    "engine's not-found list, apertium's \"*\"), and every word of a sentence it gave back\n"
+    "unchanged (\"whole\"), over all source words. \"no names\" leaves out those written\n"
+    "capitalised in the source and the same in the reference (Tom, Madrid; not German nouns,\n"
+    "not London / Londres). \"sents\": sentences with an untranslated word. chrF: character\n"
+    "1- to 6-grams, whitespace removed, beta 2, counts summed over the text, marks removed,\n"
+    "against the target language's file. Time: ours in this process with the pair's\n"
+    "opening, apertium's as a program. Ratios are ours / apertium's.\n";
 
 }  // namespace
 
@@ -263,7 +292,7 @@ int main(int argc, char** argv) {
       ++failures;
       continue;
     }
-    Write(out_dir + "/" + d->pair + ".unknown.txt", platform::text::Cp1252ToUtf8(our.tally.List()));
+    Write(out_dir + "/" + d->pair + ".unknown.txt", UnknownList(our.tally));
 
     // A peer that does not run this time leaves no figures of an earlier run.
     const std::string peer_output = out_dir + "/" + d->pair + ".apertium.txt";
@@ -284,7 +313,7 @@ int main(int argc, char** argv) {
         step.programs = {{"apertium", d->mode, qob::bench::kInput, qob::bench::kOutput}};
         peer = RunApertium(step, source_file, sources, references, peer_output);
         if (peer.ran) {
-          Write(peer_list, platform::text::Cp1252ToUtf8(peer.tally.List()));
+          Write(peer_list, UnknownList(peer.tally));
         } else {
           notes += std::string(d->pair) + ": " + peer.note + "\n";
         }
@@ -295,31 +324,22 @@ int main(int argc, char** argv) {
       notes += std::string(d->pair) + ": Debian has no apertium pair for this direction\n";
     }
 
-    char row[512];
-    std::snprintf(row, sizeof row, "%-6s %6lld %7.1f%% %7.1f%% %5lld %6.1f %5.1fs | ", d->pair,
-                  static_cast<long long>(our.tally.Words()), our.tally.Share(),
-                  our.tally.ShareWithoutNames(),
-                  static_cast<long long>(our.tally.SentencesWithUnknown()), our.chrf,
-                  our.seconds);
-    table += row;
-    if (peer.ran) {
-      std::snprintf(row, sizeof row, "%-17s %7.1f%% %7.1f%% %5lld %6.1f %5.1fs | %6s %6s\n",
-                    peer_label.c_str(), peer.tally.Share(), peer.tally.ShareWithoutNames(),
-                    static_cast<long long>(peer.tally.SentencesWithUnknown()), peer.chrf,
-                    peer.seconds, RatioOf(our.tally.Share(), peer.tally.Share()).c_str(),
-                    RatioOf(our.chrf, peer.chrf).c_str());
-    } else {
-      std::snprintf(row, sizeof row, "%-17s %8s %8s %5s %6s %6s | %6s %6s\n", peer_label.c_str(),
-                    "-", "-", "-", "-", "-", "-", "-");
+    table += Format("%-6s %6lld ", d->pair, static_cast<long long>(our.tally.Words())) +
+             Cells(our) + " | " + Format("%-17s ", peer_label.c_str()) + Cells(peer) + " | " +
+             RatioOf(our.tally.Share(), peer.tally.Share(), peer.ran) + " " +
+             RatioOf(our.chrf, peer.chrf, peer.ran) + "\n";
+    if (const auto& other = our.tally.NotInSource(); !other.empty()) {
+      int64_t count = 0;
+      for (const auto& entry : other) count += entry.second;
+      notes += std::string(d->pair) + ": " + std::to_string(count) +
+               " words the engine reported are no word of their sentence (not counted; listed" +
+               " at the end of " + d->pair + ".unknown.txt)\n";
     }
-    table += row;
   }
 
   std::printf("\nEveryday text: %zu sentences per language (%s), one run per system\n\n",
               sentences, corpus.c_str());
-  std::printf("%-6s %6s %8s %8s %5s %6s %6s | %-17s %8s %8s %5s %6s %6s | %6s %6s\n", "pair",
-              "words", "untrans", "no names", "sents", "chrF", "time", "apertium", "untrans",
-              "no names", "sents", "chrF", "time", "untr.", "chrF");
+  std::printf("%s", kHeader);
   std::printf("%s\n%s", table.c_str(), kMethod);
   std::printf("Untranslated words with their counts, and the outputs: %s/<Pair>.unknown.txt,\n"
               "<Pair>.apertium.unknown.txt, <Pair>.txt, <Pair>.apertium.txt\n",
