@@ -5,14 +5,16 @@
 // The text is bench/data/everyday: five files holding the same sentences in
 // the same order, one per line, so that each file is the source of its
 // language's directions and the reference of the others. For each of the
-// eight directions the driver qob_translate translates the source file as a
-// user runs it (a fresh process, the engine loaded by name, its not-found
-// marks set), and apertium the same file with its own mode, both through
-// the peer runner (bench/peer). From each output come:
+// eight directions a fresh translation session (the engine loaded by name,
+// the pair and a user opened, as a client of the engine does) translates
+// the source file sentence by sentence and gives each sentence's not-found
+// word list; apertium translates the same file with its own mode, as a
+// program through the peer runner (bench/peer). From each output come:
 //   - the untranslated share: source words the system reported unknown
-//     (our not-found marks, apertium's "*") over all source words, with
-//     and without names; the method is in bench_quality/unknown_words.h
-//     and the program prints it;
+//     (our engine's not-found list, apertium's "*") and every word of a
+//     sentence it gave back unchanged, over all source words, with and
+//     without names; the method is in bench_quality/unknown_words.h and
+//     the program prints it;
 //   - chrF (n = 6, beta = 2) of the output, marks removed, against the
 //     target language's file (bench_quality/chrf.h).
 // Then the ratio of ours to apertium's for both.
