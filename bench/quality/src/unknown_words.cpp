@@ -17,52 +17,6 @@ bool IsWordByte(unsigned char c) {
   return IsLetter(c) || IsDigit(c) || IsApostrophe(c) || c == '-';
 }
 
-}  // namespace
-
-std::vector<std::string> WordsOf(std::string_view sentence) {
-  std::vector<std::string> words;
-  size_t i = 0;
-  while (i < sentence.size()) {
-    if (!IsWordByte(static_cast<unsigned char>(sentence[i]))) {
-      ++i;
-      continue;
-    }
-    size_t end = i;
-    while (end < sentence.size() && IsWordByte(static_cast<unsigned char>(sentence[end]))) ++end;
-    std::string_view run = sentence.substr(i, end - i);
-    i = end;
-    auto edge = [](unsigned char c) { return IsApostrophe(c) || c == '-'; };
-    while (!run.empty() && edge(static_cast<unsigned char>(run.front()))) run.remove_prefix(1);
-    while (!run.empty() && edge(static_cast<unsigned char>(run.back()))) run.remove_suffix(1);
-    if (std::any_of(run.begin(), run.end(),
-                    [](char c) { return IsLetter(static_cast<unsigned char>(c)); })) {
-      words.emplace_back(run);
-    }
-  }
-  return words;
-}
-
-ReportedLine TakeApertiumMarks(std::string_view line) {
-  ReportedLine out;
-  out.text.reserve(line.size());
-  for (size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    const bool starts_word =
-        i == 0 || !IsWordByte(static_cast<unsigned char>(line[i - 1]));
-    if ((c == '*' || c == '#' || c == '@') && starts_word) {
-      if (c == '*') {
-        size_t end = i + 1;
-        while (end < line.size() && IsWordByte(static_cast<unsigned char>(line[end]))) ++end;
-        if (end > i + 1) out.unknown.emplace_back(line.substr(i + 1, end - i - 1));
-      }
-      continue;
-    }
-    out.text.push_back(c);
-  }
-  return out;
-}
-
-namespace {
 
 // English contractions after an apostrophe and the words they stand for.
 constexpr std::string_view kContractions[][2] = {
@@ -130,6 +84,49 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 }  // namespace
+
+std::vector<std::string> WordsOf(std::string_view sentence) {
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (i < sentence.size()) {
+    if (!IsWordByte(static_cast<unsigned char>(sentence[i]))) {
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    while (end < sentence.size() && IsWordByte(static_cast<unsigned char>(sentence[end]))) ++end;
+    std::string_view run = sentence.substr(i, end - i);
+    i = end;
+    auto edge = [](unsigned char c) { return IsApostrophe(c) || c == '-'; };
+    while (!run.empty() && edge(static_cast<unsigned char>(run.front()))) run.remove_prefix(1);
+    while (!run.empty() && edge(static_cast<unsigned char>(run.back()))) run.remove_suffix(1);
+    if (std::any_of(run.begin(), run.end(),
+                    [](char c) { return IsLetter(static_cast<unsigned char>(c)); })) {
+      words.emplace_back(run);
+    }
+  }
+  return words;
+}
+
+ReportedLine TakeApertiumMarks(std::string_view line) {
+  ReportedLine out;
+  out.text.reserve(line.size());
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    const bool starts_word =
+        i == 0 || !IsWordByte(static_cast<unsigned char>(line[i - 1]));
+    if ((c == '*' || c == '#' || c == '@') && starts_word) {
+      if (c == '*') {
+        size_t end = i + 1;
+        while (end < line.size() && IsWordByte(static_cast<unsigned char>(line[end]))) ++end;
+        if (end > i + 1) out.unknown.emplace_back(line.substr(i + 1, end - i - 1));
+      }
+      continue;
+    }
+    out.text.push_back(c);
+  }
+  return out;
+}
 
 void UnknownTally::Add(std::string_view source, std::string_view reference,
                        const ReportedLine& output) {
