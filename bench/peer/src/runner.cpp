@@ -14,6 +14,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/system/files.h"
+
 extern char** environ;
 
 namespace qob::bench {
@@ -83,6 +85,25 @@ std::string Fixed(double value, int decimals) {
   return buffer;
 }
 
+// The programs of an apertium mode file, a shell pipeline: the first word of
+// each stage, its quotes removed. Mode files are a few hundred bytes; a
+// larger or unreadable one gives none.
+std::vector<std::string> ModePrograms(const std::string& mode_file) {
+  std::vector<std::string> programs;
+  std::string text;
+  if (!platform::system::ReadWholeFile(mode_file, text, nullptr, 64 * 1024)) return programs;
+  std::istringstream stages(text);
+  for (std::string stage; std::getline(stages, stage, '|');) {
+    std::istringstream words(stage);
+    std::string program;
+    if (!(words >> program)) continue;
+    std::erase(program, '\'');
+    std::erase(program, '"');
+    if (!program.empty()) programs.push_back(program);
+  }
+  return programs;
+}
+
 }  // namespace
 
 std::string FindOnPath(const std::string& program) {
@@ -109,6 +130,18 @@ InstallCheck CheckInstall(const std::string& peer_label, const PeerInstall& inst
     }
   }
   check.installed = !check.program_path.empty() && !check.data_file.empty();
+  // An apertium mode runs a pipeline; without one of its programs it
+  // prints nothing and still succeeds, so that counts as not installed.
+  if (check.installed && check.data_file.ends_with(".mode")) {
+    for (const std::string& program : ModePrograms(check.data_file)) {
+      if (!FindOnPath(program).empty()) continue;
+      check.installed = false;
+      check.note = peer_label + " is not installed: its mode runs " + program +
+                   " (not on PATH); Debian: apt-get install " + install.package +
+                   " and the package holding " + program;
+      return check;
+    }
+  }
   if (!check.installed) {
     const std::string missing =
         check.program_path.empty() ? install.program + " (not on PATH)" : "its data";

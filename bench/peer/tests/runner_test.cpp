@@ -70,7 +70,11 @@ TEST_F(PeerRunnerTest, MissingPeerRunsOursAloneAndNamesThePackage) {
   };
   const std::string data = scratch_ + "/peer.mode";
   Write(data, "");
+  // A mode whose pipeline names a program that is not there.
+  const std::string broken_mode = scratch_ + "/broken.mode";
+  Write(broken_mode, "true -w 'a.bin' | 'qob-no-such-stage' -x 'b.bin' | cat\n");
   const Case cases[] = {
+      {"mode program", {"true", {broken_mode}, "peer-pkg"}, "runs qob-no-such-stage"},
       {"program", {"qob-no-such-peer-program", {data}, "peer-pkg"}, "not on PATH"},
       {"data", {"true", {scratch_ + "/absent.mode", scratch_ + "/absent.bin"}, "peer-pkg"},
        "its data"},

@@ -40,7 +40,9 @@ struct Step {
   bool output_on_stdout = false;  // the last program's stdout into the output file
 };
 
-// What shows a peer installed: its program on PATH and one of its data files.
+// What shows a peer installed: its program on PATH and one of its data
+// files; when that file is an apertium mode (".mode"), every program of its
+// pipeline on PATH as well.
 struct PeerInstall {
   std::string program;                  // "apertium"
   std::vector<std::string> data_files;  // any one of them present is enough
