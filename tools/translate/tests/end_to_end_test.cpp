@@ -422,6 +422,29 @@ TEST(EndToEnd, SentenceOfTwoThousandWords) {
   }
 }
 
+// Groups inside groups are translated at every depth, also past the depth
+// to which the engine nests whole sentences, each in its place and with its
+// brackets; the innermost level comes out as the shallow ones do.
+TEST(EndToEnd, GroupsNestedAtAnyDepthAreTranslated) {
+  auto session = Open("En", "Es");
+  ASSERT_NE(session, nullptr);
+  for (const int depth : {2, 8, 9, 12, 40}) {
+    std::string sentence = "the house", expected = "la casa";
+    for (int i = 0; i < depth; ++i) {
+      const bool dog = i % 2 == 0;
+      sentence += dog ? " (the dog" : " (the cat";
+      expected += dog ? " (el perro" : " (el gato";
+    }
+    sentence += std::string(static_cast<size_t>(depth), ')');
+    expected += std::string(static_cast<size_t>(depth), ')');
+    EXPECT_EQ(session->Translate(sentence), expected) << depth;
+  }
+  // Brackets at the limit keep their own spacing and neighbours.
+  std::string open(12, '('), close(12, ')');
+  EXPECT_EQ(session->Translate("the dog " + open + "the house [the cat] \"big\"" + close),
+            "el perro " + open + "la casa [el gato] \"grande\"" + close);
+}
+
 TEST(EndToEnd, PairNames) {
   std::string source, target;
   struct Name {
