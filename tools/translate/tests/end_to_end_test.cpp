@@ -259,8 +259,14 @@ const Case kCases[] = {
     {"En2Es", "The dog is big. Is the cat big?",
      "El perro es grande. \xBF" "Es el gato grande?", "", ""},
     {"It2Es", "\xBF" "Dove \xE8 la casa?", "\xBF" "Donde es la casa?", "", ""},
-    {"En2Es", "the 3rd house", "el 3rd casa", "", ""},
-    {"Es2En", "El 3\xBA piso es grande.", "The 3\xBA piso is big.", "", ""},
+    // A Spanish ordinal agrees with its noun, and the article with both.
+    {"En2Es", "the 3rd house", "la 3\xAA casa", "", ""},
+    {"En2Es", "the 3rd book", "el 3\xBA libro", "", ""},
+    {"En2Es", "The 21st house is big.", "La 21\xAA casa es grande.", "", ""},
+    {"En2Es", "the 2nd big house", "la 2\xAA casa grande", "", ""},
+    {"En2Es", "the 2nd", "el 2\xBA", "", ""},
+    {"Es2En", "El 3\xBA piso es grande.", "The 3rd piso is big.", "", ""},
+    {"Es2En", "la 11\xAA casa y la 22\xAA casa", "the 11th house and the 22nd house", "", ""},
     // Sentence punctuation is split wherever it stands; quotes, hyphens,
     // currency and decimal commas keep the spacing of the source.
     {"En2Es", "The dog is big. The cat is small.", "El perro es grande. El gato es peque\xF1o.",

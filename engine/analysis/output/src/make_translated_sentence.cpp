@@ -297,6 +297,7 @@ void SentencePrinter::Print() {
     }
     if (w->Quoted) out_ += w->QuoteMark;
     out_ += w->Translation;
+    out_ += w->OrdinalEndingIn(language_.Code);
     if (w->Quoted) out_ += w->QuoteMark;
     quotes_.Printed(w->Translation);
     if (language_.IsSpanish()) opening_marks_.AfterWord(w->Translation, role, out_.size());
