@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
-# CI's test job. One clang build under AddressSanitizer and
-# UndefinedBehaviorSanitizer whose libraries also carry libFuzzer's coverage
-# hooks, so the tests and the fuzz targets link the same objects. Every fuzz
-# target then runs briefly from its seed corpus, as many at once as there are
-# cores, and CTest runs every test, also in parallel. Ends with the time of
-# each phase, then CTest's summary.
+# CI's test job, in two trees:
+# 1. one clang build under AddressSanitizer and UndefinedBehaviorSanitizer
+#    whose libraries also carry libFuzzer's coverage hooks, so the tests and
+#    the fuzz targets link the same objects. Every fuzz target runs briefly
+#    from its seed corpus, as many at once as there are cores, and CTest runs
+#    every test, also in parallel;
+# 2. the optimized tree of the main job (scripts/main.sh: the system
+#    compiler, Release, the same folder and options, so that the main job
+#    afterwards finds it built), where CTest runs every test again but the
+#    GUI ones, which depend on no optimization and ran in the first tree.
+#    Faults that only the optimizer shows (undefined behaviour, uninitialised
+#    reads, evaluation order) fail here.
+# Ends with the time of each phase, then the two CTest summaries.
 #
-#   QOB_TEST_BUILD     build folder (default build-asan)
-#   QOB_FUZZ_SECONDS   how long each fuzz target runs (default 10)
+#   QOB_TEST_BUILD     sanitizer build folder (default build-asan)
+#   QOB_BUILD          optimized build folder, the main job's (default build)
+#   QOB_FUZZ_SECONDS   how long each fuzz target runs (default 8)
 #   QOB_SKIP_FUZZ=1    builds the fuzz targets but does not run them
+#   QOB_SKIP_OPTIMIZED=1  leaves out the optimized tree
 set -euo pipefail
 export LC_NUMERIC=C  # "." in the phase times
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -42,7 +51,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Runs one fuzz target for $seconds from its seed corpus and records its exit
 # status beside its log. New inputs go to a work corpus under the build
 # folder; a crashing input goes to fuzz-findings/<target>/.
-seconds="${QOB_FUZZ_SECONDS:-10}"
+seconds="${QOB_FUZZ_SECONDS:-8}"
 run_fuzzer() {
   local name="$1" corpus="$2"
   local work="$build/fuzz-work/$name" findings="$build/fuzz-findings/$name/"
@@ -85,16 +94,38 @@ if [ "${QOB_SKIP_FUZZ:-0}" != "1" ] && [ -f "$build/fuzzers.txt" ]; then
 fi
 end_phase "fuzz"
 
-# CTest's summary is held back and printed after the phase times.
-summary="$build/ctest-summary.txt"
-rm -f "$summary"
+# Runs CTest in the tree $1 with the further arguments; its summary is held
+# back in $1/ctest-summary.txt and printed after the phase times. Records a
+# failure in test_status.
 test_status=0
-(cd "$build" && ctest --output-on-failure -j "$cores" --timeout 600) 2>&1 |
-  awk -v held_file="$summary" '
-    /tests passed, .* failed out of/ { held = 1 }
-    held { print > held_file; next }
-    { print; fflush() }' || test_status=$?
+run_ctest() {
+  local tree="$1"
+  shift
+  local summary="$tree/ctest-summary.txt"
+  rm -f "$summary"
+  local status=0
+  (cd "$tree" && ctest --output-on-failure -j "$cores" --timeout 600 "$@") 2>&1 |
+    awk -v held_file="$summary" '
+      /tests passed, .* failed out of/ { held = 1 }
+      held { print > held_file; next }
+      { print; fflush() }' || status=$?
+  if ((status != 0)); then test_status=$status; fi
+}
+summaries=()
+run_ctest "$build"
+summaries+=("$build")
 end_phase "tests"
+
+if [ "${QOB_SKIP_OPTIMIZED:-0}" != "1" ]; then
+  optimized="$(realpath -m "${QOB_BUILD:-build}")"
+  # The main job's configuration, word for word (scripts/main.sh).
+  cmake -S . -B "$optimized" "${cmake_args[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$optimized" -j "$cores"
+  end_phase "optimized build"
+  run_ctest "$optimized" -LE '^gui$'
+  summaries+=("$optimized")
+  end_phase "optimized tests"
+fi
 
 if ((${#fuzz_failed[@]})); then
   echo "fuzz targets with findings: ${fuzz_failed[*]}"
@@ -104,7 +135,14 @@ for i in "${!phase_names[@]}"; do
   echo "${phase_names[$i]}|${phase_seconds[$i]}"
 done | awk -F'|' '{ printf "  %-20s %7.1f s\n", $1, $2; total += $2 }
                   END { printf "  %-20s %7.1f s\n", "total", total }'
-if [ -f "$summary" ]; then cat "$summary"; rm -f "$summary"; fi
+for tree in "${summaries[@]}"; do
+  summary="$tree/ctest-summary.txt"
+  if [ -f "$summary" ]; then
+    echo "tests in $tree:"
+    cat "$summary"
+    rm -f "$summary"
+  fi
+done
 
 if ((${#fuzz_failed[@]})); then exit 1; fi
 exit "$test_status"

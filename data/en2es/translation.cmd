@@ -25,3 +25,15 @@ KEYWORD("$AP$") {
     }
   }
 }
+// An ordinal number before its noun ("the 3rd house") stays before it and
+// takes the noun's gender and number, which its Spanish ending shows
+// ("3ª"); the two words are one noun phrase, so the article agrees too.
+KEYWORD("$GW$") {
+  MATCH(KWRD("$GW$") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
+}

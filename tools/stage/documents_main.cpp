@@ -64,6 +64,7 @@ bool TranslateOne(stage::DocumentTranslator& translator, const fs::path& documen
     return false;
   }
   std::printf("\n== En2Es: %s -> %s\n", document.filename().c_str(), written.c_str());
+  if (!result.import_note.empty()) std::printf("(%s)\n", Printable(result.import_note).c_str());
   for (const stage::TranslatedItem& item : result.items) {
     std::printf("%s\n   -> %s\n", Printable(item.source).c_str(),
                 Printable(item.translation).c_str());

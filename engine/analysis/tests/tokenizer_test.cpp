@@ -30,6 +30,7 @@ std::string Describe(const CWord& w) {
   if (!w.LeadingText.empty()) d += " lead=" + w.LeadingText;
   if (!w.PendingText.empty()) d += " pend=" + w.PendingText;
   if (!w.TrailingText.empty()) d += " trail=" + w.TrailingText;
+  if (!w.OrdinalEnding.empty()) d += " ending=" + w.OrdinalEnding;
   if (w.AttachedKind) d += " att=" + std::to_string(w.AttachedKind) + ":" + w.AttachedText;
   if (w.ChosenMeaning != -1) d += " m=" + std::to_string(w.ChosenMeaning);
   return d;
@@ -72,7 +73,7 @@ TEST(Tokenizer, SentencesToWords) {
       {"Is it?", {"Is|is||24|0|", "it|it||24|2| pend= ", "?|?|GS|6|2|N"}},
       // Numbers, ordinals, abbreviations, elisions, roman numerals.
       {"On 21st May 1999 the U.S. l' XIV",
-       {"On|on||24|0|", "21|21|GX|21|2|O pend=  trail=st", "May|may||24|0| pend= ",
+       {"On|on||24|0|", "21|21|GX|21|2|O pend=  ending=st", "May|may||24|0| pend= ",
         "1999|1999|NU|8|2|N pend= ", "the|the||24|2| pend= ", "U.S.|us|NP|20|1| pend= ",
         "l'|l|GY|12|2|NR tr=l pend= ", "XIV|xiv||24|1|M pend= "}},
       // Unclassified tokens are settled as written; "--" is a dash.
@@ -264,8 +265,8 @@ TEST(Tokenizer, WordsByClass) {
       {17, "Dr.", "Dr.|dr|NP|17|0|A"},
       {18, "Fn", "Fn|Fn|FN|18|2|NR"},
       // The ordinal's ending is printed after its number.
-      {22, "2a", "2|2|GX|22|2|O trail=a"},
-      {21, "x", "||GX|21|2|O trail=x"},
+      {22, "2a", "2|2|GX|22|2|O ending=a"},
+      {21, "x", "||GX|21|2|O ending=x"},
       {23, "'Rex'", "Rex|rex||23|0|Q"},
       {23, "'", "|||23|2|Q"},
       {26, "x", "x|x|GR|26|3|N"},

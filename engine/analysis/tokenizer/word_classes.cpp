@@ -131,10 +131,11 @@ void CParseWordsInSentence::SetWordByTokenClass(int class_id, CWord& word) {
     case 22:
       word.Type = "GX";
       {
-        // The ordinal's ending ("rd", "\xBA") is printed after its number as
-        // written.
+        // The ordinal's ending ("rd", "\xBA") is kept apart from the number:
+        // the output writes it as the target writes ordinals
+        // (CWord::OrdinalEndingIn).
         const size_t n = std::min<size_t>(class_id == 21 ? 2 : 1, word.Text.size());
-        word.TrailingText = word.Text.substr(word.Text.size() - n) + word.TrailingText;
+        word.OrdinalEnding = word.Text.substr(word.Text.size() - n);
         drop_last(n);
       }
       lower_key();

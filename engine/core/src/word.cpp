@@ -1,5 +1,7 @@
 #include "qob/word.h"
 
+#include <cctype>
+
 #include "qob/archive_util.h"
 
 namespace qob {
@@ -66,6 +68,25 @@ void CWord::Serialize(platform::archive::Archive& ar) {
   ar.Transfer(PendingText);
   if (ar.IsLoading()) Readings.clear();
   TransferOwnedArray(ar, Readings);
+}
+
+std::string CWord::OrdinalEndingIn(std::string_view code) const {
+  if (!Ordinal || OrdinalEnding.empty()) return OrdinalEnding;
+  if (code == "Es") return Gender == 1 ? "\xAA" : "\xBA";
+  if (code == "En") {
+    // By the number's last two digits: 1st, 2nd, 3rd, but 11th to 13th.
+    const std::string& number = Translation.empty() ? Text : Translation;
+    if (number.empty() || !std::isdigit(static_cast<unsigned char>(number.back()))) {
+      return OrdinalEnding;
+    }
+    const int last = number.back() - '0';
+    const bool teen = number.size() >= 2 && number[number.size() - 2] == '1';
+    if (!teen && last == 1) return "st";
+    if (!teen && last == 2) return "nd";
+    if (!teen && last == 3) return "rd";
+    return "th";
+  }
+  return OrdinalEnding;
 }
 
 }  // namespace qob

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <vector>
@@ -20,6 +21,9 @@ namespace {
 
 // The host name handed to InitConverter32.
 constexpr const char* kAppName = "GLOSSHUB";
+
+// The longest converter reason text kept; a longer one is cut.
+constexpr size_t kMaxNoteBytes = 4096;
 
 template <class Fn>
 Fn EntryPoint(const Module& m, const char* name) {
@@ -123,21 +127,41 @@ std::optional<std::string> ConvertWithPdf(const std::string& library, const std:
   return rtf;
 }
 
-std::optional<std::string> ConvertWithDocx(const std::string& library, const std::string& file) {
+std::optional<std::string> ConvertWithDocx(const std::string& library, const std::string& file,
+                                           std::string& note) {
+  note.clear();
   // The converter's own declarations: a call through a pointer of another
   // type is undefined, even when the layouts agree.
   using DocxToRtfFn = decltype(&DocxToRtf);
   using FreeRtfFn = decltype(&FreeRtf);
   const Module m = Module::LoadFile(library);
-  if (!m.IsLoaded()) return std::nullopt;
+  if (!m.IsLoaded()) {
+    note = "the DOCX converter does not load";
+    return std::nullopt;
+  }
   auto convert = EntryPoint<DocxToRtfFn>(m, "DocxToRtf");
   auto free_rtf = EntryPoint<FreeRtfFn>(m, "FreeRtf");
-  if (!convert || !free_rtf) return std::nullopt;
+  if (!convert || !free_rtf) {
+    note = "the DOCX converter lacks DocxToRtf or FreeRtf";
+    return std::nullopt;
+  }
   RtfResult* result = nullptr;
   std::optional<std::string> rtf;
-  if (convert(file.c_str(), &result) >= 0 && result && result->text) {
+  const int status = convert(file.c_str(), &result);
+  // The reason is copied out before the record goes back: it is the
+  // record's own text. Bounded, since the library is outside our control.
+  if (result && result->reason) note.assign(result->reason, strnlen(result->reason, kMaxNoteBytes));
+  if (status >= 0 && result && result->text) {
     const std::string_view text(result->text);
-    if (text.size() <= kMaxImportBytes) rtf.emplace(text);
+    if (text.size() <= kMaxImportBytes) {
+      rtf.emplace(text);
+    } else {
+      note = "the converted document is larger than the import takes";
+    }
+  } else if (note.empty()) {
+    // The converter hands out no record when the package itself is unusable
+    // (no ZIP, no content types, no main part), and so gives no reason.
+    note = "the converter refused the document";
   }
   free_rtf(result);
   return rtf;

@@ -33,8 +33,11 @@ std::optional<std::string> ConverterLibraryPath(std::string_view filter_name,
 // The PDF converter's five entry points on `file`.
 std::optional<std::string> ConvertWithPdf(const std::string& library, const std::string& file);
 
-// Papyrin's DocxToRtf and FreeRtf on `file`.
-std::optional<std::string> ConvertWithDocx(const std::string& library, const std::string& file);
+// Papyrin's DocxToRtf and FreeRtf on `file`. `note` receives the
+// converter's reason text: why it refused the file, or after a success the
+// parts of the document it left out; empty when it has nothing to say.
+std::optional<std::string> ConvertWithDocx(const std::string& library, const std::string& file,
+                                           std::string& note);
 
 // The Word-format text converter `library` on `file`. A document of 0
 // bytes, and one the converter's format test refuses, give the empty text.

@@ -60,10 +60,11 @@ std::optional<std::string> CTrdParse::Convert(const std::string& file, const std
       filter.find_first_of(":\\/") == std::string::npos ? module_folder_ + filter : filter);
   if (named.find("PDF") != std::string::npos) return ConvertWithPdf(*library, file);
   if (named.find("PAPYRIN") == std::string::npos) return ConvertWithTextConverter(*library, file);
-  return ConvertWithDocx(*library, file);
+  return ConvertWithDocx(*library, file, import_note_);
 }
 
 bool CTrdParse::LoadFiltered(const std::string& file, const std::string& filter) {
+  import_note_.clear();
   std::optional<std::string> rtf = Convert(file, filter);
   if (!rtf) return false;
   parser_.Load(*rtf, platform::text::ToLower(file));
@@ -72,6 +73,7 @@ bool CTrdParse::LoadFiltered(const std::string& file, const std::string& filter)
 }
 
 bool CTrdParse::LoadFile(const std::string& file) {
+  import_note_.clear();
   if (const auto first = FirstBytes(file)) {
     switch (KindOf(*first)) {
       case DocumentKind::kPdf: return LoadFiltered(file, kPdfFilter);
@@ -156,6 +158,7 @@ HRESULT CTrdParse::SetText(BSTR text) {
     parser_.Load(InText(text), NewClockTextId());
     held_.clear();
     source_address_.clear();
+    import_note_.clear();
     return S_OK;
   });
 }
@@ -192,6 +195,7 @@ HRESULT CTrdParse::SetTextFromClipboard(VARIANT_BOOL* ret) {
     if (!text || text->size() > kMaxImportBytes) return OutBool(false, ret);
     parser_.Load(*text, NewClockTextId());
     held_.clear();
+    import_note_.clear();
     return OutBool(true, ret);
   });
 }
@@ -243,6 +247,10 @@ HRESULT CTrdParse::SetValue(int32_t type, int32_t value) {
     default: break;
   }
   return S_OK;
+}
+
+HRESULT CTrdParse::GetImportNote(BSTR* note) {
+  return Guarded([&] { return OutText(import_note_, note); });
 }
 
 HRESULT CTrdParse::AddItem(int32_t index, uint8_t type, BSTR source, BSTR translation) {

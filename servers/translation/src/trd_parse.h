@@ -1,7 +1,9 @@
 // CTrdParse: the TrdParse object, one text to translate behind ITrdParse.
 //
 // It loads a text (a string, a document file through its converter, a file
-// address, the clipboard), cuts it into items with the text parser, takes
+// address, the clipboard), keeps what the converter said about the document
+// (why it refused it, or which parts it left out; ITrdParseImport), cuts it
+// into items with the text parser, takes
 // the translations of the items and rebuilds the translated text. A load
 // that fails leaves the text, its identifier and its items as they were.
 // A text file is read in its own encoding (Windows-1252, UTF-8, UTF-16);
@@ -28,7 +30,7 @@
 
 namespace glosshub {
 
-class CTrdParse final : public platform::component::Object<ITrdParse> {
+class CTrdParse final : public platform::component::Object<ITrdParse, ITrdParseImport> {
  public:
   // An object whose converters come from the library's folder.
   explicit CTrdParse(platform::component::ServerModule& module);
@@ -61,6 +63,7 @@ class CTrdParse final : public platform::component::Object<ITrdParse> {
   HRESULT GetValue(int32_t type, int32_t* value) override;
   HRESULT SetValue(int32_t type, int32_t value) override;
   HRESULT AddItem(int32_t index, uint8_t type, BSTR source, BSTR translation) override;
+  HRESULT GetImportNote(BSTR* note) override;
 
   // The SetInfo code that hands the source address to an HtmlModify object.
   static constexpr int32_t kHtmlModifyAddress = 10;
@@ -88,6 +91,9 @@ class CTrdParse final : public platform::component::Object<ITrdParse> {
   // parser's text holds their placeholders); empty for every other load.
   std::vector<std::string> held_;
   std::string source_address_;
+  // What the last load has to say beyond its result (ITrdParseImport):
+  // the DOCX converter's reason text; emptied by every load.
+  std::string import_note_;
   int32_t counters_[3] = {0, 0, 0};  // values 0, 1 (SetItemTrd calls) and 2
   int32_t proxy_mode_ = 1;
   int32_t fetch_status_ = 0;

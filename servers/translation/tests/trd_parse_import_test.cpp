@@ -142,6 +142,54 @@ TEST_F(CTrdParseTestImport, DocxGoesThroughPapyrin) {
   ExpectUnchanged();
 }
 
+// What the DOCX converter says about a document reaches the caller through
+// the object's second interface: the parts left out after a conversion, the
+// reason after a refusal; every other load empties it.
+TEST_F(CTrdParseTestImport, TheConverterSaysWhatItLeftOutOrWhyItRefused) {
+  const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+  const std::string notes = "<Relationship Id=\"rId7\" Type=\"" + rel +
+                            "footnotes\" Target=\"footnotes.xml\"/><Relationship Id=\"rId8\" "
+                            "Type=\"" + rel + "header\" Target=\"header1.xml\"/>";
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool papyrin;      // the converter is beside the server
+    bool ok;
+    const char* note;  // a text the note holds; "" an empty note
+  } cases[] = {
+      {"plain.docx", DocxPackage({"The house."}), true, true, ""},
+      {"notes.docx", DocxPackage({"The house."}, notes), true, true, "left out: footnotes, headers"},
+      // Refused once the conversion ran: the converter's reason.
+      {"styles.docx", DocxPackage({"The house."}, "", "<w:styles"), true, false, "conversion failed"},
+      // Refused before it: the converter hands out no record, so no reason.
+      {"plain.zip", papyrin::testing::WriteZip({{"a.txt", "x"}}), true, false, "refused the document"},
+      {"absent.docx", DocxPackage({"The house."}), false, false, "does not load"},
+  };
+  ComPtr<ITrdParseImport> import;
+  ASSERT_EQ(parse_->QueryInterface(ITrdParseImport::kIid, import.PutVoid()), platform::component::S_OK);
+  const auto note = [&] {
+    BSTR out = nullptr;
+    EXPECT_EQ(import->GetImportNote(&out), platform::component::S_OK);
+    return Take(out);
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(Path("libpapyrin.so"));
+    if (c.papyrin) Install("libpapyrin.so", "libpapyrin.so");
+    parse_->SetText(B("before").Get());
+    EXPECT_EQ(FromFile(parse_.Get(), WriteFile(c.name, c.bytes)), c.ok) << c.name;
+    const std::string said = note();
+    if (*c.note == '\0') {
+      EXPECT_EQ(said, "") << c.name;
+    } else {
+      EXPECT_NE(said.find(c.note), std::string::npos) << c.name << ": " << said;
+    }
+    if (!c.ok) ExpectUnchanged();
+    // The next load starts with nothing to say.
+    parse_->SetText(B("after").Get());
+    EXPECT_EQ(note(), "") << c.name;
+  }
+}
+
 TEST_F(CTrdParseTestImport, PdfConverters) {
   const std::string pdf = WriteFile("doc.pdf", "%PDF-1.4 twenty bytes");
   Install("libpdfok.so", "libpdf2rtf.so");

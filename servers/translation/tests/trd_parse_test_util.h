@@ -16,7 +16,11 @@
 namespace glosshub::testing {
 
 // The bytes of a DOCX package holding one paragraph per text.
-inline std::string DocxPackage(const std::vector<std::string>& paragraphs) {
+// `relationships` are more Relationship elements of the main part;
+// `styles`, when given, the styles part in place of an empty one.
+inline std::string DocxPackage(const std::vector<std::string>& paragraphs,
+                               const std::string& relationships = "",
+                               const std::string& styles = "") {
   const std::string ns =
       " xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\""
       " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
@@ -35,10 +39,10 @@ inline std::string DocxPackage(const std::vector<std::string>& paragraphs) {
                           rel + "officeDocument\" Target=\"word/document.xml\"/></Relationships>"},
       {"word/_rels/document.xml.rels",
        "<Relationships xmlns=\"" + rels + "\"><Relationship Id=\"rId1\" Type=\"" + rel +
-           "styles\" Target=\"styles.xml\"/></Relationships>"},
+           "styles\" Target=\"styles.xml\"/>" + relationships + "</Relationships>"},
       {"word/document.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document" + ns +
                                 "><w:body>" + body + "</w:body></w:document>"},
-      {"word/styles.xml", "<w:styles" + ns + "></w:styles>"},
+      {"word/styles.xml", styles.empty() ? "<w:styles" + ns + "></w:styles>" : styles},
   });
 }
 

@@ -110,7 +110,18 @@ bool DocumentTranslator::Translate(const std::string& file, DocumentKind kind,
   } else {
     parse->SetTextFromFile(path.Get(), &loaded);
   }
-  if (loaded != -1) return Fail(error, file + ": the document does not load");
+  // The converter's own words, when the server passes them on: why a
+  // document was refused, or what of it was left out.
+  ComPtr<glosshub::ITrdParseImport> import;
+  if (parse->QueryInterface(glosshub::ITrdParseImport::kIid, import.PutVoid()) == component::S_OK) {
+    Bstr note;
+    import->GetImportNote(note.Put());
+    out.import_note = note.ToAnsi();
+  }
+  if (loaded != -1) {
+    const std::string why = out.import_note.empty() ? "" : " (" + out.import_note + ")";
+    return Fail(error, file + ": the document does not load" + why);
+  }
   component::VARIANT_BOOL parsed = 0;
   parse->Parse(&parsed);
 

@@ -259,8 +259,14 @@ const Case kCases[] = {
     {"En2Es", "The dog is big. Is the cat big?",
      "El perro es grande. \xBF" "Es el gato grande?", "", ""},
     {"It2Es", "\xBF" "Dove \xE8 la casa?", "\xBF" "Donde es la casa?", "", ""},
-    {"En2Es", "the 3rd house", "el 3rd casa", "", ""},
-    {"Es2En", "El 3\xBA piso es grande.", "The 3\xBA piso is big.", "", ""},
+    // A Spanish ordinal agrees with its noun, and the article with both.
+    {"En2Es", "the 3rd house", "la 3\xAA casa", "", ""},
+    {"En2Es", "the 3rd book", "el 3\xBA libro", "", ""},
+    {"En2Es", "The 21st house is big.", "La 21\xAA casa es grande.", "", ""},
+    {"En2Es", "the 2nd big house", "la 2\xAA casa grande", "", ""},
+    {"En2Es", "the 2nd", "el 2\xBA", "", ""},
+    {"Es2En", "El 3\xBA piso es grande.", "The 3rd piso is big.", "", ""},
+    {"Es2En", "la 11\xAA casa y la 22\xAA casa", "the 11th house and the 22nd house", "", ""},
     // Sentence punctuation is split wherever it stands; quotes, hyphens,
     // currency and decimal commas keep the spacing of the source.
     {"En2Es", "The dog is big. The cat is small.", "El perro es grande. El gato es peque\xF1o.",
@@ -420,6 +426,29 @@ TEST(EndToEnd, SentenceOfTwoThousandWords) {
     expected.pop_back();
     EXPECT_EQ(session->Translate(sentence), expected) << l.source;
   }
+}
+
+// Groups inside groups are translated at every depth, also past the depth
+// to which the engine nests whole sentences, each in its place and with its
+// brackets; the innermost level comes out as the shallow ones do.
+TEST(EndToEnd, GroupsNestedAtAnyDepthAreTranslated) {
+  auto session = Open("En", "Es");
+  ASSERT_NE(session, nullptr);
+  for (const int depth : {2, 8, 9, 12, 40}) {
+    std::string sentence = "the house", expected = "la casa";
+    for (int i = 0; i < depth; ++i) {
+      const bool dog = i % 2 == 0;
+      sentence += dog ? " (the dog" : " (the cat";
+      expected += dog ? " (el perro" : " (el gato";
+    }
+    sentence += std::string(static_cast<size_t>(depth), ')');
+    expected += std::string(static_cast<size_t>(depth), ')');
+    EXPECT_EQ(session->Translate(sentence), expected) << depth;
+  }
+  // Brackets at the limit keep their own spacing and neighbours.
+  std::string open(12, '('), close(12, ')');
+  EXPECT_EQ(session->Translate("the dog " + open + "the house [the cat] \"big\"" + close),
+            "el perro " + open + "la casa [el gato] \"grande\"" + close);
 }
 
 TEST(EndToEnd, PairNames) {

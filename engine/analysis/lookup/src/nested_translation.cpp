@@ -1,6 +1,7 @@
 #include "qob/lookup/nested_translation.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "qob/stages/translation_modes.h"
@@ -37,17 +38,62 @@ class NestingScope {
   std::string assembly_;
 };
 
-}  // namespace
-
-std::unique_ptr<COracion> TranslateNestedSentence(CTranslationUser* user, std::string text) {
-  if (!user || g_depth >= kMaxNestedTranslations) return nullptr;
+std::unique_ptr<COracion> RunNested(CTranslationUser& user, std::string text) {
   auto sentence = std::make_unique<COracion>(std::move(text), 0);
-  NestingScope scope(*user);
-  CTranslateSentence mode(user, sentence.get());
+  NestingScope scope(user);
+  CTranslateSentence mode(&user, sentence.get());
   mode.StageList.clear();
   mode.FillStageList();
   mode.RunStages();
   return sentence;
+}
+
+bool IsGroupMark(char c) { return c == '(' || c == ')' || c == '[' || c == ']' || c == '"'; }
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// `run` (no group mark inside) translated one level deeper, with the blanks
+// around it as written; a run of blanks, or one the limit refuses, as
+// written.
+void AppendRun(CTranslationUser& user, std::string& out, std::string_view run) {
+  size_t first = 0, end = run.size();
+  while (first < end && IsBlank(run[first])) ++first;
+  while (end > first && IsBlank(run[end - 1])) --end;
+  out.append(run.substr(0, first));
+  if (first < end) {
+    const std::string_view words = run.substr(first, end - first);
+    if (g_depth <= kMaxNestedTranslations) {
+      out += RunNested(user, std::string(words))->TranslatedText;
+    } else {
+      out += words;
+    }
+  }
+  out.append(run.substr(end));
+}
+
+}  // namespace
+
+std::unique_ptr<COracion> TranslateNestedSentence(CTranslationUser* user, std::string text) {
+  if (!user || g_depth >= kMaxNestedTranslations) return nullptr;
+  return RunNested(*user, std::move(text));
+}
+
+std::string TranslateNestedText(CTranslationUser* user, const std::string& text) {
+  if (!user) return text;
+  if (g_depth < kMaxNestedTranslations) return RunNested(*user, text)->TranslatedText;
+  // At the limit: one loop over the text, whatever its depth, so that cost
+  // and stack stay flat.
+  std::string out;
+  out.reserve(text.size());
+  size_t run_start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!IsGroupMark(text[i])) continue;
+    AppendRun(*user, out, std::string_view(text).substr(run_start, i - run_start));
+    out += text[i];
+    run_start = i + 1;
+  }
+  AppendRun(*user, out, std::string_view(text).substr(run_start));
+  return out;
 }
 
 }  // namespace qob

@@ -93,11 +93,11 @@ CMakeTranslatedSentence::CMakeTranslatedSentence(CTranslationUser* user, COracio
 
 namespace {
 
-// The translation of an enclosed group, a sentence of its own. Past the
-// nesting limit the group is printed as written.
+// The translation of an enclosed group, a sentence of its own; at the
+// nesting limit its inner groups are translated in one loop rather than as
+// deeper sentences (nested_translation.h).
 std::string TranslateGroup(CTranslationUser* user, const std::string& text) {
-  std::unique_ptr<COracion> group = TranslateNestedSentence(user, text);
-  return group ? group->TranslatedText : text;
+  return TranslateNestedText(user, text);
 }
 
 void AppendGroup(CTranslationUser* user, std::string& out, const std::string& text, int32_t kind,
@@ -297,6 +297,7 @@ void SentencePrinter::Print() {
     }
     if (w->Quoted) out_ += w->QuoteMark;
     out_ += w->Translation;
+    out_ += w->OrdinalEndingIn(language_.Code);
     if (w->Quoted) out_ += w->QuoteMark;
     quotes_.Printed(w->Translation);
     if (language_.IsSpanish()) opening_marks_.AfterWord(w->Translation, role, out_.size());

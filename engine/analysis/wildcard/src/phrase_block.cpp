@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "qob/langdata/language_codes.h"
 #include "qob/lookup/lookup_stages.h"
 #include "qob/translation/translation_stages.h"
 #include "qob/translation_user.h"
@@ -160,6 +161,8 @@ std::string QuotedAsWritten(const CWord& c, const std::string& translation) {
 
 void CComodin::BuildFromComponents(std::string& text) {
   text.clear();
+  const std::string target =
+      User ? CanonicalDataName(User->PairData().Target().GetName()) : std::string();
   const auto& components = Composite->Components;
   const size_t n = components.size();
   for (size_t position = 1; position <= n; ++position) {
@@ -177,7 +180,8 @@ void CComodin::BuildFromComponents(std::string& text) {
                (taken->Translation.empty() || !Has(taken->Translation, '<'))) {
       taken->Translation = "<" + taken->Translation + ">";
     }
-    text += QuotedAsWritten(*taken, taken->Translation);
+    // An ordinal's ending is the number's: the phrase's one text carries it.
+    text += QuotedAsWritten(*taken, taken->Translation + taken->OrdinalEndingIn(target));
     if (position < n) text += ' ';
   }
 }

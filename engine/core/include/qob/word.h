@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/archive/archive.h"
@@ -54,6 +55,7 @@ struct CWordFields {
   std::string ReservedText4;       // reserved; neither copied nor archived
   std::string LeadingText;         // written before the word
   std::string TrailingText;        // written after the word
+  std::string OrdinalEnding;       // an ordinal's ending as written ("rd", "\xBA"); not archived
   int32_t Mood = 0;                // 0 infinitive .. 6 participle, 7-16 grouped moods
   int32_t CaseClass = 3;           // 0 capitalised, 1 capitals, 2 small, 3 mixed or unknown
   int32_t Gender = 0;              // 0 masculine, 1 feminine, 2 neuter
@@ -118,6 +120,13 @@ class CWord : public platform::archive::Serializable, public CWordFields {
  public:
   CWord() = default;
   explicit CWord(std::string text) { Text = std::move(text); }
+
+  // The ending an ordinal number is printed with in the target language
+  // `code` ("Es"): Spanish writes "\xBA" or "\xAA" by the gender the number
+  // agrees in ("3\xAA casa", "3\xBA libro"), English "st", "nd", "rd" or
+  // "th" by the number ("21st", "13th"); another target keeps the source's
+  // ending. Empty for a word that is no ordinal.
+  std::string OrdinalEndingIn(std::string_view code) const;
   // A deep copy (see Assign).
   CWord(const CWord& other);
   CWord& operator=(const CWord&) = delete;

@@ -195,6 +195,23 @@ class ITrdParse : public IUnknown {
   ~ITrdParse() = default;
 };
 
+// What the last load of a TrdParse object has to say beyond its true or
+// false: a second interface of the same object, so that ITrdParse keeps its
+// slots and a client that never asks for it sees nothing new.
+class ITrdParseImport : public IUnknown {
+ public:
+  static constexpr IID kIid = MakeGuid("2172B97C-5417-4A68-9972-DA65F582AAD2");
+
+  // The note of the last load: after a refused document, why the converter
+  // refused it; after a converted one, the parts of it left out ("converted
+  // the body only; left out: footnotes"); empty when there is nothing to
+  // say or the last load was no document conversion.
+  virtual HRESULT GetImportNote(BSTR* note) = 0;
+
+ protected:
+  ~ITrdParseImport() = default;
+};
+
 // Rewrites the links of web pages for translation.
 class IHtmlModify : public IUnknown {
  public:

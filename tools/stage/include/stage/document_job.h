@@ -41,6 +41,9 @@ struct TranslatedDocument {
   // every character it holds (platform/text/encoding.h).
   std::string output;
   std::vector<TranslatedItem> items;  // in document order
+  // What the converter said of the document it converted: the parts it left
+  // out (empty when none, and for every document that needs no converter).
+  std::string import_note;
 };
 
 // One open translation direction over the servers of the installation.
