@@ -1,6 +1,7 @@
 // CParseVars: the services the expression functions use: registry reads,
 // module paths, versioned folders, text files and argument splitting.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -89,8 +90,14 @@ std::string CParseVars::ReadTextFile(std::string_view path, long length) {
     std::string data;
     return sys::ReadWholeFile(native, data, nullptr, kMaxTextFileBytes) ? data : std::string();
   }
-  const int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without waiting for a writer (a FIFO), and only a regular file.
+  const int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return {};
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    return {};
+  }
   std::string out;
   char buffer[4096];
   // -1 reads up to the first line end (bounded like a whole file); n reads n bytes.

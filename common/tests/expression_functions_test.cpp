@@ -1,6 +1,8 @@
 // The expression functions: each row on a small pool, the calls that touch
 // files, the registry and the shared settings file on a private tree, and
 // outside text that must stay text.
+#include <sys/stat.h>
+
 #include "platform/system/registry.h"
 #include "platform/system/registry_api.h"
 #include "qob/common/parse_vars.h"
@@ -194,6 +196,12 @@ TEST_F(ExpressionFunctionsTest, OutsideTextNeverRuns) {
   };
   for (const auto& c : cases) EXPECT_EQ(Eval(c.text), c.expected) << c.text;
   EXPECT_FALSE(Exists(canary));
+
+  // A FIFO under a file's name gives nothing rather than wait for a writer.
+  const std::string fifo = dir_ + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(Eval("ReadFile(" + fifo + ", -1)"), "");
+  EXPECT_EQ(Eval("ReadFile(" + fifo + ", 10)"), "");
 
   // A file that reads itself whole ends, its text as it is.
   const std::string self = dir_ + "/self.txt";
