@@ -1,7 +1,9 @@
 // Any text through the variable pool: ParseString with a small pool whose
 // values come from the input (so they name each other), SplitArgs and
-// GetVersionDir. Folders and the registry root stay in a private temporary
-// folder. Checks: no crash, results within their bounds.
+// GetVersionDir, and the first line as a condition line. No settings file is
+// attached; folders, the registry root and the shared settings file stay in
+// a private temporary folder. Checks: no crash, results within their
+// bounds, every evaluation ends.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -55,7 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const std::string out = pool.ParseString(text);
   Check(out.size() <= qob::common::kMaxParsedTextBytes + text.size());
-  if (pool.ParseLimitReached()) Check(out == text);
+  if (pool.ParseLimitReached() && !pool.EvaluationLimitReached()) Check(out == text);
+  const std::string condition = pool.EvaluateConditionLine(lines[0]);
+  Check(condition.size() <= qob::common::kMaxParsedTextBytes + lines[0].size());
   std::vector<std::string> items;
   const int n = CParseVars::SplitArgs(text, items);
   Check(n >= 0 && static_cast<size_t>(n) <= text.size() + 1);

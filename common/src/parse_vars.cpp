@@ -3,6 +3,8 @@
 
 #include <mutex>
 
+#include "expression.h"
+#include "marked_text.h"
 #include "qob/common/system_info.h"
 #include "qob/pattern/text_utils.h"
 
@@ -54,7 +56,9 @@ int CParseVars::SetVarLong(std::string_view name, long number) { return SetVar(n
 std::string CParseVars::GetVar(std::string_view name) {
   if (name.empty()) return {};
   const auto it = vars_.find(NormalizeVarName(name));
-  return it == vars_.end() ? std::string() : ParseString(it->second.text);
+  if (it == vars_.end()) return {};
+  // Data is a value as it stands, never script to run.
+  return it->second.data ? it->second.text : ParseString(it->second.text);
 }
 
 long CParseVars::GetVarLong(std::string_view name) {
@@ -113,18 +117,42 @@ int CParseVars::ReplaceVarInText(std::string& text, std::string_view name, std::
   return count;
 }
 
+namespace {
+
+// Every script occurrence of `name` in `text` replaced by `value` (marked
+// literal when it is data). Returns the count.
+int ReplaceScriptName(MarkedText& text, std::string_view name, std::string_view value, bool data) {
+  size_t at = text.FindScript(name);
+  if (at == std::string::npos) return 0;
+  MarkedText out;
+  int count = 0;
+  size_t from = 0;
+  for (; at != std::string::npos; at = text.FindScript(name, from)) {
+    out.Append(text, from, at - from);
+    out.Append(value, data);
+    from = at + name.size();
+    ++count;
+  }
+  out.Append(text, from);
+  text = std::move(out);
+  return count;
+}
+
+}  // namespace
+
 std::string CParseVars::ParseString(std::string_view input) {
-  limit_reached_ = false;
-  std::string text(input);
-  if (text.empty()) return text;
+  EvaluationScope scope(*this);
+  if (scope.Refused()) return std::string(input);
+  MarkedText text = MarkedText::Script(input);
+  if (text.text.empty()) return text.text;
   for (int pass = 0; pass < kMaxParsePasses; ++pass) {
-    if (text.empty() || text.find('%') == std::string::npos || vars_.empty()) break;
+    if (text.text.find('%') == std::string::npos || vars_.empty()) break;
     bool replaced = false;
     for (const auto& [name, value] : vars_) {
       // Bound the growth before replacing: each occurrence adds the
       // difference in length.
       size_t occurrences = 0;
-      for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + name.size()))
+      for (size_t at = text.FindScript(name); at != std::string::npos; at = text.FindScript(name, at + name.size()))
         ++occurrences;
       if (occurrences == 0 || value.text.find(name) != std::string::npos) continue;
       const size_t grown = text.size() + occurrences * value.text.size();
@@ -132,14 +160,23 @@ std::string CParseVars::ParseString(std::string_view input) {
         limit_reached_ = true;
         return std::string(input);
       }
-      replaced = ReplaceVarInText(text, name, value.text) > 0 || replaced;
+      replaced = ReplaceScriptName(text, name, value.text, value.data) > 0 || replaced;
     }
     if (!replaced) break;
   }
-  return EvaluateExpression(text);
+  return ExpressionEvaluator(*this).Run(std::move(text)).text;
 }
 
-std::string CParseVars::EvaluateExpression(std::string_view text) { return std::string(text); }
+std::string CParseVars::EvaluateExpression(std::string_view text) {
+  EvaluationScope scope(*this);
+  if (scope.Refused()) return std::string(text);
+  return ExpressionEvaluator(*this).Run(MarkedText::Script(text)).text;
+}
+
+void CParseVars::SetUiServices(const platform::ui::UiServices* services, platform::ui::WindowId owner) {
+  ui_ = services;
+  ui_owner_ = owner;
+}
 
 std::string CParseVars::LoadString(unsigned id) {
   std::string text;

@@ -1,6 +1,7 @@
 // CParseVars: the services the expression functions use: registry reads,
 // module paths, versioned folders, text files and argument splitting.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -8,6 +9,7 @@
 #include "platform/system/files.h"
 #include "platform/system/registry_api.h"
 #include "qob/common/file_helpers.h"
+#include "marked_text.h"
 #include "qob/common/parse_vars.h"
 #include "platform/text/case_table.h"
 
@@ -88,8 +90,14 @@ std::string CParseVars::ReadTextFile(std::string_view path, long length) {
     std::string data;
     return sys::ReadWholeFile(native, data, nullptr, kMaxTextFileBytes) ? data : std::string();
   }
-  const int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without waiting for a writer (a FIFO), and only a regular file.
+  const int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return {};
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    return {};
+  }
   std::string out;
   char buffer[4096];
   // -1 reads up to the first line end (bounded like a whole file); n reads n bytes.
@@ -109,21 +117,36 @@ std::string CParseVars::ReadTextFile(std::string_view path, long length) {
   return out;
 }
 
-size_t CParseVars::NextArgLength(std::string_view text) {
+namespace {
+
+// The bytes of an argument text and their marks; literal bytes never act as
+// separators, quotes or brackets.
+struct ArgText {
+  std::string_view text;
+  std::string_view literal;  // empty: all script
+  bool Script(size_t at) const { return literal.empty() || literal[at] == 0; }
+  bool Is(size_t at, char c) const { return at < text.size() && text[at] == c && Script(at); }
+  ArgText From(size_t at) const { return {text.substr(at), literal.empty() ? literal : literal.substr(at)}; }
+};
+
+size_t NextArgLengthIn(const ArgText& arg) {
+  const std::string_view text = arg.text;
   if (text.empty()) return 0;
-  if (text.front() == '"') {
-    const size_t close = text.find('"', 1);
-    return close == std::string_view::npos ? 0 : close + 1;
+  if (arg.Is(0, '"')) {
+    for (size_t close = 1; close < text.size(); ++close)
+      if (arg.Is(close, '"')) return close + 1;
+    return 0;
   }
   int depth = 0;
   size_t p = 0;
-  for (; p < text.size() && !IsLineBreak(text[p]); ++p) {
+  for (; p < text.size() && !(IsLineBreak(text[p]) && arg.Script(p)); ++p) {
+    if (!arg.Script(p)) continue;
     const char c = text[p];
     if (c == '(') {
       ++depth;
     } else if (c == ')') {
       if (depth > 0) --depth;
-    } else if (c == ',' && depth == 0 && (p == 0 || text[p - 1] != '\\')) {
+    } else if (c == ',' && depth == 0 && !(p > 0 && arg.Is(p - 1, '\\'))) {
       break;
     }
   }
@@ -131,34 +154,50 @@ size_t CParseVars::NextArgLength(std::string_view text) {
   return p;
 }
 
+}  // namespace
+
+size_t CParseVars::NextArgLength(std::string_view text) { return NextArgLengthIn({text, {}}); }
+
 size_t CParseVars::NextWordLength(std::string_view text) {
   const size_t end = text.find_first_of(" \t\r\n");
   return end == std::string_view::npos ? text.size() : end;
 }
 
 int CParseVars::SplitArgs(std::string_view text, std::vector<std::string>& items) {
+  return SplitMarkedArgs(text, {}, items);
+}
+
+int SplitMarkedArgs(std::string_view text, std::string_view literal, std::vector<std::string>& items) {
+  const ArgText all{text, literal};
   items.clear();
   size_t p = 0;
   bool more = false;
   auto skip_blanks = [&] {
     while (p < text.size() && (text[p] == ' ' || text[p] == '\t')) ++p;
   };
-  for (bool first = true; first || more || (p < text.size() && !IsLineBreak(text[p])); first = false) {
+  for (bool first = true; first || more || (p < text.size() && !(IsLineBreak(text[p]) && all.Script(p)));
+       first = false) {
     if (text.empty()) break;
     const size_t start = p;
     skip_blanks();
-    if (text.size() - p >= 4 && platform::text::EqualsNoCase(text.substr(p, 4), "NULL")) break;
-    const size_t length = NextArgLength(text.substr(p));
-    std::string item(text.substr(p, length));
-    if (item.size() >= 2 && item.front() == '"' && item.back() == '"') {
-      const size_t b = item.find_first_not_of('"');
-      item = b == std::string::npos ? std::string() : item.substr(b, item.find_last_not_of('"') - b + 1);
+    if (text.size() - p >= 4 && platform::text::EqualsNoCase(text.substr(p, 4), "NULL") && all.Script(p) &&
+        all.Script(p + 1) && all.Script(p + 2) && all.Script(p + 3))
+      break;
+    const size_t length = NextArgLengthIn(all.From(p));
+    // Enclosing quotes go (all of them at both ends), then the "\" of each
+    // "\,"; literal quotes and commas stay.
+    size_t b = p, e = p + length;
+    if (length >= 2 && all.Is(b, '"') && all.Is(e - 1, '"')) {
+      while (b < e && all.Is(b, '"')) ++b;
+      while (e > b && all.Is(e - 1, '"')) --e;
     }
-    for (size_t at = 0; (at = item.find("\\,", at)) != std::string::npos; ++at) item.erase(at, 1);
+    std::string item;
+    for (size_t at = b; at < e; ++at)
+      if (!(all.Is(at, '\\') && all.Is(at + 1, ',') && at + 1 < e)) item += text[at];
     items.push_back(std::move(item));
     p += length;
     skip_blanks();
-    more = p < text.size() && text[p] == ',';
+    more = all.Is(p, ',');
     if (more) {
       ++p;
       skip_blanks();

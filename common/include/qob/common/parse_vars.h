@@ -6,17 +6,27 @@
 // stored raw and expanded when read. Each value is marked script text or
 // data: the predefined values that come from the system (names, folders,
 // times) are data, and an owner stores a folder a user typed as data too.
-// ParseString substitutes data like any value; the expression functions
-// never evaluate data as a call.
+//
+// Only script text is ever evaluated. A data value and a function's result
+// enter the text literally: no variable name and no call is looked for
+// inside them, and their parentheses, commas and quotes are plain
+// characters. So a registry value, a file's content or a folder named
+// "Not (x)" stays the text it is; calls written in the script, and in the
+// values that scripts define, evaluate as usual.
 //
 // The pool implements IniPool, so a settings file with a pool attached
-// expands what it reads. Conditions stay raw text (RawCondition) until the
-// expression functions decide them.
+// expands what it reads and decides its "#if" / "#elif" lines through
+// EvaluateConditionLine.
 //
 // Bounds: ParseString makes at most 20 passes, and an expansion that would
 // grow beyond kMaxParsedTextBytes stops: the text comes back unexpanded and
-// ParseLimitReached() tells the caller. One object per thread; the settings
-// file is not owned.
+// ParseLimitReached() tells the caller. The expression functions nest at
+// most kMaxExpressionDepth deep (arguments inside arguments, variables read
+// by functions) and run at most kMaxExpressionCalls calls per outermost
+// evaluation; past either bound, or when a result would grow the text
+// beyond kMaxParsedTextBytes, evaluation stops and what is left stays text,
+// and EvaluationLimitReached() (and ParseLimitReached()) tell the caller.
+// One object per thread; the settings file and the UI bundle are not owned.
 #pragma once
 
 #include <cstddef>
@@ -27,6 +37,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/services.h"
 #include "qob/common/api.h"
 #include "qob/common/ini_file.h"
 #include "qob/common/registry_helpers.h"
@@ -35,6 +46,8 @@ namespace qob::common {
 
 inline constexpr int kMaxParsePasses = 20;
 inline constexpr size_t kMaxParsedTextBytes = size_t{16} << 20;
+inline constexpr int kMaxExpressionDepth = 32;
+inline constexpr long kMaxExpressionCalls = 100000;
 
 // True when the text begins and ends with "%" (at least two characters) and
 // holds no blank and no comma.
@@ -59,7 +72,8 @@ class QOB_COMMON_API CParseVars : public IniPool {
   // Stores the value as data.
   int SetDataVar(std::string_view name, std::string_view value);
   int SetVarLong(std::string_view name, long number);
-  // ParseString of the stored value; empty when undefined.
+  // ParseString of a script value, a data value as stored; empty when
+  // undefined.
   std::string GetVar(std::string_view name);
   // The leading integer of GetVar; 0 when undefined.
   long GetVarLong(std::string_view name);
@@ -74,6 +88,9 @@ class QOB_COMMON_API CParseVars : public IniPool {
   // Attaches the settings file (not owned); null is ignored.
   void SetIniFile(CIniFile* file);
   CIniFile* GetIniFile() const { return ini_; }
+  // The UI bundle "ParseDebug" shows its dialog through, over `owner`
+  // (0 none). Not owned; null (the default) shows nothing.
+  void SetUiServices(const platform::ui::UiServices* services, platform::ui::WindowId owner = 0);
   // Removes every variable, detaches the file, counter 0.
   void Clear();
   // Defines the predefined variables (the constructor runs it).
@@ -82,10 +99,17 @@ class QOB_COMMON_API CParseVars : public IniPool {
   // Variables replaced (at most 20 passes in table order; a value holding its
   // own name is left alone), then the expressions evaluated.
   std::string ParseString(std::string_view text);
-  // True when the last ParseString stopped at kMaxParsedTextBytes.
-  bool ParseLimitReached() const { return limit_reached_; }
-  // The expression functions; the text unchanged until they exist.
+  // True when the last ParseString (or EvaluateExpression) stopped at a
+  // bound: kMaxParsedTextBytes, or one of the expression bounds.
+  bool ParseLimitReached() const { return limit_reached_ || eval_limit_; }
+  // True when the last evaluation stopped at an expression bound.
+  bool EvaluationLimitReached() const { return eval_limit_; }
+  // Every call of the function table replaced by its result (the whole
+  // text is script).
   std::string EvaluateExpression(std::string_view text);
+  // "1" or "0" for a text holding "|" or "&": its words joined left to
+  // right by "|"/"||" and "&"/"&&", no precedence; any other text as is.
+  std::string EvaluateCondition(std::string_view text);
   // The string of the installed string table, expanded; empty without one.
   std::string LoadString(unsigned id);
 
@@ -96,6 +120,9 @@ class QOB_COMMON_API CParseVars : public IniPool {
 
   // IniPool.
   std::string ExpandText(std::string_view text) override { return ParseString(text); }
+  // The "#if" / "#elif" line: directive words removed (RawCondition), then
+  // ParseString, then EvaluateCondition.
+  std::string EvaluateConditionLine(std::string_view line) override;
 
   // "%" added in front and behind where missing.
   static std::string NormalizeVarName(std::string_view name);
@@ -128,6 +155,8 @@ class QOB_COMMON_API CParseVars : public IniPool {
   static size_t NextWordLength(std::string_view text);
 
  private:
+  friend class ExpressionEvaluator;
+  friend class EvaluationScope;
   struct Value {
     std::string text;
     bool data = false;
@@ -137,7 +166,13 @@ class QOB_COMMON_API CParseVars : public IniPool {
   std::map<std::string, Value> vars_;
   int32_t counter_ = 0;
   CIniFile* ini_ = nullptr;
+  const platform::ui::UiServices* ui_ = nullptr;
+  platform::ui::WindowId ui_owner_ = 0;
   bool limit_reached_ = false;
+  // Evaluation state of the outermost ParseString / EvaluateExpression.
+  int depth_ = 0;
+  long calls_ = 0;
+  bool eval_limit_ = false;
 };
 
 }  // namespace qob::common
