@@ -225,7 +225,7 @@ const Case kCases[] = {
     {"En2Es", "The DOG is big.", "El PERRO es grande.", "", ""},
     {"En2Es", "the NATO house", "el NATO casa", "", ""},
     {"En2Es", "the iPod", "el iPod", "", ""},
-    {"En2Es", "the big mild dog", "el mild grande perro", "", ""},
+    {"En2Es", "the big mild dog", "el perro suave grande", "", ""},
     // A sentence the engine gives up on comes back exactly as given: not
     // rewritten by the contractions, with the caller's edge marks.
     {"En2Es", "xyzzy can't plugh frobozz.", "xyzzy can't plugh frobozz.", "", ""},
