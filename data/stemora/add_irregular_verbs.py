@@ -30,6 +30,8 @@ DATA = pathlib.Path(__file__).resolve().parent.parent
 # folders whose source it is, and whether every verb of the conjugation
 # tables is taken too
 LANGUAGES = {
+    "es": ("0", ["es2en", "es2it", "es2fr"], True),
+    "en": ("1", ["en2es"], True),
     "fr": ("4", ["fr2es"], False),
     "it": ("2", ["it2es", "it2de"], False),
     "de": ("3", ["de2it"], True),

@@ -1,4 +1,4 @@
-// Word reduction of Italian, German and French through the exports, the
+// Word reduction of the five languages through the exports, the
 // bundled StmData files and the real conjugation library with its bundled
 // tables: what the engine sees when a pair of these languages opens.
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ using test::Entries;
 using test::InlineDictionary;
 
 struct Case {
-  const char* slot;  // "2" Italian, "3" German, "4" French
+  const char* slot;  // "0" Spanish, "1" English, "2" Italian, "3" German, "4" French
   const char* word;  // Windows-1252
   // One analysis that must be among those found: root, type, and the
   // features that matter for the case (-1: not compared).
@@ -34,7 +34,7 @@ class BundledLanguagesReductionTest : public ::testing::TestWithParam<Case> {
   static void SetUpTestSuite() {
     test::OpenBundledConjugation();
     StmSetDataPath(test::DataDir().c_str());
-    for (const char* slot : {"2", "3", "4"}) ASSERT_EQ(StmOpen(slot), 1) << slot;
+    for (const char* slot : {"0", "1", "2", "3", "4"}) ASSERT_EQ(StmOpen(slot), 1) << slot;
     StmSetDataPath(nullptr);
     // The roots as the pair dictionaries hold them (German nouns with a
     // capital).
@@ -54,7 +54,17 @@ class BundledLanguagesReductionTest : public ::testing::TestWithParam<Case> {
                                           {"acheter", "#TVT"},   {"appeler", "#TVT"},
                                           {"finir", "#TVT"},     {"bon", "#TAA"},
                                           {"occhio", "#TSS"},    {"stanco", "#TAA"},
-                                          {"mangiare", "#TVT"}});
+                                          {"mangiare", "#TVT"},
+                                          {"haber", "#TVA"},     {"ser", "#TBE"},
+                                          {"ir", "#TVI"},        {"poder", "#TVA"},
+                                          {"querer", "#TVT"},    {"tener", "#TVT"},
+                                          {"hacer", "#TVT"},     {"decir", "#TVT"},
+                                          {"venir", "#TVI"},     {"estar", "#TBE"},
+                                          {"saber", "#TVT"},     {"be", "#TBE"},
+                                          {"have", "#TVT"},      {"go", "#TVI"},
+                                          {"can", "#TVA"},       {"may", "#TVA"},
+                                          {"will", "#TVA"},      {"do", "#TVT"},
+                                          {"see", "#TVT"},       {"take", "#TVT"}});
   }
   static void TearDownTestSuite() {
     delete roots_;
@@ -147,6 +157,36 @@ const Case kCases[] = {
     {"4", "appellent", "appeler", "VV", 1, -1, ""},
     {"4", "finissent", "finir", "VV", 1, -1, ""},
     {"4", "bonnes", "bon", "AA", 1, -1, ""},
+    // The auxiliaries, modals and commonest irregular verbs of Spanish and
+    // English, through the forms taken from the conjugation tables.
+    {"0", "he", "haber", "VA", 0, -1, ""},
+    {"0", "habr\xE1", "haber", "VA", 0, -1, ""},  // habrá
+    {"0", "hemos", "haber", "VA", 1, -1, ""},
+    {"0", "puedo", "poder", "VA", 0, -1, ""},
+    {"0", "podr\xED" "a", "poder", "VA", 0, -1, ""},  // podría
+    {"0", "quiero", "querer", "VV", 0, -1, ""},
+    {"0", "tengo", "tener", "VV", 0, -1, ""},
+    {"0", "fui", "ser", "BE", 0, -1, ""},
+    {"0", "vamos", "ir", "VV", 1, -1, ""},
+    {"0", "voy", "ir", "VV", 0, -1, ""},
+    {"0", "hizo", "hacer", "VV", 0, -1, ""},
+    {"0", "dicho", "decir", "VV", -1, -1, ""},
+    {"0", "vengo", "venir", "VV", 0, -1, ""},
+    {"0", "estuve", "estar", "BE", 0, -1, ""},
+    {"0", "s\xE9", "saber", "VV", 0, -1, ""},  // sé
+    {"1", "was", "be", "BE", 0, -1, ""},
+    {"1", "were", "be", "BE", -1, -1, ""},
+    {"1", "am", "be", "BE", 0, -1, ""},
+    {"1", "has", "have", "VV", 0, -1, ""},
+    {"1", "had", "have", "VV", -1, -1, ""},
+    {"1", "went", "go", "VV", -1, -1, ""},
+    {"1", "gone", "go", "VV", -1, -1, ""},
+    {"1", "could", "can", "VA", -1, -1, ""},
+    {"1", "might", "may", "VA", -1, -1, ""},
+    {"1", "would", "will", "VA", -1, -1, ""},
+    {"1", "did", "do", "VV", -1, -1, ""},
+    {"1", "saw", "see", "VV", -1, -1, ""},
+    {"1", "took", "take", "VV", -1, -1, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BundledLanguagesReductionTest, ::testing::ValuesIn(kCases),

@@ -157,7 +157,7 @@ TEST_F(DocumentTranslationTest, TheDriverWritesEachDocumentInItsOwnEncoding) {
        platform::text::TextEncoding::kUtf8,
        {"<meta charset=\"utf-8\">", "<i>casa</i>", "&hellip;", "&euro;", "&#321;",
         "\xC5\x81\xC3\xB3" "d\xC5\xBA"}},
-      {"cp1252.html", "<p>The <b>dog</b> is small&nbsp;&amp; caf\xE9 5&euro;.</p>\n",
+      {"cp1252.html", "<p>The <b>dog</b> is small&nbsp;&amp; Jos\xE9 5&euro;.</p>\n",
        platform::text::TextEncoding::kCp1252, {"<b>perro</b>", "&nbsp;", "&amp;", "\xE9", "&euro;"}},
   };
   std::vector<std::string> argv = {std::string(QOB_TEST_BINARY_DIR) + "/bin/qob_documents", Root(),

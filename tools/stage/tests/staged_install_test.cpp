@@ -102,7 +102,7 @@ TEST_F(StagedInstallTest, GlosshubCountsEveryBundledPairFromTheStageAlone) {
   ASSERT_EQ(opened, -1);
   Bstr out;
   translate->Translate(Bstr::FromAnsi("the theatre").Get(), out.Put());
-  EXPECT_EQ(out.ToAnsi(), "el theatre");
+  EXPECT_EQ(out.ToAnsi(), "el teatro");
   int32_t index = -1;
   translate->AddDict(Bstr::FromAnsi(EngineFile("SpEn2EsMedic.dic")).Get(), 1, &index);
   EXPECT_GE(index, 0);

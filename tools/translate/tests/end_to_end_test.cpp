@@ -89,7 +89,7 @@ const Case kCases[] = {
     {"En2Es", "The weather is sunny.", "El tiempo es soleado.", "", ""},
     {"En2Es", "they returned to the airport", "ellos volvieron al aeropuerto", "", ""},
     {"En2Es", "I eat potatoes and tomatoes", "Yo como patatas y tomates", "", ""},
-    {"En2Es", "we played football in the afternoon", "nosotros jugamos f\xFAtbol en la tarde", "", ""},
+    {"En2Es", "we played football in the afternoon", "nosotros jugamos f\xFAtbol por la tarde", "", ""},
     {"Es2En", "Ellos volvieron al aeropuerto.", "They returned to the airport.", "", ""},
     {"Es2En", "Mi dormitorio es peque\xF1o.", "My bedroom is small.", "", ""},
     // "be" takes its subject's person and number; a participle after it is
@@ -225,7 +225,7 @@ const Case kCases[] = {
     {"En2Es", "The DOG is big.", "El PERRO es grande.", "", ""},
     {"En2Es", "the NATO house", "el NATO casa", "", ""},
     {"En2Es", "the iPod", "el iPod", "", ""},
-    {"En2Es", "the big mild dog", "el mild grande perro", "", ""},
+    {"En2Es", "the big mild dog", "el perro suave grande", "", ""},
     // A sentence the engine gives up on comes back exactly as given: not
     // rewritten by the contractions, with the caller's edge marks.
     {"En2Es", "xyzzy can't plugh frobozz.", "xyzzy can't plugh frobozz.", "", ""},
@@ -250,7 +250,7 @@ const Case kCases[] = {
     {"Es2En", "Ella deshace la cama.", "She unmakes the bed.", "", ""},
     {"Es2En", "Ella prepara la cena.", "She prepares the dinner.", "", ""},
     {"Es2En", "deshacer", "unmake", "", ""},
-    {"En2Es", "the unhappy dog", "el unhappy perro", "", ""},
+    {"En2Es", "the unhappy dog", "el perro infeliz", "", ""},
     {"Fr2Es", "Elle d\xE9" "fait le lit.", "Ella deshacer el leer.", "", ""},
     // Quotes, opening marks, capitals and ordinals as the source had them.
     {"En2Es", "\x93The house\x94 is big.", "\x93La casa\x94 es grande.", "", ""},
@@ -265,7 +265,7 @@ const Case kCases[] = {
     {"En2Es", "The 21st house is big.", "La 21\xAA casa es grande.", "", ""},
     {"En2Es", "the 2nd big house", "la 2\xAA casa grande", "", ""},
     {"En2Es", "the 2nd", "el 2\xBA", "", ""},
-    {"Es2En", "El 3\xBA piso es grande.", "The 3rd piso is big.", "", ""},
+    {"Es2En", "El 3\xBA piso es grande.", "The 3rd flat is big.", "", ""},
     {"Es2En", "la 11\xAA casa y la 22\xAA casa", "the 11th house and the 22nd house", "", ""},
     // Sentence punctuation is split wherever it stands; quotes, hyphens,
     // currency and decimal commas keep the spacing of the source.
@@ -274,7 +274,7 @@ const Case kCases[] = {
     {"En2Es", "The dog is big. ", "El perro es grande.", "", ""},
     {"En2Es", "the house\x85", "la casa\x85", "", ""},
     {"En2Es", "the houses\x92", "las casas\x92", "", ""},
-    {"En2Es", "it costs $5.", "ello cuesta $5.", "", ""},
+    {"En2Es", "it costs $5.", "cuesta $5.", "", ""},
     {"En2Es", "he said \"hello\" to me", "\xE9l dijo \"hola\" a me", "", ""},
     {"En2Es", "well-known", "bien-sabido", "", ""},
     {"En2Es", "the dog - the cat", "el perro - el gato", "", ""},

@@ -6,6 +6,7 @@
 
 #include "compound_rule.h"
 #include "platform/text/case_table.h"
+#include "qob/dictionary/huge_dic.h"
 #include "qob/lookup/lookup_stages.h"
 #include "qob/translation_user.h"
 
@@ -59,6 +60,7 @@ class CFindWordSentenceInDict::WordLookup {
         first_(stage.Sentence && stage.Sentence->GetFirstWord() == &word) {}
 
   void Run() {
+    if (ListedNameInsideSentence()) return KeepText();
     w_.Root = german_ && first_ ? w_.Key : w_.Text;
     found_ = stage_.LookupWord(w_);
     if (found_ && w_.Type == "TT") return KeepText();
@@ -91,6 +93,20 @@ class CFindWordSentenceInDict::WordLookup {
   void KeepText() {
     KeepAsWritten("NP");
     w_.LookedUp = true;
+  }
+
+  // A capital inside a sentence marks a name in languages that write their
+  // common words in small letters (German capitalises every noun, and the
+  // first word of a sentence is capitalised whatever it is).
+  bool CapitalisedInsideSentence() const {
+    return w_.CaseClass == 0 && !first_ && !german_ && NotAllUpperCase();
+  }
+
+  // "Will" or "Rosa" written with its capital inside a sentence is the name
+  // the language's proper-noun list holds, not the common word.
+  bool ListedNameInsideSentence() const {
+    CHugeDic* names = stage_.Language.ProperNounDictionary;
+    return !w_.NoLookup && CapitalisedInsideSentence() && names && names->ContainsKey(w_.Text);
   }
 
   bool CapitalsRuleApplies() const {
@@ -288,7 +304,12 @@ class CFindWordSentenceInDict::WordLookup {
     w_.LookedUp = true;
   }
 
+  // A capitalised word no dictionary knows, inside a sentence, is a name:
+  // it is known for the untranslatable-sentence verdict and for the
+  // caller's list of words not found.
   void CountNotFound() {
+    if (CapitalisedInsideSentence()) return;
+    w_.NotFound = true;
     ++stage_.WordsNotFound;
     if (stage_.User) stage_.User->AddNotFoundWord(w_.Text);
   }

@@ -29,6 +29,7 @@ LookupLanguage LookupLanguage::Of(CTranslationUser* user) {
   language.AliasDictionary = pair.SourceDictionary(4);
   language.PairPrefixDictionary = pair.PairDictionary(2);
   language.PairSuffixDictionary = pair.PairDictionary(3);
+  language.ProperNounDictionary = pair.SourceDictionary(CLanguageData::kProperNounDictionary);
   return language;
 }
 

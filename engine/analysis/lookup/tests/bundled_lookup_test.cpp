@@ -95,7 +95,7 @@ TEST_F(BundledLookupTest, CaseTable) {
       {"I have a house", "a", "RI", "", "LL", false},
       {"A house is big", "A", "RI", "", "LU", false},
       {"the iPod is new", "iPod", "NP", "iPod", "", true},
-      {"the Smith house", "Smith", "NP", "Smith", "", true},
+      {"the Smith house", "Smith", "NP", "Smith", "", false},  // a name inside the sentence
       {"the xyzzy is red", "xyzzy", "SS", "<xyzzy>", "", true},
       {"the xiv day", "xiv", "NN", "xiv", "", true},
       {"the XIV day", "XIV", "NP", "XIV", "", false},

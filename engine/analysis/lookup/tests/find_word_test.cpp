@@ -66,9 +66,10 @@ TEST_F(FindWordTest, CaseTable) {
       {"the A", false, "A", "RI", "", "LU", 0, 0},
       {"the x", false, "x", "SS", "x", "LL", 0, 0},
       {"the X", false, "X", "SS", "X", "LU", 0, 0},
-      // Mixed case and capitalised: proper nouns, counted as not found.
+      // Mixed case: a proper noun, counted as not found; capitalised inside
+      // the sentence: a name, known.
       {"the iPod", false, "iPod", "NP", "iPod", "", 0, 1},
-      {"the Smith", false, "Smith", "NP", "Smith", "", 0, 1},
+      {"the Smith", false, "Smith", "NP", "Smith", "", 0, 0},
       // Small letters: the word itself (the marks are empty by default).
       {"the xyzzy", false, "xyzzy", "SS", "xyzzy", "", 0, 1},
       // Roman numerals: the root in small letters, as a number; in capitals
@@ -121,10 +122,48 @@ TEST_F(FindWordTest, NotFoundMarksGoAroundSmallLetterWordsOnly) {
   EXPECT_EQ(WordAt(*s, 2)->Translation, "iPod");
   EXPECT_EQ(WordAt(*s, 3)->Translation, "NATO");
   EXPECT_EQ(counts.seen, 5);
-  EXPECT_EQ(counts.not_found, 3);
-  EXPECT_EQ(pair.user->NotFoundWords, "xyzzy;Smith;iPod");
+  EXPECT_EQ(counts.not_found, 2);
+  EXPECT_EQ(pair.user->NotFoundWords, "xyzzy;iPod");
   EXPECT_EQ(pair.user->TranslatedWords, "xyzzy;Smith;iPod;NATO;house");
   EXPECT_EQ(pair.user->TranslatedWordCount, 5);
+}
+
+// Capitals as a name's mark: an unknown capitalised word inside a sentence
+// is a known name; a listed name written with its capital keeps that
+// reading over the common word; neither holds for the first word, nor in
+// German, where every noun is capitalised.
+TEST_F(FindWordTest, CapitalisedWordsInsideASentenceAreNames) {
+  struct Case {
+    const char* source;
+    const char* sentence;
+    size_t index;  // the word checked
+    const char* type;
+    const char* translation;  // "" for a dictionary reading not yet translated
+    size_t not_found;
+    bool flagged;  // NotFound set on the word
+  };
+  const Case cases[] = {
+      {"En", "even Tom knew", 1, "NP", "Tom", 2, false},
+      {"En", "Tom knew", 0, "NP", "Tom", 2, true},
+      {"En", "I saw Will", 2, "NP", "Will", 1, false},
+      {"En", "Will knew", 0, "VT", "", 1, false},
+      {"En", "I saw will", 2, "VT", "", 1, false},
+      {"De", "der Xyzhund", 1, "NP", "Xyzhund", 2, true},
+      {"De", "der Will", 1, "VT", "", 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sentence);
+    SmallPair pair(c.source, "Es");
+    pair.SetPairDictionary("will\n#TVT#E\"querer\"\nWill\n#TVT#E\"querer\"\n");
+    pair.SetSourceDictionary(CLanguageData::kProperNounDictionary, "Will\n#TNP\n");
+    auto s = SentenceOf(c.sentence);
+    const Counts counts = RunLookup(pair.user.get(), *s);
+    const CWord& w = *WordAt(*s, c.index);
+    EXPECT_EQ(w.Type, c.type);
+    EXPECT_EQ(w.Translation, c.translation);
+    EXPECT_EQ(counts.not_found, c.not_found);
+    EXPECT_EQ(w.NotFound, c.flagged);
+  }
 }
 
 TEST_F(FindWordTest, ItalianSuperlativesOnlyForWordsNotFound) {

@@ -215,7 +215,10 @@ void SentencePrinter::ApplyCase(CWord& w) {
     }
     // A name printed as written ("iPod", "e.g.") keeps its case.
     const bool name_as_written = w.Type == "NP" && w.Translation == w.Text;
+    // A word no dictionary knows is not the target's noun: it keeps the
+    // case it was written in.
     if (TypeIn(w.Type, language_.CapitalTypes) && w.TokenClass != 43 && !name_as_written &&
+        !w.NotFound &&
         w.Translation.find_first_of(" -") == std::string::npos && !w.Root.empty()) {
       CapitaliseFirst(w.Translation);
     } else if (w.CaseClass == 1 && w.Key.size() > 1 && w.Key.find(' ') == std::string::npos) {

@@ -123,6 +123,9 @@ TEST(MakeTranslatedSentenceTest, OutputTable) {
          WordAt(s, 2)->Root.clear();
        },
        "haus haus2 haus3"},
+      {"nor for a word no dictionary knew", "De", "das/RD sbrindola/SN haus/SN",
+       [](COracion& s, OutputLanguage&) { WordAt(s, 1)->NotFound = true; },
+       "das sbrindola Haus"},
       {"ESPACIO1: no space before", "Es", "hola/DD ,/GZ mundo/SS ./GS", nullptr,
        "hola, mundo."},
       {"ESPACIO2: no space around", "Es", "a/SS -/GC b/SS", nullptr, "a-b"},

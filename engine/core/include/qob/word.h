@@ -91,6 +91,7 @@ struct CWordFields {
   bool Complex = false;            // compound verb form; not archived
   bool NotToPhrase = false;        // may not join a phrase; not archived
   bool Agreed = false;             // agreement applied; not archived
+  bool NotFound = false;           // no dictionary or rule knew the word; not archived
   int32_t NewPosition = 0;         // output position given by a rule; not archived
   int16_t ReservedShort1 = 0;      // reserved; archived
   int16_t MoodSet = 0;             // 1 when a rule set Mood

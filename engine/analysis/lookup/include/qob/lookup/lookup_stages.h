@@ -40,6 +40,7 @@ struct LookupLanguage {
   CHugeDic* AliasDictionary = nullptr;   // source dictionary #4
   CHugeDic* PairPrefixDictionary = nullptr;  // pair dictionary #2 (prefixes)
   CHugeDic* PairSuffixDictionary = nullptr;  // pair dictionary #3 (suffixes)
+  CHugeDic* ProperNounDictionary = nullptr;  // source dictionary #7 (names as written)
 
   // The facts of `user`'s pair (all empty or null without a user).
   static LookupLanguage Of(CTranslationUser* user);
