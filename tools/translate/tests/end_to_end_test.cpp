@@ -324,7 +324,7 @@ const Case kCases[] = {
     {"De2It", "Er f\xE4ngt den Hund an.", "Lui comincia il cane.", "", ""},
     // Elision and contraction in the source, and put back in the target.
     {"It2Es", "l'uomo mangia il pane dell'anno", "el hombre come el pan del a\xF1o", "", ""},
-    {"Fr2Es", "c'est l'homme qu'il voit", "este es el hombre que \xE9l ve", "", ""},
+    {"Fr2Es", "c'est l'homme qu'il voit", "es el hombre que \xE9l ve", "", ""},
     {"De2It", "ich gehe zum Haus", "io vado alla casa", "", ""},
     {"Es2It", "el \xE1rbol de el perro", "l'albero del cane", "", ""},
     {"Es2Fr", "el libro de el hombre", "le livre de l'homme", "", ""},
