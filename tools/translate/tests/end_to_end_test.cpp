@@ -251,7 +251,7 @@ const Case kCases[] = {
     {"Es2En", "Ella prepara la cena.", "She prepares the dinner.", "", ""},
     {"Es2En", "deshacer", "unmake", "", ""},
     {"En2Es", "the unhappy dog", "el unhappy perro", "", ""},
-    {"Fr2Es", "Elle d\xE9" "fait le lit.", "Ella deshacer el leer.", "", ""},
+    {"Fr2Es", "Elle d\xE9" "fait le lit.", "Ella deshace la cama.", "", ""},
     // Quotes, opening marks, capitals and ordinals as the source had them.
     {"En2Es", "\x93The house\x94 is big.", "\x93La casa\x94 es grande.", "", ""},
     {"En2Es", "He said: \"Where is the house?\"",
