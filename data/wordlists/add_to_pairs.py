@@ -84,6 +84,56 @@ def read_table():
     return rows
 
 
+# Past participles: a form with one of these endings, whose stem with one
+# of the infinitive endings is a verb of the dictionary, or a form of the
+# language's irregular verb list with a participle's ending.
+PARTICIPLE_ENDINGS = {
+    "fr": (("é", "ée", "és", "ées"), ("er",), ("i", "ie", "is", "ies"), ("ir",),
+           ("u", "ue", "us", "ues"), ("re", "ir", "oir")),
+    "it": (("ato", "ata", "ati", "ate"), ("are",), ("ito", "ita", "iti", "ite"), ("ire",),
+           ("uto", "uta", "uti", "ute"), ("ere",)),
+}
+IRREGULAR_PARTICIPLE = {
+    "fr": re.compile(r"(t|te|ts|tes|s|se|ses|u|ue|us|ues)$"),
+    "it": re.compile(r"(t|s)(o|a|i|e)$"),
+}
+
+
+def irregular_forms(code):
+    """form -> infinitive of the language's irregular verb list."""
+    path = DATA / "stemora" / code / "irregular_verbs.txt"
+    forms = {}
+    if not path.exists():
+        return forms
+    for line in path.read_text(encoding="cp1252").splitlines():
+        if line and not line.startswith("#") and " : " in line:
+            key, _, data = line.partition(" : ")
+            forms.setdefault(key, data.strip())
+    return forms
+
+
+def is_participle(word, code, verbs, irregular):
+    """Whether `word` is the past participle of a verb of `verbs`: such a word
+    stays out of the dictionary as an adjective, so that the reduction reads
+    it as the participle the compound tenses need ("j'ai fermé"). Italian and
+    French only: Spanish participles keep their adjective entries until the
+    Spanish source gives its participles their mood."""
+    groups = PARTICIPLE_ENDINGS[code]
+    for endings, infinitives in zip(groups[0::2], groups[1::2]):
+        for ending in endings:
+            if word.endswith(ending):
+                stem = word[:-len(ending)]
+                if any(stem + infinitive in verbs for infinitive in infinitives):
+                    return True
+    return irregular.get(word) in verbs and bool(IRREGULAR_PARTICIPLE[code].search(word))
+
+
+def verb_keys(lines, rows, code):
+    verbs = {key for key, data in zip(lines[0::2], lines[1::2]) if data[2:4] in VERB_TYPES}
+    verbs |= {split_marks(row[COLUMNS[code]])[0] for row in rows if row[0] in VERB_TYPES}
+    return verbs
+
+
 def read_keys(path):
     lines = path.read_text(encoding="cp1252").splitlines()
     return {key for key in lines[0::2]}, lines
@@ -94,6 +144,8 @@ def main():
     for source, target in PAIRS:
         path = DATA / f"{source}2{target}" / "dictionary.txt"
         keys, lines = read_keys(path)
+        verbs = verb_keys(lines, rows, source)
+        irregular = irregular_forms(source)
         added = []
         for row in rows:
             word, _ = split_marks(row[COLUMNS[source]])
@@ -102,7 +154,8 @@ def main():
             if word.startswith("=") or word == "-" or meaning == "-" or not word or not meaning:
                 continue
             key = lookup_key(word, source)
-            if key in keys:
+            if key in keys or (row[0] == "AA" and source != "es" and
+                               is_participle(key, source, verbs, irregular)):
                 continue
             keys.add(key)
             if row[0] in VERB_TYPES and " " in meaning and "<" not in meaning:

@@ -338,13 +338,24 @@ const Case kCases[] = {
     {"Fr2Es", "elle ach\xE8te et ils appellent", "ella compro y ellos llaman", "", ""},
     {"Fr2Es", "il finit et ils finissent", "\xE9l termina y ellos terminan", "", ""},
     {"Fr2Es", "il fait le pain", "\xE9l hacer el pan", "", ""},
-    {"Fr2Es", "le livre est ouvert", "el libro es abrir", "", ""},
+    {"Fr2Es", "le livre est ouvert", "el libro es abierto", "", ""},
     {"Fr2Es", "le c\x9Cur de la s\x9Cur", "el coraz\xF3n de la hermana", "", ""},
     {"Fr2Es", "la pomme. le pain", "la manzana. el pan", "", ""},
     // Italian forms shared between rows and the plurals of -io, -co, -ca.
     {"It2Es", "loro sono stanchi", "ellos est\xE1n cansados", "", ""},
     {"It2Es", "tu lavori", "t\xFA trabajar", "", ""},
-    {"It2Es", "le porte sono chiuse", "las puertas son cerrar", "", ""},
+    {"It2Es", "le porte sono chiuse", "las puertas son cerrados", "", ""},
+    // The compound past takes haber with the participle; the modal and
+    // irregular forms shared by two persons take the subject's.
+    {"Fr2Es", "j'ai ferm\xE9 la porte", "yo he cerrado la puerta", "", ""},
+    {"It2Es", "ho trovato la chiave", "he encontrado la llave", "", ""},
+    {"Fr2Es", "tu veux partir", "t\xFA quieres partir", "", ""},
+    {"Fr2Es", "je dois partir", "yo debo partir", "", ""},
+    {"It2Es", "dobbiamo partire", "debemos partir", "", ""},
+    {"It2Es", "prendi il treno", "tomas el tren", "", ""},
+    // "pas" goes with "ne"; "il y a" and "c'\xE8" are "hay".
+    {"Fr2Es", "il n'y a rien", "no hay nada", "", ""},
+    {"It2Es", "non c'\xE8 niente", "no hay nada", "", ""},
     {"It2Es", "noi mangiamo e cominciamo", "nosotros comemos y empezamos", "", ""},
     {"It2Es", "gli occhi", "los ojos", "", ""},
     {"It2Es", "le scarpe bianche e le spiagge lunghe", "los zapatos blancos y las playas largas", "",
