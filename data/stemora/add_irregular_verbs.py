@@ -39,6 +39,14 @@ LANGUAGES = {
 VERB_TYPES = ("VT", "VI", "VR", "VA", "VV", "BE", "HA", "HT", "HI")
 NOT_ENUMERATED = 1
 NON_PERSONAL = (0, 5, 6)
+PARTICIPLE = 6
+# The feminine and plural of a past participle, from its masculine singular:
+# Italian changes the final -o (chiuso: chiusa, chiusi, chiuse), French adds
+# -e, -s, -es (ouvert: ouverte, ouverts, ouvertes; a final -s takes no
+# second one: pris, prise, prises).
+PARTICIPLE_VARIANTS = {"2": lambda p: [p[:-1] + e for e in "aie"] if p.endswith("o") else [],
+                       "4": lambda p: [p + "e", p + "es"] + ([] if p.endswith("s") else [p + "s"])}
+INVARIABLE_PARTICIPLE = ("\u00eatre",)
 
 
 def read_entries(path):
@@ -115,6 +123,12 @@ class Conjugator:
                     found.append(self.form(verb, mood, time, person, number))
         for mood in NON_PERSONAL:
             found.append(self.form(verb, mood, last_time, 3, 2))
+        # A variant that is also another form of the verb (chiuse, the
+        # passato remoto) keeps that reading alone; "été" never varies.
+        participle = self.form(verb, PARTICIPLE, last_time, 3, 2)
+        variants = PARTICIPLE_VARIANTS.get(self.language.decode())
+        if participle and variants and verb not in INVARIABLE_PARTICIPLE:
+            found += [v for v in variants(participle) if v not in found]
         return [f for f in dict.fromkeys(found) if f]
 
 

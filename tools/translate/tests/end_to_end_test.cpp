@@ -251,7 +251,7 @@ const Case kCases[] = {
     {"Es2En", "Ella prepara la cena.", "She prepares the dinner.", "", ""},
     {"Es2En", "deshacer", "unmake", "", ""},
     {"En2Es", "the unhappy dog", "el perro infeliz", "", ""},
-    {"Fr2Es", "Elle d\xE9" "fait le lit.", "Ella deshacer el leer.", "", ""},
+    {"Fr2Es", "Elle d\xE9" "fait le lit.", "Ella deshace la cama.", "", ""},
     // Quotes, opening marks, capitals and ordinals as the source had them.
     {"En2Es", "\x93The house\x94 is big.", "\x93La casa\x94 es grande.", "", ""},
     {"En2Es", "He said: \"Where is the house?\"",
@@ -330,7 +330,7 @@ const Case kCases[] = {
     {"De2It", "Er f\xE4ngt den Hund an.", "Lui comincia il cane.", "", ""},
     // Elision and contraction in the source, and put back in the target.
     {"It2Es", "l'uomo mangia il pane dell'anno", "el hombre come el pan del a\xF1o", "", ""},
-    {"Fr2Es", "c'est l'homme qu'il voit", "este es el hombre que \xE9l ve", "", ""},
+    {"Fr2Es", "c'est l'homme qu'il voit", "es el hombre que \xE9l ve", "", ""},
     {"De2It", "ich gehe zum Haus", "io vado alla casa", "", ""},
     {"Es2It", "el \xE1rbol de el perro", "l'albero del cane", "", ""},
     {"Es2Fr", "el libro de el hombre", "le livre de l'homme", "", ""},
@@ -344,13 +344,24 @@ const Case kCases[] = {
     {"Fr2Es", "elle ach\xE8te et ils appellent", "ella compro y ellos llaman", "", ""},
     {"Fr2Es", "il finit et ils finissent", "\xE9l termina y ellos terminan", "", ""},
     {"Fr2Es", "il fait le pain", "\xE9l hacer el pan", "", ""},
-    {"Fr2Es", "le livre est ouvert", "el libro es abrir", "", ""},
+    {"Fr2Es", "le livre est ouvert", "el libro es abierto", "", ""},
     {"Fr2Es", "le c\x9Cur de la s\x9Cur", "el coraz\xF3n de la hermana", "", ""},
     {"Fr2Es", "la pomme. le pain", "la manzana. el pan", "", ""},
     // Italian forms shared between rows and the plurals of -io, -co, -ca.
     {"It2Es", "loro sono stanchi", "ellos est\xE1n cansados", "", ""},
     {"It2Es", "tu lavori", "t\xFA trabajar", "", ""},
-    {"It2Es", "le porte sono chiuse", "las puertas son cerrar", "", ""},
+    {"It2Es", "le porte sono chiuse", "las puertas son cerrados", "", ""},
+    // The compound past takes haber with the participle; the modal and
+    // irregular forms shared by two persons take the subject's.
+    {"Fr2Es", "j'ai ferm\xE9 la porte", "yo he cerrado la puerta", "", ""},
+    {"It2Es", "ho trovato la chiave", "he encontrado la llave", "", ""},
+    {"Fr2Es", "tu veux partir", "t\xFA quieres partir", "", ""},
+    {"Fr2Es", "je dois partir", "yo debo partir", "", ""},
+    {"It2Es", "dobbiamo partire", "debemos partir", "", ""},
+    {"It2Es", "prendi il treno", "tomas el tren", "", ""},
+    // "pas" goes with "ne"; "il y a" and "c'\xE8" are "hay".
+    {"Fr2Es", "il n'y a rien", "no hay nada", "", ""},
+    {"It2Es", "non c'\xE8 niente", "no hay nada", "", ""},
     {"It2Es", "noi mangiamo e cominciamo", "nosotros comemos y empezamos", "", ""},
     {"It2Es", "gli occhi", "los ojos", "", ""},
     {"It2Es", "le scarpe bianche e le spiagge lunghe", "los zapatos blancos y las playas largas", "",

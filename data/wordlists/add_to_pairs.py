@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""Adds the rows of the everyday word table to the Romance pair dictionaries.
+
+The table (es_it_fr.txt, Windows-1252) holds one meaning a line:
+
+    TYPE | spanish | italian | french
+
+TYPE is the two-letter type code of the entry; a word ending in "*" is
+feminine, in "$" plural; "-" means the language has no word for the row, and
+a word starting with "=" is only a meaning, never a key (Spanish "hay" is
+the meaning of "ci sono", but the key "hay" belongs to the row of "c'è").
+Lines starting with "#" and blank lines are ignored. Each row gives the
+entries it2es (italian -> spanish), es2it, fr2es and es2fr. A key that its
+dictionary already holds keeps its entry, and within the table the first row
+of a key wins, so the rows run from the usual meaning to the rarer ones.
+
+Keys are written as the source's contraction step and tokenizer leave the
+text before the look-up ("d'accord" is looked up as "de accord", "c'è" as
+"ci è", "peut-être" as "peut être"), so that a phrase with an elided article
+or pronoun, or a hyphenated word, is found.
+
+    python3 data/wordlists/add_to_pairs.py
+
+Run it again after editing the table, and commit the dictionaries: the build
+reads them, never this script.
+"""
+import pathlib
+import re
+import sys
+
+DATA = pathlib.Path(__file__).resolve().parent.parent
+TABLE = DATA / "wordlists" / "es_it_fr.txt"
+COLUMNS = {"es": 1, "it": 2, "fr": 3}
+VERB_TYPES = ("VT", "VI", "VR", "VA", "BE", "HA")
+PAIRS = [("it", "es"), ("es", "it"), ("fr", "es"), ("es", "fr")]
+LETTER = "a-zA-Zà-ÿÀ-ßŒœ"
+
+# The source language's elisions and contracted articles, as the bundled
+# contraction patterns rewrite them (data/<code>/contraction.re).
+ELISIONS = {
+    "fr": [(r"aujourd'hui", "aujourdhui"), (r"quelqu'un", "quelquun"), (r"(^| )presqu'", r"\1presque "),
+           (r"(^| )(qu|[cdjlmnst])'", r"\1\2e "),
+           (r"(^| )au( |$)", r"\1à le\2"), (r"(^| )aux( |$)", r"\1à les\2"),
+           (r"(^| )du( |$)", r"\1de le\2"), (r"(^| )des( |$)", r"\1de les\2")],
+    "it": [(r"(^| )(d|a|n|s)ell'", None), (r"(^| )l'", r"\1lo "), (r"(^| )un'", r"\1una "),
+           (r"(^| )c'", r"\1ci "), (r"(^| )(quell|quest)'", r"\1\2o "), (r"(^| )d'", r"\1di "),
+           (r"(^| )po'", r"\1poco"), (r"(^| )(dov|com|quand|anch|tutt|quant|bell)'", r"\1\2e "),
+           (r"(^| )(nessun|mezz)'", r"\1\2a "), (r"(^| )col( |$)", r"\1con il\2"),
+           (r"(^| )coi( |$)", r"\1con i\2")],
+    "es": [],
+}
+IT_ARTICLE_PREPOSITIONS = {"d": "di", "a": "a", "n": "in", "s": "su"}
+
+
+def lookup_key(word, code):
+    # The tokenizer cuts a hyphenated word into its parts.
+    key = word.lower().replace("-", " ") if code != "es" else word.lower()
+    for pattern, replacement in ELISIONS[code]:
+        if replacement is None:
+            key = re.sub(pattern, lambda m: m.group(1) + IT_ARTICLE_PREPOSITIONS[m.group(2)] + " lo ",
+                         key)
+        else:
+            key = re.sub(pattern, replacement, key)
+    return key.strip()
+
+
+def split_marks(word):
+    marks = ""
+    while word and word[-1] in "*$":
+        marks = word[-1] + marks
+        word = word[:-1]
+    return word.strip(), marks
+
+
+def read_table():
+    rows = []
+    for number, line in enumerate(TABLE.read_text(encoding="cp1252").splitlines(), 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        cells = [c.strip() for c in line.split("|")]
+        if len(cells) != 4 or not re.fullmatch(r"[A-Z]{2}", cells[0]):
+            sys.exit(f"{TABLE.name}:{number}: a row is TYPE | es | it | fr")
+        rows.append(cells)
+    return rows
+
+
+# Past participles: a form with one of these endings, whose stem with one
+# of the infinitive endings is a verb of the dictionary, or a form of the
+# language's irregular verb list with a participle's ending.
+PARTICIPLE_ENDINGS = {
+    "fr": (("é", "ée", "és", "ées"), ("er",), ("i", "ie", "is", "ies"), ("ir",),
+           ("u", "ue", "us", "ues"), ("re", "ir", "oir")),
+    "it": (("ato", "ata", "ati", "ate"), ("are",), ("ito", "ita", "iti", "ite"), ("ire",),
+           ("uto", "uta", "uti", "ute"), ("ere",)),
+}
+IRREGULAR_PARTICIPLE = {
+    "fr": re.compile(r"(t|te|ts|tes|s|se|ses|u|ue|us|ues)$"),
+    "it": re.compile(r"(t|s)(o|a|i|e)$"),
+}
+
+
+def irregular_forms(code):
+    """form -> infinitive of the language's irregular verb list."""
+    path = DATA / "stemora" / code / "irregular_verbs.txt"
+    forms = {}
+    if not path.exists():
+        return forms
+    for line in path.read_text(encoding="cp1252").splitlines():
+        if line and not line.startswith("#") and " : " in line:
+            key, _, data = line.partition(" : ")
+            forms.setdefault(key, data.strip())
+    return forms
+
+
+def is_participle(word, code, verbs, irregular):
+    """Whether `word` is the past participle of a verb of `verbs`: such a word
+    stays out of the dictionary as an adjective, so that the reduction reads
+    it as the participle the compound tenses need ("j'ai fermé"). Italian and
+    French only: Spanish participles keep their adjective entries until the
+    Spanish source gives its participles their mood."""
+    groups = PARTICIPLE_ENDINGS[code]
+    for endings, infinitives in zip(groups[0::2], groups[1::2]):
+        for ending in endings:
+            if word.endswith(ending):
+                stem = word[:-len(ending)]
+                if any(stem + infinitive in verbs for infinitive in infinitives):
+                    return True
+    return irregular.get(word) in verbs and bool(IRREGULAR_PARTICIPLE[code].search(word))
+
+
+def verb_keys(lines, rows, code):
+    verbs = {key for key, data in zip(lines[0::2], lines[1::2]) if data[2:4] in VERB_TYPES}
+    verbs |= {split_marks(row[COLUMNS[code]])[0] for row in rows if row[0] in VERB_TYPES}
+    return verbs
+
+
+def read_keys(path):
+    lines = path.read_text(encoding="cp1252").splitlines()
+    return {key for key in lines[0::2]}, lines
+
+
+def main():
+    rows = read_table()
+    for source, target in PAIRS:
+        path = DATA / f"{source}2{target}" / "dictionary.txt"
+        keys, lines = read_keys(path)
+        verbs = verb_keys(lines, rows, source)
+        irregular = irregular_forms(source)
+        added = []
+        for row in rows:
+            word, _ = split_marks(row[COLUMNS[source]])
+            meaning, marks = split_marks(row[COLUMNS[target]])
+            meaning = meaning.removeprefix("=")
+            if word.startswith("=") or word == "-" or meaning == "-" or not word or not meaning:
+                continue
+            key = lookup_key(word, source)
+            if key in keys or (row[0] == "AA" and source != "es" and
+                               is_participle(key, source, verbs, irregular)):
+                continue
+            keys.add(key)
+            if row[0] in VERB_TYPES and " " in meaning and "<" not in meaning:
+                # The conjugation step conjugates the marked word of a
+                # meaning of several words ("<estar> de acuerdo").
+                verb, _, rest = meaning.partition(" ")
+                meaning = f"<{verb}> {rest}"
+            added += [key, f'#T{row[0]}#E"{meaning}"{marks}']
+        path.write_text("\n".join(lines + added) + "\n", encoding="cp1252")
+        print(f"{path.relative_to(DATA.parent)}: {len(added) // 2} entries added")
+
+
+if __name__ == "__main__":
+    main()
