@@ -48,6 +48,13 @@ class BundledLanguagesReductionTest : public ::testing::TestWithParam<Case> {
                                           {"wandern", "#TVI"},   {"Apfel", "#TSS"},
                                           {"Kuh", "#TSS"},       {"Stern", "#TSS"},
                                           {"Wald", "#TSS"},
+                                          {"k\xF6nnen", "#TVT"}, {"m\xFCssen", "#TVT"},
+                                          {"wollen", "#TVT"},    {"d\xFCrfen", "#TVT"},
+                                          {"sollen", "#TVT"},    {"m\xF6gen", "#TVT"},
+                                          {"werden", "#TVI"},    {"wissen", "#TVT"},
+                                          {"bringen", "#TVT"},   {"denken", "#TVT"},
+                                          {"bleiben", "#TVI"},   {"tun", "#TVT"},
+                                          {"stehen", "#TVI"},    {"verstehen", "#TVT"},
                                           {"Platz", "#TSS"},     {"Haus", "#TSS"},
                                           {"cheval", "#TSS"},    {"dormir", "#TVI"},
                                           {"comprendre", "#TVT"}, {"vendre", "#TVT"},
@@ -138,6 +145,35 @@ const Case kCases[] = {
     {"3", "gearbeitet", "arbeiten", "VV", -1, -1, ""},
     {"3", "wanderst", "wandern", "VV", 0, -1, ""},
     {"3", "sehe", "sehen", "VV", 0, -1, ""},
+    // The auxiliaries and modal verbs, whose present singular has no
+    // ending to take off, and the commonest irregular verbs in every tense.
+    {"3", "kann", "k\xF6nnen", "VV", 0, -1, ""},
+    {"3", "muss", "m\xFCssen", "VV", 0, -1, ""},
+    {"3", "will", "wollen", "VV", 0, -1, ""},
+    {"3", "darf", "d\xFCrfen", "VV", 0, -1, ""},
+    {"3", "soll", "sollen", "VV", 0, -1, ""},
+    {"3", "mag", "m\xF6gen", "VV", 0, -1, ""},
+    {"3", "wird", "werden", "VV", 0, -1, ""},
+    {"3", "wirst", "werden", "VV", 0, -1, ""},
+    {"3", "w\xFCrde", "werden", "VV", 0, -1, ""},    // würde
+    {"3", "k\xF6nnte", "k\xF6nnen", "VV", 0, -1, ""}, // könnte
+    {"3", "musste", "m\xFCssen", "VV", 0, -1, ""},
+    {"3", "m\xF6" "chte", "m\xF6gen", "VV", 0, -1, ""},  // möchte
+    {"3", "wei\xDF", "wissen", "VV", 0, -1, ""},      // weiß
+    {"3", "wusste", "wissen", "VV", 0, -1, ""},
+    {"3", "gewusst", "wissen", "VV", -1, -1, ""},
+    {"3", "seid", "sein", "BE", 1, -1, ""},
+    {"3", "w\xE4re", "sein", "BE", 0, -1, ""},        // wäre
+    {"3", "gewesen", "sein", "BE", -1, -1, ""},
+    {"3", "hatte", "haben", "VV", 0, -1, ""},
+    {"3", "h\xE4tten", "haben", "VV", 1, -1, ""},     // hätten
+    {"3", "tut", "tun", "VV", 0, -1, ""},
+    {"3", "getan", "tun", "VV", -1, -1, ""},
+    {"3", "brachte", "bringen", "VV", 0, -1, ""},
+    {"3", "dachten", "denken", "VV", 1, -1, ""},
+    {"3", "blieb", "bleiben", "VV", 0, -1, ""},
+    {"3", "stand", "stehen", "VV", 0, -1, ""},
+    {"3", "verstanden", "verstehen", "VV", -1, -1, ""},
     // Umlaut plurals through the forms taken from the declension tables;
     // the others through the endings.
     {"3", "\xC4pfel", "Apfel", "SS", 1, -1, ""},  // Äpfel

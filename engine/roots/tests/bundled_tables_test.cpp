@@ -111,6 +111,12 @@ TEST_F(BundledTablesTest, AmbiguousVerbFormsBecomeOneAnalysis) {
       {"reist",
        {Row("VV", 1, 0, 1), Row("VV", 1, 0, 2), Row("VV", 1, 0, 1, 1), Row("VV", 2, 0, 1, 1)},
        1, 2, 0},
+      // A modal verb's present singular, which has no ending; a stem in t,
+      // d or consonant + n, whose e makes four readings of one form.
+      {"kann", {Row("VV", 1, 0, 0), Row("VV", 1, 0, 2)}, 1, 2, 0},
+      {"wartet",
+       {Row("VV", 1, 0, 1, 1), Row("VV", 1, 0, 2), Row("VV", 4, 0, 1, 1), Row("VV", 2, 0, 1, 1)},
+       1, 2, 0},
   };
   for (const Case& c : cases) {
     int count = 0;
