@@ -15,6 +15,7 @@ class NullView final : public WizardView {
   void EnableControl(int, bool) override {}
   void ShowControl(int, bool) override {}
   void Center() override {}
+  void EndDialog(int) override {}
   bool PageExists(const CTabDlg&) const override { return false; }
   void CreatePage(CTabDlg&) override {}
   void SaveData(CTabDlg&) override {}

@@ -37,6 +37,8 @@ void RecordingView::ShowControl(int id, bool shown) {
 
 void RecordingView::Center() { log_.push_back("center"); }
 
+void RecordingView::EndDialog(int result) { log_.push_back("end " + std::to_string(result)); }
+
 void RecordingView::CreatePage(CTabDlg& page) {
   pages_[&page];
   log_.push_back("create " + Name(page));

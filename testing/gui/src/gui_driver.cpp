@@ -12,6 +12,12 @@
 #include "x_capture.h"
 
 namespace qob::test {
+namespace {
+
+// Long enough for a few frames of the toolkit's frame clock.
+constexpr int kPaintMillis = 100;
+
+}  // namespace
 
 bool WaitFor(const std::function<bool()>& done, int timeout_ms) {
   const wxLongLong until = wxGetLocalTimeMillis() + timeout_ms;
@@ -44,9 +50,10 @@ wxDialog* WaitForModalDialog(int timeout_ms) {
 
 std::string SaveScreenshot(wxWindow* window, const std::string& name) {
   if (!window || !window->IsShownOnScreen()) return {};
-  // Let it paint first, and have the X server draw what was sent.
-  window->Update();
-  wxTheApp->Yield(true);
+  // Let it paint first: the toolkit paints on its frame clock, a little
+  // after the change that asked for it.
+  window->Refresh();
+  WaitFor([] { return false; }, kPaintMillis);
   const wxRect rect = window->GetScreenRect();
   if (rect.IsEmpty()) return {};
   wxImage image;

@@ -58,6 +58,9 @@ class CAsistDlg {
   // A command of the dialog's controls: Previous and Next go to GoPrevious
   // and GoNext. True when handled; a derived wizard adds its own.
   virtual bool OnCommand(int id);
+  // The dialog was resized and its anchored controls re-arranged (a view
+  // with a layout table calls it). The base does nothing.
+  virtual void OnSize() {}
 
   // Sets the buttons for page `index`: the last-page style when no enabled
   // page follows it, Previous enabled when an enabled page precedes it.

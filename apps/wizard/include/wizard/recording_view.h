@@ -43,6 +43,7 @@ class RecordingView : public WizardView {
   void EnableControl(int id, bool enabled) override;
   void ShowControl(int id, bool shown) override;
   void Center() override;
+  void EndDialog(int result) override;
   bool PageExists(const CTabDlg& page) const override { return pages_.contains(&page); }
   void CreatePage(CTabDlg& page) override;
   void SaveData(CTabDlg& page) override;

@@ -23,6 +23,9 @@ class WizardView {
   virtual void ShowControl(int id, bool shown) = 0;
   // Centres the dialog over its parent (or the screen).
   virtual void Center() = 0;
+  // Ends the dialog with `result` (an answer id: kIdOk, kIdCancel ...); a
+  // modal run returns it.
+  virtual void EndDialog(int result) = 0;
 
   // The pages' windows. A page's window is made once, hidden, as a child
   // of the dialog from the page's template, and lives until the dialog is
