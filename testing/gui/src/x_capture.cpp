@@ -51,13 +51,19 @@ bool CaptureFromXServer(wxWindow* window, const wxRect& screen_rect, wxImage* im
   int x = 0, y = 0;
   Window child = 0;
   std::unique_ptr<XImage, ImageDeleter> pixels;
+  // Cut to the screen and to the X window: asking for pixels outside either
+  // fails the request.
+  const int screen_left = std::max(screen_rect.x, 0), screen_top = std::max(screen_rect.y, 0);
+  const int screen_right = std::min(screen_rect.x + screen_rect.width,
+                                    DisplayWidth(display, DefaultScreen(display)));
+  const int screen_bottom = std::min(screen_rect.y + screen_rect.height,
+                                     DisplayHeight(display, DefaultScreen(display)));
   if (XGetWindowAttributes(display, xid, &attributes) &&
-      XTranslateCoordinates(display, DefaultRootWindow(display), xid, screen_rect.x,
-                            screen_rect.y, &x, &y, &child)) {
-    // Cut to the X window: asking for pixels outside it fails the request.
+      XTranslateCoordinates(display, DefaultRootWindow(display), xid, screen_left, screen_top,
+                            &x, &y, &child)) {
     const int left = std::max(x, 0), top_edge = std::max(y, 0);
-    const int right = std::min(x + screen_rect.width, attributes.width);
-    const int bottom = std::min(y + screen_rect.height, attributes.height);
+    const int right = std::min(x + screen_right - screen_left, attributes.width);
+    const int bottom = std::min(y + screen_bottom - screen_top, attributes.height);
     if (right > left && bottom > top_edge) {
       pixels.reset(XGetImage(display, xid, left, top_edge, static_cast<unsigned>(right - left),
                              static_cast<unsigned>(bottom - top_edge), AllPlanes, ZPixmap));

@@ -3,7 +3,9 @@
 // colour gives a picture of that colour and the panel's size.
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/display.h>
 #include <wx/frame.h>
+#include <wx/gdicmn.h>
 #include <wx/image.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
@@ -76,6 +78,15 @@ TEST_F(ScreenshotTest, AChildWindowIsCutOutOfItsTopLevelWindow) {
     EXPECT_EQ(image.GetGreen(p.x, p.y), 30) << p.x << "," << p.y;
     EXPECT_EQ(image.GetBlue(p.x, p.y), 40) << p.x << "," << p.y;
   }
+}
+
+TEST_F(ScreenshotTest, AWindowPartlyOffTheScreenIsCutAtItsEdge) {
+  const wxRect screen(wxPoint(0, 0), wxGetDisplaySize());
+  frame_->Move(screen.width - 100, 50);
+  ASSERT_TRUE(qob::test::WaitFor([&] { return frame_->GetScreenPosition().x == screen.width - 100; }));
+  const std::string path = qob::test::SaveScreenshot(frame_, "harness_off_screen");
+  ASSERT_FALSE(path.empty());
+  EXPECT_EQ(Load(path).GetSize(), wxSize(100, frame_->GetSize().y));
 }
 
 TEST_F(ScreenshotTest, AHiddenWindowGivesNoPicture) {

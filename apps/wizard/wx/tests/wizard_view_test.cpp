@@ -68,7 +68,9 @@ TEST_F(WizardViewTest, ClicksMoveThroughThePagesAndBack) {
   std::vector<std::string> shots;
   for (const auto& step : steps) {
     SCOPED_TRACE(step.index);
-    if (step.click) ASSERT_TRUE(ClickAndWait(step.click, step.index));
+    if (step.click) {
+      ASSERT_TRUE(ClickAndWait(step.click, step.index));
+    }
     for (int i = 0; i < 3; ++i) {
       wxPanel* panel = view_->PagePanel(wizard_.page(i));
       EXPECT_EQ(panel && panel->IsShown(), i == step.index) << "page " << i;
