@@ -1,5 +1,7 @@
 #include "wizard/asist_dlg.h"
 
+#include <algorithm>
+
 #include "null_view.h"
 
 namespace wizard {
@@ -34,16 +36,8 @@ void CAsistDlg::GoTo(int target) {
 }
 
 int CAsistDlg::FindEnabledPage(int start, int direction) {
-  if (direction == kBackward) {
-    for (int i = start - 1; i >= 0; --i) {
-      if (i < pages_.size() && pages_.page(i)->enabled()) return i;
-    }
-  } else if (direction == kForward) {
-    for (int i = start < -1 ? 0 : start + 1; i < pages_.size(); ++i) {
-      if (pages_.page(i)->enabled()) return i;
-    }
-  }
-  return start;
+  const int found = NearestEnabledPage(start, direction);
+  return found < 0 ? start : found;
 }
 
 bool CAsistDlg::OnCommand(int id) {
@@ -58,23 +52,26 @@ bool CAsistDlg::OnCommand(int id) {
   return false;
 }
 
-bool CAsistDlg::EnabledPageAfter(int index) const {
-  for (int i = index < -1 ? 0 : index + 1; i < pages_.size(); ++i) {
-    if (pages_.page(i)->enabled()) return true;
+int CAsistDlg::NearestEnabledPage(int index, int direction) const {
+  // Any int may come from a derived wizard: compared with the list before
+  // any step, so no arithmetic overflows.
+  if (direction == kBackward) {
+    if (index <= 0) return -1;
+    for (int i = std::min(index, pages_.size()) - 1; i >= 0; --i) {
+      if (pages_.page(i)->enabled()) return i;
+    }
+  } else if (direction == kForward) {
+    if (index >= pages_.size()) return -1;
+    for (int i = std::max(index, -1) + 1; i < pages_.size(); ++i) {
+      if (pages_.page(i)->enabled()) return i;
+    }
   }
-  return false;
-}
-
-bool CAsistDlg::EnabledPageBefore(int index) const {
-  for (int i = (index > pages_.size() ? pages_.size() : index) - 1; i >= 0; --i) {
-    if (pages_.page(i)->enabled()) return true;
-  }
-  return false;
+  return -1;
 }
 
 void CAsistDlg::UpdateButtons(int index) {
-  SetLastPage(!EnabledPageAfter(index));
-  view().EnableControl(ids_.previous, EnabledPageBefore(index));
+  SetLastPage(NearestEnabledPage(index, kForward) < 0);
+  view().EnableControl(ids_.previous, NearestEnabledPage(index, kBackward) >= 0);
 }
 
 void CAsistDlg::SetLastPage(bool is_last) {

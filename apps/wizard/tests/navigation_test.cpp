@@ -3,6 +3,7 @@
 // how the buttons end up in both Finish styles.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,9 @@ TEST(WizardFrameworkTest, FindEnabledPageTable) {
       {0, kForward, 2},  {2, kForward, 4},  {4, kForward, 4},   {-1, kForward, 0},
       {4, kBackward, 2}, {2, kBackward, 0}, {0, kBackward, 0},  {1, kBackward, 0},
       {3, 0, 3},         {3, 7, 3},         {9, kBackward, 4},  {9, kForward, 9},
+      // Far outside the list: no page, and no overflow on the way.
+      {INT_MAX, kForward, INT_MAX}, {INT_MAX, kBackward, 4}, {INT_MIN, kBackward, INT_MIN},
+      {INT_MIN, kForward, 0},
   };
   wizard.OnInitDialog();
   for (const auto& c : cases) {

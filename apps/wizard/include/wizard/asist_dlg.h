@@ -78,10 +78,10 @@ class CAsistDlg {
  private:
   // Shows `target` when it is a page, then sets the buttons for it.
   void GoTo(int target);
-  // Whether an enabled page lies strictly after (or before) `index`;
-  // asks no virtual, so setting the buttons never acts like leaving a page.
-  bool EnabledPageAfter(int index) const;
-  bool EnabledPageBefore(int index) const;
+  // The nearest enabled page strictly before (kBackward) or after
+  // (kForward) `index`, -1 for none; asks no virtual, so setting the
+  // buttons never acts like leaving a page.
+  int NearestEnabledPage(int index, int direction) const;
 
   int template_id_;
   WizardIds ids_;
