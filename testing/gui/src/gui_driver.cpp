@@ -1,6 +1,4 @@
 #include <wx/app.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/dialog.h>
 #include <wx/image.h>
 #include <wx/toplevel.h>
@@ -11,8 +9,15 @@
 
 #include "qob_test/dirs.h"
 #include "qob_test/gui.h"
+#include "x_capture.h"
 
 namespace qob::test {
+namespace {
+
+// Long enough for a few frames of the toolkit's frame clock.
+constexpr int kPaintMillis = 100;
+
+}  // namespace
 
 bool WaitFor(const std::function<bool()>& done, int timeout_ms) {
   const wxLongLong until = wxGetLocalTimeMillis() + timeout_ms;
@@ -45,20 +50,19 @@ wxDialog* WaitForModalDialog(int timeout_ms) {
 
 std::string SaveScreenshot(wxWindow* window, const std::string& name) {
   if (!window || !window->IsShownOnScreen()) return {};
-  wxTheApp->Yield(true);  // let it paint first
+  // Let it paint first: the toolkit paints on its frame clock, a little
+  // after the change that asked for it.
+  window->Refresh();
+  WaitFor([] { return false; }, kPaintMillis);
   const wxRect rect = window->GetScreenRect();
   if (rect.IsEmpty()) return {};
-  wxBitmap bitmap(rect.GetSize(), 24);
-  {
-    wxScreenDC screen;
-    wxMemoryDC memory(bitmap);
-    if (!memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y)) return {};
-  }
+  wxImage image;
+  if (!CaptureFromXServer(window, rect, &image)) return {};
   const std::filesystem::path folder = std::filesystem::path(BinaryDir()) / "screenshots";
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   const std::string path = (folder / (name + ".png")).string();
-  return bitmap.ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG) ? path : std::string();
+  return image.SaveFile(path, wxBITMAP_TYPE_PNG) ? path : std::string();
 }
 
 void GuiDriver::Point(wxWindow* window) {
