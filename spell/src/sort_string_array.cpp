@@ -10,7 +10,10 @@ namespace orthokit {
 int CSortStringArray::Add(std::string_view text) {
   const auto at = std::upper_bound(items_.begin(), items_.end(), text,
                                    [](std::string_view a, const std::string& b) { return a < b; });
-  return static_cast<int>(items_.emplace(at, text) - items_.begin());
+  // The index is taken before inserting: the insertion may move the storage.
+  const auto index = at - items_.begin();
+  items_.emplace(at, text);
+  return static_cast<int>(index);
 }
 
 int CSortStringArray::Find(std::string_view text) const {
