@@ -60,8 +60,13 @@ std::vector<std::string> WordsOf(const std::string& utf8) {
   for (char& c : text) {
     if (std::string_view(".,;:!?\"()\n\r\t").find(c) != std::string_view::npos) c = ' ';
   }
-  for (const char* mark : {"\xC2\xBF", "\xC2\xA1"}) {  // inverted question and exclamation
-    for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, 2, " ");
+  // The inverted question and exclamation marks (UTF-8 C2 BF, C2 A1) become
+  // blanks: the lead byte C2 starts no letter of these languages.
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] == '\xC2' && (text[i + 1] == '\xBF' || text[i + 1] == '\xA1')) {
+      text[i] = ' ';
+      text[i + 1] = ' ';
+    }
   }
   std::vector<std::string> words;
   std::istringstream in(text);
