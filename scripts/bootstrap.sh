@@ -12,6 +12,7 @@ packages=(
   apertium apertium-en-es apertium-eng-spa
   apertium-spa-ita apertium-fr-es
   unrtf
+  libhunspell-dev hunspell-en-us hunspell-es
   zlib1g-dev libpng-dev libjpeg-dev libminizip-dev
   libxml2-dev
   libpcre2-dev

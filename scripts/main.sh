@@ -59,3 +59,19 @@ echo
 echo "== Documents through the staged installation ($build/stage)"
 "$build/bin/qob_documents" "$build/stage" "$build/main-job" \
   "$build/samples/letter.docx" data/samples/page.html data/samples/en.txt
+
+# Spelling through the staged installation's spell checker, with the pair
+# dictionary as general dictionary as the translator uses it: each unknown
+# word of the samples with its suggestions, then the homophones of "there"
+# and "vaca".
+echo
+echo "== Spelling through the staged installation ($build/stage)"
+for language in En Es; do
+  sample="data/samples/spell-$(echo "$language" | tr 'A-Z' 'a-z').txt"
+  pair="${language}2$([ "$language" = En ] && echo Es || echo En)"
+  echo "-- $language ($pair dictionary): $sample"
+  sed 's/[.,;:!?]//g; s/¿//g; s/¡//g' "$sample" | "$build/bin/qob_spell" --stage "$build/stage" --pair "$pair" "$language"
+done
+echo "-- homophones"
+echo there | "$build/bin/qob_spell" --stage "$build/stage" --homophones En
+echo vaca | "$build/bin/qob_spell" --stage "$build/stage" --homophones Es

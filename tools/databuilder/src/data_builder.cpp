@@ -7,6 +7,7 @@
 
 #include "frequency_models.h"
 #include "member_sources.h"
+#include "scratch_folder.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
 #include "platform/text/case_table.h"
@@ -78,28 +79,6 @@ constexpr std::array<RuleSource, 7> kPairRules = {{
     {6, "agreement.cmd"},
 }};
 
-// A private folder for the dictionary files made while building; removed
-// with everything in it. Declared before the data objects that use it, so
-// it outlives them.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    if (!platform::system::MakePrivateTempDirectory("qob-databuilder-", path_)) path_.clear();
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  bool ok() const { return !path_.empty(); }
-  std::string File(std::string_view name) const { return path_ + "/" + std::string(name); }
-
- private:
-  std::string path_;
-};
-
 bool Exists(const std::string& path) { return platform::system::PathExists(path); }
 
 // The <Name> of every speciality-<Name>.txt in `folder`, in name order.
@@ -126,7 +105,14 @@ std::string LanguageCode(std::string_view name) {
   return id < 0 ? std::string() : qob::LanguageIdToCode(id);
 }
 
-// Copies the finished scratch file `from` to `to` atomically.
+std::string NativeOf(const std::string& system_path) {
+  std::string native;
+  platform::system::ToNativePath(system_path, native);
+  return native;
+}
+
+}  // namespace
+
 bool PublishFile(const std::string& from, const std::string& to, std::vector<SourceError>& errors) {
   std::string bytes, why;
   if (!platform::system::ReadWholeFile(from, bytes, &why) ||
@@ -136,14 +122,6 @@ bool PublishFile(const std::string& from, const std::string& to, std::vector<Sou
   }
   return true;
 }
-
-std::string NativeOf(const std::string& system_path) {
-  std::string native;
-  platform::system::ToNativePath(system_path, native);
-  return native;
-}
-
-}  // namespace
 
 DataBuilder::DataBuilder(std::string source_folder, std::string output_folder)
     : source_folder_(std::move(source_folder)), output_folder_(std::move(output_folder)) {}
@@ -318,6 +296,15 @@ bool DataBuilder::BuildAll() {
   bool ok = true;
   for (const std::string& language : languages) ok = BuildLanguage(language) && ok;
   for (const std::string& pair : pairs) ok = BuildPair(pair) && ok;
+  std::vector<std::string> spellings;
+  for (const auto& entry : fs::directory_iterator(source_folder_ + "/spell", error)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_directory() && name.size() == 2 && !LanguageCode(name).empty()) {
+      spellings.push_back(name);
+    }
+  }
+  std::sort(spellings.begin(), spellings.end());
+  for (const std::string& language : spellings) ok = BuildSpell(language) && ok;
   return ok;
 }
 

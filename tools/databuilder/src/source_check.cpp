@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/text/case_table.h"
 #include "platform/text/codec.h"
 #include "qob/langdata/language_settings.h"
 
@@ -166,6 +167,74 @@ void CheckPatternFile(std::string_view file, std::string_view bytes, bool replac
     }
     if (lines[at].empty()) {
       Add(errors, file, static_cast<int>(at) + 1, "empty pattern line");
+    }
+  }
+}
+
+void CheckChangeTable(std::string_view file, std::string_view bytes,
+                      std::vector<SourceError>& errors) {
+  CheckNotUtf8(file, bytes, errors);
+  const std::vector<std::string_view> lines = SplitLines(bytes);
+  if (lines.size() > kMaxChangeRows) {
+    Add(errors, file, static_cast<int>(kMaxChangeRows) + 1,
+        "more than " + std::to_string(kMaxChangeRows) + " rows");
+  }
+  for (size_t i = 0; i < lines.size() && i < kMaxChangeRows; ++i) {
+    const int line = static_cast<int>(i) + 1;
+    size_t tokens = 0;
+    size_t start = 0;
+    for (;;) {
+      const size_t comma = lines[i].find(',', start);
+      const std::string_view token = lines[i].substr(start, comma - start);
+      if (!token.empty()) {
+        ++tokens;
+        if (token.size() > kMaxChangeTokenChars) {
+          Add(errors, file, line,
+              "token " + Quote(token) + " longer than " + std::to_string(kMaxChangeTokenChars) +
+                  " characters");
+        }
+      }
+      if (comma == std::string_view::npos) break;
+      start = comma + 1;
+    }
+    if (tokens == 0) {
+      Add(errors, file, line, "a row without tokens hides every row after it");
+    } else if (tokens > kMaxChangeTokens) {
+      Add(errors, file, line, "more than " + std::to_string(kMaxChangeTokens) + " tokens");
+    }
+  }
+}
+
+void CheckSpellRules(std::string_view file, std::string_view bytes,
+                     std::vector<SourceError>& errors) {
+  CheckNotUtf8(file, bytes, errors);
+  const std::vector<std::string_view> lines = SplitLines(bytes);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].empty()) {
+      Add(errors, file, static_cast<int>(i) + 1,
+          i % 2 == 0 ? "empty pattern line" : "empty replacement line");
+    }
+  }
+  if (lines.size() % 2 != 0) {
+    Add(errors, file, static_cast<int>(lines.size()), "pattern without its replacement line");
+  }
+}
+
+void CheckWordList(std::string_view file, std::string_view bytes, std::vector<SourceError>& errors,
+                   std::vector<std::string>* words) {
+  CheckNotUtf8(file, bytes, errors);
+  const std::vector<std::string_view> lines = SplitLines(bytes);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const int line = static_cast<int>(i) + 1;
+    const std::string_view word = lines[i];
+    if (word.empty()) {
+      Add(errors, file, line, "empty line");
+    } else if (word.find_first_of(std::string_view(" \t\0", 3)) != std::string_view::npos) {
+      Add(errors, file, line, "word " + Quote(word) + " holds a blank");
+    } else if (platform::text::ToLower(word) != word) {
+      Add(errors, file, line, "word " + Quote(word) + " is not in small letters");
+    } else if (words) {
+      words->emplace_back(word);
     }
   }
 }

@@ -65,7 +65,7 @@ std::map<std::string, std::string> DataFiles(const std::string& folder) {
 
 // A copy of the language and pair sources, to damage.
 void CopySources(const std::string& folder) {
-  for (const char* name : {"en", "es", "en2es", "es2en"}) {
+  for (const char* name : {"en", "es", "en2es", "es2en", "spell"}) {
     fs::copy(SourceRoot() + "/" + name, folder + "/" + name, fs::copy_options::recursive);
   }
 }
@@ -178,6 +178,63 @@ TEST(DataBuilder, ProgramExitStatus) {
       1);
   EXPECT_EQ(platform::system::RunProgram({program, sources.path()}), 2);
   EXPECT_EQ(platform::system::RunProgram({program, "--bogus", sources.path(), output.path()}), 2);
+}
+
+TEST(DataBuilder, SpellingDataIsTheSameEveryRunAndInTheBuildTree) {
+  TempFolder first, second;
+  for (const std::string& folder : {first.path(), second.path()}) {
+    DataBuilder builder(SourceRoot(), folder);
+    ASSERT_TRUE(builder.BuildSpell("en") && builder.BuildSpell("Es"))
+        << (builder.Errors().empty() ? "" : builder.Errors()[0].ToString());
+  }
+  for (const std::string code : {"En", "Es"}) {
+    for (const std::string extension : {".dic", ".tbl", ".rul", ".abc"}) {
+      const std::string name = "spell/Spell" + code + extension;
+      const std::string bytes = Read(first.File(name));
+      EXPECT_FALSE(bytes.empty()) << name;
+      EXPECT_TRUE(bytes == Read(second.File(name))) << name << " differs between builds";
+      EXPECT_TRUE(bytes == Read(BuildRoot() + "/data/" + name))
+          << name << " differs in the build tree";
+    }
+  }
+}
+
+TEST(DataBuilder, SpellingSourcesBeyondTheCheckersLimitsFailWithFileAndLine) {
+  std::string rows;
+  for (int i = 0; i < 41; ++i) rows += "x,y\n";
+  const struct {
+    const char* what;
+    const char* file;  // below the copied sources; replaced by `text`
+    std::string text;
+    int line;
+    const char* message;  // start of the message
+  } cases[] = {
+      {"more than 40 rows", "spell/en/ctable.txt", rows, 41, "more than 40 rows"},
+      {"more than five tokens", "spell/en/ctable.txt", "ph,f\na,b,c,d,e,f\n", 2,
+       "more than 5 tokens"},
+      {"token over four characters", "spell/en/ctable.txt", "ph,fffff\n", 1, "token \"fffff\""},
+      {"blank row", "spell/en/ctable.txt", "ph,f\n\nie,ei\n", 2, "a row without tokens"},
+      {"rules of odd length", "spell/en/rules.txt", "^teh$\n^the$\ncieve\n", 3,
+       "pattern without its replacement"},
+      {"empty replacement", "spell/en/rules.txt", "cieve\n\n", 2, "empty replacement line"},
+      {"word in capitals", "spell/en/words.txt", "house\nHouse\n", 2, "word \"House\""},
+      {"homophone without entry", "spell/en/homophones.txt", "to\n#Ttoo#Eaway\n", 2,
+       "homophone \"too\""},
+  };
+  for (const auto& c : cases) {
+    TempFolder sources, output;
+    CopySources(sources.path());
+    const std::string file = sources.File(c.file);
+    ASSERT_TRUE(platform::system::WriteFileAtomic(file, c.text));
+    DataBuilder builder(sources.path(), output.path());
+    EXPECT_FALSE(builder.BuildSpell("En")) << c.what;
+    ASSERT_FALSE(builder.Errors().empty()) << c.what;
+    const SourceError& error = builder.Errors()[0];
+    EXPECT_EQ(error.file, file) << c.what;
+    EXPECT_EQ(error.line, c.line) << c.what;
+    EXPECT_TRUE(error.message.starts_with(c.message)) << c.what << ": " << error.message;
+    EXPECT_FALSE(platform::system::PathExists(output.File("spell/SpellEn.dic"))) << c.what;
+  }
 }
 
 }  // namespace

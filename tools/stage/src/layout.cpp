@@ -18,6 +18,9 @@ namespace sys = platform::system;
 
 constexpr const char* kRegisterTool = "bin/qob_register";
 constexpr const char* kSettingsText = "[Options]\r\nUser_Language=1\r\n";
+// The spell checker's languages: its language number and file code.
+constexpr std::pair<int, const char*> kSpellLanguages[] = {{0, "Es"}, {1, "En"}};
+constexpr size_t kMaxAlphabetBytes = 99;
 
 // The fields of a line, split at tabs.
 std::vector<std::string> Fields(const std::string& line) {
@@ -180,6 +183,30 @@ void UseStage(const std::string& root) {
   setenv("QOB_FOLDER_COMMON_DOCUMENTS", (root + "/" + kCommonDocumentsFolder).c_str(), 1);
 }
 
+// The spell checker's settings sections. The settings store reads values
+// literally, so every path is the root's absolute native path; the user
+// dictionaries go to the suite's shared documents folder, which every user
+// may write.
+static std::string SpellSettings(const std::string& root) {
+  std::string text;
+  for (const auto& [number, code] : kSpellLanguages) {
+    const std::string base = root + "/" + kEngineFolder + "/Spell" + code;
+    std::string alphabet;
+    if (sys::ReadWholeFile(base + ".abc", alphabet, nullptr, kMaxAlphabetBytes + 2)) {
+      while (!alphabet.empty() && (alphabet.back() == '\n' || alphabet.back() == '\r')) {
+        alphabet.pop_back();
+      }
+    }
+    text += "[\\Orthokit\\Language" + std::to_string(number) + "]\r\n";
+    text += "Dict=" + base + ".dic\r\n";
+    text += "DUser=" + root + "/" + kCommonDocumentsFolder + "/Velmora/UserSpell" + code + ".dic\r\n";
+    text += "CTable=" + base + ".tbl\r\n";
+    text += "Rules=" + base + ".rul\r\n";
+    text += "Alphabet=" + alphabet + "\r\n";
+  }
+  return text;
+}
+
 bool LayStage(const std::vector<Entry>& entries, const std::string& build_dir,
               const std::string& root, std::string* error) {
   if (root.empty() || root.front() != '/') return Fail(error, root + ": not an absolute path");
@@ -191,7 +218,7 @@ bool LayStage(const std::vector<Entry>& entries, const std::string& build_dir,
   std::string why;
   const std::string settings = root + "/" + kSettingsFile;
   if (!sys::MakeDirectories(fs::path(settings).parent_path().string(), 0755, &why) ||
-      !sys::WriteFileAtomic(settings, kSettingsText, 0644, &why)) {
+      !sys::WriteFileAtomic(settings, kSettingsText + SpellSettings(root), 0644, &why)) {
     return Fail(error, settings + ": " + why);
   }
   // Written before anything seeds the store from the special folders, so

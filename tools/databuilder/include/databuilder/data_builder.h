@@ -26,6 +26,17 @@
 //   speciality-<Name>.txt (optional)  the speciality dictionary
 //                                     Sp<Pair><Name>.dic
 //
+//   spell/<language> folder
+//   words.txt          (required)     keys with empty data of
+//                                     spell/Spell<Code>.dic, with the
+//                                     one-word headwords of the pair
+//                                     dictionaries from the language
+//   homophones.txt     (optional)     entries of the same dictionary
+//                                     ("#T" list, then a meaning field)
+//   ctable.txt, rules.txt, alphabet.txt
+//                      (optional)     spell/Spell<Code>.tbl, .rul, .abc
+//                                     (copied once checked)
+//
 // A missing optional source gives an empty member (an empty rule table is
 // made in code). Dictionary texts are pairs of lines, key then data;
 // pattern files are records of lines (see source_check.h). The same
@@ -54,9 +65,12 @@ class DataBuilder {
   bool BuildLanguage(std::string_view code);
   // Builds the pair `name` ("Es2En", any letter case).
   bool BuildPair(std::string_view name);
-  // Builds every language folder and then every pair folder of the source
-  // folder, in name order; other folders are left alone. True when all
-  // built.
+  // Builds the spelling data of the language `code` from
+  // <source>/spell/<code in small letters> into <output>/spell.
+  bool BuildSpell(std::string_view code);
+  // Builds every language folder, then every pair folder of the source
+  // folder, then every language folder of <source>/spell, in name order;
+  // other folders are left alone. True when all built.
   bool BuildAll();
 
   // The faults found so far.

@@ -64,6 +64,30 @@ int PatternLine(size_t index, bool replacing, bool numbered);
 // that spells an accented letter in UTF-8 ("Ã©") is reported with its line.
 void CheckNotUtf8(std::string_view file, std::string_view bytes, std::vector<SourceError>& errors);
 
+// Limits of the spell checker's change table: rows of a pattern and up to
+// four replacements, each at most four characters. The checker silently
+// drops what does not fit, so a source beyond them is refused here.
+inline constexpr size_t kMaxChangeRows = 40;
+inline constexpr size_t kMaxChangeTokens = 5;
+inline constexpr size_t kMaxChangeTokenChars = 4;
+
+// Checks a change-table source: at most kMaxChangeRows lines, each holding
+// 1 to kMaxChangeTokens comma-separated tokens of at most
+// kMaxChangeTokenChars characters. A blank line is refused too, because the
+// checker stops reading the table at an empty row.
+void CheckChangeTable(std::string_view file, std::string_view bytes,
+                      std::vector<SourceError>& errors);
+
+// Checks a spelling rules source: pattern and replacement lines in pairs,
+// none empty (the checker drops such a pair), an even number of lines.
+void CheckSpellRules(std::string_view file, std::string_view bytes,
+                     std::vector<SourceError>& errors);
+
+// Checks a word list (one word a line: no blank, no capital letter, not
+// empty) and appends its words to `words` when not null.
+void CheckWordList(std::string_view file, std::string_view bytes, std::vector<SourceError>& errors,
+                   std::vector<std::string>* words = nullptr);
+
 // The lines of a text: split at "\n", a "\r" before it removed; a final
 // line end ends the last line (it does not open an empty one).
 std::vector<std::string_view> SplitLines(std::string_view bytes);
