@@ -316,6 +316,15 @@ const Case kCases[] = {
     {"It2De", "il libro costa poco", "das Buch kostet wenig", "", ""},
     {"De2It", "die \xC4pfel und die K\xFChe", "le mele e le mucche", "", ""},
     {"De2It", "ich sehe den Hund", "io vedo il cane", "", ""},
+    // A German verb form that is also the infinitive, or shared by the
+    // first and third person, takes the person of its subject, before or
+    // after it; after a modal it stays an infinitive.
+    {"De2It", "wir spielen", "noi giochiamo", "", ""},
+    {"De2It", "heute spielen wir", "oggi giochiamo noi", "", ""},
+    {"De2It", "sprechen Sie Englisch", "parla Lei inglese", "", ""},
+    {"De2It", "ich kann kommen", "io posso venire", "", ""},
+    {"De2It", "wir wollen spielen", "noi vogliamo giocare", "", ""},
+    {"De2It", "er kann kommen", "lui pu\xF2 venire", "", ""},
     // Everyday words of the grown dictionaries.
     {"Es2It", "el abuelo bebe una cerveza", "il nonno beve una birra", "", ""},
     {"It2Es", "la mucca mangia erba", "la vaca come hierba", "", ""},
