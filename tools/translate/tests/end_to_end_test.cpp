@@ -325,6 +325,14 @@ const Case kCases[] = {
     {"De2It", "ich kann kommen", "io posso venire", "", ""},
     {"De2It", "wir wollen spielen", "noi vogliamo giocare", "", ""},
     {"De2It", "er kann kommen", "lui pu\xF2 venire", "", ""},
+    // The German article takes the case the word before it governs: the
+    // accusative after a transitive verb or its participle, the dative
+    // after a preposition of the dative; a predicate stays nominative.
+    {"It2De", "compro il vino", "kaufe den Wein", "", ""},
+    {"It2De", "vedo un cane", "sehe einen Hund", "", ""},
+    {"It2De", "parlo con la donna", "spreche mit der Frau", "", ""},
+    {"It2De", "io vivo in una casa", "ich lebe in einem Haus", "", ""},
+    {"It2De", "il vino \xE8 buono", "der Wein ist gut", "", ""},
     // Everyday words of the grown dictionaries.
     {"Es2It", "el abuelo bebe una cerveza", "il nonno beve una birra", "", ""},
     {"It2Es", "la mucca mangia erba", "la vaca come hierba", "", ""},
