@@ -333,6 +333,11 @@ const Case kCases[] = {
     {"It2De", "parlo con la donna", "spreche mit der Frau", "", ""},
     {"It2De", "io vivo in una casa", "ich lebe in einem Haus", "", ""},
     {"It2De", "il vino \xE8 buono", "der Wein ist gut", "", ""},
+    // "nicht" right after the verb goes before it as "non".
+    {"De2It", "ich verstehe nicht", "io non capisco", "", ""},
+    {"De2It", "ich kann nicht kommen", "io non posso venire", "", ""},
+    {"De2It", "wir spielen nicht", "noi non giochiamo", "", ""},
+    {"De2It", "er ist nicht hier", "lui non \xE8 qui", "", ""},
     // Everyday words of the grown dictionaries.
     {"Es2It", "el abuelo bebe una cerveza", "il nonno beve una birra", "", ""},
     {"It2Es", "la mucca mangia erba", "la vaca come hierba", "", ""},
