@@ -338,6 +338,10 @@ const Case kCases[] = {
     {"De2It", "ich kann nicht kommen", "io non posso venire", "", ""},
     {"De2It", "wir spielen nicht", "noi non giochiamo", "", ""},
     {"De2It", "er ist nicht hier", "lui non \xE8 qui", "", ""},
+    // A possessive takes the gender of the Italian noun, not the German one.
+    {"De2It", "deine Hilfe", "tuo aiuto", "", ""},
+    {"De2It", "unsere Schule", "nostra scuola", "", ""},
+    {"De2It", "meine Schwester ist klein", "mia sorella \xE8 piccola", "", ""},
     // Everyday words of the grown dictionaries.
     {"Es2It", "el abuelo bebe una cerveza", "il nonno beve una birra", "", ""},
     {"It2Es", "la mucca mangia erba", "la vaca come hierba", "", ""},
