@@ -13,3 +13,16 @@ KEYWORD("$AA$") {
     }
   }
 }
+// A possessive before its noun takes the gender and number of the target
+// noun ("meine Tasche" is "mia borsa", "meine Schuhe" "mie scarpe"): the
+// pair gives the masculine singular, and the two words become one noun
+// phrase, so that a predicate adjective after it agrees with it.
+KEYWORD("$AP$") {
+  MATCH(KWRD("$AP$") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
+}

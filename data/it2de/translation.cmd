@@ -29,6 +29,22 @@ KEYWORD("$SS$") {
       #2 { NEWPOS = 1 GENDER = 1 NUMBER = 1 DECLINATION = NOMINATIVE ATYPE = ANULL }
     }
   }
+  // After a preposition that governs the dative in German ("mit", "von",
+  // "zu", "bei", "aus", and "in", "an", "auf" of a place) an article before
+  // a noun alone is dative; after a transitive verb or its participle, the
+  // article of the object is accusative ("kaufe den Wein").
+  MATCH(WORD("con","da","di","a","in","su") + TYPE(RD) + KWRD("$SS$")) {
+    ACTION { #2 { DECLINATION = DATIVE ATYPE = ADEFINITE } }
+  }
+  MATCH(WORD("con","da","di","a","in","su") + TYPE(RI) + KWRD("$SS$")) {
+    ACTION { #2 { DECLINATION = DATIVE ATYPE = AINDEFINITE } }
+  }
+  MATCH(TYPE(VT,PT) + TYPE(RD) + KWRD("$SS$")) {
+    ACTION { #2 { DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } }
+  }
+  MATCH(TYPE(VT,PT) + TYPE(RI) + KWRD("$SS$")) {
+    ACTION { #2 { DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
+  }
   // An article before a noun alone declines as the subject's does.
   MATCH(TYPE(RD) + KWRD("$SS$")) {
     ACTION { #1 { DECLINATION = NOMINATIVE ATYPE = ADEFINITE } }

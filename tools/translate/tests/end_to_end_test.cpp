@@ -316,6 +316,32 @@ const Case kCases[] = {
     {"It2De", "il libro costa poco", "das Buch kostet wenig", "", ""},
     {"De2It", "die \xC4pfel und die K\xFChe", "le mele e le mucche", "", ""},
     {"De2It", "ich sehe den Hund", "io vedo il cane", "", ""},
+    // A German verb form that is also the infinitive, or shared by the
+    // first and third person, takes the person of its subject, before or
+    // after it; after a modal it stays an infinitive.
+    {"De2It", "wir spielen", "noi giochiamo", "", ""},
+    {"De2It", "heute spielen wir", "oggi giochiamo noi", "", ""},
+    {"De2It", "sprechen Sie Englisch", "parla Lei inglese", "", ""},
+    {"De2It", "ich kann kommen", "io posso venire", "", ""},
+    {"De2It", "wir wollen spielen", "noi vogliamo giocare", "", ""},
+    {"De2It", "er kann kommen", "lui pu\xF2 venire", "", ""},
+    // The German article takes the case the word before it governs: the
+    // accusative after a transitive verb or its participle, the dative
+    // after a preposition of the dative; a predicate stays nominative.
+    {"It2De", "compro il vino", "kaufe den Wein", "", ""},
+    {"It2De", "vedo un cane", "sehe einen Hund", "", ""},
+    {"It2De", "parlo con la donna", "spreche mit der Frau", "", ""},
+    {"It2De", "io vivo in una casa", "ich lebe in einem Haus", "", ""},
+    {"It2De", "il vino \xE8 buono", "der Wein ist gut", "", ""},
+    // "nicht" right after the verb goes before it as "non".
+    {"De2It", "ich verstehe nicht", "io non capisco", "", ""},
+    {"De2It", "ich kann nicht kommen", "io non posso venire", "", ""},
+    {"De2It", "wir spielen nicht", "noi non giochiamo", "", ""},
+    {"De2It", "er ist nicht hier", "lui non \xE8 qui", "", ""},
+    // A possessive takes the gender of the Italian noun, not the German one.
+    {"De2It", "deine Hilfe", "tuo aiuto", "", ""},
+    {"De2It", "unsere Schule", "nostra scuola", "", ""},
+    {"De2It", "meine Schwester ist klein", "mia sorella \xE8 piccola", "", ""},
     // Everyday words of the grown dictionaries.
     {"Es2It", "el abuelo bebe una cerveza", "il nonno beve una birra", "", ""},
     {"It2Es", "la mucca mangia erba", "la vaca come hierba", "", ""},
