@@ -102,10 +102,19 @@ bool CPelvarDlg::OnCommand(int id) {
   switch (id) {
     case kFinishId: OnFinish(); return true;
     case kCancelId: OnCancel(); return true;
-    case kHelpId: ShowContextHelp(0, 0); return true;
+    case kHelpId:
+      if (show_help_menu)
+        show_help_menu();
+      else
+        ShowContextHelp(0, 0);
+      return true;
     case kAboutCommand: app.ShowAbout(window); return true;
     default: return CAsistDlg::OnCommand(id);
   }
+}
+
+void CPelvarDlg::OnSize() {
+  if (wizard::CTabDlg* page = pages().current_page()) page->OnShowWindow(true);
 }
 
 void CPelvarDlg::OnCancel() {

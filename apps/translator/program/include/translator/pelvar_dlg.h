@@ -98,6 +98,8 @@ class CPelvarDlg : public wizard::CAsistDlg {
   int FindEnabledPage(int start, int direction) override;
   // Previous, Next, Finish, Cancel, Help and the About item.
   bool OnCommand(int id) override;
+  // The page follows the resized page area.
+  void OnSize() override;
   // Escape and the close box: asks message 134; Yes ends the wizard.
   virtual void OnCancel();
   // Finish: the save page's SaveAll; ends with OK when it succeeded.
@@ -117,6 +119,9 @@ class CPelvarDlg : public wizard::CAsistDlg {
 
   // The window that owns message boxes and help (0 until the view says).
   intptr_t window = 0;
+  // Where a view offers help and the About item from the Help button (GTK
+  // has no window menu); unset, the button shows the wizard's own topic.
+  std::function<void()> show_help_menu;
 
   // Shared state of the pages.
   client::CVlmWinApp& app;
