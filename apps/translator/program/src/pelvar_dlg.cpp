@@ -54,19 +54,21 @@ bool CPelvarDlg::OnInitDialog() {
 void CPelvarDlg::TakeCommandLine(std::string_view line) {
   const std::string_view path = TrimCommandLine(line);
   if (path.empty()) return;
-  TakeDocument(std::string(path), kUnrecognisedType);
+  const auto application = app.GetApplication();
+  TakeDocument(application.Get(), std::string(path), kUnrecognisedType);
   if (new_text) return;
+  pages().page(kTypePage)->set_enabled(IsUnrecognised(document_type));
   // ShowPage alone: the buttons keep their first state until the first
   // move.
   pages().ShowPage(IsUnrecognised(document_type) ? kTypePage : kSourcePage, pages().origin_x(),
                    pages().origin_y());
 }
 
-void CPelvarDlg::TakeDocument(std::string path, int32_t start_type) {
+void CPelvarDlg::TakeDocument(client::IVlmApplication* application, std::string path, int32_t start_type) {
   int32_t type = kUnknownType;
   int32_t missing = 0;
   std::string converter;
-  if (const auto application = app.GetApplication()) {
+  if (application) {
     const Bstr file = Bstr::FromAnsi(path);
     Bstr cnv;
     if (application->SelectFileType(file.Get(), start_type, cnv.Put(), &missing, &type) >= 0) {
@@ -81,18 +83,17 @@ void CPelvarDlg::TakeDocument(std::string path, int32_t start_type) {
   document_type = type;
   new_text = missing != 0;
   document_changed = true;
-  if (!new_text || !app.GetApplication()) pages().page(kTypePage)->set_enabled(IsUnrecognised(type));
 }
 
 int CPelvarDlg::FindEnabledPage(int start, int direction) {
   if (start == kFilePage && direction == wizard::kForward) {
     auto* file_page = dynamic_cast<CFilePage*>(pages().page(kFilePage));
     const FileChoice choice = file_page ? file_page->SelectedFile() : FileChoice{};
+    const auto application = app.GetApplication();
     int32_t type = kUnknownType;
-    if (const auto application = app.GetApplication()) {
-      if (application->GetFilterType(1, choice.filter_index, &type) < 0) type = kUnknownType;
-    }
-    TakeDocument(choice.path, type);
+    if (application && application->GetFilterType(1, choice.filter_index, &type) < 0)
+      type = kUnknownType;
+    TakeDocument(application.Get(), choice.path, type);
     pages().page(kTypePage)->set_enabled(IsUnrecognised(document_type));
   }
   return CAsistDlg::FindEnabledPage(start, direction);

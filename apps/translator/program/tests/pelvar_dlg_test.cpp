@@ -82,8 +82,8 @@ class TranslatorWizardTest : public client::test::ClientFixture {
       view_.AddControl(id, {0, 0, 10, 10});
   }
   // A started wizard whose program got `line`.
-  std::unique_ptr<TestWizard> Start(const std::string& line) {
-    auto setup = SetupWith(&app_);
+  std::unique_ptr<TestWizard> Start(const std::string& line, bool with_object = true) {
+    auto setup = SetupWith(with_object ? &app_ : nullptr);
     setup.command_line = line;
     client_ = std::make_unique<client::CVlmWinApp>(client::kProductByExecPath, std::move(setup));
     auto wizard = std::make_unique<TestWizard>(*client_, Catalogue);
@@ -178,6 +178,22 @@ TEST_F(TranslatorWizardTest, PageSearchAndButtons) {
   wizard->SetView(nullptr);
 }
 
+TEST_F(TranslatorWizardTest, WithoutTheObjectTheChoiceAsksForItsType) {
+  auto wizard = Start("", /*with_object=*/false);
+  wizard->OnCommand(kNextId);
+  wizard->document_changed = false;
+  wizard->chooser->choice = {"/docs/a b.txt", 2};
+  wizard->OnCommand(kNextId);
+  EXPECT_EQ(wizard->pages().current_index(), kTypePage);
+  EXPECT_EQ(wizard->document_path, "/docs/a b.txt");
+  EXPECT_EQ(wizard->document_type, kUnknownType);
+  EXPECT_EQ(wizard->converter_path, "");
+  EXPECT_FALSE(wizard->new_text);
+  EXPECT_TRUE(wizard->document_changed);
+  EXPECT_TRUE(app_.calls.empty());
+  wizard->SetView(nullptr);
+}
+
 TEST_F(TranslatorWizardTest, FinishCancelAndDirection) {
   auto wizard = Start("");
   // Finish: a failed save keeps the wizard, a good one ends it with OK.
@@ -213,7 +229,9 @@ TEST_F(TranslatorWizardTest, FinishCancelAndDirection) {
     EXPECT_EQ(wizard->CheckDirection(), c.answer) << c.direction << " " << c.translated_direction;
     EXPECT_EQ(wizard->translated, c.translated);
     ASSERT_EQ(ui_.message_box.calls.size(), c.messages);
-    if (c.messages) EXPECT_EQ(ui_.message_box.calls[0].text, "The translation language is not defined.");
+    if (c.messages) {
+      EXPECT_EQ(ui_.message_box.calls[0].text, "The translation language is not defined.");
+    }
   }
   wizard->SetView(nullptr);
 }

@@ -148,9 +148,9 @@ class CPelvarDlg : public wizard::CAsistDlg {
   virtual std::unique_ptr<wizard::CTabDlg> MakePage(int index);
 
  private:
-  // Stores a chosen document and enables the type page for an
-  // unrecognised type.
-  void TakeDocument(std::string path, int32_t start_type);
+  // Stores a chosen document with what the application object says of it
+  // (without an object: type 0, no converter, an existing file).
+  void TakeDocument(client::IVlmApplication* application, std::string path, int32_t start_type);
   int Ask(int string_id, unsigned flags);
 
   StringLoader strings_;
