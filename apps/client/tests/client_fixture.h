@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -43,7 +46,11 @@ class ClientFixture : public ::testing::Test {
     previous_spawn_ = platform::system::SetSpawnHook([this](const std::vector<std::string>& argv,
                                                             std::string* error) {
       spawned_.push_back(argv);
-      return platform::system::SpawnDirect({"true"}, error);
+      // The stand-in has ended before the caller looks, so the looks cost
+      // no time on the test clock however busy the machine is.
+      const pid_t pid = platform::system::SpawnDirect({"true"}, error);
+      if (pid > 0) WaitUntilEnded(pid);
+      return pid;
     });
   }
   void TearDown() override {
@@ -54,6 +61,18 @@ class ClientFixture : public ::testing::Test {
     fs::remove_all(dir_, ignored);
   }
 
+  // Until the child is a zombie (not reaped, so its parent still finds
+  // it), at most five seconds.
+  static void WaitUntilEnded(pid_t pid) {
+    for (int i = 0; i < 5000; ++i) {
+      std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+      std::string line;
+      std::getline(stat, line);
+      const size_t paren = line.rfind(')');
+      if (paren == std::string::npos || paren + 2 >= line.size() || line[paren + 2] == 'Z') return;
+      usleep(1000);
+    }
+  }
   std::string EngineFolder(const char* version) const {
     return common_ + "/Velmora Shared/Qob " + version;
   }
