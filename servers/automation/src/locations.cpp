@@ -1,17 +1,16 @@
 #include "locations.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
 #include "direction_format.h"
 #include "direction_list.h"
-#include "platform/system/paths.h"
 #include "product_tables.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/ini_file.h"
 #include "qob/common/path_text.h"
 #include "qob/common/settings_store.h"
+#include "qob/common/shared_engine_folder.h"
 #include "qob/common/shell_folders.h"
 #include "qob/common/system_info.h"
 #include "qob/common/windows_values.h"
@@ -62,25 +61,9 @@ int ReadCallUrlLanguage(const std::string& path) {
   return static_cast<int>(std::strtol(value.c_str(), nullptr, 10));
 }
 
-bool IsAbsolutePathText(std::string_view path) {
-  if (platform::system::IsNativePath(path)) return true;
-  const auto letter = static_cast<unsigned char>(path.empty() ? 0 : path[0]);
-  const bool drive = ((letter | 0x20) >= 'a' && (letter | 0x20) <= 'z');
-  return drive && path.size() >= 3 && path[1] == ':' && qob::common::IsSeparator(path[2]);
-}
+bool IsAbsolutePathText(std::string_view path) { return qob::common::IsAbsolutePathText(path); }
 
-std::string LocateSharedEngineFolder() {
-  const std::string shared =
-      MakePath(qob::common::GetWindowsValue("CommonFilesDir"), "Velmora Shared");
-  for (int major = 10; major >= 6; --major) {
-    for (int minor = 9; minor >= 0; --minor) {
-      char version[32];
-      std::snprintf(version, sizeof version, "Qob %d.%d", major, minor);
-      if (auto folder = ExistingIn(shared, version)) return *folder;
-    }
-  }
-  return {};
-}
+std::string LocateSharedEngineFolder() { return qob::common::FindSharedEngineFolder(); }
 
 std::string LocateCommonFilesDir(const AppContext& context) {
   if (std::string folder = LocateSharedEngineFolder(); !folder.empty()) return folder;

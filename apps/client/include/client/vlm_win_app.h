@@ -1,0 +1,144 @@
+// The application base of the suite's programs: the one application object
+// of a process, which makes sure the automation server is registered,
+// creates the server's application object, identifies the product through
+// it and keeps the parameters the program needs. Every other part of a
+// program reaches the server through GetApplication.
+//
+// The object is made first thing in a program's main, before any window:
+// the two fatal start-up messages ("COM Object is not registered", the
+// failed identification) therefore come before anything else and end the
+// process through FatalExit. UI thread only.
+//
+// The framework's help-mode flag and idle message have no counterpart here:
+// help is shown through the server (ShowHelp), and WinHelp is only the route
+// to it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "lingoport/interfaces.h"
+#include "platform/component/unknown.h"
+
+namespace client {
+
+using platform::component::ComPtr;
+using platform::component::HRESULT;
+using lingoport::IVlmApplication;
+
+// The product number that identifies a program by its executable's path.
+inline constexpr long kProductByExecPath = 99;
+
+// The shared engine folder: the newest existing "Qob M.m" below
+// "<CommonFilesDir>\Velmora Shared" (10.9 down to 6.0), or the 6.0
+// candidate when none exists.
+std::string GetSharedEngineDir();
+
+// Makes sure `prog_id` is registered, registering `library` when it is not:
+// up to 17 tests a second apart; after the failed tests 0, 5, 10 and 15 the
+// library is registered (qob::common::RegisterServer) and another second
+// waited. A library name without a folder is taken from the shared engine
+// folder; a path that is not absolute is never registered (it would name a
+// file of the current directory), so only the waits remain. Waits pump the
+// thread's messages on the process-wide clock. True once the ProgID exists.
+bool EnsureProgIdRegistered(std::string_view prog_id, std::string_view library);
+
+// What ends the process after a fatal start-up message: std::_Exit by
+// default (no clean-up, as the message says the installation is broken).
+// Tests install a hook that throws to unwind instead; the hook must not
+// return. Empty restores the default; returns the previous hook.
+using FatalExitHook = std::function<void()>;
+FatalExitHook SetFatalExitHook(FatalExitHook hook);
+
+// Creates the server's application object; the default creates it
+// in-process by its class identifier through platform/component.
+using ApplicationFactory = std::function<HRESULT(ComPtr<IVlmApplication>&)>;
+
+struct ClientSetup {
+  // The program's own executable; empty for this process's.
+  std::string program_path;
+  // Empty for the default creation.
+  ApplicationFactory create;
+  // The command line as the program received it (arguments after the
+  // program's name, joined by blanks).
+  std::string command_line;
+};
+
+class CVlmWinApp {
+ public:
+  // Ensures registration, creates and identifies the application object
+  // (may end the process, see FatalExit).
+  CVlmWinApp(long product, ClientSetup setup = {});
+  virtual ~CVlmWinApp();
+  CVlmWinApp(const CVlmWinApp&) = delete;
+  CVlmWinApp& operator=(const CVlmWinApp&) = delete;
+
+  void CreateApplication(long product);
+  // The application object with a reference for the caller (created on
+  // first need); null when it cannot be created.
+  ComPtr<IVlmApplication> GetApplication(long product = kProductByExecPath);
+  void InitProduct(long product);
+  void ReadAppParams();
+  long RefreshIfazLng();
+  virtual bool ApplyIfazLng();
+  // An empty name changes nothing; otherwise parameter 8192 and the
+  // program's own name.
+  void SetAppName(std::string_view name);
+  // The server's help file of `pattern` ("%s" the interface language) when
+  // that file exists; otherwise the current path stays.
+  void SetHelpFile(std::string_view pattern, std::string_view value_name);
+  // Opens the dictionary editor on `word`, on "a" when none is given.
+  void ShowEditDictionary(intptr_t parent, std::optional<std::string_view> word, int32_t direction);
+  void ShowAbout(intptr_t parent);
+  void ShowHelp(intptr_t window, std::string_view popup_file, int32_t topic, int32_t type);
+  void CloseHelp();
+  // Help asked for by a window: the route to ShowHelp for the main window.
+  void WinHelp(int32_t topic, int32_t type);
+  void ReleaseApplication();
+  virtual int ExitInstance();
+
+  long app_type() const { return app_type_; }
+  long product() const { return product_; }
+  long company_code() const { return company_code_; }
+  const std::string& company_key() const { return company_key_; }
+  const std::string& product_key() const { return product_key_; }
+  const std::string& program_folder() const { return program_folder_; }
+  const std::string& application_name() const { return application_name_; }
+  const std::string& product_name() const { return product_name_; }
+  long ifaz_lng() const { return ifaz_lng_; }
+  // The program's own name and help file (the framework's, on Windows).
+  const std::string& app_name() const { return app_name_; }
+  const std::string& help_file() const { return help_file_; }
+  void set_help_file(std::string path) { help_file_ = std::move(path); }
+  const std::string& command_line() const { return command_line_; }
+  intptr_t main_window() const { return main_window_; }
+  void set_main_window(intptr_t window) { main_window_ = window; }
+  const std::string& program_path() const { return program_path_; }
+
+ protected:
+  // Shows `text` with the error icon and ends the process.
+  [[noreturn]] static void FatalExit(std::string_view text);
+
+ private:
+  ComPtr<IVlmApplication> application_;
+  long app_type_ = 0;
+  long product_;
+  long company_code_ = 0;
+  std::string company_key_;
+  std::string product_key_;
+  std::string program_folder_;
+  std::string application_name_;
+  std::string product_name_;
+  long ifaz_lng_ = 0;
+  std::string program_path_;
+  ApplicationFactory create_;
+  std::string app_name_;
+  std::string help_file_;
+  std::string command_line_;
+  intptr_t main_window_ = 0;
+};
+
+}  // namespace client

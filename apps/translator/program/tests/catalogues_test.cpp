@@ -1,0 +1,43 @@
+// The two programs' catalogues as the build copied them beside the programs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/ui/catalogue.h"
+#include "translator/pelvar_dlg.h"
+
+namespace translator {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::ui::Catalogue;
+using platform::ui::CatalogueKind;
+using platform::ui::CatalogueRef;
+
+CatalogueRef LoadBuilt(const std::string& name) {
+  platform::ui::CatalogueError error;
+  auto catalogue = Catalogue::Load(fs::path(QOB_TEST_BINARY_DIR) / "bin" / name, &error);
+  EXPECT_TRUE(catalogue) << error.Message();
+  return catalogue;
+}
+
+TEST(TranslatorWizardCatalogueTest, BothHoldTheSameEntries) {
+  const CatalogueRef english = LoadBuilt("TolvaneEn.cat");
+  const CatalogueRef italian = LoadBuilt("TolvaneIt.cat");
+  ASSERT_TRUE(english && italian);
+  EXPECT_EQ(english->Keys(), italian->Keys());
+  for (const CatalogueRef& c : {english, italian}) {
+    for (int id : {kAboutItemString, 103, kExitQuestion, kAppNameString, kNoDirectionMessage})
+      EXPECT_FALSE(c->String(id).empty()) << id;
+    EXPECT_FALSE(c->DialogTitle(kWizardTemplate).empty());
+    for (int id : {kPreviousId, kNextId, kFinishId, kCancelId, kHelpId})
+      EXPECT_FALSE(c->DialogText(kWizardTemplate, id).empty()) << id;
+    EXPECT_TRUE(fs::is_regular_file(c->Picture(CatalogueKind::kIcon, kWizardIcon)));
+  }
+  EXPECT_EQ(english->String(kExitQuestion), "Are you sure you want to exit?");
+  EXPECT_EQ(italian->String(kNoDirectionMessage), "La lingua di traduzione non \xE8 definita.");
+}
+
+}  // namespace
+}  // namespace translator
