@@ -74,10 +74,11 @@ class LanguagePairControls {
 // proposes `selected`, answers the chosen direction in it after OK; only a
 // direction whose dictionary is installed can be chosen.
 //
-// The handlers are virtual and the class is not final on purpose: the view
-// lives in a library of its own that sees no symbol of the server's, so it
-// calls them through the object's table, never by name.
-struct LanguagePairPresenter : platform::ui::DialogPresenter {
+// The view lives in a library of its own that sees no symbol of the
+// server's: the handlers' source (language_pair_presenter.cpp) is built
+// into both, and nothing of the class is defined out of line in one only,
+// so each library has what the view and the server call.
+struct LanguagePairPresenter final : platform::ui::DialogPresenter {
   static constexpr std::string_view kName = "Lingoport.LanguagePair";
   std::string_view DialogName() const override { return kName; }
   // False without the options or the user-interface object; otherwise keeps
@@ -90,16 +91,16 @@ struct LanguagePairPresenter : platform::ui::DialogPresenter {
 
   // The dialog opens: fills the list, preselects and, with fewer than two
   // entries, acts as OK at once.
-  virtual void Open(LanguagePairControls& view);
+  void Open(LanguagePairControls& view);
   // The user picked another entry: kept only when its dictionary is
   // installed (asking may offer the download), otherwise the previous one
   // comes back.
-  virtual void SelectionChanged(LanguagePairControls& view);
+  void SelectionChanged(LanguagePairControls& view);
   // The Options button: the Options dialog on its translation tab, over
   // this dialog.
-  virtual void OptionsPressed(LanguagePairControls& view);
+  void OptionsPressed(LanguagePairControls& view);
   // OK: closes only on a direction whose dictionary is installed.
-  virtual void OkPressed(LanguagePairControls& view);
+  void OkPressed(LanguagePairControls& view);
 
   uint32_t template_id = 1403;
   IAppOptions* options = nullptr;
