@@ -11,7 +11,7 @@
 // a plain pointer to the application (which detaches it before it goes)
 // and one reference on the options object. It owns the progress state (and
 // through it the shown progress window), which its destruction ends.
-// Dialogs come from the UI bundle's dialog factory (ui_presenters.h);
+// Dialogs come from the UI bundle's dialog factory (lingoport/ui_presenters.h);
 // programs start through the bundle's launcher and addresses open through
 // its URL opener. The dictionary editor and programs are found only by the
 // module locator, by absolute path.

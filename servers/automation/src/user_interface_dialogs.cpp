@@ -8,9 +8,9 @@
 #include "installation_folders.h"
 #include "lingoport/dictionary_editor.h"
 #include "platform/component/conventions.h"
+#include "lingoport/ui_presenters.h"
 #include "platform/modules/locator.h"
 #include "qob/common/file_helpers.h"
-#include "ui_presenters.h"
 #include "user_interface.h"
 
 namespace lingoport {
@@ -139,7 +139,9 @@ HRESULT CUserInterface::ShowDlgSelLanguageList(int32_t idd, int32_t save, int32_
     if (pair.Setup(trd_to_sel, options_.Get(), this)) {
       pair.save = save != 0;
       if (!caption_.empty()) pair.caption = caption_;
-      if (RunDialog(pair) == platform::ui::kIdOk) *sel_trd = pair.selected;
+      // With no direction at all nothing is shown and the answer is -1.
+      const int answer = pair.HasChoice() ? RunDialog(pair) : platform::ui::kIdOk;
+      if (answer == platform::ui::kIdOk) *sel_trd = pair.selected;
     }
     application->SetParamLong(kParamOptionTabs, saved_tabs);
     return S_OK;

@@ -2,6 +2,7 @@
 // application object's options, user-interface, language and translation
 // objects with scriptable fakes. The test program links it too, so the
 // log below is the one the objects made through the component model write.
+#include <algorithm>
 #include <string>
 
 #include "fake_companions.h"
@@ -56,7 +57,11 @@ class FakeOptions final : public Companion<IAppOptions> {
     if (Log().options_trd_lang) *trd_lang = *Log().options_trd_lang;
     return S_OK;
   }
-  HRESULT SetCurrTrdLang(int32_t) override { return E_NOTIMPL; }
+  HRESULT SetCurrTrdLang(int32_t trd_lang) override {
+    Log().calls.push_back("Options.SetCurrTrdLang " + std::to_string(trd_lang));
+    Log().options_trd_lang = trd_lang;
+    return S_OK;
+  }
   HRESULT GetMarkers(BSTR*, BSTR*) override { return E_NOTIMPL; }
   HRESULT SetMarkers(BSTR, BSTR) override { return E_NOTIMPL; }
   HRESULT GetSoundStatus(int32_t*) override { return E_NOTIMPL; }
@@ -104,12 +109,30 @@ class FakeOptions final : public Companion<IAppOptions> {
   HRESULT GetTxtLangCount(int32_t*) override { return E_NOTIMPL; }
   HRESULT GetTxtLangData(int32_t, BSTR*, int32_t*) override { return E_NOTIMPL; }
   HRESULT IsInstalledIfazLng(int32_t, int32_t*) override { return E_NOTIMPL; }
-  HRESULT GetTrdLangCount(int32_t*) override { return E_NOTIMPL; }
+  HRESULT GetTrdLangCount(int32_t* count) override {
+    if (!count) return E_POINTER;
+    *count = Log().trd_lang_count;
+    return S_OK;
+  }
   HRESULT GetTrdLangData(int32_t, BSTR*, int32_t*, BSTR*) override { return E_NOTIMPL; }
   HRESULT GetTrdLangName(int32_t, BSTR*) override { return E_NOTIMPL; }
-  HRESULT TrdLangFillCombo(intptr_t) override { return E_NOTIMPL; }
-  HRESULT IsInstalledDict(int32_t, int32_t*) override { return E_NOTIMPL; }
-  HRESULT GetInstalledDict(int32_t, int32_t*) override { return E_NOTIMPL; }
+  HRESULT TrdLangFillCombo(intptr_t hwnd) override {
+    if (Log().on_fill_combo) Log().on_fill_combo(hwnd);
+    return S_OK;
+  }
+  HRESULT IsInstalledDict(int32_t trd_lang, int32_t* is_installed) override {
+    if (!is_installed) return E_POINTER;
+    Log().calls.push_back("Options.IsInstalledDict " + std::to_string(trd_lang));
+    const auto& installed = Log().installed;
+    *is_installed = std::find(installed.begin(), installed.end(), trd_lang) != installed.end() ? 2 : 0;
+    return S_OK;
+  }
+  HRESULT GetInstalledDict(int32_t trd_lang, int32_t* trd_lang_find) override {
+    if (!trd_lang_find) return E_POINTER;
+    const auto it = Log().nearest_installed.find(trd_lang);
+    *trd_lang_find = it == Log().nearest_installed.end() ? trd_lang : it->second;
+    return S_OK;
+  }
   HRESULT DictionaryExist(int32_t, int32_t*) override { return E_NOTIMPL; }
   HRESULT GetLangAcronym(int32_t, BSTR*) override { return E_NOTIMPL; }
   HRESULT TrdLangNewToOld(int32_t, int32_t*) override { return E_NOTIMPL; }
@@ -189,7 +212,11 @@ class FakeUserInterface final : public Companion<IUserInterface> {
   HRESULT EndDlgProgress() override { return Logged("UI.EndDlgProgress"); }
   HRESULT SetDlgAboutData(int32_t, BSTR) override { return E_NOTIMPL; }
   HRESULT ShowDlgAbout() override { return E_NOTIMPL; }
-  HRESULT ShowDlgOptions(int32_t) override { return E_NOTIMPL; }
+  HRESULT ShowDlgOptions(int32_t ini_tab) override {
+    Logged("UI.ShowDlgOptions " + std::to_string(ini_tab));
+    if (Log().on_show_options) Log().on_show_options();
+    return S_OK;
+  }
   HRESULT ShowDlgEditDictionary(BSTR, int32_t) override { return E_NOTIMPL; }
   HRESULT ShowDlgSelLanguageList(int32_t, int32_t, int32_t, int32_t*) override { return E_NOTIMPL; }
   HRESULT ShowDlgAskDownload(int32_t*) override { return E_NOTIMPL; }

@@ -49,6 +49,20 @@ struct FakeCompanionLog {
   // Each IsCancelled poll runs `on_poll` (when set) and answers `cancelled`.
   bool cancelled = false;
   std::function<void()> on_poll;
+  // The options object's directions: GetTrdLangCount answers
+  // `trd_lang_count`; TrdLangFillCombo hands the list's window to
+  // `on_fill_combo` (when set); IsInstalledDict answers 2 for the
+  // `installed` directions and 0 for the others; GetInstalledDict answers
+  // a direction's `nearest_installed` entry, the direction itself when it
+  // has none; SetCurrTrdLang sets `options_trd_lang`. IsInstalledDict and
+  // SetCurrTrdLang are logged.
+  int32_t trd_lang_count = 2;
+  std::function<void(intptr_t)> on_fill_combo;
+  std::vector<int32_t> installed;
+  std::map<int32_t, int32_t> nearest_installed;
+  // What the user-interface object's ShowDlgOptions does besides logging
+  // (the user changing the options).
+  std::function<void()> on_show_options;
 };
 
 }  // namespace lingoport::testing

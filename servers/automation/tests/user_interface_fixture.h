@@ -17,7 +17,7 @@
 #include "app_context_fixture.h"
 #include "app_fixture.h"
 #include "platform/modules/locator.h"
-#include "ui_presenters.h"
+#include "lingoport/ui_presenters.h"
 #include "user_interface.h"
 
 namespace lingoport::testing {

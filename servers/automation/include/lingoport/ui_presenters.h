@@ -49,22 +49,58 @@ struct OptionsPresenter final : platform::ui::DialogPresenter {
   std::string status_name;
 };
 
-// The language-pair dialog from template `template_id`: proposes
-// `selected`, answers the chosen direction in it after OK.
+// What the language-pair dialog's view does for its presenter: the
+// direction list (a choice control of the window service, entries carrying
+// their TrdLang), the Options button and the dialog's end.
+class LanguagePairControls {
+ public:
+  virtual ~LanguagePairControls() = default;
+  virtual platform::ui::WindowId DialogWindow() = 0;
+  // The direction list's window id, as TrdLangFillCombo takes it.
+  virtual platform::ui::WindowId DirectionList() = 0;
+  virtual int32_t EntryCount() = 0;
+  // The number the entry at `position` carries.
+  virtual int64_t EntryData(int32_t position) = 0;
+  // The selected entry's position, -1 for none.
+  virtual int32_t Selection() = 0;
+  // Selects the entry at `position`; -1 selects none.
+  virtual void Select(int32_t position) = 0;
+  virtual void HideOptionsButton() = 0;
+  // Ends the modal run with `answer` (kIdOk, kIdCancel).
+  virtual void Close(int answer) = 0;
+};
+
+// The language-pair dialog (CSelTrdLanguage) from template `template_id`:
+// proposes `selected`, answers the chosen direction in it after OK; only a
+// direction whose dictionary is installed can be chosen.
+//
+// The view lives in a library of its own that sees no symbol of the
+// server's: the handlers' source (language_pair_presenter.cpp) is built
+// into both, and nothing of the class is defined out of line in one only,
+// so each library has what the view and the server call.
 struct LanguagePairPresenter final : platform::ui::DialogPresenter {
   static constexpr std::string_view kName = "Lingoport.LanguagePair";
   std::string_view DialogName() const override { return kName; }
   // False without the options or the user-interface object; otherwise keeps
-  // them, takes the proposed direction, clears the caption and saves.
-  bool Setup(int32_t proposed, IAppOptions* opts, IUserInterface* ui) {
-    if (!opts || !ui) return false;
-    options = opts;
-    user_interface = ui;
-    selected = proposed;
-    caption.clear();
-    save = true;
-    return true;
-  }
+  // them, takes the proposed direction, clears the caption, saves and reads
+  // the number of directions offered.
+  bool Setup(int32_t proposed, IAppOptions* opts, IUserInterface* ui);
+  // False when there is no direction to choose from: the dialog is not
+  // shown, the answer is OK and the direction -1.
+  bool HasChoice();
+
+  // The dialog opens: fills the list, preselects and, with fewer than two
+  // entries, acts as OK at once.
+  void Open(LanguagePairControls& view);
+  // The user picked another entry: kept only when its dictionary is
+  // installed (asking may offer the download), otherwise the previous one
+  // comes back.
+  void SelectionChanged(LanguagePairControls& view);
+  // The Options button: the Options dialog on its translation tab, over
+  // this dialog.
+  void OptionsPressed(LanguagePairControls& view);
+  // OK: closes only on a direction whose dictionary is installed.
+  void OkPressed(LanguagePairControls& view);
 
   uint32_t template_id = 1403;
   IAppOptions* options = nullptr;
@@ -72,6 +108,12 @@ struct LanguagePairPresenter final : platform::ui::DialogPresenter {
   int32_t selected = -1;
   bool save = true;
   std::string caption;
+  int32_t direction_count = 0;
+
+ private:
+  bool Installed(int32_t direction) const;
+  void Store() const;
+  void SelectDirection(LanguagePairControls& view) const;
 };
 
 // The notice shown when the dictionary folder is missing (template 107).

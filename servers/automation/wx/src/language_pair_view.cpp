@@ -1,0 +1,160 @@
+#include "lingoport/wx/language_pair_view.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/dialog.h>
+#include <wx/icon.h>
+#include <wx/image.h>
+#include <wx/sizer.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "lingoport/ui_presenters.h"
+#include "platform/text/codec.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/wx/wx_dialog_view.h"
+
+namespace lingoport::wx {
+namespace {
+
+using platform::ui::CatalogueKind;
+using platform::ui::CatalogueRef;
+using platform::ui::WindowId;
+
+constexpr int kDirectionListId = 2016;
+constexpr int kOptionsButtonId = 2021;
+constexpr uint32_t kIconId = 103;
+constexpr uint32_t kCatalogueOk = 1;
+constexpr uint32_t kCatalogueCancel = 2;
+
+wxString Text(std::string_view cp1252) {
+  return wxString::FromUTF8(platform::text::Cp1252ToUtf8(cp1252));
+}
+
+// One modal run of the dialog. The presenter and the catalogue outlive it;
+// the dialog window is owned by the base view.
+class LanguagePairView final : public platform::ui::WxDialogView,
+                               private LanguagePairControls {
+ public:
+  LanguagePairView(platform::ui::WxServices& bundle, const CatalogueRef& catalogue,
+                   LanguagePairPresenter& presenter, wxDialog* dialog)
+      : WxDialogView(bundle, dialog), bundle_(bundle), presenter_(presenter) {
+    Build(*catalogue);
+  }
+
+  int RunModal() override {
+    // The presenter may answer at once (one direction only): then the
+    // dialog is never shown.
+    presenter_.Open(*this);
+    if (answered_) return answer_;
+    wxDialog* window = dialog();
+    window->CentreOnParent();
+    window->CallAfter([window] { window->Raise(); });
+    return WxDialogView::RunModal();
+  }
+
+ private:
+  void Build(const platform::ui::Catalogue& catalogue) {
+    wxDialog* window = dialog();
+    const uint32_t id = presenter_.template_id;
+    const wxString title =
+        Text(presenter_.caption.empty() ? catalogue.DialogTitle(id) : presenter_.caption);
+    window->SetTitle(title);
+    const std::filesystem::path icon_file = catalogue.Picture(CatalogueKind::kIcon, kIconId);
+    if (!icon_file.empty()) {
+      const wxImage image(wxString::FromUTF8(icon_file.string()), wxBITMAP_TYPE_PNG);
+      if (image.IsOk()) {
+        wxIcon icon;
+        icon.CopyFromBitmap(wxBitmap(image));
+        window->SetIcon(icon);
+      }
+    }
+
+    list_ = new wxChoice(window, kDirectionListId, wxDefaultPosition, wxSize(280, -1));
+    options_button_ =
+        new wxButton(window, kOptionsButtonId, Text(catalogue.DialogText(id, kOptionsButtonId)));
+    auto* ok = new wxButton(window, wxID_OK, Text(catalogue.DialogText(id, kCatalogueOk)));
+    auto* cancel =
+        new wxButton(window, wxID_CANCEL, Text(catalogue.DialogText(id, kCatalogueCancel)));
+    ok->SetDefault();
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(options_button_, 0, wxRIGHT, 16);
+    buttons->AddStretchSpacer();
+    buttons->Add(ok, 0, wxRIGHT, 8);
+    buttons->Add(cancel);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(list_, 0, wxEXPAND | wxALL, 12);
+    column->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
+    window->SetSizerAndFit(column);
+
+    list_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { presenter_.SelectionChanged(*this); });
+    options_button_->Bind(wxEVT_BUTTON,
+                          [this](wxCommandEvent&) { presenter_.OptionsPressed(*this); });
+    // OK ends the run only through the presenter (an uninstalled direction
+    // keeps the dialog open); Cancel, Escape and the close box keep the
+    // dialog's own handling and answer Cancel.
+    ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { presenter_.OkPressed(*this); });
+    // This dialog has no help of its own: F1 does nothing.
+    window->Bind(wxEVT_HELP, [](wxHelpEvent&) {});
+  }
+
+  // ---- LanguagePairControls ----
+  WindowId DialogWindow() override { return Window(); }
+  WindowId DirectionList() override { return bundle_.IdOf(list_); }
+  int32_t EntryCount() override { return static_cast<int32_t>(list_->GetCount()); }
+  int64_t EntryData(int32_t position) override {
+    if (position < 0 || position >= EntryCount()) return -1;
+    // The window service stores each entry's number as its client data.
+    return static_cast<int64_t>(
+        reinterpret_cast<intptr_t>(list_->GetClientData(static_cast<unsigned>(position))));
+  }
+  int32_t Selection() override { return list_->GetSelection(); }
+  void Select(int32_t position) override {
+    list_->SetSelection(position >= 0 && position < EntryCount() ? position : wxNOT_FOUND);
+  }
+  void HideOptionsButton() override {
+    options_button_->Hide();
+    dialog()->Layout();
+  }
+  void Close(int answer) override {
+    if (dialog()->IsModal()) {
+      End(answer);
+      return;
+    }
+    answered_ = true;  // before the run: RunModal answers without showing
+    answer_ = answer;
+  }
+
+  platform::ui::WxServices& bundle_;
+  LanguagePairPresenter& presenter_;
+  wxChoice* list_ = nullptr;
+  wxButton* options_button_ = nullptr;
+  bool answered_ = false;
+  int answer_ = platform::ui::kIdCancel;
+};
+
+}  // namespace
+
+void RegisterLanguagePairView(platform::ui::WxServices& bundle, CatalogueRef catalogue) {
+  bundle.dialogs().Register(
+      std::string(LanguagePairPresenter::kName),
+      [&bundle, catalogue = std::move(catalogue)](
+          platform::ui::DialogPresenter& presenter,
+          WindowId parent) -> std::unique_ptr<platform::ui::DialogView> {
+        // The registry picks this maker by the presenter's name, so the
+        // presenter is a LanguagePairPresenter (no type information crosses
+        // from the server's library).
+        if (!catalogue || presenter.DialogName() != LanguagePairPresenter::kName) return nullptr;
+        auto& pair = static_cast<LanguagePairPresenter&>(presenter);
+        if (!catalogue->HasDialog(pair.template_id)) return nullptr;
+        auto* dialog = new wxDialog(bundle.WindowOf(parent), wxID_ANY, wxEmptyString,
+                                    wxDefaultPosition, wxDefaultSize,
+                                    wxDEFAULT_DIALOG_STYLE);
+        return std::make_unique<LanguagePairView>(bundle, catalogue, pair, dialog);
+      });
+}
+
+}  // namespace lingoport::wx
