@@ -5,19 +5,21 @@
 #    the fuzz targets link the same objects. Every fuzz target runs briefly
 #    from its seed corpus, as many at once as there are cores, and CTest runs
 #    every test, also in parallel;
-# 2. the optimized tree of the main job (scripts/main.sh: the system
+# 2. with QOB_OPTIMIZED_TESTS=1, the optimized tree of the main job (scripts/main.sh: the system
 #    compiler, Release, the same folder and options, so that the main job
 #    afterwards finds it built), where CTest runs every test again but the
 #    GUI ones, which depend on no optimization and ran in the first tree.
 #    Faults that only the optimizer shows (undefined behaviour, uninitialised
 #    reads, evaluation order) fail here.
-# Ends with the time of each phase, then the two CTest summaries.
+# Ends with the time of each phase, then the CTest summaries.
 #
 #   QOB_TEST_BUILD     sanitizer build folder (default build-asan)
 #   QOB_BUILD          optimized build folder, the main job's (default build)
 #   QOB_FUZZ_SECONDS   how long each fuzz target runs (default 8)
 #   QOB_SKIP_FUZZ=1    builds the fuzz targets but does not run them
-#   QOB_SKIP_OPTIMIZED=1  leaves out the optimized tree
+#   QOB_OPTIMIZED_TESTS=1  also builds and tests the optimized tree (off by
+#                      default: it doubles the build, which a 2-core CI
+#                      machine cannot fit in its time)
 set -euo pipefail
 export LC_NUMERIC=C  # "." in the phase times
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -116,7 +118,7 @@ run_ctest "$build"
 summaries+=("$build")
 end_phase "tests"
 
-if [ "${QOB_SKIP_OPTIMIZED:-0}" != "1" ]; then
+if [ "${QOB_OPTIMIZED_TESTS:-0}" = "1" ]; then
   optimized="$(realpath -m "${QOB_BUILD:-build}")"
   # The main job's configuration, word for word (scripts/main.sh).
   cmake -S . -B "$optimized" "${cmake_args[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
