@@ -339,9 +339,8 @@ const Case kCases[] = {
     // between rows, an entry that tests a type name, words with the
     // ligature, a full stop inside the line.
     {"Fr2Es", "ils comprennent et il vend", "ellos entienden y \xE9l vende", "", ""},
-    // Still wrong, pinned so a change shows: "achète" takes the first person
-    // ("compro") and a participle after "être"/"essere" stays an infinitive.
-    {"Fr2Es", "elle ach\xE8te et ils appellent", "ella compro y ellos llaman", "", ""},
+    // A form shared by the first and third person takes its subject's.
+    {"Fr2Es", "elle ach\xE8te et ils appellent", "ella compra y ellos llaman", "", ""},
     {"Fr2Es", "il finit et ils finissent", "\xE9l termina y ellos terminan", "", ""},
     {"Fr2Es", "il fait le pain", "\xE9l hacer el pan", "", ""},
     {"Fr2Es", "le livre est ouvert", "el libro es abierto", "", ""},
@@ -366,6 +365,18 @@ const Case kCases[] = {
     {"It2Es", "gli occhi", "los ojos", "", ""},
     {"It2Es", "le scarpe bianche e le spiagge lunghe", "los zapatos blancos y las playas largas", "",
      ""},
+    // Out of Spanish, "haber" before a participle keeps the participle.
+    {"Es2En", "el coche ha cambiado nuestras vidas", "the car has changed our lives", "", ""},
+    {"Es2It", "he comido", "ho mangiato", "", ""},
+    {"Es2Fr", "siempre me ha gustado el f\xFAtbol", "toujours m'a plu le football", "", ""},
+    // A form shared by several persons takes its subject's: a pronoun, or
+    // a noun for the third person.
+    {"Fr2Es", "il mange et mon p\xE8re travaille", "\xE9l come y mi padre trabaja", "", ""},
+    {"It2Es", "io sono stanco", "yo estoy cansado", "", ""},
+    // A possessive takes the gender of the target noun.
+    {"Es2It", "mi hermana", "mia sorella", "", ""},
+    {"Es2Fr", "mi hermana", "ma s\x9Cur", "", ""},
+    {"It2Es", "mia zia", "mi t\xED" "a", "", ""},
 };
 
 class EndToEndTest : public ::testing::TestWithParam<Case> {};
