@@ -351,11 +351,12 @@ const Case kCases[] = {
     {"It2Es", "tu lavori", "t\xFA trabajar", "", ""},
     {"It2Es", "le porte sono chiuse", "las puertas son cerrados", "", ""},
     // The compound past takes haber with the participle; the modal and
-    // irregular forms shared by two persons take the subject's.
-    {"Fr2Es", "j'ai ferm\xE9 la porte", "yo he cerrado la puerta", "", ""},
+    // irregular forms shared by two persons take the subject's, and a
+    // first or second person subject goes, as the verb carries it.
+    {"Fr2Es", "j'ai ferm\xE9 la porte", "he cerrado la puerta", "", ""},
     {"It2Es", "ho trovato la chiave", "he encontrado la llave", "", ""},
-    {"Fr2Es", "tu veux partir", "t\xFA quieres partir", "", ""},
-    {"Fr2Es", "je dois partir", "yo debo partir", "", ""},
+    {"Fr2Es", "tu veux partir", "quieres partir", "", ""},
+    {"Fr2Es", "je dois partir", "debo partir", "", ""},
     {"It2Es", "dobbiamo partire", "debemos partir", "", ""},
     {"It2Es", "prendi il treno", "tomas el tren", "", ""},
     // "pas" goes with "ne"; "il y a" and "c'\xE8" are "hay".
@@ -377,6 +378,18 @@ const Case kCases[] = {
     {"Es2It", "mi hermana", "mia sorella", "", ""},
     {"Es2Fr", "mi hermana", "ma s\x9Cur", "", ""},
     {"It2Es", "mia zia", "mi t\xED" "a", "", ""},
+    // Into English and French a verb that begins the sentence gets the
+    // subject pronoun its person calls for; an imperative, a lower-case
+    // start and an Italian target get none. "a" before a vowel is "an".
+    {"Es2En", "Tengo un perro.", "I have a dog.", "", ""},
+    {"Es2En", "Es una manzana.", "It is an apple.", "", ""},
+    {"Es2En", "Com\xED una naranja y un huevo.", "I ate an orange and an egg.", "", ""},
+    {"Es2En", "Hablan espa\xF1ol.", "They speak spanish.", "", ""},
+    {"Es2En", "tengo un perro.", "have a dog.", "", ""},
+    {"Es2En", "Ay\xFA" "dame.", "Help me.", "", ""},
+    {"Es2Fr", "Tengo un perro.", "J'ai un chien.", "", ""},
+    {"Es2Fr", "Tenemos un perro.", "Nous avons un chien.", "", ""},
+    {"Es2It", "Tengo un perro.", "Ho un cane.", "", ""},
 };
 
 class EndToEndTest : public ::testing::TestWithParam<Case> {};
