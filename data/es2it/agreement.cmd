@@ -15,3 +15,15 @@ KEYWORD("$SS$") {
     ACTION { #2 { GENDER = 1 NUMBER = 1 } }
   }
 }
+// A possessive before its noun takes the gender
+// of the target noun: the source word's gender need not be the target's
+// ("il mio fiore" is "mi flor"), and a possessive of one form in the source
+// ("mi", "mon") has two in the target.
+KEYWORD("$AP$") {
+  MATCH(KWRD("$AP$") + TYPE(SS)) {
+    ACTION { #1 { GENDER = 2 } }
+  }
+  MATCH(KWRD("$AP$") + TYPE(AA) + TYPE(SS)) {
+    ACTION { #1 { GENDER = 3 } }
+  }
+}

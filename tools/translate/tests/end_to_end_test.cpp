@@ -365,9 +365,8 @@ const Case kCases[] = {
     // between rows, an entry that tests a type name, words with the
     // ligature, a full stop inside the line.
     {"Fr2Es", "ils comprennent et il vend", "ellos entienden y \xE9l vende", "", ""},
-    // Still wrong, pinned so a change shows: "achète" takes the first person
-    // ("compro") and a participle after "être"/"essere" stays an infinitive.
-    {"Fr2Es", "elle ach\xE8te et ils appellent", "ella compro y ellos llaman", "", ""},
+    // A form shared by the first and third person takes its subject's.
+    {"Fr2Es", "elle ach\xE8te et ils appellent", "ella compra y ellos llaman", "", ""},
     {"Fr2Es", "il finit et ils finissent", "\xE9l termina y ellos terminan", "", ""},
     {"Fr2Es", "il fait le pain", "\xE9l hacer el pan", "", ""},
     {"Fr2Es", "le livre est ouvert", "el libro es abierto", "", ""},
@@ -378,11 +377,12 @@ const Case kCases[] = {
     {"It2Es", "tu lavori", "t\xFA trabajar", "", ""},
     {"It2Es", "le porte sono chiuse", "las puertas son cerrados", "", ""},
     // The compound past takes haber with the participle; the modal and
-    // irregular forms shared by two persons take the subject's.
-    {"Fr2Es", "j'ai ferm\xE9 la porte", "yo he cerrado la puerta", "", ""},
+    // irregular forms shared by two persons take the subject's, and a
+    // first or second person subject goes, as the verb carries it.
+    {"Fr2Es", "j'ai ferm\xE9 la porte", "he cerrado la puerta", "", ""},
     {"It2Es", "ho trovato la chiave", "he encontrado la llave", "", ""},
-    {"Fr2Es", "tu veux partir", "t\xFA quieres partir", "", ""},
-    {"Fr2Es", "je dois partir", "yo debo partir", "", ""},
+    {"Fr2Es", "tu veux partir", "quieres partir", "", ""},
+    {"Fr2Es", "je dois partir", "debo partir", "", ""},
     {"It2Es", "dobbiamo partire", "debemos partir", "", ""},
     {"It2Es", "prendi il treno", "tomas el tren", "", ""},
     // "pas" goes with "ne"; "il y a" and "c'\xE8" are "hay".
@@ -392,6 +392,30 @@ const Case kCases[] = {
     {"It2Es", "gli occhi", "los ojos", "", ""},
     {"It2Es", "le scarpe bianche e le spiagge lunghe", "los zapatos blancos y las playas largas", "",
      ""},
+    // Out of Spanish, "haber" before a participle keeps the participle.
+    {"Es2En", "el coche ha cambiado nuestras vidas", "the car has changed our lives", "", ""},
+    {"Es2It", "he comido", "ho mangiato", "", ""},
+    {"Es2Fr", "siempre me ha gustado el f\xFAtbol", "toujours m'a plu le football", "", ""},
+    // A form shared by several persons takes its subject's: a pronoun, or
+    // a noun for the third person.
+    {"Fr2Es", "il mange et mon p\xE8re travaille", "\xE9l come y mi padre trabaja", "", ""},
+    {"It2Es", "io sono stanco", "yo estoy cansado", "", ""},
+    // A possessive takes the gender of the target noun.
+    {"Es2It", "mi hermana", "mia sorella", "", ""},
+    {"Es2Fr", "mi hermana", "ma s\x9Cur", "", ""},
+    {"It2Es", "mia zia", "mi t\xED" "a", "", ""},
+    // Into English and French a verb that begins the sentence gets the
+    // subject pronoun its person calls for; an imperative, a lower-case
+    // start and an Italian target get none. "a" before a vowel is "an".
+    {"Es2En", "Tengo un perro.", "I have a dog.", "", ""},
+    {"Es2En", "Es una manzana.", "It is an apple.", "", ""},
+    {"Es2En", "Com\xED una naranja y un huevo.", "I ate an orange and an egg.", "", ""},
+    {"Es2En", "Hablan espa\xF1ol.", "They speak spanish.", "", ""},
+    {"Es2En", "tengo un perro.", "have a dog.", "", ""},
+    {"Es2En", "Ay\xFA" "dame.", "Help me.", "", ""},
+    {"Es2Fr", "Tengo un perro.", "J'ai un chien.", "", ""},
+    {"Es2Fr", "Tenemos un perro.", "Nous avons un chien.", "", ""},
+    {"Es2It", "Tengo un perro.", "Ho un cane.", "", ""},
 };
 
 class EndToEndTest : public ::testing::TestWithParam<Case> {};
