@@ -77,6 +77,9 @@ std::vector<ScriptStep> ReadScript() {
   return steps;
 }
 
+}  // namespace
+
+// Outside the unnamed namespace: the application macro defines wxGetApp for it.
 class TranslatorProgram final : public wxApp {
  public:
   bool OnInit() override {
@@ -161,7 +164,6 @@ class TranslatorProgram final : public wxApp {
   platform::ui::CatalogueRef catalogue_;
 };
 
-}  // namespace
 }  // namespace translator
 
 wxIMPLEMENT_APP(translator::TranslatorProgram);
