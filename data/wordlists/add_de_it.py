@@ -32,6 +32,8 @@ import pathlib
 import re
 import sys
 
+from word_table import read_rows
+
 DATA = pathlib.Path(__file__).resolve().parent.parent
 TABLE = pathlib.Path(__file__).resolve().parent / "de_it.txt"
 MARKS = "*-$"
@@ -46,15 +48,7 @@ def split_marks(word):
 
 
 def read_table():
-    rows = []
-    for number, line in enumerate(TABLE.read_text(encoding="cp1252").splitlines(), 1):
-        if not line.strip() or line.startswith("#"):
-            continue
-        cells = [c.strip() for c in line.split("|")]
-        if len(cells) != 3 or not re.fullmatch(r"[A-Z]{2}", cells[0]):
-            sys.exit(f"{TABLE.name}:{number}: expected TYPE | german | italian")
-        rows.append((number, *cells))
-    return rows
+    return [(number, *cells) for number, cells in read_rows(TABLE, 3, "TYPE | german | italian")]
 
 
 def read_dictionary(path):

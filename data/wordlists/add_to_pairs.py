@@ -28,6 +28,8 @@ import pathlib
 import re
 import sys
 
+from word_table import read_rows
+
 DATA = pathlib.Path(__file__).resolve().parent.parent
 TABLE = DATA / "wordlists" / "es_it_fr.txt"
 COLUMNS = {"es": 1, "it": 2, "fr": 3}
@@ -73,15 +75,7 @@ def split_marks(word):
 
 
 def read_table():
-    rows = []
-    for number, line in enumerate(TABLE.read_text(encoding="cp1252").splitlines(), 1):
-        if not line.strip() or line.startswith("#"):
-            continue
-        cells = [c.strip() for c in line.split("|")]
-        if len(cells) != 4 or not re.fullmatch(r"[A-Z]{2}", cells[0]):
-            sys.exit(f"{TABLE.name}:{number}: a row is TYPE | es | it | fr")
-        rows.append(cells)
-    return rows
+    return [cells for _, cells in read_rows(TABLE, 4, "TYPE | es | it | fr")]
 
 
 # Past participles: a form with one of these endings, whose stem with one
