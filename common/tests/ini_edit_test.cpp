@@ -113,7 +113,9 @@ TEST_F(IniSave, AFileThatCouldNotBeReadIsNeverReplaced) {
     WriteFile(path_, "[A]\r\nk = 1\r\n");
     EXPECT_TRUE(ini.Load());
     EXPECT_TRUE(ini.SaveKey("A", "j", "2"));
-    if (!auto_refresh) EXPECT_TRUE(ini.Save());
+    if (!auto_refresh) {
+      EXPECT_TRUE(ini.Save());
+    }
     EXPECT_EQ(ReadFile(path_), "[A]\r\nk = 1\r\nj = 2\r\n");
   }
   // A missing file is not unreadable: the first edit creates it.

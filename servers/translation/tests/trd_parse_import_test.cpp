@@ -64,7 +64,9 @@ TEST_F(CTrdParseTestImport, FilesLoadByTheirFirstBytes) {
     const std::string path = WriteFile(c.name, c.bytes);
     EXPECT_EQ(FromFile(parse_.Get(), path), c.ok) << c.name;
     EXPECT_EQ(Src(parse_.Get()), c.text) << c.name;
-    if (c.ok) EXPECT_EQ(Id(parse_.Get()), platform::text::ToLower(path)) << c.name;
+    if (c.ok) {
+      EXPECT_EQ(Id(parse_.Get()), platform::text::ToLower(path)) << c.name;
+    }
   }
   parse_->SetText(B("before").Get());
   EXPECT_FALSE(FromFile(parse_.Get(), Path("missing.txt")));
