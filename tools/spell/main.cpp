@@ -6,19 +6,23 @@
 // LANGUAGE is a number (0 Spanish, 1 English ...) or an acronym ("En").
 // Points the registry store and the special folders at the installation
 // below DIR (default: the stage folder of this program's build), reads
-// words (UTF-8, separated by blanks) from standard input and prints each
+// text (UTF-8) from standard input, takes as words the blank-separated
+// pieces with the punctuation around them trimmed ("(teh)," is "teh"; a
+// piece with no letter is no word), and prints each
 // unknown word, a colon and its suggestions joined by ", ". With --pair
 // the pair's user dictionary list is the general dictionary, as in the
 // translator. With --homophones it prints instead each word that has
 // homophones, a colon and each homophone with its meaning in parentheses.
 // Exit status 0 on success, 1 when the checker cannot be opened, 2 on a
 // wrong command line.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "platform/modules/locator.h"
+#include "platform/text/case_table.h"
 #include "platform/text/codec.h"
 #include "spellrun/spell_session.h"
 #include "stage/layout.h"
@@ -31,6 +35,17 @@ int Usage() {
 }
 
 std::string Utf8(const std::string& cp1252) { return platform::text::Cp1252ToUtf8(cp1252); }
+
+// The piece from its first to its last letter or digit ("1st" stays whole);
+// empty when the piece holds no letter.
+std::string TrimmedWord(const std::string& piece) {
+  const auto is_letter = [](char c) { return platform::text::IsLetter(static_cast<unsigned char>(c)); };
+  if (std::none_of(piece.begin(), piece.end(), is_letter)) return {};
+  const auto is_word_char = [&](char c) { return is_letter(c) || platform::text::IsDigit(static_cast<unsigned char>(c)); };
+  const auto first = std::find_if(piece.begin(), piece.end(), is_word_char);
+  const auto last = std::find_if(piece.rbegin(), piece.rend(), is_word_char).base();
+  return std::string(first, last);
+}
 
 }  // namespace
 
@@ -69,7 +84,8 @@ int main(int argc, char** argv) {
   }
   std::string utf8;
   while (std::cin >> utf8) {
-    const std::string word = platform::text::Utf8ToCp1252(utf8);
+    const std::string word = TrimmedWord(platform::text::Utf8ToCp1252(utf8));
+    if (word.empty()) continue;
     if (homophones) {
       const auto list = session->Homophones(word);
       if (list.empty()) continue;

@@ -145,6 +145,8 @@ TEST_F(BundledSpellingTest, DriverPrintsUnknownWordsAndHomophones) {
   };
   const Case cases[] = {
       {"En", "the house teh\n", "teh: the"},
+      // Punctuation around a word is not part of it; a piece without letters is no word.
+      {"En", "!!! ... 123 (the) \"house\", (teh).\n", "teh: the"},
       {"--pair En2Es en", "walked recieve\n", "recieve: receive"},
       {"0", "la casa arbol", "arbol: \xC3\xA1rbol"},
       {"--homophones En", "house there", "there: their ("},
