@@ -27,3 +27,10 @@ KEYWORD("$AP$") {
     ACTION { #1 { GENDER = 3 } }
   }
 }
+// Spanish puts no article before a possessive: "il mio libro" is
+// "mi libro".
+KEYWORD("$RD$") {
+  MATCH(KWRD("$RD$") + TYPE(AP) + TYPE(SS)) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+}
