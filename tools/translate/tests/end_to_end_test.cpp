@@ -196,7 +196,8 @@ const Case kCases[] = {
     {"Es2En", "", "", "", ""},
     // Every word comes out: a reading whose entry tests a type name, a word
     // reduced to a root with two readings, single words.
-    {"En2Es", "She lives here.", "Ella vivir aqu\xED.", "", ""},
+    {"En2Es", "She lives here.", "Ella vive aqu\xED.", "", ""},
+    {"En2Es", "The lives of the people.", "Las vidas de la gente.", "", ""},
     {"En2Es", "The door is closed.", "La puerta es cerrada.", "", ""},
     {"En2Es", "lives", "vivir", "", ""},
     {"En2Es", "closed", "cerrar", "", ""},
@@ -374,7 +375,10 @@ const Case kCases[] = {
     {"Fr2Es", "la pomme. le pain", "la manzana. el pan", "", ""},
     // Italian forms shared between rows and the plurals of -io, -co, -ca.
     {"It2Es", "loro sono stanchi", "ellos est\xE1n cansados", "", ""},
-    {"It2Es", "tu lavori", "t\xFA trabajar", "", ""},
+    {"It2Es", "tu lavori", "t\xFA trabajas", "", ""},
+    {"It2Es", "il lavoro \xE8 duro", "el trabajo es duro", "", ""},
+    {"It2Es", "il gatto \xE8 sotto il letto", "el gato est\xE1 bajo la cama", "", ""},
+    {"It2Es", "ho letto il libro", "he le\xED" "do el libro", "", ""},
     {"It2Es", "le porte sono chiuse", "las puertas son cerrados", "", ""},
     // The compound past takes haber with the participle; the modal and
     // irregular forms shared by two persons take the subject's, and a

@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""Writes the homograph rules of the source languages' type-change data.
+
+A word that the dictionaries know as a noun and as a verb (or participle)
+carries a combined type such as YF (noun, transitive verb) or UC (noun,
+participle). The word-type stage looks up "P0" + that type in the
+language's typechange.txt and evaluates the entry for the word: the result
+becomes its type. These rules choose from the words around it:
+
+  - after the verb to be: the adjective of an adjective-or-verb ("el
+    trabajo es duro"; a participle there may be a compound past, "è andato");
+  - after an article, a possessive or a demonstrative: the noun;
+  - after a subject (a pronoun or a noun): the verb (its present form before its third-person past);
+  - after an auxiliary (have, be): the participle;
+  - otherwise a noun-or-participle stays a participle ("ho letto",
+    "el libro leído"; the auxiliaries of the Romance languages are verbs
+    of their own type, so the context alone does not show them), and any
+    other type stays as it is.
+
+The combined types and their components are read from the engine's type
+table, so the rules follow it. Run from the repository root:
+
+    python3 data/homographs/make_rules.py
+
+It replaces every "P0" entry of data/<lang>/typechange.txt for the languages
+below and keeps every other entry as it stands.
+"""
+import pathlib
+import re
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+TABLE = ROOT / "engine/types/src/word_type_tables.cpp"
+# German writes its nouns with a capital, which already tells them apart.
+LANGUAGES = ["en", "es", "it", "fr"]
+
+FINITE = ["VT", "VI", "VR", "HT", "HI"]
+PARTICIPLES = ["PT", "PI"]
+
+PREDICATE_CONTEXT = "LNDD=BE"
+NOUN_CONTEXT = "LNDD=ARTICULO|LNDD=AP|LNDD=AI"
+SUBJECT_CONTEXT = "LNDD=PRONOMBRE|LNDD=SUSTANTIVO"
+AUXILIARY_CONTEXT = "LNDD=HA|LNDD=BE"
+
+
+def combined_types():
+    """(code, components) of every combined row of the word-type table."""
+    text = TABLE.read_text(encoding="latin-1")
+    body = text.split("WordTypeTable = {{", 1)[1].split("}};", 1)[0]
+    rows = re.findall(r'\{"([A-Z]{2})", (\d+), "([A-Z,\-]+)"\}', body)
+    return [(code, parts.split(",")) for code, count, parts in rows if "," in parts]
+
+
+def rule(code, parts):
+    """The entry text for one combined type, or None when no rule applies."""
+    finite = next((t for t in FINITE if t in parts), None)
+    participle = next((t for t in PARTICIPLES if t in parts), None)
+    if not finite and not participle:
+        return None
+    branches = []
+    if "AA" in parts and finite:
+        branches.append('(%s)?{"AA"}' % PREDICATE_CONTEXT)
+    if "SS" in parts:
+        branches.append('(%s)?{"SS"}' % NOUN_CONTEXT)
+    if not branches:
+        return None
+    text = ":".join(branches)
+    if finite:
+        text += ':(%s)?{"%s"}' % (SUBJECT_CONTEXT, finite)
+    if participle and not finite:
+        return text + ':{"%s"}' % participle
+    if participle:
+        text += ':(%s)?{"%s"}' % (AUXILIARY_CONTEXT, participle)
+    return text + ':{"%s"}' % code
+
+
+def main():
+    rules = [(code, rule(code, parts)) for code, parts in combined_types()]
+    rules = [(code, text) for code, text in rules if text]
+    for language in LANGUAGES:
+        path = ROOT / "data" / language / "typechange.txt"
+        lines = path.read_bytes().decode("latin-1").split("\n")
+        if lines and lines[-1] == "":
+            lines.pop()
+        kept = []
+        for key, data in zip(lines[0::2], lines[1::2]):
+            if not key.startswith("P0"):
+                kept += [key, data]
+        for code, text in rules:
+            kept += ["P0" + code, text]
+        path.write_bytes(("\n".join(kept) + "\n").encode("latin-1"))
+        print("%s: %d homograph rules" % (path.relative_to(ROOT), len(rules)))
+
+
+if __name__ == "__main__":
+    main()
