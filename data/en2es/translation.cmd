@@ -25,6 +25,17 @@ KEYWORD("$AP$") {
     }
   }
 }
+// A demonstrative before its noun takes the noun's gender and number in the
+// same way ("this shirt" is "esta camisa").
+KEYWORD("$AI$") {
+  MATCH(KWRD("$AI$") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
+}
 // An ordinal number before its noun ("the 3rd house") stays before it and
 // takes the noun's gender and number, which its Spanish ending shows
 // ("3ª"); the two words are one noun phrase, so the article agrees too.

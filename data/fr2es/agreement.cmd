@@ -27,3 +27,13 @@ KEYWORD("$AP$") {
     ACTION { #1 { GENDER = 3 } }
   }
 }
+// A demonstrative of one form for both genders ("ces") takes the gender of
+// the target noun, as a possessive does.
+KEYWORD("$AI$") {
+  MATCH(KWRD("$AI$") + TYPE(SS)) {
+    ACTION { #1 { GENDER = 2 } }
+  }
+  MATCH(KWRD("$AI$") + TYPE(AA) + TYPE(SS)) {
+    ACTION { #1 { GENDER = 3 } }
+  }
+}

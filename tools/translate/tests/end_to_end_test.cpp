@@ -95,10 +95,10 @@ const Case kCases[] = {
     // "be" takes its subject's person and number; a participle after it is
     // passive and, like a predicate adjective, agrees with the subject.
     {"En2Es", "The houses were big.", "Las casas eran grandes.", "", ""},
-    {"En2Es", "We were happy.", "Nosotros \xE9ramos felices.", "", ""},
+    {"En2Es", "We were happy.", "Nosotros est\xE1" "bamos felices.", "", ""},
     {"En2Es", "they are tall", "ellos son altos", "", ""},
     {"En2Es", "I was tired", "Yo estaba cansado", "", ""},
-    {"En2Es", "we will be happy", "nosotros seremos felices", "", ""},
+    {"En2Es", "we will be happy", "nosotros estaremos felices", "", ""},
     {"En2Es", "the houses will be big", "las casas ser\xE1n grandes", "", ""},
     {"En2Es", "You are my friend.", "T\xFA eres mi amigo.", "", ""},
     {"En2Es", "the color of the houses is", "el color de las casas es", "", ""},
@@ -124,10 +124,10 @@ const Case kCases[] = {
     // participle too; "will" before its subject in a question.
     {"En2Es", "She had eaten the bread.", "Ella hab\xED""a comido el pan.", "", ""},
     {"En2Es", "they had slept", "ellos hab\xED""an dormido", "", ""},
-    {"En2Es", "She has been happy.", "Ella ha sido feliz.", "", ""},
+    {"En2Es", "She has been happy.", "Ella ha estado feliz.", "", ""},
     {"En2Es", "I have been there", "Yo he estado all\xED", "", ""},
     {"En2Es", "Will you eat fish?", "\xBFT\xFA comer\xE1s pescado?", "", ""},
-    {"En2Es", "The shops were closed.", "Las tiendas eran cerradas.", "", ""},
+    {"En2Es", "The shops were closed.", "Las tiendas estaban cerradas.", "", ""},
     {"En2Es", "The shop closed early.", "La tienda cerr\xF3 temprano.", "", ""},
     {"En2Es", "I closed the window", "Yo cerr\xE9 la ventana", "", ""},
     // "do" before a verb (past for "did") is dropped; the verb takes the
@@ -198,7 +198,7 @@ const Case kCases[] = {
     // reduced to a root with two readings, single words.
     {"En2Es", "She lives here.", "Ella vive aqu\xED.", "", ""},
     {"En2Es", "The lives of the people.", "Las vidas de la gente.", "", ""},
-    {"En2Es", "The door is closed.", "La puerta es cerrada.", "", ""},
+    {"En2Es", "The door is closed.", "La puerta est\xE1 cerrada.", "", ""},
     {"En2Es", "lives", "vivir", "", ""},
     {"En2Es", "closed", "cerrar", "", ""},
     // The Spanish opening marks belong to the source sentence: an English
@@ -206,7 +206,7 @@ const Case kCases[] = {
     {"Es2En", "\xBF" "D\xF3nde est\xE1 la estaci\xF3n?", "Where is the station?", "", ""},
     {"Es2En", "\xA1" "Hola!", "Hello!", "", ""},
     {"Es2En", "Hola, \xBFqu\xE9?", "Hello, what?", "", ""},
-    {"En2Es", "Where is the station?", "\xBF""D\xF3nde es la estaci\xF3n?", "", ""},
+    {"En2Es", "Where is the station?", "\xBF""D\xF3nde est\xE1 la estaci\xF3n?", "", ""},
     {"En2Es", "Hello!", "\xA1Hola!", "", ""},
     // Enclosed groups: a sentence that is only a group, several groups in a
     // row, a group after a word that repeats the one before.
@@ -256,7 +256,7 @@ const Case kCases[] = {
     // Quotes, opening marks, capitals and ordinals as the source had them.
     {"En2Es", "\x93The house\x94 is big.", "\x93La casa\x94 es grande.", "", ""},
     {"En2Es", "He said: \"Where is the house?\"",
-     "\xC9l dijo: \"\xBF" "D\xF3nde es la casa?\"", "", ""},
+     "\xC9l dijo: \"\xBF" "D\xF3nde est\xE1 la casa?\"", "", ""},
     {"En2Es", "The dog is big. Is the cat big?",
      "El perro es grande. \xBF" "Es el gato grande?", "", ""},
     {"It2Es", "\xBF" "Dove \xE8 la casa?", "\xBF" "Donde es la casa?", "", ""},
@@ -276,7 +276,7 @@ const Case kCases[] = {
     {"En2Es", "the house\x85", "la casa\x85", "", ""},
     {"En2Es", "the houses\x92", "las casas\x92", "", ""},
     {"En2Es", "it costs $5.", "cuesta $5.", "", ""},
-    {"En2Es", "he said \"hello\" to me", "\xE9l dijo \"hola\" a me", "", ""},
+    {"En2Es", "he said \"hello\" to me", "\xE9l dijo \"hola\" a m\xED", "", ""},
     {"En2Es", "well-known", "bien-sabido", "", ""},
     {"En2Es", "the dog - the cat", "el perro - el gato", "", ""},
     {"Es2En", "El perro es grande. El gato es peque\xF1o.", "The dog is big. The cat is small.",
