@@ -23,7 +23,8 @@ constexpr OrdinalType kOrdinalTypes[] = {{"GV", "NP"}, {"GW", "SS"}, {"GB", "ST"
 // An entry that yields no text (a program that fails or chooses nothing)
 // must not make its word vanish: the word is printed as written between the
 // user's not-found marks, as a word no dictionary holds, and is listed as
-// not found.
+// not found. A program that deleted its word ("it" before a verb, "will"
+// before its verb) chose to print nothing: that word is translated.
 void CTranslateWordsInSentence::KeepUntranslated(CWord& word) {
   if (word.Text.empty()) return;
   word.Translation = User ? User->BeginNFMark + word.Text + User->EndNFMark : word.Text;
@@ -82,7 +83,7 @@ WordNode* CTranslateWordsInSentence::Step(WordNode* node, CWord* word) {
     word->Translation = word->EntryData;
     word->OriginalTranslation = word->Translation;
   }
-  if (word->Translation.empty()) KeepUntranslated(*word);
+  if (word->Translation.empty() && !word->Deleted) KeepUntranslated(*word);
   word->Resolved = true;
 
   if (ordinal_type) {

@@ -51,16 +51,20 @@ TEST(WordTranslation, SettledWordsAreLeftAlone) {
 }
 
 // A malformed entry keeps the meaning it gave before its fault; one that
-// gives nothing leaves the word as written, between the not-found marks.
+// gives nothing leaves the word as written, between the not-found marks,
+// unless it deleted its word.
 TEST(WordTranslation, MalformedEntryKeepsItsWordVisible) {
   SmallPair pair("En", "Es");
   pair.user->BeginNFMark = "<";
   pair.user->EndNFMark = ">";
-  auto sentence = SentenceOf("w v");
+  auto sentence = SentenceOf("w v d");
   CWord& w = *WordAt(*sentence, 0);
   w.EntryData = "\"x\" , , ?";
   CWord& v = *WordAt(*sentence, 1);
   v.EntryData = "(W=QQQ)?{\"y\"}:{\"z\"}";
+  // A program that deletes its word gives no text either, by choice.
+  CWord& d = *WordAt(*sentence, 2);
+  d.EntryData = "{DEL()}";
   {
     CTranslateWordsInSentence pass(pair.user.get(), sentence.get(), nullptr, nullptr);
     pass.Run();
@@ -69,6 +73,8 @@ TEST(WordTranslation, MalformedEntryKeepsItsWordVisible) {
   EXPECT_TRUE(w.Resolved);
   EXPECT_EQ(v.Translation, "<v>");
   EXPECT_TRUE(v.Resolved);
+  EXPECT_TRUE(d.Deleted);
+  EXPECT_TRUE(d.Translation.empty());
   EXPECT_EQ(pair.user->NotFoundWords, "v");
 }
 
