@@ -7,6 +7,8 @@ participle). The word-type stage looks up "P0" + that type in the
 language's typechange.txt and evaluates the entry for the word: the result
 becomes its type. These rules choose from the words around it:
 
+  - a noun or adjective: the adjective after the verb to be or before a
+    noun ("the bag is light", "a light bag"), the noun after an article;
   - after the verb to be: the adjective of an adjective-or-verb ("el
     trabajo es duro"; a participle there may be a compound past, "è andato");
   - after an article, a possessive or a demonstrative: the noun;
@@ -55,6 +57,8 @@ def rule(code, parts):
     finite = next((t for t in FINITE if t in parts), None)
     participle = next((t for t in PARTICIPLES if t in parts), None)
     if not finite and not participle:
+        if set(parts) == {"SS", "AA"}:
+            return noun_or_adjective(code)
         return None
     branches = []
     if "AA" in parts and finite:
@@ -71,6 +75,13 @@ def rule(code, parts):
     if participle:
         text += ':(%s)?{"%s"}' % (AUXILIARY_CONTEXT, participle)
     return text + ':{"%s"}' % code
+
+
+def noun_or_adjective(code):
+    """A noun or adjective: the adjective after the verb to be or before a
+    noun, the noun after an article, a possessive or a demonstrative."""
+    return '(%s|N1=SUSTANTIVO)?{"AA"}:(%s)?{"SS"}:{"%s"}' % (
+        PREDICATE_CONTEXT, NOUN_CONTEXT, code)
 
 
 def main():
