@@ -8,6 +8,8 @@
 
 #include <filesystem>
 
+#include "platform/ui/catalogue.h"
+
 #include "client_fixture.h"
 #include "platform/system/files.h"
 #include "translator/pelvar_dlg.h"
@@ -298,6 +300,32 @@ TEST_F(SourcePageTest, ContextMenuEnabling) {
   page_->Editor().SetSel(0, 1, false);
   page_->OnContextMenu();
   EXPECT_EQ(Text(), "bc");
+}
+
+TEST(SourcePageCatalogueTest, BothHoldThePagesTexts) {
+  for (const char* name : {"TolvaneEn.cat", "TolvaneIt.cat"}) {
+    SCOPED_TRACE(name);
+    platform::ui::CatalogueError error;
+    const auto c = platform::ui::Catalogue::Load(
+        std::filesystem::path(QOB_TEST_BINARY_DIR) / "bin" / name, &error);
+    ASSERT_TRUE(c) << error.Message();
+    for (int id : {kMsgNotFound, kMsgReplacements, kMsgConversionError, kMsgConverterMissing,
+                   kMsgCannotLoad}) {
+      EXPECT_FALSE(c->String(id).empty()) << id;
+    }
+    // The arguments are filled in place of one marker each.
+    const std::string not_found(c->String(kMsgNotFound));
+    const std::string replacements(c->String(kMsgReplacements));
+    EXPECT_EQ(not_found.find("%s"), not_found.rfind("%"));
+    EXPECT_EQ(replacements.find("%d"), replacements.rfind("%"));
+    EXPECT_FALSE(c->DialogText(kPageTemplates[kSourcePage], kSourceLabelId).empty());
+    for (int command : kSourceMenuCommands) {
+      EXPECT_FALSE(c->DialogText(kSourceMenuId, command).empty()) << command;
+    }
+    for (int command : kSourceKeyCommands) {
+      EXPECT_FALSE(c->DialogText(kSourceAcceleratorsId, command).empty()) << command;
+    }
+  }
 }
 
 }  // namespace

@@ -41,6 +41,16 @@ inline constexpr int kCmdPaste = 32782;
 inline constexpr int kCmdFind = 32783;
 inline constexpr int kCmdReplace = 32784;
 inline constexpr int kCmdFindNext = 32785;
+// The context menu's commands, in menu order; each has its text in the
+// catalogue as dialog entry 102.<command>, and those with keys their key as
+// entry 145.<command> (the keys differ between languages).
+inline constexpr int kSourceMenuCommands[] = {kCmdUndo,       kCmdCut,   kCmdCopy,    kCmdPaste,
+                                              kCmdChangeFont, kCmdPrint, kCmdFind,    kCmdReplace,
+                                              kCmdFindNext,   kCmdDictionary};
+inline constexpr int kSourceKeyCommands[] = {kCmdChangeFont, kCmdPrint,    kCmdFind,
+                                             kCmdReplace,    kCmdFindNext, kCmdDictionary};
+// The page's label.
+inline constexpr int kSourceLabelId = 65535;
 // Its messages.
 inline constexpr int kMsgNotFound = 524;          // "%s": the find text
 inline constexpr int kMsgReplacements = 525;      // "%d": the count
