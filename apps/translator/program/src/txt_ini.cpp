@@ -58,6 +58,14 @@ void CTxtIni::AttachPane(IRichPane& pane, IPrinterServices* printers, IFontServi
   editor_ = std::make_unique<CRtfEd>(pane, printers, fonts);
 }
 
+void CTxtIni::DetachPane() {
+  pane_->SetListener(nullptr);
+  pane_ = &own_pane_;
+  editor_ = std::make_unique<CRtfEd>(own_pane_);
+  view_ = nullptr;
+  dialog_open_ = false;
+}
+
 CPelvarDlg* CTxtIni::Wizard() const { return static_cast<CPelvarDlg*>(context()); }
 
 bool CTxtIni::OnInitDialog() {

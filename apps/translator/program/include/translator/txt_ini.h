@@ -50,7 +50,7 @@ inline constexpr int kSourceMenuCommands[] = {kCmdUndo,       kCmdCut,   kCmdCop
 inline constexpr int kSourceKeyCommands[] = {kCmdChangeFont, kCmdPrint,    kCmdFind,
                                              kCmdReplace,    kCmdFindNext, kCmdDictionary};
 // The page's label.
-inline constexpr int kSourceLabelId = 65535;
+inline constexpr int kSourceLabelId = 1000;
 // Its messages.
 inline constexpr int kMsgNotFound = 524;          // "%s": the find text
 inline constexpr int kMsgReplacements = 525;      // "%d": the count
@@ -113,6 +113,9 @@ class CTxtIni : public wizard::CTabDlg, private IRichPaneListener {
   // page initialises; they must outlive the page's use of them.
   void AttachPane(IRichPane& pane, IPrinterServices* printers, IFontServices* fonts);
   void SetView(SourcePageView* view) { view_ = view; }
+  // The view's pane goes: the page falls back to its in-memory pane and
+  // forgets the view.
+  void DetachPane();
 
   // Print geometry, wrap mode 2, the limit, an empty document.
   bool OnInitDialog() override;
