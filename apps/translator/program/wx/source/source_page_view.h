@@ -10,6 +10,9 @@
 // UI thread only.
 #pragma once
 
+#include <wx/fdrepdlg.h>
+#include <wx/weakref.h>
+
 #include <memory>
 
 #include "platform/ui/catalogue.h"
@@ -17,8 +20,6 @@
 #include "translator/txt_ini.h"
 #include "wizard/wx/dialog_template.h"
 
-class wxFindReplaceDialog;
-class wxFindDialogEvent;
 class wxPanel;
 
 namespace translator {
@@ -46,7 +47,7 @@ class WxSourcePageView final : public SourcePageView, public IFontServices {
   bool ChooseFont(LogicalFont& font) override;
 
   // The open find or replace dialog, or null.
-  wxFindReplaceDialog* FindDialog() const { return dialog_; }
+  wxFindReplaceDialog* FindDialog() const { return dialog_.get(); }
 
  private:
   void OnFind(wxFindDialogEvent& event);
@@ -55,7 +56,9 @@ class WxSourcePageView final : public SourcePageView, public IFontServices {
   wxPanel* panel_;
   platform::ui::CatalogueRef catalogue_;
   std::unique_ptr<WxRichPane> pane_;
-  wxFindReplaceDialog* dialog_ = nullptr;  // owned by the toolkit while open
+  // Owned by the toolkit while open; null once it went, also with the
+  // wizard's window.
+  wxWeakRef<wxFindReplaceDialog> dialog_;
   struct FindData;
   std::unique_ptr<FindData> data_;
 };
