@@ -20,27 +20,13 @@
 
 namespace translator {
 
-
-
 // A DOCX package of one paragraph with a bold run.
 inline std::string Docx(const std::string& plain, const std::string& bold) {
   const std::string w = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
-  const std::string rels = "http://schemas.openxmlformats.org/package/2006/relationships";
-  const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
-  return papyrin::testing::WriteZip({
-      {"[Content_Types].xml",
-       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-       "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-       "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-       "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
-       "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>"},
-      {"_rels/.rels", "<Relationships xmlns=\"" + rels + "\"><Relationship Id=\"rId1\" Type=\"" +
-                          rel + "officeDocument\" Target=\"word/document.xml\"/></Relationships>"},
-      {"word/document.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document xmlns:w=\"" + w +
-                                "\"><w:body><w:p><w:r><w:t xml:space=\"preserve\">" + plain +
-                                "</w:t></w:r><w:r><w:rPr><w:b/></w:rPr><w:t>" + bold +
-                                "</w:t></w:r></w:p></w:body></w:document>"},
-  });
+  return papyrin::testing::WriteDocx(
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document xmlns:w=\"" + w +
+      "\"><w:body><w:p><w:r><w:t xml:space=\"preserve\">" + plain +
+      "</w:t></w:r><w:r><w:rPr><w:b/></w:rPr><w:t>" + bold + "</w:t></w:r></w:p></w:body></w:document>");
 }
 
 class SourcePageStagedTest : public qob::test::StagedInstallFixture {
