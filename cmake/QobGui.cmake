@@ -20,6 +20,14 @@ if(wxWidgets_FOUND AND X11_FOUND AND QOB_GTK3_FOUND)
   target_compile_options(qob_wx INTERFACE ${wxWidgets_CXX_FLAGS})
   target_link_libraries(qob_wx INTERFACE ${wxWidgets_LIBRARIES})
   set(QOB_GUI ON)
+  # The toolkit's rich-text control with the libraries it needs, apart:
+  # only what measures it links it (the translator's pane is built on the
+  # plain text control).
+  find_package(wxWidgets 3.2 QUIET COMPONENTS richtext html xml adv core base)
+  if(wxWidgets_FOUND)
+    add_library(qob_wx_richtext INTERFACE)
+    target_link_libraries(qob_wx_richtext INTERFACE qob_wx ${wxWidgets_LIBRARIES})
+  endif()
 else()
   message(STATUS "wxWidgets 3.2, GTK 3 or Xlib not found: the UI library and the GUI tests are left out")
   set(QOB_GUI OFF)

@@ -92,4 +92,23 @@ std::string WriteZip(const std::vector<ZipEntry>& entries) {
   return out;
 }
 
+std::string WriteDocx(const std::string& document_xml, const std::vector<ZipEntry>& more) {
+  const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+  std::vector<ZipEntry> entries = {
+      {"[Content_Types].xml",
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+       "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+       "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+       "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
+       "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>"},
+      {"_rels/.rels",
+       "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+       "<Relationship Id=\"rId1\" Type=\"" + rel +
+           "officeDocument\" Target=\"word/document.xml\"/></Relationships>"},
+      {"word/document.xml", document_xml},
+  };
+  entries.insert(entries.end(), more.begin(), more.end());
+  return WriteZip(entries);
+}
+
 }  // namespace papyrin::testing

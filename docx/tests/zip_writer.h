@@ -25,6 +25,12 @@ struct ZipEntry {
 // The bytes of a ZIP file holding the entries in order.
 std::string WriteZip(const std::vector<ZipEntry>& entries);
 
+// The bytes of the smallest word-processing package around `document_xml`
+// (the main part, word/document.xml): its content types and package
+// relationships, then the `more` entries (the main part's relationships,
+// styles, ...).
+std::string WriteDocx(const std::string& document_xml, const std::vector<ZipEntry>& more = {});
+
 // Raw deflate of `data` (no zlib header), as a ZIP entry holds it.
 std::string Deflate(const std::string& data);
 

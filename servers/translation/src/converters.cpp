@@ -85,22 +85,30 @@ std::optional<std::string> ConverterLibraryPath(std::string_view filter_name,
   if (!sys::ToNativePath(module_folder, folder_native) || filter_name.empty()) {
     return std::nullopt;
   }
-  const bool bare = filter_name.find_first_of(":\\/") == std::string_view::npos;
-  if (bare) return sys::JoinPath(folder_native, SharedObjectName(filter_name));
-
-  std::string native;
-  if (!sys::IsNativePath(filter_name) && filter_name.find(':') == std::string_view::npos) {
-    return std::nullopt;  // a relative path
-  }
-  if (!sys::ToNativePath(filter_name, native)) return std::nullopt;
-  std::error_code ec;
   namespace fs = std::filesystem;
-  const fs::path path(native);
-  const fs::path folder = fs::weakly_canonical(path.parent_path(), ec);
+  fs::path named;
+  const bool bare = filter_name.find_first_of(":\\/") == std::string_view::npos;
+  if (bare) {
+    named = fs::path(folder_native) / SharedObjectName(filter_name);
+  } else {
+    std::string native;
+    if (!sys::IsNativePath(filter_name) && filter_name.find(':') == std::string_view::npos) {
+      return std::nullopt;  // a relative path
+    }
+    if (!sys::ToNativePath(filter_name, native)) return std::nullopt;
+    const fs::path path(native);
+    named = path.parent_path() / SharedObjectName(path.filename().string());
+  }
+  // The name is mapped first and the whole path resolved after, links
+  // included: a program folder may hold a link to the plug-in in the
+  // module folder, and a link that leads anywhere else must not decide
+  // which code is loaded. The resolved file is the one loaded.
+  std::error_code ec;
+  const fs::path resolved = fs::weakly_canonical(named, ec);
   if (ec) return std::nullopt;
   const fs::path module = fs::weakly_canonical(fs::path(folder_native), ec);
-  if (ec || folder != module) return std::nullopt;
-  return (folder / SharedObjectName(path.filename().string())).string();
+  if (ec || resolved.parent_path() != module) return std::nullopt;
+  return resolved.string();
 }
 
 std::optional<std::string> ConvertWithPdf(const std::string& library, const std::string& file) {

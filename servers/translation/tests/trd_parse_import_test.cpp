@@ -330,5 +330,41 @@ TEST_F(CTrdParseTestImport, FilterPathsStayInTheModuleFolder) {
   EXPECT_FALSE(Filtered(parse_.Get(), doc, "Q:\\CV01.DLL"));
 }
 
+// A program folder holds links to the plug-ins of the module folder: the
+// name is mapped, then the link (or a chain of them) is followed, and only
+// a file that lies in the module folder is loaded.
+TEST_F(CTrdParseTestImport, FilterLinksAreFollowedIntoTheModuleFolder) {
+  namespace fs = std::filesystem;
+  Install("libcvecho.so", "libcv01.so");
+  const std::string doc = WriteFile("doc.doc", std::string(kCompound) + "Hi");
+  platform::system::testing::TempFolder program;
+  platform::system::testing::TempFolder elsewhere;
+  fs::create_symlink(Path("libcv01.so"), program.path() + "/libcv01.so");
+  fs::create_symlink(program.path() + "/libcv01.so", program.path() + "/libcv02.so");
+  fs::copy_file(platform::system::testing::ProgramFolder() + "/libcvecho.so",
+                elsewhere.path() + "/libcv03.so");
+  fs::create_symlink(elsewhere.path() + "/libcv03.so", program.path() + "/libcv03.so");
+  fs::create_symlink(elsewhere.path() + "/libcv03.so", Path("libcv04.so"));
+  const struct {
+    std::string filter;
+    bool ok;
+  } cases[] = {
+      {program.path() + "/CV01.DLL", true},     // one link into the module folder
+      {program.path() + "/libcv01.so", true},
+      {program.path() + "/CV02.DLL", true},     // a chain of two links
+      {program.path() + "/CV03.DLL", false},    // a link to a plug-in elsewhere
+      {"CV04.DLL", false},                      // a link in the module folder leading out
+      {Path("CV04.DLL"), false},
+  };
+  for (const auto& c : cases) {
+    parse_->SetText(B("before").Get());
+    EXPECT_EQ(Filtered(parse_.Get(), doc, c.filter), c.ok) << c.filter;
+    if (!c.ok) EXPECT_EQ(Src(parse_.Get()), "before") << c.filter;
+  }
+  const auto resolved = ConverterLibraryPath(program.path() + "/CV02.DLL", ModuleFolder());
+  ASSERT_TRUE(resolved);
+  EXPECT_EQ(fs::path(*resolved), fs::canonical(Path("libcv01.so")));
+}
+
 }  // namespace
 }  // namespace glosshub

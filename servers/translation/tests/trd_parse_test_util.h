@@ -28,22 +28,13 @@ inline std::string DocxPackage(const std::vector<std::string>& paragraphs,
   const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
   std::string body;
   for (const auto& p : paragraphs) body += "<w:p><w:r><w:t>" + p + "</w:t></w:r></w:p>";
-  return papyrin::testing::WriteZip({
-      {"[Content_Types].xml",
-       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-       "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-       "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-       "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
-       "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>"},
-      {"_rels/.rels", "<Relationships xmlns=\"" + rels + "\"><Relationship Id=\"rId1\" Type=\"" +
-                          rel + "officeDocument\" Target=\"word/document.xml\"/></Relationships>"},
-      {"word/_rels/document.xml.rels",
-       "<Relationships xmlns=\"" + rels + "\"><Relationship Id=\"rId1\" Type=\"" + rel +
-           "styles\" Target=\"styles.xml\"/>" + relationships + "</Relationships>"},
-      {"word/document.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document" + ns +
-                                "><w:body>" + body + "</w:body></w:document>"},
-      {"word/styles.xml", styles.empty() ? "<w:styles" + ns + "></w:styles>" : styles},
-  });
+  return papyrin::testing::WriteDocx(
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document" + ns + "><w:body>" + body +
+          "</w:body></w:document>",
+      {{"word/_rels/document.xml.rels",
+        "<Relationships xmlns=\"" + rels + "\"><Relationship Id=\"rId1\" Type=\"" + rel +
+            "styles\" Target=\"styles.xml\"/>" + relationships + "</Relationships>"},
+       {"word/styles.xml", styles.empty() ? "<w:styles" + ns + "></w:styles>" : styles}});
 }
 
 class TrdParseFixture : public ::testing::Test {

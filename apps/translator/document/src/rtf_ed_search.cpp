@@ -27,22 +27,11 @@ bool IsWordByte(char c) {
   return platform::text::IsLetter(b) || platform::text::IsDigit(b);
 }
 
-}  // namespace
-
-long CRtfEd::FindText(std::string_view text, unsigned flags) {
-  if (text.empty()) return -1;
-  long start = 0, end = 0;
-  pane_.GetSel(start, end);
-  const long from = flags & kFindFromStart ? 0 : start + 1;
-  std::string haystack = pane_.GetText();
-  std::string needle(text);
-  if (!(flags & kFindMatchCase)) {
-    haystack = platform::text::ToLower(haystack);
-    needle = platform::text::ToLower(needle);
-  }
-  // memmem is linear in the text whatever the pattern.
-  size_t at = static_cast<size_t>(std::clamp(from, 0L, static_cast<long>(haystack.size())));
-  long found = -1;
+// The first match of `needle` in `haystack` at or after `at` (whole words
+// only when asked); npos when none. memmem is linear in the text whatever
+// the pattern.
+size_t MatchFrom(const std::string& haystack, const std::string& needle, size_t at,
+                 bool whole_word) {
   while (at + needle.size() <= haystack.size()) {
     const void* hit =
         memmem(haystack.data() + at, haystack.size() - at, needle.data(), needle.size());
@@ -51,14 +40,49 @@ long CRtfEd::FindText(std::string_view text, unsigned flags) {
     const size_t after = pos + needle.size();
     const bool whole = (pos == 0 || !IsWordByte(haystack[pos - 1])) &&
                        (after == haystack.size() || !IsWordByte(haystack[after]));
-    if (!(flags & kFindWholeWord) || whole) {
-      found = static_cast<long>(pos);
-      break;
-    }
+    if (!whole_word || whole) return pos;
     at = pos + 1;
   }
+  return std::string::npos;
+}
+
+// The pane's text and the needle, both lower-cased unless the case counts.
+void SearchTexts(const IRichPane& pane, std::string_view text, unsigned flags,
+                 std::string& haystack, std::string& needle) {
+  haystack = pane.GetText();
+  needle.assign(text);
+  if (!(flags & kFindMatchCase)) {
+    haystack = platform::text::ToLower(haystack);
+    needle = platform::text::ToLower(needle);
+  }
+}
+
+}  // namespace
+
+long CRtfEd::FindText(std::string_view text, unsigned flags) {
+  if (text.empty()) return -1;
+  long start = 0, end = 0;
+  pane_.GetSel(start, end);
+  const long from = flags & kFindFromStart ? 0 : start + 1;
+  std::string haystack, needle;
+  SearchTexts(pane_, text, flags, haystack, needle);
+  const size_t at = static_cast<size_t>(std::clamp(from, 0L, static_cast<long>(haystack.size())));
+  const size_t pos = MatchFrom(haystack, needle, at, flags & kFindWholeWord);
+  const long found = pos == std::string::npos ? -1 : static_cast<long>(pos);
   if (found >= 0 && !(flags & kFindKeepSelection)) {
     SetSel(found, found + static_cast<long>(text.size()), true);
+  }
+  return found;
+}
+
+std::vector<long> CRtfEd::FindAll(std::string_view text, unsigned flags) const {
+  std::vector<long> found;
+  if (text.empty()) return found;
+  std::string haystack, needle;
+  SearchTexts(pane_, text, flags, haystack, needle);
+  for (size_t at = MatchFrom(haystack, needle, 0, flags & kFindWholeWord); at != std::string::npos;
+       at = MatchFrom(haystack, needle, at + needle.size(), flags & kFindWholeWord)) {
+    found.push_back(static_cast<long>(at));
   }
   return found;
 }

@@ -26,6 +26,8 @@
 #include "qob/common/file_helpers.h"
 #include "translator/pelvar_app.h"
 #include "translator/run_script.h"
+#include "translator/txt_ini.h"
+#include "source_page_view.h"
 #include "wizard/wx/dialog_template.h"
 #include "wizard/wx/wx_wizard_view.h"
 
@@ -54,6 +56,7 @@ wizard::wx::WizardSetup WizardLayout(platform::ui::CatalogueRef catalogue) {
                    {kCancelId, ControlKind::kButton, {334, 226, 60, 14}},
                    {kHelpId, ControlKind::kButton, {334, 226, 60, 14}}}};
   setup.layout.assign(std::begin(kWizardLayout), std::end(kWizardLayout));
+  setup.pages.push_back(SourcePageTemplate());
   setup.catalogue = std::move(catalogue);
   return setup;
 }
@@ -112,7 +115,15 @@ class TranslatorProgram final : public wxApp {
 
  private:
   void RunWizard(CPelvarApp& app, CPelvarDlg& wizard) {
-    wizard::wx::WxWizardView view(*bundle_, wizard, WizardLayout(catalogue_), nullptr);
+    wizard::wx::WizardSetup setup = WizardLayout(catalogue_);
+    // The source page's window, made with its panel; it goes before the
+    // wizard's window does.
+    std::unique_ptr<WxSourcePageView> source_view;
+    setup.page_made = [&](wizard::CTabDlg& page, wxPanel* panel) {
+      if (auto* source = dynamic_cast<CTxtIni*>(&page))
+        source_view = std::make_unique<WxSourcePageView>(*source, panel, catalogue_);
+    };
+    wizard::wx::WxWizardView view(*bundle_, wizard, std::move(setup), nullptr);
     wxDialog* dialog = view.dialog();
     wizard.window = view.Window();
     app.set_main_window(wizard.window);
@@ -153,6 +164,7 @@ class TranslatorProgram final : public wxApp {
       }
     });
     view.RunModal();
+    source_view.reset();
     wizard.show_help_menu = nullptr;
   }
 

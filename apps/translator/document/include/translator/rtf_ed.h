@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "translator/rich_pane.h"
 #include "translator/status_sink.h"
@@ -107,6 +108,10 @@ class CRtfEd {
   // Finds `text` (FindFlags) up to the text's end; the position or -1. A
   // match is selected and scrolled into view unless kFindKeepSelection.
   long FindText(std::string_view text, unsigned flags);
+  // Every match of `text` from the text's start, not overlapping, in one
+  // pass over one copy of the text (kFindWholeWord and kFindMatchCase
+  // count); the selection is left alone.
+  std::vector<long> FindAll(std::string_view text, unsigned flags) const;
   // The word at the caret, or the selection's first maximum - 1
   // characters, without surrounding separators, into `word`; returns its
   // length, 0 (word untouched) when there is none.
