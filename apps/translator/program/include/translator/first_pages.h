@@ -94,6 +94,10 @@ class CPresent final : public wizard::CTabDlg {
   // Set by the view: shows bitmap `id` of the catalogue, false when it
   // does not load.
   std::function<bool(int id)> show_picture;
+  bool picture_shown() const { return picture_shown_; }
+
+ private:
+  bool picture_shown_ = false;
 };
 
 // Page 1: the file chooser below separator 139.

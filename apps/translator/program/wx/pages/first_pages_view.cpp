@@ -135,17 +135,37 @@ void ConnectType(CSelTipo& page, wxPanel* panel, const platform::ui::CatalogueRe
   PaintPictures(panel, {kTitlePictureId})->Load(kTitlePictureId, catalogue, kTitlePicture);
   auto* list = dynamic_cast<wxListBox*>(DirectChild(panel, kTypeListId));
   if (!list) return;
-  page.changed = [&page, list = wxWeakRef<wxListBox>(list)] {
-    if (!list) return;
-    if (list->GetCount() != page.items().size()) {
+  // GTK selects the first row when the list takes the focus, as the page
+  // does when it is shown: that is no choice of the user's. The proposal is
+  // put back once the page has settled, unless the user has clicked or
+  // typed in the list meanwhile.
+  auto touched = std::make_shared<bool>(false);
+  list->Bind(wxEVT_LEFT_DOWN, [touched](wxMouseEvent& event) {
+    *touched = true;
+    event.Skip();
+  });
+  list->Bind(wxEVT_KEY_DOWN, [touched](wxKeyEvent& event) {
+    *touched = true;
+    event.Skip();
+  });
+  const auto show = [&page](wxListBox* shown) {
+    if (shown->GetCount() != page.items().size()) {
       wxArrayString names;
       for (const DocTypeItem& item : page.items()) names.Add(ToWx(item.name));
-      list->Set(names);
+      shown->Set(names);
     }
-    if (page.selection() < 0)
-      list->SetSelection(wxNOT_FOUND);
-    else
-      list->SetSelection(page.selection());
+    shown->SetSelection(page.selection() < 0 ? wxNOT_FOUND : page.selection());
+  };
+  page.changed = [&page, list = wxWeakRef<wxListBox>(list), touched, show] {
+    if (!list) return;
+    show(list);
+    *touched = false;
+    const int proposal = page.selection();
+    list->CallAfter([&page, list, touched, show, proposal] {
+      if (!list || *touched) return;
+      page.Select(proposal);
+      show(list);
+    });
   };
   list->Bind(wxEVT_LISTBOX, [&page, list](wxCommandEvent&) { page.Select(list->GetSelection()); });
   list->Bind(wxEVT_LISTBOX_DCLICK, [&page, list](wxCommandEvent&) {
