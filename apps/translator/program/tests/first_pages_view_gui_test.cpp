@@ -122,6 +122,12 @@ TEST_F(FileTypePagesViewTest, PictureChooserAndTypeListAsAPersonUsesThem) {
   chooser->SetDirectory(wxString::FromUTF8(docs_));
   EXPECT_FALSE(SaveScreenshot(dialog_, "translator_page1_chooser").empty());
 
+  // Next with an empty name field passes no document: a new text.
+  ASSERT_TRUE(ClickAndWait(kNextId, kSourcePage));
+  EXPECT_EQ(wizard_->document_path, "");
+  EXPECT_TRUE(wizard_->new_text);
+  ASSERT_TRUE(ClickAndWait(kPreviousId, kFilePage));
+
   // Activating the bundled letter (its name, then Enter) moves on to the
   // source page with its path and type; the chooser stays.
   TypeName("letter.rtf");

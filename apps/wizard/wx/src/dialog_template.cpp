@@ -33,7 +33,8 @@ void BuildControls(wxWindow* parent, const DialogTemplate& dialog,
                                     : wxString();
     // The toolkit refuses ids above 32767 when a window is made (the
     // framework's command ids, Help's 57670 among them): such a control is
-    // made with a free id and takes its own right after.
+    // made with a free id and takes its own right after (the window's id
+    // reference gives the free one back).
     const bool outside = control.id > kLargestToolkitId;
     const int id = outside ? wxID_ANY : control.id;
     wxWindow* made = nullptr;

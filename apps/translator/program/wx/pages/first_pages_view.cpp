@@ -6,6 +6,7 @@
 #include <wx/image.h>
 #include <wx/listbox.h>
 #include <wx/panel.h>
+#include <wx/textctrl.h>
 #include <wx/weakref.h>
 
 #include <algorithm>
@@ -119,9 +120,17 @@ void ConnectFile(CSelFile& page, wxPanel* panel, const platform::ui::CatalogueRe
   page.set_wildcard = [chooser = wxWeakRef<wxGenericFileCtrl>(chooser)](const std::string& wildcard) {
     if (chooser && !wildcard.empty()) chooser->SetWildcard(ToWx(wildcard));
   };
-  page.read_chooser = [chooser = wxWeakRef<wxGenericFileCtrl>(chooser)] {
+  // The name field decides: the control's own path falls back on the
+  // list's selected entry (".." at first) when the field is empty, while an
+  // empty field means no document.
+  wxTextCtrl* field = nullptr;
+  for (wxWindow* child : chooser->GetChildren())
+    if (auto* text = dynamic_cast<wxTextCtrl*>(child)) field = text;
+  page.read_chooser = [chooser = wxWeakRef<wxGenericFileCtrl>(chooser),
+                       field = wxWeakRef<wxTextCtrl>(field)] {
     if (!chooser) return std::pair<std::string, int>();
-    return std::pair(FromWx(chooser->GetPath()), chooser->GetFilterIndex());
+    const bool empty = field && field->GetValue().empty();
+    return std::pair(empty ? std::string() : FromWx(chooser->GetPath()), chooser->GetFilterIndex());
   };
   chooser->Bind(wxEVT_FILECTRL_FILEACTIVATED, [&page](wxFileCtrlEvent&) {
     page.OnFileActivated();
