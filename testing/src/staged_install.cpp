@@ -53,4 +53,8 @@ std::string StagedInstallFixture::EngineFile(const std::string& name) const {
   return EngineFolder() + "/" + name;
 }
 
+std::string StagedInstallFixture::TranslatorFolder() const {
+  return root_ + "/" + stage::kTranslatorFolder;
+}
+
 }  // namespace qob::test

@@ -33,6 +33,15 @@ class FakeApplication final : public translator::test::SilentApplication {
     std::string converter;
   };
   std::map<std::string, FileAnswer> files;
+  // GetDocTypeData by type number: name, converter, extension. A type not
+  // listed has no name, "FIND" and no extension, as the server answers.
+  struct DocTypeAnswer {
+    std::string name;
+    std::string converter;
+    std::string ext;
+  };
+  std::map<int32_t, DocTypeAnswer> doc_types;
+  std::string doc_filter;                // GetDocFilterString's answer
   std::vector<std::string> calls;        // "name(args)" in order
   uint32_t references = 0;
 
@@ -88,6 +97,23 @@ class FakeApplication final : public translator::test::SilentApplication {
   HRESULT GetFilterType(int32_t open, int32_t index, int32_t* type) override {
     calls.push_back("GetFilterType(" + std::to_string(open) + "," + std::to_string(index) + ")");
     *type = 100 + index;
+    return S_OK;
+  }
+  HRESULT GetDocTypeData(int32_t type, BSTR* name, BSTR* converter, int32_t* save,
+                         BSTR* ext) override {
+    calls.push_back("GetDocTypeData(" + std::to_string(type) + ")");
+    const auto found = doc_types.find(type);
+    const DocTypeAnswer answer =
+        found == doc_types.end() ? DocTypeAnswer{"", "FIND", ""} : found->second;
+    *name = platform::component::BstrFromAnsi(answer.name);
+    *converter = platform::component::BstrFromAnsi(answer.converter);
+    *save = 0;
+    *ext = platform::component::BstrFromAnsi(answer.ext);
+    return S_OK;
+  }
+  HRESULT GetDocFilterString(int32_t open, BSTR* filter) override {
+    calls.push_back("GetDocFilterString(" + std::to_string(open) + ")");
+    *filter = platform::component::BstrFromAnsi(doc_filter);
     return S_OK;
   }
   HRESULT TranslateSentence(BSTR, BSTR*, int32_t*) override { return platform::component::E_NOTIMPL; }

@@ -2,22 +2,11 @@
 """Writes the automation server's pictures: plain PNGs, one colour pattern per
 picture, shared by every interface-language catalogue. Run it from this folder
 when a picture is added; the PNGs are kept in the repository."""
-import struct
-import zlib
+import os
+import sys
 
-
-def png(path, width, height, pixel):
-    rows = b"".join(
-        b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-                  chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 3, "scripts"))
+from plain_png import png  # noqa: E402
 
 
 def tint(number):

@@ -65,7 +65,7 @@ TEST(LingoportCataloguesTest, AllFiveHoldTheSameEntriesAndTheirPictures) {
 }
 
 TEST(LingoportCataloguesTest, DocumentTypeRowsHaveFiveFieldsAndKnownTypes) {
-  const std::set<long> known = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14};
+  const std::set<long> known = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 19};
   for (const char* acronym : kAcronyms) {
     SCOPED_TRACE(acronym);
     const CatalogueRef c = LoadBuilt(acronym);
@@ -82,9 +82,16 @@ TEST(LingoportCataloguesTest, DocumentTypeRowsHaveFiveFieldsAndKnownTypes) {
       EXPECT_FALSE(fields[2].empty());
       const bool saves = fields[4].find_first_of("Ss") != std::string_view::npos;
       EXPECT_EQ(saves, type == 3) << n;
-      EXPECT_EQ(fields[3], type == 2 ? "libpapyrin.so" : "") << n;
+      // Converters that are not installed name their library all the same.
+      EXPECT_EQ(fields[3].empty(), type == 3 || type == 6 || type == 7 || type == 19) << n;
+      if (type == 2) EXPECT_EQ(fields[3], "libpapyrin.so");
+      // All documents come first, so the chooser opens on every file.
+      if (n == 600) {
+        EXPECT_EQ(type, 19);
+        EXPECT_EQ(fields[1], "*");
+      }
     }
-    EXPECT_EQ(types, (std::set<long>{2, 3, 6, 7}));
+    EXPECT_EQ(types, (std::set<long>{1, 2, 3, 4, 5, 6, 7, 19}));
   }
 }
 

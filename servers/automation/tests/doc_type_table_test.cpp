@@ -171,12 +171,18 @@ TEST(DocTypeCataloguesTest, EveryRowOfTheBuiltCataloguesParses) {
       EXPECT_TRUE(SplitDocTypeRow(catalogue->String(n))) << n;
       EXPECT_FALSE(table.GetDocTypeData(-(rows)).doc_type.empty()) << n;
     }
-    EXPECT_EQ(rows, 4);
+    EXPECT_EQ(rows, 8);
     if (std::string(acronym) == "En") {
       EXPECT_EQ(table.GetDocFilterString(1),
-                "Rich Text (*.rtf)|*.rtf|Word document (*.docx)|*.docx|"
-                "Plain text (*.txt)|*.txt|Web page (*.html)|*.html||");
+                "All documents (*.*)|*.*|Rich Text (*.rtf)|*.rtf|Word document (*.docx)|*.docx|"
+                "Plain text (*.txt)|*.txt|Web page (*.html)|*.html|"
+                "Word 97-2003 document (*.doc)|*.doc|PDF document (*.pdf)|*.pdf|"
+                "Write document (*.wri)|*.wri||");
       EXPECT_EQ(table.GetDocFilterString(0), "Rich Text (*.rtf)|*.rtf||");
+      // Types whose converter is not installed.
+      for (const int type : {1, 4, 5}) EXPECT_EQ(table.GetDocTypeData(type).path_cnv, "FIND");
+      EXPECT_EQ(table.GetFilterType(1, 1), 19);
+      EXPECT_EQ(table.GetFilterType(1, 2), 3);
     }
   }
   EXPECT_EQ(DocTypeTable(DocTypeTable::CatalogueStrings(nullptr), "").GetDocFilterString(1), "|");

@@ -7,17 +7,11 @@
 
 #include <filesystem>
 
+#include "platform/ui/wx/wx_screenshot.h"
 #include "qob_test/dirs.h"
 #include "qob_test/gui.h"
-#include "x_capture.h"
 
 namespace qob::test {
-namespace {
-
-// Long enough for a few frames of the toolkit's frame clock.
-constexpr int kPaintMillis = 100;
-
-}  // namespace
 
 bool WaitFor(const std::function<bool()>& done, int timeout_ms) {
   const wxLongLong until = wxGetLocalTimeMillis() + timeout_ms;
@@ -49,20 +43,8 @@ wxDialog* WaitForModalDialog(int timeout_ms) {
 }
 
 std::string SaveScreenshot(wxWindow* window, const std::string& name) {
-  if (!window || !window->IsShownOnScreen()) return {};
-  // Let it paint first: the toolkit paints on its frame clock, a little
-  // after the change that asked for it.
-  window->Refresh();
-  WaitFor([] { return false; }, kPaintMillis);
-  const wxRect rect = window->GetScreenRect();
-  if (rect.IsEmpty()) return {};
-  wxImage image;
-  if (!CaptureFromXServer(window, rect, &image)) return {};
-  const std::filesystem::path folder = std::filesystem::path(BinaryDir()) / "screenshots";
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  const std::string path = (folder / (name + ".png")).string();
-  return image.SaveFile(path, wxBITMAP_TYPE_PNG) ? path : std::string();
+  return platform::ui::SaveWindowPicture(
+      window, (std::filesystem::path(BinaryDir()) / "screenshots").string(), name);
 }
 
 void GuiDriver::Point(wxWindow* window) {

@@ -34,6 +34,9 @@ class StagedInstallFixture : public ::testing::Test {
   std::string EngineFolder() const;
   // A file of the engine folder.
   std::string EngineFile(const std::string& name) const;
+  // The desktop translator's folder below the root: its programs,
+  // catalogues and converter links.
+  std::string TranslatorFolder() const;
 
  private:
   std::string root_;

@@ -22,15 +22,16 @@ constexpr const char* kSettingsText = "[Options]\r\nUser_Language=1\r\n";
 constexpr std::pair<int, const char*> kSpellLanguages[] = {{0, "Es"}, {1, "En"}};
 constexpr size_t kMaxAlphabetBytes = 99;
 
-// The fields of a line, split at tabs.
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> fields;
+// The pieces of `text` between the `separator`s (one more than there are
+// separators).
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> pieces;
   size_t start = 0;
   for (;;) {
-    const size_t tab = line.find('\t', start);
-    fields.push_back(line.substr(start, tab - start));
-    if (tab == std::string::npos) return fields;
-    start = tab + 1;
+    const size_t found = text.find(separator, start);
+    pieces.push_back(text.substr(start, found - start));
+    if (found == std::string::npos) return pieces;
+    start = found + 1;
   }
 }
 
@@ -46,6 +47,26 @@ bool IsContainedPath(const std::string& path) {
     if (slash == std::string::npos) return true;
     start = slash + 1;
   }
+}
+
+// A link's target, relative to the folder of the link at `path` (itself a
+// contained path): every ".." must stay inside the root, so the link never
+// reaches a file the installation does not hold.
+bool LinkStaysBelowRoot(const std::string& path, const std::string& target) {
+  if (target.empty() || target.front() == '/' || target.back() == '/') return false;
+  std::vector<std::string> folder = Split(path, '/');
+  folder.pop_back();
+  for (const std::string& part : Split(target, '/')) {
+    if (part.empty() || part == ".") return false;
+    if (part != "..") {
+      folder.push_back(part);
+    } else if (folder.empty()) {
+      return false;
+    } else {
+      folder.pop_back();
+    }
+  }
+  return !folder.empty();
 }
 
 bool Fail(std::string* error, std::string message) {
@@ -140,7 +161,7 @@ bool ParseLayout(const std::string& bytes, const std::string& name, std::vector<
     const auto fault = [&](const std::string& why) {
       return Fail(error, name + ":" + std::to_string(number) + ": " + why);
     };
-    const std::vector<std::string> fields = Fields(line);
+    const std::vector<std::string> fields = Split(line, '\t');
     if (fields.size() != 3) return fault("three tab-separated fields expected");
     Entry entry;
     entry.line = number;
@@ -156,10 +177,11 @@ bool ParseLayout(const std::string& bytes, const std::string& name, std::vector<
       return fault("unknown kind \"" + fields[0] + "\" (file, tree or link)");
     }
     if (!IsContainedPath(entry.path)) return fault("the path must stay below the root");
-    if (!IsContainedPath(entry.source) ||
-        (entry.kind == EntryKind::kLink && entry.source.find('/') != std::string::npos)) {
-      return fault(entry.kind == EntryKind::kLink ? "a link names a file beside it"
-                                                  : "the source must stay below the build");
+    if (entry.kind == EntryKind::kLink) {
+      if (!LinkStaysBelowRoot(entry.path, entry.source))
+        return fault("a link must name a file below the root");
+    } else if (!IsContainedPath(entry.source)) {
+      return fault("the source must stay below the build");
     }
     entries.push_back(std::move(entry));
   }

@@ -32,8 +32,12 @@ TEST(StageLayoutTest, RefusesLinesThatLeaveTheirFolder) {
       {"file\t/etc/passwd\tbin/x\n", "list:1: the path must stay below the root"},
       {"file\ta/../../x\tbin/x\n", "list:1: the path must stay below the root"},
       {"file\ta/x\t../secret\n", "list:1: the source must stay below the build"},
-      {"link\ta/x.dic\t../X.DIC\n", "list:1: a link names a file beside it"},
-      {"link\ta/x.dic\tsub/X.DIC\n", "list:1: a link names a file beside it"},
+      {"link\ta/x.dic\t../../X.DIC\n", "list:1: a link must name a file below the root"},
+      {"link\tx.dic\t../X.DIC\n", "list:1: a link must name a file below the root"},
+      {"link\ta/x.dic\tb/../../../X.DIC\n", "list:1: a link must name a file below the root"},
+      {"link\ta/x.dic\t/etc/passwd\n", "list:1: a link must name a file below the root"},
+      {"link\ta/x.dic\t./X.DIC\n", "list:1: a link must name a file below the root"},
+      {"link\ta/x.dic\t..\n", "list:1: a link must name a file below the root"},
       {"#\ncopy\ta\tb\n", "list:2: unknown kind \"copy\" (file, tree or link)"},
       {"file a b\n", "list:1: three tab-separated fields expected"},
       {"file\ta\tb\textra\n", "list:1: three tab-separated fields expected"},
@@ -45,6 +49,17 @@ TEST(StageLayoutTest, RefusesLinesThatLeaveTheirFolder) {
     EXPECT_FALSE(ParseLayout(c.text, "list", entries, &error)) << c.text;
     EXPECT_EQ(error, c.error) << c.text;
   }
+}
+
+TEST(StageLayoutTest, ALinkMayNameAFileElsewhereBelowTheRoot) {
+  std::vector<Entry> entries;
+  std::string error;
+  ASSERT_TRUE(ParseLayout("link\tP F/T/libx.so\t../../C F/Q/libx.so\n"
+                          "link\tP F/T/X.dic\tsub/../X.DIC\n",
+                          "list", entries, &error))
+      << error;
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].source, "../../C F/Q/libx.so");
 }
 
 TEST(StageLayoutTest, TheBundledListReads) {

@@ -4,6 +4,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/services.h"
 #include "stand_in_pages.h"
+#include "translator/first_pages.h"
 #include "translator/txt_ini.h"
 
 namespace translator {
@@ -34,8 +35,9 @@ CPelvarDlg::~CPelvarDlg() = default;
 std::unique_ptr<wizard::CTabDlg> CPelvarDlg::MakePage(int index) {
   const int id = kPageTemplates[index];
   switch (index) {
-    case kPresentPage: return std::make_unique<CPresentStandIn>(id);
-    case kFilePage: return std::make_unique<CFileStandIn>(id);
+    case kPresentPage: return std::make_unique<CPresent>();
+    case kFilePage: return std::make_unique<CSelFile>();
+    case kTypePage: return std::make_unique<CSelTipo>();
     case kSourcePage: return std::make_unique<CTxtIni>(id, strings_);
     case kSavePage: return std::make_unique<CSaveStandIn>(id);
     default: return std::make_unique<CStandInPage>(id);

@@ -1,7 +1,5 @@
 // Stand-ins for the pages later work builds: they show nothing and keep
-// the wizard's order and enabled flags. The presentation page already turns
-// itself off when first shown, so it is seen once and Previous stops at the
-// file page.
+// the wizard's order and enabled flags.
 #pragma once
 
 #include "translator/pelvar_dlg.h"
@@ -11,18 +9,6 @@ namespace translator {
 class CStandInPage final : public wizard::CTabDlg {
  public:
   using CTabDlg::CTabDlg;
-};
-
-class CPresentStandIn final : public wizard::CTabDlg {
- public:
-  using CTabDlg::CTabDlg;
-  void OnSetActive(int) override { set_enabled(false); }
-};
-
-class CFileStandIn final : public CFilePage {
- public:
-  using CFilePage::CFilePage;
-  FileChoice SelectedFile() override { return {}; }
 };
 
 class CSaveStandIn final : public CSavePage {

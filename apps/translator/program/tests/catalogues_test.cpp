@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/ui/catalogue.h"
+#include "translator/first_pages.h"
 #include "translator/pelvar_dlg.h"
 
 namespace translator {
@@ -34,6 +35,11 @@ TEST(TranslatorWizardCatalogueTest, BothHoldTheSameEntries) {
     for (int id : {kPreviousId, kNextId, kFinishId, kCancelId, kHelpId})
       EXPECT_FALSE(c->DialogText(kWizardTemplate, id).empty()) << id;
     EXPECT_TRUE(fs::is_regular_file(c->Picture(CatalogueKind::kIcon, kWizardIcon)));
+    // The first pages' labels and pictures.
+    EXPECT_FALSE(c->DialogText(kPageTemplates[kFilePage], kFileLabelId).empty());
+    EXPECT_FALSE(c->DialogText(kPageTemplates[kTypePage], kTypeTextId).empty());
+    for (int bitmap : {kPresentPicture, kTitlePicture})
+      EXPECT_TRUE(fs::is_regular_file(c->Picture(CatalogueKind::kBitmap, bitmap))) << bitmap;
   }
   EXPECT_EQ(english->String(kExitQuestion), "Are you sure you want to exit?");
   EXPECT_EQ(italian->String(kNoDirectionMessage), "La lingua di traduzione non \xE8 definita.");

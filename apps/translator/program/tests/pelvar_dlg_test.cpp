@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "client_fixture.h"
+#include "translator/first_pages.h"
 #include "translator/pelvar_app.h"
 #include "wizard/recording_view.h"
 
@@ -78,6 +81,7 @@ class TranslatorWizardTest : public client::test::ClientFixture {
     app_.files["/docs/a b.txt"] = {3, false, ""};
     app_.files["/docs/odd.xyz"] = {19, false, ""};
     app_.files["/docs/letter.docx"] = {8, false, "/opt/v/libpapyrin.so"};
+    app_.doc_types[1] = {"Word 97", "FIND", "doc"};
     for (int id : {kPreviousId, kNextId, kFinishId, kPlaceholderId})
       view_.AddControl(id, {0, 0, 10, 10});
   }
@@ -152,11 +156,19 @@ TEST_F(TranslatorWizardTest, PageSearchAndButtons) {
   wizard->OnCommand(kNextId);
   EXPECT_EQ(wizard->chooser->reads, 1);
   EXPECT_EQ(wizard->pages().current_index(), kTypePage);
-  const std::vector<std::string> tail(app_.calls.end() - 2, app_.calls.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"GetFilterType(1,4)", "SelectFileType(/docs/odd.xyz,104)"}));
+  const std::vector<std::string> expected = {"GetFilterType(1,4)", "SelectFileType(/docs/odd.xyz,104)"};
+  EXPECT_NE(std::search(app_.calls.begin(), app_.calls.end(), expected.begin(), expected.end()),
+            app_.calls.end());
   EXPECT_TRUE(wizard->document_changed);
   EXPECT_TRUE(Enabled(kPreviousId));
+  // The type page is left only with a type chosen, Previous too.
   wizard->OnCommand(kPreviousId);
+  EXPECT_EQ(wizard->pages().current_index(), kTypePage);
+  auto* type_page = dynamic_cast<CSelTipo*>(wizard->pages().page(kTypePage));
+  ASSERT_NE(type_page, nullptr);
+  type_page->Select(0);
+  wizard->OnCommand(kPreviousId);
+  EXPECT_EQ(wizard->pages().current_index(), kFilePage);
   wizard->chooser->choice = {"/docs/a b.txt", 1};
   wizard->OnCommand(kNextId);
   EXPECT_EQ(wizard->pages().current_index(), kSourcePage);

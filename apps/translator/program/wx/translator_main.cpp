@@ -11,6 +11,7 @@
 #include <wx/dialog.h>
 #include <wx/icon.h>
 #include <wx/menu.h>
+#include <wx/utils.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,43 +23,28 @@
 #include "platform/text/codec.h"
 #include "platform/ui/catalogue.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/wx/wx_screenshot.h"
 #include "platform/ui/wx/wx_services.h"
 #include "qob/common/file_helpers.h"
 #include "translator/pelvar_app.h"
 #include "translator/run_script.h"
-#include "translator/txt_ini.h"
-#include "source_page_view.h"
 #include "wizard/wx/dialog_template.h"
 #include "wizard/wx/wx_wizard_view.h"
+#include "wizard_setup.h"
 
 namespace translator {
 namespace {
 
 namespace fs = std::filesystem;
-using wizard::wx::ControlKind;
 
 constexpr int kHelpTopicsString = 103;
 constexpr int kMenuHelp = 1;
 constexpr int kMenuAbout = 2;
+// How long a script step waits for the wizard to reach the screen.
+constexpr int kShowMillis = 5000;
 
 wxString ToWx(std::string_view cp1252) {
   return wxString::FromUTF8(platform::text::Cp1252ToUtf8(cp1252));
-}
-
-wizard::wx::WizardSetup WizardLayout(platform::ui::CatalogueRef catalogue) {
-  wizard::wx::WizardSetup setup;
-  setup.dialog = {kWizardTemplate, 400, 246,
-                  {{kPlaceholderId, ControlKind::kPageArea, {0, 0, 400, 216}},
-                   {kSeparatorId, ControlKind::kSeparator, {7, 220, 388, 1}},
-                   {kPreviousId, ControlKind::kButton, {176, 226, 60, 14}},
-                   {kNextId, ControlKind::kButton, {240, 226, 60, 14}},
-                   {kFinishId, ControlKind::kButton, {240, 226, 60, 14}},
-                   {kCancelId, ControlKind::kButton, {334, 226, 60, 14}},
-                   {kHelpId, ControlKind::kButton, {334, 226, 60, 14}}}};
-  setup.layout.assign(std::begin(kWizardLayout), std::end(kWizardLayout));
-  setup.pages.push_back(SourcePageTemplate());
-  setup.catalogue = std::move(catalogue);
-  return setup;
 }
 
 // The script's steps, or none when QOB_TRANSLATOR_SCRIPT is unset; a
@@ -78,6 +64,25 @@ std::vector<ScriptStep> ReadScript() {
     return {};
   }
   return steps;
+}
+
+// A picture of the wizard as NAME.png in the folder QOB_SCREENSHOT_DIR
+// names; a failure is reported and the script goes on.
+void TakePicture(wxWindow* window, const std::string& name) {
+  const char* folder = std::getenv("QOB_SCREENSHOT_DIR");
+  if (!folder || !*folder) {
+    std::fprintf(stderr, "shot %s: QOB_SCREENSHOT_DIR is not set\n", name.c_str());
+    return;
+  }
+  // The script starts as the modal loop does: the window may not be on
+  // screen yet.
+  const wxLongLong until = wxGetLocalTimeMillis() + kShowMillis;
+  while (!window->IsShownOnScreen() && wxGetLocalTimeMillis() < until) {
+    wxTheApp->Yield(true);
+    wxMilliSleep(5);
+  }
+  if (platform::ui::SaveWindowPicture(window, folder, name).empty())
+    std::fprintf(stderr, "shot %s: the picture could not be saved in %s\n", name.c_str(), folder);
 }
 
 }  // namespace
@@ -104,9 +109,16 @@ class TranslatorProgram final : public wxApp {
     }
     CPelvarApp app(std::move(setup), strings);
     app.InitInstance([&](CPelvarDlg& wizard) { RunWizard(app, wizard); });
+    // A broken installation (no application object) is a failed run.
+    status_ = app.app_type() == 0 ? 1 : 0;
     app.ExitInstance();
-    return false;
+    // The work is done: OnRun ends the program with its status, and the
+    // toolkit still cleans up through OnExit (a false answer here would
+    // skip that and end with status 255).
+    return true;
   }
+
+  int OnRun() override { return status_; }
 
   int OnExit() override {
     bundle_.reset();
@@ -115,15 +127,7 @@ class TranslatorProgram final : public wxApp {
 
  private:
   void RunWizard(CPelvarApp& app, CPelvarDlg& wizard) {
-    wizard::wx::WizardSetup setup = WizardLayout(catalogue_);
-    // The source page's window, made with its panel; it goes before the
-    // wizard's window does.
-    std::unique_ptr<WxSourcePageView> source_view;
-    setup.page_made = [&](wizard::CTabDlg& page, wxPanel* panel) {
-      if (auto* source = dynamic_cast<CTxtIni*>(&page))
-        source_view = std::make_unique<WxSourcePageView>(*source, panel, catalogue_);
-    };
-    wizard::wx::WxWizardView view(*bundle_, wizard, std::move(setup), nullptr);
+    wizard::wx::WxWizardView view(*bundle_, wizard, wx::TranslatorWizardSetup(catalogue_), nullptr);
     wxDialog* dialog = view.dialog();
     wizard.window = view.Window();
     app.set_main_window(wizard.window);
@@ -158,13 +162,10 @@ class TranslatorProgram final : public wxApp {
           view.EndDialog(platform::ui::kIdCancel);
           break;
         }
-        // Pictures of the window need the display's capture, which this
-        // program does not carry yet: the step is reported and skipped.
-        std::fprintf(stderr, "shot %s: not available in this build\n", step.argument.c_str());
+        TakePicture(dialog, step.argument);
       }
     });
     view.RunModal();
-    source_view.reset();
     wizard.show_help_menu = nullptr;
   }
 
@@ -174,6 +175,7 @@ class TranslatorProgram final : public wxApp {
 
   std::unique_ptr<platform::ui::WxServices> bundle_;
   platform::ui::CatalogueRef catalogue_;
+  int status_ = 0;
 };
 
 }  // namespace translator

@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/listbox.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -11,6 +12,10 @@
 #include "text.h"
 
 namespace wizard::wx {
+
+namespace {
+constexpr int kLargestToolkitId = 32767;
+}  // namespace
 
 wxString ToWx(std::string_view cp1252) {
   return wxString::FromUTF8(platform::text::Cp1252ToUtf8(cp1252));
@@ -26,26 +31,37 @@ void BuildControls(wxWindow* parent, const DialogTemplate& dialog,
     const wxString text = catalogue ? ToWx(catalogue->DialogText(static_cast<uint32_t>(dialog.id),
                                                                  static_cast<uint32_t>(control.id)))
                                     : wxString();
+    // The toolkit refuses ids above 32767 when a window is made (the
+    // framework's command ids, Help's 57670 among them): such a control is
+    // made with a free id and takes its own right after (the window's id
+    // reference gives the free one back).
+    const bool outside = control.id > kLargestToolkitId;
+    const int id = outside ? wxID_ANY : control.id;
+    wxWindow* made = nullptr;
     switch (control.kind) {
       case ControlKind::kButton:
-        new wxButton(parent, control.id, text, position, size);
+        made = new wxButton(parent, id, text, position, size);
         break;
       case ControlKind::kLabel:
-        new wxStaticText(parent, control.id, text, position, size, wxST_NO_AUTORESIZE);
+        made = new wxStaticText(parent, id, text, position, size, wxST_NO_AUTORESIZE);
         break;
       case ControlKind::kPageArea:
-        new wxStaticText(parent, control.id, wxString(), position, size, wxST_NO_AUTORESIZE);
+        made = new wxStaticText(parent, id, wxString(), position, size, wxST_NO_AUTORESIZE);
         break;
       case ControlKind::kSeparator:
-        new wxStaticLine(parent, control.id, position, size, wxLI_HORIZONTAL);
+        made = new wxStaticLine(parent, id, position, size, wxLI_HORIZONTAL);
         break;
       case ControlKind::kEdit:
-        new wxTextCtrl(parent, control.id, text, position, size);
+        made = new wxTextCtrl(parent, id, text, position, size);
         break;
       case ControlKind::kCheckBox:
-        new wxCheckBox(parent, control.id, text, position, size);
+        made = new wxCheckBox(parent, id, text, position, size);
+        break;
+      case ControlKind::kListBox:
+        made = new wxListBox(parent, id, position, size, 0, nullptr, wxLB_SINGLE);
         break;
     }
+    if (outside && made) made->SetId(control.id);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <wx/window.h>
 
+#include <memory>
+
 #include "wizard/wx/dialog_template.h"
 
 namespace wizard::wx {
@@ -26,6 +28,18 @@ void WxLayoutWindow::MoveControl(int id, const Rect& rect) {
 void WxLayoutWindow::Repaint() {
   window_->Refresh();
   window_->Update();
+}
+
+void AnchorControls(wxWindow* window, std::vector<AnchoredControl> table) {
+  // Owned by the handler, which lives as long as the window.
+  auto recorded = std::make_shared<RecordedLayout>();
+  WxLayoutWindow layout(window);
+  ArrangeControls(true, table, *recorded, layout);
+  window->Bind(wxEVT_SIZE, [window, table = std::move(table), recorded](wxSizeEvent& event) {
+    event.Skip();
+    WxLayoutWindow current(window);
+    ArrangeControls(false, table, *recorded, current);
+  });
 }
 
 }  // namespace wizard::wx

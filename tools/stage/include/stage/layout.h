@@ -9,6 +9,7 @@
 // Below the root:
 //   Common Files/Velmora Shared/Qob 7.0/   deliverables, catalogues, data
 //   Common Documents/Velmora/VlmSettings.ini
+//   Program Files/Velmora Translator/      the translator programs
 //   registry/                              the registry store's hives
 //
 // UseStage points the calling process (and the processes it starts) at a
@@ -26,6 +27,9 @@ namespace stage {
 inline constexpr const char* kCommonFilesFolder = "Common Files";
 inline constexpr const char* kCommonDocumentsFolder = "Common Documents";
 inline constexpr const char* kEngineFolder = "Common Files/Velmora Shared/Qob 7.0";
+// The desktop translator's programs, their catalogues and their converters'
+// names (links into the engine folder).
+inline constexpr const char* kTranslatorFolder = "Program Files/Velmora Translator";
 inline constexpr const char* kSettingsFile = "Common Documents/Velmora/VlmSettings.ini";
 inline constexpr const char* kRegistryFolder = "registry";
 // Marks a root that LayStage made, and may therefore replace.
@@ -34,7 +38,7 @@ inline constexpr const char* kMarkerFile = ".qob-stage";
 enum class EntryKind {
   kFile,  // a file of the build tree, copied
   kTree,  // a folder of the build tree, copied whole
-  kLink,  // a relative symbolic link to a file beside it
+  kLink,  // a relative symbolic link to another file below the root
 };
 
 // One line of the list.
@@ -47,7 +51,8 @@ struct Entry {
 
 // Reads the list in `bytes` (lines of three tab-separated fields; "#" starts
 // a comment line). Paths must be relative and stay below their folder: no
-// "..", no leading "/", and a link's target is a plain name. False with
+// "..", no leading "/"; a link's target is relative to the link's folder
+// and may climb with "..", but never above the root. False with
 // "<name>:<line>: <why>" in `error` at the first fault.
 bool ParseLayout(const std::string& bytes, const std::string& name, std::vector<Entry>& entries,
                  std::string* error);

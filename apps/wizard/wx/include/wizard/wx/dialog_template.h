@@ -20,6 +20,7 @@ enum class ControlKind {
   kSeparator,  // a horizontal line
   kEdit,       // a one-line text field
   kCheckBox,
+  kListBox,    // a list of one selection
 };
 
 // A position and size in dialog units.

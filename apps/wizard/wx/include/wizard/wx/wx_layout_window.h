@@ -2,6 +2,8 @@
 // direct children are the controls, by id.
 #pragma once
 
+#include <vector>
+
 #include "wizard/control_layout.h"
 
 class wxWindow;
@@ -21,5 +23,10 @@ class WxLayoutWindow final : public LayoutWindow {
  private:
   wxWindow* window_;
 };
+
+// Records the `table` controls of `window` as it stands now and re-applies
+// them on every size event of the window (a page's panel, say): the
+// anchored layout of a window that is not the wizard's dialog.
+void AnchorControls(wxWindow* window, std::vector<AnchoredControl> table);
 
 }  // namespace wizard::wx

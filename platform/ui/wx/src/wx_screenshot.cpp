@@ -1,9 +1,11 @@
-#include "x_capture.h"
+#include "platform/ui/wx/wx_screenshot.h"
 
 // The toolkit's headers first: Xlib's macros (None, Status, Bool ...) would
 // clash with them.
+#include <wx/app.h>
 #include <wx/image.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 #include <wx/window.h>
 
 #include <gdk/gdkx.h>
@@ -12,9 +14,10 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
-namespace qob::test {
+namespace platform::ui {
 namespace {
 
 // One channel of a pixel: the bits of `mask`, scaled to 0..255.
@@ -24,6 +27,13 @@ unsigned char Channel(unsigned long pixel, unsigned long mask) {
   while (!((mask >> shift) & 1)) ++shift;
   const unsigned long max = mask >> shift;
   return static_cast<unsigned char>(((pixel & mask) >> shift) * 255 / max);
+}
+
+// Long enough for a few frames of the toolkit's frame clock.
+constexpr int kPaintMillis = 100;
+
+bool IsPlainName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
 struct ImageDeleter {
@@ -87,4 +97,23 @@ bool CaptureFromXServer(wxWindow* window, const wxRect& screen_rect, wxImage* im
   return true;
 }
 
-}  // namespace qob::test
+std::string SaveWindowPicture(wxWindow* window, const std::string& folder,
+                              const std::string& name) {
+  if (!window || !window->IsShownOnScreen() || !IsPlainName(name) || folder.empty()) return {};
+  window->Refresh();
+  const wxLongLong until = wxGetLocalTimeMillis() + kPaintMillis;
+  while (wxGetLocalTimeMillis() < until) {
+    if (wxTheApp) wxTheApp->Yield(true);
+    wxMilliSleep(5);
+  }
+  const wxRect rect = window->GetScreenRect();
+  if (rect.IsEmpty()) return {};
+  wxImage image;
+  if (!CaptureFromXServer(window, rect, &image)) return {};
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  const std::string path = (std::filesystem::path(folder) / (name + ".png")).string();
+  return image.SaveFile(path, wxBITMAP_TYPE_PNG) ? path : std::string();
+}
+
+}  // namespace platform::ui
