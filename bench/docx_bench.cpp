@@ -1,8 +1,10 @@
-// DOCX to RTF throughput: DocxToRtf on a document generated once at start
-// (10,000 paragraphs of formatted runs in styles with w:basedOn chains, a
-// numbered and a bulleted list every few paragraphs, symbols and accented
-// text), written to a temporary file. Reports MB of main part per second and
-// paragraphs per second.
+// DOCX to RTF throughput: DocxToRtf on documents generated once at start,
+// written to temporary files: the text document (10,000 paragraphs of
+// formatted runs in styles with w:basedOn chains, a numbered and a bulleted
+// list every few paragraphs, symbols and accented text) and a table document
+// (one table of 1,000 rows of four bordered cells, every tenth row holding a
+// nested table). Reports MB of main part per second, and paragraphs or rows
+// per second.
 #include <benchmark/benchmark.h>
 #include <zip.h>
 
@@ -17,6 +19,7 @@
 namespace {
 
 constexpr int kParagraphs = 10000;
+constexpr int kRows = 1000;
 const char* const kNs =
     " xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\""
     " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
@@ -98,6 +101,33 @@ std::string Document() {
                "w:bottom=\"1417\" w:left=\"1701\"/></w:sectPr></w:body></w:document>";
 }
 
+std::string TableDocument() {
+  auto cell = [](int row, int col, const std::string& extra) {
+    return "<w:tc><w:tcPr><w:tcW w:w=\"2000\" w:type=\"dxa\"/>" +
+           std::string(col == 0 && row % 3 == 0 ? "<w:shd w:val=\"clear\" w:fill=\"D9E2F3\"/>" : "") +
+           "</w:tcPr><w:p><w:r><w:t xml:space=\"preserve\">Row " + std::to_string(row) + " cell " +
+           std::to_string(col) + " holds caf\xC3\xA9 text.</w:t></w:r></w:p>" + extra + "</w:tc>";
+  };
+  const std::string nested =
+      "<w:tbl><w:tblGrid><w:gridCol w:w=\"900\"/><w:gridCol w:w=\"900\"/></w:tblGrid><w:tr><w:tc><w:p><w:r>"
+      "<w:t>in</w:t></w:r></w:p></w:tc><w:tc><w:p><w:r><w:t>ner</w:t></w:r></w:p></w:tc></w:tr></w:tbl><w:p/>";
+  std::string xml = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<w:document") + kNs +
+                    "><w:body>\n<w:tbl><w:tblPr><w:tblBorders><w:top w:val=\"single\" w:sz=\"4\"/>"
+                    "<w:left w:val=\"single\" w:sz=\"4\"/><w:bottom w:val=\"single\" w:sz=\"4\"/>"
+                    "<w:right w:val=\"single\" w:sz=\"4\"/><w:insideH w:val=\"single\" w:sz=\"4\"/>"
+                    "<w:insideV w:val=\"single\" w:sz=\"4\"/></w:tblBorders><w:tblCellMar>"
+                    "<w:left w:w=\"108\" w:type=\"dxa\"/><w:right w:w=\"108\" w:type=\"dxa\"/></w:tblCellMar>"
+                    "</w:tblPr><w:tblGrid>";
+  for (int col = 0; col < 4; ++col) xml += "<w:gridCol w:w=\"2000\"/>";
+  xml += "</w:tblGrid>\n";
+  for (int row = 0; row < kRows; ++row) {
+    xml += "<w:tr>";
+    for (int col = 0; col < 4; ++col) xml += cell(row, col, col == 3 && row % 10 == 0 ? nested : "");
+    xml += "</w:tr>\n";
+  }
+  return xml + "</w:tbl><w:p><w:r><w:t>End.</w:t></w:r></w:p></w:body></w:document>";
+}
+
 bool WritePackage(const std::string& path, const std::vector<std::pair<std::string, std::string>>& parts) {
   zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
   if (zip == nullptr) return false;
@@ -115,10 +145,9 @@ bool WritePackage(const std::string& path, const std::vector<std::pair<std::stri
 struct Fixture {
   std::string folder, path;
   size_t main_bytes = 0;
-  Fixture() {
+  explicit Fixture(const std::string& document) {
     if (!platform::system::MakePrivateTempDirectory("docx_bench", folder)) return;
     path = folder + "/bench.docx";
-    const std::string document = Document();
     main_bytes = document.size();
     const bool ok = WritePackage(
         path, {{"[Content_Types].xml",
@@ -139,39 +168,60 @@ struct Fixture {
 };
 
 Fixture& Doc() {
-  static Fixture fixture;
+  static Fixture fixture(Document());
   return fixture;
 }
 
-void BM_DocxToRtf(benchmark::State& state) {
-  Fixture& doc = Doc();
+Fixture& TableDoc() {
+  static Fixture fixture(TableDocument());
+  return fixture;
+}
+
+// Converts `doc` once an iteration; false (with the error set) on failure.
+bool Convert(benchmark::State& state, Fixture& doc, size_t& rtf_bytes) {
   if (doc.path.empty()) {
     state.SkipWithError("could not write the generated document");
-    return;
+    return false;
   }
-  size_t rtf_bytes = 0;
   for (auto _ : state) {
     RtfResult* result = nullptr;
     if (DocxToRtf(doc.path.c_str(), &result) != 0) {
       FreeRtf(result);
       state.SkipWithError("DocxToRtf failed");
-      return;
+      return false;
     }
     rtf_bytes = std::char_traits<char>::length(result->text);
     FreeRtf(result);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * doc.main_bytes));
-  state.counters["paragraphs/s"] =
-      benchmark::Counter(static_cast<double>(kParagraphs), benchmark::Counter::kIsIterationInvariantRate);
   state.counters["main_MB"] = static_cast<double>(doc.main_bytes) / 1e6;
   state.counters["rtf_MB"] = static_cast<double>(rtf_bytes) / 1e6;
+  return true;
+}
+
+void BM_DocxToRtf(benchmark::State& state) {
+  size_t rtf_bytes = 0;
+  if (!Convert(state, Doc(), rtf_bytes)) return;
+  state.counters["paragraphs/s"] =
+      benchmark::Counter(static_cast<double>(kParagraphs), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_DocxToRtf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Each row's cells are read twice (definition, then text): the cost per row
+// stays that of a few paragraphs.
+void BM_DocxTableToRtf(benchmark::State& state) {
+  size_t rtf_bytes = 0;
+  if (!Convert(state, TableDoc(), rtf_bytes)) return;
+  state.counters["rows/s"] =
+      benchmark::Counter(static_cast<double>(kRows), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_DocxTableToRtf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::printf("docx_bench: %d paragraphs, main part %.2f MB\n", kParagraphs, Doc().main_bytes / 1e6);
+  std::printf("docx_bench: %d paragraphs, main part %.2f MB; table of %d rows, main part %.2f MB\n", kParagraphs,
+              Doc().main_bytes / 1e6, kRows, TableDoc().main_bytes / 1e6);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
