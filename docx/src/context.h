@@ -74,7 +74,8 @@ class CDocxContext {
   // its bound: m_nMaxOutput, and the package's RTF allowance, which grows
   // with the stored bytes of the parts read. List texts and repeated
   // formatting can make a small package write far more than its own size.
-  void CheckOutput(const std::string& out) const;
+  // `more`: bytes about to be appended (a picture checks before it writes).
+  void CheckOutput(const std::string& out, uint64_t more = 0) const;
   size_t m_nMaxOutput = size_t{1} << 30;
 
   // Charges the memory of one style kept for the whole conversion (a

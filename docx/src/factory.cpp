@@ -2,6 +2,7 @@
 // own yet: their paragraphs are walked as ordinary ones.
 #include "model.h"
 #include "paragraph.h"
+#include "picture.h"
 #include "table.h"
 
 namespace papyrin {
@@ -9,6 +10,7 @@ namespace papyrin {
 std::unique_ptr<CDocxObject> CreateChildObject(const std::string& name) {
   if (name == "w:p") return std::make_unique<CParagraph>();
   if (name == "w:tbl") return std::make_unique<CTable>();
+  if (name == "w:drawing") return std::make_unique<CPicture>();
   return nullptr;
 }
 
