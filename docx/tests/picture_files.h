@@ -1,5 +1,6 @@
-// Picture files for the picture tests, made in memory: PNG through libpng's
-// writer, JPEG through libjpeg's compressor, BMP and metafiles by hand.
+// Picture files for the picture tests and the conversion benchmark, made in
+// memory: PNG through libpng's writer, JPEG through libjpeg's compressor,
+// BMP and metafiles by hand.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,8 @@
 namespace papyrin::testing {
 
 // A PNG of `rows` (packed as the colour type and depth want them).
-// `palette`: red, green, blue triples for a palette image.
+// `palette`: red, green, blue triples for a palette image. Empty when
+// libpng refuses the description.
 std::string MakePng(int width, int height, int color_type, int bit_depth, const std::vector<std::string>& rows,
                     const std::vector<uint8_t>& palette = {});
 
