@@ -241,6 +241,19 @@ TEST(DocxPictureTest, HostileFilesWriteNothing) {
       {"placeable WMF without a metafile", "p.wmf", MakeWmf(30, true)},
   };
   for (const Case& c : cases) EXPECT_EQ(Convert(c.name, c.bytes, Drawing("rIdPic") + "<w:p/>"), "\\par\\pard\r\n") << c.what;
+
+  // A picture whose text would pass what the package may write is refused
+  // before it is written: 3000 x 3000 gray pixels (54 MB of text) from a few
+  // kilobytes.
+  const std::string flat = MakePng(3000, 3000, PNG_COLOR_TYPE_GRAY, 8, std::vector<std::string>(3000, std::string(3000, '\0')));
+  testing::DocxBuilder b = testing::DocxBuilder::Minimal(Drawing("rIdPic"));
+  b.Set("word/_rels/document.xml.rels",
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship "
+        "Id=\"rIdPic\" Type=\"image\" Target=\"media/flat.png\"/></Relationships>");
+  b.Set("word/media/flat.png", flat);
+  std::string rtf, reason;
+  EXPECT_EQ(testing::ConvertBytes(b.Zip(), rtf, &reason), -1);
+  EXPECT_NE(reason.find("the RTF text passes"), std::string::npos) << reason;
 }
 
 }  // namespace
