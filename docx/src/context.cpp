@@ -58,6 +58,27 @@ void CDocxContext::PopStyle() {
   m_StyleStack.pop_back();
 }
 
+void CDocxContext::PushTable(CTable* table) {
+  m_Tables.push_back(table);
+  ++m_nTableDepth;
+}
+
+void CDocxContext::PopTable(std::string& out) {
+  if (m_Tables.empty()) return;
+  m_Tables.pop_back();
+  --m_nTableDepth;
+  if (!m_Tables.empty()) WriteTablePard(out);
+}
+
+void CDocxContext::WriteTablePard(std::string& out) const {
+  out += "\\pard\\intbl";
+  if (m_nTableDepth >= 2) {
+    out += "\\itap";
+    AppendInt(out, m_nTableDepth);
+  }
+  out += ' ';
+}
+
 const std::string& CDocxContext::GetParentElementName(size_t n) const {
   static const std::string kEmpty;
   if (m_ElementNames.size() <= n) return kEmpty;

@@ -28,6 +28,8 @@ struct ConversionLimit {
   std::string reason;
 };
 
+class CTable;
+
 class CDocxContext {
  public:
   // Fills the context in its construction order: the package record copied,
@@ -72,7 +74,8 @@ class CDocxContext {
   // its bound: m_nMaxOutput, and the package's RTF allowance, which grows
   // with the stored bytes of the parts read. List texts and repeated
   // formatting can make a small package write far more than its own size.
-  void CheckOutput(const std::string& out) const;
+  // `more`: bytes about to be appended (a picture checks before it writes).
+  void CheckOutput(const std::string& out, uint64_t more = 0) const;
   size_t m_nMaxOutput = size_t{1} << 30;
 
   // Charges the memory of one style kept for the whole conversion (a
@@ -115,6 +118,17 @@ class CDocxContext {
   CStyle m_WrittenStyle;
   std::unique_ptr<CStyle> m_pDefaultParStyle;
   std::unique_ptr<CStyle> m_pDefaultRunStyle;
+  // ---- tables ----
+  // The tables being read, innermost last (not owned: each lives while its
+  // element is walked); m_nTableDepth is their number.
+  void PushTable(CTable* table);
+  // Drops the innermost table. When it was nested, writes the words that
+  // take the enclosing cell up again.
+  void PopTable(std::string& out);
+  // "\pard\intbl", "\itapN" when nested (depth 2 and more), and a blank:
+  // the start of a paragraph in a cell of the innermost table.
+  void WriteTablePard(std::string& out) const;
+  std::vector<CTable*> m_Tables;
   int32_t m_nTableDepth = 0;
   std::string m_sMajorFont;
   std::string m_sMinorFont;

@@ -76,12 +76,13 @@ void CDocxContext::ChargeDefinition(const CStyle& style) {
   }
 }
 
-void CDocxContext::CheckOutput(const std::string& out) const {
+void CDocxContext::CheckOutput(const std::string& out, uint64_t more) const {
   const ZipPackage* package = m_Package.m_hZip;
-  if (out.size() > m_nMaxOutput) {
+  const uint64_t size = out.size() + more;
+  if (size > m_nMaxOutput) {
     throw ConversionLimit{"the RTF text passes " + std::to_string(m_nMaxOutput) + " bytes"};
   }
-  if (package != nullptr && out.size() > package->RtfAllowance()) {
+  if (package != nullptr && size > package->RtfAllowance()) {
     throw ConversionLimit{"the RTF text passes " + package->RtfAllowanceText()};
   }
 }

@@ -265,13 +265,14 @@ bool CBorders::ReadElement(const std::string& name, const XmlNode*, std::string&
   return true;
 }
 
-void CBorders::WriteRtf(std::string& out, CDocxContext&) const {
+void CBorders::WriteRtf(std::string& out, CDocxContext&) const { WriteSides(out, m_iType.m_nValue); }
+
+void CBorders::WriteSides(std::string& out, int32_t kind) const {
   static constexpr const char* kWords[][4] = {
       {"\\brdrt", "\\brdrl", "\\brdrb", "\\brdrr"},
       {"\\clbrdrt", "\\clbrdrl", "\\clbrdrb", "\\clbrdrr"},
       {"\\trbrdrt", "\\trbrdrl", "\\trbrdrb", "\\trbrdrr"},
   };
-  const int32_t kind = m_iType.m_nValue;
   const int row = kind == 2 ? 0 : kind == 3 ? 1 : kind == 5 ? 2 : -1;
   if (row < 0) return;
   const CBorder* sides[] = {&m_BorderTop, &m_BorderLeft, &m_BorderBottom, &m_BorderRight};

@@ -88,6 +88,10 @@ class CBorders : public CDocxObject {
   // Top, left, bottom and right with the side words of the kind; the inside
   // borders are read but never written.
   void WriteRtf(std::string& out, CDocxContext& ctx) const override;
+  // The same with the side words of `kind` whatever m_iType says: a table's
+  // borders are written as row words and again, taken over by its cells, as
+  // cell words.
+  void WriteSides(std::string& out, int32_t kind) const;
 
   CDocxAttrObjType m_iType;
   CBorder m_BorderTop{"w:top"};

@@ -32,13 +32,6 @@ const XmlNode* PreviousSibling(const XmlNode* node) {
   return prev;
 }
 
-const XmlNode* FirstChildNamed(const XmlNode* node, std::string_view name) {
-  for (const XmlNode* child = node->children; child != nullptr; child = child->next) {
-    if (child->type == XML_ELEMENT_NODE && NodeIs(child, name)) return child;
-  }
-  return nullptr;
-}
-
 std::string ParagraphStyleId(const XmlNode* paragraph) {
   return XPathText(paragraph, "w:pPr/w:pStyle/@w:val");
 }
@@ -134,12 +127,8 @@ void CParagraph::Start(const XmlNode* node, std::string& out, CDocxContext& ctx)
   if (ctx.m_nTableDepth < 1) {
     out += "\\par\\pard\r\n";
   } else {
-    out += "\\par\\pard\\intbl";
-    if (ctx.m_nTableDepth >= 2) {
-      out += "\\itap";
-      AppendInt(out, ctx.m_nTableDepth);
-    }
-    out += ' ';
+    out += "\\par";
+    ctx.WriteTablePard(out);
   }
   ctx.ResetWrittenFormatting();
   ctx.CheckOutput(out);

@@ -20,8 +20,17 @@ struct tagTab {
   bool operator==(const tagTab& other) const = default;
 };
 
-// Table, row and cell properties of a style. Its reading and writing of the
-// table elements come with the tables.
+// A width element ("w:tblInd", "w:tcW", ...): "w:w" as a decimal integer and
+// "w:type" without case. Only twips ("dxa") are used by the tables.
+enum class WidthType { kAuto = 0, kTwips = 1, kNil = 2, kPercent = 3 };
+struct Width {
+  int32_t value = kUnset;
+  WidthType type = WidthType::kAuto;
+};
+// False when "w:w" is missing or the type is missing or unknown.
+bool ReadWidth(const XmlNode* node, Width& width);
+
+// Table, row and cell properties of a style (table_style.cpp).
 class CTableStyle : public CDocxObject {
  public:
   static constexpr uint16_t kTag = kTagTableStyle;
@@ -30,6 +39,17 @@ class CTableStyle : public CDocxObject {
   // The attributes' defaults, without shading.
   void SetDefaults() override;
   void InheritFrom(const CDocxObject* other) override;
+  // Claims the property containers (w:tblPr, w:tblGrid, w:tcPr, w:tblPrEx,
+  // w:trPr) and reads the table indent, cell spacing, grid before, table
+  // alignment and default cell margins inside them; borders, shading and
+  // vertical alignment go to the attributes.
+  bool ReadElement(const std::string& name, const XmlNode* node, std::string& out,
+                   CDocxContext& ctx, bool& descend) override;
+  // The row definition's words: "\trowd\trautofit1", spacing and gap,
+  // table borders as row words, CR LF, row alignment, default cell margins.
+  void WriteRtf(std::string& out, CDocxContext& ctx) const override;
+  // A cell's words: shading, vertical alignment, borders as cell words, CR LF.
+  void WriteCellRtf(std::string& out, CDocxContext& ctx) const;
 
   int32_t m_nIndent = kUnset;
   int32_t m_nCellMarginLeft = kUnset;

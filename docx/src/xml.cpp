@@ -226,6 +226,14 @@ bool NodeIs(const XmlNode* node, std::string_view qname) {
   }
 }
 
+const XmlNode* FirstChildNamed(const XmlNode* node, std::string_view qname) {
+  if (node == nullptr) return nullptr;
+  for (const XmlNode* child = node->children; child != nullptr; child = child->next) {
+    if (child->type == XML_ELEMENT_NODE && NodeIs(child, qname)) return child;
+  }
+  return nullptr;
+}
+
 std::string GetNodeName(const XmlNode* node) {
   if (node == nullptr) return {};
   switch (node->type) {

@@ -85,6 +85,9 @@ const XmlNode* LoadXmlPart(std::string_view text, XmlDocument& doc,
 // True when the node's qualified name is `qname` (no allocation).
 bool NodeIs(const XmlNode* node, std::string_view qname);
 
+// The first child element of that qualified name, or null.
+const XmlNode* FirstChildNamed(const XmlNode* node, std::string_view qname);
+
 // The qualified name of a node; empty for no node.
 std::string GetNodeName(const XmlNode* node);
 

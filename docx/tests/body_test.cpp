@@ -13,11 +13,7 @@ using testing::StylesXml;
 
 // The body RTF of a document with `body` and `styles`.
 std::string Body(const std::string& body, const std::string& styles = "") {
-  DocxBuilder b = DocxBuilder::Minimal(body);
-  b.Set("word/styles.xml", StylesXml(styles));
-  std::string rtf, reason;
-  EXPECT_EQ(testing::ConvertBytes(b.Zip(), rtf, &reason), 0) << reason;
-  return BodyOf(rtf);
+  return testing::ConvertBody(body, styles);
 }
 
 std::string P(const std::string& inner, const std::string& ppr = "") {
@@ -40,8 +36,8 @@ TEST(DocxBodyTest, ParagraphBreaksAndCarriedSpacing) {
             "a\\par\\pard\r\n\\sb360 b");
   // Without a next paragraph the space after stays.
   EXPECT_EQ(Body(P(R("a") + R("b", "<w:b/>"), "<w:spacing w:after=\"240\"/>"), ""), "\\sa240 a\\b b");
-  // A paragraph followed by a table keeps its space after.
-  EXPECT_EQ(Body(P(R("a"), "<w:spacing w:after=\"240\"/>") + "<w:tbl/>"), "\\sa240 a");
+  // A paragraph followed by a table keeps its space after; the table ends it.
+  EXPECT_EQ(Body(P(R("a"), "<w:spacing w:after=\"240\"/>") + "<w:tbl/>"), "\\sa240 a\\par\r\n");
   // Auto spacing after is not carried.
   EXPECT_EQ(Body(P(R("a"), "<w:spacing w:after=\"240\" w:afterAutospacing=\"1\"/>") + P(R("b"))),
             "\\saauto1\\sa240 a\\par\\pard\r\nb");
@@ -105,10 +101,9 @@ TEST(DocxBodyTest, ParagraphFormattingOrder) {
 TEST(DocxBodyTest, EmptyParagraphsAndNestedBodies) {
   // An empty paragraph still writes its formatting.
   EXPECT_EQ(Body(P("", "<w:jc w:val=\"right\"/>") + P(R("b"))), "\\qr \\par\\pard\r\nb");
-  // Paragraphs inside tables and text boxes are walked as ordinary ones.
-  EXPECT_EQ(Body("<w:tbl><w:tr><w:tc>" + P(R("cell")) + "</w:tc></w:tr></w:tbl>" +
-                 P("<w:r><w:pict><v:shape xmlns:v=\"urn:v\"><v:textbox><w:txbxContent>" + P(R("box")) +
-                   "</w:txbxContent></v:textbox></v:shape></w:pict></w:r>")),
+  // Paragraphs inside text boxes are walked as ordinary ones.
+  EXPECT_EQ(Body(P(R("cell")) + P("<w:r><w:pict><v:shape xmlns:v=\"urn:v\"><v:textbox><w:txbxContent>" +
+                                  P(R("box")) + "</w:txbxContent></v:textbox></v:shape></w:pict></w:r>")),
             "cell\\par\\pard\r\n\\par\\pard\r\nbox");
 }
 

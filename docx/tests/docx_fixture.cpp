@@ -121,6 +121,14 @@ std::string BodyOf(const std::string& rtf) {
   return rtf.substr(start + marker.size(), rtf.size() - start - marker.size() - 3);
 }
 
+std::string ConvertBody(const std::string& body, const std::string& styles) {
+  DocxBuilder b = DocxBuilder::Minimal(body);
+  b.Set("word/styles.xml", StylesXml(styles));
+  std::string rtf, reason;
+  EXPECT_EQ(ConvertBytes(b.Zip(), rtf, &reason), 0) << reason;
+  return BodyOf(rtf);
+}
+
 const XmlNode* LoadFragment(XmlDocument& doc, const std::string& xml) {
   std::string text = xml;
   const size_t end = text.find_first_of(" />", 1);

@@ -53,6 +53,10 @@ int ConvertBytes(const std::string& zip, std::string& rtf, std::string* reason =
 // "\pard " CR LF, without the final "}" CR LF.
 std::string BodyOf(const std::string& rtf);
 
+// The body RTF of a document with `body` and `styles` (the conversion
+// expected to succeed).
+std::string ConvertBody(const std::string& body, const std::string& styles = "");
+
 // Parses an XML fragment whose root tag gets the WordprocessingML
 // namespace declarations; returns the root element (asserting success).
 const XmlNode* LoadFragment(XmlDocument& doc, const std::string& xml);
