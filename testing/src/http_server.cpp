@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace qob::test {
@@ -14,6 +15,10 @@ namespace {
 
 constexpr size_t kMaxHead = 64 * 1024;
 constexpr size_t kMaxBody = 4 * 1024 * 1024;
+
+// The variables libcurl takes proxies from.
+constexpr const char* kProxyVariables[] = {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY",
+                                           "all_proxy",  "ALL_PROXY",  "no_proxy",    "NO_PROXY"};
 
 using Clock = std::chrono::steady_clock;
 
@@ -274,6 +279,22 @@ void HttpServer::Serve(int fd) {
   std::string rest;
   while (!Stopped() && ReadSome(fd, rest, std::min(deadline, Clock::now() + 2s)) && rest.size() < kMaxHead) {
   }
+}
+
+NoProxyEnvironment::NoProxyEnvironment() {
+  for (const char* name : kProxyVariables) {
+    if (const char* value = std::getenv(name)) {
+      saved_.emplace_back(name, value);
+      unsetenv(name);
+    }
+  }
+}
+
+NoProxyEnvironment::~NoProxyEnvironment() {
+  for (const char* name : kProxyVariables) {
+    unsetenv(name);
+  }
+  for (const auto& [name, value] : saved_) setenv(name.c_str(), value.c_str(), 1);
 }
 
 uint16_t ClosedLoopbackPort() {

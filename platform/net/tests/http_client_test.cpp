@@ -15,6 +15,7 @@ namespace {
 using qob::test::ClosedLoopbackPort;
 using qob::test::HttpAnswer;
 using qob::test::HttpServer;
+using qob::test::NoProxyEnvironment;
 using platform::system::testing::ScopedEnv;
 using namespace std::chrono_literals;
 
@@ -26,14 +27,6 @@ HttpRequest Get(const std::string& url) {
   r.total_timeout = 10s;
   return r;
 }
-
-// The environment's proxy variables, cleared for the test's lifetime.
-struct NoProxyEnvironment {
-  ScopedEnv a{"http_proxy", std::nullopt}, b{"HTTP_PROXY", std::nullopt},
-      c{"https_proxy", std::nullopt}, d{"HTTPS_PROXY", std::nullopt},
-      e{"no_proxy", std::nullopt}, f{"NO_PROXY", std::nullopt}, g{"all_proxy", std::nullopt},
-      h{"ALL_PROXY", std::nullopt};
-};
 
 TEST(HttpClientTest, GetAndPostReachTheServer) {
   HttpServer server;

@@ -98,6 +98,20 @@ class HttpServer {
   std::thread acceptor_;
 };
 
+// Clears the proxy variables of the environment (http_proxy, no_proxy and
+// the others libcurl reads, in both cases) for its lifetime, so that a test
+// reaches its loopback servers the way it means to.
+class NoProxyEnvironment {
+ public:
+  NoProxyEnvironment();
+  ~NoProxyEnvironment();
+  NoProxyEnvironment(const NoProxyEnvironment&) = delete;
+  NoProxyEnvironment& operator=(const NoProxyEnvironment&) = delete;
+
+ private:
+  std::vector<std::pair<std::string, std::string>> saved_;  // name, value of those set
+};
+
 // A port on 127.0.0.1 that refuses connections (bound, then closed).
 uint16_t ClosedLoopbackPort();
 
