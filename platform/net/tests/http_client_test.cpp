@@ -217,7 +217,9 @@ TEST(HttpClientTest, ProxyCredentialsAreSentAndNeverShown) {
     const std::string logged =
         ::testing::internal::GetCapturedStderr() + ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(got.error, c.expected) << c.password;
-    if (c.expected == HttpError::kProxyAuth) EXPECT_EQ(got.status, 407);
+    if (c.expected == HttpError::kProxyAuth) {
+      EXPECT_EQ(got.status, 407);
+    }
     for (const std::string& text : {got.detail, logged}) {
       EXPECT_EQ(text.find("s3cret"), std::string::npos) << text;
       EXPECT_EQ(text.find("wrong-pw"), std::string::npos) << text;
