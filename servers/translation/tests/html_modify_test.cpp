@@ -6,6 +6,7 @@
 #include "html_address.h"
 #include "html_modify.h"
 #include "html_rule.h"
+#include "component_fixture.h"
 #include "platform/component/activation.h"
 #include "qob_test/http_server.h"
 #include "trd_parse_test_util.h"
@@ -245,6 +246,22 @@ TEST(HtmlModifyTest, PageValuesCannotInjectMarkup) {
                 "<input name=\"ITrdLang\" type=\"hidden\" value=\"10\">"
                 "<input name=\"ITrdUrl\" type=\"hidden\" value=\"" + P +
                 "f.asp?a=&quot;&lt;b&amp;c\">");
+}
+
+// The class as a client reaches it: by ProgID through the registry store.
+class HtmlModifyTestProgId : public component_test::ComponentTest {};
+
+TEST_F(HtmlModifyTestProgId, CreatedByProgIdAndClsid) {
+  using namespace platform::component;
+  ASSERT_EQ(CallEntry(BuiltFile("libglosshub.so"), "DllRegisterServer"), S_OK);
+  for (const char* prog_id : {"Glosshub.HtmlModify", "Glosshub.HtmlModify.1"}) {
+    CLSID clsid{};
+    ASSERT_EQ(ClsidFromProgId(prog_id, clsid), S_OK) << prog_id;
+    EXPECT_EQ(clsid, CLSID_HtmlModify);
+    ComPtr<IHtmlModify> modify;
+    ASSERT_EQ(CreateInstance(clsid, modify), S_OK) << prog_id;
+    EXPECT_EQ(modify->SetInfo(B("x").Get(), 1), S_OK);
+  }
 }
 
 // Pages parsed through a TrdParse object with the rewriter attached.
