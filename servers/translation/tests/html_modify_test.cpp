@@ -180,6 +180,8 @@ TEST(HtmlModifyTest, ClearSettingRestoresTheDefaults) {
   m->SetInfo(B(P + "page.htm").Get(), 10);
   m->Initialize();
   EXPECT_EQ(m->ClearSetting(), S_OK);
+  // The default translation site, as this server ships it.
+  EXPECT_EQ(S, "https://translate.velmora.example/");
   // The options went back to 0: nothing is routed until they are set again.
   EXPECT_EQ(Tag(m.Get(), "A", "<a href=\"x.htm\">"), "<a href=\"x.htm\">");
   m->SetOptions(1);
