@@ -6,6 +6,9 @@
 // text into translatable stretches and put it back together. apertium is
 // skipped, with a note, when its programs are not installed.
 //
+// The HTML page once more with the link rewriter attached (links routed and
+// two rules), and its cost beside the bare parse.
+//
 // Then the cost of one sentence as it grows: 4,000 and 16,000 literal "x"
 // signs (0xD7) among inline tags, and as many alt attributes on inline
 // tags, parsed and rebuilt with a translation; the time of the larger over
@@ -24,6 +27,8 @@
 #include <vector>
 
 #include "glosshub/text_parser.h"
+#include "html_modify.h"
+#include "platform/component/bstr.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
 
@@ -83,14 +88,16 @@ std::map<std::string, double>& Rates() {
 }
 
 // Parses `text` and rebuilds it, every translatable item translated when
-// `translate` (its source and " x"), once per benchmark iteration; the
-// seconds all runs took.
-double ParseAndRebuild(benchmark::State& state, const std::string& text, bool translate) {
+// `translate` (its source and " x"), once per benchmark iteration, the tags
+// going through `modify` when given; the seconds all runs took.
+double ParseAndRebuild(benchmark::State& state, const std::string& text, bool translate,
+                       glosshub::IHtmlModify* modify = nullptr) {
   size_t out_size = 0;
   double seconds = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     glosshub::CTextParser parser;
+    parser.SetHtmlModify(modify);
     parser.Load(text, "bench");
     parser.Parse();
     for (glosshub::CItem& item : parser.Items()) {
@@ -113,6 +120,27 @@ void BM_Parser(benchmark::State& state, bool html) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
   Rates()[html ? "qob html" : "qob rtf"] =
       text.size() * state.iterations() / seconds / (1024.0 * 1024.0);
+}
+
+// The HTML page with the link rewriter attached: links routed (option
+// 0x01) and two rules, one on images and one on script blocks.
+void BM_ParserRewritten(benchmark::State& state) {
+  using platform::component::Bstr;
+  std::string text;
+  platform::system::ReadWholeFile(Inputs().html, text);
+  void* out = nullptr;
+  glosshub::CHtmlModify::ClassObject()->CreateInstance(nullptr, glosshub::IHtmlModify::kIid, &out);
+  auto* modify = static_cast<glosshub::IHtmlModify*>(out);
+  modify->SetOptions(0x01);
+  modify->SetInfo(Bstr::FromAnsi("http://site.example/dir/page.htm").Get(), 10);
+  modify->AddRE(Bstr::FromAnsi("<IMG>").Get(), Bstr::FromAnsi("alt=\"([^\"]*)\"").Get(),
+                Bstr::FromAnsi("alt=\"$1 (|Page|)\"").Get());
+  modify->AddRE(Bstr::FromAnsi("<SCRIPT>").Get(), Bstr::FromAnsi("var\\s+(\\w+)").Get(),
+                Bstr::FromAnsi("let $1").Get());
+  const double seconds = ParseAndRebuild(state, text, false, modify);
+  modify->Release();
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  Rates()["qob html rewritten"] = text.size() * state.iterations() / seconds / (1024.0 * 1024.0);
 }
 
 // Runs argv with stdin from `in` and stdout to `out`; false on failure.
@@ -193,6 +221,7 @@ BENCHMARK_CAPTURE(BM_Growing, times_among_tags, false)->Arg(4000)->Arg(16000)
 BENCHMARK_CAPTURE(BM_Growing, alt_attributes, true)->Arg(4000)->Arg(16000)
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Parser, html, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ParserRewritten)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Apertium, html, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Parser, rtf, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Apertium, rtf, false)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -213,6 +242,11 @@ int main(int argc, char** argv) {
     if (r.count(q) && r.count(a) && r[a] > 0) {
       std::printf("ratio qob / apertium (%s): %.2fx\n", kind, r[q] / r[a]);
     }
+  }
+  if (r.count("qob html") && r.count("qob html rewritten") && r["qob html rewritten"] > 0) {
+    std::printf("%-14s %8.1f MB/s (link rewriter, option 0x01 and two rules): %.2fx the time "
+                "of the bare parse\n", "qob html rewritten", r["qob html rewritten"],
+                r["qob html"] / r["qob html rewritten"]);
   }
   for (const bool alt : {false, true}) {
     auto& t = GrowingTimes();

@@ -16,6 +16,7 @@ packages=(
   zlib1g-dev libpng-dev libjpeg-dev libminizip-dev
   libxml2-dev
   libpcre2-dev
+  libcurl4-openssl-dev
   libwxgtk3.2-dev libx11-dev xvfb xauth fonts-dejavu-core
   libgtk-3-dev
 )

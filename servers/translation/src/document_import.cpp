@@ -48,6 +48,10 @@ std::optional<ImportedText> ReadTextFile(const std::string& path) {
   std::string native, bytes;
   if (!sys::ToNativePath(path, native) || sys::IsDirectory(native)) return std::nullopt;
   if (!sys::ReadWholeFile(native, bytes, nullptr, kMaxImportBytes)) return std::nullopt;
+  return DecodeImportedText(std::move(bytes));
+}
+
+std::optional<ImportedText> DecodeImportedText(std::string bytes) {
   const TextEncoding encoding = platform::text::DetectTextEncoding(bytes);
   ImportedText out;
   if (encoding == TextEncoding::kCp1252) {

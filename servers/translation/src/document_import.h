@@ -40,6 +40,10 @@ struct ImportedText {
 // says: a text is loaded whole or not at all.
 std::optional<ImportedText> ReadTextFile(const std::string& path);
 
+// The bytes of a text as ReadTextFile reads a file's (a page fetched from
+// the web goes the same way); nullopt on the same grounds but the size.
+std::optional<ImportedText> DecodeImportedText(std::string bytes);
+
 // The path of a "file:" address (scheme in any case): the part after the
 // host, each "%" with two hexadecimal digits decoded to its byte, "|" read as
 // ":", a leading "\" dropped, and the "/" before a drive ("/C:/x") too.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "html_modify.h"
 #include "list_dicts.h"
 #include "single_dict.h"
 #include "translate.h"
@@ -29,7 +30,7 @@ constexpr GlosshubClass kClasses[] = {
     {"TrdParse", CLSID_TrdParse, "ITrdParse", ITrdParse::kIid, "CTrdParse", 1010,
      &CTrdParse::ClassObject},
     {"HtmlModify", CLSID_HtmlModify, "IHtmlModify", IHtmlModify::kIid, "CHtmlModify", 1012,
-     nullptr},
+     &CHtmlModify::ClassObject},
     {"VlmDict", CLSID_VlmDict, "IVlmDict", IVlmDict::kIid, "CCSingleDict", 1013,
      &CCSingleDict::ClassObject},
     {"VlmListDicts", CLSID_VlmListDicts, "IVlmListDicts", IVlmListDicts::kIid, "CCListDicts",

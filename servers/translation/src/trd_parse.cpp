@@ -180,12 +180,22 @@ HRESULT CTrdParse::SetTextFromFile(BSTR file_name, VARIANT_BOOL* ret) {
 
 HRESULT CTrdParse::SetTextFromUrl(BSTR page_url, VARIANT_BOOL* ret) {
   return Guarded([&] {
-    fetch_status_ = 0;
-    const std::optional<std::string> path = FileAddressPath(InText(page_url));
+    fetch_status_ = kFetchOk;
+    const std::string url = InText(page_url);
+    const std::optional<std::string> path = FileAddressPath(url);
     if (path) return OutBool(LoadFile(*path), ret);
-    // Pages from the web are fetched by a later part of the server.
-    fetch_status_ = kFetchNothing;
-    return OutBool(false, ret);
+    // The body is read to its end, however slowly it comes: a page is
+    // loaded whole or not at all.
+    std::optional<std::string> body = FetchPage(url, proxy_mode_, fetch_limits_, fetch_status_);
+    if (!body) return OutBool(false, ret);
+    std::optional<ImportedText> text = DecodeImportedText(std::move(*body));
+    if (!text) return OutBool(false, ret);
+    std::string address = platform::text::ToLower(url);
+    parser_.Load(text->text, address);
+    held_ = std::move(text->held);
+    import_note_.clear();
+    source_address_ = std::move(address);
+    return OutBool(true, ret);
   });
 }
 

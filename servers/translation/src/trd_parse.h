@@ -1,7 +1,7 @@
 // CTrdParse: the TrdParse object, one text to translate behind ITrdParse.
 //
 // It loads a text (a string, a document file through its converter, a file
-// address, the clipboard), keeps what the converter said about the document
+// address, a web page, the clipboard), keeps what the converter said about the document
 // (why it refused it, or which parts it left out; ITrdParseImport), cuts it
 // into items with the text parser, takes
 // the translations of the items and rebuilds the translated text. A load
@@ -27,6 +27,7 @@
 #include "glosshub/interfaces.h"
 #include "glosshub/text_parser.h"
 #include "platform/component/object.h"
+#include "web_fetch.h"
 
 namespace glosshub {
 
@@ -67,8 +68,10 @@ class CTrdParse final : public platform::component::Object<ITrdParse, ITrdParseI
 
   // The SetInfo code that hands the source address to an HtmlModify object.
   static constexpr int32_t kHtmlModifyAddress = 10;
-  // Fetch status: opening the address gave nothing.
-  static constexpr int32_t kFetchNothing = 1;
+
+  // The time-outs of the pages SetTextFromUrl fetches (a host that cannot
+  // wait minutes, or a test, shortens them).
+  void SetFetchLimits(const FetchLimits& limits) { fetch_limits_ = limits; }
 
  private:
   ~CTrdParse() override = default;
@@ -95,7 +98,8 @@ class CTrdParse final : public platform::component::Object<ITrdParse, ITrdParseI
   // the DOCX converter's reason text; emptied by every load.
   std::string import_note_;
   int32_t counters_[3] = {0, 0, 0};  // values 0, 1 (SetItemTrd calls) and 2
-  int32_t proxy_mode_ = 1;
+  int32_t proxy_mode_ = kProxyModeSystem;
+  FetchLimits fetch_limits_;
   int32_t fetch_status_ = 0;
 };
 

@@ -247,7 +247,7 @@ TEST_F(CTrdParseTest, FileAddressesReachTheirFiles) {
     EXPECT_EQ(Value(parse.Get(), 5), 0);
   }
   platform::system::SetDriveFolder('R', "");
-  // Other addresses are not fetched here: false, status 1, text unchanged.
+  // An address where nothing answers: false, status 1, text unchanged.
   parse->SetText(B("before").Get());
   VARIANT_BOOL ok = 5;
   parse->SetTextFromUrl(B("http://127.0.0.1:1/page.htm").Get(), &ok);
@@ -255,28 +255,6 @@ TEST_F(CTrdParseTest, FileAddressesReachTheirFiles) {
   EXPECT_EQ(Value(parse.Get(), 5), 1);
   EXPECT_EQ(Src(parse.Get()), "before");
 }
-
-// An HtmlModify object that records what it is given.
-class RecordingModify final : public platform::component::Object<IHtmlModify> {
- public:
-  RecordingModify() : Object(CGlosshubModule::Counts()) {}
-  std::vector<std::pair<std::string, int32_t>> infos;
-  HRESULT SetOptions(int32_t) override { return S_OK; }
-  HRESULT SetInfo(BSTR info, int32_t sw) override {
-    infos.emplace_back(InTextOf(info), sw);
-    return S_OK;
-  }
-  HRESULT AddTrdDomain(BSTR) override { return S_OK; }
-  HRESULT AddChgBase(BSTR, BSTR) override { return S_OK; }
-  HRESULT AddRE(BSTR, BSTR, BSTR) override { return S_OK; }
-  HRESULT ClearSetting() override { return S_OK; }
-  HRESULT Initialize() override { return S_OK; }
-  HRESULT ModifyTag(BSTR, BSTR*, VARIANT_BOOL) override { return S_OK; }
-
- private:
-  static std::string InTextOf(BSTR b) { return platform::component::BstrToAnsi(b); }
-  ~RecordingModify() override = default;
-};
 
 TEST_F(CTrdParseTest, ParseHandsNoEmptyAddressToHtmlModify) {
   auto* modify = new RecordingModify;

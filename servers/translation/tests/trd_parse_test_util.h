@@ -37,6 +37,27 @@ inline std::string DocxPackage(const std::vector<std::string>& paragraphs,
        {"word/styles.xml", styles.empty() ? "<w:styles" + ns + "></w:styles>" : styles}});
 }
 
+// An HtmlModify object that records what it is given.
+class RecordingModify final : public platform::component::Object<IHtmlModify> {
+ public:
+  RecordingModify() : Object(CGlosshubModule::Counts()) {}
+  std::vector<std::pair<std::string, int32_t>> infos;
+  HRESULT SetOptions(int32_t) override { return platform::component::S_OK; }
+  HRESULT SetInfo(BSTR info, int32_t sw) override {
+    infos.emplace_back(platform::component::BstrToAnsi(info), sw);
+    return platform::component::S_OK;
+  }
+  HRESULT AddTrdDomain(BSTR) override { return platform::component::S_OK; }
+  HRESULT AddChgBase(BSTR, BSTR) override { return platform::component::S_OK; }
+  HRESULT AddRE(BSTR, BSTR, BSTR) override { return platform::component::S_OK; }
+  HRESULT ClearSetting() override { return platform::component::S_OK; }
+  HRESULT Initialize() override { return platform::component::S_OK; }
+  HRESULT ModifyTag(BSTR, BSTR*, VARIANT_BOOL) override { return platform::component::S_OK; }
+
+ private:
+  ~RecordingModify() override = default;
+};
+
 class TrdParseFixture : public ::testing::Test {
  protected:
   // The module folder, with its separator.
