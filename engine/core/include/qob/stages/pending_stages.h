@@ -29,6 +29,7 @@
 #include "qob/phrases/bracket_phrases.h"
 #include "qob/phrases/not_translate.h"
 #include "qob/phrases/proper_nouns.h"
+#include "qob/scanning/scan_stages.h"
 #include "qob/insertion/insertion_stages.h"
 #include "qob/translation/translation_stages.h"
 #include "qob/wildcard/rule_stages.h"
@@ -55,12 +56,6 @@ namespace qob {
 
 // ---- Word lookup ----
 // (written: qob/lookup/lookup_stages.h)
-//
-// The pending stages below that derive from CScanWordsInDictionary keep
-// its construction but not its word scan: their Step does nothing until
-// they are written.
-#define QOB_PENDING_SCAN_STEP \
-  WordNode* Step(WordNode* node, CWord*) override { return node; }
 
 // ---- Phrase finders ----
 // (written: qob/phrases/bracket_phrases.h)
@@ -71,73 +66,13 @@ namespace qob {
 // ---- Proper nouns ----
 // (stages 9, 10 and 11 written: qob/phrases/proper_nouns.h)
 
-// A bracketing walk on a dictionary with two flags.
-#define QOB_PENDING_DICTIONARY_STEP(Name)                                                   \
-  class Name : public CStepInSentenceWithXX {                                               \
-   public:                                                                                  \
-    Name(CTranslationUser* user, COracion* sentence, CHugeDic* dictionary, bool flag1,      \
-         bool flag2)                                                                        \
-        : CStepInSentenceWithXX(user, sentence), Dictionary(dictionary), Flag1(flag1),      \
-          Flag2(flag2) {}                                                                   \
-    CHugeDic* Dictionary;                                                                   \
-    bool Flag1;                                                                             \
-    bool Flag2;                                                                             \
-  };
-QOB_PENDING_DICTIONARY_STEP(CFindWordInFirstUpperTogether)
-
-// A plain walk given its dictionary and one integer member by setters.
-#define QOB_PENDING_SETTER_STEP(Name)                                   \
-  class Name : public CStepInSentence {                                 \
-   public:                                                              \
-    using CStepInSentence::CStepInSentence;                             \
-    void SetDictionary(CHugeDic* dictionary) { Dictionary = dictionary; } \
-    void SetFlag(int32_t flag) { Flag = flag; }                         \
-    CHugeDic* Dictionary = nullptr;                                     \
-    int32_t Flag = 0;                                                   \
-  };
-QOB_PENDING_SETTER_STEP(CFindProperNounInNounPhrase)
-
-class CFillProperNounDicWithWordInSentence : public CStepInSentence {
- public:
-  // Dictionary := `dictionary`, else the user's UserDictionary.
-  CFillProperNounDicWithWordInSentence(CTranslationUser* user, COracion* sentence,
-                                       CHugeDic* dictionary);
-  CHugeDic* RecordDictionary() const override { return Dictionary; }
-  CHugeDic* Dictionary;
-};
+// (stages 36 and 39 written: qob/scanning/scan_stages.h)
 
 // ---- Word types, separable verbs and prefixes ----
 // (written: qob/wordtypes/wordtype_stages.h: CGetWordType,
 // CFindVerboSeparableDe, CFindWordTypeByLanguage, CTranslatePreffix)
 
-class CFindSemanticValueWord : public CScanWordsInDictionary {
- public:
-  CFindSemanticValueWord(CTranslationUser* user, COracion* sentence, CHugeDic* dictionary,
-                         bool flag1, bool flag2)
-      : CScanWordsInDictionary(user, sentence, dictionary), Flag1(flag1), Flag2(flag2) {}
-  QOB_PENDING_SCAN_STEP
-  bool Flag1;
-  bool Flag2;
-};
-
-class CMakeGramaticalTypeSentence : public CScanWordsInDictionary {
- public:
-  // Empties the sentence's TranslatedText.
-  CMakeGramaticalTypeSentence(CTranslationUser* user, COracion* sentence, CHugeDic* dictionary)
-      : CScanWordsInDictionary(user, sentence, dictionary) {
-    if (sentence) sentence->TranslatedText.clear();
-  }
-  QOB_PENDING_SCAN_STEP
-  void RunAndRecord() { Run(); }
-};
-
-class CFillCompountType : public CStepInSentenceWithXX {
- public:
-  CFillCompountType(CTranslationUser* user, COracion* sentence, CHugeDic* dictionary);
-  const std::string& ResultText() const { return Result; }
-  CHugeDic* Dictionary;
-  std::string Result;
-};
+// (stages 37, 38 and 48 written: qob/scanning/scan_stages.h)
 
 // ---- Word translation ----
 // (written: qob/translation/translation_stages.h)
@@ -201,8 +136,5 @@ class CNGramSentence : public CStepInSentence {
 
 #undef QOB_PENDING_STEP
 #undef QOB_PENDING_BRACKETING_STEP
-#undef QOB_PENDING_DICTIONARY_STEP
-#undef QOB_PENDING_SETTER_STEP
-#undef QOB_PENDING_SCAN_STEP
 
 }  // namespace qob
