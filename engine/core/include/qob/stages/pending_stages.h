@@ -30,6 +30,8 @@
 #include "qob/phrases/not_translate.h"
 #include "qob/phrases/proper_nouns.h"
 #include "qob/scanning/scan_stages.h"
+#include "qob/statistics/alternatives.h"
+#include "qob/statistics/ngram_scoring.h"
 #include "qob/insertion/insertion_stages.h"
 #include "qob/translation/translation_stages.h"
 #include "qob/wildcard/rule_stages.h"
@@ -93,46 +95,9 @@ namespace qob {
 
 // ---- Alternative sentences and n-gram scoring ----
 
-class CMakeSimpleTypeSentences : public CStepInSentence {
- public:
-  using CStepInSentence::CStepInSentence;
-  // Candidates := the alternatives of `text` at `separator`; until they are
-  // built, the text itself is the only one.
-  void BuildAlternatives(const std::string& text, const std::string& /*separator*/) {
-    Candidates.assign(1, text);
-  }
-  std::vector<std::string> Candidates;  // the candidate texts, in order
-};
+// (type sentences and alternatives written: qob/statistics/alternatives.h)
 
-class CMakeDiferentTranslationSentences : public CMakeSimpleTypeSentences {
- public:
-  using CMakeSimpleTypeSentences::CMakeSimpleTypeSentences;
-};
-
-QOB_PENDING_STEP(CMakeDiferentWords)
-
-class CEvalByNgram : public CStepInSentence {
- public:
-  using CStepInSentence::CStepInSentence;
-  // Hits x 100 / Tried; 0 when nothing was tried.
-  int32_t GetScore() const { return Tried == 0 ? 0 : Hits * 100 / Tried; }
-  // Scores `text`: Tried and Hits count its n-grams and those found.
-  void ScoreText(const std::string& /*text*/) {}
-  // Scores the sentence's translation into its NgramTotal, NgramMatched and
-  // Score.
-  void EvaluateSentence(const std::vector<std::string>* /*list*/, bool /*flag*/) {}
-  int32_t Tried = 0;
-  int32_t Hits = 0;
-  int32_t Total = 0;
-  int32_t Order = 3;
-};
-
-class CNGramSentence : public CStepInSentence {
- public:
-  using CStepInSentence::CStepInSentence;
-  // Records the n-grams of `text` in the user's n-gram dictionaries.
-  void RecordSentence(const std::string& /*text*/, bool /*flag*/) {}
-};
+// (n-gram scoring written: qob/statistics/ngram_scoring.h)
 
 #undef QOB_PENDING_STEP
 #undef QOB_PENDING_BRACKETING_STEP
