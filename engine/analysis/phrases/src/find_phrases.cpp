@@ -123,6 +123,14 @@ CFindPhrasesInSentence::RunTexts CFindPhrasesInSentence::CollectRunTexts(WordNod
   return texts;
 }
 
+void CFindPhrasesInSentence::KeepRunTexts(CWord& target, WordNode* first, WordNode* last,
+                                          int count) {
+  RunTexts texts = CollectRunTexts(first, last, count);
+  target.LeadingText = std::move(texts.leading);
+  target.TrailingText = std::move(texts.trailing);
+  target.PendingText = std::move(texts.pending);
+}
+
 void CFindPhrasesInSentence::BuildPhraseWord(CWord& phrase, WordNode* first, WordNode* last,
                                              int count, const CWord*) {
   if (User && User->UserDictionary().Lookup(phrase.Root, phrase.EntryData)) {

@@ -33,6 +33,30 @@ bool JoinsName(const CWord& word) {
 
 }  // namespace
 
+std::string JoinedTexts(WordNode* first, int count) {
+  std::string text;
+  int seen = 0;
+  for (WordNode* n = first; n && seen < count; n = n->Next(), ++seen) {
+    if (seen > 0) text += ' ';
+    if (const CWord* w = n->Word()) text += w->Text;
+  }
+  return text;
+}
+
+void SettleMergedName(CWord& word, int32_t token_class) {
+  word.EntryData.clear();
+  word.Type = "NP";
+  word.CaseClass = 0;
+  word.LookedUp = false;
+  word.Resolved = false;
+  word.NoLookup = false;
+  word.Gender = 0;
+  word.Number = 0;
+  word.Mood = 0;
+  word.RomanNumeral = false;
+  word.TokenClass = token_class;
+}
+
 CHugeDic* SourceProperNouns(CTranslationUser* user) {
   return user ? user->PairData().SourceDictionary(CLanguageData::kProperNounDictionary) : nullptr;
 }
@@ -52,10 +76,7 @@ void CFindPhraseInProperNounDictionary::BuildPhraseWord(CWord& phrase, WordNode*
   phrase.Resolved = true;
   phrase.Type = last_examined && last_examined->Type == "GW" ? "GW" : "NP";
   // The markup written around the words stays with the name.
-  RunTexts texts = CollectRunTexts(first, last, count);
-  phrase.LeadingText = std::move(texts.leading);
-  phrase.TrailingText = std::move(texts.trailing);
-  phrase.PendingText = std::move(texts.pending);
+  KeepRunTexts(phrase, first, last, count);
   MergePhraseNodes(phrase, first, last);
 }
 
@@ -106,17 +127,8 @@ WordNode* CFindProperNounPhraseInSentence::Step(WordNode* node, CWord* word) {
   }
   if (words <= 1) return end;
 
-  std::string name;
-  int seen = 0;
-  for (WordNode* n = node; seen < words; n = n->Next(), ++seen) {
-    if (seen > 0) name += ' ';
-    name += n->Word()->Text;
-  }
-  // The markup written around the words stays with the name.
-  RunTexts texts = CollectRunTexts(node, last, words);
-  word->LeadingText = std::move(texts.leading);
-  word->TrailingText = std::move(texts.trailing);
-  word->PendingText = std::move(texts.pending);
+  const std::string name = JoinedTexts(node, words);
+  KeepRunTexts(*word, node, last, words);
   word->Text = name;
   word->Key = platform::text::ToLower(name);
   word->OriginalTranslation = name;
@@ -124,17 +136,7 @@ WordNode* CFindProperNounPhraseInSentence::Step(WordNode* node, CWord* word) {
   MergePhraseNodes(*word, node, last);
   word->Text = name;
   word->OriginalTranslation = name;
-  word->EntryData.clear();
-  word->Type = "NP";
-  word->CaseClass = 0;
-  word->LookedUp = false;
-  word->Resolved = false;
-  word->NoLookup = false;
-  word->Gender = 0;
-  word->Number = 0;
-  word->Mood = 0;
-  word->RomanNumeral = false;
-  word->TokenClass = 24;
+  SettleMergedName(*word, 24);
   if (Dictionary) RecordProperNoun(name, false);
   return node;
 }

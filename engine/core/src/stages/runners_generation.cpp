@@ -40,11 +40,12 @@ void RunBestSimpleTypes(CTranslation& mode, StageRunState&) {
   CMakeSimpleTypeSentences readings(mode.User, s);
   readings.Run();
   const size_t count = std::min<size_t>(readings.Candidates.size(), UINT16_MAX);
-  int32_t best_score = -1;
+  int64_t best_score = -1;
   for (size_t i = 0; i < count; ++i) {
     CEvalByNgram eval(mode.User, s);
     eval.ScoreText(readings.Candidates[i]);
-    if (eval.Hits > best_score) best_score = eval.Hits;  // the first of equal scores wins
+    // The first of equal scores wins.
+    if (static_cast<int64_t>(eval.Hits) > best_score) best_score = eval.Hits;
   }
 }
 

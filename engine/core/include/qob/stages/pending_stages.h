@@ -29,6 +29,9 @@
 #include "qob/phrases/bracket_phrases.h"
 #include "qob/phrases/not_translate.h"
 #include "qob/phrases/proper_nouns.h"
+#include "qob/scanning/scan_stages.h"
+#include "qob/statistics/alternatives.h"
+#include "qob/statistics/ngram_scoring.h"
 #include "qob/insertion/insertion_stages.h"
 #include "qob/translation/translation_stages.h"
 #include "qob/wildcard/rule_stages.h"
@@ -55,12 +58,6 @@ namespace qob {
 
 // ---- Word lookup ----
 // (written: qob/lookup/lookup_stages.h)
-//
-// The pending stages below that derive from CScanWordsInDictionary keep
-// its construction but not its word scan: their Step does nothing until
-// they are written.
-#define QOB_PENDING_SCAN_STEP \
-  WordNode* Step(WordNode* node, CWord*) override { return node; }
 
 // ---- Phrase finders ----
 // (written: qob/phrases/bracket_phrases.h)
@@ -71,73 +68,13 @@ namespace qob {
 // ---- Proper nouns ----
 // (stages 9, 10 and 11 written: qob/phrases/proper_nouns.h)
 
-// A bracketing walk on a dictionary with two flags.
-#define QOB_PENDING_DICTIONARY_STEP(Name)                                                   \
-  class Name : public CStepInSentenceWithXX {                                               \
-   public:                                                                                  \
-    Name(CTranslationUser* user, COracion* sentence, CHugeDic* dictionary, bool flag1,      \
-         bool flag2)                                                                        \
-        : CStepInSentenceWithXX(user, sentence), Dictionary(dictionary), Flag1(flag1),      \
-          Flag2(flag2) {}                                                                   \
-    CHugeDic* Dictionary;                                                                   \
-    bool Flag1;                                                                             \
-    bool Flag2;                                                                             \
-  };
-QOB_PENDING_DICTIONARY_STEP(CFindWordInFirstUpperTogether)
-
-// A plain walk given its dictionary and one integer member by setters.
-#define QOB_PENDING_SETTER_STEP(Name)                                   \
-  class Name : public CStepInSentence {                                 \
-   public:                                                              \
-    using CStepInSentence::CStepInSentence;                             \
-    void SetDictionary(CHugeDic* dictionary) { Dictionary = dictionary; } \
-    void SetFlag(int32_t flag) { Flag = flag; }                         \
-    CHugeDic* Dictionary = nullptr;                                     \
-    int32_t Flag = 0;                                                   \
-  };
-QOB_PENDING_SETTER_STEP(CFindProperNounInNounPhrase)
-
-class CFillProperNounDicWithWordInSentence : public CStepInSentence {
- public:
-  // Dictionary := `dictionary`, else the user's UserDictionary.
-  CFillProperNounDicWithWordInSentence(CTranslationUser* user, COracion* sentence,
-                                       CHugeDic* dictionary);
-  CHugeDic* RecordDictionary() const override { return Dictionary; }
-  CHugeDic* Dictionary;
-};
+// (stages 36 and 39 written: qob/scanning/scan_stages.h)
 
 // ---- Word types, separable verbs and prefixes ----
 // (written: qob/wordtypes/wordtype_stages.h: CGetWordType,
 // CFindVerboSeparableDe, CFindWordTypeByLanguage, CTranslatePreffix)
 
-class CFindSemanticValueWord : public CScanWordsInDictionary {
- public:
-  CFindSemanticValueWord(CTranslationUser* user, COracion* sentence, CHugeDic* dictionary,
-                         bool flag1, bool flag2)
-      : CScanWordsInDictionary(user, sentence, dictionary), Flag1(flag1), Flag2(flag2) {}
-  QOB_PENDING_SCAN_STEP
-  bool Flag1;
-  bool Flag2;
-};
-
-class CMakeGramaticalTypeSentence : public CScanWordsInDictionary {
- public:
-  // Empties the sentence's TranslatedText.
-  CMakeGramaticalTypeSentence(CTranslationUser* user, COracion* sentence, CHugeDic* dictionary)
-      : CScanWordsInDictionary(user, sentence, dictionary) {
-    if (sentence) sentence->TranslatedText.clear();
-  }
-  QOB_PENDING_SCAN_STEP
-  void RunAndRecord() { Run(); }
-};
-
-class CFillCompountType : public CStepInSentenceWithXX {
- public:
-  CFillCompountType(CTranslationUser* user, COracion* sentence, CHugeDic* dictionary);
-  const std::string& ResultText() const { return Result; }
-  CHugeDic* Dictionary;
-  std::string Result;
-};
+// (stages 37, 38 and 48 written: qob/scanning/scan_stages.h)
 
 // ---- Word translation ----
 // (written: qob/translation/translation_stages.h)
@@ -158,51 +95,11 @@ class CFillCompountType : public CStepInSentenceWithXX {
 
 // ---- Alternative sentences and n-gram scoring ----
 
-class CMakeSimpleTypeSentences : public CStepInSentence {
- public:
-  using CStepInSentence::CStepInSentence;
-  // Candidates := the alternatives of `text` at `separator`; until they are
-  // built, the text itself is the only one.
-  void BuildAlternatives(const std::string& text, const std::string& /*separator*/) {
-    Candidates.assign(1, text);
-  }
-  std::vector<std::string> Candidates;  // the candidate texts, in order
-};
+// (type sentences and alternatives written: qob/statistics/alternatives.h)
 
-class CMakeDiferentTranslationSentences : public CMakeSimpleTypeSentences {
- public:
-  using CMakeSimpleTypeSentences::CMakeSimpleTypeSentences;
-};
-
-QOB_PENDING_STEP(CMakeDiferentWords)
-
-class CEvalByNgram : public CStepInSentence {
- public:
-  using CStepInSentence::CStepInSentence;
-  // Hits x 100 / Tried; 0 when nothing was tried.
-  int32_t GetScore() const { return Tried == 0 ? 0 : Hits * 100 / Tried; }
-  // Scores `text`: Tried and Hits count its n-grams and those found.
-  void ScoreText(const std::string& /*text*/) {}
-  // Scores the sentence's translation into its NgramTotal, NgramMatched and
-  // Score.
-  void EvaluateSentence(const std::vector<std::string>* /*list*/, bool /*flag*/) {}
-  int32_t Tried = 0;
-  int32_t Hits = 0;
-  int32_t Total = 0;
-  int32_t Order = 3;
-};
-
-class CNGramSentence : public CStepInSentence {
- public:
-  using CStepInSentence::CStepInSentence;
-  // Records the n-grams of `text` in the user's n-gram dictionaries.
-  void RecordSentence(const std::string& /*text*/, bool /*flag*/) {}
-};
+// (n-gram scoring written: qob/statistics/ngram_scoring.h)
 
 #undef QOB_PENDING_STEP
 #undef QOB_PENDING_BRACKETING_STEP
-#undef QOB_PENDING_DICTIONARY_STEP
-#undef QOB_PENDING_SETTER_STEP
-#undef QOB_PENDING_SCAN_STEP
 
 }  // namespace qob

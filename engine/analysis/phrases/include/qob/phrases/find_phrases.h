@@ -81,6 +81,9 @@ class CFindPhrasesInSentence : public CScanWordsInDictionary {
   };
   // The texts of the run `first` to `last` (at most `count` words).
   static RunTexts CollectRunTexts(WordNode* first, WordNode* last, int count);
+  // `target` takes the texts of the run `first` to `last` (at most `count`
+  // words), so that the markup written around the words stays with it.
+  static void KeepRunTexts(CWord& target, WordNode* first, WordNode* last, int count);
   // Removes the nodes after `first` up to and including `last` and frees
   // their words. Returns the last non-empty AttachedText of the run
   // (`first` included) with its kind, which the caller gives the merged

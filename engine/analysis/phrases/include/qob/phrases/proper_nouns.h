@@ -15,6 +15,7 @@
 // dictionaries are borrowed and outlive the pass.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,15 @@ namespace qob {
 // The source language's proper-noun dictionary of `user`'s pair (null
 // without a user).
 CHugeDic* SourceProperNouns(CTranslationUser* user);
+
+// The Text of the `count` words from `first` on, joined by single blanks.
+std::string JoinedTexts(WordNode* first, int count);
+
+// Gives a name merged from a run of words the fields of a proper noun that
+// no dictionary settled: no entry, type "NP", capitalised, neither looked
+// up nor resolved nor barred from look-up, no gender, number, mood or roman
+// numeral, and the token class `token_class`.
+void SettleMergedName(CWord& word, int32_t token_class);
 
 class CFindPhraseInProperNounDictionary : public CFindPhrasesInSentence {
  public:
