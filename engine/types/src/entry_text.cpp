@@ -3,6 +3,7 @@
 #include "qob/types/entry_text.h"
 
 #include <algorithm>
+#include <set>
 #include <span>
 
 #include "qob/types/entry_types.h"
@@ -191,6 +192,17 @@ bool EntryTextModel::WritesField(const EntryMeaning& meaning, size_t index) cons
   return dialect_.first_meaning_keeps_field && WrittenField(meaning) != kGeneralField;
 }
 
+template <class Visit>
+void EntryTextModel::ForEachWrittenField(Visit&& visit) const {
+  for (int g = 0; g < count_; ++g) {
+    const EntryGroup& group = groups_[g];
+    for (size_t m = 0; m < group.meanings.size(); ++m) {
+      const EntryMeaning& meaning = group.meanings[m];
+      if (WritesField(meaning, m)) visit(group, meaning, WrittenField(meaning));
+    }
+  }
+}
+
 bool EntryTextModel::BuildTypesText(std::string* types) const {
   if (count_ == 0) return false;
   WordTypeSet set(WordTypeSet::kCombinationSetCapacity);
@@ -200,17 +212,20 @@ bool EntryTextModel::BuildTypesText(std::string* types) const {
   }
   std::string code;
   if (!FindCombinationCode(set, &code)) return false;
-  for (int g = 0; g < count_; ++g) {
-    const EntryGroup& group = groups_[g];
-    for (size_t m = 0; m < group.meanings.size(); ++m) {
-      const EntryMeaning& meaning = group.meanings[m];
-      // A field the entry text does not carry cannot fix a type either: its
-      // mark would go to the next meaning of that field instead.
-      if (meaning.defines_type && meaning.field.size() == 2 && WritesField(meaning, m)) {
-        code += ";" + meaning.field + ":" + group.type;
-      }
+  // The reader marks every meaning whose written field and group type have
+  // a mark, so a mark belongs to the pair: one flagged meaning marks the
+  // others of its field and type, and each gets its item, as a reader of
+  // this text will find them.
+  std::set<std::string> marked;
+  ForEachWrittenField([&](const EntryGroup& group, const EntryMeaning& meaning,
+                          std::string_view field) {
+    if (meaning.defines_type) marked.insert(std::string(field) + ":" + group.type);
+  });
+  ForEachWrittenField([&](const EntryGroup& group, const EntryMeaning&, std::string_view field) {
+    if (marked.count(std::string(field) + ":" + group.type) != 0) {
+      code += ";" + std::string(field) + ":" + group.type;
     }
-  }
+  });
   *types = std::move(code);
   return true;
 }
@@ -221,6 +236,8 @@ bool EntryTextModel::IsWritable() const {
     if (group.meanings.empty()) return false;
     for (const EntryMeaning& meaning : group.meanings) {
       if (!IsStorableMeaning(meaning.text) || !IsStorableMeaning(meaning.field)) return false;
+      // ";" and ":" delimit the types text's marks.
+      if (meaning.field.find_first_of(";:") != std::string::npos) return false;
     }
     const std::string_view commands = group.commands;
     if (commands.empty()) continue;
@@ -240,6 +257,15 @@ bool EntryTextModel::BuildTexts(std::string* entry, std::string* types) const {
   types->clear();
   std::string types_text;
   if (!IsWritable() || !BuildTypesText(&types_text)) return false;
+  // The last group's type is not written: it must be the one the reader
+  // derives (not so when it repeats an earlier group's type).
+  std::array<std::string_view, kEntryGroupCapacity> earlier;
+  for (int g = 0; g + 1 < count_; ++g) earlier[g] = groups_[g].type;
+  if (DeriveLastGroupType(std::string_view(types_text).substr(0, 2),
+                          std::span<const std::string_view>(earlier.data(), count_ - 1)) !=
+      groups_[count_ - 1].type) {
+    return false;
+  }
   std::string text;
   const bool several = count_ > 1;
   for (int g = 0; g < count_; ++g) {

@@ -17,22 +17,14 @@ std::string_view DeriveLastGroupType(
   const int type_count = CombinationGroupTypes(combination_code, types);
   if (type_count == 0) return {};
 
-  // The earlier codes, each once; a set refuses a repeated code, which is
-  // how two groups of one type count once.
+  // The earlier codes, each once: two groups of one type count once.
   WordTypeSet earlier(WordTypeSet::kCombinationSetCapacity);
-  for (std::string_view code : earlier_codes) {
-    if (code.empty()) return {};
-    bool held = false;
-    for (int i = 0; i < earlier.Size(); ++i) held = held || earlier.CodeAt(i) == code;
-    if (!held && !earlier.Add(code)) return {};  // more codes than any row has
-  }
+  if (!earlier.AddDistinct(earlier_codes)) return {};
 
   std::string_view found;
   for (int t = 0; t < type_count; ++t) {
     const std::string_view candidate = types[t];
-    bool taken = false;
-    for (int i = 0; i < earlier.Size(); ++i) taken = taken || earlier.CodeAt(i) == candidate;
-    if (taken) continue;
+    if (earlier.Holds(candidate)) continue;
     WordTypeSet joined = earlier;
     std::string code;
     if (!joined.Add(candidate) || !FindCombinationCode(joined, &code) ||

@@ -3,8 +3,10 @@
 //
 // An entry has a types text and an entry text. The types text is the
 // combination code of the entry's type groups, then ";" field ":" type for
-// every meaning that, in its subject field, fixes the group's type. The
-// entry text lists the groups:
+// every meaning that, in its subject field, fixes the group's type. Such a
+// mark belongs to a field and a type: a reader marks every meaning written
+// with that field in a group of that type, so once one of them is marked
+// the writer writes an item for each. The entry text lists the groups:
 //
 //   one group      meanings [ "," commands ]
 //   several        (W=SS)?{ meanings [ "," commands ] }:...:{ meanings ... }
@@ -22,7 +24,8 @@
 // texts it is given and its cost is linear in them. The writer refuses a
 // model whose text the reader would misread (a meaning or field holding a
 // double quote or a brace, commands holding "}" or an odd number of quotes
-// or beginning like a meaning, a group without meanings), so whatever it
+// or beginning like a meaning, a group without meanings, a last group whose
+// type the reader would not derive, a field holding ";" or ":"), so whatever it
 // writes reads back as written.
 //
 // Thread safety: an EntryTextModel is not synchronised.
@@ -124,6 +127,10 @@ class EntryTextModel {
  private:
   // Whether a group's meanings begin at entry[pos].
   bool OpensGroup(std::string_view entry, size_t pos) const;
+  // Calls visit(group, meaning, written field) for every meaning of the
+  // groups in use whose field the entry text carries, in order.
+  template <class Visit>
+  void ForEachWrittenField(Visit&& visit) const;
   // Whether the field of meaning `index` of a group is written.
   bool WritesField(const EntryMeaning& meaning, size_t index) const;
   // Empties the slots from count_ on, after a failed read.
