@@ -93,6 +93,12 @@ TEST(DictEntryTextTest, WritesOnlyWhatReadsBack) {
     edit.Group(0).commands.assign(text);
     EXPECT_EQ(edit.WriteText(), "") << text;
   }
+  // Groups whose codes form no row of the combination table.
+  CDatDic no_row;
+  ASSERT_EQ(no_row.ParseText(R"(#TYF#E(W=SS)?{"a"}:{"b"})"), 2);
+  no_row.Group(1).type = "CC";
+  EXPECT_EQ(no_row.WriteText(), "");
+
   CDatDic empty;
   ASSERT_EQ(empty.ParseText(R"(#TSS#E"x")"), 1);
   empty.Group(0).meanings.clear();
