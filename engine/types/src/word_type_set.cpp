@@ -55,6 +55,21 @@ bool WordTypeSet::Add(std::string_view code, int position) {
   return true;
 }
 
+bool WordTypeSet::AddDistinct(std::span<const std::string_view> codes) {
+  for (std::string_view code : codes) {
+    if (code.empty()) return false;
+    if (!Holds(code) && !Add(code)) return false;
+  }
+  return true;
+}
+
+bool WordTypeSet::Holds(std::string_view code) const {
+  for (int i = 0; i < size_; ++i) {
+    if (codes_[i] == code) return true;
+  }
+  return false;
+}
+
 int WordTypeSet::CodeCount() const {
   int count = 0;
   for (int i = 0; i < size_; ++i) {

@@ -9,6 +9,7 @@
 #include "trd_parse.h"
 #include "type_library.h"
 #include "user_translate.h"
+#include "vlm_dict_data.h"
 
 namespace glosshub {
 namespace {
@@ -36,7 +37,7 @@ constexpr GlosshubClass kClasses[] = {
     {"VlmListDicts", CLSID_VlmListDicts, "IVlmListDicts", IVlmListDicts::kIid, "CCListDicts",
      1014, &CCListDicts::ClassObject},
     {"VlmDictData", CLSID_VlmDictData, "IVlmDictData", IVlmDictData::kIid, "CVlmDictData", 1016,
-     nullptr},
+     &CVlmDictData::ClassObject},
 };
 constexpr size_t kClassCount = std::size(kClasses);
 

@@ -57,6 +57,14 @@ class QOB_TYPES_API WordTypeSet {
   // is more, and a code already at the position is replaced.
   bool Add(std::string_view code, int position = -1);
 
+  // Adds every code of `codes` not held yet, in order, each once (a code
+  // repeated counts once). False, with the codes before it added, at an
+  // empty code or when the distinct codes overflow the set.
+  bool AddDistinct(std::span<const std::string_view> codes);
+
+  // True when the set holds `code`.
+  bool Holds(std::string_view code) const;
+
   // One past the highest position in use.
   int Size() const { return size_; }
   // Number of codes held (Size() less the positions never written).
