@@ -76,10 +76,11 @@ TEST(DesktopLinkTest, ReadsStandardKeysAndRefusesOtherText) {
 TEST(DesktopLinkTest, DesktopCopyBesideTheLink) {
   TempFolder dir;
   const std::string link = dir.path() + "/Tolvane En.lnk";
-  const LinkData data{"/opt/velmora/bin/tolvane", "--lang en", "/opt/velmora", "/opt/velmora/tolvane.png",
-                      0, "Translate documents"};
-  ASSERT_TRUE(SaveLink(link, data, {"--lang", "en"}));
-  ASSERT_TRUE(SaveDesktopCopy(link, data, {"--lang", "en"}));
+  const LinkData data{"/opt/velmora/bin/tolv\xE9ne", "--lang en \"50% a\\b\"", "/opt/velmora suite",
+                      "/opt/velmora/tolvane.png", 0, "Translate \"documents\" \xE9 100%"};
+  const std::vector<std::string> words = {"--lang", "en", "50% a\\b"};
+  ASSERT_TRUE(SaveLink(link, data, words));
+  ASSERT_TRUE(SaveDesktopCopy(link, data, words));
   const std::string copy = dir.path() + "/Tolvane En.desktop";
   EXPECT_EQ(DesktopCopyPath(link), copy);
   LinkData back;
