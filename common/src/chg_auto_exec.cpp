@@ -48,6 +48,37 @@ bool ReadStartupFile(const std::string& path, std::string& text, bool& unreadabl
   return false;
 }
 
+// The NT road: the value is read, edited and written (or deleted) in one
+// group under the hive's lock. A value that is there but is no text, or a
+// hive that cannot be read, is left as it is.
+bool EditEnvironmentPath(const std::function<bool(std::string& list)>& edit, bool& read_failed) {
+  bool edited = false, unreadable = false;
+  const sys::LSTATUS status = sys::EditHive(sys::Hive::kLocalMachine, [&](sys::HiveEditor& hive) {
+    sys::RegValue value;
+    std::string list;
+    const sys::LSTATUS read = hive.ReadValue(kEnvironmentKey, kVariable, value);
+    if (read == sys::ERROR_SUCCESS) {
+      if (!value.AsString(list)) {
+        unreadable = true;
+        return sys::ERROR_INVALID_DATATYPE;
+      }
+    } else if (read != sys::ERROR_FILE_NOT_FOUND) {
+      unreadable = true;
+      return read;
+    }
+    edited = edit(list);
+    if (!edited) return sys::ERROR_SUCCESS;
+    if (list.empty()) return hive.DeleteValue(kEnvironmentKey, kVariable);
+    return hive.WriteValue(kEnvironmentKey, kVariable, sys::RegValue::ExpandString(list));
+  });
+  if (unreadable) {
+    read_failed = true;
+    LogLine("search path: HKEY_LOCAL_MACHINE\\" + std::string(kEnvironmentKey) +
+            "\\Path cannot be read as text; left unchanged");
+  }
+  return status == sys::ERROR_SUCCESS && edited;
+}
+
 }  // namespace
 
 ChgAutoExec::ChgAutoExec()
@@ -80,40 +111,6 @@ void ChgAutoExec::RemovePath(std::string_view folder) {
   else
     RemovePath9x(folder);
 }
-
-// The NT road: the value is read, edited and written (or deleted) in one
-// group under the hive's lock. A value that is there but is no text, or a
-// hive that cannot be read, is left as it is.
-namespace {
-
-bool EditEnvironmentPath(const std::function<bool(std::string& list)>& edit, bool& read_failed) {
-  bool edited = false;
-  const sys::LSTATUS status = sys::EditHive(sys::Hive::kLocalMachine, [&](sys::HiveEditor& hive) {
-    sys::RegValue value;
-    std::string list;
-    const sys::LSTATUS read = hive.ReadValue(kEnvironmentKey, kVariable, value);
-    if (read == sys::ERROR_SUCCESS) {
-      if (!value.AsString(list)) {
-        read_failed = true;
-        return sys::ERROR_INVALID_DATATYPE;
-      }
-    } else if (read != sys::ERROR_FILE_NOT_FOUND) {
-      read_failed = true;
-      return read;
-    }
-    edited = edit(list);
-    if (!edited) return sys::ERROR_SUCCESS;
-    if (list.empty()) return hive.DeleteValue(kEnvironmentKey, kVariable);
-    return hive.WriteValue(kEnvironmentKey, kVariable, sys::RegValue::ExpandString(list));
-  });
-  if (read_failed) {
-    LogLine("search path: HKEY_LOCAL_MACHINE\\" + std::string(kEnvironmentKey) +
-                 "\\Path is not a text; left unchanged");
-  }
-  return status == sys::ERROR_SUCCESS && edited;
-}
-
-}  // namespace
 
 void ChgAutoExec::AddPathNt(const std::string& folder, int flags) {
   const std::string short_form = GetShortPath(folder);

@@ -216,7 +216,9 @@ TEST_F(ChgAutoExec9xTest, EditsTheStartupFiles) {
     EXPECT_EQ(ReadFile(Config()), c.config_after) << c.name;
     EXPECT_EQ(ReadFile(Autoexec()), c.autoexec_after) << c.name;
     EXPECT_EQ(Exists(drive_ + "/Autoexec.bak"), edits) << c.name;
-    if (edits) EXPECT_EQ(ReadFile(drive_ + "/Autoexec.bak"), c.autoexec) << c.name;
+    if (edits) {
+      EXPECT_EQ(ReadFile(drive_ + "/Autoexec.bak"), c.autoexec) << c.name;
+    }
   }
 }
 

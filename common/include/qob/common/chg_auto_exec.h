@@ -1,9 +1,9 @@
 // ChgAutoExec: puts a folder on the system search path or takes it off.
 //
 // Two roads, chosen by GetPlatformId() (system_info.h):
-// - NT family (2, the road taken here): the expandable value "Path" of
-//   HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Session Manager\
-//   Environment in the registry store, edited at once, each edit in one
+// - NT family (2, the road taken here): the expandable value "Path" of the
+//   key "SYSTEM\CurrentControlSet\Control\Session Manager\Environment"
+//   of HKEY_LOCAL_MACHINE in the registry store, edited at once, each edit in one
 //   locked group so that another process's edit made meanwhile is kept. An
 //   empty list deletes the value. Nothing carries the value into the
 //   environment of login sessions: it is the suite's record of the list.
