@@ -24,14 +24,7 @@ namespace fs = std::filesystem;
 namespace sys = platform::system;
 namespace reg = platform::system::registry;
 
-// A clock that moves only when someone sleeps, so retries cost nothing.
-class TestClock : public sys::Clock {
- public:
-  uint64_t TickCount64() override { return now_; }
-  sys::LocalTime Now() override { return {}; }
-  void Sleep(uint32_t ms) override { now_ += ms; }
-  uint64_t now_ = 0;
-};
+using TestClock = testing::StepClock;
 
 class DeleteFilesTest : public testing::CommonTest {
  protected:

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
+
+#include "platform/system/clock.h"
 
 namespace qob::common::testing {
 
@@ -22,6 +25,16 @@ class CommonTest : public ::testing::Test {
 
   std::string dir_;    // the test's folder (native)
   std::string drive_;  // the folder drive C: maps to (native)
+};
+
+// A clock that moves only when someone sleeps, so waits and retries cost
+// nothing; install it with platform::system::SetClock.
+class StepClock : public platform::system::Clock {
+ public:
+  uint64_t TickCount64() override { return now_; }
+  platform::system::LocalTime Now() override { return {}; }
+  void Sleep(uint32_t ms) override { now_ += ms; }
+  uint64_t now_ = 0;
 };
 
 // Runs `body` in a child process that an alarm ends after `seconds`, so
