@@ -14,6 +14,11 @@ becomes its type. These rules choose from the words around it:
   - after an article, a possessive or a demonstrative: the noun;
   - after a subject (a pronoun or a noun): the verb (its present form before its third-person past);
   - after an auxiliary (have, be): the participle;
+  - English only: the verb after "to", a modal or "do" ("I want to help",
+    "can you help"), the noun after any other verb or a preposition ("I
+    need help", "at work"), after an adjective or a number after an
+    article ("the next train", "the 3rd book") or
+    before the verb to be ("Work is hard");
   - otherwise a noun-or-participle stays a participle ("ho letto",
     "el libro leído"; the auxiliaries of the Romance languages are verbs
     of their own type, so the context alone does not show them), and any
@@ -42,6 +47,13 @@ PREDICATE_CONTEXT = "LNDD=BE"
 NOUN_CONTEXT = "LNDD=ARTICULO|LNDD=AP|LNDD=AI"
 SUBJECT_CONTEXT = "LNDD=PRONOMBRE|LNDD=SUSTANTIVO"
 AUXILIARY_CONTEXT = "LNDD=HA|LNDD=BE"
+# English marks its infinitive with "to" and puts the bare verb after a
+# modal or "do"; a noun-or-verb after any other verb is its object, and one
+# after a preposition its complement. In the Romance languages an infinitive
+# follows a verb or a preposition as often as a noun does, so these contexts
+# are English only.
+INFINITIVE_CONTEXT = {"en": 'LNDD="to"|LNDD=VA|LNDD="do"|LNDD="does"|LNDD="did"'}
+OBJECT_CONTEXT = {"en": "LNDD=VERBO|LNDD=PREPOSICION|LNDD=ADJETIVO|L2=ARTICULO|L2=AP|L2=AI|N1=BE"}
 
 
 def combined_types():
@@ -52,8 +64,9 @@ def combined_types():
     return [(code, parts.split(",")) for code, count, parts in rows if "," in parts]
 
 
-def rule(code, parts):
-    """The entry text for one combined type, or None when no rule applies."""
+def rule(code, parts, language):
+    """The entry text for one combined type in `language`, or None when no
+    rule applies."""
     finite = next((t for t in FINITE if t in parts), None)
     participle = next((t for t in PARTICIPLES if t in parts), None)
     if not finite and not participle:
@@ -70,10 +83,14 @@ def rule(code, parts):
     text = ":".join(branches)
     if finite:
         text += ':(%s)?{"%s"}' % (SUBJECT_CONTEXT, finite)
+        if language in INFINITIVE_CONTEXT and finite in ("VT", "VI", "VR"):
+            text += ':(%s)?{"%s"}' % (INFINITIVE_CONTEXT[language], finite)
     if participle and not finite:
         return text + ':{"%s"}' % participle
     if participle:
         text += ':(%s)?{"%s"}' % (AUXILIARY_CONTEXT, participle)
+    elif finite and "SS" in parts and language in OBJECT_CONTEXT:
+        text += ':(%s)?{"SS"}' % OBJECT_CONTEXT[language]
     return text + ':{"%s"}' % code
 
 
@@ -85,9 +102,9 @@ def noun_or_adjective(code):
 
 
 def main():
-    rules = [(code, rule(code, parts)) for code, parts in combined_types()]
-    rules = [(code, text) for code, text in rules if text]
     for language in LANGUAGES:
+        rules = [(code, rule(code, parts, language)) for code, parts in combined_types()]
+        rules = [(code, text) for code, text in rules if text]
         path = ROOT / "data" / language / "typechange.txt"
         lines = path.read_bytes().decode("latin-1").split("\n")
         if lines and lines[-1] == "":

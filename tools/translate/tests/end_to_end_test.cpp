@@ -420,6 +420,20 @@ const Case kCases[] = {
     {"Es2Fr", "Tengo un perro.", "J'ai un chien.", "", ""},
     {"Es2Fr", "Tenemos un perro.", "Nous avons un chien.", "", ""},
     {"Es2It", "Tengo un perro.", "Ho un cane.", "", ""},
+    // A word that is a noun and a verb takes its reading from the words
+    // around it: the verb after a subject, "to", a modal or "do", the noun
+    // after a determiner, an adjective, another verb or a preposition.
+    {"En2Es", "I want to help.", "Yo quiero ayudar.", "", ""},
+    {"En2Es", "She works at work.", "Ella trabaja en trabajo.", "", ""},
+    {"En2Es", "the next train", "el tren pr\xF3ximo", "", ""},
+    // A modal before its subject asks: it takes the subject's person and
+    // the subject pronoun goes; "do" before a noun phrase and its verb goes
+    // and gives the verb the noun's person ("did" the past).
+    {"En2Es", "Can I pay by card?", "\xBFPuedo pagar con tarjeta?", "", ""},
+    {"En2Es", "Can we go?", "\xBFPodemos ir?", "", ""},
+    {"En2Es", "Does Maria work here?", "\xBFMaria trabaja aqu\xED?", "", ""},
+    {"En2Es", "Did the film start?", "\xBFLa pel\xED" "cula comenz\xF3?", "", ""},
+    {"En2Es", "How much does this shirt cost?", "\xBF" "Cu\xE1nto esta camisa cuesta?", "", ""},
 };
 
 class EndToEndTest : public ::testing::TestWithParam<Case> {};
