@@ -10,7 +10,9 @@ becomes its type. These rules choose from the words around it:
   - a noun or adjective: the adjective after the verb to be or before a
     noun ("the bag is light", "a light bag"), the noun after an article;
   - after the verb to be: the adjective of an adjective-or-verb ("el
-    trabajo es duro"; a participle there may be a compound past, "è andato");
+    trabajo es duro") and of an adjective-or-participle of a transitive
+    verb ("está abierta"); the participle of an intransitive verb there
+    may be a compound past ("è andato");
   - after an article, a possessive or a demonstrative: the noun;
   - after a subject (a pronoun or a noun): the verb (its present form before its third-person past);
   - after an auxiliary (have, be): the participle;
@@ -74,7 +76,7 @@ def rule(code, parts, language):
             return noun_or_adjective(code)
         return None
     branches = []
-    if "AA" in parts and finite:
+    if "AA" in parts and (finite or participle == "PT" and "PI" not in parts):
         branches.append('(%s)?{"AA"}' % PREDICATE_CONTEXT)
     if "SS" in parts:
         branches.append('(%s)?{"SS"}' % NOUN_CONTEXT)
@@ -86,6 +88,11 @@ def rule(code, parts, language):
         if language in INFINITIVE_CONTEXT and finite in ("VT", "VI", "VR"):
             text += ':(%s)?{"%s"}' % (INFINITIVE_CONTEXT[language], finite)
     if participle and not finite:
+        # English past forms that are also participles keep their combined
+        # type where the context chose no adjective: its "M" entries give
+        # them the past tense after a subject ("I closed").
+        if language == "en" and "SS" not in parts:
+            return text + ':{"%s"}' % code
         return text + ':{"%s"}' % participle
     if participle:
         text += ':(%s)?{"%s"}' % (AUXILIARY_CONTEXT, participle)

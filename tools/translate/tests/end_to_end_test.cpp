@@ -259,7 +259,7 @@ const Case kCases[] = {
      "\xC9l dijo: \"\xBF" "D\xF3nde est\xE1 la casa?\"", "", ""},
     {"En2Es", "The dog is big. Is the cat big?",
      "El perro es grande. \xBF" "Es el gato grande?", "", ""},
-    {"It2Es", "\xBF" "Dove \xE8 la casa?", "\xBF" "Donde es la casa?", "", ""},
+    {"It2Es", "\xBF" "Dove \xE8 la casa?", "\xBF" "Donde est\xE1 la casa?", "", ""},
     // A Spanish ordinal agrees with its noun, and the article with both.
     {"En2Es", "the 3rd house", "la 3\xAA casa", "", ""},
     {"En2Es", "the 3rd book", "el 3\xBA libro", "", ""},
@@ -370,7 +370,7 @@ const Case kCases[] = {
     {"Fr2Es", "elle ach\xE8te et ils appellent", "ella compra y ellos llaman", "", ""},
     {"Fr2Es", "il finit et ils finissent", "\xE9l termina y ellos terminan", "", ""},
     {"Fr2Es", "il fait le pain", "\xE9l hacer el pan", "", ""},
-    {"Fr2Es", "le livre est ouvert", "el libro es abierto", "", ""},
+    {"Fr2Es", "le livre est ouvert", "el libro est\xE1 abierto", "", ""},
     {"Fr2Es", "le c\x9Cur de la s\x9Cur", "el coraz\xF3n de la hermana", "", ""},
     {"Fr2Es", "la pomme. le pain", "la manzana. el pan", "", ""},
     // Italian forms shared between rows and the plurals of -io, -co, -ca.
@@ -379,7 +379,7 @@ const Case kCases[] = {
     {"It2Es", "il lavoro \xE8 duro", "el trabajo es duro", "", ""},
     {"It2Es", "il gatto \xE8 sotto il letto", "el gato est\xE1 bajo la cama", "", ""},
     {"It2Es", "ho letto il libro", "he le\xED" "do el libro", "", ""},
-    {"It2Es", "le porte sono chiuse", "las puertas son cerrados", "", ""},
+    {"It2Es", "le porte sono chiuse", "las puertas est\xE1n cerrados", "", ""},
     // The compound past takes haber with the participle; the modal and
     // irregular forms shared by two persons take the subject's, and a
     // first or second person subject goes, as the verb carries it.
@@ -434,6 +434,15 @@ const Case kCases[] = {
     {"En2Es", "Does Maria work here?", "\xBFMaria trabaja aqu\xED?", "", ""},
     {"En2Es", "Did the film start?", "\xBFLa pel\xED" "cula comenz\xF3?", "", ""},
     {"En2Es", "How much does this shirt cost?", "\xBF" "Cu\xE1nto esta camisa cuesta?", "", ""},
+    // French "est-ce que" asks and goes; "être" is "estar" in questions of
+    // place and manner, before a place and before a state.
+    {"Fr2Es", "Est-ce qu'il y a une pharmacie pr\xE8s d'ici ?", "\xBFHay una farmacia cerca de aqu\xED?", "", ""},
+    {"Fr2Es", "Je suis fatigu\xE9.", "Estoy cansado.", "", ""},
+    {"Fr2Es", "Excusez-moi.", "Perdone.", "", ""},
+    // A Spanish participle-adjective after "estar" is the adjective.
+    {"Es2Fr", "La puerta est\xE1 abierta.", "La porte est ouverte.", "", ""},
+    {"Es2En", "La tienda est\xE1 cerrada.", "The shop is closed.", "", ""},
+    {"It2Es", "Dove sei?", "\xBF" "Donde est\xE1s?", "", ""},
 };
 
 class EndToEndTest : public ::testing::TestWithParam<Case> {};
