@@ -16,6 +16,7 @@ becomes its type. These rules choose from the words around it:
   - after an article, a possessive or a demonstrative: the noun;
   - after a subject (a pronoun or a noun): the verb (its present form before its third-person past);
   - after an auxiliary (have, be): the participle;
+  - after a preposition: the noun ("gioco a calcio", "at work");
   - English only: the verb after "to", a modal or "do" ("I want to help",
     "can you help"), the noun after any other verb or a preposition ("I
     need help", "at work"), after an adjective or a number after an
@@ -52,10 +53,12 @@ AUXILIARY_CONTEXT = "LNDD=HA|LNDD=BE"
 # English marks its infinitive with "to" and puts the bare verb after a
 # modal or "do"; a noun-or-verb after any other verb is its object, and one
 # after a preposition its complement. In the Romance languages an infinitive
-# follows a verb or a preposition as often as a noun does, so these contexts
-# are English only.
+# follows a verb as often as a noun does, but a preposition is never followed
+# by a finite form, and their infinitives are not the forms that a noun
+# shares ("gioco a calcio", "en casa").
 INFINITIVE_CONTEXT = {"en": 'LNDD="to"|LNDD=VA|LNDD="do"|LNDD="does"|LNDD="did"'}
-OBJECT_CONTEXT = {"en": "LNDD=VERBO|LNDD=PREPOSICION|LNDD=ADJETIVO|L2=ARTICULO|L2=AP|L2=AI|N1=BE"}
+OBJECT_CONTEXT = {"en": "LNDD=VERBO|LNDD=PREPOSICION|LNDD=ADJETIVO|L2=ARTICULO|L2=AP|L2=AI|N1=BE",
+                  "es": "LNDD=PREPOSICION", "it": "LNDD=PREPOSICION", "fr": "LNDD=PREPOSICION"}
 
 
 def combined_types():

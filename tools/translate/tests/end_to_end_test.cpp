@@ -259,7 +259,7 @@ const Case kCases[] = {
      "\xC9l dijo: \"\xBF" "D\xF3nde est\xE1 la casa?\"", "", ""},
     {"En2Es", "The dog is big. Is the cat big?",
      "El perro es grande. \xBF" "Es el gato grande?", "", ""},
-    {"It2Es", "\xBF" "Dove \xE8 la casa?", "\xBF" "Donde est\xE1 la casa?", "", ""},
+    {"It2Es", "\xBF" "Dove \xE8 la casa?", "\xBF" "D\xF3nde est\xE1 la casa?", "", ""},
     // A Spanish ordinal agrees with its noun, and the article with both.
     {"En2Es", "the 3rd house", "la 3\xAA casa", "", ""},
     {"En2Es", "the 3rd book", "el 3\xBA libro", "", ""},
@@ -434,6 +434,11 @@ const Case kCases[] = {
     {"En2Es", "Does Maria work here?", "\xBFMaria trabaja aqu\xED?", "", ""},
     {"En2Es", "Did the film start?", "\xBFLa pel\xED" "cula comenz\xF3?", "", ""},
     {"En2Es", "How much does this shirt cost?", "\xBF" "Cu\xE1nto esta camisa cuesta?", "", ""},
+    // "to" before a verb after a verb of motion is "a"; "on" before a day
+    // is its article, "at" before an hour "a las", "by" before a vehicle "en".
+    {"En2Es", "I go to work by bus.", "Voy a trabajar en autob\xFAs.", "", ""},
+    {"En2Es", "I have an interview on Thursday.", "Tengo una entrevista el jueves.", "", ""},
+    {"En2Es", "The shop opens at nine.", "La tienda abre a las nueve.", "", ""},
     // French "est-ce que" asks and goes; "être" is "estar" in questions of
     // place and manner, before a place and before a state.
     {"Fr2Es", "Est-ce qu'il y a une pharmacie pr\xE8s d'ici ?", "\xBFHay una farmacia cerca de aqu\xED?", "", ""},
@@ -442,7 +447,7 @@ const Case kCases[] = {
     // A Spanish participle-adjective after "estar" is the adjective.
     {"Es2Fr", "La puerta est\xE1 abierta.", "La porte est ouverte.", "", ""},
     {"Es2En", "La tienda est\xE1 cerrada.", "The shop is closed.", "", ""},
-    {"It2Es", "Dove sei?", "\xBF" "Donde est\xE1s?", "", ""},
+    {"It2Es", "Dove sei?", "\xBF" "D\xF3nde est\xE1s?", "", ""},
 };
 
 class EndToEndTest : public ::testing::TestWithParam<Case> {};
