@@ -47,6 +47,9 @@ FINITE = ["VT", "VI", "VR", "HT", "HI"]
 PARTICIPLES = ["PT", "PI"]
 
 PREDICATE_CONTEXT = "LNDD=BE"
+# An English question puts the subject pronoun between the verb to be and
+# its predicate ("is it open?").
+PREDICATE_CONTEXT_EN = "LNDD=BE|L2=BE&LNDD=PRONOMBRE"
 NOUN_CONTEXT = "LNDD=ARTICULO|LNDD=AP|LNDD=AI"
 SUBJECT_CONTEXT = "LNDD=PRONOMBRE|LNDD=SUSTANTIVO"
 AUXILIARY_CONTEXT = "LNDD=HA|LNDD=BE"
@@ -79,8 +82,9 @@ def rule(code, parts, language):
             return noun_or_adjective(code)
         return None
     branches = []
+    predicate = PREDICATE_CONTEXT_EN if language == "en" else PREDICATE_CONTEXT
     if "AA" in parts and (finite or participle == "PT" and "PI" not in parts):
-        branches.append('(%s)?{"AA"}' % PREDICATE_CONTEXT)
+        branches.append('(%s)?{"AA"}' % predicate)
     if "SS" in parts:
         branches.append('(%s)?{"SS"}' % NOUN_CONTEXT)
     if not branches:

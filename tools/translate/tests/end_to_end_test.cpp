@@ -439,6 +439,11 @@ const Case kCases[] = {
     {"En2Es", "I go to work by bus.", "Voy a trabajar en autob\xFAs.", "", ""},
     {"En2Es", "I have an interview on Thursday.", "Tengo una entrevista el jueves.", "", ""},
     {"En2Es", "The shop opens at nine.", "La tienda abre a las nueve.", "", ""},
+    // In a question "be" before a pronoun and a place or a state is
+    // "estar"; "it" there goes, and an adjective-or-verb is the adjective.
+    {"En2Es", "Is it open?", "\xBF" "Est\xE1 abierto?", "", ""},
+    {"En2Es", "Are you tired?", "\xBF" "Est\xE1s t\xFA cansado?", "", ""},
+    {"En2Es", "Is it far?", "\xBF" "Est\xE1 lejos?", "", ""},
     // French "est-ce que" asks and goes; "être" is "estar" in questions of
     // place and manner, before a place and before a state.
     {"Fr2Es", "Est-ce qu'il y a une pharmacie pr\xE8s d'ici ?", "\xBFHay una farmacia cerca de aqu\xED?", "", ""},
