@@ -9,6 +9,8 @@ becomes its type. These rules choose from the words around it:
 
   - a noun or adjective: the adjective after the verb to be or before a
     noun ("the bag is light", "a light bag"), the noun after an article;
+  - an adjective or adverb: the adjective after the verb to be, a
+    determiner or before a noun, the adverb elsewhere (German "gut");
   - after the verb to be: the adjective of an adjective-or-verb ("el
     trabajo es duro") and of an adjective-or-participle of a transitive
     verb ("está abierta"); the participle of an intransitive verb there
@@ -40,8 +42,11 @@ import re
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 TABLE = ROOT / "engine/types/src/word_type_tables.cpp"
-# German writes its nouns with a capital, which already tells them apart.
-LANGUAGES = ["en", "es", "it", "fr"]
+LANGUAGES = ["en", "es", "it", "fr", "de"]
+# German writes its nouns with a capital, which already tells them apart
+# from its verbs and adjectives; what it shares is one form for the
+# adjective and the adverb ("gut": buono, bene).
+ONLY = {"de": lambda parts: set(parts) == {"AA", "DD"}}
 
 FINITE = ["VT", "VI", "VR", "HT", "HI"]
 PARTICIPLES = ["PT", "PI"]
@@ -77,9 +82,13 @@ def rule(code, parts, language):
     rule applies."""
     finite = next((t for t in FINITE if t in parts), None)
     participle = next((t for t in PARTICIPLES if t in parts), None)
+    if language in ONLY and not ONLY[language](parts):
+        return None
     if not finite and not participle:
         if set(parts) == {"SS", "AA"}:
             return noun_or_adjective(code)
+        if set(parts) == {"AA", "DD"}:
+            return adjective_or_adverb(code)
         return None
     branches = []
     predicate = PREDICATE_CONTEXT_EN if language == "en" else PREDICATE_CONTEXT
@@ -113,6 +122,13 @@ def noun_or_adjective(code):
     noun, the noun after an article, a possessive or a demonstrative."""
     return '(%s|N1=SUSTANTIVO)?{"AA"}:(%s)?{"SS"}:{"%s"}' % (
         PREDICATE_CONTEXT, NOUN_CONTEXT, code)
+
+
+def adjective_or_adverb(code):
+    """An adjective or adverb: the adjective after the verb to be, an
+    article, a possessive or a demonstrative, or before a noun ("das Essen
+    ist gut", "der gute Wein"); the adverb elsewhere ("er spielt gut")."""
+    return '(%s|%s|N1=SUSTANTIVO)?{"AA"}:{"DD"}' % (PREDICATE_CONTEXT, NOUN_CONTEXT)
 
 
 def main():

@@ -4,12 +4,12 @@ adjective and verb) both readings in the pair dictionaries.
 
 A table <pair>.txt of this folder (Windows-1252) holds one word a line:
 
-    CODE | key | noun | adjective | verb
+    CODE | key | noun | adjective | verb | adverb
 
 CODE is a combined type of the engine's type table (YF noun or transitive
 verb, XG noun or intransitive verb, XJ noun or adjective, ZI adjective or
 transitive verb, XE adjective or intransitive verb, ZB noun, adjective or
-transitive verb ...); each reading cell is the target word with its marks
+transitive verb, XM adjective or adverb ...); each reading cell is the target word with its marks
 ("ayuda*" feminine, "gente$" plural, "despertar!" as the pair writes it),
 and a cell is empty exactly where the code has no such component. The entry
 written is the code and a program on the type that the source language's
@@ -17,7 +17,7 @@ homograph rules (make_rules.py) leave on the word:
 
     help / YF -> #TYF#E(W=SS)?{"ayuda"*}:{"ayudar"}
 
-The last reading (the verb, else the adjective) is also the one a word gets
+The last reading (the adverb, the verb, else the adjective) is also the one a word gets
 where its context chose neither, so an entry reads as a verb at the head of
 an imperative ("Help me"). A key the dictionary holds has its entry
 replaced; a new key is appended. Run from the repository root:
@@ -39,27 +39,29 @@ from make_rules import combined_types  # noqa: E402
 HERE = pathlib.Path(__file__).resolve().parent
 DATA = HERE.parent
 VERBS = {"VT", "VI", "VR"}
+# The reading cells of a row, in table order.
+SLOTS = ("SS", "AA", "V", "DD")
 READING = re.compile(r"([^*$!\-]+)([*$!\-]*)")
 
 
 def components(code, table):
-    """The reading slots (SS, AA, V) that `code` holds, in that order."""
+    """The reading slots (SS, AA, V, DD) that `code` holds, in that order."""
     parts = set()
     for part in table[code]:
         for piece in part.split("-"):
             parts.add("V" if piece in VERBS else piece)
-    return [slot for slot in ("SS", "AA", "V") if slot in parts]
+    return [slot for slot in SLOTS if slot in parts]
 
 
 def entry(code, cells, where, table):
     if code not in table:
         sys.exit(f"{where}: {code} is not a combined type")
     slots = components(code, table)
-    given = [slot for slot, cell in zip(("SS", "AA", "V"), cells) if cell]
+    given = [slot for slot, cell in zip(SLOTS, cells) if cell]
     if given != slots:
         sys.exit(f"{where}: {code} needs the readings {'/'.join(slots)}")
     readings = []
-    for slot, cell in zip(("SS", "AA", "V"), cells):
+    for slot, cell in zip(SLOTS, cells):
         if not cell:
             continue
         match = READING.fullmatch(cell)
@@ -71,7 +73,7 @@ def entry(code, cells, where, table):
 
 
 def apply(pair, table):
-    rows = read_rows(HERE / f"{pair}.txt", 5, "CODE | key | noun | adjective | verb")
+    rows = read_rows(HERE / f"{pair}.txt", 6, "CODE | key | noun | adjective | verb | adverb")
     path = DATA / pair / "dictionary.txt"
     lines = path.read_bytes().decode("cp1252").split("\n")
     if lines and lines[-1] == "":
