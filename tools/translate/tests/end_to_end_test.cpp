@@ -444,6 +444,8 @@ const Case kCases[] = {
     {"En2Es", "Is it open?", "\xBF" "Est\xE1 abierto?", "", ""},
     {"En2Es", "Are you tired?", "\xBF" "Est\xE1s t\xFA cansado?", "", ""},
     {"En2Es", "Is it far?", "\xBF" "Est\xE1 lejos?", "", ""},
+    // German "um" before an hour is "alle", "nach" before a name "a".
+    {"De2It", "Der Laden \xF6" "ffnet um neun.", "Il negozio apre alle nove.", "", ""},
     // French "est-ce que" asks and goes; "être" is "estar" in questions of
     // place and manner, before a place and before a state.
     {"Fr2Es", "Est-ce qu'il y a une pharmacie pr\xE8s d'ici ?", "\xBFHay una farmacia cerca de aqu\xED?", "", ""},
