@@ -446,6 +446,9 @@ const Case kCases[] = {
     {"En2Es", "Is it far?", "\xBF" "Est\xE1 lejos?", "", ""},
     // German "um" before an hour is "alle", "nach" before a name "a".
     {"De2It", "Der Laden \xF6" "ffnet um neun.", "Il negozio apre alle nove.", "", ""},
+    // An age is had in Spanish; a number written with a hyphen is one.
+    {"En2Es", "I am thirty-two years old.", "Tengo treinta y dos a\xF1os.", "", ""},
+    {"En2Es", "My grandmother is eighty-five years old.", "Mi abuela tiene ochenta y cinco a\xF1os.", "", ""},
     // French "est-ce que" asks and goes; "être" is "estar" in questions of
     // place and manner, before a place and before a state.
     {"Fr2Es", "Est-ce qu'il y a une pharmacie pr\xE8s d'ici ?", "\xBFHay una farmacia cerca de aqu\xED?", "", ""},
