@@ -39,7 +39,7 @@ const Case kCases[] = {
     {"En2Es", "the houses", "las casas", "", ""},
     {"En2Es", "The children play in the garden.", "Los ni\xF1os juegan en el jard\xEDn.", "", ""},
     {"En2Es", "She reads a book.", "Ella lee un libro.", "", ""},
-    {"En2Es", "We eat fish.", "Nosotros comemos pescado.", "", ""},
+    {"En2Es", "We eat fish.", "Comemos pescado.", "", ""},
     // A subject of two or more nouns or pronouns joined by "and" is plural:
     // first person with "I" or "we" among them, third person otherwise. A
     // verb already in the third person singular keeps it.
@@ -63,33 +63,33 @@ const Case kCases[] = {
     // "have" the same word is a participle.
     {"En2Es", "The dogs slept in the garden.", "Los perros durmieron en el jard\xEDn.", "", ""},
     {"En2Es", "She opened the door.", "Ella abri\xF3 la puerta.", "", ""},
-    {"En2Es", "I walked to the station.", "Yo camin\xE9 a la estaci\xF3n.", "", ""},
+    {"En2Es", "I walked to the station.", "Camin\xE9 a la estaci\xF3n.", "", ""},
     {"En2Es", "They bought a new car.", "Ellos compraron un coche nuevo.", "", ""},
-    {"En2Es", "you opened the door", "t\xFA abriste la puerta", "", ""},
-    {"En2Es", "we slept", "nosotros dormimos", "", ""},
-    {"En2Es", "I ate the bread", "Yo com\xED el pan", "", ""},
-    {"En2Es", "we went to the park", "nosotros fuimos al parque", "", ""},
+    {"En2Es", "you opened the door", "abriste la puerta", "", ""},
+    {"En2Es", "we slept", "dormimos", "", ""},
+    {"En2Es", "I ate the bread", "Com\xED el pan", "", ""},
+    {"En2Es", "we went to the park", "fuimos al parque", "", ""},
     {"En2Es", "the dog and the cat slept", "el perro y el gato durmieron", "", ""},
     {"En2Es", "the dog ate the bread", "el perro comi\xF3 el pan", "", ""},
     {"Es2En", "Los perros durmieron en el jard\xEDn.", "The dogs slept in the garden.", "", ""},
     // "will" before a verb makes it future and is not translated; "have"
     // before a participle is "haber", the participle masculine singular.
-    {"En2Es", "We will eat fish tomorrow.", "Nosotros comeremos pescado ma\xF1""ana.", "", ""},
+    {"En2Es", "We will eat fish tomorrow.", "Comeremos pescado ma\xF1" "ana.", "", ""},
     {"En2Es", "He will eat.", "\xC9l comer\xE1.", "", ""},
     {"En2Es", "the dogs will sleep in the garden", "los perros dormir\xE1n en el jard\xEDn", "", ""},
     {"En2Es", "she will not eat the bread", "ella no comer\xE1 el pan", "", ""},
     {"En2Es", "the will of the people", "la voluntad de la gente", "", ""},
     {"En2Es", "He has eaten the bread.", "\xC9l ha comido el pan.", "", ""},
-    {"En2Es", "I have eaten the bread", "Yo he comido el pan", "", ""},
+    {"En2Es", "I have eaten the bread", "He comido el pan", "", ""},
     {"En2Es", "she has opened the door", "ella ha abierto la puerta", "", ""},
-    {"En2Es", "we have slept", "nosotros hemos dormido", "", ""},
-    {"En2Es", "I have a dog", "Yo tengo un perro", "", ""},
+    {"En2Es", "we have slept", "hemos dormido", "", ""},
+    {"En2Es", "I have a dog", "Tengo un perro", "", ""},
     // Everyday words: a reflexive phrase verb, adverbs, nouns and adjectives.
-    {"En2Es", "I usually wake up early.", "Yo normalmente me despierto temprano.", "", ""},
+    {"En2Es", "I usually wake up early.", "Normalmente me despierto temprano.", "", ""},
     {"En2Es", "The weather is sunny.", "El tiempo es soleado.", "", ""},
     {"En2Es", "they returned to the airport", "ellos volvieron al aeropuerto", "", ""},
-    {"En2Es", "I eat potatoes and tomatoes", "Yo como patatas y tomates", "", ""},
-    {"En2Es", "we played football in the afternoon", "nosotros jugamos f\xFAtbol por la tarde", "", ""},
+    {"En2Es", "I eat potatoes and tomatoes", "Como patatas y tomates", "", ""},
+    {"En2Es", "we played football in the afternoon", "jugamos f\xFAtbol por la tarde", "", ""},
     {"Es2En", "Ellos volvieron al aeropuerto.", "They returned to the airport.", "", ""},
     {"Es2En", "Mi dormitorio es peque\xF1o.", "My bedroom is small.", "", ""},
     // "be" takes its subject's person and number; a participle after it is
@@ -97,10 +97,10 @@ const Case kCases[] = {
     {"En2Es", "The houses were big.", "Las casas eran grandes.", "", ""},
     {"En2Es", "We were happy.", "Nosotros est\xE1" "bamos felices.", "", ""},
     {"En2Es", "they are tall", "ellos son altos", "", ""},
-    {"En2Es", "I was tired", "Yo estaba cansado", "", ""},
+    {"En2Es", "I was tired", "Estaba cansado", "", ""},
     {"En2Es", "we will be happy", "nosotros estaremos felices", "", ""},
     {"En2Es", "the houses will be big", "las casas ser\xE1n grandes", "", ""},
-    {"En2Es", "You are my friend.", "T\xFA eres mi amigo.", "", ""},
+    {"En2Es", "You are my friend.", "Eres mi amigo.", "", ""},
     {"En2Es", "the color of the houses is", "el color de las casas es", "", ""},
     {"En2Es", "The door was opened.", "La puerta era abierta.", "", ""},
     {"En2Es", "the doors were opened", "las puertas eran abiertas", "", ""},
@@ -108,7 +108,7 @@ const Case kCases[] = {
     // "be" before a gerund is "estar" with the gerund; a gerund elsewhere
     // (a subject, after a preposition) stays an infinitive.
     {"En2Es", "The cat is sleeping on the bed.", "El gato est\xE1 durmiendo sobre la cama.", "", ""},
-    {"En2Es", "I am reading a book", "Yo estoy leyendo un libro", "", ""},
+    {"En2Es", "I am reading a book", "Estoy leyendo un libro", "", ""},
     {"En2Es", "they were eating fish", "ellos estaban comiendo pescado", "", ""},
     {"En2Es", "she will be sleeping", "ella estar\xE1 durmiendo", "", ""},
     {"En2Es", "Swimming is good.", "Nadar es bueno.", "", ""},
@@ -125,25 +125,25 @@ const Case kCases[] = {
     {"En2Es", "She had eaten the bread.", "Ella hab\xED""a comido el pan.", "", ""},
     {"En2Es", "they had slept", "ellos hab\xED""an dormido", "", ""},
     {"En2Es", "She has been happy.", "Ella ha estado feliz.", "", ""},
-    {"En2Es", "I have been there", "Yo he estado all\xED", "", ""},
-    {"En2Es", "Will you eat fish?", "\xBFT\xFA comer\xE1s pescado?", "", ""},
+    {"En2Es", "I have been there", "He estado all\xED", "", ""},
+    {"En2Es", "Will you eat fish?", "\xBF" "Comer\xE1s pescado?", "", ""},
     {"En2Es", "The shops were closed.", "Las tiendas estaban cerradas.", "", ""},
     {"En2Es", "The shop closed early.", "La tienda cerr\xF3 temprano.", "", ""},
-    {"En2Es", "I closed the window", "Yo cerr\xE9 la ventana", "", ""},
+    {"En2Es", "I closed the window", "Cerr\xE9 la ventana", "", ""},
     // "do" before a verb (past for "did") is dropped; the verb takes the
     // person of the subject before "do not" and of the subject of a question.
-    {"En2Es", "I don't eat fish.", "Yo no como pescado.", "", ""},
+    {"En2Es", "I don't eat fish.", "No como pescado.", "", ""},
     {"En2Es", "she does not sleep", "ella no duerme", "", ""},
     {"En2Es", "He didn't eat the bread.", "\xC9l no comi\xF3 el pan.", "", ""},
     {"En2Es", "the dogs do not sleep", "los perros no duermen", "", ""},
-    {"En2Es", "Do you eat fish?", "\xBFT\xFA comes pescado?", "", ""},
-    {"En2Es", "Did you eat the bread?", "\xBFT\xFA comiste el pan?", "", ""},
-    {"En2Es", "I do my work", "Yo hago mi trabajo", "", ""},
+    {"En2Es", "Do you eat fish?", "\xBF" "Comes pescado?", "", ""},
+    {"En2Es", "Did you eat the bread?", "\xBF" "Comiste el pan?", "", ""},
+    {"En2Es", "I do my work", "Hago mi trabajo", "", ""},
     // "not" after a verb goes before it; an adjective after "not" agrees.
     {"En2Es", "They are not tall.", "Ellos no son altos.", "", ""},
     {"En2Es", "the house is not big", "la casa no es grande", "", ""},
     {"En2Es", "He has not eaten the bread.", "\xC9l no ha comido el pan.", "", ""},
-    {"En2Es", "I can not sleep", "Yo no puedo dormir", "", ""},
+    {"En2Es", "I can not sleep", "No puedo dormir", "", ""},
     {"En2Es", "the houses are very big", "las casas son muy grandes", "", ""},
     // A modal takes the person of a singular subject.
     {"En2Es", "He can eat.", "\xC9l puede comer.", "", ""},
@@ -177,7 +177,7 @@ const Case kCases[] = {
     {"En2Es", "the man is tall", "el hombre es alto", "", ""},
     {"En2Es", "", "", "", ""},
     // The readings: by the words around, by speciality, by meaning.
-    {"En2Es", "we eat fish for dinner", "nosotros comemos pescado para cena", "", ""},
+    {"En2Es", "we eat fish for dinner", "comemos pescado para cena", "", ""},
     {"En2Es", "the fish and the bird", "el pez y el p\xE1jaro", "", ""},
     {"En2Es", "the bank of the river", "la orilla del r\xEDo", "", ""},
     // "de el" and "a el" contract in the Spanish output.
@@ -259,7 +259,7 @@ const Case kCases[] = {
      "\xC9l dijo: \"\xBF" "D\xF3nde est\xE1 la casa?\"", "", ""},
     {"En2Es", "The dog is big. Is the cat big?",
      "El perro es grande. \xBF" "Es el gato grande?", "", ""},
-    {"It2Es", "\xBF" "Dove \xE8 la casa?", "\xBF" "Donde es la casa?", "", ""},
+    {"It2Es", "\xBF" "Dove \xE8 la casa?", "\xBF" "D\xF3nde est\xE1 la casa?", "", ""},
     // A Spanish ordinal agrees with its noun, and the article with both.
     {"En2Es", "the 3rd house", "la 3\xAA casa", "", ""},
     {"En2Es", "the 3rd book", "el 3\xBA libro", "", ""},
@@ -370,7 +370,7 @@ const Case kCases[] = {
     {"Fr2Es", "elle ach\xE8te et ils appellent", "ella compra y ellos llaman", "", ""},
     {"Fr2Es", "il finit et ils finissent", "\xE9l termina y ellos terminan", "", ""},
     {"Fr2Es", "il fait le pain", "\xE9l hacer el pan", "", ""},
-    {"Fr2Es", "le livre est ouvert", "el libro es abierto", "", ""},
+    {"Fr2Es", "le livre est ouvert", "el libro est\xE1 abierto", "", ""},
     {"Fr2Es", "le c\x9Cur de la s\x9Cur", "el coraz\xF3n de la hermana", "", ""},
     {"Fr2Es", "la pomme. le pain", "la manzana. el pan", "", ""},
     // Italian forms shared between rows and the plurals of -io, -co, -ca.
@@ -379,7 +379,7 @@ const Case kCases[] = {
     {"It2Es", "il lavoro \xE8 duro", "el trabajo es duro", "", ""},
     {"It2Es", "il gatto \xE8 sotto il letto", "el gato est\xE1 bajo la cama", "", ""},
     {"It2Es", "ho letto il libro", "he le\xED" "do el libro", "", ""},
-    {"It2Es", "le porte sono chiuse", "las puertas son cerrados", "", ""},
+    {"It2Es", "le porte sono chiuse", "las puertas est\xE1n cerrados", "", ""},
     // The compound past takes haber with the participle; the modal and
     // irregular forms shared by two persons take the subject's, and a
     // first or second person subject goes, as the verb carries it.
@@ -420,6 +420,44 @@ const Case kCases[] = {
     {"Es2Fr", "Tengo un perro.", "J'ai un chien.", "", ""},
     {"Es2Fr", "Tenemos un perro.", "Nous avons un chien.", "", ""},
     {"Es2It", "Tengo un perro.", "Ho un cane.", "", ""},
+    // A word that is a noun and a verb takes its reading from the words
+    // around it: the verb after a subject, "to", a modal or "do", the noun
+    // after a determiner, an adjective, another verb or a preposition.
+    {"En2Es", "I want to help.", "Quiero ayudar.", "", ""},
+    {"En2Es", "She works at work.", "Ella trabaja en trabajo.", "", ""},
+    {"En2Es", "the next train", "el tren pr\xF3ximo", "", ""},
+    // A modal before its subject asks: it takes the subject's person and
+    // the subject pronoun goes; "do" before a noun phrase and its verb goes
+    // and gives the verb the noun's person ("did" the past).
+    {"En2Es", "Can I pay by card?", "\xBFPuedo pagar con tarjeta?", "", ""},
+    {"En2Es", "Can we go?", "\xBFPodemos ir?", "", ""},
+    {"En2Es", "Does Maria work here?", "\xBFMaria trabaja aqu\xED?", "", ""},
+    {"En2Es", "Did the film start?", "\xBFLa pel\xED" "cula comenz\xF3?", "", ""},
+    {"En2Es", "How much does this shirt cost?", "\xBF" "Cu\xE1nto esta camisa cuesta?", "", ""},
+    // "to" before a verb after a verb of motion is "a"; "on" before a day
+    // is its article, "at" before an hour "a las", "by" before a vehicle "en".
+    {"En2Es", "I go to work by bus.", "Voy a trabajar en autob\xFAs.", "", ""},
+    {"En2Es", "I have an interview on Thursday.", "Tengo una entrevista el jueves.", "", ""},
+    {"En2Es", "The shop opens at nine.", "La tienda abre a las nueve.", "", ""},
+    // In a question "be" before a pronoun and a place or a state is
+    // "estar"; "it" there goes, and an adjective-or-verb is the adjective.
+    {"En2Es", "Is it open?", "\xBF" "Est\xE1 abierto?", "", ""},
+    {"En2Es", "Are you tired?", "\xBF" "Est\xE1s t\xFA cansado?", "", ""},
+    {"En2Es", "Is it far?", "\xBF" "Est\xE1 lejos?", "", ""},
+    // German "um" before an hour is "alle", "nach" before a name "a".
+    {"De2It", "Der Laden \xF6" "ffnet um neun.", "Il negozio apre alle nove.", "", ""},
+    // An age is had in Spanish; a number written with a hyphen is one.
+    {"En2Es", "I am thirty-two years old.", "Tengo treinta y dos a\xF1os.", "", ""},
+    {"En2Es", "My grandmother is eighty-five years old.", "Mi abuela tiene ochenta y cinco a\xF1os.", "", ""},
+    // French "est-ce que" asks and goes; "être" is "estar" in questions of
+    // place and manner, before a place and before a state.
+    {"Fr2Es", "Est-ce qu'il y a une pharmacie pr\xE8s d'ici ?", "\xBFHay una farmacia cerca de aqu\xED?", "", ""},
+    {"Fr2Es", "Je suis fatigu\xE9.", "Estoy cansado.", "", ""},
+    {"Fr2Es", "Excusez-moi.", "Perdone.", "", ""},
+    // A Spanish participle-adjective after "estar" is the adjective.
+    {"Es2Fr", "La puerta est\xE1 abierta.", "La porte est ouverte.", "", ""},
+    {"Es2En", "La tienda est\xE1 cerrada.", "The shop is closed.", "", ""},
+    {"It2Es", "Dove sei?", "\xBF" "D\xF3nde est\xE1s?", "", ""},
 };
 
 class EndToEndTest : public ::testing::TestWithParam<Case> {};
