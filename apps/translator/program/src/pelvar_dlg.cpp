@@ -4,6 +4,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/services.h"
 #include "stand_in_pages.h"
+#include "translator/spell_page.h"
 #include "translator/txt_ini.h"
 
 namespace translator {
@@ -37,6 +38,7 @@ std::unique_ptr<wizard::CTabDlg> CPelvarDlg::MakePage(int index) {
     case kPresentPage: return std::make_unique<CPresentStandIn>(id);
     case kFilePage: return std::make_unique<CFileStandIn>(id);
     case kSourcePage: return std::make_unique<CTxtIni>(id, strings_);
+    case kSpellPage: return std::make_unique<CSpell>(id, strings_);
     case kSavePage: return std::make_unique<CSaveStandIn>(id);
     default: return std::make_unique<CStandInPage>(id);
   }

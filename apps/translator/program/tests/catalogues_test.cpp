@@ -6,6 +6,7 @@
 
 #include "platform/ui/catalogue.h"
 #include "translator/pelvar_dlg.h"
+#include "translator/spell_page.h"
 
 namespace translator {
 namespace {
@@ -34,6 +35,10 @@ TEST(TranslatorWizardCatalogueTest, BothHoldTheSameEntries) {
     for (int id : {kPreviousId, kNextId, kFinishId, kCancelId, kHelpId})
       EXPECT_FALSE(c->DialogText(kWizardTemplate, id).empty()) << id;
     EXPECT_TRUE(fs::is_regular_file(c->Picture(CatalogueKind::kIcon, kWizardIcon)));
+    for (int id : {kMsgSpellCannotLoad, kMsgSpellComplete}) EXPECT_FALSE(c->String(id).empty()) << id;
+    for (int id : {kSpellHeadingId, kSpellNotFoundLabelId, kSpellChangeToLabelId, kSpellSuggestionsLabelId,
+                   kSpellStartId, kSpellChangeId, kSpellIgnoreId, kSpellAddId, kSpellMarkId})
+      EXPECT_FALSE(c->DialogText(kPageTemplates[kSpellPage], id).empty()) << id;
   }
   EXPECT_EQ(english->String(kExitQuestion), "Are you sure you want to exit?");
   EXPECT_EQ(italian->String(kNoDirectionMessage), "La lingua di traduzione non \xE8 definita.");
