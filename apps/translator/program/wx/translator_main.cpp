@@ -28,6 +28,7 @@
 #include "translator/run_script.h"
 #include "translator/txt_ini.h"
 #include "source_page_view.h"
+#include "spell_page_view.h"
 #include "wizard/wx/dialog_template.h"
 #include "wizard/wx/wx_wizard_view.h"
 
@@ -57,6 +58,7 @@ wizard::wx::WizardSetup WizardLayout(platform::ui::CatalogueRef catalogue) {
                    {kHelpId, ControlKind::kButton, {334, 226, 60, 14}}}};
   setup.layout.assign(std::begin(kWizardLayout), std::end(kWizardLayout));
   setup.pages.push_back(SourcePageTemplate());
+  setup.pages.push_back(SpellPageTemplate());
   setup.catalogue = std::move(catalogue);
   return setup;
 }
@@ -119,9 +121,14 @@ class TranslatorProgram final : public wxApp {
     // The source page's window, made with its panel; it goes before the
     // wizard's window does.
     std::unique_ptr<WxSourcePageView> source_view;
+    std::unique_ptr<WxSpellPageView> spell_view;
     setup.page_made = [&](wizard::CTabDlg& page, wxPanel* panel) {
       if (auto* source = dynamic_cast<CTxtIni*>(&page))
         source_view = std::make_unique<WxSourcePageView>(*source, panel, catalogue_);
+      // The pages that borrow the pane come after the source page.
+      if (auto* spell = dynamic_cast<CSpell*>(&page))
+        spell_view = std::make_unique<WxSpellPageView>(*spell, panel,
+                                                       source_view ? &source_view->Pane() : nullptr);
     };
     wizard::wx::WxWizardView view(*bundle_, wizard, std::move(setup), nullptr);
     wxDialog* dialog = view.dialog();
@@ -164,6 +171,7 @@ class TranslatorProgram final : public wxApp {
       }
     });
     view.RunModal();
+    spell_view.reset();
     source_view.reset();
     wizard.show_help_menu = nullptr;
   }

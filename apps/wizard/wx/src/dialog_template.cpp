@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/listbox.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -44,6 +45,12 @@ void BuildControls(wxWindow* parent, const DialogTemplate& dialog,
         break;
       case ControlKind::kCheckBox:
         new wxCheckBox(parent, control.id, text, position, size);
+        break;
+      case ControlKind::kReadOnlyEdit:
+        new wxTextCtrl(parent, control.id, text, position, size, wxTE_READONLY);
+        break;
+      case ControlKind::kListBox:
+        new wxListBox(parent, control.id, position, size, 0, nullptr, wxLB_SINGLE);
         break;
     }
   }

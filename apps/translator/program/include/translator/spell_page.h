@@ -26,6 +26,7 @@
 #include "translator/rtf_ed.h"
 #include "translator/spell_scan.h"
 #include "translator/txt_ini.h"
+#include "wizard/control_layout.h"
 #include "wizard/tab_dlg.h"
 
 namespace lingoport {
@@ -54,6 +55,21 @@ inline constexpr int kMsgSpellComplete = 2001;
 inline constexpr int32_t kParamBeginMarker = static_cast<int32_t>(0xF0000100);
 inline constexpr int32_t kParamEndMarker = static_cast<int32_t>(0xF0000200);
 inline constexpr int32_t kParamCompanyKey = 32;
+
+// A control that keeps its left edge, its size and its distance to the
+// page's bottom (the labels under the pane).
+inline constexpr wizard::EdgeAnchors kFollowBottom{wizard::kFixed, wizard::kMargin, wizard::kFixed,
+                                                  wizard::kFixed};
+// The page's layout: the fields stretch across and follow the bottom, the
+// labels follow the bottom, the buttons the bottom-right corner.
+inline constexpr wizard::AnchoredControl kSpellLayout[] = {
+    {kSpellNotFoundId, wizard::kStretchAcrossAtBottom}, {kSpellChangeToId, wizard::kStretchAcrossAtBottom},
+    {kSpellSuggestionsId, wizard::kStretchAcrossAtBottom}, {kPaneBottomLineId, wizard::kStretchAcrossAtBottom},
+    {kSpellNotFoundLabelId, kFollowBottom},   {kSpellChangeToLabelId, kFollowBottom},
+    {kSpellSuggestionsLabelId, kFollowBottom}, {kSpellStartId, wizard::kFollowCorner},
+    {kSpellChangeId, wizard::kFollowCorner},  {kSpellIgnoreId, wizard::kFollowCorner},
+    {kSpellAddId, wizard::kFollowCorner},     {kSpellMarkId, wizard::kFollowCorner},
+};
 
 // What the page shows in its controls.
 struct SpellControls {

@@ -20,6 +20,8 @@ enum class ControlKind {
   kSeparator,  // a horizontal line
   kEdit,       // a one-line text field
   kCheckBox,
+  kReadOnlyEdit,  // a one-line text field the user cannot type into
+  kListBox,       // a single-choice list, not sorted
 };
 
 // A position and size in dialog units.
