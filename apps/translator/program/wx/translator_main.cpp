@@ -29,6 +29,7 @@
 #include "translator/txt_ini.h"
 #include "source_page_view.h"
 #include "spell_page_view.h"
+#include "word_mark_page_view.h"
 #include "wizard/wx/dialog_template.h"
 #include "wizard/wx/wx_wizard_view.h"
 
@@ -59,6 +60,7 @@ wizard::wx::WizardSetup WizardLayout(platform::ui::CatalogueRef catalogue) {
   setup.layout.assign(std::begin(kWizardLayout), std::end(kWizardLayout));
   setup.pages.push_back(SourcePageTemplate());
   setup.pages.push_back(SpellPageTemplate());
+  setup.pages.push_back(WordMarkPageTemplate());
   setup.catalogue = std::move(catalogue);
   return setup;
 }
@@ -122,6 +124,7 @@ class TranslatorProgram final : public wxApp {
     // wizard's window does.
     std::unique_ptr<WxSourcePageView> source_view;
     std::unique_ptr<WxSpellPageView> spell_view;
+    std::unique_ptr<WxWordMarkPageView> mark_view;
     setup.page_made = [&](wizard::CTabDlg& page, wxPanel* panel) {
       if (auto* source = dynamic_cast<CTxtIni*>(&page))
         source_view = std::make_unique<WxSourcePageView>(*source, panel, catalogue_);
@@ -129,6 +132,9 @@ class TranslatorProgram final : public wxApp {
       if (auto* spell = dynamic_cast<CSpell*>(&page))
         spell_view = std::make_unique<WxSpellPageView>(*spell, panel,
                                                        source_view ? &source_view->Pane() : nullptr);
+      if (auto* mark = dynamic_cast<CWMark*>(&page))
+        mark_view = std::make_unique<WxWordMarkPageView>(*mark, panel,
+                                                         source_view ? &source_view->Pane() : nullptr);
     };
     wizard::wx::WxWizardView view(*bundle_, wizard, std::move(setup), nullptr);
     wxDialog* dialog = view.dialog();
@@ -171,6 +177,7 @@ class TranslatorProgram final : public wxApp {
       }
     });
     view.RunModal();
+    mark_view.reset();
     spell_view.reset();
     source_view.reset();
     wizard.show_help_menu = nullptr;
