@@ -13,6 +13,7 @@
 
 #include "platform/modules/locator.h"
 #include "qob_test/gui.h"
+#include "borrowed_page_frame.h"
 #include "qob_test/staged_install.h"
 #include "source_page_view.h"
 #include "spell_fakes.h"
@@ -49,25 +50,19 @@ class SpellWindows {
     wizard_->OnInitDialog();
     wizard_->direction = 0x00000001;  // En2Es
     source_ = dynamic_cast<CTxtIni*>(wizard_->pages().page(kSourcePage));
-    frame_ = new wxFrame(nullptr, wxID_ANY, "");
-    // The page area of the wizard's dialog: 400 by 216 dialog units.
-    const wxSize area = frame_->ConvertDialogToPixels(wxSize(400, 216));
-    frame_->SetClientSize(area);
-    source_panel_ = new wxPanel(frame_, wxID_ANY, wxPoint(0, 0), area);
-    wizard::wx::BuildControls(source_panel_, SourcePageTemplate(), catalogue_.get());
-    source_view_ = std::make_unique<WxSourcePageView>(*source_, source_panel_, catalogue_);
+    frames_ = std::make_unique<BorrowedPageFrame>(*source_, catalogue_, SpellPageTemplate());
+    frame_ = frames_->frame;
+    source_panel_ = frames_->source_panel;
+    panel_ = frames_->panel;
     page_ = std::make_unique<CSpell>(kPageTemplates[kSpellPage], strings, std::move(loader));
-    panel_ = new wxPanel(frame_, wxID_ANY, wxPoint(0, 0), area);
-    wizard::wx::BuildControls(panel_, SpellPageTemplate(), catalogue_.get());
-    view_spell_ = std::make_unique<WxSpellPageView>(*page_, panel_, &source_view_->Pane());
+    view_spell_ = std::make_unique<WxSpellPageView>(*page_, panel_, &frames_->Pane());
     page_->SetSourceEditor(source_->Editor());
     frame_->Show();
   }
   ~SpellWindows() {
     view_spell_.reset();
     page_.reset();
-    source_view_.reset();
-    frame_->Destroy();
+    frames_.reset();
     wizard_->SetView(nullptr);
   }
   // The source page first, as the wizard goes, then the spell page.
@@ -88,13 +83,8 @@ class SpellWindows {
     source_->Editor().GetSel(start, end);
     return source_->Editor().GetTextRange(start, end);
   }
-  // Presses a button as the toolkit delivers a click.
-  void Press(int id) {
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(Control(id));
-    Control(id)->GetEventHandler()->ProcessEvent(event);
-  }
-  WxRichPane& Pane() { return source_view_->Pane(); }
+  void Press(int id) { frames_->Press(id); }
+  WxRichPane& Pane() { return frames_->Pane(); }
 
   platform::ui::CatalogueRef catalogue_;
   std::unique_ptr<CPelvarDlg> wizard_;
@@ -102,7 +92,7 @@ class SpellWindows {
   CTxtIni* source_ = nullptr;
   wxFrame* frame_ = nullptr;
   wxPanel* source_panel_ = nullptr;
-  std::unique_ptr<WxSourcePageView> source_view_;
+  std::unique_ptr<BorrowedPageFrame> frames_;
   std::unique_ptr<CSpell> page_;
   wxPanel* panel_ = nullptr;
   std::unique_ptr<WxSpellPageView> view_spell_;

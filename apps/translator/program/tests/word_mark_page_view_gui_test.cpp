@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "borrowed_page_frame.h"
 #include "client_fixture.h"
 #include "qob_test/gui.h"
 #include "source_page_view.h"
@@ -44,22 +45,18 @@ class WordMarkingPageViewTest : public client::test::ClientFixture {
     source_ = dynamic_cast<CTxtIni*>(wizard_->pages().page(kSourcePage));
     page_ = dynamic_cast<CWMark*>(wizard_->pages().page(kMarkPage));
     ASSERT_TRUE(source_ && page_);
-    frame_ = new wxFrame(nullptr, wxID_ANY, "");
-    const wxSize area = frame_->ConvertDialogToPixels(wxSize(400, 216));
-    frame_->SetClientSize(area);
-    source_panel_ = new wxPanel(frame_, wxID_ANY, wxPoint(0, 0), area);
-    wizard::wx::BuildControls(source_panel_, SourcePageTemplate(), catalogue_.get());
-    source_view_ = std::make_unique<WxSourcePageView>(*source_, source_panel_, catalogue_);
-    panel_ = new wxPanel(frame_, wxID_ANY, wxPoint(0, 0), area);
-    wizard::wx::BuildControls(panel_, WordMarkPageTemplate(), catalogue_.get());
-    page_view_ = std::make_unique<WxWordMarkPageView>(*page_, panel_, &source_view_->Pane());
+    frames_ = std::make_unique<translator::test::BorrowedPageFrame>(*source_, catalogue_,
+                                                                  WordMarkPageTemplate());
+    frame_ = frames_->frame;
+    source_panel_ = frames_->source_panel;
+    panel_ = frames_->panel;
+    page_view_ = std::make_unique<WxWordMarkPageView>(*page_, panel_, &frames_->Pane());
     page_->SetSourceEditor(source_->Editor());
     frame_->Show();
   }
   void TearDown() override {
     page_view_.reset();
-    source_view_.reset();
-    if (frame_) frame_->Destroy();
+    frames_.reset();
     wizard_->SetView(nullptr);
     wizard_.reset();
     client_.reset();
@@ -70,11 +67,7 @@ class WordMarkingPageViewTest : public client::test::ClientFixture {
     source_->Editor().GetSel(start, end);
     return source_->Editor().GetTextRange(start, end);
   }
-  void Press(int id) {
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(DirectChild(panel_, id));
-    DirectChild(panel_, id)->GetEventHandler()->ProcessEvent(event);
-  }
+  void Press(int id) { frames_->Press(id); }
 
   client::test::FakeApplication app_;
   platform::ui::CatalogueRef catalogue_;
@@ -86,7 +79,7 @@ class WordMarkingPageViewTest : public client::test::ClientFixture {
   wxFrame* frame_ = nullptr;
   wxPanel* source_panel_ = nullptr;
   wxPanel* panel_ = nullptr;
-  std::unique_ptr<WxSourcePageView> source_view_;
+  std::unique_ptr<translator::test::BorrowedPageFrame> frames_;
   std::unique_ptr<WxWordMarkPageView> page_view_;
 };
 
@@ -98,11 +91,11 @@ TEST_F(WordMarkingPageViewTest, TheLetterHasItsNameProposedAndMarked) {
   wizard_->new_text = false;
   wizard_->document_changed = true;
   source_->Activate(wizard_.get(), 0, 0, wizard_.get());
-  const std::string text = source_view_->Pane().GetText();
+  const std::string text = frames_->Pane().GetText();
   ASSERT_FALSE(text.empty());
   source_panel_->Hide();
   page_->Activate(wizard_.get(), 0, 0, wizard_.get());
-  EXPECT_EQ(source_view_->Pane().Control()->GetParent(), panel_);
+  EXPECT_EQ(frames_->Pane().Control()->GetParent(), panel_);
   EXPECT_TRUE(DirectChild(panel_, kMarkSearchId)->IsEnabled());
   EXPECT_FALSE(DirectChild(panel_, kMarkMarkId)->IsEnabled());
 
@@ -121,11 +114,11 @@ TEST_F(WordMarkingPageViewTest, TheLetterHasItsNameProposedAndMarked) {
   Press(kMarkRemoveFirstId);
   ASSERT_EQ(Selected(), "Jos\xE9");
   Press(kMarkMarkId);
-  const std::string marked = source_view_->Pane().GetText();
+  const std::string marked = frames_->Pane().GetText();
   EXPECT_NE(marked.find("Dear [Jos\xE9],"), std::string::npos);
   EXPECT_EQ(marked.size(), text.size() + 2);
   EXPECT_TRUE(wizard_->source_changed);
-  source_view_->Pane().SetSel(0, 0);
+  frames_->Pane().SetSel(0, 0);
   qob::test::WaitFor([] { return false; }, 300);
   EXPECT_FALSE(qob::test::SaveScreenshot(frame_, "word_marking_page_marked").empty());
 }
