@@ -232,7 +232,9 @@ TEST_F(SpellPageTest, MissingEntryPointsAndAFailedOpen) {
     Show("Zorb Qux.");
     EXPECT_EQ(Messages(), std::vector<std::string>{"Cannot load spelling check components."});
     EXPECT_EQ(ui_.launcher.launched.size(), address.starts_with("https") ? 1u : 0u);
-    if (!ui_.launcher.launched.empty()) EXPECT_EQ(ui_.launcher.launched[0].back(), address);
+    if (!ui_.launcher.launched.empty()) {
+      EXPECT_EQ(ui_.launcher.launched[0].back(), address);
+    }
   }
   EXPECT_FALSE(page_->HasChecker());
   page_->OnStart();
