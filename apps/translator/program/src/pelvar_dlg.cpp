@@ -5,7 +5,9 @@
 #include "platform/ui/services.h"
 #include "stand_in_pages.h"
 #include "translator/first_pages.h"
+#include "translator/spell_page.h"
 #include "translator/txt_ini.h"
+#include "translator/word_mark_page.h"
 
 namespace translator {
 
@@ -39,6 +41,8 @@ std::unique_ptr<wizard::CTabDlg> CPelvarDlg::MakePage(int index) {
     case kFilePage: return std::make_unique<CSelFile>();
     case kTypePage: return std::make_unique<CSelTipo>();
     case kSourcePage: return std::make_unique<CTxtIni>(id, strings_);
+    case kSpellPage: return std::make_unique<CSpell>(id, strings_);
+    case kMarkPage: return std::make_unique<CWMark>(id, strings_);
     case kSavePage: return std::make_unique<CSaveStandIn>(id);
     default: return std::make_unique<CStandInPage>(id);
   }

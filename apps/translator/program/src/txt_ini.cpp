@@ -90,6 +90,8 @@ void CTxtIni::LendPane() {
 }
 
 void CTxtIni::OnSetActive(int) {
+  // A page that borrowed the pane took its notifications while it showed.
+  pane_->SetListener(this);
   if (view_) view_->PlacePane();
   LendPane();
   CPelvarDlg* wizard = Wizard();

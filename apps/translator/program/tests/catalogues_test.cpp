@@ -7,6 +7,8 @@
 #include "platform/ui/catalogue.h"
 #include "translator/first_pages.h"
 #include "translator/pelvar_dlg.h"
+#include "translator/spell_page.h"
+#include "translator/word_mark_page.h"
 
 namespace translator {
 namespace {
@@ -40,6 +42,14 @@ TEST(TranslatorWizardCatalogueTest, BothHoldTheSameEntries) {
     EXPECT_FALSE(c->DialogText(kPageTemplates[kTypePage], kTypeTextId).empty());
     for (int bitmap : {kPresentPicture, kTitlePicture})
       EXPECT_TRUE(fs::is_regular_file(c->Picture(CatalogueKind::kBitmap, bitmap))) << bitmap;
+    for (int id : {kMsgSpellCannotLoad, kMsgSpellComplete}) EXPECT_FALSE(c->String(id).empty()) << id;
+    for (int id : {kSpellHeadingId, kSpellNotFoundLabelId, kSpellChangeToLabelId, kSpellSuggestionsLabelId,
+                   kSpellStartId, kSpellChangeId, kSpellIgnoreId, kSpellAddId, kSpellMarkId})
+      EXPECT_FALSE(c->DialogText(kPageTemplates[kSpellPage], id).empty()) << id;
+    EXPECT_FALSE(c->String(kMsgMarkingComplete).empty());
+    for (int id : {kMarkHeadingId, kMarkTextLabelId, kMarkAddPreviousId, kMarkAddNextId, kMarkRemoveFirstId,
+                   kMarkRemoveLastId, kMarkSearchId, kMarkIgnoreId, kMarkMarkId})
+      EXPECT_FALSE(c->DialogText(kPageTemplates[kMarkPage], id).empty()) << id;
   }
   EXPECT_EQ(english->String(kExitQuestion), "Are you sure you want to exit?");
   EXPECT_EQ(italian->String(kNoDirectionMessage), "La lingua di traduzione non \xE8 definita.");

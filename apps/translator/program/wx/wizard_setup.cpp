@@ -4,8 +4,12 @@
 
 #include "pages/first_pages_view.h"
 #include "source_page_view.h"
+#include "spell_page_view.h"
+#include "word_mark_page_view.h"
 #include "translator/pelvar_dlg.h"
+#include "translator/spell_page.h"
 #include "translator/txt_ini.h"
+#include "translator/word_mark_page.h"
 
 namespace translator::wx {
 
@@ -24,13 +28,27 @@ wizard::wx::WizardSetup TranslatorWizardSetup(platform::ui::CatalogueRef catalog
   setup.layout.assign(std::begin(kWizardLayout), std::end(kWizardLayout));
   for (wizard::wx::DialogTemplate& page : FirstPageTemplates()) setup.pages.push_back(std::move(page));
   setup.pages.push_back(SourcePageTemplate());
-  // The source page's window is made with its panel and owned here, by the
-  // hook the wizard's view keeps: the view drops it before its dialog goes.
-  auto source_view = std::make_shared<std::unique_ptr<WxSourcePageView>>();
-  setup.page_made = [catalogue, source_view](wizard::CTabDlg& page, wxPanel* panel) {
+  setup.pages.push_back(SpellPageTemplate());
+  setup.pages.push_back(WordMarkPageTemplate());
+  // The windows of the source page and of the pages that borrow its pane,
+  // each made with its panel and owned here, by the hook the wizard's view
+  // keeps: the view drops them before its dialog goes, the borrowers before
+  // the pane's owner (members go in reverse order).
+  struct PageViews {
+    std::unique_ptr<WxSourcePageView> source;
+    std::unique_ptr<WxSpellPageView> spell;
+    std::unique_ptr<WxWordMarkPageView> mark;
+  };
+  auto views = std::make_shared<PageViews>();
+  setup.page_made = [catalogue, views](wizard::CTabDlg& page, wxPanel* panel) {
     if (ConnectFirstPage(page, panel, catalogue)) return;
+    WxRichPane* pane = views->source ? &views->source->Pane() : nullptr;
     if (auto* source = dynamic_cast<CTxtIni*>(&page)) {
-      *source_view = std::make_unique<WxSourcePageView>(*source, panel, catalogue);
+      views->source = std::make_unique<WxSourcePageView>(*source, panel, catalogue);
+    } else if (auto* spell = dynamic_cast<CSpell*>(&page)) {
+      views->spell = std::make_unique<WxSpellPageView>(*spell, panel, pane);
+    } else if (auto* mark = dynamic_cast<CWMark*>(&page)) {
+      views->mark = std::make_unique<WxWordMarkPageView>(*mark, panel, pane);
     }
   };
   setup.catalogue = std::move(catalogue);

@@ -60,6 +60,9 @@ void BuildControls(wxWindow* parent, const DialogTemplate& dialog,
       case ControlKind::kListBox:
         made = new wxListBox(parent, id, position, size, 0, nullptr, wxLB_SINGLE);
         break;
+      case ControlKind::kReadOnlyEdit:
+        made = new wxTextCtrl(parent, id, text, position, size, wxTE_READONLY);
+        break;
     }
     if (outside && made) made->SetId(control.id);
   }

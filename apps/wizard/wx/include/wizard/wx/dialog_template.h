@@ -20,7 +20,8 @@ enum class ControlKind {
   kSeparator,  // a horizontal line
   kEdit,       // a one-line text field
   kCheckBox,
-  kListBox,    // a list of one selection
+  kReadOnlyEdit,  // a one-line text field the user cannot type into
+  kListBox,       // a single-choice list, not sorted
 };
 
 // A position and size in dialog units.
