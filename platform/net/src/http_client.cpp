@@ -272,6 +272,10 @@ HttpResponse Fetch(const HttpRequest& request) {
     HttpResponse response;
     response.status = status;
     response.body = std::move(sink.body);
+    char* type = nullptr;
+    if (curl_easy_getinfo(e, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) {
+      response.content_type = type;
+    }
     return response;
   }
 }

@@ -37,6 +37,7 @@ TEST(HttpClientTest, GetAndPostReachTheServer) {
   ASSERT_TRUE(got.ok()) << got.detail;
   EXPECT_EQ(got.status, 200);
   EXPECT_EQ(got.body, "<p>hello</p>");
+  EXPECT_EQ(got.content_type, "text/html");
 
   HttpRequest post = Get(server.Url("/form"));
   post.content_type = "application/x-www-form-urlencoded";

@@ -115,6 +115,19 @@ void AppendUtf16(std::string& out, char32_t unit, bool big_endian) {
 
 }  // namespace
 
+std::optional<TextEncoding> EncodingOfCharset(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) c = Lower(c);
+  if (lower == "utf-8" || lower == "utf8") return TextEncoding::kUtf8;
+  if (lower == "windows-1252" || lower == "cp1252" || lower == "iso-8859-1" ||
+      lower == "latin1" || lower == "iso_8859-1" || lower == "us-ascii" || lower == "ascii") {
+    return TextEncoding::kCp1252;
+  }
+  if (lower == "utf-16le") return TextEncoding::kUtf16Le;
+  if (lower == "utf-16be") return TextEncoding::kUtf16Be;
+  return std::nullopt;
+}
+
 TextEncoding DetectTextEncoding(std::string_view bytes) {
   if (bytes.starts_with(kUtf8Bom)) {
     return Utf8Kind(bytes.substr(kUtf8Bom.size())) != 0 ? TextEncoding::kUtf8Bom
@@ -124,15 +137,11 @@ TextEncoding DetectTextEncoding(std::string_view bytes) {
   if (bytes.starts_with(kUtf16BeBom)) return TextEncoding::kUtf16Be;
   const int utf8 = Utf8Kind(bytes);
   if (LooksLikeHtml(bytes)) {
-    const std::string charset = DeclaredCharset(bytes);
-    if (charset == "utf-8" || charset == "utf8") {
+    const std::optional<TextEncoding> declared = EncodingOfCharset(DeclaredCharset(bytes));
+    if (declared == TextEncoding::kUtf8) {
       return utf8 != 0 ? TextEncoding::kUtf8 : TextEncoding::kCp1252;
     }
-    if (charset == "windows-1252" || charset == "cp1252" || charset == "iso-8859-1" ||
-        charset == "latin1" || charset == "iso_8859-1" || charset == "us-ascii" ||
-        charset == "ascii") {
-      return TextEncoding::kCp1252;
-    }
+    if (declared == TextEncoding::kCp1252) return TextEncoding::kCp1252;
   }
   return utf8 == 2 ? TextEncoding::kUtf8 : TextEncoding::kCp1252;
 }

@@ -33,6 +33,20 @@ TEST(TextEncodingTest, DetectedFromMarkDeclarationAndBytes) {
   }
 }
 
+TEST(TextEncodingTest, CharsetNamesAreTheCodecsEncodings) {
+  const struct {
+    const char* name;
+    std::optional<TextEncoding> expected;
+  } cases[] = {
+      {"UTF-8", TextEncoding::kUtf8},          {"utf8", TextEncoding::kUtf8},
+      {"ISO-8859-1", TextEncoding::kCp1252},   {"Windows-1252", TextEncoding::kCp1252},
+      {"US-ASCII", TextEncoding::kCp1252},     {"utf-16le", TextEncoding::kUtf16Le},
+      {"UTF-16BE", TextEncoding::kUtf16Be},    {"utf-16", std::nullopt},
+      {"koi8-r", std::nullopt},                {"", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EncodingOfCharset(c.name), c.expected) << c.name;
+}
+
 TEST(TextEncodingTest, EveryEncodingWritesBackWhatItRead) {
   const std::string utf8 = "\xC5\x81\xC3\xB3" "d\xC5\xBA na\xC3\xAFve \xE2\x82\xAC \xF0\x9F\x90\x95";
   for (TextEncoding e : {TextEncoding::kUtf8, TextEncoding::kUtf8Bom, TextEncoding::kUtf16Le,

@@ -9,6 +9,7 @@
 #include "vlm_language.h"
 #include "vlm_application.h"
 #include "vlm_translation.h"
+#include "vlm_web_translation.h"
 
 namespace lingoport {
 namespace {
@@ -36,7 +37,7 @@ constexpr LingoportClass kClasses[] = {
     {"VlmApplication", CLSID_VlmApplication, "IVlmApplication", IVlmApplication::kIid,
      "CVlmApplication", 1015, &CVlmApplication::ClassObject},
     {"VlmWebTranslation", CLSID_VlmWebTranslation, "IVlmWebTranslation",
-     IVlmWebTranslation::kIid, "CVlmWebTranslation", 1016, nullptr},
+     IVlmWebTranslation::kIid, "CVlmWebTranslation", 1016, &CVlmWebTranslation::ClassObject},
 };
 constexpr size_t kClassCount = std::size(kClasses);
 

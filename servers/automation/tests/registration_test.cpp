@@ -124,8 +124,9 @@ TEST_F(LingoportRegistrationTest, ProgIdsResolveAndUnbuiltClassesAreNotAvailable
   CLSID clsid{};
   ASSERT_EQ(ClsidFromProgId("Lingoport.VlmApplication", clsid), S_OK);
   EXPECT_EQ(clsid, CLSID_VlmApplication);
-  const std::set<std::string> built = {"AppOptions",     "AppSettings",   "UserInterface",
-                                       "VlmApplication", "VlmLanguage",   "VlmTranslation"};
+  const std::set<std::string> built = {"AppOptions",     "AppSettings",    "UserInterface",
+                                       "VlmApplication", "VlmLanguage",    "VlmTranslation",
+                                       "VlmWebTranslation"};
   for (const ClassRow& r : kRows) {
     IUnknown* object = nullptr;
     ASSERT_EQ(ClsidFromProgId(std::string("Lingoport.") + r.name + ".1", clsid), S_OK);

@@ -80,6 +80,8 @@ struct HttpResponse {
   // came.
   long status = 0;
   std::string body;  // whole, or empty on an error
+  // The answer's Content-Type header as sent; empty when it had none.
+  std::string content_type;
   // For people: what failed, in words of this layer (never a credential).
   std::string detail;
 

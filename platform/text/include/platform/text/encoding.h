@@ -24,6 +24,12 @@ enum class TextEncoding { kCp1252, kUtf8, kUtf8Bom, kUtf16Le, kUtf16Be };
 // sequence; else Windows-1252, which takes any bytes back unchanged.
 PLATFORM_API TextEncoding DetectTextEncoding(std::string_view bytes);
 
+// The encoding a charset name stands for, compared without case: utf-8;
+// windows-1252, iso-8859-1, us-ascii and their aliases as Windows-1252;
+// utf-16le and utf-16be. nullopt for any other name (plain "utf-16" says no
+// byte order: only its byte-order mark can).
+PLATFORM_API std::optional<TextEncoding> EncodingOfCharset(std::string_view name);
+
 // The text of `bytes` in UTF-8, its byte-order mark dropped; nullopt when
 // the bytes are not what `encoding` says (invalid UTF-8, UTF-16 of odd
 // length or with an unpaired surrogate).
