@@ -8,6 +8,7 @@
 
 #include "platform/system/files.h"
 #include "qob_test/staged_install.h"
+#include "rtf_checks.h"
 #include "stage/document_job.h"
 #include "zip_writer.h"
 
@@ -67,19 +68,6 @@ std::string Package() {
         "<w:lvlText w:val=\"%1.\"/></w:lvl></w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/>"
         "</w:num></w:numbering>"},
        {"word/media/p.png", png}});
-}
-
-bool BracesBalance(const std::string& rtf) {
-  int depth = 0;
-  for (size_t i = 0; i < rtf.size(); ++i) {
-    if (rtf[i] == '\\') {
-      ++i;
-      continue;
-    }
-    if (rtf[i] == '{') ++depth;
-    if (rtf[i] == '}' && --depth < 0) return false;
-  }
-  return depth == 0;
 }
 
 size_t Count(const std::string& text, const std::string& what) {
