@@ -130,7 +130,8 @@ TEST(DocxBodyTest, AlternateContentIsReadOnce) {
   const Case cases[] = {
       {"a choice needing what is not read: the fallback",
        alternate("<mc:Choice Requires=\"wps\">" + drawing + "</mc:Choice><mc:Fallback>" + vml + "</mc:Fallback>"),
-       "\\par\\pard\r\nbox"},
+       "{\\shp\\shpwr3\\shpbypara\\shpleft0\\shptop0\\shpbottom16000\\shpright16000{\\sp{\\sn shapeType}{\\sv 202}}"
+       "\\shpz0{\\sp{\\sn posrelh}{\\sv 2}}{\\shptxt \\pard\\plain box}}\r\n"},
       {"a choice needing only what is read: the choice",
        alternate("<mc:Choice Requires=\"v\">" + P(R("choice")) + "</mc:Choice><mc:Fallback>" + P(R("fallback")) +
                  "</mc:Fallback>"),

@@ -10,6 +10,7 @@
 #include "platform/system/process.h"
 #include "platform/text/encoding.h"
 #include "qob_test/staged_install.h"
+#include "rtf_checks.h"
 #include "stage/document_job.h"
 #include "stage/layout.h"
 
@@ -22,21 +23,6 @@ std::string Sample(const std::string& name) {
   return std::string(QOB_TEST_SOURCE_DIR) + "/data/samples/" + name;
 }
 std::string Letter() { return std::string(QOB_TEST_BINARY_DIR) + "/samples/letter.docx"; }
-
-// True when every "{" has its "}" and none closes early (escaped braces
-// aside).
-bool BracesBalance(const std::string& rtf) {
-  int depth = 0;
-  for (size_t i = 0; i < rtf.size(); ++i) {
-    if (rtf[i] == '\\') {
-      ++i;
-      continue;
-    }
-    if (rtf[i] == '{') ++depth;
-    if (rtf[i] == '}' && --depth < 0) return false;
-  }
-  return depth == 0;
-}
 
 const TranslatedItem* FindItem(const TranslatedDocument& document, const std::string& source) {
   for (const TranslatedItem& item : document.items) {

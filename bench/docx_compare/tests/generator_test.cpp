@@ -1,0 +1,61 @@
+// The generated documents: the same seed gives the same bytes, and every
+// document converts through qob_docx2rtf into what the generator put in.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "docx_compare/generator.h"
+#include "platform/system/files.h"
+#include "platform/system/process.h"
+
+namespace qob::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(DocxGeneratorTest, SameSeedSameBytes) {
+  GeneratedDocument a, b, c;
+  ASSERT_TRUE(GenerateDocument("page", 7, a));
+  ASSERT_TRUE(GenerateDocument("page", 7, b));
+  ASSERT_TRUE(GenerateDocument("page", 8, c));
+  EXPECT_EQ(a.bytes, b.bytes);
+  EXPECT_EQ(a.words, b.words);
+  EXPECT_NE(a.bytes, c.bytes);
+  EXPECT_FALSE(GenerateDocument("no such set", 7, a));
+}
+
+TEST(DocxGeneratorTest, EveryDocumentConvertsToWhatWasPutIn) {
+  std::string folder;
+  ASSERT_TRUE(platform::system::MakePrivateTempDirectory("docx-gen-", folder));
+  std::vector<std::string> argv{std::string(QOB_TEST_BINARY_DIR) + "/bin/qob_docx2rtf"};
+  std::vector<GeneratedDocument> docs;
+  for (const std::string& set : GeneratedSets()) {
+    docs.emplace_back();
+    ASSERT_TRUE(GenerateDocument(set, 1, docs.back()));
+    const std::string path = folder + "/" + set + ".docx";
+    ASSERT_TRUE(platform::system::WriteFileAtomic(path, docs.back().bytes));
+    argv.push_back(path);
+  }
+  std::string error;
+  ASSERT_EQ(platform::system::RunProgram(argv, 300000, &error), 0) << error;
+  for (const GeneratedDocument& doc : docs) {
+    std::string rtf;
+    ASSERT_TRUE(platform::system::ReadWholeFile(folder + "/" + doc.name + ".rtf", rtf)) << doc.name;
+    const RtfCounts got = CountRtf(rtf);
+    EXPECT_EQ(got.tables, doc.counts.tables) << doc.name;
+    EXPECT_EQ(got.cells, doc.counts.cells) << doc.name;
+    EXPECT_EQ(got.list_items, doc.counts.list_items) << doc.name;
+    EXPECT_EQ(got.pictures, doc.counts.pictures) << doc.name;
+    EXPECT_EQ(got.text_boxes, doc.counts.text_boxes) << doc.name;
+    // Every word stands in the text (the last of the document checked in order).
+    size_t at = 0;
+    for (const std::string& word : doc.words) {
+      at = rtf.find(word, at);
+      ASSERT_NE(at, std::string::npos) << doc.name << ": " << word;
+    }
+  }
+  fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace qob::bench
