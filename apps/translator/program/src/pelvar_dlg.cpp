@@ -5,6 +5,7 @@
 #include "platform/ui/services.h"
 #include "stand_in_pages.h"
 #include "translator/first_pages.h"
+#include "translator/options_page.h"
 #include "translator/txt_ini.h"
 
 namespace translator {
@@ -39,6 +40,7 @@ std::unique_ptr<wizard::CTabDlg> CPelvarDlg::MakePage(int index) {
     case kFilePage: return std::make_unique<CSelFile>();
     case kTypePage: return std::make_unique<CSelTipo>();
     case kSourcePage: return std::make_unique<CTxtIni>(id, strings_);
+    case kOptionsPage: return std::make_unique<COptions>(id, strings_);
     case kSavePage: return std::make_unique<CSaveStandIn>(id);
     default: return std::make_unique<CStandInPage>(id);
   }
