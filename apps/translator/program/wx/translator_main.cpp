@@ -127,7 +127,7 @@ class TranslatorProgram final : public wxApp {
 
  private:
   void RunWizard(CPelvarApp& app, CPelvarDlg& wizard) {
-    wizard::wx::WxWizardView view(*bundle_, wizard, wx::TranslatorWizardSetup(catalogue_), nullptr);
+    wizard::wx::WxWizardView view(*bundle_, wizard, wx::TranslatorWizardSetup(catalogue_, bundle_.get()), nullptr);
     wxDialog* dialog = view.dialog();
     wizard.window = view.Window();
     app.set_main_window(wizard.window);

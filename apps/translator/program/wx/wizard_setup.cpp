@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "pages/first_pages_view.h"
+#include "pages/options_page_view.h"
 #include "source_page_view.h"
 #include "spell_page_view.h"
 #include "word_mark_page_view.h"
@@ -15,7 +16,8 @@ namespace translator::wx {
 
 using wizard::wx::ControlKind;
 
-wizard::wx::WizardSetup TranslatorWizardSetup(platform::ui::CatalogueRef catalogue) {
+wizard::wx::WizardSetup TranslatorWizardSetup(platform::ui::CatalogueRef catalogue,
+                                              platform::ui::WxServices* bundle) {
   wizard::wx::WizardSetup setup;
   setup.dialog = {kWizardTemplate, 400, 246,
                   {{kPlaceholderId, ControlKind::kPageArea, {0, 0, 400, 216}},
@@ -28,23 +30,27 @@ wizard::wx::WizardSetup TranslatorWizardSetup(platform::ui::CatalogueRef catalog
   setup.layout.assign(std::begin(kWizardLayout), std::end(kWizardLayout));
   for (wizard::wx::DialogTemplate& page : FirstPageTemplates()) setup.pages.push_back(std::move(page));
   setup.pages.push_back(SourcePageTemplate());
+  setup.pages.push_back(OptionsPageTemplate());
   setup.pages.push_back(SpellPageTemplate());
   setup.pages.push_back(WordMarkPageTemplate());
-  // The windows of the source page and of the pages that borrow its pane,
-  // each made with its panel and owned here, by the hook the wizard's view
-  // keeps: the view drops them before its dialog goes, the borrowers before
-  // the pane's owner (members go in reverse order).
+  // The windows of the options page, the source page and the pages that
+  // borrow its pane, each made with its panel and owned here, by the hook
+  // the wizard's view keeps: the view drops them before its dialog goes, the
+  // borrowers before the pane's owner (members go in reverse order).
   struct PageViews {
+    std::unique_ptr<WxOptionsPageView> options;
     std::unique_ptr<WxSourcePageView> source;
     std::unique_ptr<WxSpellPageView> spell;
     std::unique_ptr<WxWordMarkPageView> mark;
   };
   auto views = std::make_shared<PageViews>();
-  setup.page_made = [catalogue, views](wizard::CTabDlg& page, wxPanel* panel) {
+  setup.page_made = [catalogue, views, bundle](wizard::CTabDlg& page, wxPanel* panel) {
     if (ConnectFirstPage(page, panel, catalogue)) return;
     WxRichPane* pane = views->source ? &views->source->Pane() : nullptr;
     if (auto* source = dynamic_cast<CTxtIni*>(&page)) {
       views->source = std::make_unique<WxSourcePageView>(*source, panel, catalogue);
+    } else if (auto* options = dynamic_cast<COptions*>(&page)) {
+      views->options = std::make_unique<WxOptionsPageView>(*options, panel, catalogue, bundle);
     } else if (auto* spell = dynamic_cast<CSpell*>(&page)) {
       views->spell = std::make_unique<WxSpellPageView>(*spell, panel, pane);
     } else if (auto* mark = dynamic_cast<CWMark*>(&page)) {

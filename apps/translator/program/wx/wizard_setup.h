@@ -6,9 +6,15 @@
 #include "platform/ui/catalogue.h"
 #include "wizard/wx/wx_wizard_view.h"
 
+namespace platform::ui {
+class WxServices;
+}
+
 namespace translator::wx {
 
-// Texts and pictures come from `catalogue` (none: empty texts).
-wizard::wx::WizardSetup TranslatorWizardSetup(platform::ui::CatalogueRef catalogue);
+// Texts and pictures come from `catalogue` (none: empty texts); `bundle`
+// names controls that the automation server fills (none: they stay empty).
+wizard::wx::WizardSetup TranslatorWizardSetup(platform::ui::CatalogueRef catalogue,
+                                              platform::ui::WxServices* bundle = nullptr);
 
 }  // namespace translator::wx

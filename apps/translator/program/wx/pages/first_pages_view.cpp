@@ -185,6 +185,10 @@ void ConnectType(CSelTipo& page, wxPanel* panel, const platform::ui::CatalogueRe
 
 }  // namespace
 
+void PaintTitlePicture(wxPanel* panel, const platform::ui::CatalogueRef& catalogue) {
+  PaintPictures(panel, {kTitlePictureId})->Load(kTitlePictureId, catalogue, kTitlePicture);
+}
+
 std::vector<wizard::wx::DialogTemplate> FirstPageTemplates() {
   return {
       {kPageTemplates[kPresentPage], 400, 216,
