@@ -19,7 +19,7 @@ using platform::component::IID;
 using platform::component::IUnknown;
 using platform::component::S_OK;
 
-class FakeApplication final : public translator::test::SilentApplication {
+class FakeApplication : public translator::test::SilentApplication {
  public:
   int32_t app_type = 1;                  // what identification answers
   std::map<int32_t, std::string> strings;  // GetParamStr
