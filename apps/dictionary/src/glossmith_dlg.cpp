@@ -91,7 +91,8 @@ void CGlossmithDlg::OnInitDialog(IGlossmithView* view) {
     if (engine_.table.dic_first) engine_.table.dic_first(h_qob_);
     ShowCurrentEntry();
   }
-  if (application_ && !status_name_.empty() && view_)
+  // A window id of 0 would remove the entry rather than record one.
+  if (application_ && !status_name_.empty() && view_ && view_->WindowId() != 0)
     application_->SetDialogStatus(Bstr::FromAnsi(status_name_).Get(), view_->WindowId());
 }
 
