@@ -1,6 +1,7 @@
 #include "glossmith/glossmith_dlg.h"
 
 #include "glossmith/entry_conversions.h"
+#include "glossmith/filter_dic.h"
 #include "platform/component/bstr.h"
 #include "platform/system/pump.h"
 #include "platform/ui/message_box.h"
@@ -193,7 +194,7 @@ void CGlossmithDlg::SetFilter(std::string begins, std::string ends, int type_ind
   begins_with_ = std::move(begins);
   ends_with_ = std::move(ends);
   filter_type_index_ = type_index;
-  filter_type_code_ = type_index <= 0 ? std::string() : std::string(qob::WordTypeCode(type_index - 1));
+  filter_type_code_ = std::string(FilterTypeCode(type_index));
 }
 
 bool CGlossmithDlg::Flush() {

@@ -131,7 +131,8 @@ class CGlossmithDlg {
   void OnWordChanged();
   // Hiding, closing and cancelling: offer the save, then drop the groups.
   void OnClose();
-  // The filter panel's values; type index 0 or less clears the type code.
+  // The filter panel's values; the type code is FilterTypeCode of the
+  // index (none for 0 or less).
   void SetFilter(std::string begins, std::string ends, int type_index);
   // Help for a control's topic (popup), or for the dialog when 0.
   void HelpForTopic(int32_t topic);
