@@ -109,6 +109,10 @@ PICTURES = {  # icon id -> picture file
     104: "next.png", 105: "last.png", 106: "add.png", 107: "change.png", 113: "find.png",
     114: "tip.png", 117: "filter.png", 119: "editor.png", 120: "delete_meaning.png",
 }
+# The flags, which the editor finds by name (IDI_FLAG_<acronym>); listed so
+# that they travel with the catalogue.
+for number, acronym in enumerate(["es", "en", "it", "de", "fr", "me", "us"], start=130):
+    PICTURES[number] = f"flag_{acronym}.png"
 
 
 def escape(text):
