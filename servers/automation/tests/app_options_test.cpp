@@ -25,14 +25,15 @@ constexpr int32_t kIt2En = MakeTrdLang(kIt, kEn);
 constexpr int32_t kIt2De = MakeTrdLang(kIt, kDe);
 constexpr int32_t kDe2It = MakeTrdLang(kDe, kIt);
 
-// Eight directions in this order; five text languages; three specialities.
+// Eight directions in this order; five text languages; the general field and
+// three specialities.
 constexpr const char* kCatalogue =
     "catalogue 1\nstring 1 = En\n"
     "string 700 = 0.1-1.0-0.2-2.0-1.2-2.1-2.3-3.2\n"
     "string 800 = Spanish\nstring 801 = English\nstring 802 = Italian\n"
     "string 803 = German\nstring 804 = French\nstring 805 = ?\nstring 806 = Portuguese\n"
-    "string 900 = Jur-Law\nstring 901 =  Med - Medicine \nstring 902 = NoDash\n"
-    "string 903 = ?\nstring 904 = Eco-Economics\n";
+    "string 900 = GG-General\nstring 901 = Jur-Law\nstring 902 =  Med - Medicine \n"
+    "string 903 = NoDash\nstring 904 = ?\nstring 905 = Eco-Economics\n";
 
 class AppOptionsTest : public AppFixture {
  protected:
@@ -274,8 +275,9 @@ TEST_F(AppOptionsTest, SpecialityDescriptions) {
     int32_t num;
     const char* name;
     const char* id;
-  } cases[] = {{0, "Law", "Jur"}, {1, "Medicine", "Med"}, {2, "", ""},
-               {3, "", ""},       {4, "", ""},            {-1, "", ""}};
+  } cases[] = {{0, "General", "GG"}, {1, "Law", "Jur"}, {2, "Medicine", "Med"},
+               {3, "", ""},         {4, "", ""},         {5, "", ""},
+               {-1, "", ""}};
   for (const Case& c : cases) {
     Bstr name, id;
     ASSERT_EQ(options_->GetSpecInfo(c.num, name.Put(), id.Put()), S_OK);

@@ -118,8 +118,8 @@ class CVlmWinApp {
   void set_main_window(intptr_t window) { main_window_ = window; }
   const std::string& program_path() const { return program_path_; }
 
- protected:
-  // Shows `text` with the error icon and ends the process.
+  // Shows `text` with the error icon and ends the process (also for a
+  // library that makes an application object of its own).
   [[noreturn]] static void FatalExit(std::string_view text);
 
  private:

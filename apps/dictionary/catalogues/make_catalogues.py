@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+"""Writes the editor's five interface-language catalogues from one table, so
+that every language holds the same entries. Run from this folder; the
+outputs are committed (UTF-8)."""
+
+LANGS = ["Es", "En", "It", "De", "Fr"]
+NAMES = {"Es": "Spanish", "En": "English", "It": "Italian", "De": "German", "Fr": "French"}
+
+# id (offset within the block) -> texts in Es, En, It, De, Fr.
+STRINGS = {
+    1000: ["Español", "English", "Italiano", "Deutsch", "Français"],
+    1010: ["Editor de diccionarios", "Dictionary Editor", "Editor di dizionari", "Wörterbuch-Editor", "Éditeur de dictionnaires"],
+    1200: ["Borrar una palabra del diccionario", "Delete a word in the dictionary", "Cancella una parola dal dizionario", "Ein Wort im Wörterbuch löschen", "Supprimer un mot du dictionnaire"],
+    1201: ["Borrar un significado de una palabra", "Delete a meaning of a word", "Cancella un significato di una parola", "Eine Bedeutung eines Wortes löschen", "Supprimer un sens d'un mot"],
+    1202: ["Buscar una palabra en el diccionario", "Find a word in the dictionary", "Cerca una parola nel dizionario", "Ein Wort im Wörterbuch suchen", "Chercher un mot dans le dictionnaire"],
+    1203: ["Guardar una palabra en el diccionario", "Save a word in the dictionary", "Salva una parola nel dizionario", "Ein Wort im Wörterbuch speichern", "Enregistrer un mot dans le dictionnaire"],
+    1204: ["Ir a la primera palabra del diccionario", "Go to the first word in the dictionary", "Vai alla prima parola del dizionario", "Zum ersten Wort des Wörterbuchs", "Aller au premier mot du dictionnaire"],
+    1205: ["Ir a la palabra anterior del diccionario", "Go to the previous word in the dictionary", "Vai alla parola precedente del dizionario", "Zum vorigen Wort des Wörterbuchs", "Aller au mot précédent du dictionnaire"],
+    1206: ["Ir a la palabra siguiente del diccionario", "Go to the next word in the dictionary", "Vai alla parola successiva del dizionario", "Zum nächsten Wort des Wörterbuchs", "Aller au mot suivant du dictionnaire"],
+    1207: ["Ir a la última palabra del diccionario", "Go to the last word in the dictionary", "Vai all'ultima parola del dizionario", "Zum letzten Wort des Wörterbuchs", "Aller au dernier mot du dictionnaire"],
+    1208: ["Añadir un significado", "Add a Meaning", "Aggiungi un significato", "Eine Bedeutung hinzufügen", "Ajouter un sens"],
+    1209: ["Modificar un significado", "Modify a Meaning", "Modifica un significato", "Eine Bedeutung ändern", "Modifier un sens"],
+    1210: ["Consejo", "Tip", "Suggerimento", "Tipp", "Conseil"],
+    1215: ["Filtrar los movimientos por el diccionario", "Filter movements in the dictionary", "Filtra gli spostamenti nel dizionario", "Bewegungen im Wörterbuch filtern", "Filtrer les déplacements dans le dictionnaire"],
+    1217: ["Palabra no encontrada en el diccionario.", "Word not found in the dictionary.", "Parola non trovata nel dizionario.", "Wort nicht im Wörterbuch gefunden.", "Mot introuvable dans le dictionnaire."],
+    1218: ["La palabra actual no existe en el diccionario.", "Current word does not exist in the dictionary.", "La parola corrente non esiste nel dizionario.", "Das aktuelle Wort existiert nicht im Wörterbuch.", "Le mot actuel n'existe pas dans le dictionnaire."],
+    1223: ["Esta palabra no se puede modificar.", "This word can't be modified.", "Questa parola non può essere modificata.", "Dieses Wort kann nicht geändert werden.", "Ce mot ne peut pas être modifié."],
+    1224: ["¿Seguro que quiere cambiar la palabra '%s' en el diccionario?", "Are you sure you want to change the word '%s' in the dictionary?", "Modificare davvero la parola '%s' nel dizionario?", "Wollen Sie das Wort '%s' im Wörterbuch wirklich ändern?", "Voulez-vous vraiment modifier le mot '%s' dans le dictionnaire ?"],
+    1225: ["Los cambios no se pueden guardar en el diccionario.", "Changes can't be saved in the dictionary.", "Le modifiche non possono essere salvate nel dizionario.", "Die Änderungen können nicht im Wörterbuch gespeichert werden.", "Les modifications ne peuvent pas être enregistrées dans le dictionnaire."],
+    1226: ["¿Seguro que quiere borrar la palabra '%s' del diccionario?", "Are you sure you want to delete the word '%s' in the dictionary?", "Cancellare davvero la parola '%s' dal dizionario?", "Wollen Sie das Wort '%s' wirklich aus dem Wörterbuch löschen?", "Voulez-vous vraiment supprimer le mot '%s' du dictionnaire ?"],
+    1227: ["No hay más tipos gramaticales.", "No more grammar types.", "Non ci sono altri tipi grammaticali.", "Keine weiteren Wortarten.", "Plus aucun type grammatical."],
+    1232: ["Hay que indicar una frase o una palabra.", "A phrase or word must be specified.", "Occorre indicare una frase o una parola.", "Ein Ausdruck oder ein Wort muss angegeben werden.", "Une expression ou un mot doit être indiqué."],
+    1239: ["La palabra o frase que buscar en el diccionario tiene un carácter no válido.", "Word or phrase to search in the dictionary has an invalid character.", "La parola o frase da cercare nel dizionario contiene un carattere non valido.", "Das im Wörterbuch zu suchende Wort enthält ein ungültiges Zeichen.", "Le mot ou l'expression à chercher dans le dictionnaire contient un caractère non valide."],
+    1240: ["La palabra '%s' no se puede borrar porque pertenece al diccionario general.\\n Para borrar una palabra, debe estar en el diccionario del usuario.",
+           "The word '%s' cannot be deleted because it belongs to the general dictionary.\\n To delete a word, it must be in the user's dictionary.",
+           "La parola '%s' non può essere cancellata perché appartiene al dizionario generale.\\n Per cancellare una parola, deve trovarsi nel dizionario dell'utente.",
+           "Das Wort '%s' kann nicht gelöscht werden, weil es zum allgemeinen Wörterbuch gehört.\\n Nur Wörter des Benutzerwörterbuchs können gelöscht werden.",
+           "Le mot '%s' ne peut pas être supprimé car il appartient au dictionnaire général.\\n Pour supprimer un mot, il doit être dans le dictionnaire de l'utilisateur."],
+    1241: ["La palabra '%s' no se puede borrar del todo porque está en el diccionario general.", "The word '%s' cannot be completely deleted, because it is in the general dictionary.", "La parola '%s' non può essere cancellata del tutto perché è nel dizionario generale.", "Das Wort '%s' kann nicht ganz gelöscht werden, weil es im allgemeinen Wörterbuch steht.", "Le mot '%s' ne peut pas être supprimé entièrement car il est dans le dictionnaire général."],
+}
+LANG_NAMES = [
+    ["español", "inglés", "italiano", "alemán", "francés"],
+    ["Spanish", "English", "Italian", "German", "French"],
+    ["spagnolo", "inglese", "italiano", "tedesco", "francese"],
+    ["Spanisch", "Englisch", "Italienisch", "Deutsch", "Französisch"],
+    ["espagnol", "anglais", "italien", "allemand", "français"],
+]
+SOURCE = ["Idioma de origen: ", "Source Language: ", "Lingua di partenza: ", "Ausgangssprache: ", "Langue source : "]
+TARGET = ["Idioma de destino: ", "Target Language: ", "Lingua di arrivo: ", "Zielsprache: ", "Langue cible : "]
+for i in range(5):
+    STRINGS[1300 + i] = [SOURCE[l] + LANG_NAMES[l][i] for l in range(5)]
+    STRINGS[1305 + i] = [TARGET[l] + LANG_NAMES[l][i] for l in range(5)]
+
+TYPE_NAMES = [  # rows 0 to 17: name per language
+    ["Sustantivo", "Noun", "Sostantivo", "Substantiv", "Nom"],
+    ["Adjetivo", "Adjective", "Aggettivo", "Adjektiv", "Adjectif"],
+    ["Adverbio", "Adverb", "Avverbio", "Adverb", "Adverbe"],
+    ["Verbo transitivo", "Transitive Verb", "Verbo transitivo", "Transitives Verb", "Verbe transitif"],
+    ["Nombre propio", "Proper Noun", "Nome proprio", "Eigenname", "Nom propre"],
+    ["Preposición", "Preposition", "Preposizione", "Präposition", "Préposition"],
+    ["Participio de verbo transitivo", "Participle of a transitive verb", "Participio di verbo transitivo", "Partizip eines transitiven Verbs", "Participe d'un verbe transitif"],
+    ["Gerundio de verbo transitivo", "Gerund of a transitive verb", "Gerundio di verbo transitivo", "Gerundium eines transitiven Verbs", "Gérondif d'un verbe transitif"],
+    ["Conjunción", "Conjunction", "Congiunzione", "Konjunktion", "Conjonction"],
+    ["Interjección", "Interjection", "Interiezione", "Interjektion", "Interjection"],
+    ["Adjetivo estático", "Static Adjective", "Aggettivo statico", "Statisches Adjektiv", "Adjectif statique"],
+    ["Verbo intransitivo", "Intransitive Verb", "Verbo intransitivo", "Intransitives Verb", "Verbe intransitif"],
+    ["Verbo reflexivo", "Reflexive Verb", "Verbo riflessivo", "Reflexives Verb", "Verbe pronominal"],
+    ["Verbo auxiliar", "Auxiliary Verb", "Verbo ausiliare", "Hilfsverb", "Verbe auxiliaire"],
+    ["Tercera persona de verbo transitivo", "Third Person of a transitive verb", "Terza persona di verbo transitivo", "Dritte Person eines transitiven Verbs", "Troisième personne d'un verbe transitif"],
+    ["Tercera persona de verbo intransitivo", "Third Person of an intransitive verb", "Terza persona di verbo intransitivo", "Dritte Person eines intransitiven Verbs", "Troisième personne d'un verbe intransitif"],
+    ["Participio de verbo intransitivo", "Participle of an intransitive verb", "Participio di verbo intransitivo", "Partizip eines intransitiven Verbs", "Participe d'un verbe intransitif"],
+    ["Gerundio de verbo intransitivo", "Gerund of an intransitive verb", "Gerundio di verbo intransitivo", "Gerundium eines intransitiven Verbs", "Gérondif d'un verbe intransitif"],
+]
+SHORT_NAMES = [
+    ["Sust.", "Noun.", "Sost.", "Subst.", "Nom."],
+    ["Adj.", "Adj.", "Agg.", "Adj.", "Adj."],
+    ["Adv.", "Adv.", "Avv.", "Adv.", "Adv."],
+    ["V.tr.", "V.tr.", "V.tr.", "V.tr.", "V.tr."],
+    ["N.pr.", "Prop.", "N.pr.", "Eigenn.", "N.pr."],
+    ["Prep.", "Prep.", "Prep.", "Präp.", "Prép."],
+    ["Part.tr.", "Part.tr.", "Part.tr.", "Part.tr.", "Part.tr."],
+    ["Ger.tr.", "Ger.tr.", "Ger.tr.", "Ger.tr.", "Gér.tr."],
+    ["Conj.", "Conj.", "Cong.", "Konj.", "Conj."],
+    ["Interj.", "Interj.", "Inter.", "Interj.", "Interj."],
+    ["Adj.est.", "St.adj.", "Agg.st.", "St.Adj.", "Adj.st."],
+    ["V.intr.", "V.intr.", "V.intr.", "V.intr.", "V.intr."],
+    ["V.refl.", "V.refl.", "V.rifl.", "V.refl.", "V.pron."],
+    ["V.aux.", "V.aux.", "V.aus.", "Hilfsv.", "V.aux."],
+    ["3p.tr.", "3p.tr.", "3p.tr.", "3P.tr.", "3p.tr."],
+    ["3p.intr.", "3p.intr.", "3p.intr.", "3P.intr.", "3p.intr."],
+    ["Part.intr.", "Part.intr.", "Part.intr.", "Part.intr.", "Part.intr."],
+    ["Ger.intr.", "Ger.intr.", "Ger.intr.", "Ger.intr.", "Gér.intr."],
+]
+for k in range(18):
+    STRINGS[1500 + k] = TYPE_NAMES[k]
+    STRINGS[1520 + k] = SHORT_NAMES[k]
+
+# The editor dialog (1100): title and control texts.
+DIALOGS = {
+    (1100, None): ["Editor de diccionarios", "Dictionary Editor", "Editor di dizionari", "Wörterbuch-Editor", "Éditeur de dictionnaires"],
+    (1100, 141): [" &Palabra o frase ", " &Word or Phrase ", " &Parola o frase ", " &Wort oder Ausdruck ", " &Mot ou expression "],
+    (1100, 189): [" Significados ", " Meanings ", " Significati ", " Bedeutungen ", " Sens "],
+    (1100, 1): ["Cerrar", "Close", "Chiudi", "Schließen", "Fermer"],
+}
+
+# The library's icons: the same numbers in every block.
+PICTURES = {  # icon id -> picture file
+    100: "delete_word.png", 101: "save.png", 102: "first.png", 103: "previous.png",
+    104: "next.png", 105: "last.png", 106: "add.png", 107: "change.png", 113: "find.png",
+    114: "tip.png", 117: "filter.png", 119: "editor.png", 120: "delete_meaning.png",
+}
+# The flags, which the editor finds by name (IDI_FLAG_<acronym>); listed so
+# that they travel with the catalogue.
+for number, acronym in enumerate(["es", "en", "it", "de", "fr", "me", "us"], start=130):
+    PICTURES[number] = f"flag_{acronym}.png"
+
+
+def escape(text):
+    return text
+
+
+def write(index, lang):
+    offset = index * 1000
+    lines = ["catalogue 1", f"# Glossmith: the dictionary editor's texts in {NAMES[lang]} (block {offset})", ""]
+    for number in sorted(STRINGS):
+        lines.append(f"string {offset + number} = {escape(STRINGS[number][index])}")
+    lines.append("")
+    for (dialog, control), texts in DIALOGS.items():
+        key = f"{offset + dialog}" if control is None else f"{offset + dialog}.{control}"
+        lines.append(f"dialog {key} = {texts[index]}")
+    lines.append("")
+    for number, file in sorted(PICTURES.items()):
+        lines.append(f"icon {number} = glossmith_{file}")
+    with open(f"Glossmith{lang}.cat", "w", encoding="utf-8") as out:
+        out.write("\n".join(lines) + "\n")
+
+
+for i, lang in enumerate(LANGS):
+    write(i, lang)
