@@ -150,7 +150,7 @@ int EntryTextModel::ParseMeaning(std::string_view group_text, size_t* pos,
   if (group_text[p] == '"' && (dialect_.quote_starts_any_meaning || group.meanings.empty())) {
     start = p + 1;
   } else if (group_text[p] == '@' && left > 4 && group_text[p + 3] == '"') {
-    meaning.field.assign(group_text.substr(p + 1, 2));
+    meaning.field = {group_text[p + 1], group_text[p + 2]};
     const std::string mark = ";" + meaning.field + ":" + group.type;
     meaning.defines_type = types.find(mark) != std::string_view::npos ? 1 : 0;
     start = p + 4;

@@ -84,7 +84,9 @@ TEST(LingoportCataloguesTest, DocumentTypeRowsHaveFiveFieldsAndKnownTypes) {
       EXPECT_EQ(saves, type == 3) << n;
       // Converters that are not installed name their library all the same.
       EXPECT_EQ(fields[3].empty(), type == 3 || type == 6 || type == 7 || type == 19) << n;
-      if (type == 2) EXPECT_EQ(fields[3], "libpapyrin.so");
+      if (type == 2) {
+        EXPECT_EQ(fields[3], "libpapyrin.so");
+      }
       // All documents come first, so the chooser opens on every file.
       if (n == 600) {
         EXPECT_EQ(type, 19);

@@ -359,7 +359,9 @@ TEST_F(CTrdParseTestImport, FilterLinksAreFollowedIntoTheModuleFolder) {
   for (const auto& c : cases) {
     parse_->SetText(B("before").Get());
     EXPECT_EQ(Filtered(parse_.Get(), doc, c.filter), c.ok) << c.filter;
-    if (!c.ok) EXPECT_EQ(Src(parse_.Get()), "before") << c.filter;
+    if (!c.ok) {
+      EXPECT_EQ(Src(parse_.Get()), "before") << c.filter;
+    }
   }
   const auto resolved = ConverterLibraryPath(program.path() + "/CV02.DLL", ModuleFolder());
   ASSERT_TRUE(resolved);

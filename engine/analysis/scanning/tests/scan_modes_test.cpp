@@ -99,14 +99,18 @@ TEST_F(ScanModesTest, EachModeFillsItsWorkDictionary) {
     SetUp();
     for (const char* sentence : kText) Scan(c.mode, {sentence});
     const auto entries = Entries(c.selector);
-    if (c.expected.empty()) EXPECT_TRUE(entries.empty());
+    if (c.expected.empty()) {
+      EXPECT_TRUE(entries.empty());
+    }
     for (const auto& [key, count] : c.expected) {
       auto it = entries.find(key);
       ASSERT_NE(it, entries.end()) << key;
       EXPECT_EQ(it->second, count) << key;
     }
     for (const std::string& key : c.absent) EXPECT_EQ(entries.count(key), 0u) << key;
-    if (c.last_output) EXPECT_EQ(Output(), c.last_output);
+    if (c.last_output) {
+      EXPECT_EQ(Output(), c.last_output);
+    }
   }
 }
 
