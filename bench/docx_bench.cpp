@@ -164,7 +164,7 @@ Parts Pictures() {
   }
   std::vector<uint8_t> palette;
   for (int i = 0; i < 16; ++i) palette.insert(palette.end(), {static_cast<uint8_t>(i * 16), 128, static_cast<uint8_t>(255 - i * 16)});
-  papyrin::testing::BmpSpec bmp;
+  papyrin::testing::BmpLayout bmp;
   bmp.width = kWidth;
   bmp.height = kHeight;
   bmp.pixels = bgr_rows;

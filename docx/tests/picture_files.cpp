@@ -70,14 +70,14 @@ std::string MakeJpeg(int width, int height, int components, const std::string& s
   return out;
 }
 
-std::string MakeBmp(const BmpSpec& spec) {
+std::string MakeBmp(const BmpLayout& layout) {
   const uint64_t offset =
-      spec.pixel_offset >= 0 ? static_cast<uint64_t>(spec.pixel_offset) : 54 + spec.palette.size();
-  std::string out = "BM" + Le(54 + spec.palette.size() + spec.pixels.size(), 4) + Le(0, 4) + Le(offset, 4);
-  out += Le(40, 4) + Le(static_cast<uint32_t>(spec.width), 4) + Le(static_cast<uint32_t>(spec.height), 4) + Le(1, 2) +
-         Le(spec.bits, 2) + Le(spec.compression, 4) + Le(spec.pixels.size(), 4) + Le(2835, 4) + Le(2835, 4) +
-         Le(spec.colors_used, 4) + Le(0, 4);
-  return out + spec.palette + spec.pixels;
+      layout.pixel_offset >= 0 ? static_cast<uint64_t>(layout.pixel_offset) : 54 + layout.palette.size();
+  std::string out = "BM" + Le(54 + layout.palette.size() + layout.pixels.size(), 4) + Le(0, 4) + Le(offset, 4);
+  out += Le(40, 4) + Le(static_cast<uint32_t>(layout.width), 4) + Le(static_cast<uint32_t>(layout.height), 4) + Le(1, 2) +
+         Le(layout.bits, 2) + Le(layout.compression, 4) + Le(layout.pixels.size(), 4) + Le(2835, 4) + Le(2835, 4) +
+         Le(layout.colors_used, 4) + Le(0, 4);
+  return out + layout.palette + layout.pixels;
 }
 
 std::string MakeWmf(size_t size, bool placeable) {

@@ -21,7 +21,7 @@ std::string MakeJpeg(int width, int height, int components, const std::string& s
 
 // A BMP file: 14-byte file header and 40-byte info header, `palette` bytes
 // (4 a colour), then `pixels` (rows bottom-up, each padded to 4 bytes).
-struct BmpSpec {
+struct BmpLayout {
   int32_t width = 2, height = 2;
   uint16_t bits = 24;
   uint32_t compression = 0;
@@ -30,7 +30,7 @@ struct BmpSpec {
   std::string palette;
   std::string pixels;
 };
-std::string MakeBmp(const BmpSpec& spec);
+std::string MakeBmp(const BmpLayout& layout);
 
 // A metafile of `size` bytes: with a placeable header (its key, then bytes
 // 1, 2, 3 ...) or a bare one (its own header first).

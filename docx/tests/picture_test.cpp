@@ -15,7 +15,7 @@ namespace papyrin {
 namespace {
 
 using namespace std::string_literals;
-using testing::BmpSpec;
+using testing::BmpLayout;
 using testing::Le;
 using testing::MakeBmp;
 using testing::MakeJpeg;
@@ -176,7 +176,7 @@ TEST(DocxPictureTest, MetafilesAndOtherKinds) {
 }
 
 TEST(DocxPictureTest, BmpFiles) {
-  BmpSpec rgb;
+  BmpLayout rgb;
   rgb.pixels = "\x01\x02\x03\x04\x05\x06\xEE\xEE" "\x07\x08\x09\x0A\x0B\x0C\xEE\xEE"s;
   std::vector<std::string> lines = Lines(Picture("a.bmp", MakeBmp(rgb)));
   ASSERT_EQ(lines.size(), 5u);
@@ -186,7 +186,7 @@ TEST(DocxPictureTest, BmpFiles) {
   EXPECT_EQ(lines[2], "0102030405060000");
   EXPECT_EQ(lines[3], "0708090a0b0c0000");
 
-  BmpSpec indexed;
+  BmpLayout indexed;
   indexed.width = 3;
   indexed.height = 1;
   indexed.bits = 8;
@@ -214,12 +214,12 @@ TEST(DocxPictureTest, HostileFilesWriteNothing) {
   wide.replace(29, 4, std::string{static_cast<char>(crc2 >> 24), static_cast<char>(crc2 >> 16),
                                   static_cast<char>(crc2 >> 8), static_cast<char>(crc2)});
   const std::string jpeg = MakeJpeg(16, 16, 3, std::string(16 * 16 * 3, '\x40'));
-  BmpSpec good;
+  BmpLayout good;
   good.pixels = std::string(16, '\x01');
   auto bmp = [&](auto change) {
-    BmpSpec spec = good;
-    change(spec);
-    return MakeBmp(spec);
+    BmpLayout layout = good;
+    change(layout);
+    return MakeBmp(layout);
   };
   struct Case {
     const char* what;
@@ -232,11 +232,11 @@ TEST(DocxPictureTest, HostileFilesWriteNothing) {
       {"truncated JPEG", "t.jpg", jpeg.substr(0, jpeg.size() * 2 / 3)},
       {"CMYK JPEG", "c.jpg", MakeJpeg(8, 8, 4, std::string(8 * 8 * 4, '\x20'))},
       {"truncated BMP", "t.bmp", MakeBmp(good).substr(0, 60)},
-      {"top-down BMP", "d.bmp", bmp([](BmpSpec& s) { s.height = -2; })},
-      {"compressed BMP", "r.bmp", bmp([](BmpSpec& s) { s.compression = 1; })},
-      {"BMP using 0x7fffffff colours", "u.bmp", bmp([](BmpSpec& s) { s.bits = 8; s.colors_used = 0x7fffffff; })},
-      {"BMP with its pixels past the end", "o.bmp", bmp([](BmpSpec& s) { s.pixel_offset = 1000; })},
-      {"BMP of 16 bits", "b.bmp", bmp([](BmpSpec& s) { s.bits = 16; })},
+      {"top-down BMP", "d.bmp", bmp([](BmpLayout& s) { s.height = -2; })},
+      {"compressed BMP", "r.bmp", bmp([](BmpLayout& s) { s.compression = 1; })},
+      {"BMP using 0x7fffffff colours", "u.bmp", bmp([](BmpLayout& s) { s.bits = 8; s.colors_used = 0x7fffffff; })},
+      {"BMP with its pixels past the end", "o.bmp", bmp([](BmpLayout& s) { s.pixel_offset = 1000; })},
+      {"BMP of 16 bits", "b.bmp", bmp([](BmpLayout& s) { s.bits = 16; })},
       {"WMF of 10 bytes", "s.wmf", MakeWmf(10, false)},
       {"placeable WMF without a metafile", "p.wmf", MakeWmf(30, true)},
   };
