@@ -1,5 +1,6 @@
 // An application object and an options object for the editor's tests:
-// every method the editor does not call answers E_NOTIMPL; the ones it calls
+// every method the editor does not call answers E_NOTIMPL (the options from
+// the silent options object); the ones it calls
 // answer from fields and are logged in order. Both live on the test's stack
 // and count their references.
 #pragma once
@@ -10,6 +11,7 @@
 
 #include "client/vlm_win_app.h"  // the client fake's names
 #include "../../client/tests/fake_application.h"
+#include "../../client/tests/silent_options.h"
 #include "platform/component/bstr.h"
 
 namespace glossmith::test {
@@ -22,7 +24,7 @@ using platform::component::E_NOTIMPL;
 using platform::component::S_OK;
 using namespace lingoport;
 
-class FakeOptions final : public IAppOptions {
+class FakeOptions final : public client::test::SilentOptions {
  public:
   std::string dict_path;
   std::vector<std::string> acronyms = {"Es", "En", "It", "De", "Fr"};
@@ -55,50 +57,6 @@ class FakeOptions final : public IAppOptions {
     *out = BstrFromAnsi(text);
     return S_OK;
   }
-  HRESULT GetSpecInfo(int32_t, BSTR*, BSTR*) override { return E_NOTIMPL; }
-  HRESULT Init(IVlmApplication*) override { return E_NOTIMPL; }
-  HRESULT GetCurrTrdLang(int32_t*) override { return E_NOTIMPL; }
-  HRESULT SetCurrTrdLang(int32_t) override { return E_NOTIMPL; }
-  HRESULT GetMarkers(BSTR*, BSTR*) override { return E_NOTIMPL; }
-  HRESULT SetMarkers(BSTR, BSTR) override { return E_NOTIMPL; }
-  HRESULT GetSoundStatus(int32_t*) override { return E_NOTIMPL; }
-  HRESULT SetSoundStatus(int32_t) override { return E_NOTIMPL; }
-  HRESULT GetDocTypeData(int32_t, BSTR*, BSTR*, int32_t*, BSTR*) override { return E_NOTIMPL; }
-  HRESULT GetDocFilterString(int32_t, BSTR*) override { return E_NOTIMPL; }
-  HRESULT GetFilterType(int32_t, int32_t, int32_t*) override { return E_NOTIMPL; }
-  HRESULT GetFilterIndex(int32_t, int32_t, int32_t*) override { return E_NOTIMPL; }
-  HRESULT GetSaveFilter(int32_t, int32_t*) override { return E_NOTIMPL; }
-  HRESULT GetSaveFileName(int32_t, BSTR, BSTR*) override { return E_NOTIMPL; }
-  HRESULT SelectFileType(BSTR, int32_t, BSTR*, int32_t*, int32_t*) override { return E_NOTIMPL; }
-  HRESULT GetIfazLng(int32_t*) override { return E_NOTIMPL; }
-  HRESULT SetIfazLng(int32_t) override { return E_NOTIMPL; }
-  HRESULT GetUrlDownloadDicts(BSTR*) override { return E_NOTIMPL; }
-  HRESULT GetUserDict(int32_t, BSTR*) override { return E_NOTIMPL; }
-  HRESULT GetSpecCount(int32_t, int32_t*) override { return E_NOTIMPL; }
-  HRESULT GetSpecData(int32_t, BSTR*, BSTR*) override { return E_NOTIMPL; }
-  HRESULT GetSelSpecCount(int32_t, int32_t*) override { return E_NOTIMPL; }
-  HRESULT GetSelSpecData(int32_t, BSTR*, BSTR*) override { return E_NOTIMPL; }
-  HRESULT DeleteAllSelSpecialty(int32_t) override { return E_NOTIMPL; }
-  HRESULT ResetSelSpecialty() override { return E_NOTIMPL; }
-  HRESULT SaveSelSpecData(BSTR, BSTR) override { return E_NOTIMPL; }
-  HRESULT SetAutoRefresh(int32_t) override { return E_NOTIMPL; }
-  HRESULT ReloadSettingsFile() override { return E_NOTIMPL; }
-  HRESULT SaveSettingsFile() override { return E_NOTIMPL; }
-  HRESULT GetTxtLangCount(int32_t*) override { return E_NOTIMPL; }
-  HRESULT GetTxtLangData(int32_t, BSTR*, int32_t*) override { return E_NOTIMPL; }
-  HRESULT IsInstalledIfazLng(int32_t, int32_t*) override { return E_NOTIMPL; }
-  HRESULT GetTrdLangCount(int32_t*) override { return E_NOTIMPL; }
-  HRESULT GetTrdLangData(int32_t, BSTR*, int32_t*, BSTR*) override { return E_NOTIMPL; }
-  HRESULT GetTrdLangName(int32_t, BSTR*) override { return E_NOTIMPL; }
-  HRESULT TrdLangFillCombo(intptr_t) override { return E_NOTIMPL; }
-  HRESULT IsInstalledDict(int32_t, int32_t*) override { return E_NOTIMPL; }
-  HRESULT GetInstalledDict(int32_t, int32_t*) override { return E_NOTIMPL; }
-  HRESULT DictionaryExist(int32_t, int32_t*) override { return E_NOTIMPL; }
-  HRESULT TrdLangNewToOld(int32_t, int32_t*) override { return E_NOTIMPL; }
-  HRESULT GetParamStr(int32_t, BSTR*) override { return E_NOTIMPL; }
-  HRESULT GetParamLong(int32_t, int32_t*) override { return E_NOTIMPL; }
-  HRESULT SetParamStr(int32_t, BSTR) override { return E_NOTIMPL; }
-  HRESULT SetParamLong(int32_t, int32_t) override { return E_NOTIMPL; }
 };
 
 // The client's recording application object, with what the editor asks

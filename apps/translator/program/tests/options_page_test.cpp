@@ -43,7 +43,7 @@ struct Specialty {
 };
 
 // The options object: answers from its members, every change logged.
-class FakeOptions final : public test::SilentOptions {
+class FakeOptions final : public client::test::SilentOptions {
  public:
   std::string begin = "|", end = "|";
   int32_t current = kEn2Es;

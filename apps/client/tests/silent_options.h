@@ -5,7 +5,7 @@
 
 #include "lingoport/interfaces.h"
 
-namespace translator::test {
+namespace client::test {
 
 class SilentOptions : public lingoport::IAppOptions {
  public:
@@ -63,4 +63,4 @@ class SilentOptions : public lingoport::IAppOptions {
   HRESULT SetParamLong(int32_t, int32_t) override { return E_NOTIMPL; }
 };
 
-}  // namespace translator::test
+}  // namespace client::test
