@@ -192,7 +192,7 @@ class CVlmApplication final : public platform::component::Object<IVlmApplication
   HRESULT FindWordInDict(BSTR word, BSTR* type, BSTR* trad) override;
   HRESULT InitEditDict() override;
 
-  // ---- office ribbon: nothing until the ribbon is built ----
+  // ---- office ribbon, built by RibbonXmlBuilder (vlm_forwarding.cpp) ----
   HRESULT GetOfficeRibbon(int32_t office_app, BSTR* ribbon_xml) override;
   HRESULT GetRibbonImage(int32_t office_app, int32_t index, IUnknown** image) override;
 

@@ -9,6 +9,7 @@
 #include "locations.h"
 #include "platform/component/conventions.h"
 #include "product_identification.h"
+#include "ribbon_builder.h"
 #include "service_addresses.h"
 #include "vlm_application.h"
 
@@ -19,6 +20,7 @@ using platform::component::Guarded;
 using platform::component::InText;
 using platform::component::Out;
 using platform::component::Outcome;
+using platform::component::OutObject;
 using platform::component::OutText;
 using platform::component::S_OK;
 
@@ -68,14 +70,20 @@ HRESULT CVlmApplication::LocateCommonFilesDir(BSTR* common_files_dir) {
   return Guarded([&] { return OutText(lingoport::LocateCommonFilesDir(context_), common_files_dir); });
 }
 
-// ---- office ribbon: an empty template and no pictures until it is built ----
+// ---- office ribbon: built from the interface language's catalogue ----
 
-HRESULT CVlmApplication::GetOfficeRibbon(int32_t, BSTR* ribbon_xml) {
-  return Guarded([&] { return OutText({}, ribbon_xml); });
+HRESULT CVlmApplication::GetOfficeRibbon(int32_t office_app, BSTR* ribbon_xml) {
+  return Guarded([&] {
+    return OutText(RibbonXmlBuilder(office_app, module_app_.Catalogue()).BuildRibbonXml(),
+                   ribbon_xml);
+  });
 }
 
-HRESULT CVlmApplication::GetRibbonImage(int32_t, int32_t, IUnknown** image) {
-  return Out(static_cast<IUnknown*>(nullptr), image);
+HRESULT CVlmApplication::GetRibbonImage(int32_t office_app, int32_t index, IUnknown** image) {
+  return Guarded([&] {
+    const RibbonXmlBuilder builder(office_app, module_app_.Catalogue());
+    return OutObject(builder.GetRibbonImagePicture(index, OwnerModule()), image);
+  });
 }
 
 HRESULT CVlmApplication::GetRegistryOptionStr(BSTR var_name, BSTR* ret) {

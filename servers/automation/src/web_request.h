@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "xml_text.h"  // XmlAttributeText, which the filling uses
+
 namespace lingoport {
 
 // The template, one line; the source placeholder stands inside its CDATA
@@ -36,12 +38,6 @@ struct WebRequestFields {
   std::string pair_code;  // %TrdDictCode%
   std::string parse;      // %ParseStatus%
 };
-
-// `text` as the value of a double-quoted attribute: & < > " ' and % as
-// references, tab, line feed and carriage return as character references
-// (a parser would turn them into blanks), and the control characters XML
-// cannot carry at all as blanks.
-std::string XmlAttributeText(std::string_view text);
 
 // `text` as the inside of a CDATA section that the template opens and
 // closes: each "]]>" splits the section between its "]]" and ">", a

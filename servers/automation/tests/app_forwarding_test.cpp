@@ -88,12 +88,14 @@ TEST_F(AppForwardingTest, SettingsAndOptionsForwarders) {
   ComPtr<IAppOptions> options;
   EXPECT_EQ(bare->GetIAppOptions(options.Put()), E_FAIL);
 
-  // The ribbon is not built yet.
+  // Without an interface-language catalogue the ribbon keeps its
+  // placeholders and has no pictures.
   Bstr xml = Text("x");
   EXPECT_EQ(app->GetOfficeRibbon(1, xml.Put()), S_OK);
-  EXPECT_EQ(BstrToAnsi(xml.Get()), "");
+  EXPECT_EQ(BstrToAnsi(xml.Get()).rfind("<customUI ", 0), 0u);
+  EXPECT_NE(BstrToAnsi(xml.Get()).find("label=\"%LabelTabVelmora%\""), std::string::npos);
   IUnknown* image = reinterpret_cast<IUnknown*>(1);
-  EXPECT_EQ(app->GetRibbonImage(1, 0, &image), S_OK);
+  EXPECT_EQ(app->GetRibbonImage(1, 1, &image), S_OK);
   EXPECT_EQ(image, nullptr);
 }
 

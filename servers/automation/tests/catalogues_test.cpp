@@ -8,6 +8,7 @@
 
 #include "direction_list.h"
 #include "doc_type_table.h"
+#include "built_catalogues.h"
 #include "platform/ui/catalogue.h"
 
 namespace lingoport {
@@ -18,23 +19,15 @@ using platform::ui::Catalogue;
 using platform::ui::CatalogueKind;
 using platform::ui::CatalogueRef;
 
-constexpr const char* kAcronyms[] = {"Es", "En", "It", "De", "Fr"};
-
-CatalogueRef LoadBuilt(std::string_view acronym) {
-  const fs::path file =
-      fs::path(QOB_TEST_BINARY_DIR) / "bin" / ("Lingoport" + std::string(acronym) + ".cat");
-  platform::ui::CatalogueError error;
-  auto catalogue = Catalogue::Load(file, &error);
-  EXPECT_TRUE(catalogue) << error.Message();
-  return catalogue;
-}
+using testing::kCatalogueAcronyms;
+using testing::LoadBuiltCatalogue;
 
 TEST(LingoportCataloguesTest, AllFiveHoldTheSameEntriesAndTheirPictures) {
-  const CatalogueRef english = LoadBuilt("En");
+  const CatalogueRef english = LoadBuiltCatalogue("En");
   ASSERT_TRUE(english);
-  for (const char* acronym : kAcronyms) {
+  for (const char* acronym : kCatalogueAcronyms) {
     SCOPED_TRACE(acronym);
-    const CatalogueRef c = LoadBuilt(acronym);
+    const CatalogueRef c = LoadBuiltCatalogue(acronym);
     ASSERT_TRUE(c);
     EXPECT_EQ(c->Keys(), english->Keys());
     for (const auto& key : c->Keys()) {
@@ -66,9 +59,9 @@ TEST(LingoportCataloguesTest, AllFiveHoldTheSameEntriesAndTheirPictures) {
 
 TEST(LingoportCataloguesTest, DocumentTypeRowsHaveFiveFieldsAndKnownTypes) {
   const std::set<long> known = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 19};
-  for (const char* acronym : kAcronyms) {
+  for (const char* acronym : kCatalogueAcronyms) {
     SCOPED_TRACE(acronym);
-    const CatalogueRef c = LoadBuilt(acronym);
+    const CatalogueRef c = LoadBuiltCatalogue(acronym);
     ASSERT_TRUE(c);
     std::set<long> types;
     for (uint32_t n = 600; c->Has(CatalogueKind::kString, n); ++n) {
@@ -103,9 +96,9 @@ TEST(LingoportCataloguesTest, DirectionsLanguagesAndSpecialities) {
                       {2, 1}, {2, 3}, {2, 4}, {3, 2}, {4, 0}, {4, 1}, {4, 2}}) {
     expected.push_back(MakeTrdLang(s, t));
   }
-  for (const char* acronym : kAcronyms) {
+  for (const char* acronym : kCatalogueAcronyms) {
     SCOPED_TRACE(acronym);
-    const CatalogueRef c = LoadBuilt(acronym);
+    const CatalogueRef c = LoadBuiltCatalogue(acronym);
     ASSERT_TRUE(c);
     const auto names = c->List(800);
     EXPECT_EQ(names.size(), 5u);
