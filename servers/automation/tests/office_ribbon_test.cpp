@@ -137,7 +137,9 @@ TEST(OfficeRibbonTest, EveryHostWithEveryCatalogueIsWellFormedAndLabelled) {
       ASSERT_TRUE(Parse(RibbonXmlBuilder(host, catalogue).BuildRibbonXml(), elements));
       size_t own = 0;
       for (const Element& e : elements) {
-        if (e.name == "tab") EXPECT_EQ(e.Get("label"), catalogue->String(1100));
+        if (e.name == "tab") {
+          EXPECT_EQ(e.Get("label"), catalogue->String(1100));
+        }
         const RibbonControl* control = FindRibbonControl(e.Get("id"));
         if (!control || control->form != RibbonControlForm::kOwn) continue;
         ++own;
