@@ -8,6 +8,7 @@
 // object. UI thread only.
 #pragma once
 
+#include <wx/window.h>
 #include <wx/fdrepdlg.h>
 #include <wx/weakref.h>
 
