@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "translation_fakes.h"
+#include "translator/run_page_layouts.h"
 
 namespace translator {
 namespace {
@@ -137,6 +138,43 @@ TEST_F(TargetPageTest, KeysFollowTheFocusAndLeavingClosesBothFindDialogs) {
   EXPECT_FALSE(source_->FindDialogOpen());
   EXPECT_EQ(target_view_.closed, 1);
   EXPECT_EQ(source_view_.closed, 1);
+}
+
+}  // namespace
+}  // namespace translator
+
+namespace translator {
+namespace {
+
+using wizard::Rect;
+
+TEST(TranslationPagesLayoutTest, CentredControlsFollowThePageSize) {
+  // Dialog 121 as first laid out in 400 by 300, then 600 by 500.
+  const wizard::ControlRects run = {
+      {kRunSentenceId, {8, 8, 392, 120}},   {kRunStatusId, {8, 130, 150, 140}},
+      {kRunProgressId, {160, 130, 392, 140}}, {kRunTranslationId, {8, 150, 392, 270}},
+      {kRunBeginId, {8, 280, 98, 294}},     {kRunPreviousId, {190, 280, 210, 294}},
+      {kRunNextId, {212, 280, 232, 294}},   {kRunDictionaryId, {332, 280, 392, 294}}};
+  wizard::ControlRects out = ArrangeRunPage(run, {400, 300}, {600, 500});
+  EXPECT_EQ(out[kRunBeginId], (Rect{8, 480, 98, 494}));
+  EXPECT_EQ(out[kRunDictionaryId], (Rect{532, 480, 592, 494}));
+  EXPECT_EQ(out[kRunPreviousId], (Rect{290, 480, 310, 494}));  // centred
+  EXPECT_EQ(out[kRunNextId], (Rect{312, 480, 332, 494}));      // beside it
+  EXPECT_EQ(out[kRunStatusId], (Rect{8, 235, 150, 245}));      // centred above Begin
+  EXPECT_EQ(out[kRunProgressId], (Rect{160, 235, 592, 245}));
+  EXPECT_EQ(out[kRunSentenceId], (Rect{8, 8, 592, 225}));
+  EXPECT_EQ(out[kRunTranslationId], (Rect{8, 255, 592, 470}));
+
+  // Dialog 122: the separator stays in the middle, the panes on each side.
+  const wizard::ControlRects target = {{kSourcePaneId, {8, 20, 392, 140}},
+                                       {kPaneBottomLineId, {8, 148, 392, 150}},
+                                       {kTargetLabelId, {8, 154, 392, 164}},
+                                       {kTargetPaneId, {8, 168, 392, 292}}};
+  out = ArrangeTargetPage(target, {400, 300}, {600, 500});
+  EXPECT_EQ(out[kPaneBottomLineId], (Rect{8, 249, 392, 251}));  // its width kept
+  EXPECT_EQ(out[kSourcePaneId], (Rect{8, 20, 592, 241}));
+  EXPECT_EQ(out[kTargetLabelId], (Rect{8, 255, 592, 265}));
+  EXPECT_EQ(out[kTargetPaneId], (Rect{8, 269, 592, 492}));
 }
 
 }  // namespace

@@ -62,12 +62,14 @@ TEST_F(TranslationPagesViewTest, TranslatesTheLetterAndShowsItInSpanish) {
   ASSERT_EQ(wizard_->direction, 1) << "the options page proposes English into Spanish";
 
   // A picture of the run while it runs, taken from the pump between items.
-  int pumps = 0;
   bool running_shot = false;
   auto toolkit = platform::system::SetPumpHook({});
   platform::system::SetPumpHook([&] {
     if (toolkit) toolkit();
-    if (++pumps == 6 && !running_shot) {
+    if (!running_shot && run->Busy() && run->ShownIndex() == 3) {
+      EXPECT_TRUE(Control(kTranslatePage, kRunEscapeLabelId)->IsShown());
+      EXPECT_FALSE(Control(kTranslatePage, kRunBeginId)->IsShown());
+      EXPECT_TRUE(Control(kTranslatePage, kRunProgressId)->IsShown());
       running_shot = true;
       EXPECT_FALSE(SaveScreenshot(dialog_, "translator_page7_running").empty());
     }

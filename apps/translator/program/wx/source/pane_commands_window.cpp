@@ -26,20 +26,22 @@ constexpr int kToolkitIdShift = 32000;
 }  // namespace
 
 WxPaneCommandsWindow::WxPaneCommandsWindow(wxPanel* panel, platform::ui::CatalogueRef catalogue,
-                                           int menu_id, std::span<const int> menu, int keys_id,
-                                           std::span<const int> keys, FindHandler on_find,
+                                           int menu_id, std::span<const int> menu,
+                                           std::vector<KeyTable> keys, FindHandler on_find,
                                            CommandHandler on_command)
     : panel_(panel), catalogue_(std::move(catalogue)), menu_id_(menu_id), menu_(menu),
       on_find_(std::move(on_find)), data_(std::make_unique<wxFindReplaceData>(wxFR_DOWN)) {
-  // The key table: the keys of the page's commands, as this language has them.
+  // The keys of the page's commands, as this language has them.
   std::vector<wxAcceleratorEntry> entries;
-  for (const int command : keys) {
-    if (!catalogue_) break;
-    wxAcceleratorEntry entry;
-    const std::string_view key = catalogue_->DialogText(keys_id, command);
-    if (!key.empty() && entry.FromString(ToWx(key))) {
-      entry.Set(entry.GetFlags(), entry.GetKeyCode(), command - kToolkitIdShift);
-      entries.push_back(entry);
+  for (const KeyTable& table : keys) {
+    for (const int command : table.commands) {
+      if (!catalogue_) break;
+      wxAcceleratorEntry entry;
+      const std::string_view key = catalogue_->DialogText(table.id, command);
+      if (!key.empty() && entry.FromString(ToWx(key))) {
+        entry.Set(entry.GetFlags(), entry.GetKeyCode(), command - kToolkitIdShift);
+        entries.push_back(entry);
+      }
     }
   }
   if (!entries.empty()) {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/ui/catalogue.h"
 #include "translator/pane_commands.h"
@@ -24,6 +25,13 @@
 class wxPanel;
 
 namespace translator {
+
+// A key table of the catalogue ("dialog <id>.<command>": the command's
+// key) and the commands it lists.
+struct KeyTable {
+  int id;
+  std::span<const int> commands;
+};
 
 class WxPaneCommandsWindow {
  public:
@@ -34,10 +42,9 @@ class WxPaneCommandsWindow {
   using CommandHandler = std::function<bool(int command)>;
 
   // `menu_id` names the catalogue's menu texts ("dialog <menu>.<command>"),
-  // `menu` its commands in order; `keys_id` the key table
-  // ("dialog <keys>.<command>") of the commands `keys`.
+  // `menu` its commands in order; the panel takes the keys of `keys`.
   WxPaneCommandsWindow(wxPanel* panel, platform::ui::CatalogueRef catalogue, int menu_id,
-                       std::span<const int> menu, int keys_id, std::span<const int> keys,
+                       std::span<const int> menu, std::vector<KeyTable> keys,
                        FindHandler on_find, CommandHandler on_command);
   ~WxPaneCommandsWindow();
 

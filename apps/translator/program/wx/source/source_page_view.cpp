@@ -38,8 +38,8 @@ WxSourcePageView::WxSourcePageView(CTxtIni& page, wxPanel* panel,
   pane_ = std::make_unique<WxRichPane>(panel, kSourcePaneId);
   if (wxWindow* line = wizard::wx::DirectChild(panel, kPaneBottomLineId)) line->Hide();
   commands_ = std::make_unique<WxPaneCommandsWindow>(
-      panel, catalogue_, kSourceMenuId, kSourceMenuCommands, kSourceAcceleratorsId,
-      kSourceKeyCommands,
+      panel, catalogue_, kSourceMenuId, kSourceMenuCommands,
+      std::vector<KeyTable>{{kSourceAcceleratorsId, kSourceKeyCommands}},
       [this](FindEvent event, const FindSettings& settings) { page_.OnFindDialog(event, settings); },
       [this](int command) { return page_.OnCommand(command); });
   page.AttachPane(*pane_, nullptr, this);

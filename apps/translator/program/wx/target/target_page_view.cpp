@@ -45,8 +45,11 @@ WxTargetPageView::WxTargetPageView(CTxtTrad& page, wxPanel* panel,
   if (wxTextCtrl* ctrl = pane_->Control()) ctrl->SetSize(Pixels(panel, kTargetUnits));
   if (wxWindow* line = DirectChild(panel, kPaneBottomLineId)) line->Hide();
   commands_ = std::make_unique<WxPaneCommandsWindow>(
-      panel, std::move(catalogue), kTargetMenuId, kTargetMenuCommands, kTargetAcceleratorsId,
-      kTargetKeyCommands,
+      panel, std::move(catalogue), kTargetMenuId, kTargetMenuCommands,
+      // The source page's keys too, for the borrowed source pane (its
+      // Dictionary key is not the target's).
+      std::vector<KeyTable>{{kTargetAcceleratorsId, kTargetKeyCommands},
+                            {kSourceAcceleratorsId, kSourceKeyCommands}},
       [this](FindEvent event, const FindSettings& settings) { page_.OnFindDialog(event, settings); },
       [this](int command) {
         // Keys typed into the borrowed source pane are the source page's.
