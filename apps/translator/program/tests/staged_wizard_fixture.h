@@ -2,7 +2,7 @@
 // English program's catalogue and application object, the sample letter
 // copied into the installation's documents folder, and the wizard's
 // windows shown with the letter given on the command line (so the wizard
-// opens on the source page).
+// opens on the source page) unless a test starts without one.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,9 +28,9 @@ class StagedWizardFixture : public qob::test::StagedInstallFixture {
     StagedInstallFixture::SetUp();
     if (HasFatalFailure()) return;
     namespace fs = std::filesystem;
-    const std::string docs = Root() + "/docs";
-    fs::create_directories(docs);
-    letter_ = docs + "/letter.rtf";
+    docs_ = Root() + "/docs";
+    fs::create_directories(docs_);
+    letter_ = docs_ + "/letter.rtf";
     fs::copy_file(fs::path(QOB_TEST_SOURCE_DIR) / "data/samples/letter.rtf", letter_);
     const std::string program = TranslatorFolder() + "/TolvaneEn";
     catalogue_ = platform::ui::Catalogue::Load(program + ".cat");
@@ -38,7 +38,7 @@ class StagedWizardFixture : public qob::test::StagedInstallFixture {
     strings_ = [catalogue = catalogue_](int id) { return std::string(catalogue->String(id)); };
     client::ClientSetup setup;
     setup.program_path = program;
-    setup.command_line = letter_;
+    if (WithLetterOnCommandLine()) setup.command_line = letter_;
     app_ = std::make_unique<CPelvarApp>(std::move(setup), strings_);
     ASSERT_NE(app_->app_type(), 0);
     wizard_ = std::make_unique<CPelvarDlg>(*app_, strings_);
@@ -56,9 +56,12 @@ class StagedWizardFixture : public qob::test::StagedInstallFixture {
     StagedInstallFixture::TearDown();
   }
 
+  // Whether the wizard starts with the letter (on the source page).
+  virtual bool WithLetterOnCommandLine() const { return true; }
   int Current() const { return wizard_->pages().current_index(); }
 
   platform::ui::WxServices bundle_;
+  std::string docs_;  // the installation's documents folder, holding the letter
   std::string letter_;
   platform::ui::CatalogueRef catalogue_;
   CPelvarDlg::StringLoader strings_;
