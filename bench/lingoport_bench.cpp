@@ -69,10 +69,7 @@ using component::ComPtr;
 constexpr int kEnglish = 1;
 constexpr int kSpanish = 0;
 
-std::string StageRoot() {
-  if (const char* env = std::getenv("QOB_BENCH_STAGE"); env && *env) return env;
-  return fs::path(qob::bench::ProgramFolder()).parent_path().append("stage").string();
-}
+std::string StageRoot() { return qob::bench::StagedInstallation(); }
 
 std::string TextPath() {
   if (const char* env = std::getenv("QOB_BENCH_TEXT"); env && *env) return env;

@@ -260,6 +260,11 @@ std::string ProgramFolder() {
   return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().string();
 }
 
+std::string StagedInstallation() {
+  if (const char* env = std::getenv("QOB_BENCH_STAGE"); env && *env) return env;
+  return std::filesystem::path(ProgramFolder()).parent_path().append("stage").string();
+}
+
 ScratchFolder::ScratchFolder(const std::string& prefix) {
   const char* tmp = std::getenv("TMPDIR");
   std::string name = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + prefix + "XXXXXX";

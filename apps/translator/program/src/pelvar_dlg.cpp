@@ -6,6 +6,8 @@
 #include "stand_in_pages.h"
 #include "translator/first_pages.h"
 #include "translator/spell_page.h"
+#include "translator/target_page.h"
+#include "translator/translate_page.h"
 #include "translator/options_page.h"
 #include "translator/txt_ini.h"
 #include "translator/word_mark_page.h"
@@ -45,6 +47,8 @@ std::unique_ptr<wizard::CTabDlg> CPelvarDlg::MakePage(int index) {
     case kSpellPage: return std::make_unique<CSpell>(id, strings_);
     case kMarkPage: return std::make_unique<CWMark>(id, strings_);
     case kOptionsPage: return std::make_unique<COptions>(id, strings_);
+    case kTranslatePage: return std::make_unique<CTranslate>(id, strings_);
+    case kTargetPage: return std::make_unique<CTxtTrad>(id, strings_);
     case kSavePage: return std::make_unique<CSaveStandIn>(id);
     default: return std::make_unique<CStandInPage>(id);
   }

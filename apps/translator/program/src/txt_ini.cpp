@@ -22,19 +22,6 @@ using component::ComPtr;
 
 namespace {
 
-// The page's print geometry: a letter page with margins of 1, 1, 0.5 and
-// 1 inch (left, top, right, bottom), in twips.
-constexpr TwipsRect kPrintMargins{1440, 1440, 720, 1440};
-// Margins of the Print command, in inches.
-constexpr double kPrintLeft = 1.0, kPrintTop = 0.8, kPrintRight = 0.6, kPrintBottom = 0.8;
-
-// The catalogue text with its first `marker` ("%s" or "%d") replaced: the
-// argument never becomes a format.
-std::string Fill(std::string text, std::string_view marker, const std::string& argument) {
-  const size_t at = text.find(marker);
-  if (at != std::string::npos) text.replace(at, marker.size(), argument);
-  return text;
-}
 
 // Blanks trimmed at both ends.
 std::string Trimmed(const std::string& word) {
@@ -48,32 +35,32 @@ std::string Trimmed(const std::string& word) {
 
 CTxtIni::CTxtIni(int template_id, StringLoader strings)
     : CTabDlg(template_id), strings_(std::move(strings)),
-      editor_(std::make_unique<CRtfEd>(own_pane_)) {}
+      commands_([this](int id, const std::string& argument) { Message(id, argument); }) {
+  commands_.Bind(editor_);
+}
 
-CTxtIni::~CTxtIni() { pane_->SetListener(nullptr); }
+CTxtIni::~CTxtIni() = default;
 
 void CTxtIni::AttachPane(IRichPane& pane, IPrinterServices* printers, IFontServices* fonts) {
-  pane_->SetListener(nullptr);
-  pane_ = &pane;
-  editor_ = std::make_unique<CRtfEd>(pane, printers, fonts);
+  panes_.Attach(pane, printers, fonts);
+  pane_ = &panes_.Pane();
+  editor_ = &panes_.Editor();
+  commands_.Bind(editor_);
 }
 
 void CTxtIni::DetachPane() {
-  pane_->SetListener(nullptr);
-  pane_ = &own_pane_;
-  editor_ = std::make_unique<CRtfEd>(own_pane_);
+  panes_.Detach();
+  pane_ = &panes_.Pane();
+  editor_ = &panes_.Editor();
+  commands_.Bind(editor_);
   view_ = nullptr;
-  dialog_open_ = false;
+  commands_.SetView(nullptr);
 }
 
 CPelvarDlg* CTxtIni::Wizard() const { return static_cast<CPelvarDlg*>(context()); }
 
 bool CTxtIni::OnInitDialog() {
-  editor_->SetPageSize(kDefaultPageWidth, kDefaultPageHeight);
-  editor_->SetMargins(kPrintMargins);
-  editor_->SetWrapMode(2);
-  editor_->UpdatePageSize();
-  editor_->ApplyWrapMode();
+  SetPagePrintGeometry(*editor_);
   pane_->LimitText(kSourcePaneLimit);
   pane_->SetListener(this);
   editor_->NewDocument();
@@ -123,8 +110,7 @@ void CTxtIni::OnSetActive(int) {
 }
 
 bool CTxtIni::OnKillActive() {
-  if (dialog_open_ && view_) view_->CloseFindDialog();
-  dialog_open_ = false;
+  if (commands_.DialogOpen()) commands_.CloseFindDialog();
   if (CPelvarDlg* wizard = Wizard()) wizard->language_check = true;
   return true;
 }
@@ -179,14 +165,9 @@ std::string CTxtIni::MakeTargetFileName(const std::string& source) {
 }
 
 void CTxtIni::Message(int id, const std::string& argument) {
-  std::string text = strings_ ? strings_(id) : std::string();
-  if (id == kMsgNotFound) text = Fill(text, "%s", argument);
-  if (id == kMsgReplacements) text = Fill(text, "%d", argument);
   CPelvarDlg* wizard = Wizard();
-  const std::string title = wizard ? wizard->app.app_name() : std::string();
-  if (auto* box = platform::ui::InstalledServices().message_box) {
-    box->Show(text, title, platform::ui::kMbOk | platform::ui::kMbIconInformation);
-  }
+  ShowPaneMessage(strings_ ? strings_(id) : std::string(), id, argument,
+                  wizard ? wizard->app.app_name() : std::string());
 }
 
 void CTxtIni::OnChange() {
@@ -196,129 +177,34 @@ void CTxtIni::OnChange() {
 void CTxtIni::OnRightClick(long, long) { OnContextMenu(); }
 
 std::map<int, bool> CTxtIni::MenuState() const {
-  long start = 0, end = 0;
-  pane_->GetSel(start, end);
-  const bool selection = start != end;
-  return {
-      {kCmdUndo, pane_->CanUndo()},
-      {kCmdCut, selection},
-      {kCmdCopy, selection},
-      {kCmdPaste, view_ && view_->ClipboardHasText()},
-      {kCmdChangeFont, selection},
-      {kCmdFind, !dialog_open_},
-      {kCmdReplace, !dialog_open_},
-      {kCmdFindNext, !find_.find.empty()},
-      {kCmdPrint, true},
-      {kCmdDictionary, true},
-  };
+  std::map<int, bool> state = commands_.MenuState();
+  state[kCmdDictionary] = true;
+  return state;
 }
 
 void CTxtIni::OnContextMenu() {
-  if (!view_) return;
-  const std::map<int, bool> state = MenuState();
-  const int chosen = view_->TrackContextMenu(state);
-  const auto it = state.find(chosen);
-  if (it != state.end() && it->second) OnCommand(chosen);
-}
-
-void CTxtIni::OpenDialog(bool replace, std::string& buffer) {
-  // The word at the caret; without one the command's previous word stays.
-  editor_->GetWordAtSelection(buffer, kCaretWordBytes);
-  find_.find = buffer;
-  if (dialog_open_ || !view_) return;
-  dialog_open_ = view_->OpenFindDialog(replace, find_);
+  if (const int chosen = commands_.TrackMenu(MenuState())) OnCommand(chosen);
 }
 
 bool CTxtIni::OnCommand(int id) {
-  switch (id) {
-    case kCmdUndo: pane_->Undo(); return true;
-    case kCmdCut: pane_->Cut(); return true;
-    case kCmdCopy: pane_->Copy(); return true;
-    case kCmdPaste: pane_->Paste(); return true;
-    case kCmdChangeFont: editor_->ChangeFont(); return true;
-    case kCmdPrint: {
-      CPelvarDlg* wizard = Wizard();
-      editor_->Print(wizard ? wizard->document_path : std::string(), kPrintLeft, kPrintTop,
-                     kPrintRight, kPrintBottom);
-      return true;
+  if (id == kCmdDictionary) {
+    std::string word;
+    editor_->GetWordAtSelection(word, kCaretWordBytes);
+    if (CPelvarDlg* wizard = Wizard()) {
+      wizard->app.ShowEditDictionary(wizard->window, Trimmed(word), wizard->direction);
     }
-    case kCmdFind: OpenDialog(false, find_buffer_); return true;
-    case kCmdReplace: OpenDialog(true, replace_buffer_); return true;
-    case kCmdFindNext:
-      if (!find_.find.empty() && !FindNext()) Message(kMsgNotFound, find_.find);
-      return true;
-    case kCmdDictionary: {
-      std::string word;
-      editor_->GetWordAtSelection(word, kCaretWordBytes);
-      if (CPelvarDlg* wizard = Wizard()) {
-        wizard->app.ShowEditDictionary(wizard->window, Trimmed(word), wizard->direction);
-      }
-      return true;
-    }
-    default: return false;
+    return true;
   }
+  CPelvarDlg* wizard = Wizard();
+  return commands_.OnCommand(id, wizard ? wizard->document_path : std::string());
 }
 
-bool CTxtIni::FindNext() {
-  const unsigned flags = (find_.whole_word ? kFindWholeWord : 0u) |
-                         (find_.match_case ? kFindMatchCase : 0u);
-  return editor_->FindText(find_.find, flags) >= 0;
-}
+bool CTxtIni::FindNext() { return commands_.FindNext(); }
 
-bool CTxtIni::ReplaceSelection() {
-  long start = 0, end = 0;
-  pane_->GetSel(start, end);
-  if (start == end) return false;
-  pane_->ReplaceSel(find_.replace, true);
-  long after = 0;
-  pane_->GetSel(after, after);
-  editor_->SetSel(start, after, true);
-  return true;
-}
-
-long CTxtIni::ReplaceAll() {
-  const unsigned flags = (find_.whole_word ? kFindWholeWord : 0u) |
-                         (find_.match_case ? kFindMatchCase : 0u);
-  // Every occurrence of the text as it stands, replaced from the last to
-  // the first: the positions before a replacement stay valid, and text
-  // the replacement brings (even the find text itself) is never searched.
-  const std::vector<long> matches = editor_->FindAll(find_.find, flags);
-  const long length = static_cast<long>(find_.find.size());
-  for (auto it = matches.rbegin(); it != matches.rend(); ++it) {
-    editor_->SetSel(*it, *it + length, false);
-    ReplaceSelection();
-  }
-  if (matches.empty()) {
-    editor_->SetSel(0, 0, false);
-  } else {
-    // The last replacement selected, as a pass from the start would leave it.
-    long start = 0, end = 0;
-    pane_->GetSel(start, end);
-    const long shift = (end - start) - length;
-    const long last = matches.back() + shift * static_cast<long>(matches.size() - 1);
-    editor_->SetSel(last, last + (end - start), true);
-  }
-  return static_cast<long>(matches.size());
-}
+long CTxtIni::ReplaceAll() { return commands_.ReplaceAll(); }
 
 void CTxtIni::OnFindDialog(FindEvent event, const FindSettings& settings) {
-  find_ = settings;
-  switch (event) {
-    case FindEvent::kClosing: dialog_open_ = false; break;
-    case FindEvent::kFindNext:
-      if (!find_.find.empty() && !FindNext()) Message(kMsgNotFound, find_.find);
-      break;
-    case FindEvent::kReplace:
-      ReplaceSelection();
-      if (!FindNext()) {
-        if (view_) view_->CloseFindDialog();
-        dialog_open_ = false;
-      }
-      break;
-    case FindEvent::kReplaceAll:
-      Message(kMsgReplacements, std::to_string(ReplaceAll()));
-      break;
-  }
+  commands_.OnFindDialog(event, settings);
 }
 
 }  // namespace translator

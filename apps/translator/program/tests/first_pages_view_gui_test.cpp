@@ -21,6 +21,7 @@
 #include "platform/ui/wx/wx_services.h"
 #include "qob_test/gui.h"
 #include "qob_test/staged_install.h"
+#include "staged_wizard_fixture.h"
 #include "translator/first_pages.h"
 #include "translator/pelvar_app.h"
 #include "wizard/wx/dialog_template.h"
@@ -35,39 +36,14 @@ using qob::test::SaveScreenshot;
 using qob::test::WaitFor;
 using wizard::wx::DirectChild;
 
-class FileTypePagesViewTest : public qob::test::StagedInstallFixture {
+class FileTypePagesViewTest : public test::StagedWizardFixture {
  protected:
   void SetUp() override {
-    StagedInstallFixture::SetUp();
+    StagedWizardFixture::SetUp();
     if (HasFatalFailure()) return;
-    docs_ = Root() + "/docs";
-    fs::create_directories(docs_);
-    fs::copy_file(fs::path(QOB_TEST_SOURCE_DIR) / "data/samples/letter.rtf", docs_ + "/letter.rtf");
     std::ofstream(docs_ + "/odd.bin", std::ios::binary) << std::string("\x01\x02\x03\x04", 4);
-    const std::string program = TranslatorFolder() + "/TolvaneEn";
-    catalogue_ = platform::ui::Catalogue::Load(program + ".cat");
-    ASSERT_TRUE(catalogue_);
-    strings_ = [catalogue = catalogue_](int id) { return std::string(catalogue->String(id)); };
-    client::ClientSetup setup;
-    setup.program_path = program;
-    app_ = std::make_unique<CPelvarApp>(std::move(setup), strings_);
-    ASSERT_NE(app_->app_type(), 0);
-    wizard_ = std::make_unique<CPelvarDlg>(*app_, strings_);
-    view_ = std::make_unique<wizard::wx::WxWizardView>(
-        bundle_, *wizard_, wx::TranslatorWizardSetup(catalogue_), nullptr);
-    view_->Show();
-    dialog_ = view_->dialog();
-    ASSERT_TRUE(WaitFor([this] { return dialog_->IsShownOnScreen(); }));
   }
-  void TearDown() override {
-    view_.reset();
-    if (wizard_) wizard_->OnDestroy();
-    wizard_.reset();
-    app_.reset();
-    StagedInstallFixture::TearDown();
-  }
-
-  int Current() const { return wizard_->pages().current_index(); }
+  bool WithLetterOnCommandLine() const override { return false; }
   wxWindow* Button(int id) const { return DirectChild(dialog_, id); }
   // Clicks the wizard's button `id` and waits for page `index`.
   bool ClickAndWait(int id, int index) {
@@ -89,14 +65,6 @@ class FileTypePagesViewTest : public qob::test::StagedInstallFixture {
     for (const char c : name) GuiDriver().PressKey(c);
     ASSERT_TRUE(WaitFor([&] { return field->GetValue() == name; })) << field->GetValue();
   }
-  platform::ui::WxServices bundle_;
-  std::string docs_;
-  platform::ui::CatalogueRef catalogue_;
-  CPelvarDlg::StringLoader strings_;
-  std::unique_ptr<CPelvarApp> app_;
-  std::unique_ptr<CPelvarDlg> wizard_;
-  std::unique_ptr<wizard::wx::WxWizardView> view_;
-  wxDialog* dialog_ = nullptr;
 };
 
 TEST_F(FileTypePagesViewTest, PictureChooserAndTypeListAsAPersonUsesThem) {

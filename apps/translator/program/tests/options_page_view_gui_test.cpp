@@ -15,6 +15,7 @@
 #include "platform/ui/wx/wx_services.h"
 #include "qob_test/gui.h"
 #include "qob_test/staged_install.h"
+#include "staged_wizard_fixture.h"
 #include "translator/options_page.h"
 #include "translator/pelvar_app.h"
 #include "wizard/wx/dialog_template.h"
@@ -31,50 +32,9 @@ using wizard::wx::DirectChild;
 
 constexpr int32_t kEn2Es = 1;  // English (1) into Spanish (0)
 
-class OptionsPageViewTest : public qob::test::StagedInstallFixture {
+class OptionsPageViewTest : public test::StagedWizardFixture {
  protected:
-  void SetUp() override {
-    StagedInstallFixture::SetUp();
-    if (HasFatalFailure()) return;
-    const std::string docs = Root() + "/docs";
-    fs::create_directories(docs);
-    letter_ = docs + "/letter.rtf";
-    fs::copy_file(fs::path(QOB_TEST_SOURCE_DIR) / "data/samples/letter.rtf", letter_);
-    const std::string program = TranslatorFolder() + "/TolvaneEn";
-    catalogue_ = platform::ui::Catalogue::Load(program + ".cat");
-    ASSERT_TRUE(catalogue_);
-    strings_ = [catalogue = catalogue_](int id) { return std::string(catalogue->String(id)); };
-    client::ClientSetup setup;
-    setup.program_path = program;
-    setup.command_line = letter_;
-    app_ = std::make_unique<CPelvarApp>(std::move(setup), strings_);
-    ASSERT_NE(app_->app_type(), 0);
-    wizard_ = std::make_unique<CPelvarDlg>(*app_, strings_);
-    view_ = std::make_unique<wizard::wx::WxWizardView>(
-        bundle_, *wizard_, wx::TranslatorWizardSetup(catalogue_, &bundle_), nullptr);
-    view_->Show();
-    dialog_ = view_->dialog();
-    ASSERT_TRUE(WaitFor([this] { return dialog_->IsShownOnScreen(); }));
-  }
-  void TearDown() override {
-    view_.reset();
-    if (wizard_) wizard_->OnDestroy();
-    wizard_.reset();
-    app_.reset();
-    StagedInstallFixture::TearDown();
-  }
-
-  int Current() const { return wizard_->pages().current_index(); }
   COptions* Page() const { return dynamic_cast<COptions*>(wizard_->pages().page(kOptionsPage)); }
-
-  platform::ui::WxServices bundle_;
-  std::string letter_;
-  platform::ui::CatalogueRef catalogue_;
-  CPelvarDlg::StringLoader strings_;
-  std::unique_ptr<CPelvarApp> app_;
-  std::unique_ptr<CPelvarDlg> wizard_;
-  std::unique_ptr<wizard::wx::WxWizardView> view_;
-  wxDialog* dialog_ = nullptr;
 };
 
 TEST_F(OptionsPageViewTest, ProposesTheDirectionAndMovesTheStagedSpecialty) {

@@ -6,9 +6,13 @@
 #include "pages/options_page_view.h"
 #include "source_page_view.h"
 #include "spell_page_view.h"
+#include "target_page_view.h"
+#include "translate_page_view.h"
 #include "word_mark_page_view.h"
 #include "translator/pelvar_dlg.h"
 #include "translator/spell_page.h"
+#include "translator/target_page.h"
+#include "translator/translate_page.h"
 #include "translator/txt_ini.h"
 #include "translator/word_mark_page.h"
 
@@ -33,6 +37,8 @@ wizard::wx::WizardSetup TranslatorWizardSetup(platform::ui::CatalogueRef catalog
   setup.pages.push_back(OptionsPageTemplate());
   setup.pages.push_back(SpellPageTemplate());
   setup.pages.push_back(WordMarkPageTemplate());
+  setup.pages.push_back(TranslatePageTemplate());
+  setup.pages.push_back(TargetPageTemplate());
   // The windows of the options page, the source page and the pages that
   // borrow its pane, each made with its panel and owned here, by the hook
   // the wizard's view keeps: the view drops them before its dialog goes, the
@@ -42,6 +48,8 @@ wizard::wx::WizardSetup TranslatorWizardSetup(platform::ui::CatalogueRef catalog
     std::unique_ptr<WxSourcePageView> source;
     std::unique_ptr<WxSpellPageView> spell;
     std::unique_ptr<WxWordMarkPageView> mark;
+    std::unique_ptr<WxTranslatePageView> run;
+    std::unique_ptr<WxTargetPageView> target;
   };
   auto views = std::make_shared<PageViews>();
   setup.page_made = [catalogue, views, bundle](wizard::CTabDlg& page, wxPanel* panel) {
@@ -55,6 +63,11 @@ wizard::wx::WizardSetup TranslatorWizardSetup(platform::ui::CatalogueRef catalog
       views->spell = std::make_unique<WxSpellPageView>(*spell, panel, pane);
     } else if (auto* mark = dynamic_cast<CWMark*>(&page)) {
       views->mark = std::make_unique<WxWordMarkPageView>(*mark, panel, pane);
+    } else if (auto* run = dynamic_cast<CTranslate*>(&page)) {
+      views->run = std::make_unique<WxTranslatePageView>(*run, panel, catalogue, bundle);
+    } else if (auto* target = dynamic_cast<CTxtTrad*>(&page)) {
+      views->target = std::make_unique<WxTargetPageView>(*target, panel, catalogue, pane,
+                                                         views->source.get());
     }
   };
   setup.catalogue = std::move(catalogue);

@@ -149,6 +149,10 @@ double CountWordsInFile(const std::string& path);
 // benchmark starts; empty when /proc/self/exe cannot be read.
 std::string ProgramFolder();
 
+// The staged installation a benchmark drives: QOB_BENCH_STAGE, else the
+// folder "stage" beside the programs' folder (<build>/stage).
+std::string StagedInstallation();
+
 // A private folder (mode 0700) made below $TMPDIR or /tmp, removed with
 // everything in it when the object goes. Path() is empty when it could not
 // be made.

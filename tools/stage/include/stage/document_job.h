@@ -108,6 +108,8 @@ class LingoportSession {
 
   // The translation object; null before Open.
   lingoport::IVlmTranslation* Translation() const { return translation_.Get(); }
+  // The application object; null before Open.
+  lingoport::IVlmApplication* Application() const { return app_.Get(); }
 
  private:
   platform::component::ComPtr<lingoport::IVlmApplication> app_;

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "translator/memory_pane.h"
+#include "translator/pane_commands.h"
 #include "translator/rtf_ed.h"
 #include "wizard/tab_dlg.h"
 
@@ -30,17 +31,6 @@ inline constexpr int kSourcePaneId = 182;
 inline constexpr int kPaneBottomLineId = 130;
 inline constexpr int kSourceMenuId = 102;
 inline constexpr int kSourceAcceleratorsId = 145;
-// Its commands.
-inline constexpr int kCmdChangeFont = 32775;
-inline constexpr int kCmdDictionary = 32776;
-inline constexpr int kCmdPrint = 32777;
-inline constexpr int kCmdUndo = 32779;
-inline constexpr int kCmdCut = 32780;
-inline constexpr int kCmdCopy = 32781;
-inline constexpr int kCmdPaste = 32782;
-inline constexpr int kCmdFind = 32783;
-inline constexpr int kCmdReplace = 32784;
-inline constexpr int kCmdFindNext = 32785;
 // The context menu's commands, in menu order; each has its text in the
 // catalogue as dialog entry 102.<command>, and those with keys their key as
 // entry 145.<command> (the keys differ between languages).
@@ -52,42 +42,19 @@ inline constexpr int kSourceKeyCommands[] = {kCmdChangeFont, kCmdPrint,    kCmdF
 // The page's label.
 inline constexpr int kSourceLabelId = 1000;
 // Its messages.
-inline constexpr int kMsgNotFound = 524;          // "%s": the find text
-inline constexpr int kMsgReplacements = 525;      // "%d": the count
 inline constexpr int kMsgConversionError = 526;
 inline constexpr int kMsgConverterMissing = 528;
 inline constexpr int kMsgCannotLoad = 537;
 // The source pane's text limit, in characters.
 inline constexpr long kSourcePaneLimit = 1240000;
-// The longest word Find, Replace and Dictionary take from the caret, with
-// its terminating byte.
-inline constexpr long kCaretWordBytes = 80;
 // The document type of Word and RTF files.
 inline constexpr int kWordOrRtfType = 1;
 
-// The find and replace dialog's settings, as its notifications carry them.
-struct FindSettings {
-  std::string find;
-  std::string replace;
-  bool match_case = false;
-  bool whole_word = false;
-};
-
-enum class FindEvent { kClosing, kFindNext, kReplace, kReplaceAll };
-
 // What the page's window does for its logic.
-class SourcePageView {
+// (Its context menu is menu 102.)
+class SourcePageView : public PaneCommandsView {
  public:
-  virtual ~SourcePageView() = default;
   virtual void SetCaption(const std::string& caption) = 0;
-  // Opens the modeless find (or replace) dialog going down without the
-  // up/down choice; false when it cannot be made.
-  virtual bool OpenFindDialog(bool replace, const FindSettings& settings) = 0;
-  virtual void CloseFindDialog() = 0;
-  // Shows menu 102 at the pointer with these commands enabled; the chosen
-  // command, 0 for none.
-  virtual int TrackContextMenu(const std::map<int, bool>& enabled) = 0;
-  virtual bool ClipboardHasText() const = 0;
   // Puts the pane on this page and sizes it (page area width - 16, from
   // its top to line 130).
   virtual void PlacePane() = 0;
@@ -112,7 +79,10 @@ class CTxtIni : public wizard::CTabDlg, private IRichPaneListener {
   // The on-screen pane and its services, given by the view before the
   // page initialises; they must outlive the page's use of them.
   void AttachPane(IRichPane& pane, IPrinterServices* printers, IFontServices* fonts);
-  void SetView(SourcePageView* view) { view_ = view; }
+  void SetView(SourcePageView* view) {
+    view_ = view;
+    commands_.SetView(view);
+  }
   // The view's pane goes: the page falls back to its in-memory pane and
   // forgets the view.
   void DetachPane();
@@ -148,27 +118,24 @@ class CTxtIni : public wizard::CTabDlg, private IRichPaneListener {
   long ReplaceAll();
 
   CRtfEd& Editor() { return *editor_; }
-  const FindSettings& Find() const { return find_; }
-  bool FindDialogOpen() const { return dialog_open_; }
+  const FindSettings& Find() const { return commands_.Find(); }
+  bool FindDialogOpen() const { return commands_.DialogOpen(); }
+  // The page's editing commands (the target page closes its find dialog).
+  CPaneCommands& Commands() { return commands_; }
 
  private:
   void OnChange() override;
   void OnRightClick(long x, long y) override;
   CPelvarDlg* Wizard() const;
   void Message(int id, const std::string& argument = {});
-  bool ReplaceSelection();
-  void OpenDialog(bool replace, std::string& buffer);
   void LendPane();
 
   StringLoader strings_;
-  MemoryRichPane own_pane_;  // without a view
-  IRichPane* pane_ = &own_pane_;
-  std::unique_ptr<CRtfEd> editor_;
+  PagePane panes_;
+  IRichPane* pane_ = &panes_.Pane();  // panes_'s, refreshed on each switch
+  CRtfEd* editor_ = &panes_.Editor();
   SourcePageView* view_ = nullptr;
-  FindSettings find_;
-  std::string find_buffer_;     // the Find command's last word
-  std::string replace_buffer_;  // the Replace command's last word
-  bool dialog_open_ = false;
+  CPaneCommands commands_;
 };
 
 }  // namespace translator

@@ -1,10 +1,6 @@
 #include "source_page_view.h"
 
-#include <wx/accel.h>
-#include <wx/clipbrd.h>
-#include <wx/fdrepdlg.h>
 #include <wx/fontdlg.h>
-#include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
@@ -25,10 +21,6 @@ std::string FromWx(const wxString& text) {
   return platform::text::Utf8ToCp1252(text.utf8_string());
 }
 
-// The toolkit takes menu and key ids below 32767; the page's commands
-// (32775 to 32785) travel shifted down by this much.
-constexpr int kToolkitIdShift = 32000;
-
 // The page's margin around the pane, in pixels.
 constexpr int kPaneMargin = 8;
 
@@ -40,35 +32,18 @@ wizard::wx::DialogTemplate SourcePageTemplate() {
            {kPaneBottomLineId, ControlKind::kSeparator, {8, 208, 384, 1}}}};
 }
 
-struct WxSourcePageView::FindData {
-  wxFindReplaceData data{wxFR_DOWN};
-};
-
 WxSourcePageView::WxSourcePageView(CTxtIni& page, wxPanel* panel,
                                    platform::ui::CatalogueRef catalogue)
-    : page_(page), panel_(panel), catalogue_(std::move(catalogue)),
-      data_(std::make_unique<FindData>()) {
+    : page_(page), panel_(panel), catalogue_(std::move(catalogue)) {
   pane_ = std::make_unique<WxRichPane>(panel, kSourcePaneId);
   if (wxWindow* line = wizard::wx::DirectChild(panel, kPaneBottomLineId)) line->Hide();
+  commands_ = std::make_unique<WxPaneCommandsWindow>(
+      panel, catalogue_, kSourceMenuId, kSourceMenuCommands,
+      std::vector<KeyTable>{{kSourceAcceleratorsId, kSourceKeyCommands}},
+      [this](FindEvent event, const FindSettings& settings) { page_.OnFindDialog(event, settings); },
+      [this](int command) { return page_.OnCommand(command); });
   page.AttachPane(*pane_, nullptr, this);
   page.SetView(this);
-  // Table 145: the keys of the page's commands, as this language has them.
-  std::vector<wxAcceleratorEntry> keys;
-  for (const int command : kSourceKeyCommands) {
-    if (!catalogue_) break;
-    wxAcceleratorEntry entry;
-    const std::string_view key = catalogue_->DialogText(kSourceAcceleratorsId, command);
-    if (!key.empty() && entry.FromString(ToWx(key))) {
-      entry.Set(entry.GetFlags(), entry.GetKeyCode(), command - kToolkitIdShift);
-      keys.push_back(entry);
-    }
-  }
-  if (!keys.empty()) {
-    panel->SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
-  }
-  panel->Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
-    if (!page_.OnCommand(event.GetId() + kToolkitIdShift)) event.Skip();
-  });
   panel->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
     PlacePane();
     event.Skip();
@@ -76,7 +51,7 @@ WxSourcePageView::WxSourcePageView(CTxtIni& page, wxPanel* panel,
 }
 
 WxSourcePageView::~WxSourcePageView() {
-  if (dialog_) dialog_->Destroy();
+  commands_.reset();
   page_.DetachPane();
 }
 
@@ -85,79 +60,16 @@ void WxSourcePageView::SetCaption(const std::string& caption) {
 }
 
 bool WxSourcePageView::OpenFindDialog(bool replace, const FindSettings& settings) {
-  if (dialog_) return true;
-  data_->data.SetFindString(ToWx(settings.find));
-  data_->data.SetReplaceString(ToWx(settings.replace));
-  int flags = wxFR_DOWN;
-  if (settings.match_case) flags |= wxFR_MATCHCASE;
-  if (settings.whole_word) flags |= wxFR_WHOLEWORD;
-  data_->data.SetFlags(flags);
-  const wxString title = ToWx(catalogue_ ? catalogue_->DialogText(kSourceMenuId,
-                                                                   replace ? kCmdReplace : kCmdFind)
-                                         : std::string_view());
-  dialog_ = new wxFindReplaceDialog(panel_, &data_->data, wxStripMenuCodes(title),
-                                    wxFR_NOUPDOWN | (replace ? wxFR_REPLACEDIALOG : 0));
-  if (!dialog_->GetHandle()) {
-    dialog_->Destroy();
-    dialog_ = nullptr;
-    return false;
-  }
-  // The dialog's notifications go to the dialog first (its parent is the
-  // top-level window, not this page).
-  for (const auto type : {wxEVT_FIND, wxEVT_FIND_NEXT, wxEVT_FIND_REPLACE, wxEVT_FIND_REPLACE_ALL,
-                          wxEVT_FIND_CLOSE}) {
-    dialog_->Bind(type, &WxSourcePageView::OnFind, this);
-  }
-  dialog_->Show();
-  return true;
+  return commands_->OpenFindDialog(replace, settings);
 }
 
-void WxSourcePageView::CloseFindDialog() {
-  if (!dialog_) return;
-  dialog_->Destroy();
-  dialog_ = nullptr;
-}
-
-void WxSourcePageView::OnFind(wxFindDialogEvent& event) {
-  FindSettings settings;
-  settings.find = FromWx(event.GetFindString());
-  settings.replace = FromWx(event.GetReplaceString());
-  settings.match_case = (event.GetFlags() & wxFR_MATCHCASE) != 0;
-  settings.whole_word = (event.GetFlags() & wxFR_WHOLEWORD) != 0;
-  const wxEventType type = event.GetEventType();
-  FindEvent kind = FindEvent::kFindNext;
-  if (type == wxEVT_FIND_CLOSE) {
-    kind = FindEvent::kClosing;
-    if (dialog_) dialog_->Destroy();
-    dialog_ = nullptr;
-  } else if (type == wxEVT_FIND_REPLACE) {
-    kind = FindEvent::kReplace;
-  } else if (type == wxEVT_FIND_REPLACE_ALL) {
-    kind = FindEvent::kReplaceAll;
-  }
-  page_.OnFindDialog(kind, settings);
-}
+void WxSourcePageView::CloseFindDialog() { commands_->CloseFindDialog(); }
 
 int WxSourcePageView::TrackContextMenu(const std::map<int, bool>& enabled) {
-  wxMenu menu;
-  for (const int command : kSourceMenuCommands) {
-    const std::string_view text =
-        catalogue_ ? catalogue_->DialogText(kSourceMenuId, command) : std::string_view();
-    wxMenuItem* item = menu.Append(command - kToolkitIdShift, text.empty() ? wxString::Format("%d", command) : ToWx(text));
-    const auto it = enabled.find(command);
-    item->Enable(it != enabled.end() && it->second);
-  }
-  const int chosen = panel_->GetPopupMenuSelectionFromUser(menu);
-  return chosen == wxID_NONE ? 0 : chosen + kToolkitIdShift;
+  return commands_->TrackContextMenu(enabled);
 }
 
-bool WxSourcePageView::ClipboardHasText() const {
-  if (!wxTheClipboard->Open()) return false;
-  const bool text = wxTheClipboard->IsSupported(wxDF_UNICODETEXT) ||
-                    wxTheClipboard->IsSupported(wxDF_TEXT);
-  wxTheClipboard->Close();
-  return text;
-}
+bool WxSourcePageView::ClipboardHasText() const { return commands_->ClipboardHasText(); }
 
 void WxSourcePageView::PlacePane() {
   wxTextCtrl* ctrl = pane_->Control();

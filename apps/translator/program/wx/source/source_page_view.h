@@ -10,10 +10,9 @@
 // UI thread only.
 #pragma once
 
-#include <wx/fdrepdlg.h>
-#include <wx/weakref.h>
-
 #include <memory>
+
+#include "pane_commands_window.h"
 
 #include "platform/ui/catalogue.h"
 #include "translator/rich_pane.h"
@@ -47,20 +46,14 @@ class WxSourcePageView final : public SourcePageView, public IFontServices {
   bool ChooseFont(LogicalFont& font) override;
 
   // The open find or replace dialog, or null.
-  wxFindReplaceDialog* FindDialog() const { return dialog_.get(); }
+  wxFindReplaceDialog* FindDialog() const { return commands_->FindDialog(); }
 
  private:
-  void OnFind(wxFindDialogEvent& event);
-
   CTxtIni& page_;
   wxPanel* panel_;
   platform::ui::CatalogueRef catalogue_;
   std::unique_ptr<WxRichPane> pane_;
-  // Owned by the toolkit while open; null once it went, also with the
-  // wizard's window.
-  wxWeakRef<wxFindReplaceDialog> dialog_;
-  struct FindData;
-  std::unique_ptr<FindData> data_;
+  std::unique_ptr<WxPaneCommandsWindow> commands_;
 };
 
 }  // namespace translator
