@@ -8,6 +8,7 @@
 #include "platform/component/activation.h"
 #include "platform/modules/locator.h"
 #include "platform/text/case_table.h"
+#include "platform/ui/desktop.h"
 
 namespace glossmith {
 namespace {
@@ -147,7 +148,7 @@ void CGlossmithApp::SetHelpFile(int32_t ifaz_lng) {
                                       Bstr::FromAnsi(help_file_).Get(), path.Put()) < 0)
     return;
   const std::string found = BstrToAnsi(path.Get());
-  if (found != help_file_ && FileExists(found)) help_file_ = found;
+  if (found != help_file_ && platform::ui::HelpBookExists(found)) help_file_ = found;
 }
 
 void CGlossmithApp::GetFlagIconNames(int32_t trd_lang, std::string* source, std::string* target) {

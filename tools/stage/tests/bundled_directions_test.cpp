@@ -10,12 +10,11 @@
 #include <set>
 #include <string>
 
-#include "lingoport/interfaces.h"
-#include "platform/component/activation.h"
 #include "platform/component/bstr.h"
 #include "platform/system/files.h"
 #include "qob_test/staged_install.h"
 #include "stage/layout.h"
+#include "staged_application.h"
 
 namespace stage {
 namespace {
@@ -79,12 +78,8 @@ TEST_F(BundledDirectionsTest, OptionsKeepingInstalledDirectionsKeepThemAll) {
     std::ofstream settings(Root() + "/" + kSettingsFile, std::ios::app | std::ios::binary);
     settings << "[Qob]\r\nValidTrdLanguages=INSTALLED\r\n";
   }
-  component::CLSID clsid{};
-  ASSERT_EQ(component::ClsidFromProgId("Lingoport.VlmApplication", clsid), component::S_OK);
-  component::ComPtr<lingoport::IVlmApplication> app;
-  ASSERT_EQ(component::CreateInstance(clsid, app), component::S_OK);
-  int32_t app_type = 0;
-  ASSERT_EQ(app->InitAppType(2, kEnglishInterface, &app_type), component::S_OK);
+  const auto app = testing::StagedApplication(kEnglishInterface);
+  ASSERT_TRUE(app);
   component::ComPtr<lingoport::IAppOptions> options;
   ASSERT_EQ(app->GetIAppOptions(options.Put()), component::S_OK);
   ASSERT_TRUE(options);
