@@ -16,8 +16,15 @@ KEYWORD("$SS$") {
   }
 }
 // A possessive or a demonstrative before its noun takes the gender of the
-// Italian noun, which need not be the source noun's.
+// Italian noun, which need not be the source noun's; a predicate adjective after
+// the two takes the noun's gender and number, as after an article.
 KEYWORD("$AP$") {
+  MATCH(KWRD("$AP$") + TYPE(SS) + TYPE(BE) + TYPE(AA)) {
+    ACTION {
+      #1 { GENDER = 2 }
+      #4 { GENDER = 2 NUMBER = 2 }
+    }
+  }
   MATCH(KWRD("$AP$") + TYPE(SS)) {
     ACTION { #1 { GENDER = 2 } }
   }
@@ -26,6 +33,12 @@ KEYWORD("$AP$") {
   }
 }
 KEYWORD("$AI$") {
+  MATCH(KWRD("$AI$") + TYPE(SS) + TYPE(BE) + TYPE(AA)) {
+    ACTION {
+      #1 { GENDER = 2 }
+      #4 { GENDER = 2 NUMBER = 2 }
+    }
+  }
   MATCH(KWRD("$AI$") + TYPE(SS)) {
     ACTION { #1 { GENDER = 2 } }
   }

@@ -16,8 +16,15 @@ KEYWORD("$SS$") {
   }
 }
 // A possessive or a demonstrative before its noun takes the gender of the
-// French noun, which need not be the source noun's.
+// French noun, which need not be the source noun's; a predicate adjective after
+// the two takes the noun's gender and number, as after an article.
 KEYWORD("$AP$") {
+  MATCH(KWRD("$AP$") + TYPE(SS) + TYPE(BE) + TYPE(AA)) {
+    ACTION {
+      #1 { GENDER = 2 }
+      #4 { GENDER = 2 NUMBER = 2 }
+    }
+  }
   MATCH(KWRD("$AP$") + TYPE(SS)) {
     ACTION { #1 { GENDER = 2 } }
   }
@@ -26,6 +33,12 @@ KEYWORD("$AP$") {
   }
 }
 KEYWORD("$AI$") {
+  MATCH(KWRD("$AI$") + TYPE(SS) + TYPE(BE) + TYPE(AA)) {
+    ACTION {
+      #1 { GENDER = 2 }
+      #4 { GENDER = 2 NUMBER = 2 }
+    }
+  }
   MATCH(KWRD("$AI$") + TYPE(SS)) {
     ACTION { #1 { GENDER = 2 } }
   }
@@ -34,9 +47,20 @@ KEYWORD("$AI$") {
   }
 }
 // French puts no article before a possessive: "il mio libro" is
-// "mon livre".
+// "mon livre"; the possessive and a predicate adjective take the gender of
+// the French noun ("la mia casa è grande" is "ma maison est grande").
 KEYWORD("$RD$") {
+  MATCH(KWRD("$RD$") + TYPE(AP) + TYPE(SS) + TYPE(BE) + TYPE(AA)) {
+    ACTION {
+      #1 { DELETE = TRUE }
+      #2 { GENDER = 3 }
+      #5 { GENDER = 3 NUMBER = 3 }
+    }
+  }
   MATCH(KWRD("$RD$") + TYPE(AP) + TYPE(SS)) {
-    ACTION { #1 { DELETE = TRUE } }
+    ACTION {
+      #1 { DELETE = TRUE }
+      #2 { GENDER = 3 }
+    }
   }
 }
