@@ -1,7 +1,6 @@
 #include "glossmith/glossmith_app.h"
 
 #include <filesystem>
-#include <system_error>
 
 #include "client/vlm_win_app.h"
 #include "platform/component/bstr.h"
@@ -20,11 +19,6 @@ constexpr int32_t kParamIfazLng = 128;
 constexpr int32_t kParamAppType = 512;
 constexpr std::string_view kAcronyms[] = {"Es", "En", "It", "De", "Fr"};
 constexpr std::string_view kFlagPrefix = "IDI_FLAG_";
-
-bool FileExists(const std::string& path) {
-  std::error_code error;
-  return !path.empty() && std::filesystem::is_regular_file(path, error);
-}
 
 }  // namespace
 
