@@ -133,31 +133,39 @@ def read_keys(path):
     return {key for key in lines[0::2]}, lines
 
 
+def table_entries(lines, keys, rows, source, target):
+    """The key and entry lines the table's rows add to a dictionary of
+    `lines` from `source` to `target`; `keys` (the keys it holds) grows with
+    every key added."""
+    verbs = verb_keys(lines, rows, source)
+    irregular = irregular_forms(source)
+    added = []
+    for row in rows:
+        word, _ = split_marks(row[COLUMNS[source]])
+        meaning, marks = split_marks(row[COLUMNS[target]])
+        meaning = meaning.removeprefix("=")
+        if word.startswith("=") or word == "-" or meaning == "-" or not word or not meaning:
+            continue
+        key = lookup_key(word, source)
+        if key in keys or (row[0] == "AA" and source != "es" and
+                           is_participle(key, source, verbs, irregular)):
+            continue
+        keys.add(key)
+        if row[0] in VERB_TYPES and " " in meaning and "<" not in meaning:
+            # The conjugation step conjugates the marked word of a
+            # meaning of several words ("<estar> de acuerdo").
+            verb, _, rest = meaning.partition(" ")
+            meaning = f"<{verb}> {rest}"
+        added += [key, f'#T{row[0]}#E"{meaning}"{marks}']
+    return added
+
+
 def main():
     rows = read_table()
     for source, target in PAIRS:
         path = DATA / f"{source}2{target}" / "dictionary.txt"
         keys, lines = read_keys(path)
-        verbs = verb_keys(lines, rows, source)
-        irregular = irregular_forms(source)
-        added = []
-        for row in rows:
-            word, _ = split_marks(row[COLUMNS[source]])
-            meaning, marks = split_marks(row[COLUMNS[target]])
-            meaning = meaning.removeprefix("=")
-            if word.startswith("=") or word == "-" or meaning == "-" or not word or not meaning:
-                continue
-            key = lookup_key(word, source)
-            if key in keys or (row[0] == "AA" and source != "es" and
-                               is_participle(key, source, verbs, irregular)):
-                continue
-            keys.add(key)
-            if row[0] in VERB_TYPES and " " in meaning and "<" not in meaning:
-                # The conjugation step conjugates the marked word of a
-                # meaning of several words ("<estar> de acuerdo").
-                verb, _, rest = meaning.partition(" ")
-                meaning = f"<{verb}> {rest}"
-            added += [key, f'#T{row[0]}#E"{meaning}"{marks}']
+        added = table_entries(lines, keys, rows, source, target)
         path.write_text("\n".join(lines + added) + "\n", encoding="cp1252")
         print(f"{path.relative_to(DATA.parent)}: {len(added) // 2} entries added")
 

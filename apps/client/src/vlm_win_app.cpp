@@ -6,6 +6,7 @@
 #include "platform/component/activation.h"
 #include "platform/component/bstr.h"
 #include "platform/system/registry.h"
+#include "platform/ui/desktop.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/services.h"
 #include "qob/common/file_helpers.h"
@@ -166,7 +167,7 @@ void CVlmWinApp::SetHelpFile(std::string_view pattern, std::string_view value_na
                                       value.Get(), current.Get(), found.Put()) < 0)
     return;
   std::string path = platform::component::BstrToAnsi(found.Get());
-  if (!path.empty() && qob::common::FileExists(path)) help_file_ = std::move(path);
+  if (platform::ui::HelpBookExists(path)) help_file_ = std::move(path);
 }
 
 void CVlmWinApp::ShowEditDictionary(intptr_t parent, std::optional<std::string_view> word,

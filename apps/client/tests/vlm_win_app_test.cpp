@@ -157,7 +157,7 @@ TEST_F(ClientBaseTest, NamesHelpAndTheServerDialogs) {
   client.SetHelpFile("Tolvane%s.chm", "Help");
   EXPECT_EQ(client.help_file(), "");
   app.help_path = dir_ + "/TolvaneEn.chm";
-  std::ofstream(app.help_path) << "h";
+  std::ofstream(dir_ + "/TolvaneEn.html") << "h";  // its book
   client.SetHelpFile("Tolvane%s.chm", "Help");
   EXPECT_EQ(client.help_file(), app.help_path);
   client.set_main_window(4);

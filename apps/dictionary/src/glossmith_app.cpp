@@ -1,13 +1,13 @@
 #include "glossmith/glossmith_app.h"
 
 #include <filesystem>
-#include <system_error>
 
 #include "client/vlm_win_app.h"
 #include "platform/component/bstr.h"
 #include "platform/component/activation.h"
 #include "platform/modules/locator.h"
 #include "platform/text/case_table.h"
+#include "platform/ui/desktop.h"
 
 namespace glossmith {
 namespace {
@@ -19,11 +19,6 @@ constexpr int32_t kParamIfazLng = 128;
 constexpr int32_t kParamAppType = 512;
 constexpr std::string_view kAcronyms[] = {"Es", "En", "It", "De", "Fr"};
 constexpr std::string_view kFlagPrefix = "IDI_FLAG_";
-
-bool FileExists(const std::string& path) {
-  std::error_code error;
-  return !path.empty() && std::filesystem::is_regular_file(path, error);
-}
 
 }  // namespace
 
@@ -147,7 +142,7 @@ void CGlossmithApp::SetHelpFile(int32_t ifaz_lng) {
                                       Bstr::FromAnsi(help_file_).Get(), path.Put()) < 0)
     return;
   const std::string found = BstrToAnsi(path.Get());
-  if (found != help_file_ && FileExists(found)) help_file_ = found;
+  if (found != help_file_ && platform::ui::HelpBookExists(found)) help_file_ = found;
 }
 
 void CGlossmithApp::GetFlagIconNames(int32_t trd_lang, std::string* source, std::string* target) {

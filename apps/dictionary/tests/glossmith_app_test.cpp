@@ -124,7 +124,7 @@ TEST_F(GlossmithAppTest, FlagIconsMatchWithoutCase) {
 TEST_F(GlossmithAppTest, HelpGoesToTheLibrarysHelpFile) {
   platform::system::testing::TempFolder dir;
   const std::string help = (fs::path(dir.path()) / "GlossmithEn.chm").string();
-  std::ofstream(help) << "help";
+  std::ofstream(fs::path(dir.path()) / "GlossmithEn.html") << "help";  // its book
   application_.help_path = help;
   app_.EditDicTrad(7, "a", kEsToEn, 1, &application_, [&](CGlossmithDlg& dlg) {
     dlg.HelpForTopic(0);

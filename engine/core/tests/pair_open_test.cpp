@@ -129,7 +129,7 @@ TEST_F(PairOpenTest, FailureTable) {
       {"acronym Pt", [] { return QobOpenTranslationByLanguageName("Pt", "Es"); }},
       {"acronym Xx", [] { return QobOpenTranslationByLanguageName("Es", "Xx"); }},
       {"null acronym", [] { return QobOpenTranslationByLanguageName(nullptr, "Es"); }},
-      {"pair without data", [] { return QobOpenTranslate("2"); }},
+      {"pair without data", [] { return QobOpenTranslate("18"); }},
       {"same language twice", [] { return QobOpenTranslationByLanguageName("Es", "es"); }},
   };
   for (const auto& c : cases) EXPECT_EQ(Keep(c.open()), -1) << c.what;

@@ -4,6 +4,7 @@
 
 #include "platform/component/server.h"
 #include "platform/system/paths.h"
+#include "platform/ui/desktop.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/path_text.h"
 #include "qob/common/system_info.h"
@@ -53,7 +54,7 @@ int CLingoportApp::LoadResourceModule(int language) {
   }
 
   const std::string help = qob::common::ChangeExtension(file, ".chm");
-  if (qob::common::FileExists(help)) help_path_ = help;
+  if (platform::ui::HelpBookExists(help)) help_path_ = help;
 
   // The old catalogue stays alive in whoever still holds it.
   catalogue_.reset();

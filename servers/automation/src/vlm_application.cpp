@@ -9,6 +9,7 @@
 #include "module.h"
 #include "platform/component/activation.h"
 #include "platform/component/conventions.h"
+#include "platform/ui/desktop.h"
 #include "stored_number.h"
 #include "product_identification.h"
 #include "qob/common/file_helpers.h"
@@ -378,12 +379,13 @@ HRESULT CVlmApplication::SetAppHelp(BSTR help_prefix) {
   return Guarded([&] {
     const std::string prefix = InText(help_prefix);
     help_file_ = prefix;
-    if (!common::FileExists(prefix)) {
+    if (!platform::ui::HelpBookExists(prefix)) {
+      // Found by its book; kept under the name formed here.
       help_file_ = prefix + common::GetLangAcronymString(context_.ifaz_lng) + ".chm";
       std::string found;
-      if (lingoport::LocateFilePath(context_, help_file_, found) ||
-          lingoport::LocateFilePath(context_, prefix + ".chm", found))
-        help_file_ = found;
+      if (lingoport::LocateFilePath(context_, platform::ui::HelpBookPath(help_file_), found) ||
+          lingoport::LocateFilePath(context_, platform::ui::HelpBookPath(prefix + ".chm"), found))
+        help_file_ = common::ChangeExtension(found, ".chm");
     }
     help_stack_.push_back(module_app_.HelpPath());
     module_app_.SetHelpPath(help_file_);
@@ -420,8 +422,8 @@ HRESULT CVlmApplication::ShowHelpTopic(intptr_t hwnd, BSTR help_file, BSTR popup
     const size_t split = given.find("::");
     std::string file = given.substr(0, split);
     const std::string topic = split == std::string::npos ? std::string() : given.substr(split);
-    if (file.empty() || !common::FileExists(file)) file = module_app_.HelpPath();
-    if (file.empty() || !common::FileExists(file)) return S_OK;  // nothing to show
+    if (!platform::ui::HelpBookExists(file)) file = module_app_.HelpPath();
+    if (!platform::ui::HelpBookExists(file)) return S_OK;  // nothing to show
 
     if (help_type == 15) {
       help->ShowContext(owner, file + topic, topic_id);

@@ -105,7 +105,8 @@ TEST_F(LingoportModuleTest, NoCatalogueAtAllNamesTheSpanishFile) {
 TEST_F(LingoportModuleTest, AHelpFileBesideTheCatalogueBecomesTheHelpPath) {
   Install("En");
   Install("It");
-  std::ofstream(folder_.path() + "/LingoportIt.chm") << "help";
+  // What ships is the book; the path keeps the name the server forms.
+  std::ofstream(folder_.path() + "/LingoportIt.html") << "help";
   EXPECT_EQ(app_.LoadResourceModule(1), 1);
   EXPECT_EQ(app_.HelpPath(), "");
   EXPECT_EQ(app_.LoadResourceModule(2), 2);

@@ -144,16 +144,16 @@ TEST_F(VlmApplicationTest, HelpFilesByLanguageAndTheHelpStack) {
   auto app = NewApp();
   Identify(app, 2, 1);
   const struct {
-    std::vector<const char*> files;  // beside the server
+    std::vector<const char*> files;  // books beside the server
     const char* prefix;
     std::string expected;
   } cases[] = {
-      {{"TolvaneEn.chm", "Tolvane.chm"}, "Tolvane", Path("server/TolvaneEn.chm")},
-      {{"Tolvane.chm"}, "Tolvane", Path("server/Tolvane.chm")},
+      {{"TolvaneEn.html", "Tolvane.html"}, "Tolvane", Path("server/TolvaneEn.chm")},
+      {{"Tolvane.html"}, "Tolvane", Path("server/Tolvane.chm")},
       {{}, "Tolvane", "TolvaneEn.chm"},
   };
   for (const auto& c : cases) {
-    for (const char* f : {"TolvaneEn.chm", "Tolvane.chm"}) fs::remove(Path(std::string("server/") + f));
+    for (const char* f : {"TolvaneEn.html", "Tolvane.html"}) fs::remove(Path(std::string("server/") + f));
     for (const char* f : c.files) Touch(std::string("server/") + f);
     ASSERT_EQ(app->SetAppHelp(Text(c.prefix).Get()), S_OK);
     EXPECT_EQ(Str(app, 0x4000), c.expected);
@@ -183,7 +183,8 @@ TEST_F(VlmApplicationTest, ApplicationNameIsTheCaption) {
 
 TEST_F(VlmApplicationTest, HelpTopics) {
   Install("En");
-  const std::string help = Touch("server/Guide.chm");
+  Touch("server/Guide.html");  // the book of the help file named below
+  const std::string help = Path("server/Guide.chm");
   services_.windows.live[42] = 0;
   services_.windows.foreground = 42;
   auto app = NewApp();

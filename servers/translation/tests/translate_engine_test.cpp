@@ -27,6 +27,12 @@ TEST_F(CTranslateTestEngine, EveryBundledDirectionIsListedOpensAndTranslates) {
       {0, 4, "el perro y el gato", "le chien et le chat"},
       {2, 3, "il cane e il tavolo", "der Hund und der Tisch"},
       {3, 2, "der Hund und der Tisch", "il cane e il tavolo"},
+      {1, 2, "the dog and the cat", "il cane e il gatto"},
+      {2, 1, "il cane e il gatto", "the dog and the cat"},
+      {1, 4, "the dog and the cat", "le chien et le chat"},
+      {4, 1, "le chien et le chat", "the dog and the cat"},
+      {2, 4, "il cane e il gatto", "le chien et le chat"},
+      {4, 2, "le chien et le chat", "il cane e il gatto"},
   };
   auto listing = MakeTranslate(BuiltDataFolder());
   int32_t count = 0;

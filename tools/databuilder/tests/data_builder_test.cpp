@@ -85,7 +85,8 @@ TEST(DataBuilder, SameSourcesGiveTheSameBytes) {
     expected.push_back("FSyll" + code + ".dic");
   }
   for (const std::string pair :
-       {"En2Es", "Es2En", "It2Es", "Es2It", "Fr2Es", "Es2Fr", "It2De", "De2It"}) {
+       {"En2Es", "Es2En", "It2Es", "Es2It", "Fr2Es", "Es2Fr", "It2De", "De2It", "En2It", "It2En",
+        "En2Fr", "Fr2En", "It2Fr", "Fr2It"}) {
     expected.push_back(pair + ".dat");
     expected.push_back(pair + ".DIC");
   }

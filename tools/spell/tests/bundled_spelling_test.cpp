@@ -1,10 +1,12 @@
-// The bundled English and Spanish spelling data, through the spell
+// The bundled spelling data of the five languages, through the spell
 // checker's exports in a staged installation and through qob_spell.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +20,9 @@ namespace {
 
 constexpr int kSpanish = 0;
 constexpr int kEnglish = 1;
+constexpr int kItalian = 2;
+constexpr int kGerman = 3;
+constexpr int kFrench = 4;
 
 class BundledSpellingTest : public qob::test::StagedInstallFixture {
  protected:
@@ -87,6 +92,67 @@ TEST_F(BundledSpellingTest, HomophonesComeWithTheirMeanings) {
   ASSERT_EQ(vaca.size(), 1u);
   EXPECT_EQ(vaca[0].word, "baca");
   EXPECT_TRUE(english->Homophones("house").empty());
+}
+
+// Italian, German and French: words of everyday text (inflected forms the
+// conjugation library makes, accented words in capitals) pass; a usual
+// misspelling (a single consonant for a double one, a wrong accent, the old
+// "ß" after a short vowel) gets its correction first; a homophone group
+// lists its other members, each with its meaning.
+TEST_F(BundledSpellingTest, ItalianGermanAndFrenchCheckSuggestAndListHomophones) {
+  struct Case {
+    int language;
+    const char* word;   // UTF-8
+    const char* first;  // the first suggestion; null: the word is known
+  };
+  const Case cases[] = {
+      {kItalian, "casa", nullptr},         {kItalian, "bianche", nullptr},
+      {kItalian, "mangiamo", nullptr},     {kItalian, "CITTÀ", nullptr},
+      {kItalian, "Perché", nullptr},       {kItalian, "machina", "macchina"},
+      {kItalian, "perchè", "perché"},      {kGerman, "Haus", nullptr},
+      {kGerman, "Häusern", nullptr},       {kGerman, "ÄPFEL", nullptr},
+      {kGerman, "spielst", nullptr},       {kGerman, "weißen", nullptr},
+      {kGerman, "vieleicht", "vielleicht"}, {kGerman, "muß", "muss"},
+      {kFrench, "maison", nullptr},        {kFrench, "blanches", nullptr},
+      {kFrench, "mangeons", nullptr},      {kFrench, "ÉTÉ", nullptr},
+      {kFrench, "TRÈS", nullptr},          {kFrench, "ecole", "école"},
+      {kFrench, "apeller", "appeler"},
+  };
+  std::map<int, std::unique_ptr<spellrun::SpellSession>> sessions;
+  for (int language : {kItalian, kGerman, kFrench}) {
+    sessions[language] = Open(language);
+    ASSERT_TRUE(sessions[language]) << language;
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    spellrun::SpellSession& session = *sessions[c.language];
+    EXPECT_EQ(session.Check(Cp(c.word)), c.first ? 0 : 1);
+    if (c.first) {
+      const auto suggestions = session.Suggestions();
+      ASSERT_FALSE(suggestions.empty());
+      EXPECT_EQ(platform::text::Cp1252ToUtf8(suggestions[0]), c.first);
+    }
+  }
+  struct Group {
+    int language;
+    const char* word;
+    std::vector<std::string> others;  // UTF-8
+  };
+  const Group groups[] = {
+      {kItalian, "anno", {"hanno"}}, {kItalian, "e", {"è"}},
+      {kGerman, "seid", {"seit"}},   {kGerman, "das", {"dass"}},
+      {kFrench, "ou", {"où"}},       {kFrench, "ces", {"ses"}},
+  };
+  for (const Group& g : groups) {
+    SCOPED_TRACE(g.word);
+    const auto homophones = sessions[g.language]->Homophones(Cp(g.word));
+    std::vector<std::string> others;
+    for (const auto& h : homophones) {
+      others.push_back(platform::text::Cp1252ToUtf8(h.word));
+      EXPECT_TRUE(h.meaning && !h.meaning->empty()) << others.back();
+    }
+    EXPECT_EQ(others, g.others);
+  }
 }
 
 TEST_F(BundledSpellingTest, PairDictionaryAsGeneralDictionaryKnowsInflectedForms) {

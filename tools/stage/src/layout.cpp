@@ -19,7 +19,8 @@ namespace sys = platform::system;
 constexpr const char* kRegisterTool = "bin/qob_register";
 constexpr const char* kSettingsText = "[Options]\r\nUser_Language=1\r\n";
 // The spell checker's languages: its language number and file code.
-constexpr std::pair<int, const char*> kSpellLanguages[] = {{0, "Es"}, {1, "En"}};
+constexpr std::pair<int, const char*> kSpellLanguages[] = {
+    {0, "Es"}, {1, "En"}, {2, "It"}, {3, "De"}, {4, "Fr"}};
 constexpr size_t kMaxAlphabetBytes = 99;
 
 // The pieces of `text` between the `separator`s (one more than there are

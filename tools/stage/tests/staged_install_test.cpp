@@ -92,7 +92,7 @@ TEST_F(StagedInstallTest, GlosshubCountsEveryBundledPairFromTheStageAlone) {
   ASSERT_EQ(platform::component::CreateInstance(clsid, translate), platform::component::S_OK);
   int32_t pairs = 0;
   translate->GetNSents(&pairs);
-  EXPECT_EQ(pairs, 8);
+  EXPECT_EQ(pairs, 14);
   Bstr folder;
   translate->GetInfoStr(0, 0, folder.Put());
   EXPECT_EQ(folder.ToAnsi(), EngineFolder() + "/");

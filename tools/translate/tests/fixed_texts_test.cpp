@@ -1,7 +1,9 @@
 // The fixed Spanish and French texts of the translation benchmark
-// (bench/data), translated whole through the exports with the bundled data
-// and the not-found marks set: every word of both texts is found, so the
-// benchmark measures translation, never words passed through as unknown.
+// (bench/data), and the everyday paragraphs of the directions between
+// English, Italian and French (data/samples), translated whole through the
+// exports with the bundled data and the not-found marks set: every word of
+// each text is found, so the benchmark measures translation, never words
+// passed through as unknown, and each direction covers everyday text.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,7 +20,8 @@ namespace {
 struct FixedText {
   const char* source;
   const char* target;
-  const char* file;  // in bench/data, UTF-8
+  const char* file;  // below the source tree, UTF-8, one sentence a line
+  int least_sentences;
 };
 
 class FixedTextTest : public ::testing::TestWithParam<FixedText> {};
@@ -27,7 +30,7 @@ TEST_P(FixedTextTest, EveryWordIsFound) {
   const FixedText& t = GetParam();
   std::string text;
   ASSERT_TRUE(platform::system::ReadWholeFile(
-      std::string(QOB_TEST_SOURCE_DIR) + "/bench/data/" + t.file, text))
+      std::string(QOB_TEST_SOURCE_DIR) + "/" + t.file, text))
       << t.file;
   std::string error;
   auto session = TranslationSession::Open(std::string(QOB_TEST_BINARY_DIR) + "/data", t.source,
@@ -52,13 +55,19 @@ TEST_P(FixedTextTest, EveryWordIsFound) {
       }
     }
   }
-  EXPECT_GT(sentences, 1000) << t.file;
+  EXPECT_GE(sentences, t.least_sentences) << t.file;
   EXPECT_EQ(marked, 0) << t.file << ":" << report;
 }
 
 INSTANTIATE_TEST_SUITE_P(Bundled, FixedTextTest,
-                         ::testing::Values(FixedText{"Es", "It", "es_10k.txt"},
-                                           FixedText{"Fr", "Es", "fr_10k.txt"}),
+                         ::testing::Values(FixedText{"Es", "It", "bench/data/es_10k.txt", 1000},
+                                           FixedText{"Fr", "Es", "bench/data/fr_10k.txt", 1000},
+                                           FixedText{"En", "It", "data/samples/everyday-en.txt", 10},
+                                           FixedText{"En", "Fr", "data/samples/everyday-en.txt", 10},
+                                           FixedText{"It", "En", "data/samples/everyday-it.txt", 10},
+                                           FixedText{"It", "Fr", "data/samples/everyday-it.txt", 10},
+                                           FixedText{"Fr", "En", "data/samples/everyday-fr.txt", 10},
+                                           FixedText{"Fr", "It", "data/samples/everyday-fr.txt", 10}),
                          [](const auto& info) {
                            return std::string(info.param.source) + "2" + info.param.target;
                          });

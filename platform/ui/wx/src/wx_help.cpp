@@ -1,5 +1,6 @@
-// Help: help files open in the desktop's viewer (through the desktop
-// opener, one argument, never a shell); popup topics show as tip windows.
+// Help: a help file's HTML book opens in the desktop's browser at the
+// topic's anchor (through the desktop opener, one argument, never a shell);
+// popup topics show as tip windows.
 #include <wx/app.h>
 #include <wx/tipwin.h>
 
@@ -24,9 +25,11 @@ bool BesideHelpFile(std::string_view help_file, std::string_view name, std::stri
   return platform::system::ToNativePath(platform::system::JoinPath(folder, name), *native);
 }
 
-bool HelpFileExists(std::string_view help_file, std::string* native) {
-  return !help_file.empty() && platform::system::ToNativePath(help_file, *native) &&
-         platform::system::PathExists(*native) && !platform::system::IsDirectory(*native);
+// The native path of the book of `help_file` (a "::" topic suffix left
+// out); false when there is no such book.
+bool HelpBook(std::string_view help_file, std::string* native) {
+  help_file = help_file.substr(0, help_file.find("::"));
+  return HelpBookExists(help_file) && platform::system::ToNativePath(HelpBookPath(help_file), *native);
 }
 
 }  // namespace
@@ -42,7 +45,7 @@ void Help::CloseAll() {
 bool Help::ShowPopup(WindowId owner, std::string_view help_file, std::string_view popup_file,
                      long topic) {
   std::string native_help, native_topics, topics;
-  if (!HelpFileExists(help_file, &native_help) ||
+  if (!HelpBook(help_file, &native_help) ||
       !BesideHelpFile(help_file, popup_file, &native_topics) ||
       !platform::system::ReadWholeFile(native_topics, topics, nullptr, kMaxTopicsBytes))
     return false;
@@ -55,10 +58,10 @@ bool Help::ShowPopup(WindowId owner, std::string_view help_file, std::string_vie
   return true;
 }
 
-bool Help::ShowContext(WindowId, std::string_view help_file, long) {
-  // The desktop's viewer opens the file at its start: it takes no topic.
+bool Help::ShowContext(WindowId, std::string_view help_file, long topic) {
   std::string native;
-  return HelpFileExists(help_file, &native) && platform::system::OpenWithDesktop(help_file);
+  return HelpBook(help_file, &native) &&
+         platform::system::OpenWithDesktop(HelpTopicAddress(native, topic));
 }
 
 }  // namespace platform::ui::wx

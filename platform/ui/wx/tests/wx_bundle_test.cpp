@@ -199,8 +199,10 @@ TEST_F(WxBundleTest, HelpShowsPopupTopicsAndOpensHelpFilesWithTheDesktopOpener) 
   const std::filesystem::path folder =
       std::filesystem::path(::testing::TempDir()) / ("qobui_help_" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
+  // The program names the compiled name; the book beside it is what ships.
   const std::string help = (folder / "Lingoport.chm").string();
-  std::ofstream(help) << "help";
+  const std::string book = (folder / "Lingoport.html").string();
+  std::ofstream(book) << "<!DOCTYPE html><title>help</title>";
   std::ofstream(folder / "PopupTopics.txt") << ".topic 10\nThe caf\xE9 topic.\n";
 
   auto* owner = new wxFrame(nullptr, wxID_ANY, "help owner");
@@ -211,6 +213,12 @@ TEST_F(WxBundleTest, HelpShowsPopupTopicsAndOpensHelpFilesWithTheDesktopOpener) 
   EXPECT_FALSE(help_service.ShowPopup(id, help, "PopupTopics.txt", 11));  // no such topic
   EXPECT_FALSE(help_service.ShowPopup(id, help, "../PopupTopics.txt", 10));
   EXPECT_FALSE(help_service.ShowPopup(id, (folder / "none.chm").string(), "PopupTopics.txt", 10));
+  help_service.CloseAll();  // one tip window at a time
+  // The staged server book and the popup topics of its folder: the options
+  // dialog's direction list (control 2010) has its topic.
+  const std::string staged = std::string(QOB_TEST_BINARY_DIR) +
+                             "/stage/Common Files/Velmora Shared/Qob 7.0/LingoportEn.chm";
+  EXPECT_TRUE(help_service.ShowPopup(id, staged, "PopupTopics.txt", 2010));
   help_service.CloseAll();
 
   std::vector<std::vector<std::string>> started;
@@ -223,7 +231,8 @@ TEST_F(WxBundleTest, HelpShowsPopupTopicsAndOpensHelpFilesWithTheDesktopOpener) 
   EXPECT_FALSE(help_service.ShowContext(id, (folder / "none.chm").string(), 1));
   platform::system::SetSpawnHook(previous);
   ASSERT_EQ(started.size(), 1u);
-  EXPECT_EQ(started[0], (std::vector<std::string>{"xdg-open", help}));
+  EXPECT_EQ(started[0], (std::vector<std::string>{
+                            "xdg-open", "file://" + book + "#topic-" + std::to_string(0x20000 + 102)}));
 
   owner->Destroy();
   std::filesystem::remove_all(folder);

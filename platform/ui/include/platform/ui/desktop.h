@@ -134,4 +134,23 @@ class HelpService {
 // Empty when the topic is not there.
 PLATFORM_API std::string FindPopupTopic(std::string_view topics, long topic);
 
+// Help books. The programs name their help files as compiled help
+// ("LingoportIt.chm"), but this desktop has no viewer for that format: what
+// ships is an HTML book of the same name in the same folder
+// ("LingoportIt.html") with an anchor "topic-<id>" per context topic, and
+// the popup topics stay in their text file beside it. Every probe for a
+// help file and the help service go through this mapping, so the names the
+// programs form stay as they are.
+//
+// The book of `help_file`: a final ".chm" (any letter case) becomes
+// ".html"; any other name is its own book.
+PLATFORM_API std::string HelpBookPath(std::string_view help_file);
+// True when the book of `help_file` is a file (not a folder); "X:\..."
+// names go through the drive map.
+PLATFORM_API bool HelpBookExists(std::string_view help_file);
+// The address that opens the book at native path `native_book` at context
+// topic `topic`: "file://" + the path (UTF-8, every byte outside the
+// unreserved letters and "/" percent-encoded) + "#topic-<topic>".
+PLATFORM_API std::string HelpTopicAddress(std::string_view native_book, long topic);
+
 }  // namespace platform::ui

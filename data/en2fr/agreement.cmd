@@ -1,0 +1,37 @@
+// Agreement, once the words are translated: an adjective after its noun
+// and a predicate adjective or participle take the gender and number of
+// the French noun ("the white houses are big": both adjectives feminine
+// plural); the dropped "will" may stand before the verb, an adverb ("not",
+// "very") after it.
+KEYWORD("$SS$") {
+  MATCH(KWRD("$SS$") + TYPE(AA) + TYPE(BE) + TYPE(AA)) {
+    ACTION {
+      #2 { GENDER = 1 NUMBER = 1 }
+      #4 { GENDER = 1 NUMBER = 1 }
+    }
+  }
+  MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(AA)) {
+    ACTION { #3 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("$SS$") + WORD("will") + TYPE(BE) + TYPE(AA)) {
+    ACTION { #4 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(DD) + TYPE(AA)) {
+    ACTION { #4 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(UB)) {
+    ACTION { #3 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("$SS$") + TYPE(AA)) {
+    ACTION { #2 { GENDER = 1 NUMBER = 1 } }
+  }
+}
+// A predicate adjective after a pronoun takes its gender and number too.
+KEYWORD("$OO$") {
+  MATCH(KWRD("$OO$") + TYPE(BE) + TYPE(AA)) {
+    ACTION { #3 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("$OO$") + TYPE(BE) + TYPE(DD) + TYPE(AA)) {
+    ACTION { #4 { GENDER = 1 NUMBER = 1 } }
+  }
+}

@@ -1,0 +1,35 @@
+// Word order: English puts an adjective before its noun, French after it.
+// The two words become one phrase, the noun first; the adjective takes the
+// gender and number of the French noun (known once the phrase is
+// translated), and the phrase is a noun of that gender and number, so that
+// the article before it and a predicate adjective after it agree with it.
+KEYWORD("$AA$") {
+  MATCH(KWRD("$AA$") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 2 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 1 }
+    }
+  }
+}
+// A possessive or a demonstrative before its noun takes the noun's gender
+// and number ("this house" is "cette maison"); the two words become one noun
+// phrase, so that a predicate adjective after it agrees with it.
+KEYWORD("$AP$") {
+  MATCH(KWRD("$AP$") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
+}
+KEYWORD("$AI$") {
+  MATCH(KWRD("$AI$") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
+}

@@ -1,0 +1,59 @@
+// The mapping of the programs' help-file names to the HTML books that ship
+// (see desktop.h).
+#include <cstdio>
+
+#include "platform/system/files.h"
+#include "platform/system/paths.h"
+#include "platform/text/codec.h"
+#include "platform/ui/desktop.h"
+
+namespace platform::ui {
+namespace {
+
+constexpr std::string_view kCompiled = ".chm";
+constexpr std::string_view kBook = ".html";
+
+bool EndsWithNoCase(std::string_view text, std::string_view ending) {
+  if (text.size() < ending.size()) return false;
+  text.remove_prefix(text.size() - ending.size());
+  for (size_t i = 0; i < ending.size(); ++i) {
+    const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+    if (c != ending[i]) return false;
+  }
+  return true;
+}
+
+bool Unreserved(unsigned char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '.' || c == '_' || c == '~' || c == '/';
+}
+
+}  // namespace
+
+std::string HelpBookPath(std::string_view help_file) {
+  if (!EndsWithNoCase(help_file, kCompiled)) return std::string(help_file);
+  help_file.remove_suffix(kCompiled.size());
+  return std::string(help_file) + std::string(kBook);
+}
+
+bool HelpBookExists(std::string_view help_file) {
+  std::string native;
+  return !help_file.empty() && platform::system::ToNativePath(HelpBookPath(help_file), native) &&
+         platform::system::PathExists(native) && !platform::system::IsDirectory(native);
+}
+
+std::string HelpTopicAddress(std::string_view native_book, long topic) {
+  std::string address = "file://";
+  for (const unsigned char c : platform::text::Cp1252ToUtf8(native_book)) {
+    if (Unreserved(c)) {
+      address += static_cast<char>(c);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      address += escaped;
+    }
+  }
+  return address + "#topic-" + std::to_string(topic);
+}
+
+}  // namespace platform::ui
