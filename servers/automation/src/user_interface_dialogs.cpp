@@ -111,6 +111,9 @@ HRESULT CUserInterface::ShowDlgOptions(int32_t ini_tab) {
     options.tab_mask = tab_mask;
     options.caption = String(kStringOptionsCaption);
     options.status_name = kOptionsStatus;
+    options.url_opener = Services().url_opener;
+    // office_registration stays empty until this server registers the
+    // add-in itself: the office page then saves its settings only.
     // Held across the run: the dialog dispatches messages, and the
     // application may let this object go meanwhile.
     const ComPtr<IVlmApplication> application(application_);
