@@ -19,6 +19,7 @@
 #include "platform/component/unknown.h"
 #include "platform/ui/catalogue.h"
 #include "platform/ui/wx/wx_services.h"
+#include "qob_test/dirs.h"
 #include "qob_test/staged_install.h"
 
 namespace lingoport {
