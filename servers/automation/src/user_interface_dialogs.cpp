@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "installation_folders.h"
+#include "office_registration.h"
 #include "lingoport/dictionary_editor.h"
 #include "platform/component/conventions.h"
 #include "lingoport/ui_presenters.h"
@@ -111,6 +112,8 @@ HRESULT CUserInterface::ShowDlgOptions(int32_t ini_tab) {
     options.tab_mask = tab_mask;
     options.caption = String(kStringOptionsCaption);
     options.status_name = kOptionsStatus;
+    options.url_opener = Services().url_opener;
+    options.office_registration = RegisterOfficeAddIns;
     // Held across the run: the dialog dispatches messages, and the
     // application may let this object go meanwhile.
     const ComPtr<IVlmApplication> application(application_);

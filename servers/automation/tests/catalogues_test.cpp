@@ -39,6 +39,9 @@ TEST(LingoportCataloguesTest, AllFiveHoldTheSameEntriesAndTheirPictures) {
     for (uint32_t n : {100, 101, 102, 124, 134, 135, 137, 140, 547, 548, 552}) {
       EXPECT_FALSE(c->String(n).empty()) << n;
     }
+    // The Options dialog and its three pages (their controls are among
+    // the keys compared above).
+    for (uint32_t n : {123, 125, 126, 127}) EXPECT_TRUE(c->HasDialog(n)) << n;
     for (uint32_t n = 1000; n <= 1013; ++n) {
       EXPECT_NE(c->String(n).find('|'), std::string_view::npos) << n;
     }

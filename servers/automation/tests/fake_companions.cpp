@@ -223,7 +223,11 @@ class FakeUserInterface final : public Companion<IUserInterface> {
   HRESULT ShowDlgCheckDictionaries(int32_t*) override { return E_NOTIMPL; }
   HRESULT ShowDlgGetCDRom(BSTR, BSTR*) override { return E_NOTIMPL; }
   HRESULT ShowDlgProductUpdate() override { return E_NOTIMPL; }
-  HRESULT SetDialogStatus(BSTR, intptr_t) override { return E_NOTIMPL; }
+  HRESULT SetDialogStatus(BSTR name, intptr_t window) override {
+    if (!Log().on_dialog_status) return E_NOTIMPL;
+    Log().on_dialog_status(BstrToAnsi(name), window);
+    return S_OK;
+  }
 };
 
 class FakeLanguage final : public Companion<IVlmLanguage> {

@@ -63,6 +63,9 @@ struct FakeCompanionLog {
   // What the user-interface object's ShowDlgOptions does besides logging
   // (the user changing the options).
   std::function<void()> on_show_options;
+  // What the user-interface object's SetDialogStatus does (E_NOTIMPL
+  // when unset).
+  std::function<void(const std::string& name, intptr_t window)> on_dialog_status;
 };
 
 }  // namespace lingoport::testing

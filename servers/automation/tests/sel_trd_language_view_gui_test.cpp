@@ -5,77 +5,32 @@
 #include <gtest/gtest.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
-#include <wx/app.h>
-#include <wx/timer.h>
 #include <wx/weakref.h>
 
-#include <chrono>
-#include <functional>
-
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "lingoport/interfaces.h"
 #include "lingoport/wx/language_pair_view.h"
-#include "platform/component/activation.h"
-#include "platform/component/unknown.h"
-#include "platform/ui/catalogue.h"
-#include "platform/ui/wx/wx_services.h"
 #include "qob_test/gui.h"
-#include "qob_test/staged_install.h"
+#include "staged_server_fixture.h"
 
 namespace lingoport {
 namespace {
 
-namespace component = platform::component;
-using component::ComPtr;
 using qob::test::GuiDriver;
 using qob::test::WaitFor;
 
 constexpr int kDirectionList = 2016;
 
-class SelTrdLanguageViewTest : public qob::test::StagedInstallFixture {
+class SelTrdLanguageViewTest : public StagedServerFixture {
  protected:
-  void SetUp() override {
-    StagedInstallFixture::SetUp();
-    if (HasFatalFailure()) return;
-    const auto file = std::filesystem::path(QOB_TEST_BINARY_DIR) / "bin" / "LingoportEn.cat";
-    catalogue_ = platform::ui::Catalogue::Load(file);
-    ASSERT_NE(catalogue_, nullptr) << file;
-    bundle_.emplace();
-    bundle_->SetCatalogue(catalogue_);
-    wx::RegisterLanguagePairView(*bundle_, catalogue_);
-
-    component::CLSID clsid{};
-    ASSERT_EQ(component::ClsidFromProgId("Lingoport.VlmApplication", clsid), component::S_OK);
-    ASSERT_EQ(component::CreateInstance(clsid, app_), component::S_OK);
-    int32_t app_type = 0;
-    ASSERT_EQ(app_->InitAppType(2, 1, &app_type), component::S_OK);
-    ASSERT_NE(app_type, 0);
-    ASSERT_EQ(app_->GetIUserInterface(ui_.Put()), component::S_OK);
-    ASSERT_EQ(app_->GetIAppOptions(options_.Put()), component::S_OK);
-  }
-  void TearDown() override {
-    options_.Reset();
-    ui_.Reset();
-    app_.Reset();
-    bundle_.reset();
-    StagedInstallFixture::TearDown();
-  }
+  void RegisterViews() override { wx::RegisterLanguagePairView(*bundle_, catalogue_); }
 
   int32_t Current() {
     int32_t current = -1;
     options_->GetCurrTrdLang(&current);
     return current;
   }
-
-  platform::ui::CatalogueRef catalogue_;
-  std::optional<platform::ui::WxServices> bundle_;
-  ComPtr<IVlmApplication> app_;
-  ComPtr<IUserInterface> ui_;
-  ComPtr<IAppOptions> options_;
 };
 
 // What the dialog showed when it opened, and what the user picked.
@@ -86,31 +41,6 @@ struct Seen {
   int64_t selected = -1;
   int64_t picked = -1;
 };
-
-// Runs `action` on the modal dialog once its run has begun. The dialog
-// pumps the toolkit's events before its run (the options object checks
-// files while it fills the list), so the watch is a timer, which such a
-// pump serves once per pass, rather than an idle action that would run
-// there and wait. Gives up after ten seconds.
-void WhenModal(std::function<void(wxDialog*)> action) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  auto* timer = new wxTimer();
-  timer->Bind(wxEVT_TIMER, [timer, deadline, action = std::move(action)](wxTimerEvent&) mutable {
-    wxDialog* found = nullptr;
-    for (wxWindow* window : wxTopLevelWindows) {
-      auto* dialog = dynamic_cast<wxDialog*>(window);
-      if (dialog && dialog->IsModal() && dialog->IsShownOnScreen()) found = dialog;
-    }
-    if (!found && std::chrono::steady_clock::now() < deadline) return;
-    timer->Stop();
-    // The action pumps events, during which the timer (and this handler)
-    // may already be gone: keep the action out of it.
-    std::function<void(wxDialog*)> run = std::move(action);
-    wxTheApp->CallAfter([timer] { delete timer; });
-    if (found) run(found);
-  });
-  timer->Start(50);
-}
 
 int64_t DataAt(wxChoice* list, int position) {
   if (position < 0) return -1;

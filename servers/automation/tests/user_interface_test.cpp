@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/component/activation.h"
+#include "lingoport/options_dialog.h"
+#include "options_fakes.h"
 #include "platform/ui/launcher.h"
 #include "user_interface_fixture.h"
 
@@ -207,6 +209,8 @@ TEST_F(UserInterfaceTest, OptionsThenTheTranslationDataWhateverTheAnswer) {
   EXPECT_EQ(seen[0].tab_mask, tabs);
   EXPECT_EQ(seen[0].caption, "Options");
   EXPECT_EQ(seen[0].status_name, "OptionDlgActive");
+  // The office page registers the add-ins with the hosts it enables.
+  EXPECT_TRUE(seen[0].office_registration);
   EXPECT_EQ(Log().calls, std::vector<std::string>{"Translation.InitTranslationData"});
 
   // No view for the dialog: nothing shows, the data is still refreshed.
@@ -215,6 +219,34 @@ TEST_F(UserInterfaceTest, OptionsThenTheTranslationDataWhateverTheAnswer) {
   ui_->ShowDlgOptions(1);
   EXPECT_EQ(seen.size(), 1u);
   EXPECT_EQ(Log().calls, std::vector<std::string>{"Translation.InitTranslationData"});
+}
+
+TEST_F(UserInterfaceTest, ASecondOptionsDialogBringsTheOpenOneForward) {
+  Start();
+  // The application hands the dialog's status entry to the object under
+  // test, as it does to its own user-interface object.
+  Log().on_dialog_status = [this](const std::string& name, intptr_t window) {
+    ui_->SetDialogStatus(Text(name).Get(), window);
+  };
+  int runs = 0;
+  services_.dialogs.on_run = [&](DialogPresenter& p) {
+    ++runs;
+    MemoryDialog view;
+    OpenWindow(MemoryDialog::kWindow);
+    COptionsDlg dialog(view);
+    ASSERT_TRUE(dialog.Setup(dynamic_cast<OptionsPresenter&>(p)));
+    dialog.OnInitDialog();
+    EXPECT_EQ(Entry("OptionDlgActive"), MemoryDialog::kWindow);
+    ui_->ShowDlgOptions(0);  // asked again while it is open
+    dialog.OnCancel();
+    dialog.OnDestroy();
+    EXPECT_EQ(view.answer, kIdCancel);
+  };
+  ui_->ShowDlgOptions(1);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(Dialogs(), std::vector<std::string>{"Lingoport.Options"});
+  EXPECT_EQ(services_.windows.raised, std::vector<WindowId>{MemoryDialog::kWindow});
+  EXPECT_EQ(Entry("OptionDlgActive"), 0);
 }
 
 TEST_F(UserInterfaceTest, PairListShowsTheTranslationPageOnlyAndRestoresTheTabs) {

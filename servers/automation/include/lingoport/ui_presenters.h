@@ -16,6 +16,7 @@
 
 #include "lingoport/interfaces.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/launcher.h"
 
 namespace lingoport {
 
@@ -47,6 +48,11 @@ struct OptionsPresenter final : platform::ui::DialogPresenter {
   int32_t tab_mask = 15;
   std::string caption;
   std::string status_name;
+  // Opens the dictionary download page (null: the button opens nothing).
+  const platform::ui::UrlOpener* url_opener = nullptr;
+  // Registers the office add-in for the hosts marked "Y" in the host flags
+  // (unregister 0) or removes it; empty: the office page registers nothing.
+  std::function<int(const std::string& host_flags, int unregister)> office_registration;
 };
 
 // What the language-pair dialog's view does for its presenter: the

@@ -3,8 +3,6 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
-#include <wx/icon.h>
-#include <wx/image.h>
 #include <wx/sizer.h>
 
 #include <memory>
@@ -12,14 +10,13 @@
 #include <utility>
 
 #include "lingoport/ui_presenters.h"
-#include "platform/text/codec.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/wx/wx_dialog_view.h"
+#include "view_parts.h"
 
 namespace lingoport::wx {
 namespace {
 
-using platform::ui::CatalogueKind;
 using platform::ui::CatalogueRef;
 using platform::ui::WindowId;
 
@@ -28,10 +25,6 @@ constexpr int kOptionsButtonId = 2021;
 constexpr uint32_t kIconId = 103;
 constexpr uint32_t kCatalogueOk = 1;
 constexpr uint32_t kCatalogueCancel = 2;
-
-wxString Text(std::string_view cp1252) {
-  return wxString::FromUTF8(platform::text::Cp1252ToUtf8(cp1252));
-}
 
 // One modal run of the dialog. The presenter and the catalogue outlive it;
 // the dialog window is owned by the base view.
@@ -62,15 +55,7 @@ class LanguagePairView final : public platform::ui::WxDialogView,
     const wxString title =
         Text(presenter_.caption.empty() ? catalogue.DialogTitle(id) : presenter_.caption);
     window->SetTitle(title);
-    const std::filesystem::path icon_file = catalogue.Picture(CatalogueKind::kIcon, kIconId);
-    if (!icon_file.empty()) {
-      const wxImage image(wxString::FromUTF8(icon_file.string()), wxBITMAP_TYPE_PNG);
-      if (image.IsOk()) {
-        wxIcon icon;
-        icon.CopyFromBitmap(wxBitmap(image));
-        window->SetIcon(icon);
-      }
-    }
+    SetCatalogueIcon(window, catalogue, kIconId);
 
     list_ = new wxChoice(window, kDirectionListId, wxDefaultPosition, wxSize(280, -1));
     options_button_ =
@@ -139,21 +124,12 @@ class LanguagePairView final : public platform::ui::WxDialogView,
 }  // namespace
 
 void RegisterLanguagePairView(platform::ui::WxServices& bundle, CatalogueRef catalogue) {
-  bundle.dialogs().Register(
-      std::string(LanguagePairPresenter::kName),
-      [&bundle, catalogue = std::move(catalogue)](
-          platform::ui::DialogPresenter& presenter,
-          WindowId parent) -> std::unique_ptr<platform::ui::DialogView> {
-        // The registry picks this maker by the presenter's name, so the
-        // presenter is a LanguagePairPresenter (no type information crosses
-        // from the server's library).
-        if (!catalogue || presenter.DialogName() != LanguagePairPresenter::kName) return nullptr;
-        auto& pair = static_cast<LanguagePairPresenter&>(presenter);
-        if (!catalogue->HasDialog(pair.template_id)) return nullptr;
-        auto* dialog = new wxDialog(bundle.WindowOf(parent), wxID_ANY, wxEmptyString,
-                                    wxDefaultPosition, wxDefaultSize,
-                                    wxDEFAULT_DIALOG_STYLE);
-        return std::make_unique<LanguagePairView>(bundle, catalogue, pair, dialog);
+  RegisterView<LanguagePairPresenter>(
+      bundle, std::move(catalogue), wxDEFAULT_DIALOG_STYLE,
+      [](const LanguagePairPresenter& pair) { return pair.template_id; },
+      [](platform::ui::WxServices& services, const CatalogueRef& texts,
+         LanguagePairPresenter& pair, wxDialog* dialog) -> std::unique_ptr<platform::ui::DialogView> {
+        return std::make_unique<LanguagePairView>(services, texts, pair, dialog);
       });
 }
 

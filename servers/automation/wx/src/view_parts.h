@@ -1,0 +1,72 @@
+// Small pieces the server's dialog views share: texts between the system's
+// Windows-1252 and the toolkit, a window's icon from the catalogue, and the
+// registration of a view.
+#pragma once
+
+#include <wx/dialog.h>
+#include <wx/icon.h>
+#include <wx/image.h>
+#include <wx/toplevel.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/text/codec.h"
+#include "platform/ui/catalogue.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/wx/wx_services.h"
+
+namespace lingoport::wx {
+
+inline wxString Text(std::string_view cp1252) {
+  return wxString::FromUTF8(platform::text::Cp1252ToUtf8(cp1252));
+}
+
+// What the user typed, as the system keeps it (a character Windows-1252
+// lacks reads as "?").
+inline std::string FromWx(const wxString& text) {
+  return platform::text::Utf8ToCp1252(std::string(text.utf8_str()));
+}
+
+// Gives `window` the catalogue's icon `id`; a missing or unreadable
+// picture leaves the toolkit's own.
+inline void SetCatalogueIcon(wxTopLevelWindow* window, const platform::ui::Catalogue& catalogue,
+                             uint32_t id) {
+  const std::filesystem::path file = catalogue.Picture(platform::ui::CatalogueKind::kIcon, id);
+  if (file.empty()) return;
+  const wxImage image(wxString::FromUTF8(file.string()), wxBITMAP_TYPE_PNG);
+  if (!image.IsOk()) return;
+  wxIcon icon;
+  icon.CopyFromBitmap(wxBitmap(image));
+  window->SetIcon(icon);
+}
+
+// Registers the views of `Presenter` in `bundle`'s dialogs. The registry
+// picks the maker by the presenter's name, so the presenter is a
+// `Presenter` (no type information crosses from the server's library).
+// `template_of` names the presenter's template (0: no view); without it in
+// the catalogue no view is made. Otherwise `make` (bundle, catalogue,
+// presenter, dialog) builds the view over a new dialog of `style`, child of
+// the caller's window.
+template <class Presenter, class TemplateOf, class Make>
+void RegisterView(platform::ui::WxServices& bundle, platform::ui::CatalogueRef catalogue,
+                  long style, TemplateOf template_of, Make make) {
+  bundle.dialogs().Register(
+      std::string(Presenter::kName),
+      [&bundle, catalogue = std::move(catalogue), style, template_of, make](
+          platform::ui::DialogPresenter& presenter,
+          platform::ui::WindowId parent) -> std::unique_ptr<platform::ui::DialogView> {
+        if (!catalogue || presenter.DialogName() != Presenter::kName) return nullptr;
+        auto& typed = static_cast<Presenter&>(presenter);
+        const uint32_t id = template_of(typed);
+        if (id == 0 || !catalogue->HasDialog(id)) return nullptr;
+        auto* dialog = new wxDialog(bundle.WindowOf(parent), wxID_ANY, wxEmptyString,
+                                    wxDefaultPosition, wxDefaultSize, style);
+        return make(bundle, catalogue, typed, dialog);
+      });
+}
+
+}  // namespace lingoport::wx
