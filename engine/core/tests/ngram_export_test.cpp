@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "pair_test_util.h"
 #include "platform/system/files.h"
@@ -32,7 +33,9 @@ class NgramExportTest : public ::testing::Test {
     EXPECT_EQ(chdir(previous_.c_str()), 0);
   }
   static void Fill(CTranslationUser& user, int n, const testing::Entries& entries) {
-    for (const auto& [key, count] : entries) ASSERT_EQ(user.NgramDictionary(n)->AddEntry(key, count), 1);
+    for (const auto& [key, count] : entries) {
+      ASSERT_EQ(user.NgramDictionary(n)->AddEntry(key, count), 1);
+    }
   }
   static std::string FileNamed(int n, const char* sort) {
     return "NGRAM" + std::to_string(n) + "$$" + sort + ".TXT";
@@ -56,8 +59,10 @@ TEST_F(NgramExportTest, EightDictionariesGiveTwentyFourFilesAndTheFinalFile) {
   }
   EXPECT_EQ(files, 25);
   EXPECT_EQ(langdata_test::ReadBytes(FileNamed(2, "")), "a b\n0003\nb c\n0010\nc d\n0003\n");
-  EXPECT_EQ(langdata_test::ReadBytes(FileNamed(2, "FreqKeySort")), "0003;a b\n\n0003;c d\n\n0010;b c\n\n");
-  EXPECT_EQ(langdata_test::ReadBytes(FileNamed(2, "KeyFreqSort")), "a b;0003\n\nb c;0010\n\nc d;0003\n\n");
+  EXPECT_EQ(langdata_test::ReadBytes(FileNamed(2, "FreqKeySort")),
+            "0003;a b\n\n0003;c d\n\n0010;b c\n\n");
+  EXPECT_EQ(langdata_test::ReadBytes(FileNamed(2, "KeyFreqSort")),
+            "a b;0003\n\nb c;0010\n\nc d;0003\n\n");
   EXPECT_EQ(langdata_test::ReadBytes(FileNamed(8, "")), "");
   EXPECT_TRUE(std::filesystem::exists("FreqPrueba$$de fuego.TXT"));
   QobCloseTranslate(pair);
@@ -124,8 +129,14 @@ TEST_F(NgramExportTest, UsersSortInTheirOwnFolders) {
   CTranslationUser second(testing::MakeTestPairData());
   Fill(first, 8, {{"1 2 3 4 5 6 7 8", "0001"}});
   Fill(second, 8, {{"a b c d e f g h", "0002"}});
-  EXPECT_EQ(first.SaveNgramDictionaries(), 1);
-  EXPECT_EQ(second.SaveNgramDictionaries(), 1);
+  // At once, each user on a thread of its own.
+  int first_result = 0;
+  int second_result = 0;
+  std::thread other([&] { second_result = second.SaveNgramDictionaries(); });
+  first_result = first.SaveNgramDictionaries();
+  other.join();
+  EXPECT_EQ(first_result, 1);
+  EXPECT_EQ(second_result, 1);
   EXPECT_FALSE(std::filesystem::exists("fk$$.dcc"));
   EXPECT_FALSE(std::filesystem::exists("kf$$.dcc"));
   struct Expect {

@@ -95,7 +95,9 @@ TEST_F(TranslationMemoryTest, LastMemoryAnswersThroughSelector109) {
   const LbHandle lent = main_tmt->UserPartHandle;
   user.ClearTmtList();
   EXPECT_EQ(main_tmt->UserPartHandle, 0);
-  for (int i = 0; i < main_tmt->PartCount; ++i) EXPECT_NE(main_tmt->Parts[static_cast<size_t>(i)], lent);
+  for (int i = 0; i < main_tmt->PartCount; ++i) {
+    EXPECT_NE(main_tmt->Parts[static_cast<size_t>(i)], lent);
+  }
   LbResetError();
   LbCount(lent);
   EXPECT_EQ(LbGetLastError(), LB_ERR_HANDLE);

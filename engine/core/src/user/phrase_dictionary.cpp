@@ -1,6 +1,7 @@
 // CTranslationUser: the phrase dictionary generated from the term
 // databases.
 #include <string>
+#include <unordered_map>
 
 #include "../term/in_memory.h"
 #include "qob/pattern/text_utils.h"
@@ -20,9 +21,14 @@ bool InList(std::string_view list, const std::string& type) {
   return list.find(type) != std::string_view::npos;
 }
 
-// Records in `phrases` every phrase of `sentence` that opens at a word of
-// an opening type, with the place "database;entry".
-void RecordPhrases(const COracion& sentence, CHugeDic& phrases, const std::string& place) {
+// The places of each phrase, ";"-joined, gathered in memory and written
+// once at the end, so that a phrase met again and again costs no more than
+// its places.
+using PhrasePlaces = std::unordered_map<std::string, std::string>;
+
+// Records every phrase of `sentence` that opens at a word of an opening
+// type, with the place "database;entry".
+void RecordPhrases(const COracion& sentence, PhrasePlaces& phrases, const std::string& place) {
   for (const WordNode* n = sentence.Words.Head(); n; n = n->Next()) {
     const CWord* opening = n->Word();
     if (!opening || !InList(kOpeningTypes, opening->Type)) continue;
@@ -34,13 +40,9 @@ void RecordPhrases(const COracion& sentence, CHugeDic& phrases, const std::strin
       phrase += w->Text.empty() ? w->Root : w->Text;
     }
     if (phrase.find(' ') == std::string::npos) continue;
-    std::string data;
-    if (phrases.Lookup(phrase, data) == 1) {
-      data += ';';
-    } else {
-      data.clear();
-    }
-    phrases.AddEntry(phrase, data + place);
+    std::string& places = phrases[phrase];
+    if (!places.empty()) places += ';';
+    places += place;
   }
 }
 
@@ -56,6 +58,7 @@ std::unique_ptr<CHugeDic> CTranslationUser::BuildPhraseDictionary() {
   if (phrases->MainHandle == 0) return nullptr;
   const int source = LeadingDecimal(PairData().Source().LanguageNumber().c_str());
   CTranslationUnit unit;
+  PhrasePlaces places;
   for (size_t d = 0; d < TermDataBases.size(); ++d) {
     CTermDataBase& database = *TermDataBases[d];
     if (database.MainDictionary.MainHandle == 0) continue;
@@ -70,9 +73,10 @@ std::unique_ptr<CHugeDic> CTranslationUser::BuildPhraseDictionary() {
         CScanGrammarTypeInSentence mode(this, sentence_.get(), nullptr);
         mode.Translate();
       }
-      RecordPhrases(*sentence_, *phrases, std::to_string(d) + ";" + std::to_string(i));
+      RecordPhrases(*sentence_, places, std::to_string(d) + ";" + std::to_string(i));
     }
   }
+  for (const auto& [phrase, where] : places) phrases->AddEntry(phrase, where);
   return phrases;
 }
 
