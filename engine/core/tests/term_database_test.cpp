@@ -95,10 +95,12 @@ TEST_F(TermDataBaseTest, FilesThatAreNoTermDataBaseFailCleanly) {
       {"empty", ""},
       {"one byte", "\x01"},
       {"cut in the header", bytes.substr(0, 20)},
-      {"cut in the text list", bytes.substr(0, count_pos / 8)},
+      {"cut in the text list", bytes.substr(0, 90)},  // the list starts at 83
       {"cut in the main dictionary", bytes.substr(0, count_pos - 10)},
       {"cut in the sub-dictionaries", bytes.substr(0, bytes.size() - 5)},
       {"twenty sub-dictionaries", twenty},
+      {"a list of two billion texts",
+       bytes.substr(0, 83) + std::string("\xFF\xFF\xFF\xFF\xFF\x7F", 6) + bytes.substr(85)},
       {"a byte after the database", bytes + "x"},
       {"fifo", "", false},
       {"folder", "", false},
