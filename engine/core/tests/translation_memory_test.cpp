@@ -156,6 +156,8 @@ TEST_F(TranslationMemoryPairTest, PhraseDictionaryRecordsPhrasesFromAPreposition
   QobUserAddTermDataBaseToList(user_, Path("again.tdb").c_str());
   QobUserAddTMTToList(user_, WriteMemory("m.tmt", {{"hello", "hola"}}).c_str());
   std::unique_ptr<CHugeDic> phrases = User().BuildPhraseDictionary();
+  // The scan of the units leaves the pair dictionary untouched.
+  EXPECT_EQ(LbIsModified(User().UserDictionary().MainHandle), 0);
   ASSERT_NE(phrases, nullptr);
   EXPECT_EQ(Data(phrases.get(), "with the new house"), "0;1;1;0");
   EXPECT_EQ(User().TermDataBases.size(), 2u);

@@ -57,6 +57,13 @@ std::unique_ptr<CHugeDic> CTranslationUser::BuildPhraseDictionary() {
   CreateInMemory(*phrases, "dicFrase0000");
   if (phrases->MainHandle == 0) return nullptr;
   const int source = LeadingDecimal(PairData().Source().LanguageNumber().c_str());
+  // The mode's scan writes into its work dictionary, and without one into
+  // UserDictionary, the user's copy of the pair dictionary, which it would
+  // corrupt; only the words' types are wanted here, so the scan goes to a
+  // dictionary of its own that is discarded with the phrases.
+  CHugeDic scanned;
+  CreateInMemory(scanned, "dicScan0000");
+  if (scanned.MainHandle == 0) return nullptr;
   CTranslationUnit unit;
   PhrasePlaces places;
   for (size_t d = 0; d < TermDataBases.size(); ++d) {
@@ -70,7 +77,7 @@ std::unique_ptr<CHugeDic> CTranslationUser::BuildPhraseDictionary() {
       if (!SetUserSentence(text->Text) || !sentence_) continue;
       {
         BusyScope busy(*this);
-        CScanGrammarTypeInSentence mode(this, sentence_.get(), nullptr);
+        CScanGrammarTypeInSentence mode(this, sentence_.get(), &scanned);
         mode.Translate();
       }
       RecordPhrases(*sentence_, places, std::to_string(d) + ";" + std::to_string(i));
