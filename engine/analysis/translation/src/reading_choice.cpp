@@ -71,9 +71,11 @@ bool CTranslateWordsInSentence::ChooseByMeanings(CWord& word) {
       }
     }
   }
-  if (User->FrecTermDataBases.empty() || !Contains(kFrequencyTypes, word.Type)) return false;
+  if (!Contains(kFrequencyTypes, word.Type)) return false;
+  const auto& databases = User->GetFrecTermDataBases();
+  if (databases.empty()) return false;
   for (const auto& reading : word.Readings) {
-    for (const auto& database : User->FrecTermDataBases) {
+    for (const auto& database : databases) {
       if (!database) continue;
       bool held = database->IsKey(reading->Meaning);
       if (!held && IsPluralNoun(word)) held = database->IsKey(PluralOf(reading->Meaning));

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/archive/archive.h"
@@ -55,6 +56,20 @@ void TransferOwnedArray(platform::archive::Archive& ar, std::vector<std::unique_
     }
     items.push_back(std::move(item));
   }
+}
+
+// A list of texts in the framework's string-array form: a count, then each
+// text. Loading replaces `texts`; every text takes at least its 1-byte
+// length, so the count is bounded by what the archive holds.
+inline void TransferTextList(platform::archive::Archive& ar, std::vector<std::string>& texts) {
+  if (ar.IsStoring()) {
+    ar.WriteCount(static_cast<uint32_t>(texts.size()));
+    for (const std::string& text : texts) ar.WriteString(text);
+    return;
+  }
+  texts.clear();
+  const uint32_t count = ar.ReadCount(1);
+  for (uint32_t i = 0; i < count && ar.ok(); ++i) texts.push_back(ar.ReadString());
 }
 
 }  // namespace qob

@@ -108,7 +108,8 @@ QOB_EXPORT void QobUserAddTMTToList(QobUserHandle user, const char* file);   /* 
 QOB_EXPORT int QobUserGetTMTArraySize(QobUserHandle user);                   /* 149 none: 0 */
 QOB_EXPORT const char* QobUserGetTMTSource(QobUserHandle user, int index);   /* 150 none: 0 */
 QOB_EXPORT const char* QobUserGetTMTTarget(QobUserHandle user, int index);   /* 151 none: 0 */
-QOB_EXPORT void QobUserGenerateComodinInTMT(QobUserHandle user, int a, int b); /* 135 */
+QOB_EXPORT void QobUserGenerateComodinInTMT(QobUserHandle user, const char* text,
+                                            const char* name); /* 135 */
 QOB_EXPORT void QobUserGenerateEBTDictionary(QobUserHandle user);            /* 165 _@4 */
 
 /* ---- Per pair: each runs its per-user twin on the pair's default user ---- */
@@ -159,7 +160,8 @@ QOB_EXPORT void QobAddTMTToList(QobTranslateHandle pair, const char* file);   /*
 QOB_EXPORT int QobGetTMTArraySize(QobTranslateHandle pair);                   /* 152 none: 0 */
 QOB_EXPORT const char* QobGetTMTSource(QobTranslateHandle pair, int index);   /* 153 none: 0 */
 QOB_EXPORT const char* QobGetTMTTarget(QobTranslateHandle pair, int index);   /* 154 none: 0 */
-QOB_EXPORT void QobGenerateComodinInTMT(QobTranslateHandle pair, int a, int b); /* 156 _@12 */
+QOB_EXPORT void QobGenerateComodinInTMT(QobTranslateHandle pair, const char* text,
+                                        const char* name); /* 156 _@12 */
 
 /* ---- Only per pair ---- */
 QOB_EXPORT void QobEmptyScanList(QobTranslateHandle pair);                    /* 4 */

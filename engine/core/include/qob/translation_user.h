@@ -198,6 +198,39 @@ class CTranslationUser {
   void ClearFrecTermDataBaseList();
   void ClearTmtList();
 
+  // The loaders: when the list's changed flag is set, the objects loaded
+  // before are destroyed, then each non-empty name of the list is loaded in
+  // order; the first file that fails to load stops the loop (later files
+  // stay unloaded). The flag is cleared in any case. The last memory
+  // loaded lends its data dictionary to MainTmtList as its user part.
+  void LoadTermDataBases();
+  void LoadFrecTermDataBases();
+  void LoadTranslationMemories();
+  // The frequency term databases, loaded first when their list changed.
+  const std::vector<std::unique_ptr<CTermDataBase>>& GetFrecTermDataBases();
+
+  // Empties TmtSources and TmtTargets; unless `text` holds one of "[", "<",
+  // "]" or ">", makes it the sentence and runs the rule generation over it,
+  // the mode carrying `name` as its text. Nothing while busy.
+  void GenerateComodinInTMT(std::string_view text, std::string_view name);
+  // Builds the phrase dictionary of the term databases and discards it.
+  void GenerateEBTDictionary();
+  // What GenerateEBTDictionary builds: the in-memory dictionary
+  // "dicFrase0000" of the phrases that open at a preposition or a like word
+  // in the source texts of the term databases' units, each with the places
+  // "database;entry" (";"-joined) where it occurs. Null while busy or when
+  // no dictionary could be made. Replaces the user's sentence.
+  std::unique_ptr<CHugeDic> BuildPhraseDictionary();
+
+  // Writes the n-gram dictionaries as text files in the current folder
+  // (each also sorted by frequency and by key, through sort dictionaries in
+  // the user's folder), then the term candidates; 1 when every file was
+  // written, else 0 (the others are still written).
+  int SaveNgramDictionaries();
+  // Puts the multi-word terms that the 4- to 8-grams show into
+  // ScanFoundList.
+  void ExtractTermCandidates();
+
   // ---- fields ----
 
   std::vector<std::string> TermDataBaseFiles;          // the chosen term databases
@@ -242,6 +275,9 @@ class CTranslationUser {
   // be allocated; an empty object when the file cannot be created.
   std::unique_ptr<CHugeDic> MakeWorkDictionary(const char* file_name) const;
   void CreateWorkDictionaries();
+  // Destroys the loaded memories; when there are any, MainTmtList's parts
+  // (their data dictionaries among them) are detached first.
+  void ReleaseTranslationMemories();
 
   std::shared_ptr<CTranslationData> pair_data_;
   // Declared before every dictionary, so it is removed after they closed.

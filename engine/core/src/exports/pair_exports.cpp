@@ -238,9 +238,10 @@ QOB_EXPORT const char* QobGetTMTTarget(QobTranslateHandle pair, int index) {
   return DefaultUserOf(pair, &user) ? QobUserGetTMTTarget(user, index) : nullptr;
 }
 
-QOB_EXPORT void QobGenerateComodinInTMT(QobTranslateHandle pair, int a, int b) {
+QOB_EXPORT void QobGenerateComodinInTMT(QobTranslateHandle pair, const char* text,
+                                        const char* name) {
   intptr_t user;
-  if (DefaultUserOf(pair, &user)) QobUserGenerateComodinInTMT(user, a, b);
+  if (DefaultUserOf(pair, &user)) QobUserGenerateComodinInTMT(user, text, name);
 }
 
 }  // extern "C"

@@ -120,8 +120,10 @@ QOB_EXPORT void* QobGetDictionaryHandle(QobTranslateHandle pair, int selector) {
   return nullptr;
 }
 
-// The n-gram dictionaries belong to the user's work dictionaries; without
-// them nothing is written and the result is 0.
-QOB_EXPORT int QobSaveNgramDic(QobTranslateHandle) { return 0; }
+// Writes the default user's n-gram dictionaries; 0 without a pair.
+QOB_EXPORT int QobSaveNgramDic(QobTranslateHandle pair) {
+  CTranslationUser* user = DefaultUser(pair);
+  return user ? Guard(0, [&] { return user->SaveNgramDictionaries(); }) : 0;
+}
 
 }  // extern "C"

@@ -200,7 +200,15 @@ QOB_EXPORT void QobUserAddTMTToList(QobUserHandle user, const char* file) {
 
 // Wildcard generation from translation memories and the phrase dictionary
 // of the term databases arrive with the term-database tools.
-QOB_EXPORT void QobUserGenerateComodinInTMT(QobUserHandle, int, int) {}
-QOB_EXPORT void QobUserGenerateEBTDictionary(QobUserHandle) {}
+QOB_EXPORT void QobUserGenerateComodinInTMT(QobUserHandle user, const char* text,
+                                            const char* name) {
+  if (CTranslationUser* u = FindUser(user)) {
+    Guard([&] { u->GenerateComodinInTMT(TextArg(text), TextArg(name)); });
+  }
+}
+
+QOB_EXPORT void QobUserGenerateEBTDictionary(QobUserHandle user) {
+  if (CTranslationUser* u = FindUser(user)) Guard([&] { u->GenerateEBTDictionary(); });
+}
 
 }  // extern "C"

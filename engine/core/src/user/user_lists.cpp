@@ -35,9 +35,16 @@ void CTranslationUser::AddFrecTermDataBaseToList(std::string_view file) {
 void CTranslationUser::AddTmtToList(std::string_view file) {
   if (busy_ || !AddName(TmtFiles, file)) return;
   TmtChanged = true;
-  // The memories' data dictionaries are parts of MainTmtList: let go of
-  // them before the memories go.
   if (main_tmt_list_) main_tmt_list_->DetachParts(true);
+  ReleaseTranslationMemories();
+}
+
+void CTranslationUser::ReleaseTranslationMemories() {
+  // The memories' data dictionaries are parts of MainTmtList: let go of
+  // them before the memories close them, so that MainTmtList never holds
+  // a closed handle (which the storage library may give to another
+  // dictionary later).
+  if (!TranslationMemories.empty() && main_tmt_list_) main_tmt_list_->DetachParts(true);
   TranslationMemories.clear();
 }
 
@@ -58,7 +65,7 @@ void CTranslationUser::ClearFrecTermDataBaseList() {
 void CTranslationUser::ClearTmtList() {
   if (busy_) return;
   TmtFiles.clear();
-  TranslationMemories.clear();
+  ReleaseTranslationMemories();
   TmtChanged = false;
 }
 
