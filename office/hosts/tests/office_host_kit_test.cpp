@@ -103,6 +103,16 @@ TEST_F(OfficeHostKitTest, AnAddinThatCannotBeMadeIsSkippedAndTheOthersLoad) {
   EXPECT_NE(host->problems()[0].find("QobTest.NotRegistered: not created"), std::string::npos);
 }
 
+TEST_F(OfficeHostKitTest, ACorruptUserHiveIsSaidAndTheMachinesAddinsLoad) {
+  RegisterAddin(sys::Hive::kLocalMachine, kAddinProgId, 3);
+  ASSERT_TRUE(sys::WriteFileAtomic(Folder() + "/registry/HKEY_CURRENT_USER.hive", "not a hive"));
+  auto host = OpenExcel("x\n");
+  host->Start();
+  EXPECT_EQ(host->LoadedAddins(), std::vector<std::string>{kAddinProgId});
+  ASSERT_EQ(host->problems().size(), 1u);
+  EXPECT_EQ(host->problems()[0].rfind("add-ins of HKEY_CURRENT_USER not read: ", 0), 0u) << host->problems()[0];
+}
+
 TEST_F(OfficeHostKitTest, ClickReachesEveryAdvisedControlOfItsTag) {
   RegisterAddin(sys::Hive::kCurrentUser, kAddinProgId, 3);
   auto host = OpenExcel("first\tsecond\n");

@@ -22,26 +22,27 @@ std::string Summary(const Variant& v) {
 RangeImpl::RangeImpl(std::shared_ptr<ExcelState> state, CellRect rect, Counted counted)
     : Object(HostModule()), state_(std::move(state)), rect_(rect), counted_(counted) {}
 
-HRESULT RangeImpl::Enter(std::string_view member, std::string detail) {
+template <class Body>
+HRESULT RangeImpl::Run(std::string_view member, std::string detail, Body&& body) {
   std::string text = RangeRef(rect_);
   if (!detail.empty()) text += " " + detail;
-  return state_->runtime->Enter(member, std::move(text));
+  return Member(*state_->runtime, member, std::move(text), std::forward<Body>(body));
 }
 
 HRESULT RangeImpl::get_Value(Variant* value) {
-  if (HRESULT hr = Enter("Range.Value"); Failed(hr)) return hr;
-  if (!value) return E_POINTER;
-  if (rect_.rows() != 1 || rect_.columns() != 1) {
-    return HostFailure("A range of several cells has no single value.");
-  }
-  *value = ValueOfCell(state_->book.sheet.Get(rect_.row1, rect_.column1));
-  return S_OK;
+  return Run("Range.Value", {}, [&] {
+    if (!value) return E_POINTER;
+    if (rect_.rows() != 1 || rect_.columns() != 1) {
+      return HostFailure("A range of several cells has no single value.");
+    }
+    *value = ValueOfCell(state_->book.sheet.Get(rect_.row1, rect_.column1));
+    return S_OK;
+  });
 }
 
 HRESULT RangeImpl::put_Value(const Variant* value) {
   if (!value) return E_POINTER;
-  if (HRESULT hr = Enter("Range.Value=", Summary(*value)); Failed(hr)) return hr;
-  return platform::component::Guarded([&] {
+  return Run("Range.Value=", Summary(*value), [&] {
     if (state_->book.sheet_protected) return HostFailure("The sheet is protected: its cells cannot be changed.");
     ExcelCell cell;
     std::string why;
@@ -58,62 +59,70 @@ HRESULT RangeImpl::put_Value(const Variant* value) {
 }
 
 HRESULT RangeImpl::get_HasFormula(VARIANT_BOOL* has_formula) {
-  if (HRESULT hr = Enter("Range.HasFormula"); Failed(hr)) return hr;
-  if (!has_formula) return E_POINTER;
-  if (rect_.rows() * rect_.columns() > kMaxCellsWalked) return HostFailure("The range is too large to test.");
-  bool all = true;
-  for (int32_t r = rect_.row1; r <= rect_.row2 && all; ++r) {
-    for (int32_t c = rect_.column1; c <= rect_.column2 && all; ++c) {
-      all = state_->book.sheet.Get(r, c).formula;
+  return Run("Range.HasFormula", {}, [&] {
+    if (!has_formula) return E_POINTER;
+    if (rect_.rows() * rect_.columns() > kMaxCellsWalked) return HostFailure("The range is too large to test.");
+    bool all = true;
+    for (int32_t r = rect_.row1; r <= rect_.row2 && all; ++r) {
+      for (int32_t c = rect_.column1; c <= rect_.column2 && all; ++c) {
+        all = state_->book.sheet.Get(r, c).formula;
+      }
     }
-  }
-  *has_formula = ToVariantBool(all);
-  return S_OK;
+    *has_formula = ToVariantBool(all);
+    return S_OK;
+  });
 }
 
 HRESULT RangeImpl::Select() {
-  if (HRESULT hr = Enter("Range.Select"); Failed(hr)) return hr;
-  state_->book.selection = rect_;
-  state_->book.active_row = rect_.row1;
-  state_->book.active_column = rect_.column1;
-  return S_OK;
+  return Run("Range.Select", {}, [&] {
+    state_->book.selection = rect_;
+    state_->book.active_row = rect_.row1;
+    state_->book.active_column = rect_.column1;
+    return S_OK;
+  });
 }
 
 HRESULT RangeImpl::get_Row(int32_t* row) {
-  if (HRESULT hr = Enter("Range.Row"); Failed(hr)) return hr;
-  return Out(rect_.row1, row);
+  return Run("Range.Row", {}, [&] {
+    return Out(rect_.row1, row);
+  });
 }
 
 HRESULT RangeImpl::get_Column(int32_t* column) {
-  if (HRESULT hr = Enter("Range.Column"); Failed(hr)) return hr;
-  return Out(rect_.column1, column);
+  return Run("Range.Column", {}, [&] {
+    return Out(rect_.column1, column);
+  });
 }
 
 HRESULT RangeImpl::get_Rows(IRange** rows) {
-  if (HRESULT hr = Enter("Range.Rows"); Failed(hr)) return hr;
-  return OutInterface<IRange>(ComPtr<RangeImpl>(new RangeImpl(state_, rect_, Counted::kRows)), rows);
+  return Run("Range.Rows", {}, [&] {
+    return OutInterface<IRange>(ComPtr<RangeImpl>(new RangeImpl(state_, rect_, Counted::kRows)), rows);
+  });
 }
 
 HRESULT RangeImpl::get_Columns(IRange** columns) {
-  if (HRESULT hr = Enter("Range.Columns"); Failed(hr)) return hr;
-  return OutInterface<IRange>(ComPtr<RangeImpl>(new RangeImpl(state_, rect_, Counted::kColumns)), columns);
+  return Run("Range.Columns", {}, [&] {
+    return OutInterface<IRange>(ComPtr<RangeImpl>(new RangeImpl(state_, rect_, Counted::kColumns)), columns);
+  });
 }
 
 HRESULT RangeImpl::get_Count(int32_t* count) {
-  if (HRESULT hr = Enter("Range.Count"); Failed(hr)) return hr;
-  const int64_t n = counted_ == Counted::kRows      ? rect_.rows()
-                    : counted_ == Counted::kColumns ? rect_.columns()
-                                                    : rect_.rows() * rect_.columns();
-  if (n > INT32_MAX) return HostFailure("The count is too large for a 32-bit number.");
-  return Out(static_cast<int32_t>(n), count);
+  return Run("Range.Count", {}, [&] {
+    const int64_t n = counted_ == Counted::kRows      ? rect_.rows()
+                      : counted_ == Counted::kColumns ? rect_.columns()
+                                                      : rect_.rows() * rect_.columns();
+    if (n > INT32_MAX) return HostFailure("The count is too large for a 32-bit number.");
+    return Out(static_cast<int32_t>(n), count);
+  });
 }
 
 HRESULT RangeImpl::SpecialCells(int32_t type, IRange** cells) {
-  if (HRESULT hr = Enter("Range.SpecialCells", std::to_string(type)); Failed(hr)) return hr;
-  if (type != kCellTypeLastCell) return HostFailure("No cells were found.");
-  const auto [row, column] = state_->book.sheet.LastCell();
-  return OutInterface<IRange>(
-      ComPtr<RangeImpl>(new RangeImpl(state_, {row, column, row, column}, Counted::kCells)), cells);
+  return Run("Range.SpecialCells", std::to_string(type), [&] {
+    if (type != kCellTypeLastCell) return HostFailure("No cells were found.");
+    const auto [row, column] = state_->book.sheet.LastCell();
+    return OutInterface<IRange>(
+        ComPtr<RangeImpl>(new RangeImpl(state_, {row, column, row, column}, Counted::kCells)), cells);
+  });
 }
 
 }  // namespace office_hosts::memory

@@ -24,7 +24,9 @@ class RangeImpl final : public platform::component::Object<IRange> {
 
  private:
   ~RangeImpl() override = default;
-  HRESULT Enter(std::string_view member, std::string detail = {});
+  // Records the call (with the range's address) and runs `body` as Member does.
+  template <class Body>
+  HRESULT Run(std::string_view member, std::string detail, Body&& body);
 
   std::shared_ptr<ExcelState> state_;
   CellRect rect_;

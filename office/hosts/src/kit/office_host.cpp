@@ -27,13 +27,20 @@ struct Registration {
 
 // The add-ins registered under `key`\Addins of both hives: the current
 // user's entry of a ProgID first, the machine's only for ProgIDs the user
-// has none of; in ProgID order.
-std::vector<Registration> ReadRegistrations(std::string_view key) {
+// has none of; in ProgID order. A hive that cannot be read (not a missing
+// key: a corrupt or unreadable store) is said in `problems`.
+std::vector<Registration> ReadRegistrations(std::string_view key, std::vector<std::string>& problems) {
   const std::string addins = std::string(key) + "\\Addins";
   std::vector<Registration> out;
   for (const Hive hive : {Hive::kCurrentUser, Hive::kLocalMachine}) {
     std::vector<std::string> names;
-    if (reg::ListSubKeys(hive, addins, names) != platform::system::ERROR_SUCCESS) continue;
+    const auto status = reg::ListSubKeys(hive, addins, names);
+    if (status == platform::system::ERROR_FILE_NOT_FOUND) continue;
+    if (status != platform::system::ERROR_SUCCESS) {
+      problems.push_back(std::string("add-ins of ") + platform::system::HiveName(hive) +
+                         " not read: " + platform::system::RegistryLastError());
+      continue;
+    }
     for (auto& name : names) {
       const bool known = std::any_of(out.begin(), out.end(), [&](const Registration& r) {
         return platform::text::EqualsNoCase(r.prog_id, name);
@@ -117,7 +124,7 @@ void OfficeHost::Start() {
   if (state_->started || state_->quit) return;
   state_->started = true;
   auto& problems = state_->problems;
-  for (const Registration& reg : ReadRegistrations(kind_.addins_key)) {
+  for (const Registration& reg : ReadRegistrations(kind_.addins_key, problems)) {
     if (reg.load_behavior != 3) continue;
     const std::string& name = reg.prog_id;
     platform::component::CLSID clsid;
