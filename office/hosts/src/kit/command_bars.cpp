@@ -157,7 +157,11 @@ void ControlImpl::RaiseClick() {
   for (const auto& [cookie, sink] : sinks) {
     if (deleted_) break;
     VARIANT_BOOL cancel = platform::component::VARIANT_FALSE;
-    runtime_->Enter("CommandBarButton.Click", caption_);
+    // A failure injected here is a click the host did not deliver.
+    if (Failed(runtime_->Enter("CommandBarButton.Click", tag_))) {
+      platform::component::TakeErrorDescription();
+      continue;
+    }
     sink->Click(this, &cancel);
   }
 }
