@@ -67,6 +67,9 @@ TEST_F(HostFixtureTest, LimitsAreErrorsWithTheLineThatPassedThem) {
   ExcelBook book;
   EXPECT_FALSE(ParseExcelFixture("f", {"x", many_cells}, book, error));
   EXPECT_EQ(error, "f:2: more than 16384 cells");
+  const std::vector<std::string> wide(kMaxFixtureCells / 16000 + 1, std::string(15999, '\t'));
+  EXPECT_FALSE(ParseExcelFixture("f", wide, book, error));
+  EXPECT_EQ(error, "f:" + std::to_string(wide.size()) + ": more than 2097152 cells in the fixture");
 }
 
 TEST_F(HostFixtureTest, FixtureWritesBackAsItWasRead) {

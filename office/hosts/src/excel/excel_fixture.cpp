@@ -172,6 +172,17 @@ bool ParseExcelFixture(std::string_view name, const std::vector<std::string>& li
   book = {};
   auto& rows = book.sheet.mutable_rows();
   bool active_set = false;
+  // Every cell costs memory, an empty one too: a file of tabs alone must not
+  // make millions of them. Counted before anything is built.
+  size_t cells = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (IsMark(lines[i])) continue;
+    cells += static_cast<size_t>(std::count(lines[i].begin(), lines[i].end(), '\t')) + 1;
+    if (cells > kMaxFixtureCells) {
+      error = FixtureError(name, i + 1, "more than " + std::to_string(kMaxFixtureCells) + " cells in the fixture");
+      return false;
+    }
+  }
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::vector<std::string_view> items = SplitTabs(lines[i]);
     std::string why;

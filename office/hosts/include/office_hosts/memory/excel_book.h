@@ -27,6 +27,7 @@
 // reads back and writes out unchanged.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -83,6 +84,9 @@ struct ExcelBook {
   int32_t active_row = 1, active_column = 1;
   HostOptions options;
 };
+
+// The most cells (empty ones counted) a fixture may hold.
+inline constexpr size_t kMaxFixtureCells = size_t{1} << 21;
 
 // Reads the fixture lines (Windows-1252, from fixture.h) into `book`; false
 // with "name:line: reason".

@@ -17,7 +17,7 @@
 namespace office_hosts::memory {
 
 struct FixtureLimits {
-  size_t max_bytes = size_t{64} << 20;
+  size_t max_bytes = size_t{16} << 20;
   size_t max_lines = size_t{1} << 21;
   size_t max_line_bytes = size_t{4} << 20;
 };
