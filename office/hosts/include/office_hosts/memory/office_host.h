@@ -66,8 +66,8 @@ class OfficeHost {
   // Addins key (HKEY_CURRENT_USER first: its entry of a ProgID wins over the
   // machine's), in the order of their ProgIDs: creates it, connects it,
   // reads its ribbon (and calls its load and image callbacks); then tells
-  // every one that the start-up is complete. What fails is skipped and said
-  // in problems().
+  // every one that the set of add-ins changed (OnAddInsUpdate) and that the
+  // start-up is complete. What fails is skipped and said in problems().
   void Start();
   // The ProgIDs of the add-ins loaded and not yet shut down, in load order.
   std::vector<std::string> LoadedAddins() const;
