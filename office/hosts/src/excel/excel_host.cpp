@@ -1,0 +1,58 @@
+#include "office_hosts/memory/excel_host.h"
+
+#include <unistd.h>
+
+#include "../host_kinds.h"
+#include "excel_objects.h"
+#include "office_hosts/memory/fixture.h"
+#include "platform/system/paths.h"
+
+namespace office_hosts::memory {
+
+std::unique_ptr<ExcelHost> ExcelHost::Open(const std::string& path, std::string& error) {
+  std::vector<std::string> lines;
+  if (!ReadFixtureFile(path, FixtureLimits{}, lines, error)) return nullptr;
+  ExcelBook book;
+  if (!ParseExcelFixture(path, lines, book, error)) return nullptr;
+  std::string absolute = path;
+  if (!absolute.starts_with('/')) {
+    char cwd[4096];
+    if (getcwd(cwd, sizeof cwd) == nullptr) {
+      error = path + ": the current folder is unknown";
+      return nullptr;
+    }
+    absolute = std::string(cwd) + "/" + path;
+  }
+  const auto parts = platform::system::SplitPath(platform::system::FromNativePath(absolute));
+  return std::make_unique<ExcelHost>(std::move(book), parts.folder, parts.file);
+}
+
+ExcelHost::ExcelHost(ExcelBook book, std::string folder, std::string name)
+    : OfficeHost(ExcelKind(), book.options), state_(std::make_shared<ExcelState>()) {
+  state_->runtime = SharedRuntime();
+  state_->book = std::move(book);
+  state_->folder = std::move(folder);
+  state_->name = std::move(name);
+  state_->app_name = std::string(kind().app_name);
+  state_->bars = CommandBars();
+  state_->language = LanguageSettings();
+  application_ = MakeExcelApplication(state_);
+}
+
+ExcelHost::~ExcelHost() { Quit(); }
+
+IUnknown* ExcelHost::Application() { return application_.Get(); }
+
+std::vector<std::string> ExcelHost::DocumentTexts() const {
+  std::string text;
+  for (const auto& line : WriteExcelFixture(state_->book)) text += line + "\n";
+  return {text};
+}
+
+ExcelBook& ExcelHost::book() { return state_->book; }
+bool ExcelHost::saved() const { return state_->saved; }
+std::string ExcelHost::path() const { return state_->folder; }
+std::string ExcelHost::name() const { return state_->name; }
+const std::vector<SaveAsRecord>& ExcelHost::save_as_calls() const { return state_->save_as; }
+
+}  // namespace office_hosts::memory

@@ -1,0 +1,10 @@
+// The kinds of host built, for their hosts' constructors.
+#pragma once
+
+#include "office_hosts/memory/office_host.h"
+
+namespace office_hosts::memory {
+
+const HostKind& ExcelKind();
+
+}  // namespace office_hosts::memory
