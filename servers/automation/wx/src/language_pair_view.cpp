@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "catalogue_views.h"
 #include "lingoport/ui_presenters.h"
 #include "platform/text/codec.h"
 #include "platform/ui/message_box.h"
@@ -28,10 +29,6 @@ constexpr int kOptionsButtonId = 2021;
 constexpr uint32_t kIconId = 103;
 constexpr uint32_t kCatalogueOk = 1;
 constexpr uint32_t kCatalogueCancel = 2;
-
-wxString Text(std::string_view cp1252) {
-  return wxString::FromUTF8(platform::text::Cp1252ToUtf8(cp1252));
-}
 
 // One modal run of the dialog. The presenter and the catalogue outlive it;
 // the dialog window is owned by the base view.
@@ -62,15 +59,7 @@ class LanguagePairView final : public platform::ui::WxDialogView,
     const wxString title =
         Text(presenter_.caption.empty() ? catalogue.DialogTitle(id) : presenter_.caption);
     window->SetTitle(title);
-    const std::filesystem::path icon_file = catalogue.Picture(CatalogueKind::kIcon, kIconId);
-    if (!icon_file.empty()) {
-      const wxImage image(wxString::FromUTF8(icon_file.string()), wxBITMAP_TYPE_PNG);
-      if (image.IsOk()) {
-        wxIcon icon;
-        icon.CopyFromBitmap(wxBitmap(image));
-        window->SetIcon(icon);
-      }
-    }
+    SetDialogIcon(window, catalogue, kIconId);
 
     list_ = new wxChoice(window, kDirectionListId, wxDefaultPosition, wxSize(280, -1));
     options_button_ =
