@@ -48,8 +48,6 @@ constexpr int kNoticeBitmapId = 2019;
 constexpr int kNoticeTextId = 2020;
 constexpr int kDriveEditId = 2009;
 constexpr int kDriveLabelId = 2010;
-// The links' colour: pure blue.
-const wxColour kLinkColour(0, 0, 255);
 
 // A catalogue bitmap in a static picture control; null (nothing shown)
 // when the bitmap is missing.
@@ -162,7 +160,7 @@ class AboutView final : public SmallDialogView {
     // A generic static has a window of its own, so it gets its clicks and
     // shows its own cursor.
     auto* link = new wxGenericStaticText(window, link_id, Text(presenter_.LinkText(which)));
-    link->SetForegroundColour(kLinkColour);
+    link->SetForegroundColour(wxColour(0, 0, 255));  // pure blue
     wxFont font = link->GetFont();
     font.SetUnderlined(true);
     link->SetFont(font);
