@@ -11,11 +11,14 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/ui/catalogue.h"
 #include "platform/ui/services.h"
 
 namespace lingoport {
+
+class TaskSource;
 
 class CLingoportApp {
  public:
@@ -53,6 +56,15 @@ class CLingoportApp {
   const platform::ui::UiServices& Services() const { return services_; }
   void SetServices(const platform::ui::UiServices& services) { services_ = services; }
 
+  // The scheduled tasks the product update check reads (not owned; it
+  // outlives its use here); none on this system, where the check goes by
+  // the time the settings keep.
+  TaskSource* Tasks() const { return tasks_; }
+  void SetTasks(TaskSource* tasks) { tasks_ = tasks; }
+  // True on the first call only: the update check runs once while the
+  // library stays loaded.
+  bool TakeUpdateCheck() { return !std::exchange(update_checked_, true); }
+
  private:
   std::string own_folder_;
   std::string module_name_;
@@ -61,6 +73,8 @@ class CLingoportApp {
   platform::ui::UiServices services_;
   platform::ui::CatalogueRef catalogue_;
   int language_ = -1;
+  TaskSource* tasks_ = nullptr;
+  bool update_checked_ = false;
 };
 
 }  // namespace lingoport

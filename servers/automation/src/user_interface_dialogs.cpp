@@ -11,6 +11,9 @@
 #include "platform/component/conventions.h"
 #include "lingoport/ui_presenters.h"
 #include "platform/modules/locator.h"
+#include "platform/system/clock.h"
+#include "product_update.h"
+#include "trusted_program.h"
 #include "qob/common/file_helpers.h"
 #include "user_interface.h"
 
@@ -33,6 +36,9 @@ constexpr int32_t kParamProductCompany = 0x100;
 constexpr int32_t kParamAppFlags = 0x400;
 constexpr int32_t kParamOptionTabs = 0x1000000;
 constexpr int32_t kParamWebServiceUrl = static_cast<int32_t>(0x80000000u);
+constexpr int32_t kParamTaskExecute = 0x20000;
+constexpr int32_t kParamTaskTime = 0x40000;
+constexpr int32_t kParamTaskName = 0x80000;
 // ParamAppFlags: never offer the dictionary download.
 constexpr int32_t kAppFlagNoDownload = 0x20;
 // Catalogue strings and templates.
@@ -94,7 +100,9 @@ HRESULT CUserInterface::ShowDlgAbout() {
     // Without an application the box is not shown and the items wait.
     if (!about.Init(application_)) return S_OK;
     about.status_name = kAboutStatus;
-    about.items = std::move(about_items_);
+    about.user_interface = this;
+    about.url_opener = Services().url_opener;
+    for (const auto& [item, value] : about_items_) about.SetData(item, value);
     about_items_.clear();
     RunDialog(about);
     return S_OK;
@@ -195,6 +203,7 @@ HRESULT CUserInterface::ShowDlgCheckDictionaries(int32_t* ok) {
     }
     DictionaryNoticePresenter notice;
     notice.dictionary_folder = folder;
+    notice.caption = module_app_.AppName();
     RunDialog(notice);
     *ok = qob::common::FileExists(folder) ? 1 : 0;
     return S_OK;
@@ -207,6 +216,7 @@ HRESULT CUserInterface::ShowDlgGetCDRom(BSTR cd_path, BSTR* ret_path) {
   return Guarded([&] {
     DrivePromptPresenter prompt;
     prompt.path = InText(cd_path);
+    prompt.caption = module_app_.AppName();
     const bool chosen = RunDialog(prompt) == platform::ui::kIdOk;
     return OutText(chosen ? prompt.path : std::string(), ret_path);
   });
@@ -214,14 +224,18 @@ HRESULT CUserInterface::ShowDlgGetCDRom(BSTR cd_path, BSTR* ret_path) {
 
 HRESULT CUserInterface::ShowDlgProductUpdate() {
   return Guarded([&] {
-    if (!application_) return S_OK;
-    ProductUpdatePresenter update;
-    update.application = application_;
-    update.run_program = [this](std::string_view program,
-                                const std::vector<std::string>& arguments, uint32_t flags) {
-      return RunProgram(program, arguments, flags);
-    };
-    RunDialog(update);
+    // Once while the library is loaded, whatever the settings say later.
+    if (!module_app_.TakeUpdateCheck() || !application_) return S_OK;
+    if (ParamLong(kParamTaskExecute, 0) == 0) return S_OK;
+    const std::string task_name = ParamStr(kParamTaskName);
+    // GetParamBin stores the current time when the settings hold none.
+    uint8_t stored[kStoredTimeBytes] = {};
+    application_->GetParamBin(kParamTaskTime, static_cast<int32_t>(kStoredTimeBytes), stored);
+    const platform::system::LocalTime now = platform::system::GetLocalTime();
+    // A damaged time counts as a missing one: as if stored now.
+    const platform::system::LocalTime last_known = ReadStoredTime(stored).value_or(now);
+    if (IsUpdateDue(module_app_.Tasks(), task_name, last_known, now))
+      RunProgram(kUpdateProgram, {}, 0);
     return S_OK;
   });
 }
@@ -230,7 +244,8 @@ bool CUserInterface::RunProgram(std::string_view program,
                                 const std::vector<std::string>& arguments, uint32_t flags) {
   EnsureInstallationFolders(application_);
   const std::string path = platform::modules::LocateProgram(program);
-  if (path.empty() || !qob::common::FileExists(path)) return false;
+  // Only a file no one but root or this user could have put or changed.
+  if (path.empty() || !IsTrustedProgramFile(path)) return false;
   platform::ui::Launcher* launcher = Services().launcher;
   if (!launcher) return false;
   std::vector<std::string> argv{path};

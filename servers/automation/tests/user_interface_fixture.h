@@ -31,6 +31,9 @@ class UserInterfaceFixture : public AppFixture {
       : saved_folders_(platform::modules::InstallationFolders()),
         probe_log_("QOB_EDITOR_PROBE_LOG", Path("editor.log")) {
     fs::create_directories(Path("install"));
+    // As an installation is: only its owner writes it (RunProgram refuses
+    // programs in a folder others may write).
+    fs::permissions(Path("install"), fs::perms(0755));
     fs::create_directories(Path("dictionaries"));
     platform::modules::SetInstallationFolders({Path("install")});
     std::ofstream(Path("server/LingoportEn.cat"))

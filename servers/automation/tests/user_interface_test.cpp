@@ -159,12 +159,13 @@ TEST_F(UserInterfaceTest, AboutBoxByCompanyWithThePendingItems) {
   struct Seen {
     uint32_t template_id;
     std::string status;
-    std::vector<std::pair<int32_t, std::string>> items;
+    std::string product;
+    std::string web;
   };
   std::vector<Seen> seen;
   services_.dialogs.on_run = [&](DialogPresenter& p) {
     auto& about = dynamic_cast<AboutPresenter&>(p);
-    seen.push_back({about.template_id, about.status_name, about.items});
+    seen.push_back({about.template_id, about.status_name, about.product_name, about.web_address});
   };
   ui_->SetDlgAboutData(2, Text("Tolvane Pro").Get());
   ui_->SetDlgAboutData(4, Text("www.example.com").Get());
@@ -175,10 +176,12 @@ TEST_F(UserInterfaceTest, AboutBoxByCompanyWithThePendingItems) {
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].template_id, 500u);
   EXPECT_EQ(seen[0].status, "AboutDlgActive");
-  EXPECT_EQ(seen[0].items, (std::vector<std::pair<int32_t, std::string>>{
-                               {2, "Tolvane Pro"}, {4, "www.example.com"}}));
+  EXPECT_EQ(seen[0].product, "Tolvane Pro");
+  EXPECT_EQ(seen[0].web, "www.example.com");
+  // The items were used up by the first box.
   EXPECT_EQ(seen[1].template_id, 503u);
-  EXPECT_TRUE(seen[1].items.empty());
+  EXPECT_NE(seen[1].product, "Tolvane Pro");
+  EXPECT_NE(seen[1].web, "www.example.com");
 
   // Open in another program: brought forward, no second box.
   OpenWindow(300);
@@ -456,17 +459,6 @@ TEST_F(UserInterfaceTest, RunProgramStartsOnlyInstalledProgramsWithTheirArgument
   EXPECT_TRUE(services_.launcher.calls[0].waited);
   EXPECT_EQ(services_.launcher.calls[1].argv, std::vector<std::string>{path});
   EXPECT_FALSE(services_.launcher.calls[1].waited);
-
-  // The update check reaches it through its presenter.
-  services_.launcher.calls.clear();
-  services_.dialogs.on_run = [&](DialogPresenter& p) {
-    auto& update = dynamic_cast<ProductUpdatePresenter&>(p);
-    EXPECT_EQ(update.application, app_object_.Get());
-    update.run_program("vlmlupdate", {}, 0);
-  };
-  ui_->ShowDlgProductUpdate();
-  ASSERT_EQ(services_.launcher.calls.size(), 1u);
-  EXPECT_EQ(services_.launcher.calls[0].argv, std::vector<std::string>{path});
 }
 
 TEST_F(UserInterfaceTest, RunProgramWaitsForARealProgramWhilePumping) {

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,22 +19,85 @@
 
 namespace lingoport {
 
-// The About box: template 500 (company 1) or 503, the pending About items in
-// the order given, and the status name it records its window under.
+// The About box's two links.
+enum class AboutLink { kMail, kWeb };
+
+// The About box (CAboutDlg): template 500 (company 1) or 503, the texts read
+// from the application at Init and overridden by the pending About items,
+// and the status name it records its window under while it is open.
+//
+// Catalogue texts carry named placeholders, each replaced literally by Fill:
+// {product}, {version}, {year}, {company}, and %PNAME% (the product name)
+// in any text; anything else (a "%s", a lone brace) shows as written.
+// Built into the server and into the view library, as the language-pair
+// presenter is.
 struct AboutPresenter final : platform::ui::DialogPresenter {
   static constexpr std::string_view kName = "Lingoport.About";
+  // SetDlgAboutData's items.
+  static constexpr int32_t kItemCompany = 1;
+  static constexpr int32_t kItemProduct = 2;
+  static constexpr int32_t kItemMail = 3;
+  static constexpr int32_t kItemWeb = 4;
+  // The two resellers with logos of their own, and their bitmaps; every
+  // other reseller shows the general logo.
+  static constexpr std::string_view kResellerBrevia = "Brevia";
+  static constexpr std::string_view kResellerTessaro = "Tessaro";
+  static constexpr uint32_t kBreviaLogo = 1008;
+  static constexpr uint32_t kTessaroLogo = 1006;
+  static constexpr uint32_t kGeneralLogo = 5005;
+
   std::string_view DialogName() const override { return kName; }
-  // Binds the box to the application it reads its texts from; false, and
-  // the box is not shown, without one.
-  bool Init(IVlmApplication* app) {
-    application = app;
-    return app != nullptr;
-  }
+  // Binds the box to `app` and reads its texts (interface language,
+  // company code and name, reseller, version, product name, the company's
+  // web and mail addresses) and the year of the platform clock. False, and
+  // the box is not shown, without an application.
+  bool Init(IVlmApplication* app);
+  // Applies an About item over what Init read; other items are ignored.
+  void SetData(int32_t item, std::string_view value);
+
+  // `text` with every placeholder replaced, in one pass (a value is never
+  // read again for placeholders).
+  std::string Fill(std::string_view text) const;
+  // Icon 1002 for company 1, else 129.
+  uint32_t IconId() const { return company_code == 1 ? 1002u : 129u; }
+  // The reseller's logo: chosen when the reseller text begins with the
+  // reseller's name, compared exactly.
+  uint32_t ResellerLogo() const;
+  // What each link shows: the mail address without a leading "mailto:";
+  // the web address's host only.
+  std::string LinkText(AboutLink link) const;
+  // What a click on the link opens: the mail address with "mailto:" in
+  // front unless it has it; the web address unchanged when it names a
+  // scheme, else (a bare host) with "http://" in front.
+  std::string LinkAddress(AboutLink link) const;
+
+  // The box's window exists (records it under the status name) and is
+  // going (removes the entry).
+  void Opened(platform::ui::WindowId window);
+  void Closed();
+  // A click on a link: its address goes to the URL opener, which opens
+  // only http, https and mailto. False when nothing opened.
+  bool LinkClicked(AboutLink link) const;
 
   uint32_t template_id = 500;
   IVlmApplication* application = nullptr;
+  // Where the status entry is kept; none keeps no entry.
+  IUserInterface* user_interface = nullptr;
+  const platform::ui::UrlOpener* url_opener = nullptr;
   std::string status_name;
-  std::vector<std::pair<int32_t, std::string>> items;
+
+  int32_t ifaz_lng = 1;
+  int32_t company_code = 1;
+  std::string company_name;
+  std::string product_name;
+  std::string mail_address;
+  std::string web_address;
+  std::string reseller;
+  std::string version;
+  int year = 0;
+
+ private:
+  platform::ui::WindowId recorded_ = 0;
 };
 
 // The Options dialog on tab `ini_tab`, showing the pages of `tab_mask`.
@@ -122,34 +184,31 @@ struct LanguagePairPresenter final : platform::ui::DialogPresenter {
   void SelectDirection(LanguagePairControls& view) const;
 };
 
-// The notice shown when the dictionary folder is missing (template 107).
+// The notice shown when the dictionary folder is missing (template 107),
+// captioned with the application's name.
 struct DictionaryNoticePresenter final : platform::ui::DialogPresenter {
   static constexpr std::string_view kName = "Lingoport.DictionaryNotice";
   std::string_view DialogName() const override { return kName; }
 
   std::string dictionary_folder;
+  std::string caption;
 };
 
 // The drive prompt (template 128): `path` in, the path on the chosen drive
-// out after OK.
+// out after OK; captioned with the application's name.
 struct DrivePromptPresenter final : platform::ui::DialogPresenter {
   static constexpr std::string_view kName = "Lingoport.DrivePrompt";
   std::string_view DialogName() const override { return kName; }
+  // The drive the prompt proposes: the path's first two characters, upper
+  // case.
+  std::string DriveText() const;
+  // OK with `typed` in the edit: its first character, upper case, replaces
+  // the path's first character when it is a letter from D to Z; anything
+  // else leaves the path as it is.
+  void Accept(std::string_view typed);
 
   std::string path;
-};
-
-// The product update check: decides whether an update run is due and runs
-// the update program through `run_program` (program file name, arguments,
-// RunProgram flags; true when it started).
-struct ProductUpdatePresenter final : platform::ui::DialogPresenter {
-  static constexpr std::string_view kName = "Lingoport.ProductUpdate";
-  std::string_view DialogName() const override { return kName; }
-
-  IVlmApplication* application = nullptr;
-  std::function<bool(std::string_view program, const std::vector<std::string>& arguments,
-                     uint32_t flags)>
-      run_program;
+  std::string caption;
 };
 
 }  // namespace lingoport

@@ -31,13 +31,19 @@ inline std::string FromWx(const wxString& text) {
   return platform::text::Utf8ToCp1252(std::string(text.utf8_str()));
 }
 
+// A catalogue picture; an invalid image when it is not listed or unreadable.
+inline wxImage Picture(const platform::ui::Catalogue& catalogue, platform::ui::CatalogueKind kind,
+                       uint32_t number) {
+  const std::filesystem::path file = catalogue.Picture(kind, number);
+  if (file.empty()) return wxImage();
+  return wxImage(wxString::FromUTF8(file.string()), wxBITMAP_TYPE_PNG);
+}
+
 // Gives `window` the catalogue's icon `id`; a missing or unreadable
 // picture leaves the toolkit's own.
 inline void SetCatalogueIcon(wxTopLevelWindow* window, const platform::ui::Catalogue& catalogue,
                              uint32_t id) {
-  const std::filesystem::path file = catalogue.Picture(platform::ui::CatalogueKind::kIcon, id);
-  if (file.empty()) return;
-  const wxImage image(wxString::FromUTF8(file.string()), wxBITMAP_TYPE_PNG);
+  const wxImage image = Picture(catalogue, platform::ui::CatalogueKind::kIcon, id);
   if (!image.IsOk()) return;
   wxIcon icon;
   icon.CopyFromBitmap(wxBitmap(image));
