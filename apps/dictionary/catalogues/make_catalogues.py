@@ -159,6 +159,8 @@ DIALOGS.update({
     (1102, 131): ["&>>", "&>>", "&>>", "&>>", "&>>"],
     (1109, 225): ["Define tipo", "Define Type", "Definisce il tipo", "Bestimmt Typ", "Définit le type"],
     (1109, 226): ["Especialidad", "Speciality", "Specialità", "Fachgebiet", "Spécialité"],
+    (1108, 156): ["Un significado por línea; una línea vacía lo borra.", "One meaning a line; emptying a line deletes it.", "Un significato per riga; svuotare una riga lo cancella.", "Eine Bedeutung je Zeile; eine geleerte Zeile löscht sie.", "Un sens par ligne ; vider une ligne le supprime."],
+    (1109, 156): ["La especialidad es el número de la lista.", "The speciality is the number in the list.", "La specialità è il numero nell'elenco.", "Das Fachgebiet ist die Nummer in der Liste.", "La spécialité est le numéro dans la liste."],
 })
 for number in (1103, 1104, 1105, 1106, 1107, 1108, 1111, 1112):
     DIALOGS[(number, None)] = DIALOGS[(1102, None)]

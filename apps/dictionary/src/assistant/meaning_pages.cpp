@@ -79,7 +79,8 @@ bool CMeaningLinesPage::LineChanged(int n) {
 }
 
 void CMeaningLinesPage::CheckLine(int n) {
-  if (refusing_) return;
+  // Once the group is handed over the assistant is closing: no message.
+  if (refusing_ || frame().result() != 0) return;
   const int id = kFirstMeaningLine + n;
   const char refused = RefusedMeaningCharacter(controls().GetText(id));
   if (refused == 0) return;

@@ -22,6 +22,9 @@ enum class ControlKind {
   kCheckBox,
   kReadOnlyEdit,  // a one-line text field the user cannot type into
   kListBox,       // a single-choice list, not sorted
+  kRadioGroup,    // a radio button that starts a group of them
+  kRadioButton,   // a radio button of the group started last
+  kDropDown,      // a drop-down list to choose from, not sorted
 };
 
 // A position and size in dialog units.

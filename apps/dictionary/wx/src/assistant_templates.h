@@ -1,0 +1,18 @@
+// The templates of the entry assistant's window (internal): the frame of
+// `offset` + 1102 with its page area and four buttons, and its pages.
+#pragma once
+
+#include <vector>
+
+#include "wizard/wx/dialog_template.h"
+
+namespace glossmith::wx {
+
+// Column headings of the subject meanings page.
+inline constexpr int kSpecialityColumn = 226;
+inline constexpr int kDefinesTypeColumn = 225;
+
+wizard::wx::DialogTemplate AssistantFrameTemplate(int offset);
+std::vector<wizard::wx::DialogTemplate> AssistantPageTemplates(int offset);
+
+}  // namespace glossmith::wx
