@@ -190,6 +190,41 @@ for page, choices in CHOICES.items():
             names = ["Adjetivo genérico", "Generic Adjective", "Aggettivo generico", "Generisches Adjektiv", "Adjectif générique"]
         DIALOGS[(page, control)] = names
 
+# The gender-and-number page (1111) and the commands page (1112): the list
+# texts of the marks, the controls, and the drop-down lists' items
+# separated by "|" (German and French genders have a neuter).
+STRINGS.update({
+    1228: ["Masc.", "Male.", "Masc.", "Mask.", "Masc."],
+    1229: ["Fem.", "Fem.", "Femm.", "Fem.", "Fém."],
+    1230: ["Plur.", "Plur.", "Plur.", "Plur.", "Plur."],
+    1231: ["Sing.", "Sing.", "Sing.", "Sing.", "Sing."],
+    1236: ["Sí.", "Yes.", "Sì.", "Ja.", "Oui."],
+})
+DIALOGS.update({
+    (1111, 155): ["Indique el género y el número de los significados que aparecen en la lista", "Specify the gender and number for the meanings that are shown in the list", "Indicare il genere e il numero dei significati mostrati nell'elenco", "Geben Sie Genus und Numerus der Bedeutungen in der Liste an", "Indiquez le genre et le nombre des sens affichés dans la liste"],
+    (1111, 195): ["Gén:", "Gen:", "Gen:", "Gen:", "Genre :"],
+    (1111, 196): ["Núm:", "Num:", "Num:", "Num:", "Nombre :"],
+    (1111, 193): ["Ref:", "Ref:", "Rif:", "Refl:", "Pron :"],
+    (1111, 197): ["&Significados:", "&Meanings:", "&Significati:", "&Bedeutungen:", "&Sens :"],
+    (1111, 198): ["&Género:", "&Gender:", "&Genere:", "&Genus:", "&Genre :"],
+    (1111, 199): ["&Número:", "&Number:", "&Numero:", "&Numerus:", "&Nombre :"],
+    (1111, 186): ["Masculino|Femenino", "Male|Female", "Maschile|Femminile", "Männlich|Weiblich|Sächlich", "Masculin|Féminin|Neutre"],
+    (1111, 187): ["Singular|Plural", "Singular|Plural", "Singolare|Plurale", "Singular|Plural", "Singulier|Pluriel"],
+    (1111, 192): ["&Se traduce como", "&Is translated as", "&Si traduce come", "&Wird übersetzt als", "&Se traduit comme"],
+    (1111, 194): ["Reflexivo.", "Reflexive.", "Riflessivo.", "Reflexiv.", "Pronominal."],
+    (1111, 156): ["Seleccione uno o varios significados y elija su género y su número.", "Select one or more meanings, then choose their gender and number.", "Selezionare uno o più significati, poi sceglierne genere e numero.", "Wählen Sie eine oder mehrere Bedeutungen, dann Genus und Numerus.", "Sélectionnez un ou plusieurs sens, puis choisissez leur genre et leur nombre."],
+    (1112, 155): ["Seleccione una o varias de las opciones siguientes si la palabra realiza alguna de estas acciones en la oración en la que se encuentra", "Select one or more of the following options, if the word perform any of these actions on the sentence in which is found", "Selezionare una o più delle opzioni seguenti se la parola compie una di queste azioni nella frase in cui si trova", "Wählen Sie eine oder mehrere der folgenden Optionen, wenn das Wort eine dieser Wirkungen auf seinen Satz hat", "Sélectionnez une ou plusieurs des options suivantes si le mot agit ainsi sur la phrase où il se trouve"],
+    (1112, 157): ["Verbo en &modo:", "Verb is in &mode:", "Verbo al &modo:", "Verb im &Modus:", "Verbe au &mode :"],
+    (1112, 190): ["Infinitivo|Indicativo|Subjuntivo|Condicional|Imperativo|Gerundio|Pasado Participio", "Infinitive|Indicative|Subjunctive|Conditional|Imperative|Gerund|Pasado Participio", "Infinito|Indicativo|Congiuntivo|Condizionale|Imperativo|Gerundio|Pasado Participio", "Infinitiv|Indikativ|Konjunktiv|Konditional|Imperativ|Gerundium|Pasado Participio", "Infinitif|Indicatif|Subjonctif|Conditionnel|Impératif|Gérondif|Pasado Participio"],
+    (1112, 159): ["Si la palabra &siguiente es: ", "If &next word is: ", "Se la parola &successiva è: ", "Wenn das &nächste Wort ist: ", "Si le mot &suivant est : "],
+    (1112, 141): ["&Traducir como:", "&Translate as:", "&Tradurre come:", "Ü&bersetzen als:", "&Traduire par :"],
+    (1112, 160): ["Si la palabra &anterior es: ", "If &previous word is: ", "Se la parola &precedente è: ", "Wenn das &vorige Wort ist: ", "Si le mot &précédent est : "],
+    (1112, 142): ["Traducir &como:", "Translate &as:", "Tradurre c&ome:", "Übersetzen &als:", "Traduire p&ar :"],
+    (1112, 161): ["Traducir el verbo '&BE' como 'ESTAR'.", "Translate verb '&BE' as 'ESTAR'.", "Tradurre il verbo '&BE' come 'ESTAR'.", "Verb '&BE' als 'ESTAR' übersetzen.", "Traduire le verbe '&BE' par 'ESTAR'."],
+    (1112, 162): ["Traducir el verbo '&HAVE' como 'TENER'.", "Translate verb '&HAVE' as 'TENER'.", "Tradurre il verbo '&HAVE' come 'TENER'.", "Verb '&HAVE' als 'TENER' übersetzen.", "Traduire le verbe '&HAVE' par 'TENER'."],
+    (1112, 156): ["Las órdenes actúan sobre la oración en la que aparece la palabra.", "The commands act on the sentence in which the word appears.", "I comandi agiscono sulla frase in cui compare la parola.", "Die Befehle wirken auf den Satz, in dem das Wort steht.", "Les commandes agissent sur la phrase où figure le mot."],
+})
+
 # The library's icons: the same numbers in every block.
 PICTURES = {  # icon id -> picture file
     100: "delete_word.png", 101: "save.png", 102: "first.png", 103: "previous.png",

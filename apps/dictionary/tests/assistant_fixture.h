@@ -33,6 +33,9 @@ class FakeControls final : public IAsistControls {
     int limit = -1;
     std::vector<std::string> items;
     int selection = -1;
+    std::vector<int> selections;
+    int caret = -1;
+    std::vector<int> stops;
   };
   std::map<int, Control> controls;
   int focused = -1;
@@ -51,10 +54,15 @@ class FakeControls final : public IAsistControls {
   void FillList(int id, const std::vector<std::string>& items) override {
     controls[id].items = items;
     controls[id].selection = -1;
+    controls[id].selections.clear();
   }
   void SelectItem(int id, int index) override { controls[id].selection = index; }
   int Selection(int id) override { return controls[id].selection; }
   int ItemCount(int id) override { return static_cast<int>(controls[id].items.size()); }
+  std::vector<int> Selections(int id) override { return controls[id].selections; }
+  void SelectItems(int id, const std::vector<int>& items) override { controls[id].selections = items; }
+  int Caret(int id) override { return controls[id].caret; }
+  void SetTabStops(int id, const std::vector<int>& stops) override { controls[id].stops = stops; }
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
 };
 

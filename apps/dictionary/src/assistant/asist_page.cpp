@@ -28,6 +28,10 @@ class NoControls final : public IAsistControls {
   void SelectItem(int, int) override {}
   int Selection(int) override { return -1; }
   int ItemCount(int) override { return 0; }
+  std::vector<int> Selections(int) override { return {}; }
+  void SelectItems(int, const std::vector<int>&) override {}
+  int Caret(int) override { return -1; }
+  void SetTabStops(int, const std::vector<int>&) override {}
   void ShowMessage(const std::string&) override {}
 };
 
@@ -72,9 +76,5 @@ void CAsistPage::SetTypeHeading(int text_id) {
   const std::string headword = working ? platform::text::ToUpper(working->headword) : std::string();
   controls().SetText(kHeading, Text(text_id) + headword + "\".");
 }
-
-// The pages that come later.
-CAsistGenNum::CAsistGenNum(CDiccAsist& frame) : CAsistPage(frame, kDlgGenderNumber) {}
-CAsistCmd::CAsistCmd(CDiccAsist& frame) : CAsistPage(frame, kDlgCommands) {}
 
 }  // namespace glossmith

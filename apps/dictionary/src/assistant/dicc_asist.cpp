@@ -21,6 +21,13 @@ void CDiccAsist::set_group(CWordTrad* group) { pages().set_context(group); }
 
 std::string CDiccAsist::Text(int id) const { return owner_.Text(id); }
 
+std::string CDiccAsist::DialogText(int dialog, int control) const {
+  const platform::ui::CatalogueRef& block = owner_.catalogue();
+  if (!block) return {};
+  return std::string(block->DialogText(static_cast<uint32_t>(offset() + dialog),
+                                       static_cast<uint32_t>(control)));
+}
+
 int CDiccAsist::offset() const { return owner_.offset(); }
 
 lingoport::IVlmApplication* CDiccAsist::application() const { return owner_.application(); }

@@ -43,6 +43,13 @@ class IAsistControls {
   virtual void SelectItem(int id, int index) = 0;
   virtual int Selection(int id) = 0;
   virtual int ItemCount(int id) = 0;
+  // Lists of several selected items: the selected positions in order, a
+  // new selection, the item last clicked (-1 none), and tab stops in
+  // dialog units for items whose columns are separated by tabs.
+  virtual std::vector<int> Selections(int id) = 0;
+  virtual void SelectItems(int id, const std::vector<int>& items) = 0;
+  virtual int Caret(int id) = 0;
+  virtual void SetTabStops(int id, const std::vector<int>& stops) = 0;
   // A message box with an OK button.
   virtual void ShowMessage(const std::string& text) = 0;
   // The page is going: no notification may reach it any more.

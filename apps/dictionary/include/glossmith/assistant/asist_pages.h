@@ -1,7 +1,7 @@
 // The entry assistant's pages: the type page, the four finer-type pages and
 // the two meaning pages, each a presenter over its window's controls
-// (IAsistControls, set by the view when the page's window is made). The
-// gender-and-number and commands pages stand empty for now.
+// (IAsistControls, set by the view when the page's window is made), and
+// the gender-and-number and commands pages.
 //
 // Every page reaches the working group through its frame (null once the
 // group was handed back), copies its template into the frame's help id
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "glossmith/assistant/asist_controls.h"
+#include "glossmith/assistant/assistant_commands.h"
 #include "wizard/tab_dlg.h"
 
 namespace glossmith {
@@ -227,15 +228,90 @@ class CAsistEspc final : public CMeaningLinesPage {
   int CheckedLine();
 };
 
-// Pages 3 and 4, whose content comes later: empty pages that keep the
-// common behaviour.
+// Controls and texts of the gender-and-number page.
+enum : int {
+  kMeaningMarks = 153,  // the meanings with their marks, several selectable
+  kGenderList = 186,
+  kNumberList = 187,
+  kReflexiveCheck = 192,
+  kReflexiveLabel = 193,
+  kReflexiveText = 194,
+  kStrMale = 1228,
+  kStrFemale = 1229,
+  kStrPlural = 1230,
+  kStrSingular = 1231,
+  kStrYes = 1236,
+};
+// The most meanings one change marks.
+inline constexpr int kMostMarkedMeanings = 50;
+
+// The items of a drop-down list whose template text holds them separated
+// by "|".
+std::vector<std::string> ListItems(const std::string& text);
+
+// Page 3: gender, number and reflexive marks of the meanings, set on
+// several meanings at once and written into them at once.
 class CAsistGenNum final : public CAsistPage {
  public:
   explicit CAsistGenNum(CDiccAsist& frame);
+  bool OnInitDialog() override;
+  void OnSetActive(int) override;
+  void OnControl(int id, ControlEvent event) override;
+
+  // The list's line of `mean`: gender, number, reflexive mark, text,
+  // separated by tabs.
+  std::string Line(const CWordMean& mean) const;
+  const std::vector<int>& tab_stops() const { return stops_; }
+
+ private:
+  // List position p: general meaning p, then the subject meanings.
+  CWordMean* MeaningAt(int position) const;
+  void FillMeanings();
+  // Sets one mark on every selected meaning (the first 50), then fills the
+  // list again with the same items selected.
+  template <typename Mark>
+  void MarkSelected(Mark mark);
+
+  std::string male_, female_, plural_, singular_, yes_;
+  std::vector<int> stops_;
+  size_t general_count_ = 0;
+  size_t subject_count_ = 0;
+  bool reflexive_shown_ = false;
 };
+
+// Controls of the commands page.
+enum : int {
+  kNextWordEdit = 136,
+  kNextTranslationEdit = 137,
+  kPreviousWordEdit = 138,
+  kPreviousTranslationEdit = 140,
+  kModeCheck = 157,
+  kNextCheck = 159,
+  kPreviousCheck = 160,
+  kBeCheck = 161,
+  kHaveCheck = 162,
+  kModeList = 190,
+};
+
+// Page 4: the commands the page knows, taken out of the group's commands
+// while it is shown and written back, in a fixed order, when it is left.
 class CAsistCmd final : public CAsistPage {
  public:
   explicit CAsistCmd(CDiccAsist& frame);
+  bool OnInitDialog() override;
+  void OnSetActive(int) override;
+  void OnControl(int id, ControlEvent event) override;
+  const AssistantCommands& state() const { return state_; }
+
+ protected:
+  void Leave(CWordTrad& group) override;
+
+ private:
+  void ToControls();
+  void FromControls();
+  void UpdateEnabling();
+
+  AssistantCommands state_;
 };
 
 }  // namespace glossmith

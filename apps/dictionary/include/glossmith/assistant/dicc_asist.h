@@ -112,6 +112,8 @@ class CDiccAsist : public wizard::CAsistDlg {
   CGlossmithDlg& owner() const { return owner_; }
   // The owner's block: a text (offset-relative id), and the offset.
   std::string Text(int id) const;
+  // A control's text in one of the block's templates (`dialog` relative).
+  std::string DialogText(int dialog, int control) const;
   int offset() const;
   lingoport::IVlmApplication* application() const;
 
