@@ -74,9 +74,35 @@ std::vector<DialogTemplate> AssistantPageTemplates(int offset) {
   subject.controls.push_back({kHint, ControlKind::kLabel, {8, 152, 284, 20}});
   pages.push_back(std::move(subject));
 
-  // Their content comes later: the page's size only.
-  pages.push_back({offset + kDlgGenderNumber, kWidth, kPageHeight, {}});
-  pages.push_back({offset + kDlgCommands, kWidth, kPageHeight, {}});
+  pages.push_back({offset + kDlgGenderNumber, kWidth, kPageHeight,
+                   {{kHeading, ControlKind::kLabel, {8, 6, 284, 20}},
+                    {kGenderColumn, ControlKind::kLabel, {8, 28, 30, 9}},
+                    {kNumberColumn, ControlKind::kLabel, {40, 28, 30, 9}},
+                    {kReflexiveLabel, ControlKind::kLabel, {72, 28, 30, 9}},
+                    {kMeaningsColumn, ControlKind::kLabel, {104, 28, 90, 9}},
+                    {kMeaningMarks, ControlKind::kMultiListBox, {8, 38, 200, 108}},
+                    {kGenderLabel, ControlKind::kLabel, {214, 38, 78, 9}},
+                    {kGenderList, ControlKind::kDropDown, {214, 48, 78, 14}},
+                    {kNumberLabel, ControlKind::kLabel, {214, 68, 78, 9}},
+                    {kNumberList, ControlKind::kDropDown, {214, 78, 78, 14}},
+                    {kReflexiveCheck, ControlKind::kCheckBox, {214, 98, 78, 12}},
+                    {kReflexiveText, ControlKind::kLabel, {226, 111, 66, 9}},
+                    {kHint, ControlKind::kLabel, {8, 150, 284, 22}}}});
+  pages.push_back({offset + kDlgCommands, kWidth, kPageHeight,
+                   {{kHeading, ControlKind::kLabel, {8, 6, 284, 26}},
+                    {kModeCheck, ControlKind::kCheckBox, {8, 38, 98, 12}},
+                    {kModeList, ControlKind::kDropDown, {108, 37, 110, 14}},
+                    {kNextCheck, ControlKind::kCheckBox, {8, 58, 98, 12}},
+                    {kNextWordEdit, ControlKind::kEdit, {108, 57, 60, 12}},
+                    {kNextTranslationLabel, ControlKind::kLabel, {172, 59, 56, 9}},
+                    {kNextTranslationEdit, ControlKind::kEdit, {230, 57, 62, 12}},
+                    {kPreviousCheck, ControlKind::kCheckBox, {8, 76, 98, 12}},
+                    {kPreviousWordEdit, ControlKind::kEdit, {108, 75, 60, 12}},
+                    {kPreviousTranslationLabel, ControlKind::kLabel, {172, 77, 56, 9}},
+                    {kPreviousTranslationEdit, ControlKind::kEdit, {230, 75, 62, 12}},
+                    {kBeCheck, ControlKind::kCheckBox, {8, 98, 284, 12}},
+                    {kHaveCheck, ControlKind::kCheckBox, {8, 112, 284, 12}},
+                    {kHint, ControlKind::kLabel, {8, 150, 284, 22}}}});
   return pages;
 }
 

@@ -5,12 +5,15 @@
 #include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/image.h>
+#include <wx/listbox.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
+
+#include <map>
 
 #include "assistant_templates.h"
 #include "glossmith/assistant/asist_pages.h"
@@ -93,22 +96,53 @@ class WxAsistControls final : public IAsistControls {
     if (wxWindow* control = Control(id)) control->SetFocus();
   }
   void FillList(int id, const std::vector<std::string>& items) override {
-    auto* list = Find<wxChoice>(id);
+    auto* list = Find<wxItemContainer>(id);
     if (!list) return;
     list->Clear();
-    for (const std::string& item : items) list->Append(ToWx(item));
+    for (const std::string& item : items) list->Append(ToWx(Columns(id, item)));
   }
   void SelectItem(int id, int index) override {
-    if (auto* list = Find<wxChoice>(id))
+    if (auto* list = Find<wxItemContainer>(id))
       list->SetSelection(index >= 0 && index < static_cast<int>(list->GetCount()) ? index : wxNOT_FOUND);
   }
   int Selection(int id) override {
-    auto* list = Find<wxChoice>(id);
+    auto* list = Find<wxItemContainer>(id);
     return list ? list->GetSelection() : -1;
   }
   int ItemCount(int id) override {
-    auto* list = Find<wxChoice>(id);
+    auto* list = Find<wxItemContainer>(id);
     return list ? static_cast<int>(list->GetCount()) : 0;
+  }
+  std::vector<int> Selections(int id) override {
+    std::vector<int> items;
+    if (auto* list = Find<wxListBox>(id)) {
+      wxArrayInt selected;
+      list->GetSelections(selected);
+      items.assign(selected.begin(), selected.end());
+    }
+    return items;
+  }
+  void SelectItems(int id, const std::vector<int>& items) override {
+    auto* list = Find<wxListBox>(id);
+    if (!list) return;
+    list->DeselectAll();
+    for (const int item : items)
+      if (item >= 0 && item < static_cast<int>(list->GetCount())) list->SetSelection(item);
+  }
+  int Caret(int id) override {
+    const auto found = carets_.find(id);
+    return found == carets_.end() ? -1 : found->second;
+  }
+  // The item the user clicked last, from the list's own event.
+  void SetCaret(int id, int item) { carets_[id] = item; }
+  void SetTabStops(int id, const std::vector<int>& stops) override {
+    stops_[id] = stops;
+    // Columns by character counts need letters of one width.
+    if (wxWindow* list = Control(id)) {
+      wxFont font = list->GetFont();
+      font.SetFamily(wxFONTFAMILY_TELETYPE);
+      list->SetFont(font);
+    }
   }
   void ShowMessage(const std::string& text) override {
     const std::string caption = page_ ? page_->frame().Text(kStrAppName) : std::string();
@@ -122,8 +156,30 @@ class WxAsistControls final : public IAsistControls {
     return dynamic_cast<T*>(Control(id));
   }
 
+  // An item's tabs as spaces up to the list's tab stops (four dialog
+  // units a character), two spaces past the last stop.
+  std::string Columns(int id, const std::string& item) const {
+    const auto found = stops_.find(id);
+    if (found == stops_.end() || item.find('\t') == std::string::npos) return item;
+    std::string line;
+    size_t column = 0;
+    for (const char c : item) {
+      if (c != '\t') {
+        line += c;
+        continue;
+      }
+      const std::vector<int>& stops = found->second;
+      const size_t stop = column < stops.size() ? static_cast<size_t>(stops[column] / 4) : 0;
+      line.append(stop > line.size() ? stop - line.size() : 2, ' ');
+      ++column;
+    }
+    return line;
+  }
+
   wxWeakRef<wxPanel> panel_;
   CAsistPage* page_;
+  std::map<int, int> carets_;
+  std::map<int, std::vector<int>> stops_;
 };
 
 wxBitmap Icon(const ui::CatalogueRef& catalogue, uint32_t number) {
@@ -150,6 +206,11 @@ void ConnectAssistantPage(wizard::CTabDlg& tab, wxPanel* panel) {
       child->Bind(wxEVT_RADIOBUTTON, [notify](wxCommandEvent&) { notify(ControlEvent::kClicked); });
     } else if (dynamic_cast<wxCheckBox*>(child)) {
       child->Bind(wxEVT_CHECKBOX, [notify](wxCommandEvent&) { notify(ControlEvent::kClicked); });
+    } else if (dynamic_cast<wxListBox*>(child)) {
+      child->Bind(wxEVT_LISTBOX, [controls, id](wxCommandEvent& event) {
+        controls->SetCaret(id, event.GetSelection());
+        controls->Notify(id, ControlEvent::kSelection);
+      });
     } else if (dynamic_cast<wxChoice*>(child)) {
       child->Bind(wxEVT_CHOICE, [notify](wxCommandEvent&) { notify(ControlEvent::kSelection); });
     } else if (dynamic_cast<wxTextCtrl*>(child)) {

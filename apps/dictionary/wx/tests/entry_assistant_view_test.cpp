@@ -6,6 +6,8 @@
 // state; the screenshots are for people.
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/listbox.h>
 #include <wx/panel.h>
@@ -56,10 +58,59 @@ wxWindow* PageControl(wxDialog* assistant, int id) {
   return nullptr;
 }
 
+// Waits for the shown page that holds control `id` and answers the control.
+template <typename Control>
+Control* WaitForPageControl(wxDialog* assistant, int id) {
+  Control* control = nullptr;
+  WaitFor([&] {
+    control = dynamic_cast<Control*>(PageControl(assistant, id));
+    return control && control->IsShownOnScreen();
+  });
+  return control;
+}
+
+// The rest of the path, from the meanings page: the subject page passed,
+// both meanings made feminine, a next-word condition typed.
+void MarkFeminineWithACondition(wxDialog* assistant, const std::string& name) {
+  GuiDriver driver;
+  wxWindow* next = ::wizard::wx::DirectChild(assistant, wizard::kAssistantIds.next);
+  driver.Click(next);
+  ASSERT_NE(WaitForPageControl<wxChoice>(assistant, kSubjectList), nullptr);
+  qob::test::SaveScreenshot(assistant, name + "_subject_page");
+  driver.Click(next);
+  auto* marks = WaitForPageControl<wxListBox>(assistant, kMeaningMarks);
+  ASSERT_NE(marks, nullptr);
+  ASSERT_EQ(marks->GetCount(), 2u);
+  marks->SetSelection(0);
+  marks->SetSelection(1);
+  // The drop-down's choice as the toolkit reports it.
+  auto* gender = WaitForPageControl<wxChoice>(assistant, kGenderList);
+  ASSERT_NE(gender, nullptr);
+  gender->SetSelection(1);
+  wxCommandEvent chosen(wxEVT_CHOICE, kGenderList);
+  chosen.SetEventObject(gender);
+  chosen.SetInt(1);
+  gender->ProcessWindowEvent(chosen);
+  EXPECT_TRUE(marks->GetString(1).StartsWith("Fem."));
+  qob::test::SaveScreenshot(assistant, name + "_gender_page");
+  driver.Click(next);
+  auto* condition = WaitForPageControl<wxCheckBox>(assistant, kNextCheck);
+  ASSERT_NE(condition, nullptr);
+  driver.Click(condition);
+  auto* word = WaitForPageControl<wxTextCtrl>(assistant, kNextWordEdit);
+  ASSERT_TRUE(WaitFor([&] { return word->IsEnabled(); }));
+  driver.Click(word);
+  word->WriteText("wine");
+  auto* translation = WaitForPageControl<wxTextCtrl>(assistant, kNextTranslationEdit);
+  driver.Click(translation);
+  translation->WriteText("tinto");
+  qob::test::SaveScreenshot(assistant, name + "_commands_page");
+}
+
 // A person's part, from the editor to the list: Add, Noun, Next, two
-// meanings typed, End. Screenshots of the type and meanings pages under
-// `name`.
-void AddNounWithTwoMeanings(wxDialog* editor, const std::string& name) {
+// meanings typed (and with `every_page` the later pages too), End.
+// Screenshots of the pages under `name`.
+void AddNounWithTwoMeanings(wxDialog* editor, const std::string& name, bool every_page = false) {
   GuiDriver driver;
   driver.Click(wxWindow::FindWindowById(kAddGroup, editor));
   wxDialog* assistant = nullptr;
@@ -88,6 +139,7 @@ void AddNounWithTwoMeanings(wxDialog* editor, const std::string& name) {
   wxWindow* end = ::wizard::wx::DirectChild(assistant, wizard::kAssistantIds.finish);
   ASSERT_TRUE(WaitFor([&] { return end->IsEnabled(); }));
   qob::test::SaveScreenshot(assistant, name + "_meanings_page");
+  if (every_page) MarkFeminineWithACondition(assistant, name);
   driver.Click(end);
   EXPECT_TRUE(WaitFor([&] { return FindAssistant() == nullptr && editor->IsEnabled(); }));
 }
@@ -109,15 +161,16 @@ TEST(EntryAssistantViewTest, AddedNounReachesTheEditorsList) {
   qob::test::WhenIdle([&] {
     auto* view = dynamic_cast<GlossmithView*>(qob::test::WaitForModalDialog());
     ASSERT_NE(view, nullptr);
-    AddNounWithTwoMeanings(view, "entry_assistant");
+    AddNounWithTwoMeanings(view, "entry_assistant", true);
     EXPECT_EQ(view->assistant_window(), nullptr);
     ASSERT_EQ(view->list()->GetCount(), 2u);
-    EXPECT_EQ(view->list()->GetString(1), "Noun.#rojo , color rojo");
+    EXPECT_EQ(view->list()->GetString(1), "Noun.#rojo(f) , color rojo(f)");
     view->EndModal(wxID_CANCEL);
   });
   RunGlossmithView(presenter);
   ASSERT_EQ(presenter.groups().size(), 2u);
   EXPECT_EQ(presenter.groups()[1].type_index, 0);
+  EXPECT_EQ(presenter.groups()[1].commands, "NEXT(\"wine\",\"tinto\")");
 }
 
 class StagedEntryAssistantViewTest : public qob::test::StagedInstallFixture {};

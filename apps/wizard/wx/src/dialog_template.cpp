@@ -67,6 +67,9 @@ void BuildControls(wxWindow* parent, const DialogTemplate& dialog,
         made = new wxRadioButton(parent, id, text, position, size,
                                  control.kind == ControlKind::kRadioGroup ? wxRB_GROUP : 0);
         break;
+      case ControlKind::kMultiListBox:
+        made = new wxListBox(parent, id, position, size, 0, nullptr, wxLB_EXTENDED);
+        break;
       case ControlKind::kDropDown:
         made = new wxChoice(parent, id, position, size);
         break;
