@@ -278,6 +278,10 @@ void RunGlossmithView(CGlossmithDlg& presenter) {
   auto* view = new GlossmithView(nullptr, presenter);
   view->Run();
   view->Destroy();
+  // The library is unloaded once its caller returns: none of its windows
+  // (the editor's, the assistant's) may wait for idle time to go: idle
+  // time is now.
+  wxTheApp->ProcessIdle();
 }
 
 }  // namespace glossmith::wx
