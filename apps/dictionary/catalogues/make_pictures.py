@@ -37,6 +37,8 @@ ICONS = {
     "last.png": shape(lambda x, y: (12 <= x <= 13 and 3 <= y <= 12) or (x <= 10 and abs(y - 7.5) <= (11 - x) * 0.6 and x >= 2), DARK),
     "tip.png": shape(lambda x, y: (x - 7.5) ** 2 + (y - 6) ** 2 <= 16 or (6 <= x <= 9 and 10 <= y <= 13), (230, 190, 0)),
     "filter.png": shape(lambda x, y: y >= 2 and y <= 13 and abs(x - 7.5) <= max(1.5, (9 - y) * 0.9 if y < 9 else 1.5), (90, 90, 160)),
+    "cancel.png": shape(lambda x, y: (abs(x - y) < 2 or abs(x + y - 15) < 2) and 3 <= x <= 12 and 3 <= y <= 12, (200, 30, 30)),
+    "accept.png": shape(lambda x, y: (x <= 6 and abs(y - (x + 5)) < 2 and x >= 2) or (x >= 6 and abs(y - (17 - x)) < 2 and x <= 13), (30, 150, 30)),
     "editor.png": shape(lambda x, y: 1 <= x <= 14 and 1 <= y <= 14 and (x in (1, 14) or y in (1, 14) or y % 3 == 0), (30, 60, 140)),
 }
 

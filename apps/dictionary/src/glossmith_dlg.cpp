@@ -295,7 +295,10 @@ void CGlossmithDlg::AssistantDone(int result) {
     FillMeaningList(assistant_mode_ == 1 ? static_cast<int>(groups_.size()) - 1 : edited_index_);
   }
   edited_group_.reset();
-  if (view_) view_->EnableDialog(true);
+  if (view_) {
+    view_->EndAssistant();
+    view_->EnableDialog(true);
+  }
 }
 
 void CGlossmithDlg::OnWordChanged() {
@@ -356,12 +359,14 @@ void CGlossmithDlg::FillMeaningList(int selection) {
 void CGlossmithDlg::ClearGroups() { groups_.clear(); }
 
 void CGlossmithDlg::HelpForTopic(int32_t topic) {
-  if (!help_) return;
-  const intptr_t window = view_ ? view_->WindowId() : 0;
   if (topic != 0)
-    help_(window, "PopupTopics.txt", topic, 14);
+    ShowHelp("PopupTopics.txt", topic, 14);
   else
-    help_(window, {}, 0x20000 + template_id(), 15);
+    ShowHelp({}, 0x20000 + template_id(), 15);
+}
+
+void CGlossmithDlg::ShowHelp(std::string_view popup_file, int32_t topic, int32_t type) {
+  if (help_) help_(view_ ? view_->WindowId() : 0, popup_file, topic, type);
 }
 
 }  // namespace glossmith

@@ -64,6 +64,9 @@ class IGlossmithView {
   // Starts the entry assistant (modeless) on `group`; it ends through
   // CGlossmithDlg::AssistantDone. False when it could not start.
   virtual bool StartAssistant(CWordTrad& group) = 0;
+  // The assistant has handed its result over: its window goes (the
+  // assistant object may still be on the call stack, so it stays).
+  virtual void EndAssistant() {}
   // The window id for the dialog-status register and help; 0 for none.
   virtual intptr_t WindowId() = 0;
 };
@@ -136,6 +139,11 @@ class CGlossmithDlg {
   void SetFilter(std::string begins, std::string ends, int type_index);
   // Help for a control's topic (popup), or for the dialog when 0.
   void HelpForTopic(int32_t topic);
+  // A help topic of the library's help file for the dialog's window (the
+  // assistant's help goes through here too).
+  void ShowHelp(std::string_view popup_file, int32_t topic, int32_t type);
+  // The caller's application object; null outside EditDicTrad.
+  lingoport::IVlmApplication* application() const { return application_; }
 
   // The entry assistant's end: 1 keeps the edited group.
   void AssistantDone(int result);

@@ -11,12 +11,11 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/textdlg.h>
 #include <wx/timer.h>
-#include <wx/tokenzr.h>
 #include <wx/utils.h>
 
 #include "glossmith/glossmith_app.h"
+#include "glossmith/wx/assistant_view.h"
 #include "glossmith/view_runner.h"
 #include "platform/text/codec.h"
 #include "platform/ui/message_box.h"
@@ -73,6 +72,7 @@ GlossmithView::GlossmithView(wxWindow* parent, CGlossmithDlg& presenter)
 }
 
 GlossmithView::~GlossmithView() {
+  DropAssistant();
   if (blink_) blink_->Stop();
   delete blink_;  // a timer is not a child window: the view owns it
 }
@@ -191,6 +191,8 @@ void GlossmithView::Run() {
   presenter_.OnInitDialog(this);
   CentreOnParent();
   ShowModal();
+  // The assistant reaches the presenter: it goes before the presenter does.
+  DropAssistant();
   presenter_.OnDestroy();
 }
 
@@ -242,32 +244,29 @@ bool GlossmithView::EscapeDown() { return wxGetKeyState(WXK_ESCAPE); }
 
 void GlossmithView::EnableDialog(bool enable) { Enable(enable); }
 
-// A stand-in for the entry assistant: the meanings of one new simple type
-// typed as one text, separated by commas.
 bool GlossmithView::StartAssistant(CWordTrad& group) {
-  int type = group.type_index;
-  if (type < 0 || !(group.allowed_types & (1u << type))) {
-    type = 0;
-    while (type < 18 && !(group.allowed_types & (1u << type))) ++type;
-  }
-  if (type >= 18) return false;
-  CallAfter([this, type, &group] {
-    wxTextEntryDialog ask(this, Text(presenter_.Text(kStrShortTypeNames + type)),
-                          Text(presenter_.Text(kStrAppName)));
-    const bool ok = ask.ShowModal() == wxID_OK && !ask.GetValue().Strip(wxString::both).empty();
-    if (ok) {
-      group.type_index = type;
-      group.general.clear();
-      wxStringTokenizer tokens(ask.GetValue(), ",");
-      while (tokens.HasMoreTokens()) {
-        CWordMean mean;
-        mean.text = Ansi(tokens.GetNextToken().Strip(wxString::both));
-        if (!mean.text.empty()) group.general.push_back(mean);
-      }
-    }
-    presenter_.AssistantDone(ok ? 1 : 0);
-  });
+  DropAssistant();
+  if (!bundle_) bundle_ = std::make_unique<platform::ui::WxServices>();
+  assistant_ = std::make_unique<CDiccAsist>(presenter_);
+  assistant_->set_group(&group);
+  assistant_window_ = std::make_unique<AssistantWindow>(*bundle_, *assistant_, this, presenter_.catalogue());
+  assistant_window_->Show();
   return true;
+}
+
+void GlossmithView::EndAssistant() {
+  if (!assistant_window_) return;
+  // Called from the assistant's own button: the window hides now and goes
+  // once that command has returned.
+  assistant_window_->Hide();
+  CallAfter([this, window = assistant_window_.get()] {
+    if (assistant_window_.get() == window) assistant_window_.reset();
+  });
+}
+
+void GlossmithView::DropAssistant() {
+  assistant_window_.reset();
+  assistant_.reset();
 }
 
 // The register needs the window's id in the suite's window service, which
@@ -279,6 +278,10 @@ void RunGlossmithView(CGlossmithDlg& presenter) {
   auto* view = new GlossmithView(nullptr, presenter);
   view->Run();
   view->Destroy();
+  // The library is unloaded once its caller returns: none of its windows
+  // (the editor's, the assistant's) may wait for idle time to go: idle
+  // time is now.
+  wxTheApp->ProcessIdle();
 }
 
 }  // namespace glossmith::wx

@@ -2,7 +2,9 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/listbox.h>
+#include <wx/radiobut.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -59,6 +61,17 @@ void BuildControls(wxWindow* parent, const DialogTemplate& dialog,
         break;
       case ControlKind::kListBox:
         made = new wxListBox(parent, id, position, size, 0, nullptr, wxLB_SINGLE);
+        break;
+      case ControlKind::kRadioGroup:
+      case ControlKind::kRadioButton:
+        made = new wxRadioButton(parent, id, text, position, size,
+                                 control.kind == ControlKind::kRadioGroup ? wxRB_GROUP : 0);
+        break;
+      case ControlKind::kMultiListBox:
+        made = new wxListBox(parent, id, position, size, 0, nullptr, wxLB_EXTENDED);
+        break;
+      case ControlKind::kDropDown:
+        made = new wxChoice(parent, id, position, size);
         break;
       case ControlKind::kReadOnlyEdit:
         made = new wxTextCtrl(parent, id, text, position, size, wxTE_READONLY);

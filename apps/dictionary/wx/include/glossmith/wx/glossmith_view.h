@@ -1,7 +1,8 @@
 // The editor dialog's wxWidgets view: the window of template offset + 1100
 // over a CGlossmithDlg, with icon buttons and their tooltips from the
 // block's catalogue, the red message line that blinks while it holds a
-// text, and the group list (a plain list for now).
+// text, the group list (a plain list for now), and the entry assistant's
+// window over the group being added or changed.
 //
 // The view owns its wxDialog through the toolkit (destroyed with Destroy);
 // the presenter is the caller's and outlives the modal run. UI thread only.
@@ -9,7 +10,11 @@
 
 #include <wx/dialog.h>
 
+#include <memory>
+
+#include "glossmith/assistant/dicc_asist.h"
 #include "glossmith/glossmith_dlg.h"
+#include "platform/ui/wx/wx_services.h"
 
 class wxListBox;
 class wxStaticText;
@@ -18,6 +23,8 @@ class wxTimer;
 class wxButton;
 
 namespace glossmith::wx {
+
+class AssistantWindow;
 
 class GlossmithView final : public wxDialog, public IGlossmithView {
  public:
@@ -37,7 +44,11 @@ class GlossmithView final : public wxDialog, public IGlossmithView {
   bool EscapeDown() override;
   void EnableDialog(bool enable) override;
   bool StartAssistant(CWordTrad& group) override;
+  void EndAssistant() override;
   intptr_t WindowId() override;
+
+  // The assistant's window while it is open; null otherwise.
+  AssistantWindow* assistant_window() const { return assistant_window_.get(); }
 
   wxTextCtrl* word_control() const { return word_; }
   wxListBox* list() const { return list_; }
@@ -48,6 +59,8 @@ class GlossmithView final : public wxDialog, public IGlossmithView {
   wxButton* IconButton(int id, uint32_t icon, int tooltip);
   void Step(bool forward);
   void Blink();
+  // Closes the assistant's window and lets the assistant go.
+  void DropAssistant();
 
   CGlossmithDlg& presenter_;
   wxTextCtrl* word_ = nullptr;
@@ -57,6 +70,13 @@ class GlossmithView final : public wxDialog, public IGlossmithView {
   wxTimer* blink_ = nullptr;
   bool blink_on_ = false;
   bool setting_word_ = false;
+  // The assistant's windows need the UI bundle; made with the first one
+  // and kept while the editor runs (installations nest, so the host's
+  // comes back afterwards). Declared first: it goes last.
+  std::unique_ptr<platform::ui::WxServices> bundle_;
+  // Kept past its window: the hand-over runs inside its own command.
+  std::unique_ptr<CDiccAsist> assistant_;
+  std::unique_ptr<AssistantWindow> assistant_window_;
 };
 
 // Runs the presenter's dialog in the running toolkit; nothing without one.

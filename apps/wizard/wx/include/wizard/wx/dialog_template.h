@@ -22,6 +22,10 @@ enum class ControlKind {
   kCheckBox,
   kReadOnlyEdit,  // a one-line text field the user cannot type into
   kListBox,       // a single-choice list, not sorted
+  kRadioGroup,    // a radio button that starts a group of them
+  kRadioButton,   // a radio button of the group started last
+  kDropDown,      // a drop-down list to choose from, not sorted
+  kMultiListBox,  // a list of which several items can be selected
 };
 
 // A position and size in dialog units.
