@@ -1,7 +1,11 @@
 // CLanguageData: construction, the outside libraries, the data file.
 #include "qob/langdata/language_data.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "dictionary_member.h"
+#include "platform/system/paths.h"
 #include "platform/system/pump.h"
 #include "qob/langdata/language_codes.h"
 #include "qob/pattern/text_utils.h"
@@ -105,7 +109,29 @@ bool CLanguageData::LoadLanguage() {
   if (!OpenDictionary(dictionaries_[kProperNounDictionary], "PNoun", mode, false)) return false;
   const bool loaded = LoadArchive(BuildPath("Data", true, false, ".dat"));
   ReadSettings();
+  LoadStatistics(mode);
   return loaded;
+}
+
+void CLanguageData::LoadStatistics(int32_t mode) {
+  for (const StatisticsFile& file : kStatisticsFiles) {
+    CHugeDic& dictionary = dictionaries_[static_cast<size_t>(file.index)];
+    dictionary.Close();
+    // Only a file that is there is opened: opening a missing one must not
+    // leave an empty file behind in the data folder.
+    const std::string path = BuildPath(file.name, true, false, ".DIC");
+    std::string native;
+    std::error_code error;
+    if (!platform::system::ToNativePath(path, native) ||
+        !std::filesystem::is_regular_file(native, error)) {
+      continue;
+    }
+    dictionary.Name = platform::system::FromNativePath(native);
+    // A statistics file that does not open leaves its dictionary empty, so
+    // the statistical mode translates as the normal one instead of failing.
+    if (dictionary.Open(mode, 0) != 1) dictionary.Close();
+    PumpMessages();
+  }
 }
 
 void CLanguageData::ReadSettings() {

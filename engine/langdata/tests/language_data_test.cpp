@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/archive/stream.h"
 #include "platform/system/files.h"
 #include "test_support.h"
@@ -184,6 +186,33 @@ TEST(LanguageData, LoadLanguageNeedsTheProperNounsAndTheDataFile) {
   CLanguageData no_data("Es", folder.path());
   EXPECT_FALSE(no_data.LoadLanguage());
   EXPECT_EQ(no_data.GetVerbTypes(), "");
+}
+
+// The statistics files are optional: one that is there is opened, one that
+// is not leaves its dictionary empty and no file behind, and a damaged one
+// or a folder in its place neither fails the load nor reads as entries.
+TEST(LanguageData, StatisticsDictionariesOpenOnlyFromFilesThatAreThere) {
+  TempFolder folder;
+  CopyBuiltData(folder.path());
+  {
+    CHugeDic ngrams;
+    ASSERT_EQ(ngrams.Create(folder.File("EsStNgram.DIC"), 2, CHugeDic::kDefaultPartSize), 1);
+    ASSERT_EQ(ngrams.AddEntry("<ngram>", "3"), 1);
+  }
+  WriteBytes(folder.File("EsStWords.DIC"), "not a dictionary");
+  ASSERT_TRUE(std::filesystem::create_directory(folder.File("EsStTypes.DIC")));
+  CLanguageData spanish("Es", folder.path());
+  ASSERT_TRUE(spanish.LoadLanguage()) << spanish.LastError();
+  std::string data;
+  EXPECT_TRUE(spanish.Dictionary(9)->Lookup("<ngram>", data));
+  EXPECT_EQ(data, "3");
+  for (const int index : {8, 13}) {
+    EXPECT_EQ(spanish.Dictionary(index)->GetCount(), 0) << index;
+  }
+  CLanguageData english("En", folder.path());
+  ASSERT_TRUE(english.LoadLanguage()) << english.LastError();
+  EXPECT_EQ(english.Dictionary(9)->GetCount(), 0);
+  EXPECT_FALSE(PathExists(folder.File("EnStNgram.DIC")));
 }
 
 TEST(LanguageData, BindsTheOutsideLibrariesForItsLifetime) {

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "frequency_models.h"
+#include "ngram_statistics.h"
 #include "member_sources.h"
 #include "scratch_folder.h"
 #include "platform/system/files.h"
@@ -194,6 +195,18 @@ bool DataBuilder::BuildLanguage(std::string_view name) {
     BuildFrequencyModels(word_list, scratch.File("fword.dic"), scratch.File("fsyll.txt"),
                          scratch.File("fsyll.dic"), errors_);
   }
+  const std::string ngram_text = SourcePath(folder, kNgramTextFile);
+  const bool has_ngrams = Exists(ngram_text);
+  if (has_ngrams) {
+    BuildWordStatistics(ngram_text, scratch.File("stwords.txt"), scratch.File("stwords.DIC"),
+                        scratch.File("stngram.txt"), scratch.File("stngram.DIC"), errors_);
+  }
+  const std::string type_text = SourcePath(folder, kTypeNgramTextFile);
+  const bool has_type_ngrams = Exists(type_text);
+  if (has_type_ngrams) {
+    BuildTypeStatistics(type_text, scratch.File("sttypes.txt"), scratch.File("sttypes.DIC"),
+                        errors_);
+  }
   if (errors_.size() != before || !PrepareOutput()) return false;
 
   const std::string data_file = language.BuildPath("Data", true, false, ".dat");
@@ -208,6 +221,18 @@ bool DataBuilder::BuildLanguage(std::string_view name) {
                     errors_))) {
     return false;
   }
+  const auto publish_statistics = [&](const char* scratch_name, int index) {
+    for (const auto& file : qob::CLanguageData::kStatisticsFiles) {
+      if (file.index != index) continue;
+      return PublishFile(scratch.File(scratch_name),
+                         NativeOf(language.BuildPath(file.name, true, false, ".DIC")), errors_);
+    }
+    return false;
+  };
+  if (has_ngrams && (!publish_statistics("stwords.DIC", 8) || !publish_statistics("stngram.DIC", 9))) {
+    return false;
+  }
+  if (has_type_ngrams && !publish_statistics("sttypes.DIC", 13)) return false;
   return PublishFile(scratch.File("pnoun.DIC"),
                      NativeOf(language.BuildPath("PNoun", true, false, ".DIC")), errors_);
 }

@@ -8,6 +8,7 @@
 
 #include "platform/system/files.h"
 #include "platform/system/process.h"
+#include "qob/langdata/language_data.h"
 
 namespace databuilder {
 namespace {
@@ -164,6 +165,68 @@ TEST(DataBuilder, RequiredSourcesAndNames) {
   EXPECT_EQ(files.count("EnData.dat"), 1u);
   EXPECT_EQ(files.count("Es2En.dat"), 1u);
   EXPECT_EQ(files.count("EsData.dat"), 0u);
+}
+
+// The statistics texts become the dictionaries the language loads as #8,
+// #9 and #13, keyed as the scorers read a translation; two runs agree.
+TEST(DataBuilder, NgramTextsBecomeTheStatisticsTheLanguageLoads) {
+  TempFolder sources, first, second;
+  CopySources(sources.path());
+  Append(sources.File("es/ngram.txt"),
+         "El gato come pescado.\nEl gato come en 1999, bien-hecho.\n\n");
+  Append(sources.File("es/typengram.txt"), "AA SS VT\n");
+  for (const std::string& folder : {first.path(), second.path()}) {
+    DataBuilder builder(sources.path(), folder);
+    ASSERT_TRUE(builder.BuildLanguage("es"))
+        << (builder.Errors().empty() ? "" : builder.Errors()[0].ToString());
+  }
+  const auto files = DataFiles(first.path());
+  EXPECT_TRUE(files == DataFiles(second.path()));
+  for (const char* name : {"EsStWords.DIC", "EsStNgram.DIC", "EsStTypes.DIC"}) {
+    EXPECT_EQ(files.count(name), 1u) << name;
+  }
+
+  qob::CLanguageData spanish("Es", first.path());
+  ASSERT_TRUE(spanish.LoadLanguage()) << spanish.LastError();
+  struct Case {
+    int dictionary;
+    const char* key;
+    const char* data;  // "" when absent
+  };
+  const Case cases[] = {
+      {8, "gato", "2;"},
+      {8, "NN", "1;"},
+      {8, "xxxx", ""},  // the edges are no words
+      {9, "<ngram>", "3"},
+      {9, "<suffix>", "5"},
+      {9, "xxxx el gato", "2;"},
+      {9, "gato come cado.", "1;"},  // cut to the last five characters
+      {9, "en NN bien", "1;"},
+      {9, "bien - echo.", "1;"},
+      {13, "<ngram>", "3"},
+      {13, "XX AA SS", "1;"},
+      {13, "SS VT XX", "1;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    std::string data;
+    spanish.Dictionary(c.dictionary)->Lookup(c.key, data);
+    EXPECT_EQ(data, c.data);
+  }
+}
+
+// Without the texts nothing is made, and a language without the files
+// loads with empty statistics.
+TEST(DataBuilder, WithoutNgramTextsTheStatisticsStayEmpty) {
+  TempFolder sources, output;
+  CopySources(sources.path());
+  DataBuilder builder(sources.path(), output.path());
+  ASSERT_TRUE(builder.BuildLanguage("en"));
+  EXPECT_EQ(DataFiles(output.path()).count("EnStNgram.DIC"), 0u);
+  qob::CLanguageData english("En", output.path());
+  ASSERT_TRUE(english.LoadLanguage()) << english.LastError();
+  for (const int index : {8, 9, 13}) EXPECT_EQ(english.Dictionary(index)->MainHandle, 0) << index;
+  EXPECT_FALSE(fs::exists(output.File("EnStNgram.DIC")));
 }
 
 TEST(DataBuilder, ProgramExitStatus) {

@@ -41,10 +41,17 @@ void Replace(std::string& text, std::string_view pattern, std::string_view repla
   grep.ReplaceAll(text, false);
 }
 
-// The tokens of the window starting at `start`, joined by single blanks;
-// `ending` > 0 keeps only the last `ending` characters of each.
-std::string Window(const std::vector<std::string>& tokens, size_t start, size_t order,
-                   uint32_t ending) {
+// The number of windows of `order` tokens in `count` tokens (none for an
+// order below 1 or above the count).
+size_t WindowCount(size_t count, int32_t order) {
+  if (order < 1 || static_cast<size_t>(order) > count) return 0;
+  return count - static_cast<size_t>(order) + 1;
+}
+
+}  // namespace
+
+std::string NgramWindow(const std::vector<std::string>& tokens, size_t start, size_t order,
+                        uint32_t ending) {
   std::string ngram;
   for (size_t i = start; i < start + order; ++i) {
     if (i > start) ngram += ' ';
@@ -58,14 +65,16 @@ std::string Window(const std::vector<std::string>& tokens, size_t start, size_t 
   return ngram;
 }
 
-// The number of windows of `order` tokens in `count` tokens (none for an
-// order below 1 or above the count).
-size_t WindowCount(size_t count, int32_t order) {
-  if (order < 1 || static_cast<size_t>(order) > count) return 0;
-  return count - static_cast<size_t>(order) + 1;
+std::vector<std::string> PrepareNgramTokens(std::string_view text, std::string_view separators) {
+  std::string prepared = "xxxx ";
+  prepared += text;
+  prepared = platform::text::ToLower(prepared + " xxxx");
+  Replace(prepared, "([0-9]+)", "NN");
+  Replace(prepared, "([a-z]+)\\-([a-z]+)", "?1 - ?2");
+  std::vector<std::string> tokens;
+  SplitText(prepared, tokens, separators);
+  return tokens;
 }
-
-}  // namespace
 
 void SplitText(std::string_view text, std::vector<std::string>& pieces,
                std::string_view separators) {
@@ -92,25 +101,16 @@ void CEvalByNgram::ReadOrder(CHugeDic* dictionary) {
 
 std::vector<std::string> CEvalByNgram::PreparedTokens(const std::string* text,
                                                       std::string_view separators) const {
-  std::string prepared = "xxxx ";
-  if (text) {
-    prepared += *text;
-  } else if (Sentence) {
-    prepared += Sentence->TranslatedText;
-  }
-  prepared = platform::text::ToLower(prepared + " xxxx");
-  Replace(prepared, "([0-9]+)", "NN");
-  Replace(prepared, "([a-z]+)\\-([a-z]+)", "?1 - ?2");
-  std::vector<std::string> tokens;
-  SplitText(prepared, tokens, separators);
-  return tokens;
+  if (text) return PrepareNgramTokens(*text, separators);
+  return PrepareNgramTokens(Sentence ? std::string_view(Sentence->TranslatedText) : std::string_view(),
+                            separators);
 }
 
 void CEvalByNgram::CountWindows(const std::vector<std::string>& tokens, CHugeDic* dictionary,
                                 bool log, uint32_t ending) {
   const size_t windows = WindowCount(tokens.size(), Order);
   for (size_t s = 0; s < windows; ++s) {
-    const std::string ngram = Window(tokens, s, static_cast<size_t>(Order), ending);
+    const std::string ngram = NgramWindow(tokens, s, static_cast<size_t>(Order), ending);
     ++Tried;
     std::string data;
     if (dictionary && dictionary->Lookup(ngram, data)) {
@@ -156,7 +156,7 @@ void CEvalByNgram::ScoreConditional(const std::string* text) {
     uint32_t f1 = 0;
     if (words && words->Lookup(tokens[s], data)) f1 = ConditionalFrequency(data);
     const std::string ngram =
-        platform::text::ToLower(Window(tokens, s, static_cast<size_t>(Order), 0));
+        platform::text::ToLower(NgramWindow(tokens, s, static_cast<size_t>(Order), 0));
     ++Tried;
     uint32_t f2 = 0;
     data.clear();
@@ -190,7 +190,7 @@ void CNGramSentence::RecordSentence(const std::string& text, bool keep_case) {
     if (!dictionary) continue;
     const size_t windows = WindowCount(tokens.size(), order);
     for (size_t j = 0; j < windows; ++j) {
-      const std::string ngram = Window(tokens, j, static_cast<size_t>(order), 0);
+      const std::string ngram = NgramWindow(tokens, j, static_cast<size_t>(order), 0);
       std::string data;
       long long old = 0;
       if (dictionary->Lookup(ngram, data)) old = LeadingInteger(data);

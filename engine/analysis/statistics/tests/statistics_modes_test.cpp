@@ -104,5 +104,53 @@ TEST_F(StatisticsModesTest, Mode12KeepsItsCountsAndWritesOnlyInTheUsersFolder) {
   QobCloseUser(second);
 }
 
+// Target statistics of `filler` entries besides the n-grams that favour
+// "gato", in the user's folder.
+void MakeTargetStatistics(CTranslationUser& user, int filler) {
+  CTranslationData& data = user.PairData();
+  for (const int index : {8, 9}) {
+    CHugeDic& dictionary = *data.TargetDictionary(index);
+    ASSERT_EQ(dictionary.Create(user.Folder().PathOf("ST" + std::to_string(index) + ".DIC"), 2,
+                                CHugeDic::kDefaultPartSize),
+              1);
+    for (int i = 1; i < filler; ++i) dictionary.AddEntry("filler" + std::to_string(i), "1;");
+  }
+  data.TargetDictionary(8)->AddEntry("gato", "1;");
+  data.TargetDictionary(9)->AddEntry("xxxx gato xxxx", "1;");
+}
+
+// Mode 4 with the target's statistics in place chooses among the
+// alternatives of a meaning by its n-grams; one entry short of them it is
+// mode 0.
+TEST_F(StatisticsModesTest, Mode4ChoosesTheAlternativeTheNgramsPrefer) {
+  const intptr_t user = QobOpenUser(pair_);
+  ASSERT_NE(user, 0);
+  CTranslationUser& u = User(user);
+  const std::string pair_text = u.Folder().PathOf("PAIR.txt");
+  {
+    std::ofstream out(pair_text, std::ios::binary);
+    out << "cat\n#TSS#E\"!!felino!!!!gato!!\"\n";
+  }
+  ASSERT_EQ(u.UserDictionary().Create(u.Folder().PathOf("PAIR.DIC"), 2,
+                                      CHugeDic::kDefaultPartSize),
+            1);
+  u.UserDictionary().ImportText(pair_text);
+
+  MakeTargetStatistics(u, 1999);  // 1,999 entries each: not enough
+  Run(user, "cat", 0);
+  const std::string plain = QobGetUserOutput(user, 0);
+  EXPECT_FALSE(u.ByStatistics);
+  Run(user, "cat", 4);
+  EXPECT_EQ(std::string(QobGetUserOutput(user, 0)), plain);
+  EXPECT_FALSE(u.ByStatistics);
+
+  MakeTargetStatistics(u, 2000);
+  Run(user, "cat", 4);
+  EXPECT_TRUE(u.ByStatistics);
+  EXPECT_EQ(std::string(QobGetUserOutput(user, 0)), "gato");
+  EXPECT_EQ(std::string(QobGetUserOutput(user, 8)), "0;felino|1;gato");
+  QobCloseUser(user);
+}
+
 }  // namespace
 }  // namespace qob

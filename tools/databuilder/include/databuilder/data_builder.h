@@ -15,6 +15,10 @@
 //   (numbered)         (optional)     pattern arrays #0 to #3
 //   qcommand.cmd, icommand.cmd, command.cmd, propernoun.cmd
 //                      (optional)     rule dictionaries #0 to #3
+//   ngram.txt          (optional)     <Code>StWords.DIC, <Code>StNgram.DIC
+//                                     (statistics #8 and #9)
+//   typengram.txt      (optional)     <Code>StTypes.DIC (statistics #13)
+//                                     (see ngram_statistics.h)
 //
 //   pair folder
 //   dictionary.txt     (required)     <Pair>.DIC

@@ -4,7 +4,7 @@
 // #2 command rules, #3 proper-noun wildcard rules), fourteen dictionaries
 // (#0 type changes, #1 word types, #2 prefix rules, #3 suffix rules,
 // #4 aliases, #5 two-verb translations, #6 settings, #7 proper nouns,
-// #8-#13 statistics, never loaded from the data file), four pattern arrays
+// #8-#13 statistics, never in the data file), four pattern arrays
 // (#0 contractions, #1 details of the finished translation, #2 unused,
 // #3 token classes), the language number text, the conjugation user handle
 // and the 25 settings.
@@ -17,6 +17,13 @@
 //
 // The proper nouns come from root/<Code>PNoun.DIC, or its text form
 // <Code>PNoun.TXT.
+//
+// The n-gram statistics come from optional files beside the data file
+// (the data builder makes them from the language's "ngram.txt" and
+// "typengram.txt"): #8 single-word frequencies root/<Code>StWords.DIC,
+// #9 word-ending n-grams root/<Code>StNgram.DIC, #13 type-code n-grams
+// root/<Code>StTypes.DIC. A missing or unreadable one stays empty, and
+// the statistical mode then translates as the normal one.
 //
 // Ownership: the object owns its members and its pattern arrays; pointers
 // handed out stay owned here. Built with a LibraryBinding it holds its
@@ -78,6 +85,17 @@ class QOB_LANGDATA_API CLanguageData : public CRootLanguageData {
   bool LoadLanguage();
   // Reads the 25 settings from dictionary #6.
   void ReadSettings();
+  // Opens the statistics dictionaries #8, #9 and #13 from their files when
+  // they exist (see the file comment); never fails.
+  void LoadStatistics(int32_t mode);
+
+  // The statistics files: dictionary number and file name (after the code).
+  struct StatisticsFile {
+    int index;
+    const char* name;
+  };
+  static constexpr std::array<StatisticsFile, 3> kStatisticsFiles = {{
+      {8, "StWords"}, {9, "StNgram"}, {13, "StTypes"}}};
 
   // ---- members (null for an index outside the arrays) ----
   CDccComodin* RuleDictionary(int index);

@@ -48,6 +48,18 @@ inline constexpr std::string_view kRecordingSeparators =
 void SplitText(std::string_view text, std::vector<std::string>& pieces,
                std::string_view separators);
 
+// The tokens a scorer reads from `text`: "xxxx " + text + " xxxx" in small
+// letters, every run of digits as "NN", a hyphen between letters as a token
+// of its own, split at `separators`. The data builder counts its n-gram
+// dictionaries from the same tokens, so that they meet the scorers' keys.
+std::vector<std::string> PrepareNgramTokens(std::string_view text, std::string_view separators);
+
+// Tokens `start` to `start` + `order` - 1 joined by single blanks (the
+// caller keeps them inside `tokens`); `ending` > 0 keeps only the last
+// `ending` characters of each.
+std::string NgramWindow(const std::vector<std::string>& tokens, size_t start, size_t order,
+                        uint32_t ending);
+
 class CEvalByNgram : public CStepInSentence {
  public:
   static constexpr int32_t kDefaultOrder = 3;
