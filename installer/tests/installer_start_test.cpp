@@ -12,7 +12,9 @@ namespace {
 
 namespace ui = platform::ui;
 
-TEST(InstallerStartTest, ArgumentsJoinAsWindowsCommandLinesWriteThem) {
+class InstallerStartTest : public InstallerAppTest {};
+
+TEST_F(InstallerStartTest, ArgumentsJoinAsWindowsCommandLinesWriteThem) {
   const struct {
     std::vector<std::string> arguments;
     std::string text;
@@ -29,7 +31,7 @@ TEST(InstallerStartTest, ArgumentsJoinAsWindowsCommandLinesWriteThem) {
 }
 
 // Which script the command line loads and which mode and express flag follow.
-TEST_F(InstallerAppTest, CommandLineChoosesScriptModeAndExpress) {
+TEST_F(InstallerStartTest, CommandLineChoosesScriptModeAndExpress) {
   const std::string script = WriteFile("C/My Setup/setwell.ini", "[General]\nProduct = Default\n");
   const std::string log = WriteFile("C/Program Files/Velmora/Uninstal.log", "[General]\nInstallDir = x\n");
   const std::string other = WriteFile("C/Other/own.ini", "[General]\n");
@@ -66,7 +68,7 @@ TEST_F(InstallerAppTest, CommandLineChoosesScriptModeAndExpress) {
   }
 }
 
-TEST_F(InstallerAppTest, ScriptInstallTypeWinsOverTheCommandLine) {
+TEST_F(InstallerStartTest, ScriptInstallTypeWinsOverTheCommandLine) {
   const struct {
     std::string value;
     int mode;
@@ -87,7 +89,7 @@ TEST_F(InstallerAppTest, ScriptInstallTypeWinsOverTheCommandLine) {
   }
 }
 
-TEST_F(InstallerAppTest, ModeThreeChangesShowsAndAsksNothing) {
+TEST_F(InstallerStartTest, ModeThreeChangesShowsAndAsksNothing) {
   WriteFile("C/My Setup/setwell.ini",
             "[General]\nInstallType = ADREMINSTAL\n[CustomVars]\nWinRestart = YES\n");
   RecordingApp& app = MakeApp("");
@@ -99,7 +101,7 @@ TEST_F(InstallerAppTest, ModeThreeChangesShowsAndAsksNothing) {
   EXPECT_EQ(window.calls.back(), "Destroy");
 }
 
-TEST_F(InstallerAppTest, ModesRunTheirDriverAndEndMessage) {
+TEST_F(InstallerStartTest, ModesRunTheirDriverAndEndMessage) {
   const struct {
     std::string install_type;
     std::vector<std::string> steps;
@@ -129,7 +131,7 @@ TEST_F(InstallerAppTest, ModesRunTheirDriverAndEndMessage) {
   EXPECT_EQ(window.calls[3], "SetMessageId 2114");
 }
 
-TEST_F(InstallerAppTest, MissingScriptWritesTheErrorFileAndSaysSo) {
+TEST_F(InstallerStartTest, MissingScriptWritesTheErrorFileAndSaysSo) {
   RecordingApp& app = MakeApp("/UNINSTAL");
   std::filesystem::create_directories(Folder());
   EXPECT_FALSE(app.InitInstance());
@@ -156,7 +158,7 @@ TEST_F(InstallerAppTest, MissingScriptWritesTheErrorFileAndSaysSo) {
   EXPECT_TRUE(window.calls.empty());
 }
 
-TEST_F(InstallerAppTest, RequirementChecksStopTheRun) {
+TEST_F(InstallerStartTest, RequirementChecksStopTheRun) {
   const std::string hkcu = std::to_string(static_cast<int32_t>(0x80000001u));
   const std::string hklm = std::to_string(static_cast<int32_t>(0x80000002u));
   const std::string admin = common::IsAdministrator() ? "run as admin" : "no rights";
@@ -199,7 +201,7 @@ TEST_F(InstallerAppTest, RequirementChecksStopTheRun) {
   }
 }
 
-TEST_F(InstallerAppTest, SandboxRegistryRootPassesTheRealWriteTest) {
+TEST_F(InstallerStartTest, SandboxRegistryRootPassesTheRealWriteTest) {
   const std::string hkcu = std::to_string(static_cast<int32_t>(0x80000001u));
   WriteFile("C/My Setup/setwell.ini", "[RegistryKeys]\nKey = " + hkcu + ", Software\\Velmora\n");
   CSetwellApp app(window, fakes.services());
@@ -207,7 +209,7 @@ TEST_F(InstallerAppTest, SandboxRegistryRootPassesTheRealWriteTest) {
   EXPECT_TRUE(app.InitInstaller());
 }
 
-TEST_F(InstallerAppTest, ShowMessageExpandsAndEscapes) {
+TEST_F(InstallerStartTest, ShowMessageExpandsAndEscapes) {
   RecordingApp& app = MakeApp("NONE");
   ASSERT_TRUE(app.InitInstaller());
   app.Vars().SetVar("Product", "Velmora");
@@ -221,7 +223,7 @@ TEST_F(InstallerAppTest, ShowMessageExpandsAndEscapes) {
   EXPECT_EQ(app.AppName(), "Velmora Setup");
 }
 
-TEST_F(InstallerAppTest, EndPromptAsksForRestartOnlyWhenItMay) {
+TEST_F(InstallerStartTest, EndPromptAsksForRestartOnlyWhenItMay) {
   const struct {
     std::string name;
     std::string command_line;
