@@ -1,12 +1,12 @@
 // Finding and loading the setup script, the error file, and the requirement
 // checks that precede every run.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 #include "platform/system/paths.h"
@@ -122,9 +122,13 @@ void CInsWinApp::WriteErrorFile() {
   if (!MayChangePath(path, "error file")) return;
   std::string native;
   if (!common::NativePathOf(path, native)) return;
-  std::ofstream out(native, std::ios::binary | std::ios::trunc);
-  if (!out) return;
-  const auto line = [&out](const std::string& text) { out << text << "\r\n"; };
+  // Made anew, never written through a link or into a FIFO left there.
+  std::error_code error;
+  fs::remove(native, error);
+  const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  std::string out;
+  const auto line = [&out](const std::string& text) { out += text + "\r\n"; };
   line("Install name: " + installer_name_);
   line("Install root dir: " + installer_folder_);
   line("Command line: " + command_line_);
@@ -138,6 +142,12 @@ void CInsWinApp::WriteErrorFile() {
       "%WinProgramFiles%",    "%WinCommonFiles%",        "%QuickLaunchDir%"};
   for (const char* name : kFolders) line(std::string(name) + ": " + vars_.GetVar(name));
   line("LoadIni LastError: " + std::to_string(setup_script_.GetLastError()));
+  for (size_t done = 0; done < out.size();) {
+    const ssize_t written = ::write(fd, out.data() + done, out.size() - done);
+    if (written <= 0) break;
+    done += static_cast<size_t>(written);
+  }
+  ::close(fd);
 }
 
 bool CInsWinApp::CheckRequirements() {

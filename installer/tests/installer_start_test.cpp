@@ -158,6 +158,17 @@ TEST_F(InstallerStartTest, MissingScriptWritesTheErrorFileAndSaysSo) {
   EXPECT_TRUE(window.calls.empty());
 }
 
+TEST_F(InstallerStartTest, ErrorFileIsMadeAnewNotWrittenThroughALink) {
+  const std::string victim = WriteFile("C/Other/victim.txt", "keep");
+  std::filesystem::create_directories(Folder());
+  std::filesystem::create_symlink(victim, ErrorFile());
+  RecordingApp& app = MakeApp("");
+  EXPECT_FALSE(app.InitInstaller());
+  EXPECT_EQ(ReadFile(victim), "keep");
+  EXPECT_FALSE(std::filesystem::is_symlink(ErrorFile()));
+  EXPECT_EQ(ReadFile(ErrorFile()).rfind("Install name: setwell\r\n", 0), 0u);
+}
+
 TEST_F(InstallerStartTest, RequirementChecksStopTheRun) {
   const std::string hkcu = std::to_string(static_cast<int32_t>(0x80000001u));
   const std::string hklm = std::to_string(static_cast<int32_t>(0x80000002u));
