@@ -1,0 +1,20 @@
+// One run of the installer program over its arguments, shared by the
+// program's start with and without a display.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/services.h"
+#include "qob/installer/progress_window.h"
+
+namespace qob::installer {
+
+// `arguments` are the program's arguments after its name (Windows-1252).
+// A first argument "--root=<folder>" is taken away and applies the machine
+// root (exit 1 when it cannot). `silent` runs without the language dialog.
+// Returns the exit code: 0 finished, 1 failed or refused, 2 cancelled.
+int RunSetwell(std::vector<std::string> arguments, const platform::ui::UiServices& services,
+               CDlgShowMsg& window, bool silent);
+
+}  // namespace qob::installer

@@ -1,0 +1,47 @@
+#include "qob/installer/command_text.h"
+
+namespace qob::installer {
+
+namespace {
+
+std::string QuoteArgument(const std::string& argument) {
+  if (argument.find_first_of(" \t") == std::string::npos) return argument;
+  if (argument.find('"') != std::string::npos) return argument;
+  if (argument.size() > 1 && argument[0] == '/') {
+    const size_t separator = argument.find_first_of("=:");
+    // Only a switch name stands before the separator: no blank inside it.
+    if (separator != std::string::npos &&
+        argument.find_first_of(" \t") > separator) {
+      return argument.substr(0, separator + 1) + '"' + argument.substr(separator + 1) + '"';
+    }
+  }
+  return '"' + argument + '"';
+}
+
+}  // namespace
+
+std::string JoinCommandLine(const std::vector<std::string>& arguments) {
+  std::string line;
+  for (const std::string& argument : arguments) {
+    if (!line.empty()) line += ' ';
+    line += QuoteArgument(argument);
+  }
+  return line;
+}
+
+// Native paths hold "/" before every name, so a switch counts only where one
+// can start: "/REINSTAL /LOG=/opt/x/Uninstal.log" is a reinstall.
+bool HasSwitch(const std::string& command_line, std::string_view word, bool any_case) {
+  std::string text = command_line;
+  if (any_case) {
+    for (char& c : text) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+  }
+  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    if (at == 0 || text[at - 1] == ' ' || text[at - 1] == '\t') return true;
+  }
+  return false;
+}
+
+}  // namespace qob::installer

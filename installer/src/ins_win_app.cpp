@@ -1,0 +1,157 @@
+// The run: start, mode dispatch, progress window and exit.
+#include "qob/installer/ins_win_app.h"
+
+#include <cstdlib>
+
+#include "platform/system/pump.h"
+#include "qob/common/file_helpers.h"
+#include "qob/common/path_text.h"
+#include "qob/installer/command_text.h"
+
+namespace qob::installer {
+
+namespace {
+
+std::string Upper(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+bool ContainsUpper(const std::string& text, std::string_view word) {
+  return Upper(text).find(word) != std::string::npos;
+}
+
+}  // namespace
+
+CInsWinApp::CInsWinApp(CDlgShowMsg& window, const platform::ui::UiServices& services)
+    : progress_(window), services_(services), setup_script_(&vars_), uninstall_log_(&vars_) {
+  // The first wizard page recognises this mark and centres itself.
+  wizard_placement_.flags = 1234;
+  vars_.SetIniFile(&setup_script_);
+}
+
+CInsWinApp::~CInsWinApp() = default;
+
+bool CInsWinApp::InitInstance() {
+  result_ = kRunFailed;
+  if (!InitInstaller()) return false;
+  int mode = GetInstallType();
+  std::string end_text;
+  if (mode == kModeInstall) {
+    const int check = CheckBeforeInstall();
+    if (check == 0) return false;
+    if (check == 2) {
+      mode = kModeReinstall;
+    } else {
+      static const char* const kShowVars[4] = {"%ShowWelcome%", "%ShowLicense%", "%ShowGetInsPath%",
+                                               "%ShowGetFolder%"};
+      for (int i = 0; i < 4; ++i) {
+        wizard_show[i] = common::CIniFile::IsTrueValue(vars_.ParseString(kShowVars[i]));
+      }
+      if (!RunWizard()) {
+        end_text = "%UserAbortMsg%";
+        result_ = kRunCancelled;
+      } else if (!RunInstall()) {
+        return false;
+      } else {
+        end_text = "%InstEndMsg%";
+        result_ = kRunFinished;
+      }
+    }
+  }
+  if (mode == kModeUninstall) {
+    if (!RunUninstall()) return false;
+    end_text = "%UninstEndMsg%";
+    result_ = kRunFinished;
+  } else if (mode == kModeReinstall) {
+    const int outcome = RunReinstall();
+    if (outcome == 1) {
+      end_text = "%ReinstEndMsg%";
+      result_ = kRunFinished;
+    } else if (outcome == 2) {
+      end_text = "%UserAbortMsg%";
+      result_ = kRunCancelled;
+    } else {
+      return false;
+    }
+  } else if (mode == kModeAddRemove) {
+    result_ = kRunFinished;
+  }
+  ShowEndMessage(end_text.empty() ? nullptr : end_text.c_str());
+  return false;
+}
+
+bool CInsWinApp::InitInstaller() {
+  const std::string program = program_path_.empty() ? common::GetModulePath("") : program_path_;
+  installer_folder_ = common::GetParentFolder(program);
+  installer_name_ = common::GetFileName(program);
+  if (!LoadInitialization(command_line_)) return false;
+  return CreateProgressWindow();
+}
+
+bool CInsWinApp::LoadInitialization(const std::string& command_line) {
+  if (!LoadSetupScript(command_line)) {
+    ShowMessage("Error loading initialization file. Package corrupted.", 16);
+    return false;
+  }
+  const int language = SelectInterfaceLanguage();
+  if (language == -1) return false;
+  interface_language_ = language;
+  return CheckRequirements();
+}
+
+bool CInsWinApp::CreateProgressWindow() {
+  if (!progress_.Create(2121)) return false;
+  progress_.SetIcon(128);
+  progress_.HideProgress();
+  progress_.SetMessageId(2114);
+  return true;
+}
+
+int CInsWinApp::GetInstallType() {
+  const std::string value = setup_script_.ReadKey("General", "InstallType");
+  int mode = kModeInstall;
+  const char* const words[3] = {"UNINSTAL", "REINSTAL", "ADREMINSTAL"};
+  const char* const switches[3] = {"/UNINSTAL", "/REINSTAL", "/ADREMINSTAL"};
+  for (int i = 0; i < 3; ++i) {
+    if (value.empty() ? HasSwitch(command_line_, switches[i]) : ContainsUpper(value, words[i])) {
+      mode = i + 1;
+      break;
+    }
+  }
+  static const char* const kModeWords[4] = {"INSTALL", "UNINSTAL", "REINSTALL", "ADREMINSTAL"};
+  vars_.SetVarLong("%InstallType%", mode);
+  vars_.SetVar("%InstallMode%", kModeWords[mode]);
+  return mode;
+}
+
+bool CInsWinApp::IsExpress() const { return rollback || HasSwitch(command_line_, "/EXPRESS"); }
+
+void CInsWinApp::SetAppTitle(const std::string& text) {
+  const std::string title = vars_.ParseString(text);
+  if (!title.empty() && title != app_name_) app_name_ = title;
+}
+
+void CInsWinApp::PumpMessages() { platform::system::PumpMessages(); }
+
+void CInsWinApp::ClearClosedPrograms() {
+  closed_programs.clear();
+  closed_program_arguments.clear();
+}
+
+void CInsWinApp::ClearRegistryLists() {
+  for (StringArray& list : registry_lists) list.clear();
+}
+
+void CInsWinApp::FreeLanguageLibrary() { language_library_ = false; }
+
+int CInsWinApp::ExitInstance() {
+  if (progress_.IsWindow()) progress_.Destroy();
+  FreeLanguageLibrary();
+  ClearRegistryLists();
+  return result_;
+}
+
+}  // namespace qob::installer

@@ -1,0 +1,137 @@
+#include "qob/installer/machine_root.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "platform/system/paths.h"
+#include "platform/system/process.h"
+#include "platform/system/special_folders.h"
+#include "qob/common/processes.h"
+
+namespace qob::installer {
+
+namespace fs = std::filesystem;
+namespace sys = platform::system;
+
+namespace {
+
+// A user name that cannot leave its folder.
+std::string SafeUserName() {
+  std::string name = common::GetLogonUserName();
+  for (char& c : name) {
+    if (c == '/' || c == '\\' || c == '\0') c = '_';
+  }
+  if (name.empty() || name == "." || name == "..") name = "user";
+  return name;
+}
+
+// The longest existing ancestor resolved through its links, the rest
+// appended by text (".." already resolved lexically).
+fs::path ResolveExisting(const fs::path& path) {
+  std::error_code error;
+  fs::path resolved = fs::weakly_canonical(path, error);
+  if (error) return path.lexically_normal();
+  return resolved;
+}
+
+bool IsWithin(const fs::path& path, const fs::path& root) {
+  auto p = path.begin();
+  for (auto r = root.begin(); r != root.end(); ++r, ++p) {
+    if (r->empty()) continue;  // a trailing "/" of the root
+    if (p == path.end() || *p != *r) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ApplyMachineRoot(const std::string& root_text) {
+  if (root_text.empty() || root_text[0] != '/') return false;
+  std::error_code error;
+  fs::create_directories(root_text, error);
+  const fs::path root = ResolveExisting(root_text);
+  if (error || !fs::is_directory(root)) return false;
+
+  const fs::path c = root / "C";
+  const fs::path user = c / "Users" / SafeUserName();
+  const fs::path common = c / "Users" / "All Users";
+  const struct {
+    sys::SpecialFolder id;
+    fs::path folder;
+  } folders[] = {
+      {sys::SpecialFolder::kSystemRoot, c / "Windows"},
+      {sys::SpecialFolder::kProgramFiles, c / "Program Files"},
+      {sys::SpecialFolder::kCommonFiles, c / "Program Files" / "Common Files"},
+      {sys::SpecialFolder::kTemp, c / "Temp"},
+      {sys::SpecialFolder::kAppData, user / "AppData" / "Roaming"},
+      {sys::SpecialFolder::kLocalAppData, user / "AppData" / "Local"},
+      {sys::SpecialFolder::kLocalSettings, user / "Local Settings"},
+      {sys::SpecialFolder::kDocuments, user / "Documents"},
+      {sys::SpecialFolder::kDesktop, user / "Desktop"},
+      {sys::SpecialFolder::kStartMenu, user / "Start Menu"},
+      {sys::SpecialFolder::kPrograms, user / "Start Menu" / "Programs"},
+      {sys::SpecialFolder::kStartup, user / "Start Menu" / "Programs" / "Startup"},
+      {sys::SpecialFolder::kFavorites, user / "Favorites"},
+      {sys::SpecialFolder::kCookies, user / "Cookies"},
+      {sys::SpecialFolder::kCommonDocuments, common / "Documents"},
+      {sys::SpecialFolder::kCommonStartMenu, common / "Start Menu"},
+      {sys::SpecialFolder::kCommonPrograms, common / "Start Menu" / "Programs"},
+      {sys::SpecialFolder::kCommonStartup, common / "Start Menu" / "Programs" / "Startup"},
+  };
+  for (const auto& [id, folder] : folders) {
+    fs::create_directories(folder, error);
+    if (error) return false;
+    // The variables win over everything and reach the programs started
+    // from here.
+    setenv(sys::SpecialFolderVariable(id), folder.c_str(), 1);
+  }
+  fs::create_directories(root / "registry", error);
+  if (error) return false;
+  setenv("QOB_REGISTRY_ROOT", (root / "registry").c_str(), 1);
+  setenv("TMPDIR", (c / "Temp").c_str(), 1);
+  setenv("TEMP", (c / "Temp").c_str(), 1);
+  setenv(kMachineRootVariable, root.c_str(), 1);
+  sys::SetDriveFolder('C', c.string());
+
+  const std::string marker = (root / kRestartMarker).string();
+  sys::SetRestartHook([marker] {
+    std::ofstream out(marker, std::ios::binary | std::ios::trunc);
+    out << "restart\n";
+    return static_cast<bool>(out);
+  });
+  return true;
+}
+
+std::string MachineRoot() {
+  const char* root = std::getenv(kMachineRootVariable);
+  if (!root || root[0] != '/') return {};
+  std::string text = root;
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  return text;
+}
+
+bool MayChangePath(std::string_view path, std::string_view step) {
+  const std::string root = MachineRoot();
+  if (root.empty()) return true;
+  std::string native;
+  bool inside = false;
+  if (sys::ToNativePath(path, native)) {
+    std::error_code error;
+    fs::path absolute = fs::absolute(fs::path(native), error);
+    if (!error) {
+      inside = IsWithin(ResolveExisting(absolute.lexically_normal()),
+                        ResolveExisting(fs::path(root)));
+    }
+  }
+  if (!inside) {
+    std::fprintf(stderr, "%.*s: refused to change %.*s outside the machine root %s\n",
+                 static_cast<int>(step.size()), step.data(), static_cast<int>(path.size()),
+                 path.data(), root.c_str());
+  }
+  return inside;
+}
+
+}  // namespace qob::installer
