@@ -12,48 +12,15 @@
 #include <thread>
 
 #include "client/instance_channel.h"
-#include "client_fixture.h"
+#include "satellite_fixture.h"
 
 namespace client {
 namespace {
 
 using test::BSTR;
 
-// An application object whose GetFileFormatPath fills the language's
-// acronym into the pattern below `folder`, and whose options dialog
-// switches the interface language to `options_language`.
-class CatalogueApplication : public test::FakeApplication {
- public:
-  std::string folder;
-  int32_t options_language = -1;
-  HRESULT GetFileFormatPath(BSTR format, int32_t lng, BSTR, BSTR value, BSTR, BSTR* out) override {
-    static const char* const kAcronyms[] = {"Es", "En", "It", "De", "Fr"};
-    std::string pattern = test::BstrToAnsi(format);
-    calls.push_back("GetFileFormatPath(" + std::to_string(lng) + "," + test::BstrToAnsi(value) + ")");
-    const size_t s = pattern.find("%s");
-    if (s != std::string::npos && lng >= 0 && lng < 5) pattern.replace(s, 2, kAcronyms[lng]);
-    *out = platform::component::BstrFromAnsi(folder + "/" + pattern);
-    return platform::component::S_OK;
-  }
-  HRESULT ShowDlgOptions(int32_t tab) override {
-    calls.push_back("ShowDlgOptions(" + std::to_string(tab) + ")");
-    if (options_language >= 0) longs[128] = options_language;
-    return platform::component::S_OK;
-  }
-};
-
-class SatelliteMembersTest : public test::ClientFixture {
+class SatelliteMembersTest : public test::SatelliteFixture {
  protected:
-  void SetUp() override {
-    ClientFixture::SetUp();
-    RegisterProgId();
-    setenv("XDG_RUNTIME_DIR", dir_.c_str(), 1);
-    app_.folder = dir_;
-  }
-  void TearDown() override {
-    unsetenv("XDG_RUNTIME_DIR");
-    ClientFixture::TearDown();
-  }
   void WriteCatalogue(const char* name, const char* title) {
     std::ofstream(dir_ + "/" + name) << "catalogue 1\nstring 135 = " << title << "\nicon 123 = tray.png\n";
     std::ofstream(dir_ + "/tray.png") << "\x89PNG fake";
@@ -79,8 +46,6 @@ class SatelliteMembersTest : public test::ClientFixture {
       thread.join();
     }
   };
-
-  CatalogueApplication app_;
 };
 
 TEST_F(SatelliteMembersTest, TrayTipIsCutAndDefaultsToTheTitle) {
