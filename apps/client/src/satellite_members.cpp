@@ -24,8 +24,9 @@ constexpr long kFallbackLanguages[] = {1, 2, 3, 4, 0};
 // Largest picture read for a tray icon.
 constexpr std::streamsize kMaxIconBytes = 1 << 20;
 
-// The catalogue file of a module name the server hands out: the suite's
-// interface modules are catalogues, so "X.dll" is read as "X.cat".
+// The catalogue of a module name: the suite's interface modules are
+// catalogues, so "X.dll" is read as "X.cat" (the server then finds the
+// catalogue where it would have found the module).
 std::string CatalogueFile(std::string path) {
   const size_t dot = path.rfind('.');
   const size_t slash = path.find_last_of("/\\");
@@ -39,7 +40,7 @@ std::string CatalogueFile(std::string path) {
 
 std::string ModulePath(IVlmApplication& app, std::string_view pattern, long language,
                        std::string_view value_name) {
-  const Bstr format = Bstr::FromAnsi(pattern);
+  const Bstr format = Bstr::FromAnsi(CatalogueFile(std::string(pattern)));
   const Bstr module;
   const Bstr value = Bstr::FromAnsi(value_name);
   const Bstr alternative;
@@ -48,7 +49,7 @@ std::string ModulePath(IVlmApplication& app, std::string_view pattern, long lang
                             alternative.Get(), found.Put()) < 0) {
     return {};
   }
-  return CatalogueFile(platform::component::BstrToAnsi(found.Get()));
+  return platform::component::BstrToAnsi(found.Get());
 }
 
 // A regular file's bytes, at most `limit`; empty for anything else.

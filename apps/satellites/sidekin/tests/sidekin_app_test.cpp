@@ -158,3 +158,28 @@ TEST_F(SidekinAppTest, SecondStartShowsOrEndsTheRunningOne) {
 
 }  // namespace
 }  // namespace sidekin
+
+namespace sidekin {
+namespace {
+
+// The five bundled catalogues: each reads, and all hold the same entries,
+// since the program asks whichever is loaded for them.
+TEST(SidekinCataloguesTest, FiveLanguagesHoldTheSameEntries) {
+  const std::filesystem::path folder =
+      std::filesystem::path(QOB_TEST_SOURCE_DIR) / "apps/satellites/sidekin/catalogues";
+  platform::ui::CatalogueError error;
+  const auto english = platform::ui::Catalogue::Load(folder / "RcSidekinEn.cat", &error);
+  ASSERT_TRUE(english) << error.Message();
+  EXPECT_FALSE(english->String(kMakerTitleString).empty());
+  EXPECT_FALSE(english->Picture(platform::ui::CatalogueKind::kIcon, kMakerTrayIcon).empty());
+  for (const char* language : {"Es", "It", "De", "Fr"}) {
+    SCOPED_TRACE(language);
+    const auto other =
+        platform::ui::Catalogue::Load(folder / (std::string("RcSidekin") + language + ".cat"), &error);
+    ASSERT_TRUE(other) << error.Message();
+    EXPECT_EQ(other->Keys(), english->Keys());
+  }
+}
+
+}  // namespace
+}  // namespace sidekin
