@@ -82,6 +82,10 @@ TEST(EntryReaderTest, RefusedTexts) {
       {"two codes left for the last group", "(W=SS)?{\"casa\"}:{\"alojar\"}", "ZB", 0},
       {"one blank before ?{", "(W=SS) ?{\"casa\"}:{\"alojar\"}", "YF", 2},
       {"two blanks before ?{", "(W=SS)  ?{\"casa\"}:{\"alojar\"}", "YF", 0},
+      // XB is SS, AA and VT or VI; the suite stores it for all four groups,
+      // so two verbs left open make the last group ambiguous.
+      {"XB with three headed groups", "(W=SS)?{\"a\"}:(W=AA)?{\"b\"}:(W=VI)?{\"c\"}:{\"d\"}", "XB", 4},
+      {"XB with the verbs left open", "(W=SS)?{\"a\"}:(W=AA)?{\"b\"}:{\"d\"}", "XB", 0},
       {"headed code not in the type", "(W=AA)?{\"casa\"}:{\"alojar\"}", "YF", 0},
       {"five groups", group + group + group + group + "{\"a\"}", "SS", 0},
       {"six groups", group + group + group + group + group + "{\"a\"}", "SS", 0},
