@@ -19,9 +19,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lingoport/interfaces.h"
 #include "platform/component/unknown.h"
+#include "platform/ui/catalogue.h"
 
 namespace client {
 
@@ -122,6 +124,39 @@ class CVlmWinApp {
   // library that makes an application object of its own).
   [[noreturn]] static void FatalExit(std::string_view text);
 
+  // --- What the satellite programs share (satellite_members.cpp) ---
+
+  // Adds the notification-area icon kTrayIconNumber of `owner` with the
+  // picture `png`; an empty tip takes the program's name, and the tip is
+  // cut to kMaxTrayTip characters.
+  void AddTrayIcon(intptr_t owner, std::string_view tip, std::string_view png);
+  // The same with icon `icon` of the interface catalogue; no icon is added
+  // when the catalogue has none.
+  void AddTrayIconRes(intptr_t owner, std::string_view tip, uint32_t icon);
+  // Removes the icon; false when there was none or no tray.
+  bool RemoveTrayIcon(intptr_t owner);
+  // The window id of the running program whose window has `title` (its
+  // non-zero answer to kRunningInstanceMessage), 0 when none answers.
+  static intptr_t FindAppWindow(std::string_view title);
+  // FindAppWindow for each title in order; the first found wins. *found
+  // (when given) gets its title.
+  static intptr_t FindAppWindowInList(const std::vector<std::string>& titles,
+                                      std::string* found = nullptr);
+  // The interface catalogue of the current interface language, found with
+  // the server's GetFileFormatPath from `pattern` ("%s" the language; a
+  // ".dll" pattern names a ".cat" catalogue) and `value_name`. A missing
+  // file is looked for in the languages 1, 2, 3, 4, 0; when none loads,
+  // "No user interface..." is shown and null returned.
+  platform::ui::CatalogueRef LoadResourceModule(std::string_view pattern,
+                                                std::string_view value_name);
+  // The loaded interface catalogue (null before LoadResourceModule).
+  const platform::ui::CatalogueRef& resource_module() const { return catalogue_; }
+  long resource_language() const { return catalogue_lng_; }
+  const std::string& resource_path() const { return catalogue_path_; }
+  // The server's options dialog at tab `first_tab`, owned by `parent` when
+  // given; the interface language is read again afterwards. Always true.
+  bool ShowOptions(intptr_t parent, int32_t first_tab);
+
  private:
   ComPtr<IVlmApplication> application_;
   long app_type_ = 0;
@@ -139,6 +174,17 @@ class CVlmWinApp {
   std::string help_file_;
   std::string command_line_;
   intptr_t main_window_ = 0;
+  platform::ui::CatalogueRef catalogue_;  // the interface catalogue
+  long catalogue_lng_ = -1;               // its language; -1 none
+  std::string catalogue_path_;            // its file
 };
+
+// The icon number of a satellite's notification-area icon, and the longest
+// tip it shows.
+inline constexpr unsigned kTrayIconNumber = 1000;
+inline constexpr size_t kMaxTrayTip = 63;
+
+// The clipboard's text, up to its first NUL; empty when it holds none.
+std::string GetClipboardText();
 
 }  // namespace client
