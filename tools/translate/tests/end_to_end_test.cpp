@@ -155,6 +155,13 @@ const Case kCases[] = {
     {"Es2En", "Los ni\xF1os juegan en el jard\xEDn.", "The children play in the garden.", "", ""},
     {"Es2En", "El perro come pescado.", "The dog eats fish.", "", ""},
     {"Es2En", "Las casas eran grandes.", "The houses were big.", "", ""},
+    // A negated verb: the subject pronoun before "no", English do-support,
+    // French "ne" before the verb and "pas" after it or its auxiliary.
+    {"Es2En", "No compr\xE9 pan.", "I did not buy bread.", "", ""},
+    {"Es2En", "Mi hermano no vive aqu\xED.", "My brother does not live here.", "", ""},
+    {"Es2Fr", "Nosotros no vivimos aqu\xED.", "Nous ne vivons pas ici.", "", ""},
+    {"It2Fr", "Non ho mangiato.", "N'ai pas mang\xE9.", "", ""},
+    {"En2Fr", "John does not eat.", "John ne mange pas.", "", ""},
     {"It2Es", "i cani dormono", "los perros duermen", "", ""},
     {"Fr2Es", "les chiens dorment", "los perros duermen", "", ""},
     {"De2It", "der Hund schl\xE4""ft", "il cane dorme", "", ""},
