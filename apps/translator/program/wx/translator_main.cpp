@@ -37,7 +37,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kHelpTopicsString = 104;  // 103 is the splitter's status text
+constexpr int kHelpTopicsString = 108;  // 103 is the splitter's status text, 104-106 saving's
 constexpr int kMenuHelp = 1;
 constexpr int kMenuAbout = 2;
 // How long a script step waits for the wizard to reach the screen.
