@@ -178,7 +178,7 @@ TEST(DocTypeCataloguesTest, EveryRowOfTheBuiltCataloguesParses) {
                 "Plain text (*.txt)|*.txt|Web page (*.html)|*.html|"
                 "Word 97-2003 document (*.doc)|*.doc|PDF document (*.pdf)|*.pdf|"
                 "Write document (*.wri)|*.wri||");
-      EXPECT_EQ(table.GetDocFilterString(0), "Rich Text (*.rtf)|*.rtf||");
+      EXPECT_EQ(table.GetDocFilterString(0), "Rich Text (*.rtf)|*.rtf|Plain text (*.txt)|*.txt||");
       // Types whose converter is not installed.
       for (const int type : {1, 4, 5}) EXPECT_EQ(table.GetDocTypeData(type).path_cnv, "FIND");
       EXPECT_EQ(table.GetFilterType(1, 1), 19);
@@ -231,7 +231,8 @@ TEST_F(DocTypeTableTest, TheOptionsMethodsHandOutTheTablesAnswers) {
 
   // The server's own table follows its loaded catalogue.
   ASSERT_EQ(CLingoportApp::Instance().LoadResourceModule(1), 1);
-  EXPECT_EQ(doc_types::CurrentDocTypeTable("").GetDocFilterString(0), "Rich Text (*.rtf)|*.rtf||");
+  EXPECT_EQ(doc_types::CurrentDocTypeTable("").GetDocFilterString(0),
+            "Rich Text (*.rtf)|*.rtf|Plain text (*.txt)|*.txt||");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "translator/target_page.h"
 #include "translator/translate_page.h"
 #include "translator/options_page.h"
+#include "translator/save_page.h"
 #include "translator/txt_ini.h"
 #include "translator/word_mark_page.h"
 
@@ -49,7 +50,7 @@ std::unique_ptr<wizard::CTabDlg> CPelvarDlg::MakePage(int index) {
     case kOptionsPage: return std::make_unique<COptions>(id, strings_);
     case kTranslatePage: return std::make_unique<CTranslate>(id, strings_);
     case kTargetPage: return std::make_unique<CTxtTrad>(id, strings_);
-    case kSavePage: return std::make_unique<CSaveStandIn>(id);
+    case kSavePage: return std::make_unique<CSelSave>(id, strings_);
     default: return std::make_unique<CStandInPage>(id);
   }
 }

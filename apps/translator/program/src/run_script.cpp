@@ -1,5 +1,7 @@
 #include "translator/run_script.h"
 
+#include <utility>
+
 namespace translator {
 
 namespace {
@@ -19,7 +21,46 @@ bool IsPlainName(std::string_view name) {
   return true;
 }
 
+constexpr std::pair<std::string_view, int> kAnswers[] = {
+    {"ok", platform::ui::kIdOk}, {"cancel", platform::ui::kIdCancel},
+    {"yes", platform::ui::kIdYes}, {"no", platform::ui::kIdNo}};
+
+// A control id: 1 to 65535 in decimal digits; 0 otherwise.
+int ControlId(std::string_view text) {
+  if (text.empty() || text.size() > 5) return 0;
+  int id = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return 0;
+    id = id * 10 + (c - '0');
+  }
+  return id <= 65535 ? id : 0;
+}
+
+int AnswerOf(std::string_view text) {
+  for (const auto& [word, answer] : kAnswers)
+    if (word == text) return answer;
+  return 0;
+}
+
 }  // namespace
+
+int StepValue(const ScriptStep& step) {
+  switch (step.kind) {
+    case ScriptStep::kPress: return ControlId(step.argument);
+    case ScriptStep::kAnswer: return AnswerOf(step.argument);
+    default: return 0;
+  }
+}
+
+int ScriptedMessageBox::Show(std::string_view text, std::string_view, unsigned flags) {
+  if (answers_.empty()) {
+    if (unexpected_) unexpected_(std::string(text));
+    return platform::ui::SilentAnswer(flags);
+  }
+  const int answer = answers_.front();
+  answers_.pop_front();
+  return answer;
+}
 
 bool ParseScript(std::string_view text, std::vector<ScriptStep>& steps, std::string& error) {
   steps.clear();
@@ -41,6 +82,10 @@ bool ParseScript(std::string_view text, std::vector<ScriptStep>& steps, std::str
       steps.push_back({ScriptStep::kQuit, {}});
     } else if (word == "shot" && IsPlainName(rest)) {
       steps.push_back({ScriptStep::kShot, std::string(rest)});
+    } else if (word == "press" && ControlId(rest) != 0) {
+      steps.push_back({ScriptStep::kPress, std::string(rest)});
+    } else if (word == "answer" && AnswerOf(rest) != 0) {
+      steps.push_back({ScriptStep::kAnswer, std::string(rest)});
     } else {
       error = "line " + std::to_string(number) + ": unknown step \"" + std::string(line) + "\"";
       steps.clear();

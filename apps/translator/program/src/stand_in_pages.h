@@ -11,10 +11,4 @@ class CStandInPage final : public wizard::CTabDlg {
   using CTabDlg::CTabDlg;
 };
 
-class CSaveStandIn final : public CSavePage {
- public:
-  using CSavePage::CSavePage;
-  bool SaveAll() override { return true; }
-};
-
 }  // namespace translator

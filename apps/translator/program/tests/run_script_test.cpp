@@ -22,6 +22,12 @@ TEST(TranslatorScriptTest, StepsAndRefusals) {
       {"shot a/b", false, {}, "line 1: unknown step \"shot a/b\""},
       {"quit now", false, {}, "line 1: unknown step \"quit now\""},
       {"rm -rf /", false, {}, "line 1: unknown step \"rm -rf /\""},
+      {"press 157\nanswer yes\npress 132\n", true,
+       {{ScriptStep::kPress, "157"}, {ScriptStep::kAnswer, "yes"}, {ScriptStep::kPress, "132"}}, ""},
+      {"press 0", false, {}, "line 1: unknown step \"press 0\""},
+      {"press 65536", false, {}, "line 1: unknown step \"press 65536\""},
+      {"press -1", false, {}, "line 1: unknown step \"press -1\""},
+      {"answer maybe", false, {}, "line 1: unknown step \"answer maybe\""},
       {std::string(kMaxScriptBytes + 1, '#'), false, {}, "script longer than 65536 bytes"},
   };
   for (const Case& c : cases) {
@@ -31,6 +37,23 @@ TEST(TranslatorScriptTest, StepsAndRefusals) {
     EXPECT_EQ(steps, c.steps);
     EXPECT_EQ(error, c.error);
   }
+}
+
+TEST(TranslatorScriptTest, StepValues) {
+  EXPECT_EQ(StepValue({ScriptStep::kPress, "157"}), 157);
+  EXPECT_EQ(StepValue({ScriptStep::kAnswer, "no"}), platform::ui::kIdNo);
+  EXPECT_EQ(StepValue({ScriptStep::kShot, "157"}), 0);
+}
+
+TEST(TranslatorScriptTest, OnlyAnnouncedMessageBoxesAreAnswered) {
+  std::vector<std::string> unexpected;
+  ScriptedMessageBox box([&](const std::string& text) { unexpected.push_back(text); });
+  box.Expect(platform::ui::kIdYes);
+  EXPECT_EQ(box.Show("Exit?", "T", platform::ui::kMbYesNo), platform::ui::kIdYes);
+  EXPECT_TRUE(unexpected.empty());
+  // Nothing announced: the run hears of it, and the box answers unseen.
+  EXPECT_EQ(box.Show("The file cannot be saved.", "T", platform::ui::kMbYesNo), platform::ui::kIdNo);
+  EXPECT_EQ(unexpected, std::vector<std::string>{"The file cannot be saved."});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "platform/component/bstr.h"
 #include "platform/system/pump.h"
 #include "translator/pelvar_dlg.h"
+#include "translator/save_page.h"
 #include "translator/target_page.h"
 #include "translator/translate_page.h"
 #include "translator/txt_ini.h"
@@ -56,6 +58,39 @@ class RunApplication : public client::test::FakeApplication {
         it != answers.end() ? it->second : sentence.empty() ? "" : "<" + sentence + ">");
     *code = 0;
     if (!escape_at.empty() && sentence == escape_at && on_escape) on_escape();
+    return S_OK;
+  }
+
+  // The save side of the document types: the types that can be saved, and
+  // the save filter's types by 1-based position.
+  std::vector<int32_t> save_filter;
+  bool Savable(int32_t type) const {
+    return std::find(save_filter.begin(), save_filter.end(), type) != save_filter.end();
+  }
+  HRESULT GetSaveFilter(int32_t type, int32_t* save_type) override {
+    *save_type = Savable(type) ? type : 3;
+    return S_OK;
+  }
+  HRESULT GetSaveFileName(int32_t type, BSTR file, BSTR* out) override {
+    int32_t save_type = 0;
+    GetSaveFilter(type, &save_type);
+    std::string name = platform::component::BstrToAnsi(file);
+    const size_t slash = name.rfind('/');
+    const size_t dot = name.rfind('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) name.resize(dot);
+    *out = platform::component::BstrFromAnsi(name + "." + doc_types[save_type].ext);
+    return S_OK;
+  }
+  HRESULT GetFilterIndex(int32_t open, int32_t type, int32_t* index) override {
+    calls.push_back("GetFilterIndex(" + std::to_string(open) + "," + std::to_string(type) + ")");
+    const auto at = std::find(save_filter.begin(), save_filter.end(), type);
+    *index = at == save_filter.end() ? 2 : static_cast<int32_t>(at - save_filter.begin()) + 1;
+    return S_OK;
+  }
+  HRESULT GetFilterType(int32_t open, int32_t index, int32_t* type) override {
+    if (open != 0 || save_filter.empty()) return FakeApplication::GetFilterType(open, index, type);
+    calls.push_back("GetFilterType(0," + std::to_string(index) + ")");
+    *type = index >= 1 && index <= static_cast<int32_t>(save_filter.size()) ? save_filter[index - 1] : -1;
     return S_OK;
   }
 };
@@ -132,6 +167,10 @@ class PagesFixture : public client::test::ClientFixture {
         case kSplittingTextId: return std::string("Reading the text:");
         case kMsgCannotTranslate: return std::string("cannot translate");
         case kNoDirectionMessage: return std::string("no direction");
+        case kSaveTypeRefused: return std::string("type refused");
+        case kSavingTranslation: return std::string("Saving translated file:");
+        case kSavingSource: return std::string("Saving source file:");
+        case kSaveFailed: return std::string("The file cannot be saved.");
         default: return std::string();
       }
     });

@@ -8,6 +8,8 @@
 // the taskbar button. Escape stays the cancellation token of long work; the
 // close box asks before leaving.
 #include <wx/app.h>
+#include <wx/anybutton.h>
+#include <wx/checkbox.h>
 #include <wx/dialog.h>
 #include <wx/icon.h>
 #include <wx/menu.h>
@@ -23,6 +25,7 @@
 #include "platform/text/codec.h"
 #include "platform/ui/catalogue.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/services.h"
 #include "platform/ui/wx/wx_screenshot.h"
 #include "platform/ui/wx/wx_services.h"
 #include "qob/common/file_helpers.h"
@@ -37,7 +40,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kHelpTopicsString = 104;  // 103 is the splitter's status text
+constexpr int kHelpTopicsString = 108;  // 103 is the splitter's status text, 104-106 saving's
 constexpr int kMenuHelp = 1;
 constexpr int kMenuAbout = 2;
 // How long a script step waits for the wizard to reach the screen.
@@ -85,6 +88,44 @@ void TakePicture(wxWindow* window, const std::string& name) {
     std::fprintf(stderr, "shot %s: the picture could not be saved in %s\n", name.c_str(), folder);
 }
 
+// Lets the toolkit deliver what a step set going (calls after, paints).
+void Settle() {
+  for (int round = 0; round < 20; ++round) {
+    wxTheApp->Yield(true);
+    wxMilliSleep(5);
+  }
+}
+
+// The shown control of `id` below `parent`; null when none shows.
+wxWindow* FindShown(wxWindow* parent, int id) {
+  for (wxWindow* child : parent->GetChildren()) {
+    if (child->IsTopLevel() || !child->IsShown()) continue;
+    if (child->GetId() == id) return child;
+    if (wxWindow* found = FindShown(child, id)) return found;
+  }
+  return nullptr;
+}
+
+// A click on the shown button or box `id`; false when none shows or it is
+// disabled.
+bool Press(wxWindow* dialog, int id) {
+  wxWindow* control = FindShown(dialog, id);
+  if (!control || !control->IsEnabled()) return false;
+  if (auto* box = dynamic_cast<wxCheckBox*>(control)) {
+    box->SetValue(!box->GetValue());
+    wxCommandEvent event(wxEVT_CHECKBOX, id);
+    event.SetInt(box->GetValue() ? 1 : 0);
+    event.SetEventObject(box);
+    box->ProcessWindowEvent(event);
+    return true;
+  }
+  if (!dynamic_cast<wxAnyButton*>(control)) return false;
+  wxCommandEvent event(wxEVT_BUTTON, id);
+  event.SetEventObject(control);
+  control->ProcessWindowEvent(event);
+  return true;
+}
+
 }  // namespace
 
 // Outside the unnamed namespace: the application macro defines wxGetApp for it.
@@ -110,7 +151,7 @@ class TranslatorProgram final : public wxApp {
     CPelvarApp app(std::move(setup), strings);
     app.InitInstance([&](CPelvarDlg& wizard) { RunWizard(app, wizard); });
     // A broken installation (no application object) is a failed run.
-    status_ = app.app_type() == 0 ? 1 : 0;
+    if (app.app_type() == 0) status_ = 1;
     app.ExitInstance();
     // The work is done: OnRun ends the program with its status, and the
     // toolkit still cleans up through OnExit (a false answer here would
@@ -154,18 +195,47 @@ class TranslatorProgram final : public wxApp {
       if (chosen == kMenuHelp) wizard.ShowContextHelp(0, 0);
       if (chosen == kMenuAbout) wizard.OnCommand(kAboutCommand);
     };
+    // Under a script a message box nobody announced ends the run.
+    bool failed = false;
+    ScriptedMessageBox scripted_box([&](const std::string& text) {
+      std::fprintf(stderr, "unexpected message: %s\n",
+                   platform::text::Cp1252ToUtf8(text).c_str());
+      failed = true;
+      view.EndDialog(platform::ui::kIdCancel);
+    });
+    platform::ui::UiServices scripted = platform::ui::InstalledServices();
+    scripted.message_box = &scripted_box;
+    std::unique_ptr<platform::ui::ServiceHooks> hooks;
     dialog->CallAfter([&, dialog] {
       const wxSize size = dialog->GetSize();
       dialog->SetMinSize(wxSize(size.x - 70, size.y - 50));
-      for (const ScriptStep& step : ReadScript()) {
+      const std::vector<ScriptStep> steps = ReadScript();
+      if (!steps.empty()) hooks = std::make_unique<platform::ui::ServiceHooks>(scripted, nullptr);
+      for (const ScriptStep& step : steps) {
+        if (failed) break;
         if (step.kind == ScriptStep::kQuit) {
           view.EndDialog(platform::ui::kIdCancel);
           break;
         }
-        TakePicture(dialog, step.argument);
+        if (step.kind == ScriptStep::kAnswer) {
+          scripted_box.Expect(StepValue(step));
+        } else if (step.kind == ScriptStep::kPress) {
+          Settle();
+          if (!Press(dialog, StepValue(step))) {
+            std::fprintf(stderr, "press %s: no such control shown\n", step.argument.c_str());
+            failed = true;
+            view.EndDialog(platform::ui::kIdCancel);
+            break;
+          }
+          Settle();
+        } else {
+          TakePicture(dialog, step.argument);
+        }
       }
     });
     view.RunModal();
+    hooks.reset();
+    if (failed) status_ = 1;
     wizard.show_help_menu = nullptr;
   }
 

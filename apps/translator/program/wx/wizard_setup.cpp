@@ -4,12 +4,14 @@
 
 #include "pages/first_pages_view.h"
 #include "pages/options_page_view.h"
+#include "save_page_view.h"
 #include "source_page_view.h"
 #include "spell_page_view.h"
 #include "target_page_view.h"
 #include "translate_page_view.h"
 #include "word_mark_page_view.h"
 #include "translator/pelvar_dlg.h"
+#include "translator/save_page.h"
 #include "translator/spell_page.h"
 #include "translator/target_page.h"
 #include "translator/translate_page.h"
@@ -39,6 +41,7 @@ wizard::wx::WizardSetup TranslatorWizardSetup(platform::ui::CatalogueRef catalog
   setup.pages.push_back(WordMarkPageTemplate());
   setup.pages.push_back(TranslatePageTemplate());
   setup.pages.push_back(TargetPageTemplate());
+  setup.pages.push_back(SavePageTemplate());
   // The windows of the options page, the source page and the pages that
   // borrow its pane, each made with its panel and owned here, by the hook
   // the wizard's view keeps: the view drops them before its dialog goes, the
@@ -50,6 +53,7 @@ wizard::wx::WizardSetup TranslatorWizardSetup(platform::ui::CatalogueRef catalog
     std::unique_ptr<WxWordMarkPageView> mark;
     std::unique_ptr<WxTranslatePageView> run;
     std::unique_ptr<WxTargetPageView> target;
+    std::unique_ptr<WxSavePageView> save;
   };
   auto views = std::make_shared<PageViews>();
   setup.page_made = [catalogue, views, bundle](wizard::CTabDlg& page, wxPanel* panel) {
@@ -68,6 +72,8 @@ wizard::wx::WizardSetup TranslatorWizardSetup(platform::ui::CatalogueRef catalog
     } else if (auto* target = dynamic_cast<CTxtTrad*>(&page)) {
       views->target = std::make_unique<WxTargetPageView>(*target, panel, catalogue, pane,
                                                          views->source.get());
+    } else if (auto* save = dynamic_cast<CSelSave*>(&page)) {
+      views->save = std::make_unique<WxSavePageView>(*save, panel);
     }
   };
   setup.catalogue = std::move(catalogue);

@@ -6,8 +6,12 @@
 //   TEXT_CONVERTER_OVERSIZE  names 4096 bytes in its 2048-byte block
 //   TEXT_CONVERTER_NEGATIVE  names a negative count
 //   TEXT_CONVERTER_LARGE     delivers 100 KiB in 2048-byte blocks
-// Every build exports: RtfToForeign32 pulls RTF through the host's callback
-// and writes it into the file.
+// Every build exports RtfToForeign32, which pulls RTF through the host's
+// callback and writes it into the file; the export builds change it:
+//   TEXT_CONVERTER_EXPORT_LOG    also writes the count of every pull, one a
+//                                line, into "<file>.blocks"
+//   TEXT_CONVERTER_EXPORT_FAILS  pulls everything, then answers 5
+//   TEXT_CONVERTER_EXPORT_EARLY  pulls one block and answers success
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -94,10 +98,31 @@ EXPORT int16_t RtfToForeign32(const ConverterBuffer* file, void*, ConverterBuffe
                               const ConverterBuffer*, QobRtfToForeignCallback callback) {
   std::FILE* f = std::fopen(file->data, "wb");
   if (!f) return -1;
+#if defined(TEXT_CONVERTER_EXPORT_LOG)
+  std::FILE* blocks = std::fopen((std::string(file->data) + ".blocks").c_str(), "wb");
+  if (!blocks) {
+    std::fclose(f);
+    return -1;
+  }
+#endif
   int32_t n;
   while ((n = callback(0, 0)) > 0) {
+#if defined(TEXT_CONVERTER_EXPORT_LOG)
+    std::fprintf(blocks, "%d\n", n);
+#endif
     std::fwrite(transfer->data, 1, static_cast<size_t>(std::min(n, transfer->size)), f);
+#if defined(TEXT_CONVERTER_EXPORT_EARLY)
+    break;
+#endif
   }
+#if defined(TEXT_CONVERTER_EXPORT_LOG)
+  std::fprintf(blocks, "%d\n", n);
+  std::fclose(blocks);
+#endif
   std::fclose(f);
-  return n == 0 ? 0 : -2;
+#if defined(TEXT_CONVERTER_EXPORT_FAILS)
+  return 5;
+#else
+  return n <= 0 ? (n == 0 ? 0 : -2) : 0;
+#endif
 }

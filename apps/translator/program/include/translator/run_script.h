@@ -4,16 +4,28 @@
 //
 //   shot NAME   a picture of the wizard, NAME.png in QOB_SCREENSHOT_DIR
 //   quit        ends the wizard as Cancel answered Yes does
+//   press ID    presses the shown button (or ticks the shown box) of that
+//               id, as a click does, in the wizard or its current page
+//   answer A    the next message box is expected and answered A: ok,
+//               cancel, yes or no
+//
+// Under a script nobody watches the screen: a message box the script did
+// not announce with "answer" ends the run with an error naming its text
+// (ScriptedMessageBox).
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/message_box.h"
+
 namespace translator {
 
 struct ScriptStep {
-  enum Kind { kShot, kQuit } kind;
+  enum Kind { kShot, kQuit, kPress, kAnswer } kind;
   std::string argument;
   bool operator==(const ScriptStep&) const = default;
 };
@@ -25,5 +37,24 @@ inline constexpr size_t kMaxScriptBytes = 64 * 1024;
 // unknown step, a shot name that is empty or not a plain file name, or a
 // text over kMaxScriptBytes. Nothing is run for a refused script.
 bool ParseScript(std::string_view text, std::vector<ScriptStep>& steps, std::string& error);
+
+// The button id of a kPress step, the answer (platform::ui::kIdOk, ...) of a
+// kAnswer step; 0 for any other.
+int StepValue(const ScriptStep& step);
+
+// The message boxes of a scripted run: each answers the oldest expected
+// answer; a box nobody expected calls `unexpected` with its text and
+// answers as a box nobody can see does.
+class ScriptedMessageBox final : public platform::ui::MessageBoxService {
+ public:
+  explicit ScriptedMessageBox(std::function<void(const std::string&)> unexpected)
+      : unexpected_(std::move(unexpected)) {}
+  void Expect(int answer) { answers_.push_back(answer); }
+  int Show(std::string_view text, std::string_view caption, unsigned flags) override;
+
+ private:
+  std::function<void(const std::string&)> unexpected_;
+  std::deque<int> answers_;
+};
 
 }  // namespace translator
