@@ -223,20 +223,20 @@ TEST_F(OfficeHostKitTest, ControlsKeepTheirPropertiesUntilDeleted) {
 }
 
 TEST(RibbonXmlTest, NamesAreReadAndHostileXmlIsRefused) {
-  RibbonSpec spec;
+  RibbonMarkup markup;
   std::string error;
   ASSERT_TRUE(ReadRibbonXml("<customUI onLoad=\"Loaded\" loadImage=\"Img\"><ribbon><tabs><tab id=\"t\">"
                             "<button id=\"b\" tag=\"T\" image=\"7\" onAction=\"Act\" getLabel=\"Lbl\"/>"
                             "</tab></tabs></ribbon></customUI>",
-                            spec, error))
+                            markup, error))
       << error;
-  EXPECT_EQ(spec.on_load, "Loaded");
-  EXPECT_EQ(spec.load_image, "Img");
-  ASSERT_EQ(spec.controls.size(), 2u);
-  EXPECT_EQ(spec.controls[1].tag, "T");
-  EXPECT_EQ(spec.controls[1].image, "7");
+  EXPECT_EQ(markup.on_load, "Loaded");
+  EXPECT_EQ(markup.load_image, "Img");
+  ASSERT_EQ(markup.controls.size(), 2u);
+  EXPECT_EQ(markup.controls[1].tag, "T");
+  EXPECT_EQ(markup.controls[1].image, "7");
   const std::vector<std::pair<std::string, std::string>> callbacks = {{"onAction", "Act"}, {"getLabel", "Lbl"}};
-  EXPECT_EQ(spec.controls[1].callbacks, callbacks);
+  EXPECT_EQ(markup.controls[1].callbacks, callbacks);
 
   const struct {
     const char* xml;
@@ -249,10 +249,10 @@ TEST(RibbonXmlTest, NamesAreReadAndHostileXmlIsRefused) {
       {"", "does not parse"},
   };
   for (const auto& c : refused) {
-    EXPECT_FALSE(ReadRibbonXml(c.xml, spec, error)) << c.xml;
+    EXPECT_FALSE(ReadRibbonXml(c.xml, markup, error)) << c.xml;
     EXPECT_NE(error.find(c.error), std::string::npos) << c.xml << " -> " << error;
   }
-  EXPECT_FALSE(ReadRibbonXml(std::string(kMaxRibbonXmlBytes + 1, ' '), spec, error));
+  EXPECT_FALSE(ReadRibbonXml(std::string(kMaxRibbonXmlBytes + 1, ' '), markup, error));
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ struct Addin {
   std::string prog_id;
   ComPtr<IDTExtensibility2> connection;
   ComPtr<IRibbonCallbacks> callbacks;  // null when it answers none
-  RibbonSpec ribbon;
+  RibbonMarkup ribbon;
 };
 
 }  // namespace

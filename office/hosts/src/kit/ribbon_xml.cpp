@@ -30,10 +30,10 @@ bool StartsWith(const char* text, const char* prefix) {
   return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
 }
 
-bool Walk(const xmlNode* node, RibbonSpec& spec, std::string& error) {
+bool Walk(const xmlNode* node, RibbonMarkup& markup, std::string& error) {
   for (; node != nullptr; node = node->next) {
     if (node->type != XML_ELEMENT_NODE) continue;
-    RibbonControlSpec control;
+    RibbonControl control;
     for (const xmlAttr* a = node->properties; a != nullptr; a = a->next) {
       const char* name = reinterpret_cast<const char*>(a->name);
       xmlChar* value = xmlNodeGetContent(reinterpret_cast<const xmlNode*>(a));
@@ -50,21 +50,21 @@ bool Walk(const xmlNode* node, RibbonSpec& spec, std::string& error) {
       }
     }
     if (!control.id.empty()) {
-      if (spec.controls.size() >= kMaxRibbonControls) {
+      if (markup.controls.size() >= kMaxRibbonControls) {
         error = "the ribbon holds more than " + std::to_string(kMaxRibbonControls) + " controls";
         return false;
       }
-      spec.controls.push_back(std::move(control));
+      markup.controls.push_back(std::move(control));
     }
-    if (!Walk(node->children, spec, error)) return false;
+    if (!Walk(node->children, markup, error)) return false;
   }
   return true;
 }
 
 }  // namespace
 
-bool ReadRibbonXml(std::string_view xml, RibbonSpec& spec, std::string& error) {
-  spec = {};
+bool ReadRibbonXml(std::string_view xml, RibbonMarkup& markup, std::string& error) {
+  markup = {};
   if (xml.size() > kMaxRibbonXmlBytes) {
     error = "the ribbon XML is larger than " + std::to_string(kMaxRibbonXmlBytes) + " bytes";
     return false;
@@ -101,13 +101,13 @@ bool ReadRibbonXml(std::string_view xml, RibbonSpec& spec, std::string& error) {
   } else {
     for (const xmlAttr* a = root->properties; a != nullptr; a = a->next) {
       xmlChar* value = xmlNodeGetContent(reinterpret_cast<const xmlNode*>(a));
-      if (std::strcmp(reinterpret_cast<const char*>(a->name), "onLoad") == 0) spec.on_load = Text(value);
+      if (std::strcmp(reinterpret_cast<const char*>(a->name), "onLoad") == 0) markup.on_load = Text(value);
       if (std::strcmp(reinterpret_cast<const char*>(a->name), "loadImage") == 0) {
-        spec.load_image = Text(value);
+        markup.load_image = Text(value);
       }
       xmlFree(value);
     }
-    ok = Walk(root->children, spec, error);
+    ok = Walk(root->children, markup, error);
   }
   if (doc != nullptr) xmlFreeDoc(doc);
   return ok;

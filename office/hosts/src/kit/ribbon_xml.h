@@ -18,7 +18,7 @@ inline constexpr size_t kMaxRibbonXmlBytes = size_t{1} << 20;
 inline constexpr size_t kMaxRibbonControls = 10000;
 
 // One element that carries an id (a button, a group, a tab).
-struct RibbonControlSpec {
+struct RibbonControl {
   std::string id;
   std::string tag;
   std::string image;  // its "image" attribute, for the image loader
@@ -26,15 +26,15 @@ struct RibbonControlSpec {
   std::vector<std::pair<std::string, std::string>> callbacks;
 };
 
-struct RibbonSpec {
+struct RibbonMarkup {
   std::string on_load;     // the root's onLoad
   std::string load_image;  // the root's loadImage
-  std::vector<RibbonControlSpec> controls;
+  std::vector<RibbonControl> controls;
 };
 
 // Reads `xml` (UTF-8 text; names and values become Windows-1252). False
 // with `error` for text that is no well-formed ribbon (its root is not
 // customUI), holds a DOCTYPE or passes a limit.
-bool ReadRibbonXml(std::string_view xml, RibbonSpec& spec, std::string& error);
+bool ReadRibbonXml(std::string_view xml, RibbonMarkup& markup, std::string& error);
 
 }  // namespace office_hosts::memory
