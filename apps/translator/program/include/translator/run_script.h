@@ -3,6 +3,8 @@
 // screenshots): one step a line, blank lines and "#" comments skipped.
 //
 //   shot NAME   a picture of the wizard, NAME.png in QOB_SCREENSHOT_DIR
+//   about NAME  opens the About box as the Help menu does, takes its
+//               picture as NAME.png there and closes it
 //   quit        ends the wizard as Cancel answered Yes does
 #pragma once
 
@@ -13,7 +15,7 @@
 namespace translator {
 
 struct ScriptStep {
-  enum Kind { kShot, kQuit } kind;
+  enum Kind { kShot, kQuit, kAbout } kind;
   std::string argument;
   bool operator==(const ScriptStep&) const = default;
 };
