@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "catalogue_file.h"
 #include "platform/component/server.h"
 #include "platform/system/paths.h"
 #include "platform/ui/desktop.h"
@@ -11,9 +12,6 @@
 
 namespace lingoport {
 namespace {
-
-// The languages tried, in order, when the asked one has no catalogue.
-constexpr int kFallbackOrder[] = {1, 2, 3, 4, 0};
 
 std::string FolderOf(std::string_view path) {
   const size_t slash = path.find_last_of("/\\");
@@ -40,18 +38,7 @@ CLingoportApp& CLingoportApp::Instance() {
 int CLingoportApp::LoadResourceModule(int language) {
   if (language == language_ && catalogue_) return language;
 
-  const std::string base = qob::common::MakePath(own_folder_, module_name_);
-  const auto file_of = [&](int lang) {
-    return base + qob::common::GetLangAcronymString(lang) + ".cat";
-  };
-  std::string file = file_of(language);
-  if (!qob::common::FileExists(file)) {
-    for (int lang : kFallbackOrder) {
-      file = file_of(lang);
-      language = lang;
-      if (qob::common::FileExists(file)) break;
-    }
-  }
+  const std::string file = CatalogueFileOf(own_folder_, module_name_, language);
 
   const std::string help = qob::common::ChangeExtension(file, ".chm");
   if (platform::ui::HelpBookExists(help)) help_path_ = help;

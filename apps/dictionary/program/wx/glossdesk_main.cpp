@@ -8,6 +8,7 @@
 
 #include "qob/common/file_helpers.h"
 #include "glossdesk/glossdesk_app.h"
+#include "lingoport/wx/server_views.h"
 #include "platform/text/codec.h"
 #include "platform/ui/wx/wx_services.h"
 
@@ -22,6 +23,7 @@ class GlossdeskProgram final : public wxApp {
       setup.command_line += platform::text::Utf8ToCp1252(argv[i].ToStdString(wxConvUTF8));
     }
     glossdesk::CGlossdeskApp app(std::move(setup));
+    lingoport::wx::RegisterServerViews(*bundle_, lingoport::wx::LoadServerCatalogue(app.ifaz_lng()));
     app.InitInstance();
     status_ = app.app_type() == 0 ? 1 : 0;
     app.ExitInstance();

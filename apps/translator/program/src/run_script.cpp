@@ -80,8 +80,8 @@ bool ParseScript(std::string_view text, std::vector<ScriptStep>& steps, std::str
     const std::string_view rest = blank == std::string_view::npos ? "" : Trim(line.substr(blank));
     if (word == "quit" && rest.empty()) {
       steps.push_back({ScriptStep::kQuit, {}});
-    } else if (word == "shot" && IsPlainName(rest)) {
-      steps.push_back({ScriptStep::kShot, std::string(rest)});
+    } else if ((word == "shot" || word == "about") && IsPlainName(rest)) {
+      steps.push_back({word == "shot" ? ScriptStep::kShot : ScriptStep::kAbout, std::string(rest)});
     } else if (word == "press" && ControlId(rest) != 0) {
       steps.push_back({ScriptStep::kPress, std::string(rest)});
     } else if (word == "answer" && AnswerOf(rest) != 0) {

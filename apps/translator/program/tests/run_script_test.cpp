@@ -16,7 +16,10 @@ TEST(TranslatorScriptTest, StepsAndRefusals) {
   const Case cases[] = {
       {"# first page\n\nshot first_page\r\n  quit  \n", true,
        {{ScriptStep::kShot, "first_page"}, {ScriptStep::kQuit, ""}}, ""},
+      {"about about_box\nquit\n", true,
+       {{ScriptStep::kAbout, "about_box"}, {ScriptStep::kQuit, ""}}, ""},
       {"", true, {}, ""},
+      {"about ../box\n", false, {}, "line 1: unknown step \"about ../box\""},
       {"shot\n", false, {}, "line 1: unknown step \"shot\""},
       {"quit\nshot ../outside\n", false, {}, "line 2: unknown step \"shot ../outside\""},
       {"shot a/b", false, {}, "line 1: unknown step \"shot a/b\""},

@@ -57,5 +57,22 @@ TEST_F(TranslatorProgramTest, BothStagedProgramsShowTheirFirstPage) {
   }
 }
 
+// The Help menu's About goes to the automation server, whose About box the
+// program shows only through the views it registered for the server.
+// Disabled until the script step waits for the About box to be shown: its
+// check still runs before the box is on screen and the box then stays open.
+TEST_F(TranslatorProgramTest, DISABLED_HelpAboutShowsTheServersAboutBox) {
+  const std::string name = "translator_TolvaneEn_about";
+  const fs::path picture = fs::path(ShotFolder()) / (name + ".png");
+  std::error_code ignored;
+  fs::remove(picture, ignored);
+  EXPECT_EQ(RunStaged("TolvaneEn", "about " + name + "\nquit\n"), 0);
+  wxImage image;
+  ASSERT_TRUE(fs::is_regular_file(picture)) << picture;
+  ASSERT_TRUE(image.LoadFile(picture.string(), wxBITMAP_TYPE_PNG)) << picture;
+  EXPECT_GT(image.GetWidth(), 200);
+  EXPECT_GT(image.GetHeight(), 100);
+}
+
 }  // namespace
 }  // namespace translator

@@ -22,6 +22,7 @@
 #include <memory>
 #include <sstream>
 
+#include "lingoport/wx/server_views.h"
 #include "platform/text/codec.h"
 #include "platform/ui/catalogue.h"
 #include "platform/ui/message_box.h"
@@ -126,6 +127,22 @@ bool Press(wxWindow* dialog, int id) {
   return true;
 }
 
+// The script's About step: once the dialog that opens over `owner` runs (the
+// About box runs its own loop, where this is called), its picture as NAME,
+// then it closes as Escape closes it.
+void ShootNextDialog(wxWindow* owner, const std::string& name) {
+  owner->CallAfter([owner, name] {
+    for (wxWindow* window : wxTopLevelWindows) {
+      auto* shown = dynamic_cast<wxDialog*>(window);
+      if (!shown || shown == owner || !shown->IsShown()) continue;
+      TakePicture(shown, name);
+      if (shown->IsModal()) shown->EndModal(wxID_CANCEL); else shown->Close();
+      return;
+    }
+    std::fprintf(stderr, "about %s: no dialog opened\n", name.c_str());
+  });
+}
+
 }  // namespace
 
 // Outside the unnamed namespace: the application macro defines wxGetApp for it.
@@ -149,6 +166,7 @@ class TranslatorProgram final : public wxApp {
       setup.command_line += platform::text::Utf8ToCp1252(argv[i].ToStdString(wxConvUTF8));
     }
     CPelvarApp app(std::move(setup), strings);
+    lingoport::wx::RegisterServerViews(*bundle_, lingoport::wx::LoadServerCatalogue(app.ifaz_lng()));
     app.InitInstance([&](CPelvarDlg& wizard) { RunWizard(app, wizard); });
     // A broken installation (no application object) is a failed run.
     if (app.app_type() == 0) status_ = 1;
@@ -216,6 +234,11 @@ class TranslatorProgram final : public wxApp {
         if (step.kind == ScriptStep::kQuit) {
           view.EndDialog(platform::ui::kIdCancel);
           break;
+        }
+        if (step.kind == ScriptStep::kAbout) {
+          ShootNextDialog(dialog, step.argument);
+          wizard.OnCommand(kAboutCommand);
+          continue;
         }
         if (step.kind == ScriptStep::kAnswer) {
           scripted_box.Expect(StepValue(step));

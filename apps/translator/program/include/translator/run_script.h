@@ -3,6 +3,8 @@
 // screenshots): one step a line, blank lines and "#" comments skipped.
 //
 //   shot NAME   a picture of the wizard, NAME.png in QOB_SCREENSHOT_DIR
+//   about NAME  opens the About box as the Help menu does, takes its
+//               picture as NAME.png there and closes it
 //   quit        ends the wizard as Cancel answered Yes does
 //   press ID    presses the shown button (or ticks the shown box) of that
 //               id, as a click does, in the wizard or its current page
@@ -25,7 +27,7 @@
 namespace translator {
 
 struct ScriptStep {
-  enum Kind { kShot, kQuit, kPress, kAnswer } kind;
+  enum Kind { kShot, kQuit, kPress, kAnswer, kAbout } kind;
   std::string argument;
   bool operator==(const ScriptStep&) const = default;
 };

@@ -1,0 +1,41 @@
+#include "lingoport/wx/server_views.h"
+
+#include <cstdio>
+#include <string>
+
+#include "../../src/catalogue_file.h"
+#include "lingoport/wx/language_pair_view.h"
+#include "lingoport/wx/options_view.h"
+#include "lingoport/wx/small_dialog_views.h"
+#include "platform/modules/locator.h"
+#include "platform/system/paths.h"
+
+namespace lingoport::wx {
+
+void RegisterServerViews(platform::ui::WxServices& bundle, platform::ui::CatalogueRef catalogue) {
+  RegisterLanguagePairView(bundle, catalogue);
+  RegisterOptionsView(bundle, catalogue);
+  RegisterSmallDialogViews(bundle, std::move(catalogue));
+}
+
+platform::ui::CatalogueRef LoadServerCatalogue(int language) {
+  // The server reads its catalogues from its own folder: the loaded copy's,
+  // which the locator gives first.
+  const std::string library = platform::modules::LocateModule("Lingoport");
+  if (library.empty()) {
+    std::fprintf(stderr, "the automation server's library was not found\n");
+    return nullptr;
+  }
+  const std::string native_folder = library.substr(0, library.find_last_of('/'));
+  const std::string file = CatalogueFileOf(platform::system::FromNativePath(native_folder),
+                                           "Lingoport", language);
+  std::string native;
+  platform::ui::CatalogueError error;
+  platform::ui::CatalogueRef catalogue;
+  if (platform::system::ToNativePath(file, native))
+    catalogue = platform::ui::Catalogue::Load(native, &error);
+  if (!catalogue) std::fprintf(stderr, "%s: %s\n", file.c_str(), error.Message().c_str());
+  return catalogue;
+}
+
+}  // namespace lingoport::wx
