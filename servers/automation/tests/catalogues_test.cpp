@@ -77,7 +77,8 @@ TEST(LingoportCataloguesTest, DocumentTypeRowsHaveFiveFieldsAndKnownTypes) {
       EXPECT_FALSE(fields[1].empty());
       EXPECT_FALSE(fields[2].empty());
       const bool saves = fields[4].find_first_of("Ss") != std::string_view::npos;
-      EXPECT_EQ(saves, type == 3) << n;
+      // RTF (3) and plain text (6) are the types the translator saves itself.
+      EXPECT_EQ(saves, type == 3 || type == 6) << n;
       // Converters that are not installed name their library all the same.
       EXPECT_EQ(fields[3].empty(), type == 3 || type == 6 || type == 7 || type == 19) << n;
       if (type == 2) {
