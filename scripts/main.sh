@@ -75,3 +75,49 @@ done
 echo "-- homophones"
 echo there | "$build/bin/qob_spell" --stage "$build/stage" --homophones En
 echo vaca | "$build/bin/qob_spell" --stage "$build/stage" --homophones Es
+
+# The desktop translator of the staged installation run unattended on a
+# virtual display: the letter given on its command line opens on the source
+# page, Next leads through the options to the translation page, Begin
+# translates it into Spanish, Next shows the target page and the save page,
+# and Finish writes the translation as <build>/main-job/T_letter.rtf. A
+# picture of each page goes to <build>/main-job/screenshots; a message box
+# the script does not expect ends the run with an error.
+echo
+echo "== The desktop translator ($build/stage)"
+job="$root/$build/main-job"
+shots="$job/screenshots"
+mkdir -p "$shots"
+cp data/samples/letter.rtf "$job/letter.rtf"
+rm -f "$job/T_letter.rtf"
+script="$job/translator.script"
+cat > "$script" <<'STEPS'
+shot translator_source
+press 157
+shot translator_options
+press 157
+shot translator_run
+press 181
+shot translator_run_done
+press 157
+shot translator_target
+press 157
+shot translator_save
+press 132
+STEPS
+stage="$root/$build/stage"
+(
+  export QOB_REGISTRY_ROOT="$stage/registry"
+  export QOB_FOLDER_COMMON_FILES="$stage/Common Files"
+  export QOB_FOLDER_COMMON_DOCUMENTS="$stage/Common Documents"
+  export QOB_TRANSLATOR_SCRIPT="$script" QOB_SCREENSHOT_DIR="$shots"
+  xvfb-run -a "$stage/Program Files/Velmora Translator/TolvaneEn" "$job/letter.rtf"
+)
+test -s "$job/T_letter.rtf" || { echo "the translator saved nothing" >&2; exit 1; }
+# The saved RTF's text: font table and control words dropped, the
+# Windows-1252 bytes shown as UTF-8.
+perl -0pe 's/\{\\fonttbl(\{[^{}]*\}|[^{}])*\}//; s/\{\\colortbl[^{}]*\}//;
+           s/\\par\b ?/\n/g; s/\\tab\b ?/\t/g; s/\\\x27([0-9a-fA-F]{2})/chr(hex($1))/ge;
+           s/\\[a-z]+-?\d* ?//g; s/[{}]//g; s/\n\s*\n/\n/g' "$job/T_letter.rtf" |
+  iconv -f WINDOWS-1252 -t UTF-8
+echo "-- saved as $job/T_letter.rtf; pictures of the pages in $shots"

@@ -65,7 +65,9 @@ TEST_F(AssistantPagesTest, VerbChoiceFollowsTheSourceLanguagesInfinitive) {
     Start(c.headword, c.language);
     EXPECT_EQ(Controls(kPageTypes).controls[kVerbChoice].enabled, c.verb) << c.language;
     // Never a choice turned off is the one selected.
-    if (!c.verb) EXPECT_FALSE(Controls(kPageTypes).controls[kVerbChoice].checked);
+    if (!c.verb) {
+      EXPECT_FALSE(Controls(kPageTypes).controls[kVerbChoice].checked);
+    }
     frame().OnCancel();
   }
   // Only verbs allowed and no infinitive: nothing is chosen for the user.

@@ -153,7 +153,9 @@ TEST_F(SavePageTest, EachTypeIsWrittenByThePaneOrItsConverter) {
     EXPECT_EQ(save_->SaveFile(c.file, editor, c.type), c.saved) << c.type;
     const auto messages = Messages();
     EXPECT_EQ(messages.empty() ? "" : messages[0], c.message) << c.type;
-    if (c.saved) EXPECT_EQ(ReadAll(c.file).rfind(c.starts, 0), 0u) << c.type;
+    if (c.saved) {
+      EXPECT_EQ(ReadAll(c.file).rfind(c.starts, 0), 0u) << c.type;
+    }
     EXPECT_FALSE(save_view_.wait);
   }
   EXPECT_TRUE(fs::exists(Out("a.xls.blocks")));
