@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
-#include <wx/filectrl.h>
+#include <wx/generic/filectrlg.h>
 #include <wx/panel.h>
 
 #include <filesystem>
@@ -62,15 +62,12 @@ class TranslatorEndToEndTest : public test::StagedWizardFixture {
   }
 };
 
-// Disabled: the file page's chooser is not found when the wizard starts
-// without a document, so the run stops on page 1; to be mended before the
-// whole run is checked here again.
-TEST_F(TranslatorEndToEndTest, DISABLED_TranslatesAndSavesTheLetter) {
+TEST_F(TranslatorEndToEndTest, TranslatesAndSavesTheLetter) {
   ASSERT_EQ(Current(), kPresentPage);
   Shot();
   ASSERT_TRUE(Next());
   ASSERT_EQ(Current(), kFilePage);
-  auto* chooser = dynamic_cast<wxFileCtrl*>(Control(kFilePage, wx::kChooserId));
+  auto* chooser = dynamic_cast<wxGenericFileCtrl*>(Control(kFilePage, wx::kChooserId));
   ASSERT_NE(chooser, nullptr);
   ASSERT_TRUE(chooser->SetPath(wxString::FromUTF8(letter_)));
   ASSERT_TRUE(Next());

@@ -73,7 +73,7 @@ wizard::wx::WizardSetup TranslatorWizardSetup(platform::ui::CatalogueRef catalog
       views->target = std::make_unique<WxTargetPageView>(*target, panel, catalogue, pane,
                                                          views->source.get());
     } else if (auto* save = dynamic_cast<CSelSave*>(&page)) {
-      views->save = std::make_unique<WxSavePageView>(*save, panel);
+      views->save = std::make_unique<WxSavePageView>(*save, panel, catalogue);
     }
   };
   setup.catalogue = std::move(catalogue);

@@ -8,6 +8,7 @@
 #include <wx/utils.h>
 
 #include "platform/text/codec.h"
+#include "../pages/first_pages_view.h"
 #include "translator/first_pages.h"
 #include "wizard/wx/wx_layout_window.h"
 
@@ -53,11 +54,12 @@ wizard::wx::DialogTemplate SavePageTemplate() {
            {kSaveStatusId, ControlKind::kLabel, {7, 150, 386, 10}}}};
 }
 
-WxSavePageView::WxSavePageView(CSelSave& page, wxPanel* panel) : page_(page), panel_(panel) {
+WxSavePageView::WxSavePageView(CSelSave& page, wxPanel* panel,
+                               const platform::ui::CatalogueRef& catalogue)
+    : page_(page), panel_(panel) {
   const wxRect bar{panel->ConvertDialogToPixels(wxPoint(kBarUnits.x, kBarUnits.y)),
                    panel->ConvertDialogToPixels(wxSize(kBarUnits.width, kBarUnits.height))};
   (new wxGauge(panel, kSaveProgressId, 100, bar.GetPosition(), bar.GetSize()))->Hide();
-  if (wxWindow* title = DirectChild(panel, kSaveTitlePictureId)) title->Hide();
   wizard::wx::AnchorControls(panel, {{kSaveTitlePictureId, wizard::kStretchAcross},
                                      {kSaveSourceNameId, wizard::kStretchAcross},
                                      {kSaveSourceTypeId, wizard::kStretchAcross},
@@ -67,6 +69,7 @@ WxSavePageView::WxSavePageView(CSelSave& page, wxPanel* panel) : page_(page), pa
                                      {kSaveProgressId, wizard::kStretchAcross},
                                      {kSaveSourceChangeId, kFollowRight},
                                      {kSaveTranslationChangeId, kFollowRight}});
+  wx::PaintTitlePicture(panel, catalogue);
   panel->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { page_.OnBoxClicked(); });
   panel->Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) {
     if (event.GetId() == kSaveSourceChangeId)

@@ -5,6 +5,7 @@
 // exists; the page forgets the view when it goes. UI thread only.
 #pragma once
 
+#include "platform/ui/catalogue.h"
 #include "translator/save_page.h"
 #include "wizard/wx/dialog_template.h"
 
@@ -17,7 +18,7 @@ wizard::wx::DialogTemplate SavePageTemplate();
 
 class WxSavePageView final : public SavePageView {
  public:
-  WxSavePageView(CSelSave& page, wxPanel* panel);
+  WxSavePageView(CSelSave& page, wxPanel* panel, const platform::ui::CatalogueRef& catalogue);
   ~WxSavePageView() override;
 
   void ShowFields(const SaveFields& fields) override;
