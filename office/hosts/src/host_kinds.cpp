@@ -1,6 +1,7 @@
 #include "host_kinds.h"
 
 #include "office_hosts/memory/excel_host.h"
+#include "office_hosts/memory/powerpoint_host.h"
 
 namespace office_hosts::memory {
 namespace {
@@ -19,6 +20,11 @@ const KindRow kKinds[] = {
      [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
        return ExcelHost::Open(path, error);
      }},
+    {{"powerpoint", 3, "Microsoft PowerPoint", "Software\\Microsoft\\Office\\PowerPoint",
+      "Microsoft.PowerPoint.Presentation", "Menu Bar"},
+     [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
+       return PowerPointHost::Open(path, error);
+     }},
 };
 
 const KindRow* FindRow(std::string_view name) {
@@ -31,6 +37,7 @@ const KindRow* FindRow(std::string_view name) {
 }  // namespace
 
 const HostKind& ExcelKind() { return FindRow("excel")->kind; }
+const HostKind& PowerPointKind() { return FindRow("powerpoint")->kind; }
 
 const HostKind* FindHostKind(std::string_view name) {
   const KindRow* row = FindRow(name);

@@ -1,0 +1,98 @@
+#include "host_objects.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "office_hosts/memory/fixture.h"
+#include "platform/system/files.h"
+#include "platform/system/paths.h"
+
+namespace office_hosts::memory {
+
+HRESULT LanguageOf(const HostBasics& basics, ILanguageSettings** settings) {
+  if (!basics.language) return SetErrorDescription(kMemberNotFound, "The application has no language settings.");
+  return OutInterface<ILanguageSettings>(basics.language, settings);
+}
+
+HRESULT WriteHostFixture(const std::string& file, const std::vector<std::string>& lines) {
+  std::string native;
+  if (!platform::system::ToNativePath(file, native) || !platform::system::IsNativePath(native)) {
+    return HostFailure("Cannot save " + file + ": the path leads to no folder of this machine.");
+  }
+  std::string why;
+  if (!platform::system::WriteFileAtomic(native, JoinFixtureLines(lines), 0644, &why)) {
+    return HostFailure("Cannot save " + file + ": " + why);
+  }
+  return S_OK;
+}
+
+HRESULT SaveDocumentFile(DocumentFile& file) {
+  const HRESULT hr = WriteHostFixture(platform::system::JoinPath(file.folder, file.name), file.lines());
+  if (Failed(hr)) return hr;
+  file.saved = true;
+  return S_OK;
+}
+
+HRESULT SaveDocumentFileAs(DocumentFile& file, const std::string& to) {
+  if (to.empty()) return HostFailure("SaveAs needs a file name.");
+  const HRESULT hr = WriteHostFixture(to, file.lines());
+  if (Failed(hr)) return hr;
+  const auto parts = platform::system::SplitPath(to);
+  file.folder = parts.folder;
+  file.name = parts.file;
+  file.saved = true;
+  return S_OK;
+}
+
+bool ReadOptionLine(const OutlineNode& node, HostOptions& options, std::string& why) {
+  if (node.kind == "menus") {
+    options.menus = node.items;
+  } else if (node.kind == "language") {
+    int32_t id = 0;
+    if (node.item(0) == "none") {
+      options.language_id.reset();
+    } else if (!OutlineNumber(node, 0, 0, 0xFFFF, id, why)) {
+      why = "language takes a language number or none";
+      return false;
+    } else {
+      options.language_id = id;
+    }
+  }
+  return true;
+}
+
+std::vector<std::string> DocumentTextOf(const HostBasics& state) {
+  std::string text;
+  for (const auto& line : state.file.lines()) text += line + "\n";
+  return {text};
+}
+
+bool OnceOnly(const std::string& kind, std::initializer_list<std::string_view> once, std::vector<std::string>& seen,
+              std::string& why) {
+  if (std::find(once.begin(), once.end(), kind) == once.end()) return true;
+  if (std::find(seen.begin(), seen.end(), kind) != seen.end()) {
+    why = kind + " stands more than once";
+    return false;
+  }
+  seen.push_back(kind);
+  return true;
+}
+
+bool FixturePlace(const std::string& path, std::string& folder, std::string& name, std::string& error) {
+  std::string absolute = path;
+  if (!absolute.starts_with('/')) {
+    char cwd[4096];
+    if (getcwd(cwd, sizeof cwd) == nullptr) {
+      error = path + ": the current folder is unknown";
+      return false;
+    }
+    absolute = std::string(cwd) + "/" + path;
+  }
+  const auto parts = platform::system::SplitPath(platform::system::FromNativePath(absolute));
+  folder = parts.folder;
+  name = parts.file;
+  return true;
+}
+
+}  // namespace office_hosts::memory

@@ -1,0 +1,205 @@
+// The pieces every in-memory host's object model is made of: the state
+// the objects share with their host, an object of that state, the
+// application object's shared members and a document file's members.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "members.h"
+#include "office_hosts/command_bars.h"
+#include "office_hosts/documents.h"
+#include "office_hosts/memory/fixture.h"
+#include "office_hosts/memory/office_host.h"
+#include "office_hosts/memory/outline.h"
+
+namespace office_hosts::memory {
+
+// The file of a document: its Path and Name, its saved flag, the fixture
+// lines that Save writes.
+struct DocumentFile {
+  std::string folder;  // system text
+  std::string name;
+  bool saved = true;
+  std::function<std::vector<std::string>()> lines;
+};
+
+// What a host's objects share with the host; each host's state derives
+// from it. Every object keeps the state alive, so objects an add-in holds
+// stay valid after the host quit.
+struct HostBasics {
+  std::shared_ptr<HostRuntime> runtime;
+  std::string app_name;
+  ComPtr<ICommandBars> bars;
+  ComPtr<ILanguageSettings> language;  // null: the host has none
+  DocumentFile file;  // the fixture's file (the document's own, where it has one)
+};
+
+// The language settings of `basics`; kMemberNotFound in a host made
+// without them.
+HRESULT LanguageOf(const HostBasics& basics, ILanguageSettings** settings);
+
+// An object over the host's `State`, answering `I` (and, with `Also`, the
+// interfaces `I` derives from, which the component model's QueryInterface
+// does not see by itself).
+template <class State, class I, class... Also>
+class HostObject : public platform::component::Object<I> {
+ public:
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (out && ((iid == Also::kIid) || ...)) {
+      *out = static_cast<I*>(this);
+      this->AddRef();
+      return S_OK;
+    }
+    return platform::component::Object<I>::QueryInterface(iid, out);
+  }
+  explicit HostObject(std::shared_ptr<State> state)
+      : platform::component::Object<I>(HostModule()), state_(std::move(state)) {}
+
+ protected:
+  template <class Body>
+  HRESULT Call(std::string_view name, std::string detail, Body&& body) {
+    return Member(*state_->runtime, name, std::move(detail), std::forward<Body>(body));
+  }
+  template <class Body>
+  HRESULT Call(std::string_view name, Body&& body) {
+    return Call(name, {}, std::forward<Body>(body));
+  }
+
+  std::shared_ptr<State> state_;
+};
+
+// Hands out a new object of class T made from `args` as its interface I.
+template <class I, class T, class... Args>
+HRESULT OutNew(I** out, Args&&... args) {
+  return OutInterface<I>(ComPtr<T>(new T(std::forward<Args>(args)...)), out);
+}
+
+// A host's application object: IOfficeApplication's members over the
+// host's basics; `I` is the host's own application interface.
+template <class State, class I>
+class ApplicationObject : public HostObject<State, I, IOfficeApplication> {
+ public:
+  HRESULT get_Name(BSTR* name) override {
+    return this->Call("Application.Name", [&] { return OutText(this->state_->app_name, name); });
+  }
+  HRESULT get_CommandBars(ICommandBars** bars) override {
+    return this->Call("Application.CommandBars", [&] { return OutInterface<ICommandBars>(this->state_->bars, bars); });
+  }
+  HRESULT get_LanguageSettings(ILanguageSettings** settings) override {
+    return this->Call("Application.LanguageSettings", [&] { return LanguageOf(*this->state_, settings); });
+  }
+
+ protected:
+  using HostObject<State, I, IOfficeApplication>::HostObject;
+};
+
+
+// Writes `lines` as a fixture to `file` (a Windows-form path through the
+// drive map, or a native one), atomically; kHostError with the reason.
+HRESULT WriteHostFixture(const std::string& file, const std::vector<std::string>& lines);
+
+// Saves `file` where it is (Save) or as `to` (SaveAs: the file's place
+// becomes `to`); the saved flag is set when the write succeeded.
+HRESULT SaveDocumentFile(DocumentFile& file);
+HRESULT SaveDocumentFileAs(DocumentFile& file, const std::string& to);
+
+// The members of a document's file, for a document interface `I` derived
+// from IDocumentFile; `State` holds its DocumentFile as `file`. Members
+// are recorded as "<prefix>.Name" and so on.
+template <class State, class I>
+class DocumentFileObject : public HostObject<State, I, IDocumentFile> {
+ public:
+  HRESULT get_Name(BSTR* name) override {
+    return this->Call(Named("Name"), [&] { return OutText(this->state_->file.name, name); });
+  }
+  HRESULT get_Path(BSTR* path) override {
+    return this->Call(Named("Path"), [&] { return OutText(this->state_->file.folder, path); });
+  }
+  HRESULT get_Saved(VARIANT_BOOL* saved) override {
+    return this->Call(Named("Saved"), [&] { return OutBool(this->state_->file.saved, saved); });
+  }
+  HRESULT put_Saved(VARIANT_BOOL saved) override {
+    const bool value = platform::component::FromVariantBool(saved);
+    return this->Call(Named("Saved="), value ? "true" : "false", [&] {
+      this->state_->file.saved = value;
+      return S_OK;
+    });
+  }
+  HRESULT Save() override {
+    return this->Call(Named("Save"), [&] { return SaveDocumentFile(this->state_->file); });
+  }
+
+ protected:
+  DocumentFileObject(std::shared_ptr<State> state, std::string prefix)
+      : HostObject<State, I, IDocumentFile>(std::move(state)), prefix_(std::move(prefix)) {}
+  std::string Named(std::string_view member) const { return prefix_ + "." + std::string(member); }
+
+ private:
+  std::string prefix_;
+};
+
+// The count collection whose count `count` gives, recorded as `member`.
+class CountObject final : public platform::component::Object<ICount> {
+ public:
+  CountObject(std::shared_ptr<HostRuntime> runtime, std::string member, std::function<int32_t()> count)
+      : Object(HostModule()), runtime_(std::move(runtime)), member_(std::move(member)), count_(std::move(count)) {}
+  HRESULT get_Count(int32_t* count) override {
+    return Member(*runtime_, member_, {}, [&] { return Out(count_(), count); });
+  }
+
+ private:
+  std::shared_ptr<HostRuntime> runtime_;
+  std::string member_;
+  std::function<int32_t()> count_;
+};
+
+// Reads the option lines every outline fixture may hold ("language" with a
+// number or "none", "menus" with the menu bar's captions) into `options`;
+// false with `why` for a bad one, true for any other kind (left alone).
+bool ReadOptionLine(const OutlineNode& node, HostOptions& options, std::string& why);
+
+// For a line of `kind`: false with `why` when it is one of `once` and
+// `seen` holds it already; else true, `seen` noting it.
+bool OnceOnly(const std::string& kind, std::initializer_list<std::string_view> once, std::vector<std::string>& seen,
+              std::string& why);
+
+// A host's fixture file's place: the native folder as system text and the
+// file's name, for a relative path too; false with "path: reason".
+bool FixturePlace(const std::string& path, std::string& folder, std::string& name, std::string& error);
+
+// Reads the fixture at `path` into a new state with `parse` (name, lines,
+// state, error) and sets the state's file to the fixture's place; null
+// with "file:line: reason".
+template <class State, class Parse>
+std::shared_ptr<State> OpenFixtureState(const std::string& path, Parse parse, std::string& error) {
+  std::vector<std::string> lines;
+  auto state = std::make_shared<State>();
+  if (!ReadFixtureFile(path, FixtureLimits{}, lines, error) || !parse(path, lines, *state, error) ||
+      !FixturePlace(path, state->file.folder, state->file.name, error)) {
+    return nullptr;
+  }
+  return state;
+}
+
+// Gives a host's state what its host holds for it; `write` gives the
+// state's fixture lines (the state owns it, so it takes the state by
+// reference rather than owning it).
+template <class State>
+void ShareWithState(State& state, std::shared_ptr<HostRuntime> runtime, const HostKind& kind,
+                    ComPtr<ICommandBars> bars, ComPtr<ILanguageSettings> language,
+                    std::vector<std::string> (*write)(const State&)) {
+  state.runtime = std::move(runtime);
+  state.app_name = std::string(kind.app_name);
+  state.bars = std::move(bars);
+  state.language = std::move(language);
+  state.file.lines = [&state, write] { return write(state); };
+}
+
+// The document text of a host: its fixture's lines, each ended by LF.
+std::vector<std::string> DocumentTextOf(const HostBasics& state);
+
+}  // namespace office_hosts::memory
