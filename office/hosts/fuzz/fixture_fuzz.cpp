@@ -8,6 +8,7 @@
 
 #include "office_hosts/memory/excel_book.h"
 #include "office_hosts/memory/fixture.h"
+#include "office_hosts/memory/outlook_host.h"
 #include "office_hosts/memory/powerpoint_host.h"
 
 using namespace office_hosts::memory;
@@ -41,5 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!SplitFixtureText("fuzz", text, limits, lines, error)) return 0;
   RoundTrip(lines, [] { return std::make_unique<ExcelBook>(); }, ParseExcelFixture, WriteExcelFixture);
   RoundTrip(lines, NewPowerPointState, ParsePowerPointFixture, WritePowerPointFixture);
+  RoundTrip(lines, NewOutlookState, ParseOutlookFixture, WriteOutlookFixture);
   return 0;
 }

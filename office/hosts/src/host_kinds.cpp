@@ -1,6 +1,7 @@
 #include "host_kinds.h"
 
 #include "office_hosts/memory/excel_host.h"
+#include "office_hosts/memory/outlook_host.h"
 #include "office_hosts/memory/powerpoint_host.h"
 
 namespace office_hosts::memory {
@@ -25,6 +26,11 @@ const KindRow kKinds[] = {
      [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
        return PowerPointHost::Open(path, error);
      }},
+    {{"outlook", 5, "Microsoft Outlook", "Software\\Microsoft\\Office\\Outlook", "Microsoft.Outlook.Explorer",
+      "Menu Bar"},
+     [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
+       return OutlookHost::Open(path, error);
+     }},
 };
 
 const KindRow* FindRow(std::string_view name) {
@@ -38,6 +44,7 @@ const KindRow* FindRow(std::string_view name) {
 
 const HostKind& ExcelKind() { return FindRow("excel")->kind; }
 const HostKind& PowerPointKind() { return FindRow("powerpoint")->kind; }
+const HostKind& OutlookKind() { return FindRow("outlook")->kind; }
 
 const HostKind* FindHostKind(std::string_view name) {
   const KindRow* row = FindRow(name);

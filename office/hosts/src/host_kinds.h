@@ -7,5 +7,6 @@ namespace office_hosts::memory {
 
 const HostKind& ExcelKind();
 const HostKind& PowerPointKind();
+const HostKind& OutlookKind();
 
 }  // namespace office_hosts::memory

@@ -20,6 +20,7 @@ bool Unescape(std::string_view text, std::string& out) {
       case 'n': out += '\n'; break;
       case 'r': out += '\r'; break;
       case '\\': out += '\\'; break;
+      case '0': out += '\0'; break;
       default: return false;
     }
   }
@@ -34,6 +35,7 @@ std::string Escape(std::string_view text) {
       case '\n': out += "\\n"; break;
       case '\r': out += "\\r"; break;
       case '\\': out += "\\\\"; break;
+      case '\0': out += "\\0"; break;
       default: out += c;
     }
   }

@@ -4,7 +4,8 @@
 // Each line is a kind and its items, separated by tabs; its leading tabs
 // say how deep it stands, one more than the line it belongs to (the
 // first line stands at depth 0). Items are Windows-1252 text with the
-// escapes \t \n \r \\ for the characters a line cannot hold as they are.
+// escapes \t \n \r \\ for the characters a line cannot hold as they are,
+// and \0 for a NUL (which a host may take for "no value").
 // A line that is empty or begins with "//" is a comment and is dropped.
 // Which kinds may stand where, and with how many items, is the host's
 // table of rules: anything else is refused with "file:line: reason".
