@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "office_hosts/memory/access_host.h"
 #include "office_hosts/memory/excel_book.h"
 #include "office_hosts/memory/fixture.h"
 #include "office_hosts/memory/outlook_host.h"
@@ -43,5 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RoundTrip(lines, [] { return std::make_unique<ExcelBook>(); }, ParseExcelFixture, WriteExcelFixture);
   RoundTrip(lines, NewPowerPointState, ParsePowerPointFixture, WritePowerPointFixture);
   RoundTrip(lines, NewOutlookState, ParseOutlookFixture, WriteOutlookFixture);
+  RoundTrip(lines, NewAccessState, ParseAccessFixture, WriteAccessFixture);
   return 0;
 }

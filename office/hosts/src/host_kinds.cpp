@@ -1,5 +1,6 @@
 #include "host_kinds.h"
 
+#include "office_hosts/memory/access_host.h"
 #include "office_hosts/memory/excel_host.h"
 #include "office_hosts/memory/outlook_host.h"
 #include "office_hosts/memory/powerpoint_host.h"
@@ -31,6 +32,11 @@ const KindRow kKinds[] = {
      [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
        return OutlookHost::Open(path, error);
      }},
+    {{"access", 4, "Microsoft Access", "Software\\Microsoft\\Office\\Access", "Microsoft.Access.Database",
+      "Menu Bar"},
+     [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
+       return AccessHost::Open(path, error);
+     }},
 };
 
 const KindRow* FindRow(std::string_view name) {
@@ -45,6 +51,7 @@ const KindRow* FindRow(std::string_view name) {
 const HostKind& ExcelKind() { return FindRow("excel")->kind; }
 const HostKind& PowerPointKind() { return FindRow("powerpoint")->kind; }
 const HostKind& OutlookKind() { return FindRow("outlook")->kind; }
+const HostKind& AccessKind() { return FindRow("access")->kind; }
 
 const HostKind* FindHostKind(std::string_view name) {
   const KindRow* row = FindRow(name);

@@ -8,5 +8,6 @@ namespace office_hosts::memory {
 const HostKind& ExcelKind();
 const HostKind& PowerPointKind();
 const HostKind& OutlookKind();
+const HostKind& AccessKind();
 
 }  // namespace office_hosts::memory
