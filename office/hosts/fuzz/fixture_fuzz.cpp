@@ -9,6 +9,7 @@
 #include "office_hosts/memory/access_host.h"
 #include "office_hosts/memory/excel_book.h"
 #include "office_hosts/memory/fixture.h"
+#include "office_hosts/memory/frontpage_host.h"
 #include "office_hosts/memory/outlook_host.h"
 #include "office_hosts/memory/powerpoint_host.h"
 
@@ -45,5 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RoundTrip(lines, NewPowerPointState, ParsePowerPointFixture, WritePowerPointFixture);
   RoundTrip(lines, NewOutlookState, ParseOutlookFixture, WriteOutlookFixture);
   RoundTrip(lines, NewAccessState, ParseAccessFixture, WriteAccessFixture);
+  RoundTrip(lines, NewFrontPageState, ParseFrontPageFixture, WriteFrontPageFixture);
   return 0;
 }

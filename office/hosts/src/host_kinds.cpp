@@ -2,6 +2,7 @@
 
 #include "office_hosts/memory/access_host.h"
 #include "office_hosts/memory/excel_host.h"
+#include "office_hosts/memory/frontpage_host.h"
 #include "office_hosts/memory/outlook_host.h"
 #include "office_hosts/memory/powerpoint_host.h"
 
@@ -37,6 +38,11 @@ const KindRow kKinds[] = {
      [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
        return AccessHost::Open(path, error);
      }},
+    {{"frontpage", 6, "Microsoft FrontPage", "Software\\Microsoft\\Office\\FrontPage", "Microsoft.FrontPage.Page",
+      "Menu Bar"},
+     [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
+       return FrontPageHost::Open(path, error);
+     }},
 };
 
 const KindRow* FindRow(std::string_view name) {
@@ -52,6 +58,7 @@ const HostKind& ExcelKind() { return FindRow("excel")->kind; }
 const HostKind& PowerPointKind() { return FindRow("powerpoint")->kind; }
 const HostKind& OutlookKind() { return FindRow("outlook")->kind; }
 const HostKind& AccessKind() { return FindRow("access")->kind; }
+const HostKind& FrontPageKind() { return FindRow("frontpage")->kind; }
 
 const HostKind* FindHostKind(std::string_view name) {
   const KindRow* row = FindRow(name);

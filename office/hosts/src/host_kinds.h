@@ -9,5 +9,6 @@ const HostKind& ExcelKind();
 const HostKind& PowerPointKind();
 const HostKind& OutlookKind();
 const HostKind& AccessKind();
+const HostKind& FrontPageKind();
 
 }  // namespace office_hosts::memory
