@@ -12,6 +12,7 @@
 #include "office_hosts/memory/frontpage_host.h"
 #include "office_hosts/memory/outlook_host.h"
 #include "office_hosts/memory/powerpoint_host.h"
+#include "office_hosts/memory/visio_host.h"
 
 using namespace office_hosts::memory;
 
@@ -47,5 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RoundTrip(lines, NewOutlookState, ParseOutlookFixture, WriteOutlookFixture);
   RoundTrip(lines, NewAccessState, ParseAccessFixture, WriteAccessFixture);
   RoundTrip(lines, NewFrontPageState, ParseFrontPageFixture, WriteFrontPageFixture);
+  RoundTrip(lines, NewVisioState, ParseVisioFixture, WriteVisioFixture);
   return 0;
 }

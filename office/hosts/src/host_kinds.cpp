@@ -5,6 +5,7 @@
 #include "office_hosts/memory/frontpage_host.h"
 #include "office_hosts/memory/outlook_host.h"
 #include "office_hosts/memory/powerpoint_host.h"
+#include "office_hosts/memory/visio_host.h"
 
 namespace office_hosts::memory {
 namespace {
@@ -43,6 +44,10 @@ const KindRow kKinds[] = {
      [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
        return FrontPageHost::Open(path, error);
      }},
+    {{"visio", 8, "Microsoft Visio", "Software\\Microsoft\\Office\\Visio", "Microsoft.Visio.Drawing", "Menu Bar"},
+     [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
+       return VisioHost::Open(path, error);
+     }},
 };
 
 const KindRow* FindRow(std::string_view name) {
@@ -59,6 +64,7 @@ const HostKind& PowerPointKind() { return FindRow("powerpoint")->kind; }
 const HostKind& OutlookKind() { return FindRow("outlook")->kind; }
 const HostKind& AccessKind() { return FindRow("access")->kind; }
 const HostKind& FrontPageKind() { return FindRow("frontpage")->kind; }
+const HostKind& VisioKind() { return FindRow("visio")->kind; }
 
 const HostKind* FindHostKind(std::string_view name) {
   const KindRow* row = FindRow(name);

@@ -10,5 +10,6 @@ const HostKind& PowerPointKind();
 const HostKind& OutlookKind();
 const HostKind& AccessKind();
 const HostKind& FrontPageKind();
+const HostKind& VisioKind();
 
 }  // namespace office_hosts::memory

@@ -259,9 +259,9 @@ TEST_F(PowerPointHostTest, MalformedFixtureIsRefusedWithItsLine) {
       {"text\tx\n", "1: \"text\" cannot stand at the top"},
       {"slide\n\tpicture\n\t\ttext\tx\n", "3: \"text\" cannot stand under \"picture\""},
       {"slide\n\ttext\ta\\qb\n", "2: an unknown escape or a lone backslash"},
-      {"select\tshapes\t1\t4\nslide\n\ttext\tx\n", "1: no shape 4 on slide 1"},
+      {"select\tshapes\t1\t4\nslide\n\ttext\tx\n", "1: no shape 4 on page 1"},
       {"select\ttext\t1\t1\t3\t9\nslide\n\ttext\tabc\n",
-       "1: select text takes a start and length inside the shape's text"},
+       "1: select takes a start and length inside the shape's text"},
       {"view\t1\nview\t9\n", "2: view stands more than once"},
       {"windows\t2\n", "1: windows takes a number from 0 to 1"},
   };

@@ -28,7 +28,7 @@ bool CheckTable(const OutlineNode& table, std::string& why, size_t& line) {
     why = "table attributes are a number, decimal or 0x hex";
     return false;
   }
-  const auto fields = LinesOf(table, "field");
+  const auto fields = OutlineChildren(table, "field");
   bool records = false;
   for (const auto& child : table.children) {
     line = child->line;
@@ -77,21 +77,13 @@ bool CheckTable(const OutlineNode& table, std::string& why, size_t& line) {
 
 }  // namespace
 
-std::vector<OutlineNode*> AccessState::Tables() const { return LinesOf(root, "table"); }
+std::vector<OutlineNode*> AccessState::Tables() const { return OutlineChildren(root, "table"); }
 
 OutlineNode* AccessState::Table(std::string_view name) const {
   for (OutlineNode* table : Tables()) {
     if (table->item(0) == name) return table;
   }
   return nullptr;
-}
-
-std::vector<OutlineNode*> LinesOf(const OutlineNode& table, std::string_view kind) {
-  std::vector<OutlineNode*> out;
-  for (const auto& child : table.children) {
-    if (child->kind == kind) out.push_back(child.get());
-  }
-  return out;
 }
 
 int32_t TableAttributes(const OutlineNode& table) {

@@ -15,14 +15,16 @@ HRESULT DaoFailure(const std::string& description) { return SetErrorDescription(
 // Where a record set stands in its table; shared with the fields it hands
 // out, which read and write its current record.
 struct Cursor {
-  explicit Cursor(OutlineNode* of) : table(of) {}
+  // The host adds and removes no records: they are listed once.
+  explicit Cursor(OutlineNode* of) : table(of), records(OutlineChildren(*of, "record")) {}
   OutlineNode* table;
+  std::vector<OutlineNode*> records;
   size_t position = 0;  // among the record lines; their count: at the end
   bool editing = false;
   std::vector<std::string> buffer;  // the record being edited
   bool closed = false;
 
-  std::vector<OutlineNode*> Records() const { return LinesOf(*table, "record"); }
+  const std::vector<OutlineNode*>& Records() const { return records; }
 };
 
 class FieldImpl final : public HostObject<State, IDaoField> {
@@ -81,7 +83,7 @@ class FieldImpl final : public HostObject<State, IDaoField> {
       item = &cursor_->buffer[index_];
       return S_OK;
     }
-    const auto records = cursor_->Records();
+    const auto& records = cursor_->Records();
     if (cursor_->position >= records.size()) return DaoFailure("No current record.");
     const auto& items = records[cursor_->position]->items;
     item = index_ < items.size() ? &items[index_] : &kNullItem;
@@ -118,7 +120,7 @@ class FieldImpl final : public HostObject<State, IDaoField> {
 class FieldsImpl final : public HostObject<State, IDaoFields> {
  public:
   FieldsImpl(std::shared_ptr<State> state, OutlineNode* table, std::shared_ptr<Cursor> cursor)
-      : HostObject(std::move(state)), fields_(LinesOf(*table, "field")), cursor_(std::move(cursor)) {}
+      : HostObject(std::move(state)), fields_(OutlineChildren(*table, "field")), cursor_(std::move(cursor)) {}
   HRESULT get_Count(int32_t* count) override {
     return Call("Fields.Count", [&] { return Out(fields_.size(), count); });
   }
@@ -169,10 +171,10 @@ class RecordsetImpl final : public HostObject<State, IDaoRecordset> {
   }
   HRESULT Edit() override {
     return Open("Recordset.Edit", [&] {
-      const auto records = cursor_->Records();
+      const auto& records = cursor_->Records();
       if (cursor_->position >= records.size()) return DaoFailure("No current record.");
       cursor_->buffer = records[cursor_->position]->items;
-      cursor_->buffer.resize(LinesOf(*cursor_->table, "field").size(), kNullItem);
+      cursor_->buffer.resize(OutlineChildren(*cursor_->table, "field").size(), kNullItem);
       cursor_->editing = true;
       return S_OK;
     });

@@ -25,8 +25,6 @@ struct AccessState : HostBasics {
   OutlineNode* Table(std::string_view name) const;  // null when none
 };
 
-// The field and record lines of a table.
-std::vector<OutlineNode*> LinesOf(const OutlineNode& table, std::string_view kind);
 // A table's attributes (checked when read).
 int32_t TableAttributes(const OutlineNode& table);
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "office_hosts/memory/fixture.h"
 #include "platform/system/files.h"
@@ -77,6 +78,53 @@ bool OnceOnly(const std::string& kind, std::initializer_list<std::string_view> o
   }
   seen.push_back(kind);
   return true;
+}
+
+bool ReadPlacedShapes(const OutlineNode& mark, size_t at, const std::vector<OutlineNode*>& pages, size_t paths,
+                      int32_t& page, std::vector<OutlineNode*>& shapes, std::string& why) {
+  if (pages.empty() || !OutlineNumber(mark, at, 1, static_cast<int32_t>(pages.size()), page, why)) {
+    why = mark.kind + " names no page of the document";
+    return false;
+  }
+  const size_t end = paths == 0 ? mark.items.size() : std::min(mark.items.size(), at + 1 + paths);
+  if (end <= at + 1) {
+    why = mark.kind + " names no shape";
+    return false;
+  }
+  for (size_t i = at + 1; i < end; ++i) {
+    OutlineNode* shape = OutlineAt(*pages[page - 1], mark.items[i]);
+    if (shape == nullptr) {
+      why = "no shape " + mark.items[i] + " on page " + std::to_string(page);
+      return false;
+    }
+    shapes.push_back(shape);
+  }
+  return true;
+}
+
+std::string WritePlacedShapes(const std::vector<OutlineNode*>& pages, int32_t page,
+                              const std::vector<OutlineNode*>& shapes) {
+  std::string items = "\t" + std::to_string(page);
+  for (const OutlineNode* shape : shapes) items += "\t" + OutlinePath(*pages[page - 1], shape);
+  return items;
+}
+
+bool ReadTextSpan(const OutlineNode& mark, size_t at, const std::string& text, size_t& start, size_t& length,
+                  std::string& why) {
+  int32_t first = 0, count = 0;
+  const auto size = static_cast<int32_t>(std::min<size_t>(text.size(), INT32_MAX - 1));
+  if (!OutlineNumber(mark, at, 1, size + 1, first, why) || !OutlineNumber(mark, at + 1, 0, size - first + 1, count, why)) {
+    why = mark.kind + " takes a start and length inside the shape's text";
+    return false;
+  }
+  start = static_cast<size_t>(first - 1);
+  length = static_cast<size_t>(count);
+  return true;
+}
+
+std::string WriteTextSpan(const std::string& text, size_t start, size_t length) {
+  const size_t first = std::min(start, text.size());
+  return "\t" + std::to_string(first + 1) + "\t" + std::to_string(std::min(length, text.size() - first));
 }
 
 bool FixturePlace(const std::string& path, std::string& folder, std::string& name, std::string& error) {

@@ -167,6 +167,23 @@ bool ReadOptionLine(const OutlineNode& node, HostOptions& options, std::string& 
 bool OnceOnly(const std::string& kind, std::initializer_list<std::string_view> once, std::vector<std::string>& seen,
               std::string& why);
 
+// Reads a selection mark's place from item `at` on: a page (or slide)
+// number of `pages`, then `paths` shape paths below it (all the items
+// left when `paths` is 0; at least one). False with `why`.
+bool ReadPlacedShapes(const OutlineNode& mark, size_t at, const std::vector<OutlineNode*>& pages, size_t paths,
+                      int32_t& page, std::vector<OutlineNode*>& shapes, std::string& why);
+// The items ReadPlacedShapes reads, each after a tab.
+std::string WritePlacedShapes(const std::vector<OutlineNode*>& pages, int32_t page,
+                              const std::vector<OutlineNode*>& shapes);
+
+// Reads items `at` and `at` + 1 of a mark as a START (from 1) and LENGTH
+// inside `text`, into `start` (from 0) and `length`. False with `why`.
+bool ReadTextSpan(const OutlineNode& mark, size_t at, const std::string& text, size_t& start, size_t& length,
+                  std::string& why);
+// The two items ReadTextSpan reads, each after a tab; a span the text no
+// longer holds is cut to what it holds.
+std::string WriteTextSpan(const std::string& text, size_t start, size_t length);
+
 // A host's fixture file's place: the native folder as system text and the
 // file's name, for a relative path too; false with "path: reason".
 bool FixturePlace(const std::string& path, std::string& folder, std::string& name, std::string& error);

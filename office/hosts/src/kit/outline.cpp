@@ -145,6 +145,14 @@ bool OutlineNumber(const OutlineNode& node, size_t index, int32_t low, int32_t h
   return true;
 }
 
+std::vector<OutlineNode*> OutlineChildren(const OutlineNode& parent, std::string_view kinds) {
+  std::vector<OutlineNode*> out;
+  for (const auto& child : parent.children) {
+    if (Listed(kinds, child->kind)) out.push_back(child.get());
+  }
+  return out;
+}
+
 OutlineNode* OutlineAt(const OutlineNode& parent, std::string_view path) {
   const OutlineNode* node = &parent;
   while (true) {

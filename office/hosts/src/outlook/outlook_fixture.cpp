@@ -14,14 +14,6 @@ constexpr OutlineRule kRules[] = {
 
 }  // namespace
 
-std::vector<OutlineNode*> OutlookState::Items() const {
-  std::vector<OutlineNode*> out;
-  for (const auto& child : root.children) {
-    if (child->kind == "mail" || child->kind == "meeting") out.push_back(child.get());
-  }
-  return out;
-}
-
 std::shared_ptr<OutlookState> NewOutlookState() { return std::make_shared<OutlookState>(); }
 
 bool ParseOutlookFixture(std::string_view name, const std::vector<std::string>& lines, OutlookState& state,
@@ -55,9 +47,10 @@ bool ParseOutlookFixture(std::string_view name, const std::vector<std::string>& 
       state.root.children.push_back(std::move(child));
     }
   }
+  state.items = OutlineChildren(state.root, "mail meeting");
   if (why.empty() && selection != nullptr) {
     line = selection->line;
-    const auto items = state.Items();
+    const auto& items = state.Items();
     for (size_t i = 0; i < selection->items.size(); ++i) {
       int32_t position = 0;
       if (!OutlineNumber(*selection, i, 1, static_cast<int32_t>(items.size()), position, why)) {
@@ -83,7 +76,7 @@ std::vector<std::string> WriteOutlookFixture(const OutlookState& state) {
   }
   if (!state.selection.empty()) {
     std::string line = "select";
-    const auto items = state.Items();
+    const auto& items = state.Items();
     for (const OutlineNode* item : state.selection) {
       line += "\t" + std::to_string(std::find(items.begin(), items.end(), item) - items.begin() + 1);
     }

@@ -34,6 +34,7 @@ class MailImpl final : public HostObject<State, IOlMailItem, IOlItem> {
   HRESULT Copy(IOlMailItem** copy) override {
     return Call("MailItem.Copy", [&] {
       OutlineNode& made = state_->root.Add("mail", mail_->items);
+      state_->items.push_back(&made);
       return OutNew<IOlMailItem, MailImpl>(copy, state_, &made);
     });
   }

@@ -22,8 +22,10 @@ struct OutlookState : HostBasics {
   std::vector<OutlineNode*> selection;
   std::vector<std::string> displayed;
 
-  // The mail and meeting lines, in order: the folder's items.
-  std::vector<OutlineNode*> Items() const;
+  // The mail and meeting lines, in order: the folder's items (Copy
+  // appends to them).
+  std::vector<OutlineNode*> items;
+  const std::vector<OutlineNode*>& Items() const { return items; }
 };
 
 ComPtr<IUnknown> MakeOutlookApplication(std::shared_ptr<OutlookState> state);

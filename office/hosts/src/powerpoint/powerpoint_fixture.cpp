@@ -44,60 +44,31 @@ bool CheckShapes(const OutlineNode& node, std::string& why, size_t& line) {
 bool ReadSelection(const OutlineNode& mark, PowerPointState& state, std::string& why) {
   auto& s = state.selection;
   const std::string& kind = mark.item(0);
-  const auto slides = state.Slides();
   const size_t args = mark.items.size();
-  if (args < 2 || !OutlineNumber(mark, 1, 1, static_cast<int32_t>(std::max<size_t>(slides.size(), 1)), s.slide, why) ||
-      static_cast<size_t>(s.slide) > slides.size()) {
-    why = "select takes a kind and a slide of the presentation";
-    return false;
-  }
-  const OutlineNode& slide = *slides[s.slide - 1];
-  for (size_t i = 2; i < (kind == "text" ? std::min<size_t>(args, 3) : args); ++i) {
-    OutlineNode* shape = OutlineAt(slide, mark.items[i]);
-    if (shape == nullptr) {
-      why = "no shape " + mark.items[i] + " on slide " + std::to_string(s.slide);
-      return false;
-    }
-    s.shapes.push_back(shape);
-  }
   if (kind == "slides" && args == 2) {
     s.kind = kPpSelectionSlides;
-  } else if (kind == "shapes" && args > 2) {
-    s.kind = kPpSelectionShapes;
-  } else if (kind == "text" && args == 5 && s.shapes[0]->kind == "text") {
-    int32_t start = 0, length = 0;
-    const auto size = static_cast<int32_t>(s.shapes[0]->item(0).size());
-    if (!OutlineNumber(mark, 3, 1, size + 1, start, why) || !OutlineNumber(mark, 4, 0, size - start + 1, length, why)) {
-      why = "select text takes a start and length inside the shape's text";
+    if (!OutlineNumber(mark, 1, 1, static_cast<int32_t>(state.Slides().size()), s.slide, why)) {
+      why = "select names no slide of the presentation";
       return false;
     }
-    s.kind = kPpSelectionText;
-    s.start = static_cast<size_t>(start - 1);
-    s.length = static_cast<size_t>(length);
-  } else {
+    return true;
+  }
+  const bool text = kind == "text" && args == 5;
+  if (!text && !(kind == "shapes" && args > 2)) {
     why = "select takes slides SLIDE, shapes SLIDE SHAPE... or text SLIDE SHAPE START LENGTH";
     return false;
   }
-  return true;
+  if (!ReadPlacedShapes(mark, 1, state.Slides(), text ? 1 : 0, s.slide, s.shapes, why)) return false;
+  s.kind = text ? kPpSelectionText : kPpSelectionShapes;
+  if (!text) return true;
+  if (s.shapes[0]->kind != "text") {
+    why = "select text names a shape without text";
+    return false;
+  }
+  return ReadTextSpan(mark, 3, s.shapes[0]->item(0), s.start, s.length, why);
 }
 
 }  // namespace
-
-std::vector<OutlineNode*> PowerPointState::Slides() const {
-  std::vector<OutlineNode*> out;
-  for (const auto& child : root.children) {
-    if (child->kind == "slide") out.push_back(child.get());
-  }
-  return out;
-}
-
-int32_t PowerPointState::SlideOf(const OutlineNode* shape) const {
-  const auto slides = Slides();
-  for (size_t i = 0; i < slides.size(); ++i) {
-    if (!OutlinePath(*slides[i], shape).empty()) return static_cast<int32_t>(i + 1);
-  }
-  return 0;
-}
 
 std::shared_ptr<PowerPointState> NewPowerPointState() { return std::make_shared<PowerPointState>(); }
 
@@ -125,6 +96,7 @@ bool ParsePowerPointFixture(std::string_view name, const std::vector<std::string
       if (!CheckShapes(*state.root.children.back(), why, line)) break;
     }
   }
+  state.slides = OutlineChildren(state.root, "slide");
   if (why.empty() && selection != nullptr) {
     line = selection->line;
     ReadSelection(*selection, state, why);
@@ -143,15 +115,9 @@ std::vector<std::string> WritePowerPointFixture(const PowerPointState& state) {
   const auto& s = state.selection;
   if (s.kind != kPpSelectionNone) {
     static const char* const kKinds[] = {"", "slides", "shapes", "text"};
-    std::string line = std::string("select\t") + kKinds[s.kind] + "\t" + std::to_string(s.slide);
-    const auto slides = state.Slides();
-    for (const OutlineNode* shape : s.shapes) line += "\t" + OutlinePath(*slides[s.slide - 1], shape);
-    if (s.kind == kPpSelectionText) {
-      // The text may have changed under the selection since it was made.
-      const size_t size = s.shapes[0]->item(0).size();
-      const size_t start = std::min(s.start, size);
-      line += "\t" + std::to_string(start + 1) + "\t" + std::to_string(std::min(s.length, size - start));
-    }
+    std::string line = std::string("select\t") + kKinds[s.kind];
+    line += s.kind == kPpSelectionSlides ? "\t" + std::to_string(s.slide) : WritePlacedShapes(state.Slides(), s.slide, s.shapes);
+    if (s.kind == kPpSelectionText) line += WriteTextSpan(s.shapes[0]->item(0), s.start, s.length);
     lines.push_back(std::move(line));
   }
   for (auto& line : WriteOutline(state.root)) lines.push_back(std::move(line));

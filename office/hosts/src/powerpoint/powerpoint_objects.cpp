@@ -10,11 +10,12 @@ namespace {
 using State = PowerPointState;
 using platform::component::FromVariantBool;
 
-// The paragraphs of text[begin, end): each ends after a CR, the last at
-// `end` (an empty rest is no paragraph).
-std::vector<std::pair<size_t, size_t>> ParagraphSpans(const std::string& text, size_t begin, size_t end) {
+// The paragraphs of text[begin, end), at most `most`: each ends after a
+// CR, the last at `end` (an empty rest is no paragraph).
+std::vector<std::pair<size_t, size_t>> ParagraphSpans(const std::string& text, size_t begin, size_t end,
+                                                      size_t most = SIZE_MAX) {
   std::vector<std::pair<size_t, size_t>> spans;
-  while (begin < end) {
+  while (begin < end && spans.size() < most) {
     const size_t cr = text.find('\r', begin);
     const size_t stop = cr == std::string::npos || cr >= end ? end : cr + 1;
     spans.emplace_back(begin, stop);
@@ -27,8 +28,15 @@ HRESULT NoSuch(const std::string& what) { return SetErrorDescription(kBadIndex, 
 
 class TextRangeImpl final : public HostObject<State, IPptTextRange> {
  public:
-  TextRangeImpl(std::shared_ptr<State> state, OutlineNode* shape, size_t start, size_t length, bool paragraphs)
-      : HostObject(std::move(state)), shape_(shape), start_(start), length_(length), paragraphs_(paragraphs) {}
+  // A range of the text of `shape`, which stands on slide `slide`.
+  TextRangeImpl(std::shared_ptr<State> state, OutlineNode* shape, int32_t slide, size_t start, size_t length,
+                bool paragraphs)
+      : HostObject(std::move(state)),
+        shape_(shape),
+        slide_(slide),
+        start_(start),
+        length_(length),
+        paragraphs_(paragraphs) {}
 
   HRESULT get_Text(BSTR* text) override {
     return Call("TextRange.Text", [&] {
@@ -60,18 +68,21 @@ class TextRangeImpl final : public HostObject<State, IPptTextRange> {
         return SetErrorDescription(E_INVALIDARG, "Paragraphs takes a start and length from 1, or -1.");
       }
       const auto [begin, end] = Clipped();
-      const auto spans = ParagraphSpans(shape_->items[0], begin, end);
       const size_t first = start == -1 ? 0 : static_cast<size_t>(start - 1);
-      if (first >= spans.size()) return OutNew<IPptTextRange, TextRangeImpl>(range, state_, shape_, end, 0, true);
+      // Only the paragraphs up to the last asked for are cut out.
+      const size_t most = start == -1 || length == -1 ? SIZE_MAX : first + static_cast<size_t>(length);
+      const auto spans = ParagraphSpans(shape_->items[0], begin, end, most);
+      if (first >= spans.size()) return OutNew<IPptTextRange, TextRangeImpl>(range, state_, shape_, slide_, end, 0, true);
       const size_t last = length == -1 || start == -1 ? spans.size() : std::min(spans.size(), first + length);
       const size_t from = spans[first].first;
-      return OutNew<IPptTextRange, TextRangeImpl>(range, state_, shape_, from, spans[last - 1].second - from, true);
+      return OutNew<IPptTextRange, TextRangeImpl>(range, state_, shape_, slide_, from, spans[last - 1].second - from,
+                                                  true);
     });
   }
   HRESULT Select() override {
     return Call("TextRange.Select", [&] {
       const auto [begin, end] = Clipped();
-      state_->selection = {kPpSelectionText, state_->SlideOf(shape_), {shape_}, begin, end - begin};
+      state_->selection = {kPpSelectionText, slide_, {shape_}, begin, end - begin};
       return S_OK;
     });
   }
@@ -85,37 +96,43 @@ class TextRangeImpl final : public HostObject<State, IPptTextRange> {
   }
 
   OutlineNode* shape_;
+  int32_t slide_;
   size_t start_, length_;
   bool paragraphs_;
 };
 
 class TextFrameImpl final : public HostObject<State, IPptTextFrame> {
  public:
-  TextFrameImpl(std::shared_ptr<State> state, OutlineNode* shape) : HostObject(std::move(state)), shape_(shape) {}
+  TextFrameImpl(std::shared_ptr<State> state, OutlineNode* shape, int32_t slide)
+      : HostObject(std::move(state)), shape_(shape), slide_(slide) {}
   HRESULT get_TextRange(IPptTextRange** range) override {
     return Call("TextFrame.TextRange", [&] {
-      return OutNew<IPptTextRange, TextRangeImpl>(range, state_, shape_, 0, shape_->items[0].size(), false);
+      return OutNew<IPptTextRange, TextRangeImpl>(range, state_, shape_, slide_, 0, shape_->items[0].size(), false);
     });
   }
 
  private:
   OutlineNode* shape_;
+  int32_t slide_;
 };
 
 class ShapeImpl;
 
 class TableCellImpl final : public HostObject<State, IPptTableCell> {
  public:
-  TableCellImpl(std::shared_ptr<State> state, OutlineNode* shape) : HostObject(std::move(state)), shape_(shape) {}
+  TableCellImpl(std::shared_ptr<State> state, OutlineNode* shape, int32_t slide)
+      : HostObject(std::move(state)), shape_(shape), slide_(slide) {}
   HRESULT get_Shape(IPptShape** shape) override;
 
  private:
   OutlineNode* shape_;
+  int32_t slide_;
 };
 
 class TableImpl final : public HostObject<State, IPptTable> {
  public:
-  TableImpl(std::shared_ptr<State> state, OutlineNode* table) : HostObject(std::move(state)), table_(table) {}
+  TableImpl(std::shared_ptr<State> state, OutlineNode* table, int32_t slide)
+      : HostObject(std::move(state)), table_(table), slide_(slide) {}
   HRESULT get_Rows(ICount** rows) override {
     return Call("Table.Rows", [&] { return OutCount("Rows.Count", 0, rows); });
   }
@@ -127,7 +144,7 @@ class TableImpl final : public HostObject<State, IPptTable> {
       const int32_t rows = Number(0), columns = Number(1);
       if (row < 1 || row > rows || column < 1 || column > columns) return NoSuch("such cell in the table");
       OutlineNode* shape = table_->children[static_cast<size_t>((row - 1) * columns + column - 1)].get();
-      return OutNew<IPptTableCell, TableCellImpl>(cell, state_, shape);
+      return OutNew<IPptTableCell, TableCellImpl>(cell, state_, shape, slide_);
     });
   }
 
@@ -139,11 +156,14 @@ class TableImpl final : public HostObject<State, IPptTable> {
   }
 
   OutlineNode* table_;
+  int32_t slide_;
 };
 
 class ShapeImpl final : public HostObject<State, IPptShape> {
  public:
-  ShapeImpl(std::shared_ptr<State> state, OutlineNode* shape) : HostObject(std::move(state)), shape_(shape) {}
+  // A shape standing on slide `slide` (0: the notes master).
+  ShapeImpl(std::shared_ptr<State> state, OutlineNode* shape, int32_t slide)
+      : HostObject(std::move(state)), shape_(shape), slide_(slide) {}
   HRESULT get_Type(int32_t* type) override {
     return Call("Shape.Type", [&] {
       const std::string& k = shape_->kind;
@@ -158,7 +178,7 @@ class ShapeImpl final : public HostObject<State, IPptShape> {
   HRESULT get_TextFrame(IPptTextFrame** frame) override {
     return Call("Shape.TextFrame", [&] {
       if (shape_->kind != "text") return HostFailure("This shape has no text frame.");
-      return OutNew<IPptTextFrame, TextFrameImpl>(frame, state_, shape_);
+      return OutNew<IPptTextFrame, TextFrameImpl>(frame, state_, shape_, slide_);
     });
   }
   HRESULT get_HasTable(VARIANT_BOOL* has) override {
@@ -167,16 +187,17 @@ class ShapeImpl final : public HostObject<State, IPptShape> {
   HRESULT get_Table(IPptTable** table) override {
     return Call("Shape.Table", [&] {
       if (shape_->kind != "table") return HostFailure("This shape has no table.");
-      return OutNew<IPptTable, TableImpl>(table, state_, shape_);
+      return OutNew<IPptTable, TableImpl>(table, state_, shape_, slide_);
     });
   }
 
  private:
   OutlineNode* shape_;
+  int32_t slide_;
 };
 
 HRESULT TableCellImpl::get_Shape(IPptShape** shape) {
-  return Call("Cell.Shape", [&] { return OutNew<IPptShape, ShapeImpl>(shape, state_, shape_); });
+  return Call("Cell.Shape", [&] { return OutNew<IPptShape, ShapeImpl>(shape, state_, shape_, slide_); });
 }
 
 // A slide's shapes ("Shapes") or the selected ones ("ShapeRange").
@@ -190,7 +211,7 @@ class ShapeRangeImpl final : public HostObject<State, IPptShapeRange, IPptShapes
   HRESULT Item(int32_t index, IPptShape** shape) override {
     return Call(prefix_ + ".Item", std::to_string(index), [&] {
       if (index < 1 || static_cast<size_t>(index) > shapes_.size()) return NoSuch("such shape");
-      return OutNew<IPptShape, ShapeImpl>(shape, state_, shapes_[index - 1]);
+      return OutNew<IPptShape, ShapeImpl>(shape, state_, shapes_[index - 1], slide_);
     });
   }
   HRESULT Select(VARIANT_BOOL replace) override {
@@ -301,7 +322,7 @@ class SlidesImpl final : public HostObject<State, IPptSlides> {
   }
   HRESULT Item(int32_t index, IPptSlide** slide) override {
     return Call("Slides.Item", std::to_string(index), [&] {
-      const auto slides = state_->Slides();
+      const auto& slides = state_->Slides();
       if (index < 1 || static_cast<size_t>(index) > slides.size()) return NoSuch("such slide");
       return OutNew<IPptSlide, SlideImpl>(slide, state_, slides[index - 1], index);
     });
@@ -362,7 +383,7 @@ class SelectionImpl final : public HostObject<State, IPptSelection> {
     return Call("Selection.TextRange", [&] {
       const auto& s = state_->selection;
       if (s.kind != kPpSelectionText) return HostFailure("No text is selected.");
-      return OutNew<IPptTextRange, TextRangeImpl>(range, state_, s.shapes[0], s.start, s.length, false);
+      return OutNew<IPptTextRange, TextRangeImpl>(range, state_, s.shapes[0], s.slide, s.start, s.length, false);
     });
   }
   HRESULT Unselect() override {

@@ -28,9 +28,9 @@ struct PowerPointState : HostBasics {
   PptSelection selection;
   std::vector<PptSaveAsRecord> save_as;
 
-  std::vector<OutlineNode*> Slides() const;
-  // The slide holding `shape` at any depth (1-based), 0 when none does.
-  int32_t SlideOf(const OutlineNode* shape) const;
+  // The slide lines, listed once read (the host adds and removes none).
+  std::vector<OutlineNode*> slides;
+  const std::vector<OutlineNode*>& Slides() const { return slides; }
 };
 
 ComPtr<IUnknown> MakePowerPointApplication(std::shared_ptr<PowerPointState> state);

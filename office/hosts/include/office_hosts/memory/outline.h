@@ -61,6 +61,10 @@ std::vector<std::string> WriteOutline(const OutlineNode& root);
 bool OutlineNumber(const OutlineNode& node, size_t index, int32_t low, int32_t high, int32_t& value,
                    std::string& why);
 
+// The children of `parent` whose kind is one of the blank-separated
+// `kinds`, in order.
+std::vector<OutlineNode*> OutlineChildren(const OutlineNode& parent, std::string_view kinds);
+
 // The node a path of positions from 1 names below `parent` ("2" its
 // second child, "2.3" that child's third); null when there is none.
 OutlineNode* OutlineAt(const OutlineNode& parent, std::string_view path);
