@@ -12,6 +12,7 @@
 #include "office_hosts/memory/frontpage_host.h"
 #include "office_hosts/memory/outlook_host.h"
 #include "office_hosts/memory/powerpoint_host.h"
+#include "office_hosts/memory/publisher_host.h"
 #include "office_hosts/memory/visio_host.h"
 
 using namespace office_hosts::memory;
@@ -49,5 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RoundTrip(lines, NewAccessState, ParseAccessFixture, WriteAccessFixture);
   RoundTrip(lines, NewFrontPageState, ParseFrontPageFixture, WriteFrontPageFixture);
   RoundTrip(lines, NewVisioState, ParseVisioFixture, WriteVisioFixture);
+  RoundTrip(lines, NewPublisherState, ParsePublisherFixture, WritePublisherFixture);
   return 0;
 }

@@ -5,6 +5,7 @@
 #include "office_hosts/memory/frontpage_host.h"
 #include "office_hosts/memory/outlook_host.h"
 #include "office_hosts/memory/powerpoint_host.h"
+#include "office_hosts/memory/publisher_host.h"
 #include "office_hosts/memory/visio_host.h"
 
 namespace office_hosts::memory {
@@ -48,6 +49,11 @@ const KindRow kKinds[] = {
      [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
        return VisioHost::Open(path, error);
      }},
+    {{"publisher", 7, "Microsoft Publisher", "Software\\Microsoft\\Office\\Publisher",
+      "Microsoft.Publisher.Publication", "Menu Bar"},
+     [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
+       return PublisherHost::Open(path, error);
+     }},
 };
 
 const KindRow* FindRow(std::string_view name) {
@@ -65,6 +71,7 @@ const HostKind& OutlookKind() { return FindRow("outlook")->kind; }
 const HostKind& AccessKind() { return FindRow("access")->kind; }
 const HostKind& FrontPageKind() { return FindRow("frontpage")->kind; }
 const HostKind& VisioKind() { return FindRow("visio")->kind; }
+const HostKind& PublisherKind() { return FindRow("publisher")->kind; }
 
 const HostKind* FindHostKind(std::string_view name) {
   const KindRow* row = FindRow(name);

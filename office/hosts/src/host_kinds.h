@@ -11,5 +11,6 @@ const HostKind& OutlookKind();
 const HostKind& AccessKind();
 const HostKind& FrontPageKind();
 const HostKind& VisioKind();
+const HostKind& PublisherKind();
 
 }  // namespace office_hosts::memory

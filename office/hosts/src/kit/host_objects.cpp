@@ -127,6 +127,26 @@ std::string WriteTextSpan(const std::string& text, size_t start, size_t length) 
   return "\t" + std::to_string(first + 1) + "\t" + std::to_string(std::min(length, text.size() - first));
 }
 
+bool CheckTables(const OutlineNode& node, std::string& why, size_t& line) {
+  for (const auto& child : node.children) {
+    if (child->kind == "table") {
+      int32_t rows = 0, columns = 0;
+      line = child->line;
+      if (!OutlineNumber(*child, 0, 1, 1000, rows, why) || !OutlineNumber(*child, 1, 1, 1000, columns, why)) {
+        return false;
+      }
+      if (child->children.size() != static_cast<size_t>(rows) * static_cast<size_t>(columns)) {
+        why = "a table of " + std::to_string(rows) + " x " + std::to_string(columns) + " needs as many cells";
+        return false;
+      }
+    }
+    if (!CheckTables(*child, why, line)) return false;
+  }
+  return true;
+}
+
+int32_t TableSize(const OutlineNode& table, size_t item) { return std::stoi(table.item(item)); }
+
 bool FixturePlace(const std::string& path, std::string& folder, std::string& name, std::string& error) {
   std::string absolute = path;
   if (!absolute.starts_with('/')) {

@@ -184,6 +184,13 @@ bool ReadTextSpan(const OutlineNode& mark, size_t at, const std::string& text, s
 // longer holds is cut to what it holds.
 std::string WriteTextSpan(const std::string& text, size_t start, size_t length);
 
+// Checks every "table" line below `node`, at any depth: items ROWS and
+// COLUMNS from 1 to 1000 and as many cell lines below it. False with `why`
+// and the table's `line`.
+bool CheckTables(const OutlineNode& node, std::string& why, size_t& line);
+// A checked table's rows (item 0) or columns (item 1).
+int32_t TableSize(const OutlineNode& table, size_t item);
+
 // A host's fixture file's place: the native folder as system text and the
 // file's name, for a relative path too; false with "path: reason".
 bool FixturePlace(const std::string& path, std::string& folder, std::string& name, std::string& error);

@@ -21,26 +21,6 @@ constexpr OutlineRule kRules[] = {
     {"picture", "slide group", 0, 0},
 };
 
-// Checks what the rules cannot: each table's cells.
-bool CheckShapes(const OutlineNode& node, std::string& why, size_t& line) {
-  for (const auto& child : node.children) {
-    if (child->kind == "table") {
-      int32_t rows = 0, columns = 0;
-      if (!OutlineNumber(*child, 0, 1, 1000, rows, why) || !OutlineNumber(*child, 1, 1, 1000, columns, why)) {
-        line = child->line;
-        return false;
-      }
-      if (child->children.size() != static_cast<size_t>(rows) * static_cast<size_t>(columns)) {
-        why = "a table of " + std::to_string(rows) + " x " + std::to_string(columns) + " needs as many cells";
-        line = child->line;
-        return false;
-      }
-    }
-    if (!CheckShapes(*child, why, line)) return false;
-  }
-  return true;
-}
-
 bool ReadSelection(const OutlineNode& mark, PowerPointState& state, std::string& why) {
   auto& s = state.selection;
   const std::string& kind = mark.item(0);
@@ -93,7 +73,7 @@ bool ParsePowerPointFixture(std::string_view name, const std::vector<std::string
     } else {
       if (!ReadOptionLine(*child, state.options, why)) break;
       state.root.children.push_back(std::move(child));
-      if (!CheckShapes(*state.root.children.back(), why, line)) break;
+      if (!CheckTables(*state.root.children.back(), why, line)) break;
     }
   }
   state.slides = OutlineChildren(state.root, "slide");

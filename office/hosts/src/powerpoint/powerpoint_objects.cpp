@@ -149,7 +149,7 @@ class TableImpl final : public HostObject<State, IPptTable> {
   }
 
  private:
-  int32_t Number(size_t item) const { return std::stoi(table_->item(item)); }  // checked when read
+  int32_t Number(size_t item) const { return TableSize(*table_, item); }
   HRESULT OutCount(const char* member, size_t item, ICount** out) {
     const int32_t n = Number(item);
     return OutNew<ICount, CountObject>(out, state_->runtime, member, [n] { return n; });
