@@ -10,6 +10,7 @@
 #include "office_hosts/memory/excel_book.h"
 #include "office_hosts/memory/fixture.h"
 #include "office_hosts/memory/frontpage_host.h"
+#include "office_hosts/memory/infopath_host.h"
 #include "office_hosts/memory/outlook_host.h"
 #include "office_hosts/memory/powerpoint_host.h"
 #include "office_hosts/memory/publisher_host.h"
@@ -51,5 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RoundTrip(lines, NewFrontPageState, ParseFrontPageFixture, WriteFrontPageFixture);
   RoundTrip(lines, NewVisioState, ParseVisioFixture, WriteVisioFixture);
   RoundTrip(lines, NewPublisherState, ParsePublisherFixture, WritePublisherFixture);
+  RoundTrip(lines, NewInfoPathState, ParseInfoPathFixture, WriteInfoPathFixture);
   return 0;
 }

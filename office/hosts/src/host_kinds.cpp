@@ -3,6 +3,7 @@
 #include "office_hosts/memory/access_host.h"
 #include "office_hosts/memory/excel_host.h"
 #include "office_hosts/memory/frontpage_host.h"
+#include "office_hosts/memory/infopath_host.h"
 #include "office_hosts/memory/outlook_host.h"
 #include "office_hosts/memory/powerpoint_host.h"
 #include "office_hosts/memory/publisher_host.h"
@@ -54,6 +55,11 @@ const KindRow kKinds[] = {
      [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
        return PublisherHost::Open(path, error);
      }},
+    {{"infopath", 9, "Microsoft InfoPath", "Software\\Microsoft\\Office\\InfoPath", "Microsoft.InfoPath.Designer",
+      "Menu Bar"},
+     [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
+       return InfoPathHost::Open(path, error);
+     }},
 };
 
 const KindRow* FindRow(std::string_view name) {
@@ -72,6 +78,7 @@ const HostKind& AccessKind() { return FindRow("access")->kind; }
 const HostKind& FrontPageKind() { return FindRow("frontpage")->kind; }
 const HostKind& VisioKind() { return FindRow("visio")->kind; }
 const HostKind& PublisherKind() { return FindRow("publisher")->kind; }
+const HostKind& InfoPathKind() { return FindRow("infopath")->kind; }
 
 const HostKind* FindHostKind(std::string_view name) {
   const KindRow* row = FindRow(name);

@@ -12,5 +12,6 @@ const HostKind& AccessKind();
 const HostKind& FrontPageKind();
 const HostKind& VisioKind();
 const HostKind& PublisherKind();
+const HostKind& InfoPathKind();
 
 }  // namespace office_hosts::memory
