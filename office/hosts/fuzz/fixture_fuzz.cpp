@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   if (!SplitFixtureText("fuzz", text, limits, lines, error)) return 0;
-  RoundTrip(lines, [] { return std::make_unique<ExcelBook>(); }, ParseExcelFixture, WriteExcelFixture);
+  RoundTrip(
+      lines, [] { return std::make_unique<ExcelBook>(); }, ParseExcelFixture, WriteExcelFixture);
   RoundTrip(lines, NewPowerPointState, ParsePowerPointFixture, WritePowerPointFixture);
   RoundTrip(lines, NewOutlookState, ParseOutlookFixture, WriteOutlookFixture);
   RoundTrip(lines, NewAccessState, ParseAccessFixture, WriteAccessFixture);

@@ -1,6 +1,7 @@
 // The database host through the interfaces an add-in uses.
-#include "document_host_support.h"
 #include "office_hosts/memory/access_host.h"
+
+#include "document_host_support.h"
 
 namespace office_hosts_test {
 namespace {

@@ -1,6 +1,7 @@
 // The web-page host through the interfaces an add-in uses.
-#include "document_host_support.h"
 #include "office_hosts/memory/frontpage_host.h"
+
+#include "document_host_support.h"
 #include "platform/system/paths.h"
 
 namespace office_hosts_test {

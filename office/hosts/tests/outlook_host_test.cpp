@@ -1,6 +1,7 @@
 // The mail host through the interfaces an add-in uses.
-#include "document_host_support.h"
 #include "office_hosts/memory/outlook_host.h"
+
+#include "document_host_support.h"
 
 namespace office_hosts_test {
 namespace {

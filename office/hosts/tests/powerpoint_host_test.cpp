@@ -1,6 +1,7 @@
 // The presentation host through the interfaces an add-in uses.
-#include "document_host_support.h"
 #include "office_hosts/memory/powerpoint_host.h"
+
+#include "document_host_support.h"
 #include "platform/system/paths.h"
 
 namespace office_hosts_test {
@@ -55,9 +56,9 @@ TEST_F(PowerPointHostTest, EachSelectionKindGivesItsRanges) {
   const struct {
     const char* select;
     int32_t type;
-    int32_t slide;      // 0: SlideRange fails
-    int32_t shapes;     // -1: ShapeRange fails
-    const char* text;   // null: TextRange fails
+    int32_t slide;     // 0: SlideRange fails
+    int32_t shapes;    // -1: ShapeRange fails
+    const char* text;  // null: TextRange fails
   } cases[] = {
       {"", kPpSelectionNone, 0, -1, nullptr},
       {"select\tslides\t2\n", kPpSelectionSlides, 2, -1, nullptr},
@@ -232,8 +233,7 @@ TEST_F(PowerPointHostTest, SaveAsIsRecordedAndTheCopyReadsBack) {
   auto again = PowerPointHost::Open(copy, error);
   ASSERT_NE(again, nullptr) << error;
   EXPECT_EQ(again->DocumentTexts(), host->DocumentTexts());
-  EXPECT_EQ(presentation->SaveAs(Bstr::FromAnsi(Folder() + "/no/such/folder/x.ppt").Get(), kPpSaveAsDefault,
-                                 kMsoMixed),
+  EXPECT_EQ(presentation->SaveAs(Bstr::FromAnsi(Folder() + "/no/such/folder/x.ppt").Get(), kPpSaveAsDefault, kMsoMixed),
             kHostError);
 }
 
@@ -260,8 +260,7 @@ TEST_F(PowerPointHostTest, MalformedFixtureIsRefusedWithItsLine) {
       {"slide\n\tpicture\n\t\ttext\tx\n", "3: \"text\" cannot stand under \"picture\""},
       {"slide\n\ttext\ta\\qb\n", "2: an unknown escape or a lone backslash"},
       {"select\tshapes\t1\t4\nslide\n\ttext\tx\n", "1: no shape 4 on page 1"},
-      {"select\ttext\t1\t1\t3\t9\nslide\n\ttext\tabc\n",
-       "1: select takes a start and length inside the shape's text"},
+      {"select\ttext\t1\t1\t3\t9\nslide\n\ttext\tabc\n", "1: select takes a start and length inside the shape's text"},
       {"view\t1\nview\t9\n", "2: view stands more than once"},
       {"windows\t2\n", "1: windows takes a number from 0 to 1"},
   };

@@ -1,6 +1,7 @@
 // The publication host through the interfaces an add-in uses.
-#include "document_host_support.h"
 #include "office_hosts/memory/publisher_host.h"
+
+#include "document_host_support.h"
 
 namespace office_hosts_test {
 namespace {
@@ -143,10 +144,10 @@ TEST_F(PublisherHostTest, EachSelectionKindGivesItsRanges) {
   const struct {
     const char* select;
     int32_t type;
-    int32_t shapes;      // -1: ShapeRange fails
-    const char* text;    // null: TextRange fails
-    int32_t group_items; // -1: GroupItems fails (or no ShapeRange)
-    int32_t cells;       // -1: TableCellRange fails
+    int32_t shapes;       // -1: ShapeRange fails
+    const char* text;     // null: TextRange fails
+    int32_t group_items;  // -1: GroupItems fails (or no ShapeRange)
+    int32_t cells;        // -1: TableCellRange fails
   } cases[] = {
       {"", kPbSelectionNone, -1, nullptr, -1, -1},
       {"select\tshapes\t1\t1\t2\n", kPbSelectionShape, 2, nullptr, 3, -1},
@@ -238,7 +239,8 @@ TEST_F(PublisherHostTest, MalformedFixtureIsRefusedWithItsLine) {
     const char* error;
   } cases[] = {
       {"select\tcells\t1\t1\t1.1\npage\n\ttextbox\n", "1: select cells takes a table and its cells by row and column"},
-      {"select\tcells\t1\t1\t3.1\npage\n\ttable\t1\t1\n\t\tcell\n", "1: select cells takes a table and its cells by row and column"},
+      {"select\tcells\t1\t1\t3.1\npage\n\ttable\t1\t1\n\t\tcell\n",
+       "1: select cells takes a table and its cells by row and column"},
       {"select\tgroup\t1\t1\npage\n\tline\n", "1: select group takes a page and a group"},
       {"select\ttext\t1\t1\t1\t0\npage\n\tautoshape\n",
        "1: select text takes a page, a shape with a text frame, a start and a length"},

@@ -1,6 +1,7 @@
 // The drawing host through the interfaces an add-in uses.
-#include "document_host_support.h"
 #include "office_hosts/memory/visio_host.h"
+
+#include "document_host_support.h"
 #include "platform/text/case_table.h"
 
 namespace office_hosts_test {

@@ -9,7 +9,7 @@ namespace office_hosts::memory {
 namespace {
 
 constexpr OutlineRule kRules[] = {
-    {"language", "", 1, 1}, {"menus", "", 0, 255},       {"table", "", 1, 2},
+    {"language", "", 1, 1},   {"menus", "", 0, 255},       {"table", "", 1, 2},
     {"field", "table", 2, 3}, {"record", "table", 0, 255},
 };
 
@@ -96,17 +96,15 @@ std::shared_ptr<AccessState> NewAccessState() { return std::make_shared<AccessSt
 
 bool ParseAccessFixture(std::string_view name, const std::vector<std::string>& lines, AccessState& state,
                         std::string& error) {
-  if (!ParseOutline(name, lines, kRules, state.root, error)) return false;
-  std::string why;
-  size_t line = 0;
+  std::vector<std::unique_ptr<OutlineNode>> marks;
+  if (!ReadOutlineDocument(name, lines, kRules, {}, state.root, state.options, marks, error)) return false;
   for (const auto& child : state.root.children) {
-    line = child->line;
-    if (!ReadOptionLine(*child, state.options, why)) break;
-    if (child->kind == "table" && !CheckTable(*child, why, line)) break;
-  }
-  if (!why.empty()) {
-    error = FixtureError(name, line, why);
-    return false;
+    std::string why;
+    size_t line = child->line;
+    if (child->kind == "table" && !CheckTable(*child, why, line)) {
+      error = FixtureError(name, line, why);
+      return false;
+    }
   }
   return true;
 }

@@ -198,9 +198,8 @@ class RecordsetImpl final : public HostObject<State, IDaoRecordset> {
     });
   }
   HRESULT get_Fields(IDaoFields** fields) override {
-    return Open("Recordset.Fields", [&] {
-      return OutNew<IDaoFields, FieldsImpl>(fields, state_, cursor_->table, cursor_);
-    });
+    return Open("Recordset.Fields",
+                [&] { return OutNew<IDaoFields, FieldsImpl>(fields, state_, cursor_->table, cursor_); });
   }
 
  private:

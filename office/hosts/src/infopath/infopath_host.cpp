@@ -28,15 +28,8 @@ std::shared_ptr<InfoPathState> NewInfoPathState() { return std::make_shared<Info
 
 bool ParseInfoPathFixture(std::string_view name, const std::vector<std::string>& lines, InfoPathState& state,
                           std::string& error) {
-  if (!ParseOutline(name, lines, kRules, state.root, error)) return false;
-  std::string why;
-  for (const auto& child : state.root.children) {
-    if (!ReadOptionLine(*child, state.options, why)) {
-      error = FixtureError(name, child->line, why);
-      return false;
-    }
-  }
-  return true;
+  std::vector<std::unique_ptr<OutlineNode>> marks;
+  return ReadOutlineDocument(name, lines, kRules, {}, state.root, state.options, marks, error);
 }
 
 std::vector<std::string> WriteInfoPathFixture(const InfoPathState& state) { return WriteOutline(state.root); }

@@ -69,14 +69,28 @@ std::vector<std::string> DocumentTextOf(const HostBasics& state) {
   return {text};
 }
 
-bool OnceOnly(const std::string& kind, std::initializer_list<std::string_view> once, std::vector<std::string>& seen,
-              std::string& why) {
-  if (std::find(once.begin(), once.end(), kind) == once.end()) return true;
-  if (std::find(seen.begin(), seen.end(), kind) != seen.end()) {
-    why = kind + " stands more than once";
+bool ReadOutlineDocument(std::string_view name, const std::vector<std::string>& lines,
+                         std::span<const OutlineRule> rules, std::initializer_list<std::string_view> marks,
+                         OutlineNode& root, HostOptions& options, std::vector<std::unique_ptr<OutlineNode>>& found,
+                         std::string& error) {
+  OutlineNode read;
+  if (!ParseOutline(name, lines, rules, read, error)) return false;
+  std::string why;
+  for (auto& child : read.children) {
+    size_t line = child->line;
+    const bool mark = std::find(marks.begin(), marks.end(), child->kind) != marks.end();
+    if (mark && std::any_of(found.begin(), found.end(), [&](const auto& m) { return m->kind == child->kind; })) {
+      why = child->kind + " stands more than once";
+    } else if (mark) {
+      found.push_back(std::move(child));
+      continue;
+    } else if (ReadOptionLine(*child, options, why)) {
+      root.children.push_back(std::move(child));
+      if (CheckTables(*root.children.back(), why, line)) continue;
+    }
+    error = FixtureError(name, line, why);
     return false;
   }
-  seen.push_back(kind);
   return true;
 }
 
@@ -113,7 +127,8 @@ bool ReadTextSpan(const OutlineNode& mark, size_t at, const std::string& text, s
                   std::string& why) {
   int32_t first = 0, count = 0;
   const auto size = static_cast<int32_t>(std::min<size_t>(text.size(), INT32_MAX - 1));
-  if (!OutlineNumber(mark, at, 1, size + 1, first, why) || !OutlineNumber(mark, at + 1, 0, size - first + 1, count, why)) {
+  if (!OutlineNumber(mark, at, 1, size + 1, first, why) ||
+      !OutlineNumber(mark, at + 1, 0, size - first + 1, count, why)) {
     why = mark.kind + " takes a start and length inside the shape's text";
     return false;
   }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ struct HostBasics {
   std::string app_name;
   ComPtr<ICommandBars> bars;
   ComPtr<ILanguageSettings> language;  // null: the host has none
-  DocumentFile file;  // the fixture's file (the document's own, where it has one)
+  DocumentFile file;                   // the fixture's file (the document's own, where it has one)
 };
 
 // The language settings of `basics`; kMemberNotFound in a host made
@@ -96,7 +97,6 @@ class ApplicationObject : public HostObject<State, I, IOfficeApplication> {
  protected:
   using HostObject<State, I, IOfficeApplication>::HostObject;
 };
-
 
 // Writes `lines` as a fixture to `file` (a Windows-form path through the
 // drive map, or a native one), atomically; kHostError with the reason.
@@ -162,10 +162,30 @@ class CountObject final : public platform::component::Object<ICount> {
 // false with `why` for a bad one, true for any other kind (left alone).
 bool ReadOptionLine(const OutlineNode& node, HostOptions& options, std::string& why);
 
-// For a line of `kind`: false with `why` when it is one of `once` and
-// `seen` holds it already; else true, `seen` noting it.
-bool OnceOnly(const std::string& kind, std::initializer_list<std::string_view> once, std::vector<std::string>& seen,
-              std::string& why);
+// Reads an outline fixture of a host: the top lines whose kinds are
+// among `marks` (each at most once) are moved to `found`, in order; the
+// option lines are read into `options` and, with every other line, kept
+// under `root`, whose tables CheckTables checks. False with "name:line:
+// reason".
+bool ReadOutlineDocument(std::string_view name, const std::vector<std::string>& lines,
+                         std::span<const OutlineRule> rules, std::initializer_list<std::string_view> marks,
+                         OutlineNode& root, HostOptions& options, std::vector<std::unique_ptr<OutlineNode>>& found,
+                         std::string& error);
+
+// Runs `read` (mark, why) -> bool on each of `marks` in order; false with
+// "name:line: why" for the first it refuses.
+template <class Read>
+bool ReadMarks(std::string_view name, const std::vector<std::unique_ptr<OutlineNode>>& marks, std::string& error,
+               Read&& read) {
+  for (const auto& mark : marks) {
+    std::string why;
+    if (!read(*mark, why)) {
+      error = FixtureError(name, mark->line, why);
+      return false;
+    }
+  }
+  return true;
+}
 
 // Reads a selection mark's place from item `at` on: a page (or slide)
 // number of `pages`, then `paths` shape paths below it (all the items
@@ -191,6 +211,13 @@ bool CheckTables(const OutlineNode& node, std::string& why, size_t& line);
 // A checked table's rows (item 0) or columns (item 1).
 int32_t TableSize(const OutlineNode& table, size_t item);
 
+// A collection counting the `field` of the host's state, read at each
+// call, recorded as `member`.
+template <class State>
+HRESULT OutFieldCount(const std::shared_ptr<State>& state, const char* member, int32_t State::*field, ICount** out) {
+  return OutNew<ICount, CountObject>(out, state->runtime, member, [state, field] { return (*state).*field; });
+}
+
 // A host's fixture file's place: the native folder as system text and the
 // file's name, for a relative path too; false with "path: reason".
 bool FixturePlace(const std::string& path, std::string& folder, std::string& name, std::string& error);
@@ -213,9 +240,8 @@ std::shared_ptr<State> OpenFixtureState(const std::string& path, Parse parse, st
 // state's fixture lines (the state owns it, so it takes the state by
 // reference rather than owning it).
 template <class State>
-void ShareWithState(State& state, std::shared_ptr<HostRuntime> runtime, const HostKind& kind,
-                    ComPtr<ICommandBars> bars, ComPtr<ILanguageSettings> language,
-                    std::vector<std::string> (*write)(const State&)) {
+void ShareWithState(State& state, std::shared_ptr<HostRuntime> runtime, const HostKind& kind, ComPtr<ICommandBars> bars,
+                    ComPtr<ILanguageSettings> language, std::vector<std::string> (*write)(const State&)) {
   state.runtime = std::move(runtime);
   state.app_name = std::string(kind.app_name);
   state.bars = std::move(bars);

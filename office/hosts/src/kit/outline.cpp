@@ -16,12 +16,23 @@ bool Unescape(std::string_view text, std::string& out) {
     }
     if (++i == text.size()) return false;
     switch (text[i]) {
-      case 't': out += '\t'; break;
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      case '\\': out += '\\'; break;
-      case '0': out += '\0'; break;
-      default: return false;
+      case 't':
+        out += '\t';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      case '\\':
+        out += '\\';
+        break;
+      case '0':
+        out += '\0';
+        break;
+      default:
+        return false;
     }
   }
   return true;
@@ -31,12 +42,23 @@ std::string Escape(std::string_view text) {
   std::string out;
   for (const char c : text) {
     switch (c) {
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\\': out += "\\\\"; break;
-      case '\0': out += "\\0"; break;
-      default: out += c;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\0':
+        out += "\\0";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -76,8 +98,8 @@ OutlineNode& OutlineNode::Add(std::string kind, std::vector<std::string> items) 
   return *children.back();
 }
 
-bool ParseOutline(std::string_view name, const std::vector<std::string>& lines,
-                  std::span<const OutlineRule> rules, OutlineNode& root, std::string& error) {
+bool ParseOutline(std::string_view name, const std::vector<std::string>& lines, std::span<const OutlineRule> rules,
+                  OutlineNode& root, std::string& error) {
   root.children.clear();
   // The open nodes from the root down; path[d] holds the nodes at depth d - 1.
   std::vector<OutlineNode*> path{&root};
@@ -134,8 +156,7 @@ std::vector<std::string> WriteOutline(const OutlineNode& root) {
   return lines;
 }
 
-bool OutlineNumber(const OutlineNode& node, size_t index, int32_t low, int32_t high, int32_t& value,
-                   std::string& why) {
+bool OutlineNumber(const OutlineNode& node, size_t index, int32_t low, int32_t high, int32_t& value, std::string& why) {
   const std::string& text = node.item(index);
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < low || value > high) {

@@ -8,9 +8,35 @@ namespace office_hosts::memory {
 namespace {
 
 constexpr OutlineRule kRules[] = {
-    {"explorers", "", 1, 1}, {"inspectors", "", 1, 1}, {"folder", "", 1, 1},  {"select", "", 1, 255},
-    {"language", "", 1, 1},  {"menus", "", 0, 255},    {"mail", "", 0, 3},    {"meeting", "", 0, 1},
+    {"explorers", "", 1, 1}, {"inspectors", "", 1, 1}, {"folder", "", 1, 1}, {"select", "", 1, 255},
+    {"language", "", 1, 1},  {"menus", "", 0, 255},    {"mail", "", 0, 3},   {"meeting", "", 0, 1},
 };
+
+bool ReadFolder(const OutlineNode& mark, OutlookState& state, std::string& why) {
+  int32_t type = 0;
+  if (mark.item(0) == "none") {
+    state.folder_type.reset();
+  } else if (!OutlineNumber(mark, 0, 0, 7, type, why)) {
+    why = "folder takes an item type from 0 to 7 or none";
+    return false;
+  } else {
+    state.folder_type = type;
+  }
+  return true;
+}
+
+bool ReadSelection(const OutlineNode& mark, OutlookState& state, std::string& why) {
+  const auto& items = state.Items();
+  for (size_t i = 0; i < mark.items.size(); ++i) {
+    int32_t position = 0;
+    if (!OutlineNumber(mark, i, 1, static_cast<int32_t>(items.size()), position, why)) {
+      why = "no item " + mark.items[i] + " to select";
+      return false;
+    }
+    state.selection.push_back(items[position - 1]);
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -18,53 +44,18 @@ std::shared_ptr<OutlookState> NewOutlookState() { return std::make_shared<Outloo
 
 bool ParseOutlookFixture(std::string_view name, const std::vector<std::string>& lines, OutlookState& state,
                          std::string& error) {
-  OutlineNode read;
-  if (!ParseOutline(name, lines, kRules, read, error)) return false;
-  std::string why;
-  size_t line = 0;
-  const OutlineNode* selection = nullptr;
-  std::vector<std::string> seen;
-  for (auto& child : read.children) {
-    line = child->line;
-    const std::string& kind = child->kind;
-    if (!OnceOnly(kind, {"explorers", "inspectors", "folder", "select"}, seen, why)) break;
-    if (kind == "explorers" || kind == "inspectors") {
-      if (!OutlineNumber(*child, 0, 0, 1, kind == "explorers" ? state.explorers : state.inspectors, why)) break;
-    } else if (kind == "folder") {
-      int32_t type = 0;
-      if (child->item(0) == "none") {
-        state.folder_type.reset();
-      } else if (!OutlineNumber(*child, 0, 0, 7, type, why)) {
-        why = "folder takes an item type from 0 to 7 or none";
-        break;
-      } else {
-        state.folder_type = type;
-      }
-    } else if (kind == "select") {
-      selection = child.get();
-    } else {
-      if (!ReadOptionLine(*child, state.options, why)) break;
-      state.root.children.push_back(std::move(child));
-    }
-  }
-  state.items = OutlineChildren(state.root, "mail meeting");
-  if (why.empty() && selection != nullptr) {
-    line = selection->line;
-    const auto& items = state.Items();
-    for (size_t i = 0; i < selection->items.size(); ++i) {
-      int32_t position = 0;
-      if (!OutlineNumber(*selection, i, 1, static_cast<int32_t>(items.size()), position, why)) {
-        why = "no item " + selection->items[i] + " to select";
-        break;
-      }
-      state.selection.push_back(items[position - 1]);
-    }
-  }
-  if (!why.empty()) {
-    error = FixtureError(name, line, why);
+  std::vector<std::unique_ptr<OutlineNode>> marks;
+  if (!ReadOutlineDocument(name, lines, kRules, {"explorers", "inspectors", "folder", "select"}, state.root,
+                           state.options, marks, error)) {
     return false;
   }
-  return true;
+  state.items = OutlineChildren(state.root, "mail meeting");
+  return ReadMarks(name, marks, error, [&](const OutlineNode& mark, std::string& why) {
+    if (mark.kind == "explorers") return OutlineNumber(mark, 0, 0, 1, state.explorers, why);
+    if (mark.kind == "inspectors") return OutlineNumber(mark, 0, 0, 1, state.inspectors, why);
+    if (mark.kind == "folder") return ReadFolder(mark, state, why);
+    return ReadSelection(mark, state, why);
+  });
 }
 
 std::vector<std::string> WriteOutlookFixture(const OutlookState& state) {

@@ -128,7 +128,8 @@ class ApplicationImpl final : public ApplicationObject<State, IOutlookApplicatio
  public:
   explicit ApplicationImpl(std::shared_ptr<State> state) : ApplicationObject(std::move(state)) {}
   HRESULT get_Explorers(ICount** explorers) override {
-    return Call("Application.Explorers", [&] { return Counted("Explorers.Count", &State::explorers, explorers); });
+    return Call("Application.Explorers",
+                [&] { return OutFieldCount(state_, "Explorers.Count", &State::explorers, explorers); });
   }
   HRESULT get_ActiveExplorer(IOlExplorer** explorer) override {
     return Call("Application.ActiveExplorer", [&] {
@@ -137,7 +138,8 @@ class ApplicationImpl final : public ApplicationObject<State, IOutlookApplicatio
     });
   }
   HRESULT get_Inspectors(ICount** inspectors) override {
-    return Call("Application.Inspectors", [&] { return Counted("Inspectors.Count", &State::inspectors, inspectors); });
+    return Call("Application.Inspectors",
+                [&] { return OutFieldCount(state_, "Inspectors.Count", &State::inspectors, inspectors); });
   }
   HRESULT get_ActiveInspector(IOlInspector** inspector) override {
     return Call("Application.ActiveInspector", [&] {
@@ -151,12 +153,6 @@ class ApplicationImpl final : public ApplicationObject<State, IOutlookApplicatio
       if (name != "MAPI") return SetErrorDescription(E_INVALIDARG, "The only namespace is MAPI.");
       return OutNew<IOlNamespace, NamespaceImpl>(space, state_);
     });
-  }
-
- private:
-  HRESULT Counted(const char* member, int32_t State::*field, ICount** out) {
-    auto state = state_;
-    return OutNew<ICount, CountObject>(out, state_->runtime, member, [state, field] { return (*state).*field; });
   }
 };
 

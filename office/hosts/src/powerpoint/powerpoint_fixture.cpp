@@ -54,38 +54,17 @@ std::shared_ptr<PowerPointState> NewPowerPointState() { return std::make_shared<
 
 bool ParsePowerPointFixture(std::string_view name, const std::vector<std::string>& lines, PowerPointState& state,
                             std::string& error) {
-  OutlineNode read;
-  if (!ParseOutline(name, lines, kRules, read, error)) return false;
-  std::string why;
-  size_t line = 0;
-  const OutlineNode* selection = nullptr;
-  std::vector<std::string> seen;
-  for (auto& child : read.children) {
-    line = child->line;
-    const std::string& kind = child->kind;
-    if (!OnceOnly(kind, {"windows", "view", "select", "notes"}, seen, why)) break;
-    if (kind == "windows") {
-      if (!OutlineNumber(*child, 0, 0, 1, state.windows, why)) break;
-    } else if (kind == "view") {
-      if (!OutlineNumber(*child, 0, 1, 12, state.view, why)) break;
-    } else if (kind == "select") {
-      selection = child.get();
-    } else {
-      if (!ReadOptionLine(*child, state.options, why)) break;
-      state.root.children.push_back(std::move(child));
-      if (!CheckTables(*state.root.children.back(), why, line)) break;
-    }
-  }
-  state.slides = OutlineChildren(state.root, "slide");
-  if (why.empty() && selection != nullptr) {
-    line = selection->line;
-    ReadSelection(*selection, state, why);
-  }
-  if (!why.empty()) {
-    error = FixtureError(name, line, why);
+  std::vector<std::unique_ptr<OutlineNode>> marks;
+  if (!ReadOutlineDocument(name, lines, kRules, {"windows", "view", "select"}, state.root, state.options, marks,
+                           error)) {
     return false;
   }
-  return true;
+  state.slides = OutlineChildren(state.root, "slide");
+  return ReadMarks(name, marks, error, [&](const OutlineNode& mark, std::string& why) {
+    if (mark.kind == "windows") return OutlineNumber(mark, 0, 0, 1, state.windows, why);
+    if (mark.kind == "view") return OutlineNumber(mark, 0, 1, 12, state.view, why);
+    return ReadSelection(mark, state, why);
+  });
 }
 
 std::vector<std::string> WritePowerPointFixture(const PowerPointState& state) {
@@ -96,7 +75,8 @@ std::vector<std::string> WritePowerPointFixture(const PowerPointState& state) {
   if (s.kind != kPpSelectionNone) {
     static const char* const kKinds[] = {"", "slides", "shapes", "text"};
     std::string line = std::string("select\t") + kKinds[s.kind];
-    line += s.kind == kPpSelectionSlides ? "\t" + std::to_string(s.slide) : WritePlacedShapes(state.Slides(), s.slide, s.shapes);
+    line += s.kind == kPpSelectionSlides ? "\t" + std::to_string(s.slide)
+                                         : WritePlacedShapes(state.Slides(), s.slide, s.shapes);
     if (s.kind == kPpSelectionText) line += WriteTextSpan(s.shapes[0]->item(0), s.start, s.length);
     lines.push_back(std::move(line));
   }

@@ -72,7 +72,8 @@ class TextRangeImpl final : public HostObject<State, IPptTextRange> {
       // Only the paragraphs up to the last asked for are cut out.
       const size_t most = start == -1 || length == -1 ? SIZE_MAX : first + static_cast<size_t>(length);
       const auto spans = ParagraphSpans(shape_->items[0], begin, end, most);
-      if (first >= spans.size()) return OutNew<IPptTextRange, TextRangeImpl>(range, state_, shape_, slide_, end, 0, true);
+      if (first >= spans.size())
+        return OutNew<IPptTextRange, TextRangeImpl>(range, state_, shape_, slide_, end, 0, true);
       const size_t last = length == -1 || start == -1 ? spans.size() : std::min(spans.size(), first + length);
       const size_t from = spans[first].first;
       return OutNew<IPptTextRange, TextRangeImpl>(range, state_, shape_, slide_, from, spans[last - 1].second - from,
@@ -167,8 +168,10 @@ class ShapeImpl final : public HostObject<State, IPptShape> {
   HRESULT get_Type(int32_t* type) override {
     return Call("Shape.Type", [&] {
       const std::string& k = shape_->kind;
-      return Out(k == "text" ? kMsoShapeAuto : k == "table" ? kMsoShapeTable : k == "group" ? kMsoShapeGroup
-                                                                                          : kMsoShapePicture,
+      return Out(k == "text"    ? kMsoShapeAuto
+                 : k == "table" ? kMsoShapeTable
+                 : k == "group" ? kMsoShapeGroup
+                                : kMsoShapePicture,
                  type);
     });
   }
@@ -343,8 +346,7 @@ class PresentationImpl final : public DocumentFileObject<State, IPptPresentation
     return Call("Presentation.Slides", [&] { return OutNew<IPptSlides, SlidesImpl>(slides, state_); });
   }
   HRESULT get_NotesMaster(IPptSlide** master) override {
-    return Call("Presentation.NotesMaster",
-                [&] { return OutNew<IPptSlide, SlideImpl>(master, state_, nullptr, 0); });
+    return Call("Presentation.NotesMaster", [&] { return OutNew<IPptSlide, SlideImpl>(master, state_, nullptr, 0); });
   }
 };
 
@@ -431,10 +433,8 @@ class ApplicationImpl final : public ApplicationObject<State, IPowerPointApplica
  public:
   explicit ApplicationImpl(std::shared_ptr<State> state) : ApplicationObject(std::move(state)) {}
   HRESULT get_Windows(ICount** windows) override {
-    return Call("Application.Windows", [&] {
-      auto state = state_;
-      return OutNew<ICount, CountObject>(windows, state_->runtime, "Windows.Count", [state] { return state->windows; });
-    });
+    return Call("Application.Windows",
+                [&] { return OutFieldCount(state_, "Windows.Count", &State::windows, windows); });
   }
   HRESULT get_ActiveWindow(IPptDocumentWindow** window) override {
     return Call("Application.ActiveWindow", [&] {

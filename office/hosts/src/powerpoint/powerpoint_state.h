@@ -14,9 +14,9 @@ namespace office_hosts::memory {
 
 struct PptSelection {
   int32_t kind = kPpSelectionNone;
-  int32_t slide = 0;                  // 1-based; 0 with nothing selected
-  std::vector<OutlineNode*> shapes;   // shapes kind: the shapes; text kind: the text's shape
-  size_t start = 0, length = 0;       // text kind: characters of the shape's text, from 0
+  int32_t slide = 0;                 // 1-based; 0 with nothing selected
+  std::vector<OutlineNode*> shapes;  // shapes kind: the shapes; text kind: the text's shape
+  size_t start = 0, length = 0;      // text kind: characters of the shape's text, from 0
 };
 
 struct PowerPointState : HostBasics {

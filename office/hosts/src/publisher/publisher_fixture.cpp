@@ -9,19 +9,27 @@ namespace {
 
 constexpr std::string_view kShapeParents = "page group wizard";
 constexpr OutlineRule kRules[] = {
-    {"documents", "", 1, 1},           {"select", "", 2, 255},           {"language", "", 1, 1},
-    {"menus", "", 0, 255},             {"page", "", 0, 0},               {"textbox", kShapeParents, 0, 1},
-    {"autoshape", kShapeParents, 0, 1}, {"group", kShapeParents, 0, 0},   {"wizard", kShapeParents, 0, 0},
-    {"picture", kShapeParents, 0, 1},  {"wordart", kShapeParents, 0, 1}, {"table", kShapeParents, 2, 2},
-    {"line", kShapeParents, 0, 0},     {"cell", "table", 0, 1},
+    {"documents", "", 1, 1},
+    {"select", "", 2, 255},
+    {"language", "", 1, 1},
+    {"menus", "", 0, 255},
+    {"page", "", 0, 0},
+    {"textbox", kShapeParents, 0, 1},
+    {"autoshape", kShapeParents, 0, 1},
+    {"group", kShapeParents, 0, 0},
+    {"wizard", kShapeParents, 0, 0},
+    {"picture", kShapeParents, 0, 1},
+    {"wordart", kShapeParents, 0, 1},
+    {"table", kShapeParents, 2, 2},
+    {"line", kShapeParents, 0, 0},
+    {"cell", "table", 0, 1},
 };
 
 constexpr struct {
   std::string_view kind;
   int32_t type;
-} kTypes[] = {{"textbox", kPbTextFrame}, {"autoshape", kPbAutoShape}, {"group", kPbGroup},
-              {"wizard", kPbGroupWizard}, {"picture", kPbPicture},      {"wordart", kPbWordArt},
-              {"table", kPbTable},        {"line", kPbLine}};
+} kTypes[] = {{"textbox", kPbTextFrame}, {"autoshape", kPbAutoShape}, {"group", kPbGroup}, {"wizard", kPbGroupWizard},
+              {"picture", kPbPicture},   {"wordart", kPbWordArt},     {"table", kPbTable}, {"line", kPbLine}};
 
 // "R.C" of a table's cell, from 1; false when it names none.
 bool CellAt(const OutlineNode& table, const std::string& text, OutlineNode*& cell) {
@@ -102,36 +110,15 @@ std::shared_ptr<PublisherState> NewPublisherState() { return std::make_shared<Pu
 
 bool ParsePublisherFixture(std::string_view name, const std::vector<std::string>& lines, PublisherState& state,
                            std::string& error) {
-  OutlineNode read;
-  if (!ParseOutline(name, lines, kRules, read, error)) return false;
-  std::string why;
-  size_t line = 0;
-  const OutlineNode* selection = nullptr;
-  std::vector<std::string> seen;
-  for (auto& child : read.children) {
-    line = child->line;
-    const std::string& kind = child->kind;
-    if (!OnceOnly(kind, {"documents", "select"}, seen, why)) break;
-    if (kind == "documents") {
-      if (!OutlineNumber(*child, 0, 0, 1, state.documents, why)) break;
-    } else if (kind == "select") {
-      selection = child.get();
-    } else {
-      if (!ReadOptionLine(*child, state.options, why)) break;
-      state.root.children.push_back(std::move(child));
-      if (!CheckTables(*state.root.children.back(), why, line)) break;
-    }
-  }
-  state.pages = OutlineChildren(state.root, "page");
-  if (why.empty() && selection != nullptr) {
-    line = selection->line;
-    ReadSelection(*selection, state, why);
-  }
-  if (!why.empty()) {
-    error = FixtureError(name, line, why);
+  std::vector<std::unique_ptr<OutlineNode>> marks;
+  if (!ReadOutlineDocument(name, lines, kRules, {"documents", "select"}, state.root, state.options, marks, error)) {
     return false;
   }
-  return true;
+  state.pages = OutlineChildren(state.root, "page");
+  return ReadMarks(name, marks, error, [&](const OutlineNode& mark, std::string& why) {
+    if (mark.kind == "documents") return OutlineNumber(mark, 0, 0, 1, state.documents, why);
+    return ReadSelection(mark, state, why);
+  });
 }
 
 std::vector<std::string> WritePublisherFixture(const PublisherState& state) {

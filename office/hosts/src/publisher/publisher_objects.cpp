@@ -69,7 +69,8 @@ class CellImpl final : public HostObject<State, IPubCell> {
     return Call("Cell.HasText", [&] { return OutBool(!cell_->item(0).empty(), has); });
   }
   HRESULT get_TextRange(IPubTextRange** range) override {
-    return Call("Cell.TextRange", [&] { return OutNew<IPubTextRange, TextRangeImpl>(range, state_, "TextRange", cell_); });
+    return Call("Cell.TextRange",
+                [&] { return OutNew<IPubTextRange, TextRangeImpl>(range, state_, "TextRange", cell_); });
   }
 
  private:
@@ -166,7 +167,8 @@ class ShapeImpl final : public HostObject<State, IPubShape> {
   }
   HRESULT get_GroupItems(IPubShapes** items) override;
   HRESULT get_AlternativeText(BSTR* text) override {
-    return Call("Shape.AlternativeText", [&] { return OutText(shape_->kind == "picture" ? shape_->item(0) : "", text); });
+    return Call("Shape.AlternativeText",
+                [&] { return OutText(shape_->kind == "picture" ? shape_->item(0) : "", text); });
   }
   HRESULT put_AlternativeText(BSTR text) override {
     std::string value = InText(text);
@@ -316,11 +318,8 @@ class ApplicationImpl final : public ApplicationObject<State, IPublisherApplicat
  public:
   explicit ApplicationImpl(std::shared_ptr<State> state) : ApplicationObject(std::move(state)) {}
   HRESULT get_Documents(ICount** documents) override {
-    return Call("Application.Documents", [&] {
-      auto state = state_;
-      return OutNew<ICount, CountObject>(documents, state_->runtime, "Documents.Count",
-                                         [state] { return state->documents; });
-    });
+    return Call("Application.Documents",
+                [&] { return OutFieldCount(state_, "Documents.Count", &State::documents, documents); });
   }
   HRESULT get_ActiveDocument(IPubDocument** document) override {
     return Call("Application.ActiveDocument", [&] {

@@ -6,10 +6,12 @@ namespace office_hosts::memory {
 namespace {
 
 constexpr OutlineRule kRules[] = {
-    {"windows", "", 1, 1},          {"edit", "", 2, 4},           {"select", "", 2, 255},
-    {"language", "", 1, 1},         {"menus", "", 0, 255},        {"page", "", 0, 1},
-    {"sheet", "page group", 0, 1},  {"group", "page group", 0, 1}, {"shape", "page group", 0, 1},
-    {"foreign", "page group", 0, 0}, {"guide", "page group", 0, 0}, {"document", "page group", 0, 0},
+    {"windows", "", 1, 1},         {"edit", "", 2, 4},
+    {"select", "", 2, 255},        {"language", "", 1, 1},
+    {"menus", "", 0, 255},         {"page", "", 0, 1},
+    {"sheet", "page group", 0, 1}, {"group", "page group", 0, 1},
+    {"shape", "page group", 0, 1}, {"foreign", "page group", 0, 0},
+    {"guide", "page group", 0, 0}, {"document", "page group", 0, 0},
 };
 
 // The shape kinds by type, from kVisTypePage.
@@ -54,42 +56,17 @@ std::shared_ptr<VisioState> NewVisioState() { return std::make_shared<VisioState
 
 bool ParseVisioFixture(std::string_view name, const std::vector<std::string>& lines, VisioState& state,
                        std::string& error) {
-  OutlineNode read;
-  if (!ParseOutline(name, lines, kRules, read, error)) return false;
-  std::string why;
-  size_t line = 0;
-  const OutlineNode* edit = nullptr;
-  const OutlineNode* selection = nullptr;
-  std::vector<std::string> seen;
-  for (auto& child : read.children) {
-    line = child->line;
-    const std::string& kind = child->kind;
-    if (!OnceOnly(kind, {"windows", "edit", "select"}, seen, why)) break;
-    if (kind == "windows") {
-      if (!OutlineNumber(*child, 0, 0, 1, state.windows, why)) break;
-    } else if (kind == "edit") {
-      edit = child.get();
-    } else if (kind == "select") {
-      selection = child.get();
-    } else {
-      if (!ReadOptionLine(*child, state.options, why)) break;
-      state.root.children.push_back(std::move(child));
-    }
-  }
-  state.pages = OutlineChildren(state.root, "page");
-  if (why.empty() && edit != nullptr) {
-    line = edit->line;
-    ReadEdit(*edit, state, why);
-  }
-  if (why.empty() && selection != nullptr) {
-    line = selection->line;
-    ReadPlacedShapes(*selection, 0, state.pages, 0, state.selection_page, state.selection, why);
-  }
-  if (!why.empty()) {
-    error = FixtureError(name, line, why);
+  std::vector<std::unique_ptr<OutlineNode>> marks;
+  if (!ReadOutlineDocument(name, lines, kRules, {"windows", "edit", "select"}, state.root, state.options, marks,
+                           error)) {
     return false;
   }
-  return true;
+  state.pages = OutlineChildren(state.root, "page");
+  return ReadMarks(name, marks, error, [&](const OutlineNode& mark, std::string& why) {
+    if (mark.kind == "windows") return OutlineNumber(mark, 0, 0, 1, state.windows, why);
+    if (mark.kind == "edit") return ReadEdit(mark, state, why);
+    return ReadPlacedShapes(mark, 0, state.pages, 0, state.selection_page, state.selection, why);
+  });
 }
 
 std::vector<std::string> WriteVisioFixture(const VisioState& state) {

@@ -164,10 +164,8 @@ class ApplicationImpl final : public ApplicationObject<State, IVisioApplication>
  public:
   explicit ApplicationImpl(std::shared_ptr<State> state) : ApplicationObject(std::move(state)) {}
   HRESULT get_Windows(ICount** windows) override {
-    return Call("Application.Windows", [&] {
-      auto state = state_;
-      return OutNew<ICount, CountObject>(windows, state_->runtime, "Windows.Count", [state] { return state->windows; });
-    });
+    return Call("Application.Windows",
+                [&] { return OutFieldCount(state_, "Windows.Count", &State::windows, windows); });
   }
   HRESULT get_ActiveWindow(IVisWindow** window) override {
     return Call("Application.ActiveWindow", [&] {
