@@ -53,7 +53,9 @@ class FieldImpl final : public HostObject<State, IDaoField> {
       } else if (text) {
         *value = Variant::Text(*item);
       } else {
-        *value = Variant::Number(std::stod(*item));
+        double number = 0;  // checked when read or written
+        std::from_chars(item->data(), item->data() + item->size(), number);
+        *value = Variant::Number(number);
       }
       return S_OK;
     });
