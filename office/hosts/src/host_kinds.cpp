@@ -1,6 +1,13 @@
 #include "host_kinds.h"
 
+#include "office_hosts/memory/access_host.h"
 #include "office_hosts/memory/excel_host.h"
+#include "office_hosts/memory/frontpage_host.h"
+#include "office_hosts/memory/infopath_host.h"
+#include "office_hosts/memory/outlook_host.h"
+#include "office_hosts/memory/powerpoint_host.h"
+#include "office_hosts/memory/publisher_host.h"
+#include "office_hosts/memory/visio_host.h"
 
 namespace office_hosts::memory {
 namespace {
@@ -19,6 +26,40 @@ const KindRow kKinds[] = {
      [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
        return ExcelHost::Open(path, error);
      }},
+    {{"powerpoint", 3, "Microsoft PowerPoint", "Software\\Microsoft\\Office\\PowerPoint",
+      "Microsoft.PowerPoint.Presentation", "Menu Bar"},
+     [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
+       return PowerPointHost::Open(path, error);
+     }},
+    {{"outlook", 5, "Microsoft Outlook", "Software\\Microsoft\\Office\\Outlook", "Microsoft.Outlook.Explorer",
+      "Menu Bar"},
+     [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
+       return OutlookHost::Open(path, error);
+     }},
+    {{"access", 4, "Microsoft Access", "Software\\Microsoft\\Office\\Access", "Microsoft.Access.Database",
+      "Menu Bar"},
+     [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
+       return AccessHost::Open(path, error);
+     }},
+    {{"frontpage", 6, "Microsoft FrontPage", "Software\\Microsoft\\Office\\FrontPage", "Microsoft.FrontPage.Page",
+      "Menu Bar"},
+     [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
+       return FrontPageHost::Open(path, error);
+     }},
+    {{"visio", 8, "Microsoft Visio", "Software\\Microsoft\\Office\\Visio", "Microsoft.Visio.Drawing", "Menu Bar"},
+     [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
+       return VisioHost::Open(path, error);
+     }},
+    {{"publisher", 7, "Microsoft Publisher", "Software\\Microsoft\\Office\\Publisher",
+      "Microsoft.Publisher.Publication", "Menu Bar"},
+     [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
+       return PublisherHost::Open(path, error);
+     }},
+    {{"infopath", 9, "Microsoft InfoPath", "Software\\Microsoft\\Office\\InfoPath", "Microsoft.InfoPath.Designer",
+      "Menu Bar"},
+     [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
+       return InfoPathHost::Open(path, error);
+     }},
 };
 
 const KindRow* FindRow(std::string_view name) {
@@ -31,6 +72,13 @@ const KindRow* FindRow(std::string_view name) {
 }  // namespace
 
 const HostKind& ExcelKind() { return FindRow("excel")->kind; }
+const HostKind& PowerPointKind() { return FindRow("powerpoint")->kind; }
+const HostKind& OutlookKind() { return FindRow("outlook")->kind; }
+const HostKind& AccessKind() { return FindRow("access")->kind; }
+const HostKind& FrontPageKind() { return FindRow("frontpage")->kind; }
+const HostKind& VisioKind() { return FindRow("visio")->kind; }
+const HostKind& PublisherKind() { return FindRow("publisher")->kind; }
+const HostKind& InfoPathKind() { return FindRow("infopath")->kind; }
 
 const HostKind* FindHostKind(std::string_view name) {
   const KindRow* row = FindRow(name);

@@ -6,5 +6,12 @@
 namespace office_hosts::memory {
 
 const HostKind& ExcelKind();
+const HostKind& PowerPointKind();
+const HostKind& OutlookKind();
+const HostKind& AccessKind();
+const HostKind& FrontPageKind();
+const HostKind& VisioKind();
+const HostKind& PublisherKind();
+const HostKind& InfoPathKind();
 
 }  // namespace office_hosts::memory

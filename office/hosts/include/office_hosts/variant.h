@@ -21,6 +21,7 @@ namespace office_hosts {
 // types, which the hosts' callers compare against.
 enum VarType : int16_t {
   kVtEmpty = 0,
+  kVtNull = 1,     // no value (a database field's null), which reads as no text
   kVtNumber = 5,   // a double
   kVtDate = 7,     // days since 30 December 1899, the fraction the time
   kVtText = 8,
@@ -56,6 +57,7 @@ class Variant {
   static Variant Date(double days) { return Scalar(kVtDate, days); }
   static Variant Bool(bool value) { return Scalar(kVtBool, value ? -1 : 0); }
   static Variant Error(int32_t code) { return Scalar(kVtError, code); }
+  static Variant Null() { return Scalar(kVtNull, 0); }
   // A text (Windows-1252); an empty Variant when out of memory.
   static Variant Text(std::string_view cp1252) {
     Variant v;

@@ -1,11 +1,9 @@
 #include "office_hosts/memory/excel_host.h"
 
-#include <unistd.h>
-
 #include "../host_kinds.h"
+#include "../kit/host_objects.h"
 #include "excel_objects.h"
 #include "office_hosts/memory/fixture.h"
-#include "platform/system/paths.h"
 
 namespace office_hosts::memory {
 
@@ -14,17 +12,9 @@ std::unique_ptr<ExcelHost> ExcelHost::Open(const std::string& path, std::string&
   if (!ReadFixtureFile(path, FixtureLimits{}, lines, error)) return nullptr;
   ExcelBook book;
   if (!ParseExcelFixture(path, lines, book, error)) return nullptr;
-  std::string absolute = path;
-  if (!absolute.starts_with('/')) {
-    char cwd[4096];
-    if (getcwd(cwd, sizeof cwd) == nullptr) {
-      error = path + ": the current folder is unknown";
-      return nullptr;
-    }
-    absolute = std::string(cwd) + "/" + path;
-  }
-  const auto parts = platform::system::SplitPath(platform::system::FromNativePath(absolute));
-  return std::make_unique<ExcelHost>(std::move(book), parts.folder, parts.file);
+  std::string folder, name;
+  if (!FixturePlace(path, folder, name, error)) return nullptr;
+  return std::make_unique<ExcelHost>(std::move(book), std::move(folder), std::move(name));
 }
 
 ExcelHost::ExcelHost(ExcelBook book, std::string folder, std::string name)

@@ -1,6 +1,7 @@
 // The application, workbook, sheet and window collection of the spreadsheet.
 #include "excel_objects.h"
 
+#include "../kit/host_objects.h"
 #include "excel_range.h"
 #include "office_hosts/memory/fixture.h"
 #include "platform/system/files.h"
@@ -260,15 +261,7 @@ ComPtr<IUnknown> MakeExcelApplication(std::shared_ptr<ExcelState> state) {
 }
 
 HRESULT WriteWorkbook(const ExcelState& state, const std::string& file) {
-  std::string native;
-  if (!platform::system::ToNativePath(file, native) || !platform::system::IsNativePath(native)) {
-    return HostFailure("Cannot save " + file + ": the path leads to no folder of this machine.");
-  }
-  std::string why;
-  if (!platform::system::WriteFileAtomic(native, JoinFixtureLines(WriteExcelFixture(state.book)), 0644, &why)) {
-    return HostFailure("Cannot save " + file + ": " + why);
-  }
-  return S_OK;
+  return WriteHostFixture(file, WriteExcelFixture(state.book));
 }
 
 }  // namespace office_hosts::memory
