@@ -87,7 +87,9 @@ TEST_F(InstallerLanguageTest, InterfaceLanguageItemsDecideInOrder) {
     std::filesystem::remove(de);
     if (c.catalogue == "De") WriteCatalogue("InstallDe.cat", "string 101 = Kaputt.\n");
     if (c.catalogue == "bad") WriteCatalogue("InstallDe.cat", "string 101 = Kaputt.\nnonsense\n");
-    if (c.catalogue == "fifo") ASSERT_EQ(mkfifo(de.c_str(), 0600), 0);
+    if (c.catalogue == "fifo") {
+      ASSERT_EQ(mkfifo(de.c_str(), 0600), 0);
+    }
     RecordingApp& app = Start("[General]\nInterfaceLanguage = " + c.items + "\n" + kAllMessageSections);
     EXPECT_EQ(app.InterfaceLanguage(), c.language);
     EXPECT_EQ(app.LanguageLibrary() != nullptr, c.catalogue == "De");
@@ -228,6 +230,7 @@ TEST(InstallerCataloguesTest, EveryBuiltInBlockHoldsEveryMessage) {
   EXPECT_NE(table->String(201), table->String(401));
   EXPECT_EQ(table->String(201), "Bad installation.");
   EXPECT_EQ(table->String(2214), "Wait a moment please...");
+  EXPECT_EQ(table->String(510), "Le programme n'est pas install\xe9.");  // Windows-1252 inside
 }
 
 TEST(InstallerCataloguesTest, BundledEnglishCatalogueHoldsEveryNumber) {
