@@ -32,10 +32,9 @@ CInsWinApp::CInsWinApp(CDlgShowMsg& window, const platform::ui::UiServices& serv
   vars_.SetIniFile(&setup_script_);
 }
 
-CInsWinApp::~CInsWinApp() = default;
-
 bool CInsWinApp::InitInstance() {
   result_ = kRunFailed;
+  message_table = kMessageTable;
   if (!InitInstaller()) return false;
   int mode = GetInstallType();
   std::string end_text;
@@ -106,7 +105,7 @@ bool CInsWinApp::CreateProgressWindow() {
   if (!progress_.Create(2121)) return false;
   progress_.SetIcon(128);
   progress_.HideProgress();
-  progress_.SetMessageId(2114);
+  progress_.SetMessageId(static_cast<int>(MapStringId(kWaitStringId)));
   return true;
 }
 
@@ -141,11 +140,7 @@ void CInsWinApp::ClearClosedPrograms() {
   closed_program_arguments.clear();
 }
 
-void CInsWinApp::ClearRegistryLists() {
-  for (StringArray& list : registry_lists) list.clear();
-}
-
-void CInsWinApp::FreeLanguageLibrary() { language_library_ = false; }
+void CInsWinApp::ClearRegistryLists() { saved_registry_values.clear(); }
 
 int CInsWinApp::ExitInstance() {
   if (progress_.IsWindow()) progress_.Destroy();

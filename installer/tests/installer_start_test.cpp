@@ -128,7 +128,7 @@ TEST_F(InstallerStartTest, ModesRunTheirDriverAndEndMessage) {
   EXPECT_EQ(window.calls[0], "Create 2121");
   EXPECT_EQ(window.calls[1], "SetIcon 128");
   EXPECT_EQ(window.calls[2], "HideProgress");
-  EXPECT_EQ(window.calls[3], "SetMessageId 2114");
+  EXPECT_EQ(window.calls[3], "SetMessageId 2214");  // the built-in English block
 }
 
 TEST_F(InstallerStartTest, MissingScriptWritesTheErrorFileAndSaysSo) {

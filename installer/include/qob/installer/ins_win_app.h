@@ -10,14 +10,18 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "platform/ui/catalogue.h"
 #include "platform/ui/services.h"
 #include "qob/common/ini_file.h"
 #include "qob/common/parse_vars.h"
 #include "qob/common/settings_store.h"
+#include "qob/installer/interface_language.h"
 #include "qob/installer/progress_window.h"
+#include "qob/installer/registry_key_ops.h"
 
 namespace qob::installer {
 
@@ -85,7 +89,6 @@ class CInsWinApp {
   bool SaveUninstallLog();
 
   // ---- steps that later parts fill; here they succeed and do nothing ----
-  virtual int SelectInterfaceLanguage() { return interface_language_; }
   virtual void InitInstallVars() {}
   virtual void InitInstallOptions() {}
   virtual bool CloseOpenApp(const char* /*key*/) { return true; }
@@ -116,8 +119,10 @@ class CInsWinApp {
   bool wizard_show[4] = {true, true, true, true};  // welcome, licence, folder, program group
 
  protected:
-  // Language library: no loadable resource library here, a flag only.
-  bool language_library_ = false;
+  // The loaded language catalogue and its language; null and -1 when none
+  // is loaded (the built-in table then serves).
+  platform::ui::CatalogueRef language_library_;
+  int library_language_ = -1;
   WindowPlacement wizard_placement_;
   int interface_language_ = 1;
   CDlgShowMsg& progress_;
@@ -133,7 +138,9 @@ class CInsWinApp {
   bool restart_needed = false;
   bool rollback = false;
   bool check_existence = true;
-  StringArray registry_lists[6];
+  // The registry values the registry steps saved, in the order saved; each
+  // record owns its data.
+  std::vector<SavedRegistryValue> saved_registry_values;
   StringArray reinstall_exclusions;
   StringArray deferred_sources;
   int language_dialog_template = 0;
@@ -147,7 +154,48 @@ class CInsWinApp {
   std::string program_path_;
   RunResult result_ = kRunFinished;
 
+ public:
+  // ---- interface language and messages ----
+  // The [General] InterfaceLanguage items decide; -1 stops the installer.
+  virtual int SelectInterfaceLanguage();
+  int FindMessageLanguage(int language);
+  // Loads the language's catalogue ("Install<Xx>.cat" beside the installer),
+  // makes it the interface language and sets the message variables again;
+  // the loaded catalogue, or null.
+  platform::ui::CatalogueRef LoadLanguageLibrary(int language);
+  unsigned MapStringId(unsigned id) const;
+  void LoadMessageStrings();
+  static std::string GetMessageSection(int language);
+  void LoadMessageVars(int language);
+  // Every key line of the section, in order, becomes the variable it names.
+  void LoadSectionVars(const std::string& section);
+  // -1: the interface language.
+  void InitTextFileVars(int language = -1);
+  int ShowResourceMessage(unsigned id, unsigned type);
+  // The string `id` (already mapped) of the source that serves now: the
+  // loaded catalogue alone, else the built-in table. Empty when missing.
+  std::string ResourceString(unsigned id) const;
+  bool HasResourceString(unsigned id) const;
+  const platform::ui::CatalogueRef& LanguageLibrary() const { return language_library_; }
+  // The language choice "ASK" runs; not owned. Without one, "ASK" takes the
+  // user's interface language as with no dialog template.
+  LanguageDialog* language_dialog = nullptr;
+  // The (variable, string number) rows LoadMessageStrings sets.
+  std::span<const MessageRow> message_table;
+
+  // ---- registry key checks and key-path operations ----
+  // Every key of [RegistryKeys] of `file` (an uninstall log) exists.
+  bool RegistryKeysExist(common::CIniFile& file);
+  std::string FindFreeNumberedKey(const std::string& hive_text, const std::string& pattern);
+  // Appends the key's sub-keys, each after all of its own, then the key; the
+  // number appended, or -1 (and nothing appended) when the tree is deeper
+  // than kMaxKeyTreeDepth.
+  int ListSubKeyTree(common::HKEY hive, const std::string& key_path, StringArray& list);
+  // Of the saved values with one target only the last stays; the count left.
+  int RemoveDuplicateRegistryValues();
+
  private:
+  bool ListKeyLevel(common::HKEY hive, const std::string& key_path, int depth, StringArray& list);
   void WriteErrorFile();
   bool IsTrustedLog(const std::string& path) const;
 };
@@ -160,6 +208,7 @@ class CSetwellApp : public CInsWinApp {
       : CInsWinApp(window, services) {
     language_dialog_template = 51;
     distribution_dialog_template = 125;
+    message_table = kMessageTable;
   }
 };
 
