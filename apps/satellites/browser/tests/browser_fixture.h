@@ -118,7 +118,7 @@ class StandIn {
   int End(int term_after) {
     if (pid_ <= 0) return status_;
     int status = 0;
-    for (int i = 0; i < term_after + 40; ++i) {
+    for (int i = 0; i < term_after + 500; ++i) {  // 10 s after SIGTERM
       if (waitpid(pid_, &status, WNOHANG) == pid_) {
         pid_ = -1;
         return status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

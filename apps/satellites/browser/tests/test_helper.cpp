@@ -19,12 +19,7 @@ class CHelper : public Object<browser::IObjectWithSite> {
   explicit CHelper(ServerModule& module) : Object(module) {}
   HRESULT SetSite(IUnknown* site) override {
     site_.Set(site);
-    ComPtr<browser::IWebBrowser2> web;
-    if (site && Succeeded(site->QueryInterface(browser::IWebBrowser2::kIid, web.PutVoid()))) {
-      BSTR bar = BstrFromAnsi(kTestBar);
-      web->ShowBrowserBar(bar, true);
-      BstrFree(bar);
-    }
+    browser::ShowBrowserBar(site, kTestBar, true);
     return S_OK;
   }
   HRESULT GetSite(const IID& iid, void** out) override { return site_.Get(iid, out); }

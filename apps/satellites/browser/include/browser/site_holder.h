@@ -3,6 +3,8 @@
 #pragma once
 
 #include "browser/interfaces.h"
+#include <string_view>
+
 #include "platform/component/hresult.h"
 
 namespace browser {
@@ -28,5 +30,17 @@ class SiteHolder {
  private:
   platform::component::ComPtr<IUnknown> site_;
 };
+
+// Asks the browser behind `site` to show (or hide) the bar registered under
+// `clsid`; false when the site is no browser or the bar was not shown.
+inline bool ShowBrowserBar(IUnknown* site, std::string_view clsid, bool show) {
+  namespace pc = platform::component;
+  pc::ComPtr<IWebBrowser2> web;
+  if (!site || pc::Failed(site->QueryInterface(IWebBrowser2::kIid, web.PutVoid()))) return false;
+  BSTR bar = pc::BstrFromAnsi(clsid);
+  const bool shown = bar && pc::Succeeded(web->ShowBrowserBar(bar, show));
+  pc::BstrFree(bar);
+  return shown;
+}
 
 }  // namespace browser
