@@ -172,6 +172,17 @@ TEST(SidekinCataloguesTest, FiveLanguagesHoldTheSameEntries) {
   ASSERT_TRUE(english) << error.Message();
   EXPECT_FALSE(english->String(kMakerTitleString).empty());
   EXPECT_FALSE(english->Picture(platform::ui::CatalogueKind::kIcon, kMakerTrayIcon).empty());
+  // What the main window asks for: its texts, button pictures and flags.
+  for (uint32_t number : {101u, 606u, 607u}) EXPECT_FALSE(english->String(number).empty()) << number;
+  for (uint32_t number = 2500; number <= 2517; ++number) EXPECT_FALSE(english->String(number).empty());
+  for (uint32_t number = 2528; number <= 2542; ++number) EXPECT_FALSE(english->String(number).empty());
+  for (uint32_t number : {101u, 102u, 103u, 104u, 105u, 106u, 109u, 112u, 147u, 151u}) {
+    EXPECT_FALSE(english->Picture(platform::ui::CatalogueKind::kBitmap, number).empty()) << number;
+  }
+  for (const char* acronym : {"ES", "EN", "IT", "DE", "FR"}) {
+    EXPECT_FALSE(english->Picture(platform::ui::CatalogueKind::kBitmap, std::string("_FLAG2_") + acronym)
+                     .empty()) << acronym;
+  }
   for (const char* language : {"Es", "It", "De", "Fr"}) {
     SCOPED_TRACE(language);
     const auto other =
