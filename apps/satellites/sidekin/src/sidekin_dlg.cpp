@@ -106,6 +106,25 @@ void CSidekinDlg::OnDestroy() {
 
 int64_t CSidekinDlg::OnRunningQuery() const { return 1; }
 
+int64_t CSidekinDlg::OnInstanceRequest(uint32_t message, int64_t param) {
+  switch (message) {
+    case client::kRunningInstanceMessage:
+      return OnRunningQuery();
+    case client::kBringToFrontMessage:
+      if (!view_) return 0;
+      view_->Centre();
+      placed_ = true;
+      view_->ShowInFront();
+      return 1;
+    case client::kInstanceCommandMessage:
+      if (param != kCloseCommand) return 0;
+      OnCommand(kIdEnd);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
 void CSidekinDlg::OnCommand(int command) {
   if (!view_) return;
   switch (command) {
@@ -129,6 +148,7 @@ void CSidekinDlg::OnCommand(int command) {
     case kIdEnd:
       if (Busy()) break;
       app_.RemoveTrayIcon(view_->Window());
+      ended_ = true;
       view_->End();
       break;
     case kIdWordPart: OnToggleWordPart(); break;

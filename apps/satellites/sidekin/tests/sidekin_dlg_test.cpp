@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <thread>
 
 #include "../../../client/tests/satellite_fixture.h"
 #include "../../../client/tests/silent_options.h"
+#include "sidekin/main_window_channel.h"
 
 namespace sidekin {
 namespace {
@@ -581,6 +583,50 @@ TEST_F(SidekinDlgTest, OptionsDictionaryAndHelpGoThroughTheApplication) {
   dlg.ShowContextHelp(0);
   EXPECT_EQ(Count("ShowHelpTopic(77," + help + ",PopupTopics.txt,1234,14)"), 1u);
   EXPECT_EQ(Count("ShowHelpTopic(77," + help + ",," + std::to_string(202 + 0x20000) + ",15)"), 1u);
+}
+
+// The running window answers another start through the channel: shown and
+// brought to the front without "-D", ended with it.
+TEST_F(SidekinDlgTest, ASecondStartShowsOrEndsTheRunningWindow) {
+  // The running assistant has the Italian interface; the new one Spanish,
+  // and finds it through the whole list.
+  server_.longs[128] = 2;
+  CSidekinDlg& dlg = Open();
+  const std::string title = app_->GetAssistantTitle();
+  EXPECT_EQ(view_.title, title);
+  MainWindowChannel channel(dlg);
+  ASSERT_TRUE(channel.Open(title));
+  view_.calls.clear();
+  std::thread serving([&] {
+    while (!dlg.ended()) channel.ServeOnce(20);
+  });
+
+  server_.longs[128] = 0;
+  int windows = 0;
+  const auto count = [&](CSidekinApp&, const std::string&, const CommandSwitches&) { ++windows; };
+  {
+    CSidekinApp second(SetupWith(&server_, "/opt/v/Sidekin"));
+    EXPECT_EQ(second.InitInstance(count), StartOutcome::kBroughtToFront);
+  }
+  {
+    client::ClientSetup setup = SetupWith(&server_, "/opt/v/Sidekin");
+    setup.command_line = "x -d";
+    CSidekinApp third(std::move(setup));
+    EXPECT_EQ(third.InitInstance(count), StartOutcome::kEndedRunning);
+  }
+  serving.join();  // the running window ended on its close command
+  channel.Close();
+  EXPECT_EQ(windows, 0);
+  EXPECT_EQ(view_.calls, (std::vector<std::string>{"centre", "show", "end"}));
+  EXPECT_TRUE(ui_.tray.icons.empty());
+  // Nothing runs now: a new start opens its window with its own title.
+  std::string shown;
+  CSidekinApp fourth(SetupWith(&server_, "/opt/v/Sidekin"));
+  EXPECT_EQ(fourth.InitInstance([&](CSidekinApp&, const std::string& t, const CommandSwitches&) {
+    shown = t;
+  }),
+            StartOutcome::kDialogRan);
+  EXPECT_EQ(shown, "Ayudante de Traducci\xF3n Velmora");
 }
 
 }  // namespace

@@ -208,8 +208,14 @@ class CSidekinDlg {
   void OnAbout();
   void OnSize(int width, int height);
   void ShowContextHelp(int topic);
-  // The answer to another instance's question: the window id, non-zero.
+  // The answer to another instance's question whether this is an
+  // assistant: 1.
   int64_t OnRunningQuery() const;
+  // Another instance's request (instance_channel.h): the running query,
+  // centre and bring to the front, or command 1015. 0 for anything else.
+  int64_t OnInstanceRequest(uint32_t message, int64_t param);
+  // True once command 1015 ended the window.
+  bool ended() const { return ended_; }
 
   void OnTranslate();
   void OnLookUpWord();
@@ -260,6 +266,7 @@ class CSidekinDlg {
   size_t max_source_ = kDefaultMaxSource;
   bool placed_ = false;
   bool initialised_ = false;
+  bool ended_ = false;
   LayoutBase base_;
   int hidden_ = 0;
 };
