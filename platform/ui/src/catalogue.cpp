@@ -388,7 +388,7 @@ std::vector<Catalogue::Key> Catalogue::Keys() const {
   for (const auto& [key, value] : entries_) {
     const uint32_t low = static_cast<uint32_t>(key & 0xFFFFF);
     keys.push_back(Key{static_cast<CatalogueKind>(key >> 40),
-                       static_cast<uint32_t>((key >> 20) & 0xFFFFF), low == 0 ? 0 : low - 1});
+                       static_cast<uint32_t>((key >> 20) & 0xFFFFF), low == 0 ? 0 : low - 1, {}});
   }
   std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
     return std::tie(a.kind, a.number, a.control, a.name) <

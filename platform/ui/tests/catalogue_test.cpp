@@ -135,7 +135,7 @@ TEST(CatalogueReaderTest, NamedPicturesAreFoundByKindAndExactName) {
   EXPECT_EQ(keys[0], (Catalogue::Key{CatalogueKind::kIcon, 0, 0, "_FLAG2_ES"}));
   EXPECT_EQ(keys[1], (Catalogue::Key{CatalogueKind::kBitmap, 0, 0, "0x1"}));
   EXPECT_EQ(keys[2], (Catalogue::Key{CatalogueKind::kBitmap, 0, 0, "_FLAG2_ES"}));
-  EXPECT_EQ(keys[3], (Catalogue::Key{CatalogueKind::kBitmap, 2, 0}));
+  EXPECT_EQ(keys[3], (Catalogue::Key{CatalogueKind::kBitmap, 2, 0, {}}));
 }
 
 TEST(CatalogueReaderTest, BoundsSizeAndEntryCount) {

@@ -28,10 +28,15 @@ class SidekinProgramTest : public test::StagedSidekinFixture {
     EXPECT_NE(status, -1) << error;
     return status;
   }
-  // The title under which a running assistant answers; empty when none
-  // answers within `timeout_ms`.
-  static std::string RunningTitle(int timeout_ms) {
-    const std::vector<std::string> titles = ChooseTitleList("", 1);
+  // The title under which a running assistant answers, searched as another
+  // start of the staged program searches; empty when none answers within
+  // `timeout_ms`.
+  std::string RunningTitle(int timeout_ms) {
+    client::ClientSetup setup;
+    setup.program_path = Program();
+    CSidekinApp probe(std::move(setup));
+    EXPECT_TRUE(probe.ApplyIfazLng());
+    const std::vector<std::string> titles = probe.titles();
     std::string found;
     qob::test::WaitFor([&] { return client::CVlmWinApp::FindAppWindowInList(titles, &found) != 0; },
                        timeout_ms);
