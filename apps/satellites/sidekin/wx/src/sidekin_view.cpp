@@ -88,8 +88,8 @@ wxBitmap Picture(const std::filesystem::path& file) {
 }  // namespace
 
 SidekinWxView::SidekinWxView(platform::ui::WxServices& bundle, CSidekinDlg& presenter,
-                             uint32_t dialog_icon)
-    : bundle_(bundle), presenter_(presenter) {
+                             platform::ui::CatalogueRef catalogue, uint32_t dialog_icon)
+    : bundle_(bundle), presenter_(presenter), catalogue_(std::move(catalogue)) {
   auto* dialog = new wxDialog(nullptr, kSidekinTemplate, wxString(), wxDefaultPosition, wxDefaultSize,
                               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
   view_ = std::make_unique<platform::ui::WxDialogView>(bundle_, dialog);
@@ -110,7 +110,7 @@ wxWindow* SidekinWxView::Control(int id) const {
 
 void SidekinWxView::Build(uint32_t dialog_icon) {
   wxDialog* d = dialog();
-  const auto& catalogue = presenter_.catalogue();
+  const auto& catalogue = catalogue_;
   if (catalogue) {
     const wxBitmap icon = Picture(catalogue->Picture(platform::ui::CatalogueKind::kIcon, dialog_icon));
     if (icon.IsOk()) {
@@ -344,7 +344,7 @@ void RunSidekinWindow(platform::ui::WxServices& bundle, CSidekinApp& app, const 
   // Caught before the window exists: an assistant already listens there.
   MainWindowChannel channel(presenter);
   if (!channel.Open(title)) return;
-  SidekinWxView view(bundle, presenter, app.dialog_icon());
+  SidekinWxView view(bundle, presenter, app.resource_module(), app.dialog_icon());
   wxGUIEventLoop loop;
   view.set_on_end([&loop] {
     if (loop.IsRunning()) loop.Exit();

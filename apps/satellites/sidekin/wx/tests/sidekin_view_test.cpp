@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
+#include <wx/iconbndl.h>
 #include <wx/listbox.h>
 #include <wx/statbmp.h>
 #include <wx/textctrl.h>
@@ -49,6 +50,10 @@ void Drive(SidekinWxView& view) {
   wxDialog* dialog = view.dialog();
   ASSERT_TRUE(qob::test::WaitFor([&] { return dialog->IsShown(); }));
   EXPECT_FALSE(dialog->GetTitle().empty());
+  EXPECT_FALSE(dialog->GetIcons().IsEmpty());
+  for (int label : {kIdLanguagesLabel, kIdWordLabel, kIdTypesLabel, kIdMeaningsLabel}) {
+    EXPECT_FALSE(view.Control(label)->GetLabel().empty()) << label;
+  }
   for (int id : {kIdSource, kIdTranslation, kIdSourceFlag, kIdTargetFlag, kIdDirections, kIdTranslate,
                  kIdLookUp, kIdMeanings, kIdTypes, kIdWord, kIdWordPart, kIdEnd}) {
     ASSERT_NE(view.Control(id), nullptr) << id;

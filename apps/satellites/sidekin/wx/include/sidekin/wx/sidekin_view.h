@@ -30,7 +30,10 @@ namespace sidekin::wx {
 
 class SidekinWxView final : public SidekinView {
  public:
-  SidekinWxView(platform::ui::WxServices& bundle, CSidekinDlg& presenter, uint32_t dialog_icon);
+  // Texts and the icon come from `catalogue` (the application's interface
+  // catalogue; null shows none).
+  SidekinWxView(platform::ui::WxServices& bundle, CSidekinDlg& presenter,
+                platform::ui::CatalogueRef catalogue, uint32_t dialog_icon);
   ~SidekinWxView() override;
 
   wxDialog* dialog() const;
@@ -75,6 +78,7 @@ class SidekinWxView final : public SidekinView {
 
   platform::ui::WxServices& bundle_;
   CSidekinDlg& presenter_;
+  platform::ui::CatalogueRef catalogue_;  // kept while the window lives
   std::unique_ptr<platform::ui::WxDialogView> view_;
   std::map<int, wxWindow*> controls_;
   std::string about_;
