@@ -99,6 +99,9 @@ SidekinWxView::SidekinWxView(platform::ui::WxServices& bundle, CSidekinDlg& pres
 
 SidekinWxView::~SidekinWxView() {
   if (wait_cursor_) wxEndBusyCursor();
+  // The dialog is deleted at the toolkit's next idle time: commands posted
+  // to it must not reach the presenter, which goes before.
+  if (wxDialog* d = dialog()) d->DeletePendingEvents();
 }
 
 wxDialog* SidekinWxView::dialog() const { return view_->dialog(); }
