@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     for (const auto& key : catalogue->Keys()) {
-      const fs::path picture = catalogue->Picture(key.kind, key.number);
+      const fs::path picture = key.name.empty() ? catalogue->Picture(key.kind, key.number)
+                                                : catalogue->Picture(key.kind, key.name);
       if (picture.empty()) continue;
       if (!fs::is_regular_file(picture)) {
         std::fprintf(stderr, "%s: picture %s is missing\n", argv[i], picture.c_str());

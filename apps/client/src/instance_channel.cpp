@@ -85,7 +85,7 @@ bool InstanceListener::Listen(std::string_view title) {
   return true;
 }
 
-int InstanceListener::Serve(const Handler& handler, int timeout_ms) {
+int InstanceListener::Serve(const Handler& handler, int timeout_ms, int peer_ms) {
   if (fd_ < 0) return 0;
   int answered = 0;
   int wait = timeout_ms;
@@ -93,7 +93,7 @@ int InstanceListener::Serve(const Handler& handler, int timeout_ms) {
     Fd peer(AcceptLocal(fd_, wait));
     if (peer.fd < 0) return answered;
     wait = 0;  // after the first, only what is already waiting
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(peer_ms);
     char wire[kInstanceRequestSize];
     if (!Transfer(peer.fd, wire, sizeof(wire), true, deadline)) continue;
     const std::optional<InstanceRequest> request =

@@ -66,21 +66,23 @@ std::string ReadPicture(const std::filesystem::path& path, std::streamsize limit
 
 }  // namespace
 
-void CVlmWinApp::AddTrayIcon(intptr_t owner, std::string_view tip, std::string_view png) {
+void CVlmWinApp::AddTrayIcon(intptr_t owner, std::string_view tip, std::string_view png,
+                             platform::ui::TrayService::PressHandler on_press) {
   platform::ui::TrayService* tray = platform::ui::InstalledServices().tray;
   if (!tray) return;
   std::string_view shown = tip.empty() ? std::string_view(app_name()) : tip;
   shown = shown.substr(0, kMaxTrayTip);
-  tray->Add(owner, kTrayIconNumber, png, shown, nullptr);
+  tray->Add(owner, kTrayIconNumber, png, shown, std::move(on_press));
 }
 
-void CVlmWinApp::AddTrayIconRes(intptr_t owner, std::string_view tip, uint32_t icon) {
+void CVlmWinApp::AddTrayIconRes(intptr_t owner, std::string_view tip, uint32_t icon,
+                                platform::ui::TrayService::PressHandler on_press) {
   if (!catalogue_) return;
   const std::filesystem::path path = catalogue_->Picture(platform::ui::CatalogueKind::kIcon, icon);
   if (path.empty()) return;
   const std::string png = ReadPicture(path, kMaxIconBytes);
   if (png.empty()) return;
-  AddTrayIcon(owner, tip, png);
+  AddTrayIcon(owner, tip, png, std::move(on_press));
 }
 
 bool CVlmWinApp::RemoveTrayIcon(intptr_t owner) {

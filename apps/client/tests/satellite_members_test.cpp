@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <thread>
@@ -181,6 +182,31 @@ TEST_F(SatelliteMembersTest, SilentStaleAndMalformedPeersCountAsNone) {
   InstanceListener over_file;
   EXPECT_FALSE(over_file.Listen(title));
   EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+// A window polls for requests without waiting; a peer that connects
+// before it writes (as every asker does) is still answered.
+TEST_F(SatelliteMembersTest, APollWithoutWaitingGivesTheAcceptedPeerItsTime) {
+  const std::string title = "Polled " + std::to_string(getpid());
+  InstanceListener listener;
+  ASSERT_TRUE(listener.Listen(title));
+  const std::string path = InstanceSocketPath(title);
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::memcpy(addr.sun_path, path.c_str(), path.size());
+  ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+  std::thread late([fd] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::string wire = EncodeInstanceRequest({kRunningInstanceMessage, 0});
+    EXPECT_EQ(write(fd, wire.data(), wire.size()), static_cast<ssize_t>(wire.size()));
+  });
+  EXPECT_EQ(listener.Serve([](const InstanceRequest&) { return int64_t{9}; }, 0), 1);
+  late.join();
+  char answer[kInstanceAnswerSize];
+  EXPECT_EQ(read(fd, answer, sizeof(answer)), static_cast<ssize_t>(sizeof(answer)));
+  EXPECT_EQ(answer[0], 9);
+  close(fd);
 }
 
 TEST(InstanceRequestTest, WireFormRoundTripsAndRefusesOthers) {

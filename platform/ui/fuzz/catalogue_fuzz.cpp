@@ -15,7 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   for (const auto& key : catalogue->Keys()) {
-    if (key.control == 0) (void)catalogue->Text(key.kind, key.number);
+    if (!key.name.empty()) {
+      if (catalogue->Picture(key.kind, key.name).empty()) std::abort();
+    } else if (key.control == 0) {
+      (void)catalogue->Text(key.kind, key.number);
+    }
   }
   (void)catalogue->List(800);
   return 0;

@@ -90,6 +90,28 @@ std::optional<std::string> Utf8To1252Strict(std::string_view in, std::string& wh
   return out;
 }
 
+// Longest name of a named picture.
+constexpr size_t kMaxPictureName = 64;
+
+// A picture's name: letters, digits and "_", not all digits (which would be
+// a number), at most kMaxPictureName characters.
+bool IsPictureName(std::string_view s) {
+  if (s.empty() || s.size() > kMaxPictureName) return false;
+  bool digits_only = true;
+  for (char c : s) {
+    const bool digit = c >= '0' && c <= '9';
+    if (!digit && !(c >= 'A' && c <= 'Z') && !(c >= 'a' && c <= 'z') && c != '_') return false;
+    digits_only = digits_only && digit;
+  }
+  return !digits_only;
+}
+
+std::string NamedKey(CatalogueKind kind, std::string_view name) {
+  std::string key(1, static_cast<char>(kind));
+  key.append(name);
+  return key;
+}
+
 bool ParseNumber(std::string_view s, uint32_t& out) {
   if (s.empty() || s.size() > 5) return false;
   uint32_t v = 0;
@@ -185,7 +207,10 @@ class CatalogueParser {
     uint32_t number = 0;
     uint32_t control_plus_one = 0;
     const size_t dot = id.find('.');
-    if (dot != std::string_view::npos) {
+    const bool named = IsPicture(kind->kind) && IsPictureName(id);
+    if (named) {
+      // Checked below with the value, stored under its name.
+    } else if (dot != std::string_view::npos) {
       uint32_t control = 0;
       if (kind->kind != CatalogueKind::kDialog) return Fail("only dialog entries name a control");
       if (!ParseNumber(id.substr(0, dot), number) || !ParseNumber(id.substr(dot + 1), control)) {
@@ -231,8 +256,14 @@ class CatalogueParser {
     if (!converted) return false;
     if (!CheckValue(kind->kind, *converted)) return false;
 
-    if (table.entries_.size() >= kMaxCatalogueEntries) {
+    if (table.entries_.size() + table.named_.size() >= kMaxCatalogueEntries) {
       return Fail("more than " + std::to_string(kMaxCatalogueEntries) + " entries");
+    }
+    if (named) {
+      if (!table.named_.emplace(NamedKey(kind->kind, id), std::move(*converted)).second) {
+        return Fail(std::string(kind_name) + " " + std::string(id) + " given twice");
+      }
+      return true;
     }
     const uint64_t key = MakeKey(kind->kind, number, control_plus_one);
     if (!table.entries_.emplace(key, std::move(*converted)).second) {
@@ -341,16 +372,27 @@ std::filesystem::path Catalogue::Picture(CatalogueKind kind, uint32_t number) co
   return folder_ / std::filesystem::path(text::Cp1252ToUtf8(name));
 }
 
+std::filesystem::path Catalogue::Picture(CatalogueKind kind, std::string_view name) const {
+  if (!IsPicture(kind)) return {};
+  const auto it = named_.find(NamedKey(kind, name));
+  if (it == named_.end()) return {};
+  return folder_ / std::filesystem::path(text::Cp1252ToUtf8(it->second));
+}
+
 std::vector<Catalogue::Key> Catalogue::Keys() const {
   std::vector<Key> keys;
-  keys.reserve(entries_.size());
+  keys.reserve(entries_.size() + named_.size());
+  for (const auto& [key, value] : named_) {
+    keys.push_back(Key{static_cast<CatalogueKind>(key.front()), 0, 0, key.substr(1)});
+  }
   for (const auto& [key, value] : entries_) {
     const uint32_t low = static_cast<uint32_t>(key & 0xFFFFF);
     keys.push_back(Key{static_cast<CatalogueKind>(key >> 40),
-                       static_cast<uint32_t>((key >> 20) & 0xFFFFF), low == 0 ? 0 : low - 1});
+                       static_cast<uint32_t>((key >> 20) & 0xFFFFF), low == 0 ? 0 : low - 1, {}});
   }
   std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-    return std::tie(a.kind, a.number, a.control) < std::tie(b.kind, b.number, b.control);
+    return std::tie(a.kind, a.number, a.control, a.name) <
+           std::tie(b.kind, b.number, b.control, b.name);
   });
   return keys;
 }

@@ -97,6 +97,11 @@ TEST(CatalogueReaderTest, RefusesMalformedFilesWithTheLine) {
       {"picture_not_png", "catalogue 1\nicon 1 = x.exe\n", 2},
       {"unknown_cursor", "catalogue 1\ncursor 1 = /bin/sh\n", 2},
       {"long_line", "catalogue 1\nstring 1 = " + std::string(kMaxCatalogueLine, 'a') + "\n", 2},
+      {"named_string", "catalogue 1\nstring _A = a\n", 2},
+      {"name_with_dash", "catalogue 1\nbitmap _FLAG-ES = f.png\n", 2},
+      {"named_picture_path", "catalogue 1\nbitmap _FLAG2_ES = ../f.png\n", 2},
+      {"named_twice", "catalogue 1\nbitmap _F = a.png\nbitmap _F = b.png\n", 3},
+      {"name_too_long", "catalogue 1\nbitmap " + std::string(65, 'A') + " = a.png\n", 2},
       {"random_bytes", std::string("catalogue 1\n\x01\xFF\x80 \x02 = \xFE", 20), 2},
   };
   for (const auto& c : cases) {
@@ -106,6 +111,31 @@ TEST(CatalogueReaderTest, RefusesMalformedFilesWithTheLine) {
     EXPECT_EQ(error.line, c.line) << c.name << ": " << error.Message();
     EXPECT_FALSE(error.reason.empty()) << c.name;
   }
+}
+
+// Pictures known by name sit beside the numbered ones of the same kind and
+// are told apart by kind and exact letter case.
+TEST(CatalogueReaderTest, NamedPicturesAreFoundByKindAndExactName) {
+  const auto c = ParseOk(
+      "catalogue 1\n"
+      "bitmap _FLAG2_ES = flag_es.png\n"
+      "bitmap 2 = two.png\n"
+      "icon _FLAG2_ES = icon_es.png\n"
+      "bitmap 0x1 = hex.png\n");
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->Picture(CatalogueKind::kBitmap, "_FLAG2_ES"), std::filesystem::path("/pics/flag_es.png"));
+  EXPECT_EQ(c->Picture(CatalogueKind::kIcon, "_FLAG2_ES"), std::filesystem::path("/pics/icon_es.png"));
+  EXPECT_EQ(c->Picture(CatalogueKind::kBitmap, 2), std::filesystem::path("/pics/two.png"));
+  EXPECT_EQ(c->Picture(CatalogueKind::kBitmap, "0x1"), std::filesystem::path("/pics/hex.png"));
+  EXPECT_TRUE(c->Picture(CatalogueKind::kBitmap, "_flag2_es").empty());
+  EXPECT_TRUE(c->Picture(CatalogueKind::kString, "_FLAG2_ES").empty());
+  EXPECT_TRUE(c->Picture(CatalogueKind::kBitmap, "_FLAG2_EN").empty());
+  const std::vector<Catalogue::Key> keys = c->Keys();
+  ASSERT_EQ(keys.size(), 4u);
+  EXPECT_EQ(keys[0], (Catalogue::Key{CatalogueKind::kIcon, 0, 0, "_FLAG2_ES"}));
+  EXPECT_EQ(keys[1], (Catalogue::Key{CatalogueKind::kBitmap, 0, 0, "0x1"}));
+  EXPECT_EQ(keys[2], (Catalogue::Key{CatalogueKind::kBitmap, 0, 0, "_FLAG2_ES"}));
+  EXPECT_EQ(keys[3], (Catalogue::Key{CatalogueKind::kBitmap, 2, 0, {}}));
 }
 
 TEST(CatalogueReaderTest, BoundsSizeAndEntryCount) {

@@ -56,6 +56,9 @@ std::string InstanceSocketPath(std::string_view title);
 // answer within `timeout_ms`.
 int64_t AskInstance(std::string_view title, const InstanceRequest& request, int timeout_ms = 2000);
 
+// How long the listening side gives a peer it has accepted.
+inline constexpr int kInstancePeerMillis = 500;
+
 // The listening side, owned by the running program for as long as its
 // window carries `title`.
 class InstanceListener {
@@ -72,9 +75,10 @@ class InstanceListener {
   // socket cannot be made.
   bool Listen(std::string_view title);
   // Answers the requests waiting now, or arriving within `timeout_ms`, with
-  // `handler`; each peer has `timeout_ms` to send its request. Returns the
-  // number answered.
-  int Serve(const Handler& handler, int timeout_ms);
+  // `handler`. Each peer accepted has `peer_ms` to send its request and take
+  // the answer, however short the wait for connections (a window polls with
+  // 0: a peer connects before it writes). Returns the number answered.
+  int Serve(const Handler& handler, int timeout_ms, int peer_ms = kInstancePeerMillis);
   // Stops listening and removes the socket.
   void Close();
   bool listening() const { return fd_ >= 0; }

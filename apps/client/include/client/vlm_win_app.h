@@ -24,6 +24,7 @@
 #include "lingoport/interfaces.h"
 #include "platform/component/unknown.h"
 #include "platform/ui/catalogue.h"
+#include "platform/ui/desktop.h"
 
 namespace client {
 
@@ -128,11 +129,14 @@ class CVlmWinApp {
 
   // Adds the notification-area icon kTrayIconNumber of `owner` with the
   // picture `png`; an empty tip takes the program's name, and the tip is
-  // cut to kMaxTrayTip characters.
-  void AddTrayIcon(intptr_t owner, std::string_view tip, std::string_view png);
+  // cut to kMaxTrayTip characters. Presses on it go to `on_press` (none:
+  // they are ignored).
+  void AddTrayIcon(intptr_t owner, std::string_view tip, std::string_view png,
+                   platform::ui::TrayService::PressHandler on_press = {});
   // The same with icon `icon` of the interface catalogue; no icon is added
   // when the catalogue has none.
-  void AddTrayIconRes(intptr_t owner, std::string_view tip, uint32_t icon);
+  void AddTrayIconRes(intptr_t owner, std::string_view tip, uint32_t icon,
+                      platform::ui::TrayService::PressHandler on_press = {});
   // Removes the icon; false when there was none or no tray.
   bool RemoveTrayIcon(intptr_t owner);
   // The window id of the running program whose window has `title` (its

@@ -7,10 +7,8 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <thread>
 
 #include "../../../client/tests/satellite_fixture.h"
-#include "sidekin/stand_in_window.h"
 
 namespace sidekin {
 namespace {
@@ -113,49 +111,6 @@ TEST_F(SidekinAppTest, RefusedStarts) {
   EXPECT_EQ(windows, 0);
 }
 
-TEST_F(SidekinAppTest, SecondStartShowsOrEndsTheRunningOne) {
-  WriteCatalogue("RcSidekinEn.cat");
-  // The running assistant has the Italian interface; the new one Spanish,
-  // and finds it through the whole list.
-  app_.longs[128] = 2;
-  CSidekinApp first(StartSetup());
-  ASSERT_TRUE(first.ApplyIfazLng());
-  const std::string title = first.GetAssistantTitle();
-  StandInWindow window(first, title, 4242);
-  ui_.windows.live[4242] = 0;
-  ASSERT_TRUE(window.Open());
-  EXPECT_EQ(ui_.tray.icons.at({4242, client::kTrayIconNumber}).tip, title);
-  std::thread serving([&] {
-    while (window.ServeOnce(20)) {
-    }
-  });
-
-  app_.longs[128] = 0;
-  int windows = 0;
-  const auto count = [&](CSidekinApp&, const std::string&, const CommandSwitches&) { ++windows; };
-  {
-    CSidekinApp second(StartSetup());
-    EXPECT_EQ(second.InitInstance(count), StartOutcome::kBroughtToFront);
-  }
-  {
-    CSidekinApp third(StartSetup("x -d"));
-    EXPECT_EQ(third.InitInstance(count), StartOutcome::kEndedRunning);
-  }
-  serving.join();  // the running window ended on its close command
-  EXPECT_EQ(windows, 0);
-  EXPECT_EQ(window.front_requests(), 1);
-  EXPECT_EQ(ui_.windows.raised, std::vector<platform::ui::WindowId>{4242});
-  EXPECT_FALSE(ui_.tray.icons.contains({4242, client::kTrayIconNumber}));
-  // Nothing runs now: a new start opens its window with its own title.
-  std::string shown;
-  CSidekinApp fourth(StartSetup());
-  EXPECT_EQ(fourth.InitInstance([&](CSidekinApp&, const std::string& t, const CommandSwitches&) {
-    shown = t;
-  }),
-            StartOutcome::kDialogRan);
-  EXPECT_EQ(shown, "Ayudante de Traducci\xF3n Velmora");
-}
-
 }  // namespace
 }  // namespace sidekin
 
@@ -172,6 +127,17 @@ TEST(SidekinCataloguesTest, FiveLanguagesHoldTheSameEntries) {
   ASSERT_TRUE(english) << error.Message();
   EXPECT_FALSE(english->String(kMakerTitleString).empty());
   EXPECT_FALSE(english->Picture(platform::ui::CatalogueKind::kIcon, kMakerTrayIcon).empty());
+  // What the main window asks for: its texts, button pictures and flags.
+  for (uint32_t number : {101u, 606u, 607u}) EXPECT_FALSE(english->String(number).empty()) << number;
+  for (uint32_t number = 2500; number <= 2517; ++number) EXPECT_FALSE(english->String(number).empty());
+  for (uint32_t number = 2528; number <= 2542; ++number) EXPECT_FALSE(english->String(number).empty());
+  for (uint32_t number : {101u, 102u, 103u, 104u, 105u, 106u, 109u, 112u, 147u, 151u}) {
+    EXPECT_FALSE(english->Picture(platform::ui::CatalogueKind::kBitmap, number).empty()) << number;
+  }
+  for (const char* acronym : {"ES", "EN", "IT", "DE", "FR"}) {
+    EXPECT_FALSE(english->Picture(platform::ui::CatalogueKind::kBitmap, std::string("_FLAG2_") + acronym)
+                     .empty()) << acronym;
+  }
   for (const char* language : {"Es", "It", "De", "Fr"}) {
     SCOPED_TRACE(language);
     const auto other =

@@ -87,6 +87,10 @@ class CSidekinApp : public client::CVlmWinApp {
   // The edition's tray and dialog icons.
   uint32_t tray_icon() const { return maker() ? kMakerTrayIcon : kPublisherTrayIcon; }
   uint32_t dialog_icon() const { return maker() ? kMakerDialogIcon : kPublisherDialogIcon; }
+  // Set by the main window while it translates: commands dispatched
+  // meanwhile do nothing.
+  bool busy() const { return busy_; }
+  void set_busy(bool busy) { busy_ = busy; }
 
  private:
   bool maker() const { return company_code() == 1; }
@@ -94,6 +98,7 @@ class CSidekinApp : public client::CVlmWinApp {
 
   std::vector<std::string> titles_;
   long applied_language_ = -1;
+  bool busy_ = false;
 };
 
 }  // namespace sidekin

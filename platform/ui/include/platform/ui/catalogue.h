@@ -9,6 +9,8 @@
 //   dialog 105 = Language pair          (the dialog's title)
 //   dialog 105.2021 = &Change           (the text of control 2021)
 //   icon 103 = dictionary.png           (a PNG beside the catalogue, never a path)
+//   bitmap _FLAG2_ES = flag_es.png      (a picture known by a name of letters,
+//                                        digits and "_" that is not a number)
 //   cursor 5000 = hand                  (a stock cursor: arrow or hand)
 //   ribbon 1009 <<END                   (a text of several lines, kept verbatim,
 //   <customUI ...>                       ended by a line holding only END)
@@ -96,16 +98,21 @@ class Catalogue {
 
   // The full path of an icon, bitmap or animation; empty when not listed.
   PLATFORM_API std::filesystem::path Picture(CatalogueKind kind, uint32_t number) const;
+  // The same for a picture known by name; names match exactly (letter case
+  // counts); empty when not listed.
+  PLATFORM_API std::filesystem::path Picture(CatalogueKind kind, std::string_view name) const;
 
   const std::filesystem::path& folder() const { return folder_; }
   size_t size() const { return entries_.size(); }
 
   // Every entry key, for comparing catalogues: kind, number and control
-  // (0 for all but dialog controls), sorted.
+  // (0 for all but dialog controls), and the name of a named picture
+  // (number and control 0 then; empty for numbered entries), sorted.
   struct Key {
     CatalogueKind kind;
     uint32_t number;
     uint32_t control;
+    std::string name = {};
     bool operator==(const Key&) const = default;
   };
   PLATFORM_API std::vector<Key> Keys() const;
@@ -117,6 +124,8 @@ class Catalogue {
   std::filesystem::path folder_;
   // Key: kind << 40 | number << 20 | (control + 1 for a control, else 0).
   std::unordered_map<uint64_t, std::string> entries_;
+  // Named pictures. Key: the kind's byte followed by the name.
+  std::unordered_map<std::string, std::string> named_;
 };
 
 }  // namespace platform::ui
