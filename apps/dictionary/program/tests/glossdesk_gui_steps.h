@@ -24,7 +24,8 @@ using qob::test::GuiDriver;
 using qob::test::WaitFor;
 
 inline constexpr int kPairList = 2016;  // the language-pair dialog's list
-inline constexpr int kEditorList = 148, kEditorFilter = 150, kEditorWord = 141, kEditorNext = 131;
+inline constexpr int kEditorList = 148, kEditorFilter = 150, kEditorWord = 141, kEditorNext = 131,
+                     kEditorMessage = 188;
 inline constexpr int kPanelBegins = 149, kPanelTypes = 191;
 inline constexpr int32_t kEnglishToSpanish = 1;  // TrdLang: source En, target Es
 
