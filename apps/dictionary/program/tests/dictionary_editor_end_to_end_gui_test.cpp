@@ -94,10 +94,13 @@ TEST_F(DictionaryEditorEndToEndTest, AGroupAddedThroughTheAssistantIsSavedAndRea
   ASSERT_EQ(app->InitTranslation(kEnglishToSpanish, &pair), component::S_OK);
   ASSERT_NE(pair, -1);
   ASSERT_NE(pair, 0);
+  // The user's dictionary, where the editor stores what it adds.
+  ASSERT_EQ(app->InitEditDict(), component::S_OK);
   {
     glossmith::EngineBinding engine = glossmith::BindEngine(app.Get());
     ASSERT_TRUE(engine.table.dic_find && engine.table.dic_get_trans && engine.table.dic_get_type);
     ASSERT_TRUE(engine.table.dic_find(pair, kNewWord));
+    EXPECT_TRUE(engine.table.dic_is_user && engine.table.dic_is_user(pair));
     EXPECT_EQ(std::string(engine.table.dic_get_word(pair)), kNewWord);
     EXPECT_EQ(std::string(engine.table.dic_get_type(pair)), "SS");
     const std::string entry = engine.table.dic_get_trans(pair);
