@@ -6,6 +6,7 @@
 #include "platform/component/activation.h"
 #include "platform/component/bstr.h"
 #include "platform/system/registry.h"
+#include "platform/text/codec.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/services.h"
@@ -208,6 +209,15 @@ void CVlmWinApp::ReleaseApplication() { application_ = nullptr; }
 int CVlmWinApp::ExitInstance() {
   ReleaseApplication();
   return 0;
+}
+
+std::string CommandLineOf(const std::vector<std::string>& arguments) {
+  std::string line;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    if (i > 0) line += ' ';
+    line += platform::text::Utf8ToCp1252(arguments[i]);
+  }
+  return line;
 }
 
 }  // namespace client

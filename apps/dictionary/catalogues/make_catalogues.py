@@ -150,6 +150,22 @@ DIALOGS = {
 }
 
 
+# The filter panel (1101): a pop-up without caption; its type list's ten
+# items separated by "|" (the English block keeps four Spanish items).
+DIALOGS.update({
+    (1101, 120): ["&Empieza por:", "&Beginning with:", "&Inizia con:", "&Beginnt mit:", "&Commence par :"],
+    (1101, 121): ["&Termina en:", "End&ing with:", "&Finisce con:", "&Endet auf:", "&Finit par :"],
+    (1101, 122): ["&Es del tipo:", "&Have the type:", "&È del tipo:", "&Hat die Wortart:", "&Est du type :"],
+    (1101, 191): ["Todos los tipos|Nombre|Adjetivo|Adverbio|Verbo transitivo|Verbo intransitivo|Verbo reflexivo|Nombre propio|Preposición|Conjunción",
+                  "All types|Noun|Adjective|Adverb|Transitive verb|Intransitive verb|Verbo reflexivo|Nombre propio|Preposición|Conjunción",
+                  "Tutti i tipi|Sostantivo|Aggettivo|Avverbio|Verbo transitivo|Verbo intransitivo|Verbo riflessivo|Nome proprio|Preposizione|Congiunzione",
+                  "Alle Wortarten|Substantiv|Adjektiv|Adverb|Transitives Verb|Intransitives Verb|Reflexives Verb|Eigenname|Präposition|Konjunktion",
+                  "Tous les types|Nom|Adjectif|Adverbe|Verbe transitif|Verbe intransitif|Verbe pronominal|Nom propre|Préposition|Conjonction"],
+    (1101, 1): ["&Aceptar", "&OK", "&OK", "&OK", "&OK"],
+    (1101, 2): ["C&ancelar", "C&ancel", "&Annulla", "&Abbrechen", "&Annuler"],
+})
+
+
 # The entry assistant's frame (1102) and pages (1103 to 1109, 1111, 1112).
 DIALOGS.update({
     (1102, None): ["Asistente de diccionario", "Dictionary Assistant", "Assistente del dizionario", "Wörterbuch-Assistent", "Assistant du dictionnaire"],

@@ -190,6 +190,12 @@ bool CGlossmithDlg::FilterAccepts(std::string* word) {
   return true;
 }
 
+void CGlossmithDlg::OnFilter() {
+  if (!view_) return;
+  CFilterDic panel(begins_with_, ends_with_, filter_type_index_);
+  if (view_->RunFilterPanel(panel)) SetFilter(panel.begins(), panel.ends(), panel.type_index());
+}
+
 void CGlossmithDlg::SetFilter(std::string begins, std::string ends, int type_index) {
   begins_with_ = std::move(begins);
   ends_with_ = std::move(ends);

@@ -32,6 +32,8 @@ CLingoportApp& CLingoportApp::Instance() {
       platform::system::FromNativePath(platform::component::LibraryPathOf(
           reinterpret_cast<const void*>(&CLingoportApp::Instance))),
       "Lingoport", platform::ui::InstalledServices());
+  static const bool follows = app.follows_host_ = true;
+  (void)follows;
   return app;
 }
 

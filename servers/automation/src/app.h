@@ -53,8 +53,18 @@ class CLingoportApp {
   const std::string& HelpPath() const { return help_path_; }
   void SetHelpPath(std::string path) { help_path_ = std::move(path); }
 
-  const platform::ui::UiServices& Services() const { return services_; }
-  void SetServices(const platform::ui::UiServices& services) { services_ = services; }
+  // The services given at construction or by SetServices; the library's
+  // own application (Instance) takes the bundle the host has installed at
+  // each use instead, so that a host that replaced its bundle (a second
+  // run of a program in one process) is never served through one it has
+  // destroyed.
+  const platform::ui::UiServices& Services() const {
+    return follows_host_ ? platform::ui::InstalledServices() : services_;
+  }
+  void SetServices(const platform::ui::UiServices& services) {
+    services_ = services;
+    follows_host_ = false;
+  }
 
   // The scheduled tasks the product update check reads (not owned; it
   // outlives its use here); none on this system, where the check goes by
@@ -75,6 +85,7 @@ class CLingoportApp {
   int language_ = -1;
   TaskSource* tasks_ = nullptr;
   bool update_checked_ = false;
+  bool follows_host_ = false;
 };
 
 }  // namespace lingoport

@@ -121,6 +121,28 @@ TEST_F(SmallDialogsViewTest, AboutBoxShowsTheProductAndOpensTheClickedWebLink) {
   EXPECT_EQ(launcher.launched[0].back(), "https://www.velmora.example/Default.aspx?id=1");
 }
 
+// Views registered once over a source of catalogues take the one the
+// source gives when each dialog opens: a change of interface language
+// between two runs shows in the second.
+TEST_F(SmallDialogsViewTest, ViewsFollowTheCatalogueTheirSourceGivesAtEachOpening) {
+  const CatalogueRef spanish = LoadBuilt("Es");
+  ASSERT_NE(spanish, nullptr);
+  CatalogueRef current = catalogue_;
+  wx::RegisterSmallDialogViews(*bundle_, [&current] { return current; });
+  AboutPresenter about;
+  about.template_id = 503;
+  about.product_name = "Tolvane";
+  std::vector<std::string> titles;
+  for (const CatalogueRef& language : {catalogue_, spanish}) {
+    current = language;
+    Run(about, [&](wxDialog* dialog) {
+      titles.push_back(dialog->GetTitle().utf8_string());
+      dialog->EndModal(wxID_OK);
+    });
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{"About Tolvane", "Acerca de Tolvane"}));
+}
+
 TEST_F(SmallDialogsViewTest, DictionaryNoticeShowsItsPictureUnderTheProgramsName) {
   DictionaryNoticePresenter notice;
   notice.caption = "Tolvane";

@@ -230,6 +230,14 @@ static std::string SpellSettings(const std::string& root) {
   return text;
 }
 
+// The installed product's key: the suite's tools (the dictionary editor
+// program among them) are identified by the products installed, and this
+// installation holds the translator.
+static std::string ProductSettings(const std::string& root) {
+  return "[\\Velmora Translator 5.0]\r\nProgramFilesDir=" + root + "/" + kTranslatorFolder +
+         "\r\n";
+}
+
 bool LayStage(const std::vector<Entry>& entries, const std::string& build_dir,
               const std::string& root, std::string* error) {
   if (root.empty() || root.front() != '/') return Fail(error, root + ": not an absolute path");
@@ -241,7 +249,8 @@ bool LayStage(const std::vector<Entry>& entries, const std::string& build_dir,
   std::string why;
   const std::string settings = root + "/" + kSettingsFile;
   if (!sys::MakeDirectories(fs::path(settings).parent_path().string(), 0755, &why) ||
-      !sys::WriteFileAtomic(settings, kSettingsText + SpellSettings(root), 0644, &why)) {
+      !sys::WriteFileAtomic(settings, kSettingsText + SpellSettings(root) + ProductSettings(root),
+                            0644, &why)) {
     return Fail(error, settings + ": " + why);
   }
   // Written before anything seeds the store from the special folders, so

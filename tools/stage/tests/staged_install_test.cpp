@@ -50,6 +50,10 @@ void ExpectLaidOut(const std::string& root) {
   ASSERT_TRUE(platform::system::ReadWholeFile(root + "/" + kSettingsFile, settings));
   EXPECT_NE(settings.find("[Options]"), std::string::npos);
   EXPECT_NE(settings.find("User_Language=1"), std::string::npos);
+  // The installed product by which the suite's tools are identified.
+  EXPECT_NE(settings.find("[\\Velmora Translator 5.0]\r\nProgramFilesDir=" + root + "/" +
+                          kTranslatorFolder + "\r\n"),
+            std::string::npos);
 }
 
 TEST(StagedBuildTest, TheBuildsStageHoldsEveryFileOfTheList) {

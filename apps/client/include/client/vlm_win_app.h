@@ -70,6 +70,11 @@ struct ClientSetup {
   std::string command_line;
 };
 
+// The command line of a program: its arguments after its name (UTF-8, as
+// the shell handed them, quotes already removed) joined by single blanks,
+// in Windows-1252.
+std::string CommandLineOf(const std::vector<std::string>& arguments);
+
 class CVlmWinApp {
  public:
   // Ensures registration, creates and identifies the application object

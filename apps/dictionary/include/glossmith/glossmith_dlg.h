@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "glossmith/engine_table.h"
+#include "glossmith/filter_dic.h"
 #include "glossmith/word_trad.h"
 #include "platform/ui/catalogue.h"
 
@@ -69,6 +70,9 @@ class IGlossmithView {
   virtual void EndAssistant() {}
   // The window id for the dialog-status register and help; 0 for none.
   virtual intptr_t WindowId() = 0;
+  // Runs the filter panel modally over `panel`; true for OK (the panel
+  // then holds the values to use), false for Cancel.
+  virtual bool RunFilterPanel(CFilterDic& /*panel*/) { return false; }
 };
 
 // Background colours of the list's even and odd items (0x00BBGGRR).
@@ -131,6 +135,9 @@ class CGlossmithDlg {
   void OnAddGroup();
   void OnChangeGroup();
   void OnSave() { SaveIfChanged(); }
+  // Command 150: the filter panel on the current filter; OK takes its
+  // values, Cancel keeps these.
+  void OnFilter();
   void OnWordChanged();
   // Hiding, closing and cancelling: offer the save, then drop the groups.
   void OnClose();

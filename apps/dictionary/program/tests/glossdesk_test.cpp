@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "client_fixture.h"
 #include "glossdesk/glossdesk_app.h"
 
@@ -21,24 +24,25 @@ class NamedApplication final : public client::test::FakeApplication {
 
 class GlossdeskTest : public client::test::ClientFixture {};
 
-TEST_F(GlossdeskTest, CommandLineGivesTheWordAndDirection) {
+TEST_F(GlossdeskTest, ArgumentsGiveTheWordAndDirection) {
   RegisterProgId();
   struct Case {
-    const char* command_line;
+    std::vector<std::string> arguments;  // UTF-8, as the shell hands them
     const char* request;
-  } cases[] = {{"", "ShowDlgEditDictionary(\"\",-1)"},
-               {"house", "ShowDlgEditDictionary(\"house\",-2)"},
-               {"ice cream", "ShowDlgEditDictionary(\"ice cream\",-2)"}};
+  } cases[] = {{{}, "ShowDlgEditDictionary(\"\",-1)"},
+               {{"house"}, "ShowDlgEditDictionary(\"house\",-2)"},
+               {{"ice", "cream"}, "ShowDlgEditDictionary(\"ice cream\",-2)"},
+               {{"ni\xC3\xB1o"}, "ShowDlgEditDictionary(\"ni\xF1o\",-2)"}};
   for (const Case& c : cases) {
     NamedApplication app;
     app.app_type = 10;
     app.name = "Dictionary Editor";
     client::ClientSetup setup = SetupWith(&app);
-    setup.command_line = c.command_line;
+    setup.command_line = client::CommandLineOf(c.arguments);
     CGlossdeskApp program(std::move(setup));
     program.InitInstance();
     EXPECT_EQ(program.app_name(), "Dictionary Editor");
-    EXPECT_EQ(app.calls.back(), c.request) << c.command_line;
+    EXPECT_EQ(app.calls.back(), c.request) << c.request;
   }
 }
 

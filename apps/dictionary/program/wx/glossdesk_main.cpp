@@ -1,16 +1,14 @@
-// Glossdesk's start-up under the toolkit: the UI bundle, the client base
-// identified by the program's path, the editor on the arguments' word; the
-// program ends when the editor has closed, leaving no window.
+// Glossdesk: the dictionary editor program. It has no window of its own
+// and no event loop: the start-up runs the editor and the program ends
+// when the editor has closed.
 #include <wx/app.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "glossdesk_startup.h"
 #include "qob/common/file_helpers.h"
-#include "glossdesk/glossdesk_app.h"
-#include "lingoport/wx/server_views.h"
-#include "platform/text/codec.h"
-#include "platform/ui/wx/wx_services.h"
 
 class GlossdeskProgram final : public wxApp {
  public:
@@ -18,15 +16,10 @@ class GlossdeskProgram final : public wxApp {
     bundle_ = std::make_unique<platform::ui::WxServices>();
     client::ClientSetup setup;
     setup.program_path = qob::common::GetModulePath("");
-    for (int i = 1; i < argc; ++i) {
-      if (i > 1) setup.command_line += ' ';
-      setup.command_line += platform::text::Utf8ToCp1252(argv[i].ToStdString(wxConvUTF8));
-    }
-    glossdesk::CGlossdeskApp app(std::move(setup));
-    lingoport::wx::RegisterServerViews(*bundle_, lingoport::wx::LoadServerCatalogue(app.ifaz_lng()));
-    app.InitInstance();
-    status_ = app.app_type() == 0 ? 1 : 0;
-    app.ExitInstance();
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.push_back(argv[i].ToStdString(wxConvUTF8));
+    setup.command_line = client::CommandLineOf(arguments);
+    status_ = glossdesk::RunGlossdesk(*bundle_, std::move(setup));
     return true;
   }
   int OnRun() override { return status_; }

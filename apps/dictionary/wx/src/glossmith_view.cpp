@@ -5,7 +5,6 @@
 #include <wx/button.h>
 #include <wx/eventfilter.h>
 #include <wx/image.h>
-#include <wx/listbox.h>
 #include <wx/msgdlg.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -16,6 +15,8 @@
 
 #include "glossmith/glossmith_app.h"
 #include "glossmith/wx/assistant_view.h"
+#include "glossmith/wx/filter_view.h"
+#include "glossmith/wx/multi_line_list_box.h"
 #include "glossmith/view_runner.h"
 #include "platform/text/codec.h"
 #include "platform/ui/message_box.h"
@@ -146,7 +147,7 @@ void GlossmithView::Build() {
   header->Add(IconButton(kAddGroup, 106, 1208));
   header->Add(IconButton(kChangeGroup, 107, 1209));
 
-  list_ = new wxListBox(this, kList, wxDefaultPosition, wxSize(-1, 220));
+  list_ = new MultiLineListBox(this, kList, wxSize(-1, 220));
 
   auto* column = new wxBoxSizer(wxVERTICAL);
   column->Add(word_row, 0, wxEXPAND | wxALL, 8);
@@ -169,6 +170,7 @@ void GlossmithView::Build() {
   on(kDeleteGroup, &CGlossmithDlg::OnDeleteGroup);
   on(kAddGroup, &CGlossmithDlg::OnAddGroup);
   on(kChangeGroup, &CGlossmithDlg::OnChangeGroup);
+  on(kFilter, &CGlossmithDlg::OnFilter);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Step(false); }, kPrevious);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Step(true); }, kNext);
   word_->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { presenter_.OnFind(); });
@@ -228,8 +230,10 @@ void GlossmithView::Blink() {
 
 void GlossmithView::FillList(const std::vector<std::string>& lines, int selection) {
   list_->Clear();
-  for (const std::string& line : lines) list_->Append(Text(line));
-  if (selection >= 0 && selection < static_cast<int>(list_->GetCount())) list_->SetSelection(selection);
+  for (size_t i = 0; i < lines.size(); ++i)
+    list_->AddItem(lines[i], ItemColour(static_cast<int>(i)), static_cast<int>(i));
+  list_->SetSelection(selection >= 0 && selection < static_cast<int>(list_->GetCount()) ? selection
+                                                                                      : wxNOT_FOUND);
 }
 
 int GlossmithView::GetSelection() { return list_->GetSelection(); }
@@ -272,6 +276,12 @@ void GlossmithView::DropAssistant() {
 // The register needs the window's id in the suite's window service, which
 // this library cannot reach yet: 0, so the dialog is not registered.
 intptr_t GlossmithView::WindowId() { return 0; }
+
+bool GlossmithView::RunFilterPanel(CFilterDic& panel) {
+  FilterPanel window(this, FindWindow(kFilter), presenter_.catalogue(),
+                     presenter_.offset() + kDlgFilter, panel);
+  return window.Run();
+}
 
 void RunGlossmithView(CGlossmithDlg& presenter) {
   if (!wxTheApp) return;

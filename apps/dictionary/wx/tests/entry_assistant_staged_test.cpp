@@ -5,7 +5,7 @@
 // process holds one staged installation, and the installed library is its
 // first editor.
 #include <gtest/gtest.h>
-#include <wx/listbox.h>
+#include "glossmith/wx/multi_line_list_box.h"
 
 #include "assistant_gui_steps.h"
 #include <functional>
@@ -45,12 +45,12 @@ class StagedEntryAssistantViewTest : public qob::test::StagedInstallFixture {
   }
   // Opens the installed editor English to Spanish on `word`; `drive` plays
   // the user's part once its window is up.
-  void Edit(const std::string& word, std::function<void(wxDialog* editor, wxListBox* list)> drive) {
+  void Edit(const std::string& word, std::function<void(wxDialog* editor, MultiLineListBox* list)> drive) {
     bool driven = false;
     qob::test::WhenIdle([&] {
       wxDialog* editor = qob::test::WaitForModalDialog(150000);
       ASSERT_NE(editor, nullptr);
-      auto* list = dynamic_cast<wxListBox*>(wxWindow::FindWindowById(kList, editor));
+      auto* list = dynamic_cast<MultiLineListBox*>(wxWindow::FindWindowById(kList, editor));
       ASSERT_NE(list, nullptr);
       drive(editor, list);
       driven = true;
@@ -67,7 +67,7 @@ class StagedEntryAssistantViewTest : public qob::test::StagedInstallFixture {
 
 TEST_F(StagedEntryAssistantViewTest, AddedGroupIsSavedAndReadsBackInASecondStart) {
   // An adjective of the bundled English-Spanish dictionary.
-  Edit("red", [](wxDialog* editor, wxListBox* list) {
+  Edit("red", [](wxDialog* editor, MultiLineListBox* list) {
     ASSERT_TRUE(WaitFor([&] { return list->GetCount() == 1u; }));
     qob::test::SaveScreenshot(editor, "staged_editor_before");
     AddNounWithTwoMeanings(editor, "staged_entry_assistant", true);
@@ -81,7 +81,7 @@ TEST_F(StagedEntryAssistantViewTest, AddedGroupIsSavedAndReadsBackInASecondStart
     EXPECT_EQ(answerer.asked, std::vector<std::string>{
                          "Are you sure you want to change the word 'red' in the dictionary?"});
   });
-  Edit("red", [](wxDialog* editor, wxListBox* list) {
+  Edit("red", [](wxDialog* editor, MultiLineListBox* list) {
     ASSERT_TRUE(WaitFor([&] { return list->GetCount() == 2u; }));
     EXPECT_EQ(list->GetString(0), "Adj.#rojo");
     EXPECT_EQ(list->GetString(1), "Noun.#rojo(f) , color rojo(f)");

@@ -3,7 +3,7 @@
 // feminine, a next-word condition, End; the editor's list shows the group.
 // Assertions are on state; the screenshots are for people.
 #include <gtest/gtest.h>
-#include <wx/listbox.h>
+#include "glossmith/wx/multi_line_list_box.h"
 
 #include "assistant_gui_steps.h"
 #include "fake_engine.h"

@@ -58,10 +58,9 @@ TEST_F(TranslatorProgramTest, BothStagedProgramsShowTheirFirstPage) {
 }
 
 // The Help menu's About goes to the automation server, whose About box the
-// program shows only through the views it registered for the server.
-// Disabled until the script step waits for the About box to be shown: its
-// check still runs before the box is on screen and the box then stays open.
-TEST_F(TranslatorProgramTest, DISABLED_HelpAboutShowsTheServersAboutBox) {
+// program shows only through the views it registered for the server; the
+// script's step waits (bounded) for the box to be on screen.
+TEST_F(TranslatorProgramTest, HelpAboutShowsTheServersAboutBox) {
   const std::string name = "translator_TolvaneEn_about";
   const fs::path picture = fs::path(ShotFolder()) / (name + ".png");
   std::error_code ignored;

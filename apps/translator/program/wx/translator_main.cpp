@@ -13,6 +13,7 @@
 #include <wx/dialog.h>
 #include <wx/icon.h>
 #include <wx/menu.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
 
 #include <cstdio>
@@ -21,6 +22,8 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "lingoport/wx/server_views.h"
 #include "platform/text/codec.h"
@@ -127,21 +130,40 @@ bool Press(wxWindow* dialog, int id) {
   return true;
 }
 
-// The script's About step: once the dialog that opens over `owner` runs (the
-// About box runs its own loop, where this is called), its picture as NAME,
-// then it closes as Escape closes it.
-void ShootNextDialog(wxWindow* owner, const std::string& name) {
-  owner->CallAfter([owner, name] {
+// The script's About step: the dialog that opens over `owner` is looked for
+// every 50 ms, from whichever loop runs then (the About box runs its own),
+// for at most kDialogWaitMillis; once it is on screen, its picture as NAME,
+// then it closes as Escape closes it. None in time is reported and ends
+// nothing.
+constexpr int kDialogWaitMillis = 60000;
+constexpr int kDialogPollMillis = 50;
+
+class DialogShooter final : public wxTimer {
+ public:
+  DialogShooter(wxWindow* owner, std::string name) : owner_(owner), name_(std::move(name)) {
+    Start(kDialogPollMillis);
+  }
+
+  void Notify() override {
     for (wxWindow* window : wxTopLevelWindows) {
       auto* shown = dynamic_cast<wxDialog*>(window);
-      if (!shown || shown == owner || !shown->IsShown()) continue;
-      TakePicture(shown, name);
+      if (!shown || shown == owner_ || !shown->IsShownOnScreen()) continue;
+      Stop();
+      TakePicture(shown, name_);
       if (shown->IsModal()) shown->EndModal(wxID_CANCEL); else shown->Close();
       return;
     }
-    std::fprintf(stderr, "about %s: no dialog opened\n", name.c_str());
-  });
-}
+    waited_ += kDialogPollMillis;
+    if (waited_ < kDialogWaitMillis) return;
+    Stop();
+    std::fprintf(stderr, "about %s: no dialog opened\n", name_.c_str());
+  }
+
+ private:
+  wxWindow* owner_;
+  std::string name_;
+  int waited_ = 0;
+};
 
 }  // namespace
 
@@ -161,16 +183,18 @@ class TranslatorProgram final : public wxApp {
     };
     client::ClientSetup setup;
     setup.program_path = program;
-    for (int i = 1; i < argc; ++i) {
-      if (i > 1) setup.command_line += ' ';
-      setup.command_line += platform::text::Utf8ToCp1252(argv[i].ToStdString(wxConvUTF8));
-    }
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.push_back(argv[i].ToStdString(wxConvUTF8));
+    setup.command_line = client::CommandLineOf(arguments);
     CPelvarApp app(std::move(setup), strings);
-    lingoport::wx::RegisterServerViews(*bundle_, lingoport::wx::LoadServerCatalogue(app.ifaz_lng()));
+    // The server's dialogs follow its interface language while the program
+    // runs; once the application object is gone they have none to follow.
+    lingoport::wx::RegisterServerViews(*bundle_, [&app] { return app.RefreshIfazLng(); });
     app.InitInstance([&](CPelvarDlg& wizard) { RunWizard(app, wizard); });
     // A broken installation (no application object) is a failed run.
     if (app.app_type() == 0) status_ = 1;
     app.ExitInstance();
+    lingoport::wx::RegisterServerViews(*bundle_, platform::ui::CatalogueRef());
     // The work is done: OnRun ends the program with its status, and the
     // toolkit still cleans up through OnExit (a false answer here would
     // skip that and end with status 255).
@@ -236,7 +260,7 @@ class TranslatorProgram final : public wxApp {
           break;
         }
         if (step.kind == ScriptStep::kAbout) {
-          ShootNextDialog(dialog, step.argument);
+          DialogShooter shooter(dialog, step.argument);
           wizard.OnCommand(kAboutCommand);
           continue;
         }

@@ -123,7 +123,7 @@ class LanguagePairView final : public platform::ui::WxDialogView,
 
 }  // namespace
 
-void RegisterLanguagePairView(platform::ui::WxServices& bundle, CatalogueRef catalogue) {
+void RegisterLanguagePairView(platform::ui::WxServices& bundle, CatalogueSource catalogue) {
   RegisterView<LanguagePairPresenter>(
       bundle, std::move(catalogue), wxDEFAULT_DIALOG_STYLE,
       [](const LanguagePairPresenter& pair) { return pair.template_id; },

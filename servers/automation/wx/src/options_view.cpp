@@ -156,7 +156,7 @@ class OptionsView final : public platform::ui::WxDialogView, private OptionsDial
 
 }  // namespace
 
-void RegisterOptionsView(platform::ui::WxServices& bundle, CatalogueRef catalogue) {
+void RegisterOptionsView(platform::ui::WxServices& bundle, CatalogueSource catalogue) {
   RegisterView<OptionsPresenter>(
       bundle, std::move(catalogue), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER,
       // Without an application the dialog is not run.

@@ -1,6 +1,7 @@
 #include "lingoport/wx/server_views.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "../../src/catalogue_file.h"
@@ -12,10 +13,34 @@
 
 namespace lingoport::wx {
 
+namespace {
+
+void RegisterAll(platform::ui::WxServices& bundle, const CatalogueSource& source) {
+  RegisterLanguagePairView(bundle, source);
+  RegisterOptionsView(bundle, source);
+  RegisterSmallDialogViews(bundle, source);
+}
+
+}  // namespace
+
 void RegisterServerViews(platform::ui::WxServices& bundle, platform::ui::CatalogueRef catalogue) {
-  RegisterLanguagePairView(bundle, catalogue);
-  RegisterOptionsView(bundle, catalogue);
-  RegisterSmallDialogViews(bundle, std::move(catalogue));
+  RegisterAll(bundle, FixedCatalogue(std::move(catalogue)));
+}
+
+void RegisterServerViews(platform::ui::WxServices& bundle, std::function<long()> language) {
+  struct Loaded {
+    long language = -1;
+    platform::ui::CatalogueRef catalogue;
+  };
+  auto loaded = std::make_shared<Loaded>();
+  RegisterAll(bundle, [language = std::move(language), loaded] {
+    const long now = language ? language() : 1;
+    if (!loaded->catalogue || loaded->language != now) {
+      loaded->catalogue = LoadServerCatalogue(static_cast<int>(now));
+      loaded->language = now;
+    }
+    return loaded->catalogue;
+  });
 }
 
 platform::ui::CatalogueRef LoadServerCatalogue(int language) {

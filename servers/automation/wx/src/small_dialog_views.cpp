@@ -236,15 +236,18 @@ uint32_t TemplateOf(const DrivePromptPresenter&) { return 128; }
 
 // Registers the maker of one presenter's views: the registry picks it by
 // the presenter's name, so the presenter is of type P (no type information
-// crosses from the server's library); nothing is shown for a template the
-// catalogue lacks.
+// crosses from the server's library); each view is over the catalogue
+// `source` gives when its dialog opens; nothing is shown for a template
+// that catalogue lacks.
 template <typename P, typename Make>
-void RegisterView(platform::ui::WxServices& bundle, const CatalogueRef& catalogue, Make make) {
+void RegisterView(platform::ui::WxServices& bundle, const CatalogueSource& source, Make make) {
   bundle.dialogs().Register(
       std::string(P::kName),
-      [&bundle, catalogue, make](platform::ui::DialogPresenter& presenter,
-                                 WindowId parent) -> std::unique_ptr<platform::ui::DialogView> {
-        if (!catalogue || presenter.DialogName() != P::kName) return nullptr;
+      [&bundle, source, make](platform::ui::DialogPresenter& presenter,
+                              WindowId parent) -> std::unique_ptr<platform::ui::DialogView> {
+        if (presenter.DialogName() != P::kName) return nullptr;
+        const CatalogueRef catalogue = source ? source() : nullptr;
+        if (!catalogue) return nullptr;
         auto& typed = static_cast<P&>(presenter);
         const uint32_t id = TemplateOf(typed);
         if (!catalogue->HasDialog(id)) return nullptr;
@@ -256,7 +259,7 @@ void RegisterView(platform::ui::WxServices& bundle, const CatalogueRef& catalogu
 
 }  // namespace
 
-void RegisterSmallDialogViews(platform::ui::WxServices& bundle, CatalogueRef catalogue) {
+void RegisterSmallDialogViews(platform::ui::WxServices& bundle, CatalogueSource catalogue) {
   using Bundle = platform::ui::WxServices;
   using View = std::unique_ptr<platform::ui::DialogView>;
   RegisterView<AboutPresenter>(

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <utility>
 
+#include "lingoport/wx/catalogue_source.h"
 #include "platform/text/codec.h"
 #include "platform/ui/catalogue.h"
 #include "platform/ui/dialogs.h"
@@ -50,7 +51,8 @@ inline void SetCatalogueIcon(wxTopLevelWindow* window, const platform::ui::Catal
   window->SetIcon(icon);
 }
 
-// Registers the views of `Presenter` in `bundle`'s dialogs. The registry
+// Registers the views of `Presenter` in `bundle`'s dialogs, each over the
+// catalogue `source` gives when its dialog opens. The registry
 // picks the maker by the presenter's name, so the presenter is a
 // `Presenter` (no type information crosses from the server's library).
 // `template_of` names the presenter's template (0: no view); without it in
@@ -58,14 +60,16 @@ inline void SetCatalogueIcon(wxTopLevelWindow* window, const platform::ui::Catal
 // presenter, dialog) builds the view over a new dialog of `style`, child of
 // the caller's window.
 template <class Presenter, class TemplateOf, class Make>
-void RegisterView(platform::ui::WxServices& bundle, platform::ui::CatalogueRef catalogue,
-                  long style, TemplateOf template_of, Make make) {
+void RegisterView(platform::ui::WxServices& bundle, CatalogueSource source, long style,
+                  TemplateOf template_of, Make make) {
   bundle.dialogs().Register(
       std::string(Presenter::kName),
-      [&bundle, catalogue = std::move(catalogue), style, template_of, make](
+      [&bundle, source = std::move(source), style, template_of, make](
           platform::ui::DialogPresenter& presenter,
           platform::ui::WindowId parent) -> std::unique_ptr<platform::ui::DialogView> {
-        if (!catalogue || presenter.DialogName() != Presenter::kName) return nullptr;
+        if (presenter.DialogName() != Presenter::kName) return nullptr;
+        const platform::ui::CatalogueRef catalogue = source ? source() : nullptr;
+        if (!catalogue) return nullptr;
         auto& typed = static_cast<Presenter&>(presenter);
         const uint32_t id = template_of(typed);
         if (id == 0 || !catalogue->HasDialog(id)) return nullptr;

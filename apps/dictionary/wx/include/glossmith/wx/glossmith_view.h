@@ -1,7 +1,8 @@
 // The editor dialog's wxWidgets view: the window of template offset + 1100
 // over a CGlossmithDlg, with icon buttons and their tooltips from the
 // block's catalogue, the red message line that blinks while it holds a
-// text, the group list (a plain list for now), and the entry assistant's
+// text, the group list of multi-line items, the filter panel, and the
+// entry assistant's
 // window over the group being added or changed.
 //
 // The view owns its wxDialog through the toolkit (destroyed with Destroy);
@@ -16,7 +17,6 @@
 #include "glossmith/glossmith_dlg.h"
 #include "platform/ui/wx/wx_services.h"
 
-class wxListBox;
 class wxStaticText;
 class wxTextCtrl;
 class wxTimer;
@@ -25,6 +25,7 @@ class wxButton;
 namespace glossmith::wx {
 
 class AssistantWindow;
+class MultiLineListBox;
 
 class GlossmithView final : public wxDialog, public IGlossmithView {
  public:
@@ -46,12 +47,13 @@ class GlossmithView final : public wxDialog, public IGlossmithView {
   bool StartAssistant(CWordTrad& group) override;
   void EndAssistant() override;
   intptr_t WindowId() override;
+  bool RunFilterPanel(CFilterDic& panel) override;
 
   // The assistant's window while it is open; null otherwise.
   AssistantWindow* assistant_window() const { return assistant_window_.get(); }
 
   wxTextCtrl* word_control() const { return word_; }
-  wxListBox* list() const { return list_; }
+  MultiLineListBox* list() const { return list_; }
   wxStaticText* message_label() const { return message_; }
 
  private:
@@ -66,7 +68,7 @@ class GlossmithView final : public wxDialog, public IGlossmithView {
   wxTextCtrl* word_ = nullptr;
   wxStaticText* message_ = nullptr;
   wxButton* tip_ = nullptr;
-  wxListBox* list_ = nullptr;
+  MultiLineListBox* list_ = nullptr;
   wxTimer* blink_ = nullptr;
   bool blink_on_ = false;
   bool setting_word_ = false;

@@ -4,6 +4,7 @@
 // with libqobui.so and register the view in their bundle.
 #pragma once
 
+#include "lingoport/wx/catalogue_source.h"
 #include "platform/ui/catalogue.h"
 #include "platform/ui/wx/wx_services.h"
 
@@ -13,7 +14,9 @@ namespace lingoport::wx {
 // dialogs. The view takes its title, labels and icon 103 from `catalogue`
 // (the dialog's template id picks the entries); it shares the catalogue
 // and must not outlive `bundle`.
-void RegisterLanguagePairView(platform::ui::WxServices& bundle,
-                              platform::ui::CatalogueRef catalogue);
+void RegisterLanguagePairView(platform::ui::WxServices& bundle, CatalogueSource catalogue);
+inline void RegisterLanguagePairView(platform::ui::WxServices& bundle, platform::ui::CatalogueRef catalogue) {
+  RegisterLanguagePairView(bundle, FixedCatalogue(std::move(catalogue)));
+}
 
 }  // namespace lingoport::wx

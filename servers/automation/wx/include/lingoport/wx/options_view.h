@@ -4,6 +4,7 @@
 // library with libqobui.so and register the view in their bundle.
 #pragma once
 
+#include "lingoport/wx/catalogue_source.h"
 #include "platform/ui/catalogue.h"
 #include "platform/ui/wx/wx_services.h"
 
@@ -12,6 +13,9 @@ namespace lingoport::wx {
 // Registers the view under "Lingoport.Options" in `bundle`'s dialogs. The
 // view takes its labels, title and icon 1001 from
 // `catalogue`; it shares the catalogue and must not outlive `bundle`.
-void RegisterOptionsView(platform::ui::WxServices& bundle, platform::ui::CatalogueRef catalogue);
+void RegisterOptionsView(platform::ui::WxServices& bundle, CatalogueSource catalogue);
+inline void RegisterOptionsView(platform::ui::WxServices& bundle, platform::ui::CatalogueRef catalogue) {
+  RegisterOptionsView(bundle, FixedCatalogue(std::move(catalogue)));
+}
 
 }  // namespace lingoport::wx

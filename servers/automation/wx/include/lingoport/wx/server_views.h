@@ -5,8 +5,13 @@
 // them in its bundle once, after it has made the server's application
 // object:
 //
-//   lingoport::wx::RegisterServerViews(bundle, lingoport::wx::LoadServerCatalogue(app.ifaz_lng()));
+//   lingoport::wx::RegisterServerViews(bundle, [&app] { return app.RefreshIfazLng(); });
+//
+// so that the dialogs follow the interface language the server holds when
+// each opens.
 #pragma once
+
+#include <functional>
 
 #include "platform/ui/catalogue.h"
 #include "platform/ui/wx/wx_services.h"
@@ -18,6 +23,11 @@ namespace lingoport::wx {
 // `catalogue` (a null catalogue registers views that show nothing); they
 // share it and must not outlive `bundle`.
 void RegisterServerViews(platform::ui::WxServices& bundle, platform::ui::CatalogueRef catalogue);
+// The same, each dialog over the server's catalogue of the interface
+// language `language` answers when the dialog opens (a language's file read
+// once while it stays the same). `language` is called only while a dialog
+// of the server opens.
+void RegisterServerViews(platform::ui::WxServices& bundle, std::function<long()> language);
 
 // The server's catalogue of interface language `language`, the file the
 // server itself reads (beside the loaded liblingoport.so, else in the

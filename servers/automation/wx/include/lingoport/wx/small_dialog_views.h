@@ -5,6 +5,7 @@
 // language-pair view is.
 #pragma once
 
+#include "lingoport/wx/catalogue_source.h"
 #include "platform/ui/catalogue.h"
 #include "platform/ui/wx/wx_services.h"
 
@@ -14,7 +15,9 @@ namespace lingoport::wx {
 // `bundle`'s dialogs. Each view takes its texts, pictures and cursors from
 // `catalogue` by the dialog's template id (a template the catalogue lacks
 // shows nothing); it shares the catalogue and must not outlive `bundle`.
-void RegisterSmallDialogViews(platform::ui::WxServices& bundle,
-                              platform::ui::CatalogueRef catalogue);
+void RegisterSmallDialogViews(platform::ui::WxServices& bundle, CatalogueSource catalogue);
+inline void RegisterSmallDialogViews(platform::ui::WxServices& bundle, platform::ui::CatalogueRef catalogue) {
+  RegisterSmallDialogViews(bundle, FixedCatalogue(std::move(catalogue)));
+}
 
 }  // namespace lingoport::wx
