@@ -17,6 +17,7 @@
 #include "qob/common/ini_file.h"
 #include "qob/common/parse_vars.h"
 #include "qob/common/settings_store.h"
+#include "qob/installer/install_options.h"
 #include "qob/installer/progress_window.h"
 
 namespace qob::installer {
@@ -111,6 +112,7 @@ class CInsWinApp {
   common::CIniFile& UninstallLog() { return uninstall_log_; }
   common::CParseVars& Vars() { return vars_; }
   common::CReadFromSettings& Settings() { return settings_; }
+  CInstOptionsInfo& InstallOptions() { return install_options_; }
   int InterfaceLanguage() const { return interface_language_; }
   void SetInterfaceLanguage(int language) { interface_language_ = language; }
   bool wizard_show[4] = {true, true, true, true};  // welcome, licence, folder, program group
@@ -126,6 +128,8 @@ class CInsWinApp {
   common::CIniFile setup_script_;
   common::CIniFile uninstall_log_;
   common::CReadFromSettings settings_;
+  // Attached to the setup script and the pool from the constructor on.
+  CInstOptionsInfo install_options_;
   std::string setup_script_path_;
  public:
   StringArray closed_programs;
