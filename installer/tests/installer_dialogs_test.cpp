@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "qob/installer/dialog_layout.h"
+#include "qob/installer/install_options.h"
+#include "qob/installer/option_check_list.h"
+
+namespace qob::installer::test {
+namespace {
+
+// A list of checks, with the item under a point given by its row (y / 10).
+class FakeCheckList final : public CheckListView, public CheckListOwner {
+ public:
+  std::vector<int> checks;
+  int selected = -1;
+  int changes = 0;
+
+  int ItemCount() const override { return static_cast<int>(checks.size()); }
+  int GetCheck(int index) const override { return checks.at(static_cast<size_t>(index)); }
+  void SetCheck(int index, int state) override { checks.at(static_cast<size_t>(index)) = state; }
+  int ItemAt(int, int y) const override { return y / 10 < ItemCount() ? y / 10 : -1; }
+  void Select(int index) override { selected = index; }
+  void OnCheckListChanged() override { ++changes; }
+};
+
+TEST(InstallerDialogsTest, EnforceKindsOverEveryKindAndState) {
+  // The state each kind leaves of a check the user set to N, Y and C.
+  const struct {
+    int32_t kind;
+    int after[3];
+  } cases[] = {
+      {kKindNoNo, {0, 0, 0}}, {kKindYsYs, {1, 1, 1}}, {kKindYsNo, {0, 1, 0}},
+      {kKindYnCd, {0, 1, 2}}, {kKindYsCd, {1, 1, 2}}, {kKindNoCd, {0, 2, 2}},
+      {9, {0, 1, 2}},  // a kind outside the table enforces nothing
+  };
+  for (const auto& c : cases) {
+    FakeCheckList view;
+    view.checks = {0, 0, 0};
+    CCheckListBoxVariable list(view);
+    for (int i = 0; i < 3; ++i) {
+      list.SetItemKind(i, c.kind);
+      list.SetItemState(i, kOptionYes);  // the recorded state
+    }
+    view.checks = {0, 1, 2};  // what the user clicked
+    list.OnSpaceReleased();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(view.checks[i], c.after[i]) << "kind " << c.kind << " from " << i;
+  }
+}
+
+TEST(InstallerDialogsTest, KindsAreEnforcedOnlyWhenEveryItemHasKindAndState) {
+  FakeCheckList view;
+  view.checks = {2, 2};
+  CCheckListBoxVariable list(view);
+  list.SetItemKind(0, kKindYsNo);
+  list.SetItemKind(1, kKindYsNo);
+  list.SetItemState(0, kOptionThird);
+  list.SetItemKind(5, kKindNoNo);  // no such item
+  list.SetItemState(-1, kOptionYes);
+  list.EnforceKinds();
+  EXPECT_EQ(view.checks, (std::vector<int>{2, 2}));  // one state recorded for two items
+  EXPECT_EQ(list.GetItemState(1), kOptionThird);    // reading records it
+  EXPECT_EQ(list.GetItemState(7), 0);
+  list.OnSpaceReleased();
+  EXPECT_EQ(view.checks, (std::vector<int>{0, 0}));  // space on a YSNO item in the third state
+}
+
+TEST(InstallerDialogsTest, AClickSelectsTheItemUnderThePointerAndTellsTheOwner) {
+  FakeCheckList view;
+  view.checks = {0, 0, 0};
+  CCheckListBoxVariable list(view);
+  list.OnMouseActivate();  // no owner yet
+  EXPECT_EQ(view.selected, 0);
+  list.SetOwner(&view);
+  list.OnMouseMove(4, 25);
+  list.OnMouseActivate();
+  EXPECT_EQ(view.selected, 2);
+  list.OnMouseMove(4, 95);
+  list.OnMouseActivate();
+  EXPECT_EQ(view.selected, 2);
+  EXPECT_EQ(view.changes, 2);
+}
+
+constexpr const char* kProgressLayout =
+    "213 43 popup modalframe\r\n"
+    "icon 2125 7 12 21 20\n"
+    "\n"
+    "group 0 37 2 168 35\n"
+    "static 2122 46 9 155 11\n"
+    "  placeholder\t2123 45 22 152 10 hidden\n"
+    "static 0 1 1 1 1\n";
+
+TEST(InstallerDialogsTest, LayoutBlocksFromACatalogue) {
+  const platform::ui::CatalogueRef catalogue = platform::ui::Catalogue::Parse(
+      "catalogue 1\nlayout 2121 <<END\n" + std::string(kProgressLayout) + "END\ndialog 2121 = Setup\n",
+      "InstallEn.cat", ".");
+  ASSERT_NE(catalogue, nullptr);
+  platform::ui::CatalogueError error;
+  const std::optional<DialogLayout> layout = LoadDialogLayout(*catalogue, 2121, "InstallEn.cat", &error);
+  ASSERT_TRUE(layout) << error.Message();
+  EXPECT_EQ(layout->width, 213);
+  EXPECT_EQ(layout->height, 43);
+  EXPECT_EQ(layout->styles, (std::vector<std::string>{"popup", "modalframe"}));
+  ASSERT_EQ(layout->controls.size(), 5u);
+  const LayoutControl* bar = layout->Find(2123);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->kind, ControlKind::kPlaceholder);
+  EXPECT_EQ(ControlKindWord(bar->kind), "placeholder");
+  EXPECT_EQ((std::vector<int>{bar->x, bar->y, bar->width, bar->height}), (std::vector<int>{45, 22, 152, 10}));
+  EXPECT_TRUE(bar->HasStyle("hidden"));
+  EXPECT_EQ(layout->Find(0), nullptr);
+  EXPECT_EQ(layout->Find(1051), nullptr);
+
+  EXPECT_FALSE(LoadDialogLayout(*catalogue, 51, "InstallEn.cat", &error));
+  EXPECT_EQ(error.Message(), "InstallEn.cat:0: no layout 51");
+}
+
+TEST(InstallerDialogsTest, LayoutReaderRefusesBrokenBlocks) {
+  std::string crowded = "10 10\n";
+  for (size_t i = 0; i <= kMaxLayoutControls; ++i) crowded += "static 0 1 1 1 1\n";
+  const struct {
+    std::string text;
+    size_t line;
+    const char* reason;
+  } cases[] = {
+      {"", 0, "empty"},
+      {"\n  \n", 0, "empty"},
+      {"213\nstatic 1 0 0 1 1\n", 1, "first line"},
+      {"213 x\n", 1, "first line"},
+      {"213 43 pop(up)\n", 1, "style"},
+      {"213 43\nslider 1 0 0 1 1\n", 2, "unknown control kind \"slider\""},
+      {"213 43\nStatic 1 0 0 1 1\n", 2, "unknown control kind"},
+      {"213 43\nstatic 7 0 0 1 1\nedit 7 0 0 1 1\n", 3, "the id 7 is used twice"},
+      {"213 43\nstatic 7 0 0 1\n", 2, "needs"},
+      {"213 43\nstatic 7 0 -1 1 1\n", 2, "out of range"},
+      {"213 43\nstatic 65536 0 0 1 1\n", 2, "out of range"},
+      {"213 43\nstatic 1 0 0 32768 1\n", 2, "out of range"},
+      {"213 43\nstatic 1 0 0 1 0x10\n", 2, "out of range"},
+      {"213 43\nstatic 1 0 0 1 1 a=b\n", 2, "style"},
+      {crowded, kMaxLayoutControls + 2, "more than"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 60));
+    platform::ui::CatalogueError error;
+    EXPECT_FALSE(ReadDialogLayout(c.text, "InstallDe.cat", &error));
+    EXPECT_EQ(error.file, "InstallDe.cat");
+    EXPECT_EQ(error.line, c.line);
+    EXPECT_NE(error.reason.find(c.reason), std::string::npos) << error.reason;
+  }
+}
+
+}  // namespace
+}  // namespace qob::installer::test
