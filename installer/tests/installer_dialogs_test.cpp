@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
 #include "qob/installer/dialog_layout.h"
 #include "qob/installer/install_options.h"
 #include "qob/installer/option_check_list.h"
+#include "qob/installer/show_msg_window.h"
 
 namespace qob::installer::test {
 namespace {
@@ -148,6 +150,95 @@ TEST(InstallerDialogsTest, LayoutReaderRefusesBrokenBlocks) {
     EXPECT_EQ(error.line, c.line);
     EXPECT_NE(error.reason.find(c.reason), std::string::npos) << error.reason;
   }
+}
+
+// A progress window that keeps what it shows; `has_placeholder` says
+// whether its template has the bar's placeholder.
+class FakeShowMsgView final : public ShowMsgView {
+ public:
+  bool has_placeholder = true;
+  bool created = false;
+  std::string title, text;
+  int text_height = 0;
+  int icon = 0;
+  bool bar = false, bar_shown = false;
+  int bar_percent = -1;
+  int raised = 0;
+
+  bool Create(int dialog_template) override { return created = dialog_template == kShowMsgTemplate; }
+  void Destroy() override { created = false; }
+  bool IsWindow() const override { return created; }
+  void SetIcon(int icon_id) override { icon = icon_id; }
+  void SetTitle(const std::string& value) override { title = value; }
+  void SetText(const std::string& value, int height) override {
+    text = value;
+    text_height = height;
+  }
+  void ShowOnTop() override { ++raised; }
+  bool CreateBar() override { return bar = has_placeholder; }
+  void ShowBar(bool shown) override { bar_shown = shown; }
+  void SetBarPercent(int percent) override { bar_percent = percent; }
+};
+
+TEST(InstallerDialogsTest, MessagesTheirEscapesAndTheRoomTheyGet) {
+  FakeShowMsgView view;
+  ShowMsgWindow window(view, "Setwell", [](int id) { return id == 2114 ? std::string("Wait a moment please...") : ""; });
+  EXPECT_FALSE(window.Create(51));
+  ASSERT_TRUE(window.Create(kShowMsgTemplate));
+  EXPECT_EQ(view.icon, kShowMsgIcon);
+  window.SetMessage("Copying\\nfiles\\t1\\x\\");
+  EXPECT_EQ(view.text, "Copying\nfiles\t1\\x\\");
+  EXPECT_EQ(view.title, "Setwell");
+  EXPECT_EQ(view.text_height, kTextHeightWithoutBar);
+  const int raised = view.raised;
+  window.SetMessage("");
+  EXPECT_EQ(view.raised, raised);
+  EXPECT_EQ(window.Message(), "Copying\nfiles\t1\\x\\");
+  window.SetMessageId(2114);
+  EXPECT_EQ(view.text, "Wait a moment please...");
+  window.SetMessageId(9999);
+  EXPECT_EQ(view.text, "Setwell");
+  EXPECT_EQ(ExpandMessageEscapes("a\\r\\nb\\\\n"), "a\r\nb\\\n");
+}
+
+TEST(InstallerDialogsTest, ProgressPercentages) {
+  const struct {
+    bool placeholder;
+    long long done, total;
+    int percent;  // -1: no step shown
+    int bar;      // the bar's position, -1 when it shows none
+  } cases[] = {
+      {true, 5, 20, 25, 25},
+      {true, 5, 0, -1, -1},  // no total: nothing happens
+      {true, 3, -4, -1, -1},
+      {true, 30, 20, 100, 100},
+      {true, -3, 20, 0, 0},
+      {true, LLONG_MAX - 1, LLONG_MAX, 99, 99},
+      {false, 5, 20, 25, -1},  // no placeholder: the percentage only
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.done) + "/" + std::to_string(c.total));
+    FakeShowMsgView view;
+    view.has_placeholder = c.placeholder;
+    ShowMsgWindow window(view, "Setwell", nullptr);
+    ASSERT_TRUE(window.Create(kShowMsgTemplate));
+    window.SetMessage("Copying");
+    window.StepProgress(c.done, c.total);
+    EXPECT_EQ(view.bar_percent, c.bar);
+    EXPECT_EQ(view.bar_shown, c.bar >= 0);
+    EXPECT_EQ(view.text_height, c.bar >= 0 ? kTextHeightWithBar : kTextHeightWithoutBar);
+    if (c.percent >= 0) EXPECT_EQ(window.Percent(), c.percent);
+    window.StartProgress();
+    EXPECT_EQ(window.Percent(), 0);
+    window.HideProgress();
+    window.SetMessage("Next");
+    EXPECT_FALSE(view.bar_shown);
+    EXPECT_EQ(view.text_height, kTextHeightWithoutBar);
+  }
+  FakeShowMsgView view;
+  ShowMsgWindow window(view, "Setwell", nullptr);
+  window.Stop();
+  EXPECT_TRUE(window.StopRequested());
 }
 
 }  // namespace
