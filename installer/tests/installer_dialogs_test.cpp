@@ -7,6 +7,7 @@
 #include "qob/installer/dialog_layout.h"
 #include "qob/installer/install_options.h"
 #include "qob/installer/option_check_list.h"
+#include "qob/installer/select_language.h"
 #include "qob/installer/show_msg_window.h"
 
 namespace qob::installer::test {
@@ -239,6 +240,79 @@ TEST(InstallerDialogsTest, ProgressPercentages) {
   ShowMsgWindow window(view, "Setwell", nullptr);
   window.Stop();
   EXPECT_TRUE(window.StopRequested());
+}
+
+// A setup script offering the languages given by number and name.
+class LanguageScript {
+ public:
+  explicit LanguageScript(const std::vector<std::pair<int, std::string>>& names) {
+    script.CreateNew("");
+    std::string text;
+    for (const auto& [language, name] : names)
+      text += "[Message" + std::to_string(language) + "]\nLanguageName = " + name + "\n";
+    script.AppendText(text + "[Other]\nx = 1\n");
+  }
+  common::CIniFile script;
+};
+
+TEST(InstallerDialogsTest, LanguageListAndTheLanguageItSpeaks) {
+  const struct {
+    std::vector<std::pair<int, std::string>> names;
+    int preferred;
+    std::vector<std::string> listed;
+    int selected;
+    const char* title;
+  } cases[] = {
+      {{{1, "English"}, {3, "Deutsch"}}, 3, {"English", "Deutsch"}, 1, "W\xE4hlen Sie die Sprache der zu Interface."},
+      {{{1, "English"}, {3, "Deutsch"}}, 2, {"English", "Deutsch"}, 0, "Select the user interface language."},
+      {{{3, "Deutsch"}, {4, "Fran\xE7" "ais"}}, 9, {"Deutsch", "Fran\xE7" "ais"}, 0,
+       "W\xE4hlen Sie die Sprache der zu Interface."},  // outside 0 to 4: English, which has no name
+      {{{0, "Espa\xF1ol"}, {4, "Fran\xE7" "ais"}}, 4, {"Espa\xF1ol", "Fran\xE7" "ais"}, 1,
+       "S\xE9lectionner la langue de l'interface ."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    LanguageScript script(c.names);
+    CSelectLang dialog(&script.script, kLanguageDialogTemplate);
+    dialog.SetPreferredLanguage(c.preferred);
+    dialog.OnInitDialog();
+    std::vector<std::string> listed;
+    for (const auto& entry : dialog.Entries()) listed.push_back(entry.name);
+    EXPECT_EQ(listed, c.listed);
+    EXPECT_EQ(dialog.Selection(), c.selected);
+    EXPECT_EQ(dialog.Title(), c.title);
+    EXPECT_EQ(dialog.Prompt().back(), ':');  // the prompt keeps its colon
+    EXPECT_TRUE(dialog.OkEnabled());
+    ASSERT_TRUE(dialog.OnOK());
+    EXPECT_EQ(dialog.Language(), dialog.Entries()[static_cast<size_t>(c.selected)].language);
+    EXPECT_FALSE(dialog.OnCancel());
+  }
+}
+
+TEST(InstallerDialogsTest, UnsupportedLanguagesAreListedButNotChosen) {
+  LanguageScript script({{1, "English"}, {2, "Italiano (Not supported)"}});
+  CSelectLang dialog(&script.script, kLanguageDialogTemplate);
+  dialog.SetPreferredLanguage(2);
+  dialog.OnInitDialog();
+  EXPECT_EQ(dialog.Selection(), 1);
+  EXPECT_FALSE(dialog.OkEnabled());
+  EXPECT_EQ(dialog.OkText(), "&OK");
+  EXPECT_FALSE(dialog.OnOK());
+  EXPECT_EQ(dialog.Language(), 1);
+  EXPECT_FALSE(dialog.OnCancel());  // English is there to choose
+  dialog.OnSelect(0);
+  EXPECT_TRUE(dialog.OkEnabled());
+
+  LanguageScript none_supported({{2, "Italiano (Not supported)"}});
+  CSelectLang stuck(&none_supported.script, kLanguageDialogTemplate);
+  stuck.OnInitDialog();
+  EXPECT_TRUE(stuck.OnCancel());
+
+  LanguageScript empty({{1, ""}});
+  CSelectLang nothing(&empty.script, kLanguageDialogTemplate);
+  EXPECT_EQ(nothing.DoModal(platform::ui::SilentServices(), 0), kNoLanguageOffered);
+  CSelectLang no_script(nullptr, kLanguageDialogTemplate);
+  EXPECT_EQ(no_script.DoModal(platform::ui::SilentServices(), 0), kNoLanguageOffered);
 }
 
 }  // namespace

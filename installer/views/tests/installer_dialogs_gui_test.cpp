@@ -2,14 +2,22 @@
 // (virtual) display, built from catalogue layouts. Assertions are on
 // state; the screenshots are for people.
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/gauge.h>
 #include <wx/stattext.h>
 
 #include <string>
 
+#include "platform/ui/message_box.h"
+#include "platform/ui/wx/wx_services.h"
+#include "qob/common/parse_vars.h"
+#include "qob/installer/about_dialog.h"
 #include "qob/installer/install_options.h"
+#include "qob/installer/select_language.h"
 #include "qob/installer_view/check_list_view.h"
+#include "qob/installer_view/installer_views.h"
 #include "qob/installer_view/layout_dialog.h"
 #include "qob/installer_view/show_msg_view.h"
 #include "qob_test/gui.h"
@@ -34,7 +42,28 @@ platform::ui::CatalogueRef TestCatalogue() {
       "checklist 1701 7 7 186 80\n"
       "default 1 150 95 40 14\n"
       "END\n"
-      "dialog 300.1 = &OK\n",
+      "dialog 300.1 = &OK\n"
+      "dialog 100 = About %Product%\n"
+      "layout 100 <<END\n"
+      "200 60 caption\n"
+      "static 1000 7 7 186 10\n"
+      "static 1001 7 20 186 10\n"
+      "default 1 150 40 40 14\n"
+      "END\n"
+      "dialog 100.1000 = %Product% %Version%\n"
+      "dialog 100.1001 = 100% sure\n"
+      "dialog 100.1 = OK\n"
+      "dialog 51 = Setup\n"
+      "layout 51 <<END\n"
+      "213 50 caption\n"
+      "icon 128 7 12 21 20\n"
+      "static 2122 47 9 145 17\n"
+      "group 0 37 2 168 47\n"
+      "combo 2000 45 29 102 61\n"
+      "default 1 156 29 40 12\n"
+      "END\n"
+      "dialog 51.2122 = Select the user interface language:\n"
+      "dialog 51.1 = OK\n",
       "InstallEn.cat", ".");
 }
 
@@ -109,6 +138,72 @@ TEST(InstallerDialogsGuiTest, CheckListShowsThreeStatesAndKeepsItsKinds) {
   driver.PressKey(WXK_SPACE);
   EXPECT_TRUE(qob::test::WaitFor([&] { return list->GetCheck(2) == kOptionThird; }));
   dialog->Destroy();
+}
+
+TEST(InstallerDialogsGuiTest, AboutBoxExpandsItsTexts) {
+  platform::ui::WxServices bundle;
+  RegisterInstallerViews(bundle, TestCatalogue());
+  common::CParseVars pool;
+  pool.SetVar("%Product%", "Velmora Pro");
+  pool.SetVar("%Version%", "8.0");
+  CWzAboutDlg about(CWzAboutDlg::kTemplate, pool);
+  std::string title, product, plain;
+  qob::test::WhenIdle([&] {
+    wxDialog* dialog = qob::test::WaitForModalDialog();
+    if (dialog == nullptr) return;
+    title = dialog->GetTitle().utf8_string();
+    auto* layout = dynamic_cast<LayoutDialog*>(dialog);
+    if (layout != nullptr) {
+      product = layout->Control(1000)->GetLabel().utf8_string();
+      plain = layout->Control(1001)->GetLabel().utf8_string();
+      qob::test::SaveScreenshot(dialog, "installer_about_box");
+    }
+    dialog->EndModal(wxID_OK);
+  });
+  EXPECT_EQ(about.DoModal(bundle.services(), 0), platform::ui::kIdOk);
+  EXPECT_EQ(title, "About Velmora Pro");
+  EXPECT_EQ(product, "Velmora Pro 8.0");
+  EXPECT_EQ(plain, "100% sure");
+
+  CWzAboutDlg missing(101, pool);
+  EXPECT_EQ(missing.DoModal(bundle.services(), 0), platform::ui::kIdCancel);
+}
+
+TEST(InstallerDialogsGuiTest, LanguageDialogSpeaksTheSelectedLanguage) {
+  platform::ui::WxServices bundle;
+  RegisterInstallerViews(bundle, TestCatalogue());
+  common::CIniFile script;
+  script.CreateNew("");
+  script.AppendText("[Message1]\nLanguageName = English\n[Message3]\nLanguageName = Deutsch\n");
+  CSelectLang choice(&script, kLanguageDialogTemplate);
+  choice.SetPreferredLanguage(3);
+  std::string german_prompt, english_prompt, english_title;
+  bool escape_kept_it = false;
+  qob::test::WhenIdle([&] {
+    auto* dialog = dynamic_cast<LayoutDialog*>(qob::test::WaitForModalDialog());
+    if (dialog == nullptr) return;
+    german_prompt = dialog->Control(kLanguagePrompt)->GetLabel().utf8_string();
+    qob::test::SaveScreenshot(dialog, "installer_language_german");
+    auto* combo = dynamic_cast<wxChoice*>(dialog->Control(kLanguageCombo));
+    combo->SetFocus();
+    qob::test::GuiDriver().PressKey(WXK_ESCAPE);
+    escape_kept_it = qob::test::WaitFor([&] { return false; }, 300) || dialog->IsShown();
+    combo->SetSelection(0);
+    wxCommandEvent changed(wxEVT_CHOICE, combo->GetId());
+    changed.SetEventObject(combo);
+    changed.SetInt(0);
+    combo->GetEventHandler()->ProcessEvent(changed);
+    english_prompt = dialog->Control(kLanguagePrompt)->GetLabel().utf8_string();
+    english_title = dialog->GetTitle().utf8_string();
+    qob::test::SaveScreenshot(dialog, "installer_language_english");
+    qob::test::GuiDriver().Click(dialog->FindWindow(wxID_OK));
+  });
+  EXPECT_EQ(choice.DoModal(bundle.services(), 0), platform::ui::kIdOk);
+  EXPECT_EQ(german_prompt, "W\u00e4hlen Sie die Sprache der zu Interface:");
+  EXPECT_TRUE(escape_kept_it);
+  EXPECT_EQ(english_prompt, "Select the user interface language:");
+  EXPECT_EQ(english_title, "Select the user interface language.");
+  EXPECT_EQ(choice.Language(), 1);
 }
 
 }  // namespace
