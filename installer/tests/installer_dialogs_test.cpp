@@ -228,7 +228,9 @@ TEST(InstallerDialogsTest, ProgressPercentages) {
     EXPECT_EQ(view.bar_percent, c.bar);
     EXPECT_EQ(view.bar_shown, c.bar >= 0);
     EXPECT_EQ(view.text_height, c.bar >= 0 ? kTextHeightWithBar : kTextHeightWithoutBar);
-    if (c.percent >= 0) EXPECT_EQ(window.Percent(), c.percent);
+    if (c.percent >= 0) {
+      EXPECT_EQ(window.Percent(), c.percent);
+    }
     window.StartProgress();
     EXPECT_EQ(window.Percent(), 0);
     window.HideProgress();
