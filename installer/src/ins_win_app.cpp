@@ -30,6 +30,7 @@ CInsWinApp::CInsWinApp(CDlgShowMsg& window, const platform::ui::UiServices& serv
   // The first wizard page recognises this mark and centres itself.
   wizard_placement_.flags = 1234;
   vars_.SetIniFile(&setup_script_);
+  install_options_.Attach(&setup_script_, &vars_);
 }
 
 bool CInsWinApp::InitInstance() {

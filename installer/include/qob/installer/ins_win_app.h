@@ -20,6 +20,7 @@
 #include "qob/common/parse_vars.h"
 #include "qob/common/settings_store.h"
 #include "qob/installer/interface_language.h"
+#include "qob/installer/install_options.h"
 #include "qob/installer/progress_window.h"
 #include "qob/installer/registry_key_ops.h"
 
@@ -114,6 +115,7 @@ class CInsWinApp {
   common::CIniFile& UninstallLog() { return uninstall_log_; }
   common::CParseVars& Vars() { return vars_; }
   common::CReadFromSettings& Settings() { return settings_; }
+  CInstOptionsInfo& InstallOptions() { return install_options_; }
   int InterfaceLanguage() const { return interface_language_; }
   void SetInterfaceLanguage(int language) { interface_language_ = language; }
   bool wizard_show[4] = {true, true, true, true};  // welcome, licence, folder, program group
@@ -131,6 +133,8 @@ class CInsWinApp {
   common::CIniFile setup_script_;
   common::CIniFile uninstall_log_;
   common::CReadFromSettings settings_;
+  // Attached to the setup script and the pool from the constructor on.
+  CInstOptionsInfo install_options_;
   std::string setup_script_path_;
  public:
   StringArray closed_programs;

@@ -4,5 +4,6 @@
 
 #include "qob/installer/command_text.h"
 #include "qob/installer/ins_win_app.h"
+#include "qob/installer/install_options.h"
 #include "qob/installer/machine_root.h"
 #include "qob/installer/progress_window.h"

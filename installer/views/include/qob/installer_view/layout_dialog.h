@@ -1,0 +1,44 @@
+// A wxWidgets dialog made from an installer dialog layout: every control of
+// the layout at its place in dialog units, with its text from the
+// catalogue's "dialog <template>.<id>" entry and the dialog's title from
+// "dialog <template>". Controls are handed out by id; an id the layout
+// lacks has no control, and the views built on it skip what they cannot
+// find.
+//
+// The dialog keeps the catalogue it read (its texts and pictures stay
+// valid while it lives). A "checklist" control is a ThreeStateCheckList.
+#pragma once
+
+#include <wx/dialog.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "platform/ui/catalogue.h"
+#include "qob/installer/dialog_layout.h"
+
+namespace qob::installer {
+
+class LayoutDialog : public wxDialog {
+ public:
+  // `catalogue` may be null (no texts, no pictures).
+  LayoutDialog(wxWindow* parent, uint32_t dialog_template, const DialogLayout& layout,
+               platform::ui::CatalogueRef catalogue);
+
+  wxWindow* Control(uint32_t id) const;
+  // The icon of the catalogue's "icon <id>" entry; null icon when missing.
+  wxIcon Icon(uint32_t id) const;
+  const DialogLayout& GetLayout() const { return layout_; }
+
+ private:
+  DialogLayout layout_;
+  platform::ui::CatalogueRef catalogue_;
+  std::map<uint32_t, wxWindow*> controls_;
+};
+
+// Windows-1252 text for the toolkit and back.
+wxString ToWx(std::string_view text);
+std::string FromWx(const wxString& text);
+
+}  // namespace qob::installer
