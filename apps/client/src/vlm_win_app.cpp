@@ -88,6 +88,7 @@ CVlmWinApp::CVlmWinApp(long product, ClientSetup setup)
       program_path_(setup.program_path.empty() ? qob::common::GetModulePath("")
                                                : std::move(setup.program_path)),
       create_(setup.create ? std::move(setup.create) : ApplicationFactory(CreateByClassId)),
+      end_process_on_fatal_(setup.end_process_on_fatal),
       command_line_(std::move(setup.command_line)) {
   CreateApplication(kProductByExecPath);
   program_folder_ = qob::common::GetParentFolder(program_path_);
@@ -96,7 +97,17 @@ CVlmWinApp::CVlmWinApp(long product, ClientSetup setup)
 CVlmWinApp::~CVlmWinApp() = default;
 
 void CVlmWinApp::CreateApplication(long product) {
-  if (!EnsureProgIdRegistered(kProgId, kServerLibrary)) FatalExit("COM Object is not registered");
+  // A library shows the message and leaves its host running: ending the
+  // host would lose whatever the user had open in it.
+  const auto fail = [this](std::string_view text) {
+    if (end_process_on_fatal_) FatalExit(text);
+    if (auto* box = platform::ui::InstalledServices().message_box)
+      box->Show(text, "", platform::ui::kMbOk | platform::ui::kMbIconError);
+  };
+  if (!EnsureProgIdRegistered(kProgId, kServerLibrary)) {
+    fail("COM Object is not registered");
+    return;
+  }
   // A failed creation is quiet here: the program reports the missing
   // object through the app type 0 it leaves.
   ComPtr<IVlmApplication> created;
@@ -104,7 +115,7 @@ void CVlmWinApp::CreateApplication(long product) {
   application_ = std::move(created);
   InitProduct(product);
   if (app_type_ == 0 && product_ != kProductByExecPath) InitProduct(product_);
-  if (app_type_ == 0) FatalExit("Product identification failed, Please reinstall the program.");
+  if (app_type_ == 0) fail("Product identification failed, Please reinstall the program.");
 }
 
 ComPtr<IVlmApplication> CVlmWinApp::GetApplication(long product) {

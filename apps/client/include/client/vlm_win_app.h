@@ -68,6 +68,10 @@ struct ClientSetup {
   // The command line as the program received it (arguments after the
   // program's name, joined by blanks).
   std::string command_line;
+  // False for a library loaded into another program: the fatal start-up
+  // messages are shown but its host keeps running (with no application
+  // object, or with the product not identified, app type 0).
+  bool end_process_on_fatal = true;
 };
 
 // The command line of a program: its arguments after its name (UTF-8, as
@@ -166,6 +170,19 @@ class CVlmWinApp {
   // given; the interface language is read again afterwards. Always true.
   bool ShowOptions(intptr_t parent, int32_t first_tab);
 
+  // --- What a library loaded into another program adds (host_library_members.cpp) ---
+
+  // The application object made at start, never created here (null when
+  // there is none): a library must not repeat the registration waits on
+  // every call of its host.
+  const ComPtr<IVlmApplication>& application() const { return application_; }
+  // Identifies the product from its registry key below HKEY_LOCAL_MACHINE;
+  // app type 0 without an application object. Then ReadAppParams.
+  void InitWithRegKey(std::string_view product_key);
+  // Forwarded to the application object; nothing without one.
+  void SetParentForeground();
+  void RestoreParent();
+
  private:
   ComPtr<IVlmApplication> application_;
   long app_type_ = 0;
@@ -179,6 +196,7 @@ class CVlmWinApp {
   long ifaz_lng_ = 0;
   std::string program_path_;
   ApplicationFactory create_;
+  bool end_process_on_fatal_ = true;
   std::string app_name_;
   std::string help_file_;
   std::string command_line_;

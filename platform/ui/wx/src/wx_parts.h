@@ -67,6 +67,7 @@ class WindowTable final : public WindowService {
   bool IsChoice(WindowId id) override;
   void ResetChoice(WindowId id) override;
   void AddChoice(WindowId id, std::string_view text, int64_t data) override;
+  int32_t ChoiceCount(WindowId id) override;
   void SelectChoice(WindowId id, int32_t position) override;
 
  private:

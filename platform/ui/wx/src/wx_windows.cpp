@@ -128,6 +128,11 @@ void WindowTable::AddChoice(WindowId id, std::string_view text, int64_t data) {
     choice->Append(ToWx(text), reinterpret_cast<void*>(static_cast<intptr_t>(data)));
 }
 
+int32_t WindowTable::ChoiceCount(WindowId id) {
+  const wxItemContainer* choice = ChoiceOf(Find(id));
+  return choice ? static_cast<int32_t>(choice->GetCount()) : 0;
+}
+
 void WindowTable::SelectChoice(WindowId id, int32_t position) {
   wxItemContainer* choice = ChoiceOf(Find(id));
   if (!choice) return;

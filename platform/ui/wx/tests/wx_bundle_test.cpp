@@ -163,6 +163,8 @@ TEST_F(WxBundleTest, ChoiceControlsTakeEntriesWithNumbersAndASelection) {
   windows.AddChoice(choice_id, "English->Espa\xF1ol", 1);
   windows.SelectChoice(choice_id, 1);
   ASSERT_EQ(choice->GetCount(), 2u);
+  EXPECT_EQ(windows.ChoiceCount(choice_id), 2);
+  EXPECT_EQ(windows.ChoiceCount(button_id), 0);
   EXPECT_EQ(choice->GetString(0), wxString::FromUTF8("Espa\xC3\xB1ol->English"));
   EXPECT_EQ(reinterpret_cast<intptr_t>(choice->GetClientData(0)), 0x10000);
   EXPECT_EQ(choice->GetSelection(), 1);

@@ -46,6 +46,8 @@ class WindowService {
   virtual void AddChoice(WindowId /*id*/, std::string_view /*text*/, int64_t /*data*/) {}
   // Selects the entry at `position` (0 first); -1 selects none.
   virtual void SelectChoice(WindowId /*id*/, int32_t /*position*/) {}
+  // The number of entries; 0 for an id that names no live choice control.
+  virtual int32_t ChoiceCount(WindowId /*id*/) { return 0; }
 };
 
 // The clipboard. Text is Windows-1252 inside the system and UTF-8 on the

@@ -277,6 +277,9 @@ class FakeWindows final : public WindowService {
     Choice& c = choices[id];
     c.selected = position >= 0 && static_cast<size_t>(position) < c.entries.size() ? position : -1;
   }
+  int32_t ChoiceCount(WindowId id) override {
+    return IsChoice(id) ? static_cast<int32_t>(choices[id].entries.size()) : 0;
+  }
 
  private:
   bool RefuseForeign(WindowId id) {
