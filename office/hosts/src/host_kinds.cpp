@@ -1,6 +1,7 @@
 #include "host_kinds.h"
 
 #include "office_hosts/memory/excel_host.h"
+#include "office_hosts/memory/word_host.h"
 
 namespace office_hosts::memory {
 namespace {
@@ -19,6 +20,10 @@ const KindRow kKinds[] = {
      [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
        return ExcelHost::Open(path, error);
      }},
+    {{"word", 1, "Microsoft Word", "Software\\Microsoft\\Office\\Word", "Microsoft.Word.Document", "Menu Bar"},
+     [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
+       return WordHost::Open(path, error);
+     }},
 };
 
 const KindRow* FindRow(std::string_view name) {
@@ -31,6 +36,7 @@ const KindRow* FindRow(std::string_view name) {
 }  // namespace
 
 const HostKind& ExcelKind() { return FindRow("excel")->kind; }
+const HostKind& WordKind() { return FindRow("word")->kind; }
 
 const HostKind* FindHostKind(std::string_view name) {
   const KindRow* row = FindRow(name);

@@ -6,5 +6,6 @@
 namespace office_hosts::memory {
 
 const HostKind& ExcelKind();
+const HostKind& WordKind();
 
 }  // namespace office_hosts::memory

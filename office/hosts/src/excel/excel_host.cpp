@@ -1,30 +1,13 @@
 #include "office_hosts/memory/excel_host.h"
 
-#include <unistd.h>
-
 #include "../host_kinds.h"
+#include "../kit/fixture_marks.h"
 #include "excel_objects.h"
-#include "office_hosts/memory/fixture.h"
-#include "platform/system/paths.h"
 
 namespace office_hosts::memory {
 
 std::unique_ptr<ExcelHost> ExcelHost::Open(const std::string& path, std::string& error) {
-  std::vector<std::string> lines;
-  if (!ReadFixtureFile(path, FixtureLimits{}, lines, error)) return nullptr;
-  ExcelBook book;
-  if (!ParseExcelFixture(path, lines, book, error)) return nullptr;
-  std::string absolute = path;
-  if (!absolute.starts_with('/')) {
-    char cwd[4096];
-    if (getcwd(cwd, sizeof cwd) == nullptr) {
-      error = path + ": the current folder is unknown";
-      return nullptr;
-    }
-    absolute = std::string(cwd) + "/" + path;
-  }
-  const auto parts = platform::system::SplitPath(platform::system::FromNativePath(absolute));
-  return std::make_unique<ExcelHost>(std::move(book), parts.folder, parts.file);
+  return OpenFixtureHost<ExcelHost, ExcelBook>(path, ParseExcelFixture, error);
 }
 
 ExcelHost::ExcelHost(ExcelBook book, std::string folder, std::string name)
