@@ -415,6 +415,52 @@ TEST_F(WordHostTest, QuitAsksForEachUnsavedDocument) {
   EXPECT_TRUE(ui_.message_box.calls.empty());
 }
 
+// A button's handler that quits the application, as the human-translation
+// command does, and looks at its own control afterwards.
+class QuitOnClick final : public platform::component::Object<ICommandBarButtonEvents> {
+ public:
+  QuitOnClick(platform::component::ServerModule& module, IWordApplication& app) : Object(module), app_(app) {}
+  HRESULT Click(ICommandBarControl* control, VARIANT_BOOL*) override {
+    quit = app_.Quit(kWdDoNotSaveChanges);
+    BSTR tag = nullptr;
+    control_alive = control->get_Tag(&tag) == S_OK;
+    platform::component::BstrFree(tag);
+    return S_OK;
+  }
+  HRESULT quit = platform::component::E_FAIL;
+  bool control_alive = false;
+
+ private:
+  IWordApplication& app_;
+};
+
+TEST_F(WordHostTest, QuitFromAButtonEndsTheHostOnceTheClickReturns) {
+  Open("#saved\tno\nUnsaved.\n");
+  platform::component::ServerModule module;
+  ComPtr<ICommandBar> bar;
+  ComPtr<ICommandBarControls> controls;
+  ComPtr<ICommandBarControl> button;
+  auto name = Bstr::FromAnsi("Translate"), tag = Bstr::FromAnsi("TrdHuman");
+  ASSERT_EQ(host_->CommandBars()->Add(name.Get(), kBarPositionTop, VARIANT_TRUE, bar.Put()), S_OK);
+  ASSERT_EQ(bar->get_Controls(controls.Put()), S_OK);
+  ASSERT_EQ(controls->Add(kControlButton, nullptr, VARIANT_TRUE, button.Put()), S_OK);
+  ASSERT_EQ(button->put_Tag(tag.Get()), S_OK);
+  ComPtr<QuitOnClick> sink(new QuitOnClick(module, *app_.Get()));
+  uint32_t cookie = 0;
+  ASSERT_EQ(button->Advise(sink.Get(), &cookie), S_OK);
+
+  EXPECT_EQ(host_->Press("TrdHuman"), 1u);
+  EXPECT_EQ(sink->quit, S_OK);
+  EXPECT_TRUE(sink->control_alive);  // the host had not shut down inside the click
+  EXPECT_EQ(host_->Press("TrdHuman"), 0u);  // it has now
+  ComPtr<ICommandBar> gone;
+  EXPECT_EQ(host_->CommandBars()->ItemByName(name.Get(), gone.Put()), kBadIndex);
+  EXPECT_TRUE(host_->DocumentTexts().empty());
+  std::string data;
+  ASSERT_TRUE(sys::ReadWholeFile(Folder() + "/letter.txt", data));
+  EXPECT_EQ(data, "#saved\tno\nUnsaved.\n");  // closed without saving
+}
+
 TEST_F(WordHostTest, SaveFailuresReachTheCaller) {
   Open("Text.\n");
   host_->runtime().InjectFailure("Document.Save", kHostError, "The disk is full.");
