@@ -318,8 +318,26 @@ TEST_F(WordHostTest, EditsThatWouldBreakATableAreRefused) {
   EXPECT_EQ(Selection()->TypeText(b.Get()), kHostError);
   ASSERT_EQ(Selection()->SetRange(8, 13), S_OK);  // over a cell's end
   EXPECT_EQ(Selection()->TypeText(b.Get()), kHostError);
+  ASSERT_EQ(Selection()->SetRange(3, 6), S_OK);  // "ro" and the paragraph mark before the table
+  EXPECT_EQ(Selection()->TypeText(b.Get()), kHostError);
+  auto find = Find();
+  SetFind(*find.Get(), "o\r", "");
+  VARIANT_BOOL found = VARIANT_TRUE;
+  ASSERT_EQ(Selection()->SetRange(0, 0), S_OK);
+  ASSERT_EQ(find->Execute(kWdReplaceAll, &found), S_OK);
+  EXPECT_EQ(found, VARIANT_FALSE);
   EXPECT_EQ(Story(), "Intro\runo y\atwo\aEnd\r");
-  EXPECT_EQ(Dump(), "#saved\tno\nIntro\n#table\nuno y\ttwo\n#end-table\nEnd\n");
+
+  // A copied table goes in only where a paragraph starts.
+  ASSERT_EQ(Selection()->SetRange(6, 16), S_OK);
+  ASSERT_EQ(Selection()->Copy(), S_OK);
+  ASSERT_EQ(Selection()->SetRange(17, 17), S_OK);  // inside "End"
+  EXPECT_EQ(Selection()->Paste(), kHostError);
+  ASSERT_EQ(Selection()->SetRange(16, 16), S_OK);
+  ASSERT_EQ(Selection()->Paste(), S_OK);
+  EXPECT_EQ(Story(), "Intro\runo y\atwo\auno y\atwo\aEnd\r");
+  ASSERT_EQ(Selection()->SetRange(0, 0), S_OK);
+  EXPECT_EQ(Dump(), "#saved\tno\nIntro\n#table\nuno y\ttwo\n#end-table\n#table\nuno y\ttwo\n#end-table\nEnd\n");
 }
 
 TEST_F(WordHostTest, CopyThenPasteIntoANewDocumentKeepsTheParagraphs) {

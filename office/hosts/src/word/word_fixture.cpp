@@ -240,10 +240,13 @@ std::vector<std::string> WriteWordFixture(const WordDocument& document, bool wit
   }
   const std::string& text = document.main->text();
   const int32_t n = document.main->length();
+  const auto& tables = document.main->tables();  // in story order
+  size_t next_table = 0;
   std::string line;
   for (int32_t i = 0; i < n;) {
-    const WordTable* table = document.main->TableAt(i);
+    const WordTable* table = next_table < tables.size() ? &tables[next_table] : nullptr;
     if (table != nullptr && table->start == i) {
+      ++next_table;
       lines.push_back("#table");
       int32_t at = table->start;
       for (const int32_t cells : table->row_cells) {

@@ -20,8 +20,10 @@ bool IsWordChar(char c) {
 }
 
 // The starts of the matches of the find's text within [from, to), in
-// order; only the first (forward) or last (backward) unless `all`.
-std::vector<int32_t> FindMatches(const WordStory& story, int32_t from, int32_t to, const FindSettings& find, bool all) {
+// order; only the first (forward) or last (backward) unless `all`. When
+// `replacing`, only those the replacement may take the place of.
+std::vector<int32_t> FindMatches(const WordStory& story, int32_t from, int32_t to, const FindSettings& find,
+                                 bool replacing, bool all) {
   const std::string& s = story.text();
   const std::string& what = find.text;
   const auto n = static_cast<int32_t>(what.size());
@@ -37,8 +39,10 @@ std::vector<int32_t> FindMatches(const WordStory& story, int32_t from, int32_t t
                             (i + n < story.length() && IsWordChar(s[static_cast<size_t>(i + n)])))) {
       return false;
     }
-    // A match stays in one cell, or outside every table.
-    return story.TableAt(i) == story.TableAt(i + n - 1);
+    // A match stays in one cell, or outside every table; a replacement
+    // never joins a table to the paragraph before it.
+    return story.TableAt(i) == story.TableAt(i + n - 1) &&
+           (!replacing || story.KeepsTablesApart(i, i + n, find.replacement));
   };
   std::vector<int32_t> out;
   if (!find.forward && !all) {
@@ -167,7 +171,7 @@ class FindImpl final : public platform::component::Object<IFind> {
     const int32_t from = inside || f.forward ? s : 0;
     const int32_t to = inside || !f.forward ? (inside ? e : s) : story.length();
     const auto n = static_cast<int32_t>(f.text.size());
-    const std::vector<int32_t> at = FindMatches(story, from, to, f, replace == kWdReplaceAll);
+    const std::vector<int32_t> at = FindMatches(story, from, to, f, replace != kWdReplaceNone, replace == kWdReplaceAll);
     if (at.empty()) return S_OK;
     f.found = true;
     if (replace == kWdReplaceNone) {

@@ -41,6 +41,15 @@ bool WordStory::CheckStretch(int32_t start, int32_t end, std::string& why) const
   return true;
 }
 
+bool WordStory::KeepsTablesApart(int32_t start, int32_t end, std::string_view text) const {
+  const bool table_follows = std::any_of(tables_.begin(), tables_.end(), [&](const WordTable& t) {
+    return t.start == end && TableAt(start) != &t;
+  });
+  if (!table_follows) return true;
+  const char before = !text.empty() ? text.back() : start > 0 ? text_[static_cast<size_t>(start - 1)] : kParagraphMark;
+  return before == kParagraphMark || before == kCellEnd;
+}
+
 void WordStory::Splice(int32_t start, int32_t end, std::string_view text, const std::vector<int32_t>& language) {
   const int32_t delta = static_cast<int32_t>(text.size()) - (end - start);
   text_.replace(static_cast<size_t>(start), static_cast<size_t>(end - start), text);
@@ -65,6 +74,10 @@ bool WordStory::Replace(int32_t start, int32_t end, std::string_view text, int32
     return false;
   }
   if (!CheckStretch(start, end, why)) return false;
+  if (!KeepsTablesApart(start, end, text)) {
+    why = "The paragraph mark before a table stays.";
+    return false;
+  }
   if (text_.size() - static_cast<size_t>(end - start) + text.size() > kMaxStoryLength) {
     why = "The document would grow past " + std::to_string(kMaxStoryLength) + " characters.";
     return false;
@@ -151,6 +164,13 @@ bool WordStory::Paste(int32_t start, int32_t end, const WordFragment& fragment, 
     why = "A table cannot be pasted into a table.";
     return false;
   }
+  const bool table_first = std::any_of(fragment.tables.begin(), fragment.tables.end(),
+                                       [](const WordTable& t) { return t.start == 0; });
+  const char before = start > 0 ? text_[static_cast<size_t>(start - 1)] : kParagraphMark;
+  if ((table_first && before != kParagraphMark && before != kCellEnd) || !KeepsTablesApart(start, end, text)) {
+    why = "A table stands at the start of a paragraph.";
+    return false;
+  }
   if (text_.size() - static_cast<size_t>(end - start) + text.size() > kMaxStoryLength) {
     why = "The document would grow past " + std::to_string(kMaxStoryLength) + " characters.";
     return false;
@@ -176,6 +196,7 @@ bool WordStory::AddTable(WordTable table, std::string& why) {
     return false;
   }
   tables_.push_back(std::move(table));
+  std::sort(tables_.begin(), tables_.end(), [](const WordTable& a, const WordTable& b) { return a.start < b.start; });
   return true;
 }
 

@@ -74,14 +74,20 @@ class WordStory {
   int32_t length() const { return static_cast<int32_t>(text_.size()); }
   int32_t LanguageAt(int32_t position) const { return language_[static_cast<size_t>(position)]; }
   const std::vector<int32_t>& languages() const { return language_; }
+  // In story order.
   const std::vector<WordTable>& tables() const { return tables_; }
   // The table whose stretch holds `position`; null outside tables.
   const WordTable* TableAt(int32_t position) const;
 
+  // Whether putting `text` in place of the stretch leaves every table
+  // where a table may stand: at the story's start or after a paragraph
+  // mark or a cell end (it never joins the paragraph before it).
+  bool KeepsTablesApart(int32_t start, int32_t end, std::string_view text) const;
   // Replaces the characters from `start` to `end` by `text` in `language`.
   // False with `why`, changing nothing, when the stretch or the text holds a
-  // cell end, the stretch enters or leaves a table, or the story would grow
-  // past kMaxStoryLength. The story's last paragraph mark stays: a stretch
+  // cell end, the stretch enters or leaves a table, it would join a table
+  // to the paragraph before it, or the story would grow past
+  // kMaxStoryLength. The story's last paragraph mark stays: a stretch
   // that holds it is cut before it.
   bool Replace(int32_t start, int32_t end, std::string_view text, int32_t language, std::string& why);
   // Replaces each of the `length` characters at `at` (ascending, apart, no
