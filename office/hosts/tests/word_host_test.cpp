@@ -245,6 +245,23 @@ TEST_F(WordHostTest, MovesAnswerHowFarTheyWent) {
   EXPECT_EQ(selection->HomeKey(kWdCharacter, kWdMove, &moved), kHostError);
 }
 
+TEST_F(WordHostTest, SelectionStaysInsideAStoryShortenedUnderIt) {
+  Open("A long first paragraph.\n");
+  ASSERT_EQ(Selection()->SetRange(15, 22), S_OK);
+  ComPtr<IWordRange> content;
+  ASSERT_EQ(Active()->get_Content(content.Put()), S_OK);
+  auto shorter = Bstr::FromAnsi("Hi");
+  ASSERT_EQ(content->put_Text(shorter.Get()), S_OK);
+  EXPECT_EQ(Story(), "Hi\r");
+  EXPECT_EQ(SelectedText(), "");
+  int32_t id = 0, moved = -1, result = 0;
+  EXPECT_EQ(Selection()->get_LanguageID(&id), S_OK);
+  EXPECT_EQ(Selection()->MoveLeft(kWdCharacter, 1, kWdMove, &moved), S_OK);
+  EXPECT_EQ(Basic()->SentRight(1, 1, &result), S_OK);
+  ComPtr<IWordRange> word;
+  EXPECT_EQ(Selection()->Words(1, word.Put()), S_OK);
+}
+
 TEST_F(WordHostTest, WordsGivesTheWordUnitWithTheBlanksBehindIt) {
   Open("Say don't  stop, now\n");
   const struct {

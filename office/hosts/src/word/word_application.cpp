@@ -187,6 +187,7 @@ ComPtr<IUnknown> MakeWordApplication(std::shared_ptr<WordState> state) {
 HRESULT ActiveDocument(const WordState& state, std::shared_ptr<WordDocState>& doc) {
   if (!state.active) return HostFailure("This command is not available because no document is open.");
   doc = state.active;
+  doc->Clamp();
   return S_OK;
 }
 

@@ -28,6 +28,12 @@ struct WordDocState {
   // gone when the selection changes.
   std::optional<int32_t> pending_language;
 
+  // Keeps the selection inside its story, which edits through ranges may
+  // have shortened; every member that reads the selection calls it first.
+  void Clamp() {
+    anchor = std::clamp(anchor, 0, story->length());
+    active = std::clamp(active, 0, story->length());
+  }
   int32_t start() const { return std::min(anchor, active); }
   int32_t end() const { return std::max(anchor, active); }
   void Select(std::shared_ptr<WordStory> in, int32_t from, int32_t to) {
@@ -70,7 +76,8 @@ ComPtr<IWordRange> MakeWordRange(std::shared_ptr<WordState> state, std::shared_p
                                  std::shared_ptr<WordStory> story, int32_t start, int32_t end);
 ComPtr<ISelection> MakeWordSelection(std::shared_ptr<WordState> state, std::shared_ptr<WordDocState> doc);
 
-// The active document; kHostError while none is open.
+// The active document (its selection clamped); kHostError while none is
+// open.
 HRESULT ActiveDocument(const WordState& state, std::shared_ptr<WordDocState>& doc);
 // kHostError for a closed document.
 HRESULT CheckOpen(const WordDocState& doc);

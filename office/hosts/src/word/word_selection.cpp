@@ -128,6 +128,7 @@ class FindImpl final : public platform::component::Object<IFind> {
     return Member(state_->runtime(), "Find.Execute", find().text + (replace != 0 ? " -> " + find().replacement : ""),
                   [&] {
                     if (HRESULT hr = CheckOpen(*doc_); Failed(hr)) return hr;
+                    doc_->Clamp();
                     FindSettings& f = find();
                     f.found = false;
                     if (HRESULT hr = Check(replace); Failed(hr)) return hr;
@@ -352,6 +353,7 @@ class SelectionImpl final : public platform::component::Object<ISelection> {
   HRESULT On(std::string_view name, std::string detail, Body&& body) {
     return Member(state_->runtime(), name, std::move(detail), [&]() -> HRESULT {
       if (HRESULT hr = CheckOpen(*doc_); Failed(hr)) return hr;
+      doc_->Clamp();
       return body();
     });
   }
