@@ -15,6 +15,7 @@
 #include "office_hosts/memory/powerpoint_host.h"
 #include "office_hosts/memory/publisher_host.h"
 #include "office_hosts/memory/visio_host.h"
+#include "office_hosts/memory/word_document.h"
 
 using namespace office_hosts::memory;
 
@@ -54,5 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RoundTrip(lines, NewVisioState, ParseVisioFixture, WriteVisioFixture);
   RoundTrip(lines, NewPublisherState, ParsePublisherFixture, WritePublisherFixture);
   RoundTrip(lines, NewInfoPathState, ParseInfoPathFixture, WriteInfoPathFixture);
+  RoundTrip(
+      lines, [] { return std::make_unique<WordDocument>(); }, ParseWordFixture,
+      [](const WordDocument& d) { return WriteWordFixture(d, true); });
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "office_hosts/memory/powerpoint_host.h"
 #include "office_hosts/memory/publisher_host.h"
 #include "office_hosts/memory/visio_host.h"
+#include "office_hosts/memory/word_host.h"
 
 namespace office_hosts::memory {
 namespace {
@@ -60,6 +61,10 @@ const KindRow kKinds[] = {
      [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
        return InfoPathHost::Open(path, error);
      }},
+    {{"word", 1, "Microsoft Word", "Software\\Microsoft\\Office\\Word", "Microsoft.Word.Document", "Menu Bar"},
+     [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
+       return WordHost::Open(path, error);
+     }},
 };
 
 const KindRow* FindRow(std::string_view name) {
@@ -79,6 +84,7 @@ const HostKind& FrontPageKind() { return FindRow("frontpage")->kind; }
 const HostKind& VisioKind() { return FindRow("visio")->kind; }
 const HostKind& PublisherKind() { return FindRow("publisher")->kind; }
 const HostKind& InfoPathKind() { return FindRow("infopath")->kind; }
+const HostKind& WordKind() { return FindRow("word")->kind; }
 
 const HostKind* FindHostKind(std::string_view name) {
   const KindRow* row = FindRow(name);

@@ -13,5 +13,6 @@ const HostKind& FrontPageKind();
 const HostKind& VisioKind();
 const HostKind& PublisherKind();
 const HostKind& InfoPathKind();
+const HostKind& WordKind();
 
 }  // namespace office_hosts::memory

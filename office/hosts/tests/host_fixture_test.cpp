@@ -169,7 +169,7 @@ TEST_F(HostFixtureTest, DriverRefusesABadCommandLineOrFixture) {
       {{"excel", good, "--answer", "maybe"}, "not a button: maybe"},
       {{"excel", good, "--press"}, "--press needs a value"},
       {{"excel", good, "--verbose"}, "unknown option: --verbose"},
-      {{"word", good}, "unknown host kind: word"},
+      {{"typewriter", good}, "unknown host kind: typewriter"},
       {{"excel", Folder() + "/missing.tsv"}, Folder() + "/missing.tsv:1: "},
       {{"excel", bad}, bad + ":2: unknown mark"},
   };

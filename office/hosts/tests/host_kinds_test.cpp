@@ -11,6 +11,7 @@
 #include "office_hosts/powerpoint.h"
 #include "office_hosts/publisher.h"
 #include "office_hosts/visio.h"
+#include "office_hosts/word.h"
 
 namespace office_hosts_test {
 namespace {
@@ -24,6 +25,7 @@ const struct {
   const IID* own;  // its application interface; null: none (InfoPath)
 } kKinds[] = {
     {"excel", "x\n", &IExcelApplication::kIid},
+    {"word", "Hello.\n", &IWordApplication::kIid},
     {"powerpoint", "slide\n\ttext\tHello\n", &IPowerPointApplication::kIid},
     {"access", "table\tT\n", &IAccessApplication::kIid},
     {"outlook", "mail\tHi\n", &IOutlookApplication::kIid},

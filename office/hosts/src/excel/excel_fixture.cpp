@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "../kit/fixture_marks.h"
 #include "office_hosts/memory/excel_book.h"
 #include "office_hosts/memory/fixture.h"
 
@@ -11,20 +12,6 @@ bool ParseCell(std::string_view s, ExcelCell& cell, std::string& why);
 std::string SpellCell(const ExcelCell& cell);
 
 namespace {
-
-std::vector<std::string_view> SplitTabs(std::string_view line) {
-  std::vector<std::string_view> items;
-  for (;;) {
-    const size_t tab = line.find('\t');
-    items.push_back(line.substr(0, tab));
-    if (tab == std::string_view::npos) return items;
-    line.remove_prefix(tab + 1);
-  }
-}
-
-bool IsMark(std::string_view line) {
-  return line.size() >= 2 && line[0] == '#' && line[1] >= 'a' && line[1] <= 'z';
-}
 
 // "B", "XFD" -> 2, 16384; 0 for anything else.
 int32_t ColumnNumber(std::string_view letters) {
@@ -111,24 +98,7 @@ bool ParseMark(const std::vector<std::string_view>& items, ExcelBook& book, bool
     active_set = true;
     return true;
   }
-  if (name == "#language" && args == 1) {
-    if (items[1] == "none") {
-      book.options.language_id.reset();
-      return true;
-    }
-    int32_t id = 0;
-    const auto [end, ec] = std::from_chars(items[1].data(), items[1].data() + items[1].size(), id);
-    if (ec != std::errc() || end != items[1].data() + items[1].size() || id < 0 || id > 0xFFFF) {
-      why = "#language takes a language number or none";
-      return false;
-    }
-    book.options.language_id = id;
-    return true;
-  }
-  if (name == "#menus") {
-    book.options.menus.assign(items.begin() + 1, items.end());
-    return true;
-  }
+  if (ReadOptionMark(items, book.options, why)) return why.empty();
   why = "unknown mark or wrong number of items: " + std::string(name);
   return false;
 }
@@ -176,7 +146,7 @@ bool ParseExcelFixture(std::string_view name, const std::vector<std::string>& li
   // make millions of them. Counted before anything is built.
   size_t cells = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
-    if (IsMark(lines[i])) continue;
+    if (IsMarkLine(lines[i])) continue;
     cells += static_cast<size_t>(std::count(lines[i].begin(), lines[i].end(), '\t')) + 1;
     if (cells > kMaxFixtureCells) {
       error = FixtureError(name, i + 1, "more than " + std::to_string(kMaxFixtureCells) + " cells in the fixture");
@@ -186,7 +156,7 @@ bool ParseExcelFixture(std::string_view name, const std::vector<std::string>& li
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::vector<std::string_view> items = SplitTabs(lines[i]);
     std::string why;
-    if (IsMark(lines[i])) {
+    if (IsMarkLine(lines[i])) {
       if (!ParseMark(items, book, active_set, why)) {
         error = FixtureError(name, i + 1, why);
         return false;
@@ -240,16 +210,7 @@ std::vector<std::string> WriteExcelFixture(const ExcelBook& book) {
     lines.push_back("#active\t" + RangeRef({book.active_row, book.active_column, book.active_row,
                                             book.active_column}));
   }
-  const HostOptions defaults;
-  if (book.options.language_id != defaults.language_id) {
-    lines.push_back("#language\t" +
-                    (book.options.language_id ? std::to_string(*book.options.language_id) : "none"));
-  }
-  if (book.options.menus != defaults.menus) {
-    std::string line = "#menus";
-    for (const auto& m : book.options.menus) line += "\t" + m;
-    lines.push_back(std::move(line));
-  }
+  WriteOptionMarks(book.options, HostOptions{}, lines);
   for (const auto& row : book.sheet.rows()) {
     std::string line;
     for (size_t c = 0; c < row.size(); ++c) {

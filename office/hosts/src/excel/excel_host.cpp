@@ -1,20 +1,13 @@
 #include "office_hosts/memory/excel_host.h"
 
 #include "../host_kinds.h"
-#include "../kit/host_objects.h"
+#include "../kit/fixture_marks.h"
 #include "excel_objects.h"
-#include "office_hosts/memory/fixture.h"
 
 namespace office_hosts::memory {
 
 std::unique_ptr<ExcelHost> ExcelHost::Open(const std::string& path, std::string& error) {
-  std::vector<std::string> lines;
-  if (!ReadFixtureFile(path, FixtureLimits{}, lines, error)) return nullptr;
-  ExcelBook book;
-  if (!ParseExcelFixture(path, lines, book, error)) return nullptr;
-  std::string folder, name;
-  if (!FixturePlace(path, folder, name, error)) return nullptr;
-  return std::make_unique<ExcelHost>(std::move(book), std::move(folder), std::move(name));
+  return OpenFixtureHost<ExcelHost, ExcelBook>(path, ParseExcelFixture, error);
 }
 
 ExcelHost::ExcelHost(ExcelBook book, std::string folder, std::string name)

@@ -1,7 +1,8 @@
 // The application, workbook, sheet and window collection of the spreadsheet.
 #include "excel_objects.h"
 
-#include "../kit/host_objects.h"
+#include "../kit/application_base.h"
+#include "../kit/fixture_marks.h"
 #include "excel_range.h"
 #include "office_hosts/memory/fixture.h"
 #include "platform/system/files.h"
@@ -154,36 +155,12 @@ class WorkbookImpl final : public platform::component::Object<IWorkbook> {
   std::shared_ptr<ExcelState> state_;
 };
 
-class ApplicationImpl final : public platform::component::Object<IExcelApplication> {
+class ApplicationImpl final : public OfficeApplicationBase<IExcelApplication> {
  public:
-  explicit ApplicationImpl(std::shared_ptr<ExcelState> state) : Object(HostModule()), state_(std::move(state)) {}
+  explicit ApplicationImpl(std::shared_ptr<ExcelState> state)
+      : OfficeApplicationBase({state->runtime, state->app_name, state->bars, state->language}),
+        state_(std::move(state)) {}
 
-  // Also answers the interface every host shares, which IExcelApplication
-  // derives from.
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (out && iid == IOfficeApplication::kIid) {
-      *out = static_cast<IOfficeApplication*>(this);
-      AddRef();
-      return S_OK;
-    }
-    return Object::QueryInterface(iid, out);
-  }
-
-  HRESULT get_Name(BSTR* name) override {
-    return Member(*state_->runtime, "Application.Name", {}, [&] { return OutText(state_->app_name, name); });
-  }
-  HRESULT get_CommandBars(ICommandBars** bars) override {
-    return Member(*state_->runtime, "Application.CommandBars", {},
-                  [&] { return OutInterface<ICommandBars>(state_->bars, bars); });
-  }
-  HRESULT get_LanguageSettings(ILanguageSettings** settings) override {
-    return Member(*state_->runtime, "Application.LanguageSettings", {}, [&] {
-      if (!state_->language) {
-        return SetErrorDescription(kMemberNotFound, "The application has no language settings.");
-      }
-      return OutInterface<ILanguageSettings>(state_->language, settings);
-    });
-  }
   HRESULT get_Windows(IWindows** windows) override {
     return Member(*state_->runtime, "Application.Windows", {}, [&] {
       return OutInterface<IWindows>(ComPtr<WindowsImpl>(new WindowsImpl(state_)), windows);
@@ -261,7 +238,7 @@ ComPtr<IUnknown> MakeExcelApplication(std::shared_ptr<ExcelState> state) {
 }
 
 HRESULT WriteWorkbook(const ExcelState& state, const std::string& file) {
-  return WriteHostFixture(file, WriteExcelFixture(state.book));
+  return WriteFixtureLines(WriteExcelFixture(state.book), file);
 }
 
 }  // namespace office_hosts::memory

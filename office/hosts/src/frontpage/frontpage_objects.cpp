@@ -187,7 +187,7 @@ class DocumentImpl final : public HostObject<State, IFpDocument> {
     const bool always = platform::component::FromVariantBool(force);
     return Call("Document.Save", always ? "true" : "false", [&] {
       if (!always && state_->written == state_->page) return S_OK;
-      const HRESULT hr = WriteHostFixture(state_->pathname, WriteFrontPageFixture(*state_));
+      const HRESULT hr = WriteFixtureLines(WriteFrontPageFixture(*state_), state_->pathname);
       if (Failed(hr)) return hr;
       state_->written = state_->page;
       return S_OK;

@@ -1,6 +1,5 @@
 #include "host_objects.h"
 
-#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -16,20 +15,8 @@ HRESULT LanguageOf(const HostBasics& basics, ILanguageSettings** settings) {
   return OutInterface<ILanguageSettings>(basics.language, settings);
 }
 
-HRESULT WriteHostFixture(const std::string& file, const std::vector<std::string>& lines) {
-  std::string native;
-  if (!platform::system::ToNativePath(file, native) || !platform::system::IsNativePath(native)) {
-    return HostFailure("Cannot save " + file + ": the path leads to no folder of this machine.");
-  }
-  std::string why;
-  if (!platform::system::WriteFileAtomic(native, JoinFixtureLines(lines), 0644, &why)) {
-    return HostFailure("Cannot save " + file + ": " + why);
-  }
-  return S_OK;
-}
-
 HRESULT SaveDocumentFile(DocumentFile& file) {
-  const HRESULT hr = WriteHostFixture(platform::system::JoinPath(file.folder, file.name), file.lines());
+  const HRESULT hr = WriteFixtureLines(file.lines(), platform::system::JoinPath(file.folder, file.name));
   if (Failed(hr)) return hr;
   file.saved = true;
   return S_OK;
@@ -37,7 +24,7 @@ HRESULT SaveDocumentFile(DocumentFile& file) {
 
 HRESULT SaveDocumentFileAs(DocumentFile& file, const std::string& to) {
   if (to.empty()) return HostFailure("SaveAs needs a file name.");
-  const HRESULT hr = WriteHostFixture(to, file.lines());
+  const HRESULT hr = WriteFixtureLines(file.lines(), to);
   if (Failed(hr)) return hr;
   const auto parts = platform::system::SplitPath(to);
   file.folder = parts.folder;
@@ -161,21 +148,5 @@ bool CheckTables(const OutlineNode& node, std::string& why, size_t& line) {
 }
 
 int32_t TableSize(const OutlineNode& table, size_t item) { return std::stoi(table.item(item)); }
-
-bool FixturePlace(const std::string& path, std::string& folder, std::string& name, std::string& error) {
-  std::string absolute = path;
-  if (!absolute.starts_with('/')) {
-    char cwd[4096];
-    if (getcwd(cwd, sizeof cwd) == nullptr) {
-      error = path + ": the current folder is unknown";
-      return false;
-    }
-    absolute = std::string(cwd) + "/" + path;
-  }
-  const auto parts = platform::system::SplitPath(platform::system::FromNativePath(absolute));
-  folder = parts.folder;
-  name = parts.file;
-  return true;
-}
 
 }  // namespace office_hosts::memory

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fixture_marks.h"
 #include "members.h"
 #include "office_hosts/command_bars.h"
 #include "office_hosts/documents.h"
@@ -97,10 +98,6 @@ class ApplicationObject : public HostObject<State, I, IOfficeApplication> {
  protected:
   using HostObject<State, I, IOfficeApplication>::HostObject;
 };
-
-// Writes `lines` as a fixture to `file` (a Windows-form path through the
-// drive map, or a native one), atomically; kHostError with the reason.
-HRESULT WriteHostFixture(const std::string& file, const std::vector<std::string>& lines);
 
 // Saves `file` where it is (Save) or as `to` (SaveAs: the file's place
 // becomes `to`); the saved flag is set when the write succeeded.
@@ -218,10 +215,6 @@ HRESULT OutFieldCount(const std::shared_ptr<State>& state, const char* member, i
   return OutNew<ICount, CountObject>(out, state->runtime, member, [state, field] { return (*state).*field; });
 }
 
-// A host's fixture file's place: the native folder as system text and the
-// file's name, for a relative path too; false with "path: reason".
-bool FixturePlace(const std::string& path, std::string& folder, std::string& name, std::string& error);
-
 // Reads the fixture at `path` into a new state with `parse` (name, lines,
 // state, error) and sets the state's file to the fixture's place; null
 // with "file:line: reason".
@@ -230,7 +223,7 @@ std::shared_ptr<State> OpenFixtureState(const std::string& path, Parse parse, st
   std::vector<std::string> lines;
   auto state = std::make_shared<State>();
   if (!ReadFixtureFile(path, FixtureLimits{}, lines, error) || !parse(path, lines, *state, error) ||
-      !FixturePlace(path, state->file.folder, state->file.name, error)) {
+      !FixtureLocation(path, state->file.folder, state->file.name, error)) {
     return nullptr;
   }
   return state;

@@ -112,6 +112,10 @@ ComPtr<ICommandBars> OfficeHost::CommandBars() const {
 
 ComPtr<ILanguageSettings> OfficeHost::LanguageSettings() const { return state_->language; }
 
+ApplicationParts OfficeHost::Parts() const {
+  return {runtime_, std::string(kind_.app_name), CommandBars(), state_->language};
+}
+
 const std::vector<std::string>& OfficeHost::problems() const { return state_->problems; }
 
 std::vector<std::string> OfficeHost::LoadedAddins() const {
@@ -190,7 +194,9 @@ void OfficeHost::Start() {
 
 size_t OfficeHost::Press(std::string_view tag) {
   if (state_->quit) return 0;
-  return state_->bars->Press(std::string(tag));
+  const size_t pressed = state_->bars->Press(std::string(tag));
+  if (runtime_->quit_requested()) Quit();
+  return pressed;
 }
 
 bool OfficeHost::CallRibbon(std::string_view name, std::string& error) {
@@ -201,7 +207,9 @@ bool OfficeHost::CallRibbon(std::string_view name, std::string& error) {
         if (callback != wanted) continue;
         ComPtr<IRibbonControl> object(new RibbonControlImpl(runtime_, control.id, control.tag));
         Variant result;
-        return state_->Invoke(addin, wanted, object.Get(), nullptr, result, error);
+        const bool ok = state_->Invoke(addin, wanted, object.Get(), nullptr, result, error);
+        if (runtime_->quit_requested()) Quit();
+        return ok;
       }
     }
   }

@@ -3,7 +3,7 @@
 //   qob_officehost KIND FIXTURE [--answer BUTTON]... [--press TAG]...
 //                  [--ribbon CALLBACK]... [--dump]
 //
-// KIND names a host ("excel"); FIXTURE its document. The message boxes the
+// KIND names a host ("excel", "word"); FIXTURE its document. The message boxes the
 // add-ins show answer the BUTTONs in order (ok, cancel, abort, retry,
 // ignore, yes, no, or their numbers 1 to 7), then as a box nobody sees.
 // Presses and ribbon callbacks run in the order given; --dump prints every

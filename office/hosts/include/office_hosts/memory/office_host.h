@@ -6,7 +6,9 @@
 // Life of a host: made by OpenHost on a fixture (nothing loaded yet);
 // Start loads the add-ins; Press and CallRibbon play a person's clicks;
 // Quit shuts the add-ins down and releases them (also done by the
-// destructor when Quit was not called). The host's objects that an add-in
+// destructor when Quit was not called, and after a press or callback in
+// which an add-in told the application to quit: never inside the add-in's
+// own call). The host's objects that an add-in
 // still holds stay valid after that: they share the host's state.
 //
 // Message boxes, the clipboard and the launcher are the add-ins' business:
@@ -48,6 +50,15 @@ struct HostOptions {
   // The menus of the menu bar, by caption (with their "&" marks).
   std::vector<std::string> menus = {"&File", "&Edit", "&View", "&Insert", "F&ormat", "&Tools",
                                     "&Data", "&Window", "&Help"};
+};
+
+// What every host's application object answers for itself: its name, the
+// command bars and the language settings (null: none).
+struct ApplicationParts {
+  std::shared_ptr<HostRuntime> runtime;
+  std::string app_name;
+  ComPtr<ICommandBars> bars;
+  ComPtr<ILanguageSettings> language;
 };
 
 class OfficeHost {
@@ -96,6 +107,7 @@ class OfficeHost {
   // made without them.
   ComPtr<ILanguageSettings> LanguageSettings() const;
   std::shared_ptr<HostRuntime> SharedRuntime() const { return runtime_; }
+  ApplicationParts Parts() const;
 
  private:
   struct State;

@@ -44,6 +44,11 @@ class HostRuntime {
   // Drops every injected failure not yet due.
   void ClearFailures() { failures_.clear(); }
 
+  // The application was told to quit from inside an add-in's call: the
+  // host ends once that call has returned (office_host.h).
+  void RequestQuit() { quit_requested_ = true; }
+  bool quit_requested() const { return quit_requested_; }
+
   const std::vector<CallRecord>& calls() const { return calls_; }
   size_t dropped_calls() const { return dropped_; }
   // How many recorded calls `member` had.
@@ -63,6 +68,7 @@ class HostRuntime {
   std::vector<CallRecord> calls_;
   size_t dropped_ = 0;
   std::vector<Failure> failures_;
+  bool quit_requested_ = false;
 };
 
 }  // namespace office_hosts::memory
