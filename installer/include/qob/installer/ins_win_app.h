@@ -26,6 +26,9 @@
 
 namespace qob::installer {
 
+// The longest registry value the variables take, in characters.
+inline constexpr size_t kMaxRegistryItemChars = 254;
+
 // Run modes.
 enum InstallMode : int { kModeInstall = 0, kModeUninstall = 1, kModeReinstall = 2, kModeAddRemove = 3 };
 
@@ -89,9 +92,45 @@ class CInsWinApp {
   void StartUninstallLog();
   bool SaveUninstallLog();
 
+  // ---- the run's variables ----
+  // The installer's own variables, once the interface language is known:
+  // program, folders, disk id, user fields, the custom-variables refresh,
+  // text files and the uninstall log's path.
+  virtual void InitInstallVars();
+  // The option tree of the interface language; when it has options,
+  // [InstallDefaults] first, then the selections, their variables and the
+  // InitFromOption lines.
+  virtual void InitInstallOptions();
+  // %ProgramDir%, %AppRootDir% and %DistributionDir% (and the installer
+  // folder) to the distribution folder; %InstallDir% and %CommonFilesDir%
+  // to the others when given. Trailing blanks and separators are cut; the
+  // values are stored as data (they are expanded paths).
+  void SetRootFolder(const std::string& distribution, const std::string* install = nullptr,
+                     const std::string* common = nullptr);
+  // [InitVars] InitFromOption lines: a variable takes the value written for
+  // its option's current state, never the one for state 0.
+  void InitVarsFromOptions();
+  // [InitVars] InitFromReg lines: root and key path carry over from the
+  // line before; a value read is stored as data, a failed read changes
+  // nothing.
+  void InitVarsFromRegistry();
+  // Items: root (signed decimal), key path, value name. The value read when
+  // it is not empty, else a non-empty default, else what was read; two items
+  // or fewer give the default.
+  std::string ReadRegistryItem(const StringArray& items, const std::string& default_text);
+  // The wizard's entries into the setup script held in memory (never saved
+  // by this), then %HarDiskID% again.
+  void SaveUserVars();
+  // [CustomVars], the interface language settled, [Message<n>] again, the
+  // product name as title, InitFromReg lines and the office programs'
+  // variables; the latter's result.
+  bool RefreshCustomVars();
+  // The office programs' variables; true when they could be set.
+  virtual bool SetOfficeProgramVariables() { return true; }
+  // The language of the loaded catalogue; -1 when none is loaded.
+  int LibraryLanguage() const { return library_language_; }
+
   // ---- steps that later parts fill; here they succeed and do nothing ----
-  virtual void InitInstallVars() {}
-  virtual void InitInstallOptions() {}
   virtual bool CloseOpenApp(const char* /*key*/) { return true; }
   virtual bool CanWriteTargetFolders() { return true; }
   // 0 stop, 1 go on with the wizard, 2 reinstall.
@@ -200,6 +239,15 @@ class CInsWinApp {
 
  private:
   bool ListKeyLevel(common::HKEY hive, const std::string& key_path, int depth, StringArray& list);
+  // The [InitVars] lines of `key` up to the first with fewer than `needed`
+  // items; the first item (the variable's name) as written, the others
+  // expanded.
+  std::vector<StringArray> ReadInitLines(const char* key, size_t needed);
+  // A registry value of at most kMaxRegistryItemChars through the settings
+  // store; false (and `text` empty) when nothing non-empty was read.
+  bool ReadRegistryText(const std::string& root, const std::string& key_path,
+                        const std::string& name, std::string& text);
+  void SetHardDiskId(const std::string& folder);
   void WriteErrorFile();
   bool IsTrustedLog(const std::string& path) const;
 };
