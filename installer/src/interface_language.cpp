@@ -95,6 +95,9 @@ int CInsWinApp::SelectInterfaceLanguage() {
           return -1;
         }
         language = chosen;
+        // The title is shown as written: it is the script's text, not a
+        // script to evaluate.
+        if (std::string title = language_dialog->Title(); !title.empty()) app_name_ = std::move(title);
       }
       decided = true;
     } else if (word == "WINDOWS") {

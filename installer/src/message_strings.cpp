@@ -199,6 +199,30 @@ std::string LanguageCatalogueName(int language) {
   return "Install" + common::GetLangAcronymString(language) + ".cat";
 }
 
+// The two dialogs the program itself carries, for the runs without a
+// language catalogue: the progress window (2121) and the language choice
+// (51). A catalogue that loads serves alone and carries its own.
+constexpr const char kProgramDialogs[] =
+    "dialog 2121 = Setwell\n"
+    "layout 2121 <<END\n"
+    "213 43 popup modalframe\n"
+    "icon 2125 7 12 21 20\n"
+    "group 0 37 2 168 35\n"
+    "static 2122 46 9 155 11\n"
+    "placeholder 2123 45 22 152 10 hidden\n"
+    "END\n"
+    "dialog 51 = Setwell\n"
+    "layout 51 <<END\n"
+    "213 50 caption\n"
+    "icon 128 7 12 21 20\n"
+    "static 2122 47 9 145 17\n"
+    "group 0 37 2 168 47\n"
+    "combo 2000 45 29 102 61\n"
+    "default 1 156 29 40 12\n"
+    "END\n"
+    "dialog 51.2122 = Select the user interface language:\n"
+    "dialog 51.1 = OK\n";
+
 platform::ui::CatalogueRef BuiltInStrings() {
   static std::once_flag once;
   static platform::ui::CatalogueRef table;
@@ -210,6 +234,7 @@ platform::ui::CatalogueRef BuiltInStrings() {
                 row.text[language] + "\n";
       }
     }
+    text += kProgramDialogs;
     platform::ui::CatalogueError error;
     table = platform::ui::Catalogue::Parse(text, "built-in strings", {}, &error);
     // The table is fixed at build time and a test reads every block, so a

@@ -88,4 +88,15 @@ bool CSelectLang::OnCancel() const {
   return true;
 }
 
+int SelectLangDialog::DoModal(int dialog_template, common::CIniFile& script, int& language) {
+  static_assert(kNoLanguageOffered == kNoMessageSections);
+  CSelectLang dialog(&script, dialog_template);
+  const int result = dialog.DoModal(services_, parent_);
+  if (result == platform::ui::kIdOk) {
+    language = dialog.Language();
+    title_ = dialog.Title();
+  }
+  return result;
+}
+
 }  // namespace qob::installer

@@ -6,7 +6,9 @@
 #include "platform/system/registry_api.h"
 #include "qob/common/path_text.h"
 #include "qob/common/registry_helpers.h"
+#include "qob/installer/dialog_layout.h"
 #include "qob/installer/interface_language.h"
+#include "qob/installer/select_language.h"
 
 namespace qob::installer::test {
 namespace {
@@ -116,6 +118,32 @@ TEST_F(InstallerLanguageTest, AskRunsTheLanguageDialogOnlyWithATemplate) {
   ASSERT_EQ(fakes.message_box.calls.size(), 2u);  // the start's and this one
   EXPECT_EQ(fakes.message_box.calls[0].text, "No [Message#] sections available.");
   EXPECT_EQ(fakes.message_box.calls[0].flags, 16u);
+}
+
+// "ASK" through the language choice itself: the entry the user picks is
+// the language and the dialog's title the application's name; a cancelled
+// dialog changes neither.
+TEST_F(InstallerLanguageTest, AskThroughTheLanguageChoiceNamesTheApplication) {
+  SelectLangDialog dialog(fakes.services());
+  const std::string script = std::string("[General]\nInterfaceLanguage = ASK\n") + kAllMessageSections;
+  fakes.dialogs.on_run = [](ui::DialogPresenter& presenter) {
+    auto& choice = dynamic_cast<CSelectLang&>(presenter);
+    choice.OnInitDialog();
+    for (size_t i = 0; i < choice.Entries().size(); ++i) {
+      if (choice.Entries()[i].language == 3) choice.OnSelect(static_cast<int>(i));
+    }
+    ASSERT_TRUE(choice.OnOK());
+  };
+  RecordingApp& app = Start(script, &dialog);
+  EXPECT_EQ(app.InterfaceLanguage(), 3);
+  EXPECT_EQ(app.AppName(), "W\xE4hlen Sie die Sprache der zu Interface.");
+
+  SelectLangDialog cancelled(fakes.services());
+  fakes.dialogs.on_run = {};
+  fakes.dialogs.answers = {ui::kIdCancel};
+  RecordingApp& other = Start(script, &cancelled);
+  EXPECT_EQ(other.InterfaceLanguage(), kFallbackLanguage);
+  EXPECT_EQ(other.AppName(), "Setwell");
 }
 
 TEST_F(InstallerLanguageTest, MessageLanguageIsTheNearestSectionOffered) {
@@ -233,6 +261,26 @@ TEST(InstallerCataloguesTest, EveryBuiltInBlockHoldsEveryMessage) {
   EXPECT_EQ(table->String(510), "Le programme n'est pas install\xe9.");  // Windows-1252 inside
 }
 
+// The progress window and the language choice, whose controls the
+// installer addresses by number.
+void ExpectProgramDialogs(const ui::Catalogue& catalogue) {
+  const struct {
+    uint32_t dialog_template;
+    std::vector<uint32_t> controls;
+  } cases[] = {{2121, {2125, 2122, 2123}}, {51, {128, 2122, kLanguageCombo, 1}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dialog_template);
+    ui::CatalogueError error;
+    const std::optional<DialogLayout> layout =
+        LoadDialogLayout(catalogue, c.dialog_template, "catalogue", &error);
+    ASSERT_TRUE(layout) << error.Message();
+    for (uint32_t id : c.controls) EXPECT_NE(layout->Find(id), nullptr) << id;
+  }
+  const std::optional<DialogLayout> progress = LoadDialogLayout(catalogue, 2121, "catalogue");
+  ASSERT_TRUE(progress && progress->Find(2123));
+  EXPECT_TRUE(progress->Find(2123)->HasStyle("hidden"));  // the bar shows only when asked
+}
+
 TEST(InstallerCataloguesTest, BundledEnglishCatalogueHoldsEveryNumber) {
   for (const std::string& folder : {std::string(QOB_TEST_SOURCE_DIR) + "/installer/catalogues",
                                    std::string(QOB_TEST_BINARY_DIR) + "/bin"}) {
@@ -244,7 +292,9 @@ TEST(InstallerCataloguesTest, BundledEnglishCatalogueHoldsEveryNumber) {
       EXPECT_FALSE(catalogue->String(row.number).empty()) << row.variable;
     }
     EXPECT_FALSE(catalogue->String(kWaitStringId).empty());
+    ExpectProgramDialogs(*catalogue);
   }
+  ExpectProgramDialogs(*BuiltInStrings());
 }
 
 }  // namespace

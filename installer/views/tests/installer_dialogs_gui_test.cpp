@@ -8,6 +8,8 @@
 #include <wx/gauge.h>
 #include <wx/stattext.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "platform/ui/message_box.h"
@@ -25,45 +27,31 @@
 namespace qob::installer {
 namespace {
 
+// The bundled English catalogue (the progress window and the language
+// choice) with the test's own options and about dialogs.
 platform::ui::CatalogueRef TestCatalogue() {
+  std::ifstream in(std::string(QOB_TEST_SOURCE_DIR) + "/installer/catalogues/InstallEn.cat", std::ios::binary);
+  std::ostringstream bundled;
+  bundled << in.rdbuf();
   return platform::ui::Catalogue::Parse(
-      "catalogue 1\n"
-      "dialog 2121 = Setwell\n"
-      "layout 2121 <<END\n"
-      "213 43 popup\n"
-      "icon 2125 7 12 21 20\n"
-      "group 0 37 2 168 35\n"
-      "static 2122 46 9 155 11\n"
-      "placeholder 2123 45 22 152 10 hidden\n"
-      "END\n"
-      "dialog 300 = Options\n"
-      "layout 300 <<END\n"
-      "200 120 caption\n"
-      "checklist 1701 7 7 186 80\n"
-      "default 1 150 95 40 14\n"
-      "END\n"
-      "dialog 300.1 = &OK\n"
-      "dialog 100 = About %Product%\n"
-      "layout 100 <<END\n"
-      "200 60 caption\n"
-      "static 1000 7 7 186 10\n"
-      "static 1001 7 20 186 10\n"
-      "default 1 150 40 40 14\n"
-      "END\n"
-      "dialog 100.1000 = %Product% %Version%\n"
-      "dialog 100.1001 = 100% sure\n"
-      "dialog 100.1 = OK\n"
-      "dialog 51 = Setup\n"
-      "layout 51 <<END\n"
-      "213 50 caption\n"
-      "icon 128 7 12 21 20\n"
-      "static 2122 47 9 145 17\n"
-      "group 0 37 2 168 47\n"
-      "combo 2000 45 29 102 61\n"
-      "default 1 156 29 40 12\n"
-      "END\n"
-      "dialog 51.2122 = Select the user interface language:\n"
-      "dialog 51.1 = OK\n",
+      bundled.str() +
+          "dialog 300 = Options\n"
+          "layout 300 <<END\n"
+          "200 120 caption\n"
+          "checklist 1701 7 7 186 80\n"
+          "default 1 150 95 40 14\n"
+          "END\n"
+          "dialog 300.1 = &OK\n"
+          "dialog 100 = About %Product%\n"
+          "layout 100 <<END\n"
+          "200 60 caption\n"
+          "static 1000 7 7 186 10\n"
+          "static 1001 7 20 186 10\n"
+          "default 1 150 40 40 14\n"
+          "END\n"
+          "dialog 100.1000 = %Product% %Version%\n"
+          "dialog 100.1001 = 100% sure\n"
+          "dialog 100.1 = OK\n",
       "InstallEn.cat", ".");
 }
 

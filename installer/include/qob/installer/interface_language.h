@@ -53,6 +53,9 @@ class LanguageDialog {
  public:
   virtual ~LanguageDialog() = default;
   virtual int DoModal(int dialog_template, common::CIniFile& script, int& language) = 0;
+  // The window title of the last choice, which becomes the application's
+  // name; empty when there is none.
+  virtual std::string Title() const { return {}; }
 };
 
 }  // namespace qob::installer

@@ -17,6 +17,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/services.h"
 #include "qob/common/ini_file.h"
+#include "qob/installer/interface_language.h"
 
 namespace qob::installer {
 
@@ -81,6 +82,21 @@ class CSelectLang final : public platform::ui::DialogPresenter {
   std::string title_, prompt_, ok_text_;
   int language_ = 1;
   int preferred_ = -2;  // -2: ask the system
+};
+
+// The language choice of the application object through CSelectLang: the
+// UI bundle outlives it. A cancelled dialog leaves the language as it was.
+class SelectLangDialog final : public LanguageDialog {
+ public:
+  explicit SelectLangDialog(const platform::ui::UiServices& services, platform::ui::WindowId parent = 0)
+      : services_(services), parent_(parent) {}
+  int DoModal(int dialog_template, common::CIniFile& script, int& language) override;
+  std::string Title() const override { return title_; }
+
+ private:
+  const platform::ui::UiServices& services_;
+  platform::ui::WindowId parent_;
+  std::string title_;
 };
 
 }  // namespace qob::installer
