@@ -101,8 +101,11 @@ bool CopyFileWithTimes(const std::string& source, const std::string& target, boo
   // Whole seconds, as the times are compared.
   times[0].tv_nsec = 0;
   times[1].tv_nsec = 0;
+  // No flush to disk: a process killed mid-copy still leaves the old target
+  // or the new one, which is what the rename is for, and a flush per file
+  // would make an install of thousands of files many times slower.
   const bool written = CopyBytes(in.fd, out.fd) && ::fchmod(out.fd, mode) == 0 &&
-                       ::fsync(out.fd) == 0 && ::futimens(out.fd, times) == 0;
+                       ::futimens(out.fd, times) == 0;
   if (!written) {
     ::unlink(temporary.c_str());
     return false;
