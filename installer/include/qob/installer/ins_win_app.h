@@ -132,7 +132,8 @@ class CInsWinApp {
 
   // ---- steps that later parts fill; here they succeed and do nothing ----
   virtual bool CloseOpenApp(const char* /*key*/) { return true; }
-  virtual bool CanWriteTargetFolders() { return true; }
+  // The write test of every target folder of [CopyFiles] and [MoveFiles].
+  virtual bool CanWriteTargetFolders();
   // 0 stop, 1 go on with the wizard, 2 reinstall.
   virtual int CheckBeforeInstall() { return 1; }
   // False when the user cancelled.
@@ -248,8 +249,28 @@ class CInsWinApp {
   bool ReadRegistryText(const std::string& root, const std::string& key_path,
                         const std::string& name, std::string& text);
   void SetHardDiskId(const std::string& folder);
+  bool CopyFileLine(const std::string& section, const StringArray& items);
   void WriteErrorFile();
   bool IsTrustedLog(const std::string& path) const;
+
+ public:
+  // ---- file copy and move, settings files (file_copy.h has the flags) ----
+  // [CopyFiles], then [MoveFiles]; false only when the user chose Abort.
+  bool CopyFiles();
+  bool CopyFileEntry(const std::string& source, const std::string& target, uint32_t flags,
+                     bool fail_if_exists);
+  bool CopySingleFile(const std::string& source, const std::string& target, uint32_t flags,
+                      bool fail_if_exists);
+  bool CopyWildcardFiles(const std::string& pattern, const std::string& target_folder,
+                         uint32_t flags, bool fail_if_exists);
+  // [Settings]; whether the settings store loaded its file again at the end.
+  bool WriteSettings();
+
+ private:
+  // The targets whose shared count the file line being handled has raised:
+  // a line raises each target's count once, however often it is retried.
+  // Only while CopyFiles handles a line; outside it every call raises.
+  std::vector<std::string>* line_shared_targets_ = nullptr;
 };
 
 // The program's application object: asks for the language (template 51)

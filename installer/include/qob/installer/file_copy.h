@@ -1,0 +1,48 @@
+// The flag word of the installer's file lines and the copy of one file with
+// its times, the pieces the copy step and the removal of files share.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qob::installer {
+
+// The flag word: NORMAL or SHARED, NOOVERWRITE added to either; RESET is the
+// removal's alone.
+inline constexpr uint32_t kFileNormal = 0x1;
+inline constexpr uint32_t kFileShared = 0x2;
+inline constexpr uint32_t kFileReset = 0x20;
+inline constexpr uint32_t kFileNoOverwrite = 0x80;
+
+// The flag word of a line's flag item: words found anywhere in the text,
+// case-sensitive; missing or empty is NORMAL.
+uint32_t FileLineFlags(std::string_view flags_item);
+
+// What the copy needs of a file: its last-write and last-access times in
+// whole seconds, its permission bits and whether it is a regular file. This
+// system keeps no birth time the copy could set, so the last-write time
+// stands for the creation time wherever one is compared or given.
+struct FileStatus {
+  bool exists = false;
+  bool regular = false;
+  int64_t write_time = 0;
+  int64_t access_time = 0;
+  unsigned mode = 0;
+};
+FileStatus ReadFileStatus(const std::string& native_path);
+
+// Copies the regular file `source` to `target` (native paths) and gives the
+// target the source's last-write and last-access times and permission bits
+// with the owner's write permission added ("archive alone": writable, no
+// special bits). The bytes go to a temporary file beside the target that is
+// renamed over it, so a copy cut short leaves the old target whole, and a
+// link at the target's name is replaced, never written through. Sources
+// that are no regular file (a FIFO, a device, a folder) fail at once
+// without waiting. With `fail_if_exists`, an existing target fails.
+bool CopyFileWithTimes(const std::string& source, const std::string& target, bool fail_if_exists);
+
+// Gives an existing file the owner's write permission; false when it cannot.
+bool MakeOwnerWritable(const std::string& native_path);
+
+}  // namespace qob::installer

@@ -1,0 +1,226 @@
+// The copy step: every file line of [CopyFiles] and [MoveFiles] copied to its
+// target, a failed copy asked about or left for the next restart, and the
+// write test of the target folders.
+#include "qob/installer/file_copy.h"
+
+#include <algorithm>
+
+#include "platform/text/case_table.h"
+#include "platform/ui/message_box.h"
+#include "qob/common/file_deletion.h"
+#include "qob/common/file_helpers.h"
+#include "qob/common/path_text.h"
+#include "qob/common/shared_files.h"
+#include "qob/common/wildcard.h"
+#include "qob/common/win_init.h"
+#include "qob/installer/ins_win_app.h"
+#include "qob/installer/machine_root.h"
+#include "qob/installer/message_fill.h"
+
+namespace qob::installer {
+
+namespace {
+
+constexpr const char* kFileSections[2] = {"CopyFiles", "MoveFiles"};
+constexpr unsigned kAbortRetryIgnoreQuestion = 0x142;
+
+bool SameTextNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && platform::text::ToUpper(a) == platform::text::ToUpper(b);
+}
+
+// The installer's own files are left alone when they cannot be copied: the
+// running program holds them.
+bool IsInstallerFile(const std::string& source) {
+  const std::string name = platform::text::ToLower(common::GetFileName(source));
+  return name.find("install") != std::string::npos || name.find("setup") != std::string::npos;
+}
+
+// The line's items: false for a line that ends its section.
+bool FileLineParts(const CInsWinApp::StringArray& items, std::string& source, std::string& target,
+                   uint32_t& flags) {
+  if (items.size() < 2) return false;
+  source = items[0];
+  target = items[1];
+  flags = FileLineFlags(items.size() > 2 ? std::string_view(items[2]) : std::string_view());
+  return true;
+}
+
+}  // namespace
+
+bool CInsWinApp::CopyFiles() {
+  long long total = 0;
+  StringArray items;
+  for (const char* section : kFileSections) {
+    for (int n = setup_script_.FindKeyList(section, "File", items); n >= 2;
+         n = setup_script_.FindNextKeyList("File", items)) {
+      ++total;
+    }
+  }
+  progress_.SetMessage(vars_.GetVar("%IdsCopyingFiles%"));
+  progress_.StartProgress();
+  deferred_sources.clear();
+
+  long long handled = 0;
+  for (const char* section : kFileSections) {
+    for (int n = setup_script_.FindKeyList(section, "File", items); n >= 2;
+         n = setup_script_.FindNextKeyList("File", items)) {
+      // The handling of a line reads nothing of the script, so the cursor
+      // still stands after this line when the next one is looked for.
+      const StringArray line = items;
+      uninstall_log_.AppendKeyList(section, "File", line);
+      progress_.StepProgress(handled++, total);
+      PumpMessages();
+      if (!CopyFileLine(section, line)) return false;
+    }
+  }
+  progress_.StepProgress(total, total);
+  PumpMessages();
+  progress_.HideProgress();
+  return true;
+}
+
+bool CInsWinApp::CopyFileLine(const std::string& section, const StringArray& items) {
+  std::string source, target;
+  uint32_t flags = kFileNormal;
+  FileLineParts(items, source, target, flags);
+  if (SameTextNoCase(source, target)) return true;
+
+  std::vector<std::string> counted;
+  line_shared_targets_ = &counted;
+  struct Reset {
+    std::vector<std::string>*& slot;
+    ~Reset() { slot = nullptr; }
+  } reset{line_shared_targets_};
+
+  bool copied = false;
+  for (;;) {
+    if (CopyFileEntry(source, target, flags, false)) {
+      copied = true;
+      break;
+    }
+    if (IsInstallerFile(source)) return true;
+    if (common::FileExists(source) && common::FileExists(target)) break;
+    const std::string text =
+        FillMessage(vars_.GetVar("%IdsCantCopyFile%"), {std::string_view(source), target});
+    const int answer = ShowMessage(text, kAbortRetryIgnoreQuestion);
+    if (answer == platform::ui::kIdAbort) return false;
+    if (answer != platform::ui::kIdRetry) break;
+  }
+
+  if (!copied) {
+    // The replacement waits for the restart. Only an existing single file
+    // can be moved then: registering the target's deletion for a source that
+    // is missing (or a pattern, which names no file) would lose the
+    // installed file at the restart and put nothing in its place.
+    std::string native;
+    const bool source_is_file = !common::HasWildcards(source) &&
+                                common::NativePathOf(source, native) &&
+                                ReadFileStatus(native).regular;
+    if (source_is_file && MayChangePath(target, "file copy")) {
+      const bool deletion = common::RenameAtReboot("NUL", target);
+      const bool move = common::RenameAtReboot(target, source);
+      if (deletion || move) restart_needed = true;
+      deferred_sources.push_back(source);
+    }
+    return true;
+  }
+  if (section == "MoveFiles") {
+    int restart = 0;
+    common::DeleteFiles(source, common::kDeleteNormal, &restart);
+    if (restart) restart_needed = true;
+  }
+  return true;
+}
+
+bool CInsWinApp::CopyFileEntry(const std::string& source, const std::string& target,
+                               uint32_t flags, bool fail_if_exists) {
+  if (common::HasWildcards(source)) return CopyWildcardFiles(source, target, flags, fail_if_exists);
+  return CopySingleFile(source, target, flags, fail_if_exists);
+}
+
+bool CInsWinApp::CopySingleFile(const std::string& source, const std::string& target,
+                                uint32_t flags, bool fail_if_exists) {
+  std::string native_source, native_target;
+  if (!common::NativePathOf(target, native_target) || !MayChangePath(target, "file copy")) {
+    return false;
+  }
+  const std::string folder = common::GetParentFolder(target);
+  if (!folder.empty() && !common::FileExists(folder)) common::CreateFolderTree(folder);
+
+  if (flags & kFileShared) {
+    const bool counted =
+        line_shared_targets_ && std::find(line_shared_targets_->begin(),
+                                          line_shared_targets_->end(),
+                                          target) != line_shared_targets_->end();
+    if (!counted) {
+      common::AddSharedDllRef(target);
+      if (line_shared_targets_) line_shared_targets_->push_back(target);
+    }
+  } else if (!common::FileExists(target)) {
+    common::DropSharedDllRefs(target);
+  }
+
+  if (!common::NativePathOf(source, native_source)) return false;
+  const FileStatus from = ReadFileStatus(native_source);
+  if (!from.regular) return false;
+  const FileStatus to = ReadFileStatus(native_target);
+  bool result = true;
+  if (to.exists && (flags & kFileNoOverwrite) && from.write_time <= to.write_time) {
+    result = true;
+  } else {
+    if (to.exists) MakeOwnerWritable(native_target);
+    if (!CopyFileWithTimes(native_source, native_target, fail_if_exists)) return false;
+  }
+  common::CWinInit pending;
+  pending.RemoveRename("rename", "NUL", target);
+  return result;
+}
+
+bool CInsWinApp::CopyWildcardFiles(const std::string& pattern, const std::string& target_folder,
+                                   uint32_t flags, bool fail_if_exists) {
+  const std::string folder = common::GetParentFolder(pattern);
+  std::string native_folder;
+  if (!common::NativePathOf(folder.empty() ? std::string(".") : folder, native_folder)) return true;
+  // The matches are listed first, so that files the copy adds to a target
+  // inside the pattern's own folder are not copied again.
+  std::vector<std::string> names;
+  common::ListMatching(native_folder, common::GetFileName(pattern),
+                       [&names](const common::FolderEntry& entry) {
+                         if (!entry.is_folder) names.push_back(entry.name);
+                         return true;
+                       });
+  for (const std::string& name : names) {
+    if (!CopySingleFile(common::MakePath(folder, name), common::MakePath(target_folder, name),
+                        flags, fail_if_exists)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CInsWinApp::CanWriteTargetFolders() {
+  setup_script_.SetEvalConditions(false);
+  StringArray accepted;
+  StringArray items;
+  bool writable = true;
+  for (const char* section : kFileSections) {
+    for (int n = setup_script_.FindKeyList(section, "File", items); n >= 2 && writable;
+         n = setup_script_.FindNextKeyList("File", items)) {
+      const std::string source_folder = common::GetParentFolder(items[0]);
+      const std::string target_folder = common::GetParentFolder(items[1]);
+      if (SameTextNoCase(source_folder, target_folder)) continue;
+      if (std::find(accepted.begin(), accepted.end(), target_folder) != accepted.end()) continue;
+      if (target_folder.find('%') == std::string::npos &&
+          (!MayChangePath(target_folder, "folder test") || !common::IsFolderWritable(target_folder))) {
+        writable = false;
+        break;
+      }
+      accepted.push_back(target_folder);
+    }
+    if (!writable) break;
+  }
+  setup_script_.SetEvalConditions(true);
+  return writable;
+}
+
+}  // namespace qob::installer
