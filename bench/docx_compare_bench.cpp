@@ -162,8 +162,10 @@ std::string Seconds(double s) {
   return buffer;
 }
 
+// How many times faster ours is; "-" where either time is unknown or ours is
+// under a millisecond (a net time of a one-page document: noise).
 std::string Times(double ours, double peer) {
-  if (ours <= 0 || peer <= 0) return "-";
+  if (ours < 0.001 || peer <= 0) return "-";
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.1fx", peer / ours);
   return buffer;
@@ -302,7 +304,7 @@ int main() {
       }
       const std::string ratio = t == kOurs ? std::string("") : "ours " + Times(results[kOurs].wall, r.wall) +
                                                                    " (net " + Times(results[kOurs].net_wall, r.net_wall) + ")";
-      std::snprintf(row, sizeof row, "%-15s %-12s %11s %11s  %-24s %7s  %-9s %s/%d\n", set.c_str(), kToolNames[t],
+      std::snprintf(row, sizeof row, "%-15s %-12s %11s %11s  %-26s %7s  %-9s %s/%d\n", set.c_str(), kToolNames[t],
                     (Seconds(r.wall) + " s").c_str(), r.net_wall > 0 ? (Seconds(r.net_wall) + " s").c_str() : "-",
                     ratio.c_str(),
                     Percent(r).c_str(),
@@ -311,7 +313,7 @@ int main() {
       table += row;
       if (!r.note.empty()) table += "    " + r.note + "\n";
     }
-    std::snprintf(row, sizeof row, "%-15s %-12s %35s %7s  %-9s %s/%d\n", set.c_str(), "generator", "", "100%",
+    std::snprintf(row, sizeof row, "%-15s %-12s %51s %7s  %-9s %s/%d\n", set.c_str(), "generator", "", "100%",
                   doc.text_box_words.empty() ? "-" : "1", CountsText(doc.counts).c_str(), doc.counts.text_boxes);
     table += row;
 
@@ -357,7 +359,7 @@ int main() {
 
   std::printf("\nDOCX to RTF on generated documents (seed %u), %d runs per figure\n%s", kSeed, runner.Runs(),
               runner.Summary().c_str());
-  std::printf("\n%-15s %-12s %11s %11s  %-24s %7s  %-9s %s\n", "set", "converter", "wall/doc", "net", "ratio",
+  std::printf("\n%-15s %-12s %11s %11s  %-26s %7s  %-9s %s\n", "set", "converter", "wall/doc", "net", "ratio",
               "recall", "text box", "tables/cells/list items/pictures/text boxes");
   std::printf("%s", table.c_str());
   std::printf("\nWall time per document, one process each, start-up included; net leaves out the start-up\n"
