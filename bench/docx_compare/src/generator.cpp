@@ -2,7 +2,10 @@
 
 #include <random>
 
+#include "bench_peer/runner.h"
 #include "picture_files.h"
+#include "platform/system/files.h"
+#include "platform/system/process.h"
 #include "zip_writer.h"
 
 namespace qob::bench {
@@ -76,9 +79,14 @@ class Writer {
   // Two rows: a cell merged down, and a cell holding a nested table.
   std::string MergedNestedTable() {
     ++doc_.counts.tables;
-    std::string t = "<w:tbl><w:tr>" + Cell("<w:vMerge w:val=\"restart\"/>", Paragraph(1)) + Cell("", Paragraph(1)) +
-                    "</w:tr><w:tr>" + Cell("<w:vMerge/>", "<w:p/>") + Cell("", Table(1, 2) + "<w:p/>") + "</w:tr>";
-    return t + "</w:tbl>";
+    // One statement a part: the words are recorded in the order they stand.
+    std::string t = "<w:tbl><w:tr>";
+    t += Cell("<w:vMerge w:val=\"restart\"/>", Paragraph(1));
+    t += Cell("", Paragraph(1));
+    t += "</w:tr><w:tr>";
+    t += Cell("<w:vMerge/>", "<w:p/>");
+    t += Cell("", Table(1, 2) + "<w:p/>");
+    return t + "</w:tr></w:tbl>";
   }
   std::string Picture(const std::string& id) {
     ++doc_.counts.pictures;
@@ -88,9 +96,53 @@ class Writer {
   }
   std::string TextBox() {
     ++doc_.counts.text_boxes;
+    const size_t first = doc_.words.size();
+    const std::string content = Paragraph(1);
+    doc_.text_box_words.assign(doc_.words.begin() + static_cast<std::ptrdiff_t>(first), doc_.words.end());
     return "<w:p><w:r><w:pict><v:shape style=\"margin-left:9pt;margin-top:9pt;width:180pt;height:36pt\">"
-           "<v:textbox><w:txbxContent>" + Paragraph(1) + "</w:txbxContent></v:textbox><w10:wrap type=\"square\"/>"
+           "<v:textbox><w:txbxContent>" + content + "</w:txbxContent></v:textbox><w10:wrap type=\"square\"/>"
            "</v:shape></w:pict></w:r></w:p>";
+  }
+
+  // Markdown: a paragraph of `n` words, some bold or italic, then a blank line.
+  std::string MarkdownParagraph(int n) {
+    static const char* const kMarks[] = {"", "**", "*"};
+    std::string text;
+    for (int i = 0; i < n; ++i) {
+      const char* mark = kMarks[random_() % std::size(kMarks)];
+      text += (i > 0 ? " " : "") + std::string(mark) + Sentence(1 + static_cast<int>(random_() % 3)) + mark;
+    }
+    return text + "\n\n";
+  }
+  std::string MarkdownList(const char* marker, int items) {
+    std::string text;
+    for (int i = 0; i < items; ++i) {
+      ++doc_.counts.list_items;
+      text += marker + Sentence(2 + static_cast<int>(random_() % 4)) + "\n";
+    }
+    return text + "\n";
+  }
+  // A pipe table: its header row and `rows` rows of `columns` cells.
+  std::string MarkdownTable(int rows, int columns) {
+    ++doc_.counts.tables;
+    std::string text;
+    for (int r = 0; r <= rows; ++r) {
+      for (int c = 0; c < columns; ++c) {
+        ++doc_.counts.cells;
+        text += "| " + Sentence(1 + static_cast<int>(random_() % 2)) + " ";
+      }
+      text += "|\n";
+      if (r == 0) {
+        for (int c = 0; c < columns; ++c) text += "|---";
+        text += "|\n";
+      }
+    }
+    return text + "\n";
+  }
+  // A picture alone in its paragraph; no alternative text, so no caption.
+  std::string MarkdownPicture(const std::string& file) {
+    ++doc_.counts.pictures;
+    return "![](" + file + ")\n\n";
   }
 
  private:
@@ -108,6 +160,17 @@ std::string Numbering() {
          "<w:num w:numId=\"2\"><w:abstractNumId w:val=\"1\"/></w:num></w:numbering>";
 }
 
+// Small pictures whose colours follow the seed: a PNG and a JPEG.
+std::pair<std::string, std::string> Pictures(uint32_t seed) {
+  const uint8_t r = static_cast<uint8_t>(seed), g = static_cast<uint8_t>(seed >> 8), b = 90;
+  std::string row;
+  for (int i = 0; i < 8; ++i) row += {static_cast<char>(r), static_cast<char>(g), static_cast<char>(b)};
+  std::string samples;
+  for (int i = 0; i < 8; ++i) samples += row;
+  return {papyrin::testing::MakePng(8, 8, 2, 8, std::vector<std::string>(8, row)),
+          papyrin::testing::MakeJpeg(8, 8, 3, samples)};
+}
+
 std::string Package(const std::string& body, uint32_t seed) {
   std::vector<papyrin::testing::ZipEntry> more;
   more.emplace_back("word/_rels/document.xml.rels",
@@ -117,14 +180,9 @@ std::string Package(const std::string& body, uint32_t seed) {
                         "<Relationship Id=\"rIdJpg\" Type=\"" + kRel + "image\" Target=\"media/p.jpg\"/>" +
                         "</Relationships>");
   more.emplace_back("word/numbering.xml", Numbering());
-  // Small pictures whose colours follow the seed.
-  const uint8_t r = static_cast<uint8_t>(seed), g = static_cast<uint8_t>(seed >> 8), b = 90;
-  std::string row;
-  for (int i = 0; i < 8; ++i) row += {static_cast<char>(r), static_cast<char>(g), static_cast<char>(b)};
-  more.emplace_back("word/media/p.png", papyrin::testing::MakePng(8, 8, 2, 8, std::vector<std::string>(8, row)), false);
-  std::string samples;
-  for (int i = 0; i < 8; ++i) samples += row;
-  more.emplace_back("word/media/p.jpg", papyrin::testing::MakeJpeg(8, 8, 3, samples), false);
+  auto [png, jpeg] = Pictures(seed);
+  more.emplace_back("word/media/p.png", std::move(png), false);
+  more.emplace_back("word/media/p.jpg", std::move(jpeg), false);
   return papyrin::testing::WriteDocx(std::string("<w:document") + kNamespaces + "><w:body>" + body +
                                          "</w:body></w:document>",
                                      more);
@@ -140,21 +198,86 @@ bool GenerateDocument(const std::string& set, uint32_t seed, GeneratedDocument& 
   Writer w(out, seed);
   std::string body;
   if (set == "page") {
-    body += w.Paragraph(3, "<w:jc w:val=\"center\"/>") + w.Paragraph(4);
+    // One statement a part: the words are recorded in the order they stand.
+    body += w.Paragraph(3, "<w:jc w:val=\"center\"/>");
+    body += w.Paragraph(4);
     for (int i = 0; i < 3; ++i) body += w.ListItem(1);
     for (int i = 0; i < 3; ++i) body += w.ListItem(2);
-    body += w.Paragraph(3) + w.Table(2, 3) + w.Paragraph(2) + w.MergedNestedTable() + w.Paragraph(2);
-    body += w.Picture("rIdPng") + w.Picture("rIdJpg") + w.TextBox() + w.Paragraph(4);
+    body += w.Paragraph(3);
+    body += w.Table(2, 3);
+    body += w.Paragraph(2);
+    body += w.MergedNestedTable();
+    body += w.Paragraph(2);
+    body += w.Picture("rIdPng");
+    body += w.Picture("rIdJpg");
+    body += w.TextBox();
+    body += w.Paragraph(4);
   } else if (set == "paragraphs-10k") {
     for (int i = 0; i < 10000; ++i) body += w.Paragraph(2);
   } else if (set == "table-1000") {
-    body += w.Paragraph(1) + w.Table(1000, 3) + w.Paragraph(1);
+    body += w.Paragraph(1);
+    body += w.Table(1000, 3);
+    body += w.Paragraph(1);
   } else if (set == "pictures-200") {
-    for (int i = 0; i < 200; ++i) body += w.Paragraph(1) + w.Picture(i % 2 == 0 ? "rIdPng" : "rIdJpg");
+    for (int i = 0; i < 200; ++i) {
+      body += w.Paragraph(1);
+      body += w.Picture(i % 2 == 0 ? "rIdPng" : "rIdJpg");
+    }
   } else {
     return false;
   }
   out.bytes = Package(body, seed);
+  return true;
+}
+
+MarkdownPage GenerateMarkdown(uint32_t seed, GeneratedDocument& out) {
+  out = GeneratedDocument{};
+  out.name = kPandocSet;
+  Writer w(out, seed);
+  MarkdownPage page;
+  // One statement a part: the words are recorded in the order they stand.
+  page.text = "# " + w.Sentence(3) + "\n\n";
+  page.text += w.MarkdownParagraph(6);
+  page.text += w.MarkdownList("1. ", 3);
+  page.text += w.MarkdownParagraph(3);
+  page.text += w.MarkdownList("- ", 3);
+  page.text += w.MarkdownParagraph(4);
+  page.text += w.MarkdownTable(2, 3);
+  page.text += w.MarkdownParagraph(3);
+  page.text += w.MarkdownPicture("p.png");
+  page.text += w.MarkdownPicture("p.jpg");
+  page.text += w.MarkdownParagraph(5);
+  auto [png, jpeg] = Pictures(seed);
+  page.files = {{"p.png", std::move(png)}, {"p.jpg", std::move(jpeg)}};
+  return page;
+}
+
+bool GeneratePandocDocument(uint32_t seed, const std::string& folder, GeneratedDocument& out, std::string& error) {
+  const MarkdownPage page = GenerateMarkdown(seed, out);
+  const std::string pandoc = FindOnPath("pandoc");
+  if (pandoc.empty()) {
+    error = "pandoc is not installed (Debian: apt-get install pandoc)";
+    return false;
+  }
+  const std::string markdown = folder + "/" + kPandocSet + ".md", docx = folder + "/" + kPandocSet + ".docx";
+  if (!platform::system::WriteFileAtomic(markdown, page.text)) {
+    error = "cannot write " + markdown;
+    return false;
+  }
+  for (const auto& [name, bytes] : page.files) {
+    if (!platform::system::WriteFileAtomic(folder + "/" + name, bytes)) {
+      error = "cannot write " + folder + "/" + name;
+      return false;
+    }
+  }
+  // The pictures are named relative to the Markdown file's folder.
+  const int status = platform::system::RunProgram(
+      {pandoc, "-f", "markdown", "-t", "docx", "--resource-path=" + folder, "-o", docx, markdown}, 120000, &error);
+  if (status != 0) {
+    if (error.empty()) error = "pandoc exited with " + std::to_string(status);
+    return false;
+  }
+  if (!platform::system::ReadWholeFile(docx, out.bytes, &error)) return false;
   return true;
 }
 

@@ -11,6 +11,7 @@ namespace {
 // What a group is, so far as the counts care.
 struct Group {
   bool alternative = false;  // \nonshppict: a second copy of a picture
+  bool list_label = false;   // \listtext or \pntext: a label already counted
 };
 
 // A list label as producers write it before a tab: "1." "12)" "a." or one
@@ -43,7 +44,7 @@ RtfCounts CountRtf(std::string_view rtf) {
   while (i < rtf.size()) {
     const char c = rtf[i];
     if (c == '{') {
-      groups.push_back(Group{groups.back().alternative});
+      groups.push_back(groups.back());
       ++i;
       continue;
     }
@@ -52,10 +53,11 @@ RtfCounts CountRtf(std::string_view rtf) {
       ++i;
       continue;
     }
+    const bool in_label = groups.back().list_label;
     if (c != '\\') {
       if (skip_fallback && c != '\r' && c != '\n') {
         skip_fallback = false;
-      } else if (paragraph_start && c != '\r' && c != '\n' && !(c == ' ' && label.empty())) {
+      } else if (paragraph_start && !in_label && c != '\r' && c != '\n' && !(c == ' ' && label.empty())) {
         if (label.size() < 8) label += c;
         else paragraph_start = false;
       }
@@ -65,7 +67,9 @@ RtfCounts CountRtf(std::string_view rtf) {
     ++i;
     if (i >= rtf.size()) break;
     if (!std::isalpha(static_cast<unsigned char>(rtf[i]))) {
-      if (rtf[i] == '\'' && i + 2 < rtf.size() && paragraph_start &&
+      if (rtf[i] == '\'' && skip_fallback) {
+        skip_fallback = false;  // \'hh standing in for the \uN before it
+      } else if (rtf[i] == '\'' && i + 2 < rtf.size() && paragraph_start && !in_label &&
           std::isxdigit(static_cast<unsigned char>(rtf[i + 1])) && std::isxdigit(static_cast<unsigned char>(rtf[i + 2]))) {
         label += static_cast<char>(std::stoi(std::string(rtf.substr(i + 1, 2)), nullptr, 16));
       }
@@ -88,16 +92,20 @@ RtfCounts CountRtf(std::string_view rtf) {
       ++i;
     }
     if (i < rtf.size() && rtf[i] == ' ') ++i;
-    if (word == "par" || word == "pard" || word == "cell" || word == "nestcell" || word == "row" ||
-        word == "line" || word == "sect" || word == "page") {
-      paragraph_start = true;
-      label.clear();
-    } else if (word == "bullet" || word == "u") {
-      if (paragraph_start) label += word == "u" && number != 8226 && number != 183 ? '?' : '\x95';
-      skip_fallback = word == "u";
-    } else if (word == "tab" && paragraph_start) {
-      if (IsListLabel(label)) ++counts.list_items;
-      paragraph_start = false;
+    // A list label group is left alone: a reader restarting its paragraph
+    // state there (\pard\plain inside it) does not start a new item.
+    if (!in_label) {
+      if (word == "par" || word == "pard" || word == "cell" || word == "nestcell" || word == "row" ||
+          word == "line" || word == "sect" || word == "page") {
+        paragraph_start = true;
+        label.clear();
+      } else if (word == "bullet" || word == "u") {
+        if (paragraph_start) label += word == "u" && number != 8226 && number != 183 ? '?' : '\x95';
+        skip_fallback = word == "u";
+      } else if (word == "tab" && paragraph_start) {
+        if (IsListLabel(label)) ++counts.list_items;
+        paragraph_start = false;
+      }
     }
     if (word == "bin" && has_number && !negative) {
       i += static_cast<size_t>(number) < rtf.size() - i ? static_cast<size_t>(number) : rtf.size() - i;
@@ -109,6 +117,7 @@ RtfCounts CountRtf(std::string_view rtf) {
       ++counts.text_boxes;
     } else if (word == "listtext" || word == "pntext") {
       ++counts.list_items;
+      groups.back().list_label = true;
       paragraph_start = false;  // its label is not counted again
     } else if (word == "cell") {
       ++counts.cells;
@@ -121,7 +130,7 @@ RtfCounts CountRtf(std::string_view rtf) {
     } else if (word == "nestrow") {
       if (!nested_in_table) ++counts.tables;
       nested_in_table = true;
-    } else if (word == "pard") {
+    } else if (word == "pard" && !in_label) {
       intbl = false;
     } else if (word == "intbl") {
       intbl = true;

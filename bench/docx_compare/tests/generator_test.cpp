@@ -2,6 +2,8 @@
 // document converts through qob_docx2rtf into what the generator put in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 #include "docx_compare/generator.h"
@@ -22,6 +24,17 @@ TEST(DocxGeneratorTest, SameSeedSameBytes) {
   EXPECT_EQ(a.words, b.words);
   EXPECT_NE(a.bytes, c.bytes);
   EXPECT_FALSE(GenerateDocument("no such set", 7, a));
+  // The page's text box words are among its words, in the same order.
+  ASSERT_FALSE(b.text_box_words.empty());
+  EXPECT_NE(std::search(b.words.begin(), b.words.end(), b.text_box_words.begin(), b.text_box_words.end()),
+            b.words.end());
+
+  const MarkdownPage ma = GenerateMarkdown(7, a), mb = GenerateMarkdown(7, b), mc = GenerateMarkdown(8, c);
+  EXPECT_EQ(ma.text, mb.text);
+  EXPECT_EQ(ma.files, mb.files);
+  EXPECT_EQ(a.words, b.words);
+  EXPECT_NE(ma.text, mc.text);
+  EXPECT_EQ(a.counts, (RtfCounts{1, 9, 6, 2, 0}));
 }
 
 TEST(DocxGeneratorTest, EveryDocumentConvertsToWhatWasPutIn) {
@@ -36,7 +49,15 @@ TEST(DocxGeneratorTest, EveryDocumentConvertsToWhatWasPutIn) {
     ASSERT_TRUE(platform::system::WriteFileAtomic(path, docs.back().bytes));
     argv.push_back(path);
   }
+  // pandoc's own documents, where pandoc is installed.
+  GeneratedDocument from_pandoc;
   std::string error;
+  if (GeneratePandocDocument(1, folder, from_pandoc, error)) {
+    argv.push_back(folder + "/" + from_pandoc.name + ".docx");
+    docs.push_back(std::move(from_pandoc));
+  } else {
+    std::printf("pandoc-page left out: %s\n", error.c_str());
+  }
   ASSERT_EQ(platform::system::RunProgram(argv, 300000, &error), 0) << error;
   for (const GeneratedDocument& doc : docs) {
     std::string rtf;

@@ -31,6 +31,13 @@ TEST(RtfCountsTest, KnownTexts) {
        "{\\rtf1 \\fi-360\\li720{1.\\tab }one\\par\\pard{\\'95\\tab }two\\par\\pard \\bullet\\tab three\\par "
        "a.\\tab four\\par {\\u8226?\\tab }five\\par plain\\tab text\\par 12 items\\par}",
        {0, 0, 5, 0, 0}},
+      {"list groups restarting the paragraph inside count once",
+       "{\\rtf1 {\\listtext\\pard\\plain 1.\\tab}one\\par {\\listtext\\pard\\plain \\u8226\\'95\\tab}two\\par}",
+       {0, 0, 2, 0, 0}},
+      {"a list item in a table row keeps the row's table",
+       std::string("{\\rtf1 ") + row2 + "\\pard\\intbl{\\listtext\\pard\\plain 1.\\tab}x\\par " + row2 + "}",
+       {1, 4, 1, 0, 0}},
+      {"a bullet's stand-in character is no second bullet", "{\\rtf1 {\\u8226\\'95\\tab }one\\par}", {0, 0, 1, 0, 0}},
       {"a picture and its alternative",
        "{\\rtf1 {\\*\\shppict{\\pict\\pngblip 89504e47}}{\\nonshppict{\\pict\\wmetafile8 0100}}}", {0, 0, 0, 1, 0}},
       {"binary data is skipped", "{\\rtf1 {\\pict\\bin6 \\pict}{}\\par}", {0, 0, 0, 1, 0}},
