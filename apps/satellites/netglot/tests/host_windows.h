@@ -15,6 +15,9 @@ class HostWindows final : public BrowserWindows {
     return host_.SendRegisteredMessage(window, message, 0, 0);
   }
   std::string ForegroundClass() override { return host_.ForegroundClass(); }
+  std::optional<std::vector<browser::ShellWindow>> ShellWindows() override {
+    return host_.ShellWindows();
+  }
 
  private:
   browser::BrowserHost& host_;

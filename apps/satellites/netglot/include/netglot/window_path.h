@@ -38,6 +38,8 @@ class BrowserWindows {
   virtual std::optional<int64_t> Send(int64_t window, const std::string& message) = 0;
   // The class name of the foreground window; empty when unknown.
   virtual std::string ForegroundClass() = 0;
+  // The shell-window collection; nullopt when it cannot be had.
+  virtual std::optional<std::vector<browser::ShellWindow>> ShellWindows() = 0;
 };
 
 // Looks for the toolbar and sends it "WM_TRD_FROM_TRDBAR" (0, 0), waiting
@@ -57,6 +59,9 @@ class StandInWindows final : public BrowserWindows {
     return channel_.SendRegisteredMessage(window, message, 0, 0);
   }
   std::string ForegroundClass() override { return channel_.ForegroundClass(); }
+  std::optional<std::vector<browser::ShellWindow>> ShellWindows() override {
+    return channel_.ShellWindows();
+  }
 
  private:
   browser::BrowserChannel channel_;
