@@ -3,6 +3,8 @@
 
 #include "netglot/netglot_app.h"
 
+#include <filesystem>
+
 #include "netglot/temp_files.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/services.h"
@@ -154,11 +156,18 @@ void CNetglotApp::RunResident(CNetglotDlg& dlg, NetglotView& view, bool translat
   marker_.Remove();
 }
 
+std::string CNetglotApp::Text(uint32_t n) const {
+  if (!catalogue_) return {};
+  return std::string(catalogue_->String(100 * static_cast<uint32_t>(ifaz_lng()) + n));
+}
+
 bool CNetglotApp::ApplyIfazLng() {
   RefreshIfazLng();
-  if (const auto& catalogue = resource_module()) {
-    SetAppName(std::string(catalogue->String(name_string())));
+  if (!catalogue_ && !program_folder().empty()) {
+    catalogue_ = platform::ui::Catalogue::Load(
+        std::filesystem::path(program_folder()) / (marker_.program_name() + ".cat"));
   }
+  if (catalogue_) SetAppName(std::string(catalogue_->String(name_string())));
   SetHelpFile(edition() == 0 ? kMakerHelp : kPublisherHelp, "HelpWeb");
   applied_language_ = ifaz_lng();
   return true;

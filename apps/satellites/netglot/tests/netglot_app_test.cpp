@@ -363,5 +363,29 @@ TEST_F(NetglotAppTest, CleanUpDeletesOnlyTheResultFilesOfThePrivateFolder) {
   EXPECT_EQ(PrivateTempFolder(), "");
 }
 
+TEST(NetglotCatalogueTest, FiveBlocksWithTheSameNumbers) {
+  platform::ui::CatalogueError error;
+  const auto catalogue = platform::ui::Catalogue::Load(NETGLOT_CATALOGUE, &error);
+  ASSERT_TRUE(catalogue) << error.Message();
+  using platform::ui::CatalogueKind;
+  for (uint32_t lng = 0; lng < 5; ++lng) {
+    SCOPED_TRACE(lng);
+    for (uint32_t n : {105u, 106u, 108u, 109u, 111u, 112u, 113u, 114u, 115u, 117u, 118u})
+      EXPECT_FALSE(catalogue->String(100 * lng + n).empty()) << n;
+    EXPECT_TRUE(catalogue->Has(CatalogueKind::kDialog, 102 + lng));
+    EXPECT_FALSE(catalogue->DialogText(102 + lng, 2).empty());
+    for (uint32_t command : {500u, 510u, 520u, 530u, 540u, 550u})
+      EXPECT_FALSE(catalogue->DialogText(129 + lng, command).empty()) << command;
+  }
+  EXPECT_EQ(catalogue->String(205), "Cannot get the actual page");
+  EXPECT_EQ(catalogue->String(217), "Velmora Web Translator");
+  EXPECT_EQ(catalogue->String(418), "Web \xDC" "bersetzer");
+  EXPECT_EQ(catalogue->DialogText(130, 500), "&Translate");
+  for (uint32_t bitmap : {112u, 132u, 133u, 135u, 137u, 138u, 140u, 141u})
+    EXPECT_TRUE(std::filesystem::exists(catalogue->Picture(CatalogueKind::kBitmap, bitmap))) << bitmap;
+  for (uint32_t icon : {121u, 122u, 123u, 124u})
+    EXPECT_TRUE(std::filesystem::exists(catalogue->Picture(CatalogueKind::kIcon, icon))) << icon;
+}
+
 }  // namespace
 }  // namespace netglot

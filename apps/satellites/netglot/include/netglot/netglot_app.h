@@ -139,6 +139,11 @@ class CNetglotApp : public client::CVlmWinApp {
   uint32_t dialog_icon() const { return 121 + edition(); }
   uint32_t side_bitmap() const { return edition() == 0 ? 137 : 141; }
   long applied_language() const { return applied_language_; }
+  // The program's catalogue ("<program>.cat" beside it), loaded by
+  // ApplyIfazLng; null when it cannot be read.
+  const platform::ui::CatalogueRef& catalogue() const { return catalogue_; }
+  // String 100 * the interface language + n; empty without it.
+  std::string Text(uint32_t n) const;
   CAppRunning& marker() { return marker_; }
   BrowserWindows& browser() { return browser_; }
 
@@ -148,6 +153,7 @@ class CNetglotApp : public client::CVlmWinApp {
   BrowserWindows& browser_;
   CAppRunning marker_;
   long applied_language_ = -1;
+  platform::ui::CatalogueRef catalogue_;
 };
 
 }  // namespace netglot
