@@ -15,6 +15,7 @@
 #include "../../../client/tests/satellite_fixture.h"
 #include "host_windows.h"
 #include "netglot/temp_files.h"
+#include "netglot/tray_menu.h"
 
 namespace netglot {
 namespace {
@@ -385,6 +386,33 @@ TEST(NetglotCatalogueTest, FiveBlocksWithTheSameNumbers) {
     EXPECT_TRUE(std::filesystem::exists(catalogue->Picture(CatalogueKind::kBitmap, bitmap))) << bitmap;
   for (uint32_t icon : {121u, 122u, 123u, 124u})
     EXPECT_TRUE(std::filesystem::exists(catalogue->Picture(CatalogueKind::kIcon, icon))) << icon;
+}
+
+TEST(NetglotCatalogueTest, TheTrayMenuOfEachLanguage) {
+  const auto catalogue = platform::ui::Catalogue::Load(NETGLOT_CATALOGUE);
+  ASSERT_TRUE(catalogue);
+  std::vector<std::string> loaded;
+  const PictureLoader load = [&](const std::filesystem::path& file) {
+    loaded.push_back(file.filename().string());
+    return bmpmenu::Picture{2, 1, {0x000000, 0x123456}};
+  };
+  for (bool enabled : {false, true}) {
+    loaded.clear();
+    const auto menu = BuildTrayMenu(catalogue.get(), 3, enabled, load, {});
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(menu->items.size(), 11u);
+    for (size_t i = 1; i < 11; i += 2) EXPECT_TRUE(menu->items[i].IsSeparator());
+    EXPECT_EQ(menu->items[0].command, 500);
+    EXPECT_EQ(menu->items[0].text, "\xDC" "berse&tzen");
+    EXPECT_EQ(menu->items[0].IsDisabled(), !enabled);
+    EXPECT_EQ(menu->items[10].command, 550);
+    EXPECT_FALSE(menu->items[10].IsDisabled());
+    EXPECT_TRUE(menu->items[2].checked_picture.IsValid());
+    EXPECT_EQ(loaded, (std::vector<std::string>{"netglot_translate.png", "netglot_dictionary.png",
+                                                "netglot_options.png", "netglot_help.png",
+                                                "netglot_about.png", "netglot_uninstall.png"}));
+  }
+  EXPECT_EQ(BuildTrayMenu(nullptr, 1, true, load, {}), nullptr);
 }
 
 }  // namespace
