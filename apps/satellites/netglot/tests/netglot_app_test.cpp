@@ -288,6 +288,18 @@ TEST_F(NetglotDlgTest, ACommandArrivingDuringATranslationIsDropped) {
   EXPECT_TRUE(dictionary);
 }
 
+TEST_F(NetglotDlgTest, TheBrowserToolbarTranslatesInsteadOfUs) {
+  int translations = 0;
+  CNetglotDlg dlg(*app_obj_, view_, *windows_, [&] { ++translations; }, [] { return true; });
+  host_.OpenWindow({"http://127.0.0.1/", "Page", true, {}});
+  host_.ShowToolbar(true);
+  EXPECT_TRUE(dlg.OnCommand(kTranslate));
+  EXPECT_EQ(translations, 0);
+  EXPECT_TRUE(view_.events.empty());  // the window is never shown
+  ASSERT_EQ(host_.SentMessages().size(), 1u);
+  EXPECT_EQ(host_.SentMessages()[0].message, "WM_TRD_FROM_TRDBAR");
+}
+
 TEST_F(NetglotDlgTest, TheCommandsOfTheTable) {
   CNetglotDlg dlg(*app_obj_, view_, *windows_, [] {}, [] { return true; });
   struct Case {
