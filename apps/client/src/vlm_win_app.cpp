@@ -222,6 +222,14 @@ int CVlmWinApp::ExitInstance() {
   return 0;
 }
 
+bool HasSwitch(std::string_view command_line, std::string_view name) {
+  std::string line(command_line);
+  for (char& c : line) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return line.find(name) != std::string::npos;
+}
+
 std::string CommandLineOf(const std::vector<std::string>& arguments) {
   std::string line;
   for (size_t i = 0; i < arguments.size(); ++i) {

@@ -91,6 +91,7 @@ HttpResponse Failure(HttpError error, std::string detail, long status = 0) {
 struct BodySink {
   std::string body;
   size_t max = 0;
+  bool keep_head = false;  // past the cap: keep what fits and stop
   bool over = false;
 };
 
@@ -98,6 +99,7 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
   auto* sink = static_cast<BodySink*>(user);
   const size_t n = size * count;
   if (n > sink->max - sink->body.size()) {
+    if (sink->keep_head) sink->body.append(data, sink->max - sink->body.size());
     sink->over = true;
     return 0;  // libcurl ends the transfer with CURLE_WRITE_ERROR
   }
@@ -205,6 +207,7 @@ HttpResponse Fetch(const HttpRequest& request) {
     CURL* e = easy.get();
     BodySink sink;
     sink.max = request.max_body;
+    sink.keep_head = request.keep_head;
     curl_easy_setopt(e, CURLOPT_URL, url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
@@ -217,7 +220,9 @@ HttpResponse Fetch(const HttpRequest& request) {
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(left));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &WriteBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.max_body));
+    if (!request.keep_head) {
+      curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.max_body));
+    }
 
     std::unique_ptr<curl_slist, ListDeleter> headers;
     if (post) {
@@ -256,7 +261,8 @@ HttpResponse Fetch(const HttpRequest& request) {
     curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_getinfo(e, CURLINFO_HTTP_CONNECTCODE, &connect_status);
     if (cancelled) return Failure(HttpError::kCancelled, "cancelled", status);
-    if (code != CURLE_OK) return FromCurlError(code, sink.over, status, connect_status);
+    const bool cut = sink.over && sink.keep_head && code == CURLE_WRITE_ERROR;
+    if (code != CURLE_OK && !cut) return FromCurlError(code, sink.over, status, connect_status);
     if (status == 407) return Failure(HttpError::kProxyAuth, "the proxy asks for authentication", 407);
 
     char* next = nullptr;
@@ -272,6 +278,7 @@ HttpResponse Fetch(const HttpRequest& request) {
     HttpResponse response;
     response.status = status;
     response.body = std::move(sink.body);
+    response.cut = cut;
     char* type = nullptr;
     if (curl_easy_getinfo(e, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) {
       response.content_type = type;

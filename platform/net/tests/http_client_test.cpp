@@ -138,6 +138,33 @@ TEST(HttpClientTest, LimitsFailWithTheirErrors) {
   EXPECT_EQ(refused.status, 0);
 }
 
+TEST(HttpClientTest, KeepingTheHeadCutsALongBodyAndSucceeds) {
+  HttpServer server;
+  HttpAnswer slow = HttpAnswer::Text(std::string(5000, 'x') + std::string(5000, 'y'));
+  slow.piece = 700;
+  slow.pause = 5ms;
+  server.On("/long", slow);
+  HttpAnswer chunked = slow;
+  chunked.chunked = true;
+  server.On("/long-chunked", chunked);
+  server.On("/short", HttpAnswer::Text("short"));
+  for (const char* path : {"/long", "/long-chunked"}) {
+    HttpRequest r = Get(server.Url(path));
+    r.max_body = 6000;
+    r.keep_head = true;
+    const HttpResponse got = Fetch(r);
+    ASSERT_TRUE(got.ok()) << path << ": " << got.detail;
+    EXPECT_TRUE(got.cut);
+    EXPECT_EQ(got.body, std::string(5000, 'x') + std::string(1000, 'y'));
+  }
+  HttpRequest r = Get(server.Url("/short"));
+  r.max_body = 6000;
+  r.keep_head = true;
+  const HttpResponse whole = Fetch(r);
+  EXPECT_EQ(whole.body, "short");
+  EXPECT_FALSE(whole.cut);
+}
+
 TEST(HttpClientTest, ThePumpHookRunsAndCanCancel) {
   HttpServer server;
   HttpAnswer slow = HttpAnswer::Text(std::string(4000, 'y'));

@@ -79,6 +79,11 @@ struct ClientSetup {
 // in Windows-1252.
 std::string CommandLineOf(const std::vector<std::string>& arguments);
 
+// Whether the switch `name` ("-D", upper case) occurs anywhere in the
+// upper-cased command line, as the satellites read their switches: "-d",
+// or "-D" inside a longer word, counts too.
+bool HasSwitch(std::string_view command_line, std::string_view name);
+
 class CVlmWinApp {
  public:
   // Ensures registration, creates and identifies the application object

@@ -20,19 +20,10 @@ const char* const kMakerTitles[kTitleCount] = {
 };
 constexpr const char* kPublisherTitle = "QuintorOnLine";
 
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return out;
-}
-
 }  // namespace
 
 CommandSwitches ReadSwitches(std::string_view command_line) {
-  const std::string line = Upper(command_line);
-  return {line.find("-D") != std::string::npos, line.find("-I") != std::string::npos};
+  return {client::HasSwitch(command_line, "-D"), client::HasSwitch(command_line, "-I")};
 }
 
 std::vector<std::string> ChooseTitleList(std::string_view caption, long company_code) {

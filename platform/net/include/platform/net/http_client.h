@@ -56,6 +56,9 @@ struct HttpRequest {
   std::chrono::milliseconds connect_timeout{15000};
   std::chrono::milliseconds total_timeout{120000};  // all redirects included
   size_t max_body = size_t{32} << 20;
+  // True: a longer body is cut at max_body and the exchange ends there as
+  // a success with `cut` set (a reader that wants only a page's head).
+  bool keep_head = false;
   int max_redirects = 5;
   // Asked after every run of the pump hook; true ends the exchange.
   std::function<bool()> cancel;
@@ -80,6 +83,7 @@ struct HttpResponse {
   // came.
   long status = 0;
   std::string body;  // whole, or empty on an error
+  bool cut = false;  // keep_head: the body stops at max_body
   // The answer's Content-Type header as sent; empty when it had none.
   std::string content_type;
   // For people: what failed, in words of this layer (never a credential).
