@@ -160,7 +160,7 @@ const Case kCases[] = {
     {"Es2En", "No compr\xE9 pan.", "I did not buy bread.", "", ""},
     {"Es2En", "Mi hermano no vive aqu\xED.", "My brother does not live here.", "", ""},
     {"Es2Fr", "Nosotros no vivimos aqu\xED.", "Nous ne vivons pas ici.", "", ""},
-    {"It2Fr", "Non ho mangiato.", "N'ai pas mang\xE9.", "", ""},
+    {"It2Fr", "Non ho mangiato.", "Je n'ai pas mang\xE9.", "", ""},
     {"En2Fr", "John does not eat.", "John ne mange pas.", "", ""},
     {"It2Es", "i cani dormono", "los perros duermen", "", ""},
     {"Fr2Es", "les chiens dorment", "los perros duermen", "", ""},
@@ -465,6 +465,31 @@ const Case kCases[] = {
     {"Es2Fr", "La puerta est\xE1 abierta.", "La porte est ouverte.", "", ""},
     {"Es2En", "La tienda est\xE1 cerrada.", "The shop is closed.", "", ""},
     {"It2Es", "Dove sei?", "\xBF" "D\xF3nde est\xE1s?", "", ""},
+    // A negated auxiliary, modal or "be" keeps its place before "not"; a
+    // verb that opens a sentence, or the "non" before it, brings its
+    // person's pronoun into a language that needs one.
+    {"Es2En", "No es caro.", "It is not expensive.", "", ""},
+    {"Es2En", "No puedo venir.", "I can not come.", "", ""},
+    {"It2En", "Non mangio carne.", "I do not eat meat.", "", ""},
+    {"It2En", "Non ho mangiato.", "I have not eaten.", "", ""},
+    {"It2Fr", "Non capisco.", "Je ne comprends pas.", "", ""},
+    {"It2De", "Non capisco.", "Ich verstehe nicht.", "", ""},
+    {"Fr2En", "Je ne mange pas.", "I do not eat.", "", ""},
+    {"Fr2En", "Il ne peut pas venir.", "He can not come.", "", ""},
+    // French: "pas" stands before the participle, a bare noun after a
+    // negated verb takes "de", and "ne ... rien" wants no "pas".
+    {"En2Fr", "I did not eat.", "Je n'ai pas mang\xE9.", "", ""},
+    {"En2Fr", "We do not eat meat.", "Nous ne mangeons pas de viande.", "", ""},
+    {"Es2Fr", "No bebo agua.", "Je ne bois pas d'eau.", "", ""},
+    {"Es2Fr", "No tengo nada.", "Je n'ai rien.", "", ""},
+    {"Fr2Es", "Il n'y a pas de pain.", "No hay pan.", "", ""},
+    // Spanish shortens "uno", "bueno", "primero", "tercero", "alguno",
+    // "ninguno" and "grande" before a noun, and only there.
+    {"It2Es", "il terzo giorno", "el tercer d\xED" "a", "", ""},
+    {"It2Es", "Nessun problema.", "Ning\xFAn problema.", "", ""},
+    {"It2Es", "Uno di loro.", "Uno de ellos.", "", ""},
+    {"It2Es", "Il vino \xE8 buono per la salute.", "El vino es bueno para la salud.", "", ""},
+    {"It2Es", "La casa \xE8 grande e bella.", "La casa es grande y bonita.", "", ""},
 };
 
 class EndToEndTest : public ::testing::TestWithParam<Case> {};
