@@ -490,6 +490,12 @@ const Case kCases[] = {
     {"It2Es", "Uno di loro.", "Uno de ellos.", "", ""},
     {"It2Es", "Il vino \xE8 buono per la salute.", "El vino es bueno para la salud.", "", ""},
     {"It2Es", "La casa \xE8 grande e bella.", "La casa es grande y bonita.", "", ""},
+    // German puts the participle at the end of its clause, "nicht" before
+    // it; Italian right after the auxiliary. A verb form that names its
+    // person brings the pronoun German needs.
+    {"It2De", "Ho mangiato la mela.", "Ich habe den Apfel gegessen.", "", ""},
+    {"It2De", "Mio padre non ha comprato il libro.", "Mein Vater hat das Buch nicht gekauft.", "", ""},
+    {"De2It", "Er hat ein Huhn gekauft.", "Lui ha comprato una gallina.", "", ""},
 };
 
 class EndToEndTest : public ::testing::TestWithParam<Case> {};
