@@ -496,6 +496,12 @@ const Case kCases[] = {
     {"It2De", "Ho mangiato la mela.", "Ich habe den Apfel gegessen.", "", ""},
     {"It2De", "Mio padre non ha comprato il libro.", "Mein Vater hat das Buch nicht gekauft.", "", ""},
     {"De2It", "Er hat ein Huhn gekauft.", "Lui ha comprato una gallina.", "", ""},
+    // A Spanish question word, its verb and the subject after it ask with
+    // "does" in English; a French hyphenated phrase is found.
+    {"Es2En", "\xBF" "D\xF3nde vive tu hermano?", "Where does your brother live?", "", ""},
+    {"Es2En", "\xBFQu\xE9 come el perro?", "What does the dog eat?", "", ""},
+    {"Es2En", "Ayer compr\xE9 un tel\xE9" "fono nuevo.", "Yesterday I bought a new phone.", "", ""},
+    {"Fr2Es", "Peut-\xEAtre demain.", "Quiz\xE1s ma\xF1" "ana.", "", ""},
 };
 
 class EndToEndTest : public ::testing::TestWithParam<Case> {};
