@@ -502,6 +502,10 @@ const Case kCases[] = {
     {"Es2En", "\xBFQu\xE9 come el perro?", "What does the dog eat?", "", ""},
     {"Es2En", "Ayer compr\xE9 un tel\xE9" "fono nuevo.", "Yesterday I bought a new phone.", "", ""},
     {"Fr2Es", "Peut-\xEAtre demain.", "Quiz\xE1s ma\xF1" "ana.", "", ""},
+    // "be going to" and a verb is the verb of going and the infinitive.
+    {"En2It", "She is going to work.", "Lei va a lavorare.", "", ""},
+    {"En2Fr", "We are going to travel.", "Nous allons voyager.", "", ""},
+    {"Es2En", "Iba a comer.", "I was going to eat.", "", ""},
 };
 
 class EndToEndTest : public ::testing::TestWithParam<Case> {};
