@@ -476,6 +476,7 @@ const Case kCases[] = {
     {"It2De", "Non capisco.", "Ich verstehe nicht.", "", ""},
     {"Fr2En", "Je ne mange pas.", "I do not eat.", "", ""},
     {"Fr2En", "Il ne peut pas venir.", "He can not come.", "", ""},
+    {"Fr2En", "Mon fr\xE8re ne mange pas de viande.", "My brother does not eat meat.", "", ""},
     // French: "pas" stands before the participle, a bare noun after a
     // negated verb takes "de", and "ne ... rien" wants no "pas".
     {"En2Fr", "I did not eat.", "Je n'ai pas mang\xE9.", "", ""},
@@ -506,6 +507,10 @@ const Case kCases[] = {
     {"En2It", "She is going to work.", "Lei va a lavorare.", "", ""},
     {"En2Fr", "We are going to travel.", "Nous allons voyager.", "", ""},
     {"Es2En", "Iba a comer.", "I was going to eat.", "", ""},
+    // Hunger, thirst and fear are had in Spanish, Italian and French and
+    // are "be" and an adjective in English.
+    {"It2En", "Mio fratello ha sete.", "My brother is thirsty.", "", ""},
+    {"Fr2En", "Nous avons peur.", "We are afraid.", "", ""},
 };
 
 class EndToEndTest : public ::testing::TestWithParam<Case> {};
