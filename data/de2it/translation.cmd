@@ -26,3 +26,34 @@ KEYWORD("$AP$") {
     }
   }
 }
+// Italian puts the participle of a compound tense right after its
+// auxiliary, where German puts it at the end of the clause: "habe den Apfel
+// gegessen" is "ho mangiato la mela". The auxiliary, the object and the
+// participle become one phrase in the Italian order, the auxiliary taking
+// its subject's person.
+KEYWORD("$SS$") {
+  // "haben" and "sind" are also the infinitive: after "wir" they are the
+  // first person plural.
+  MATCH(WORD("wir") + WORD("haben","sein") + TYPE(RD,RI) + KWRD("$SS$") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" }
+      #2 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = 4 }
+      #5 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("haben","sein") + TYPE(RD,RI) + KWRD("$SS$") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("haben","sein") + TYPE(RD,RI) + KWRD("$SS$") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $2 $3" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #5 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+}

@@ -14,3 +14,5 @@
 ?1des?2
 (^|[^a-zA-Zр-џР-п])р les([^a-zA-Zр-џР-п]|$)
 ?1aux?2
+(^|[^a-zA-ZР-жи-іј-џ])([nN]'|[nN]e )(ai|as|a|avons|avez|ont|suis|es|est|sommes|ъtes|sont) ([a-zA-ZР-жи-іј-џ]+) pas([^a-zA-ZР-жи-іј-џ]|$)
+?1?2?3 pas ?4?5

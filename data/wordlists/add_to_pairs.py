@@ -16,8 +16,10 @@ of a key wins, so the rows run from the usual meaning to the rarer ones.
 
 Keys are written as the source's contraction step and tokenizer leave the
 text before the look-up ("d'accord" is looked up as "de accord", "c'è" as
-"ci è", "peut-être" as "peut être"), so that a phrase with an elided article
-or pronoun, or a hyphenated word, is found.
+"ci è", "peut-être" as "peut - être", Spanish "al lado de" as "a el lado
+de"), so that a phrase with an elided article or pronoun, a contracted
+article or a hyphenated word is found, and a second run finds every key the
+first one added.
 
     python3 data/wordlists/add_to_pairs.py
 
@@ -49,14 +51,15 @@ ELISIONS = {
            (r"(^| )po'", r"\1poco"), (r"(^| )(dov|com|quand|anch|tutt|quant|bell)'", r"\1\2e "),
            (r"(^| )(nessun|mezz)'", r"\1\2a "), (r"(^| )col( |$)", r"\1con il\2"),
            (r"(^| )coi( |$)", r"\1con i\2")],
-    "es": [],
+    "es": [(r"(^| )al( |$)", r"\1a el\2"), (r"(^| )del( |$)", r"\1de el\2")],
 }
 IT_ARTICLE_PREPOSITIONS = {"d": "di", "a": "a", "n": "in", "s": "su"}
 
 
 def lookup_key(word, code):
-    # The tokenizer cuts a hyphenated word into its parts.
-    key = word.lower().replace("-", " ") if code != "es" else word.lower()
+    # The tokenizer cuts a hyphenated word into its parts and the hyphen,
+    # a word of its own.
+    key = word.lower().replace("-", " - ") if code != "es" else word.lower()
     for pattern, replacement in ELISIONS[code]:
         if replacement is None:
             key = re.sub(pattern, lambda m: m.group(1) + IT_ARTICLE_PREPOSITIONS[m.group(2)] + " lo ",

@@ -160,7 +160,7 @@ const Case kCases[] = {
     {"Es2En", "No compr\xE9 pan.", "I did not buy bread.", "", ""},
     {"Es2En", "Mi hermano no vive aqu\xED.", "My brother does not live here.", "", ""},
     {"Es2Fr", "Nosotros no vivimos aqu\xED.", "Nous ne vivons pas ici.", "", ""},
-    {"It2Fr", "Non ho mangiato.", "N'ai pas mang\xE9.", "", ""},
+    {"It2Fr", "Non ho mangiato.", "Je n'ai pas mang\xE9.", "", ""},
     {"En2Fr", "John does not eat.", "John ne mange pas.", "", ""},
     {"It2Es", "i cani dormono", "los perros duermen", "", ""},
     {"Fr2Es", "les chiens dorment", "los perros duermen", "", ""},
@@ -465,6 +465,52 @@ const Case kCases[] = {
     {"Es2Fr", "La puerta est\xE1 abierta.", "La porte est ouverte.", "", ""},
     {"Es2En", "La tienda est\xE1 cerrada.", "The shop is closed.", "", ""},
     {"It2Es", "Dove sei?", "\xBF" "D\xF3nde est\xE1s?", "", ""},
+    // A negated auxiliary, modal or "be" keeps its place before "not"; a
+    // verb that opens a sentence, or the "non" before it, brings its
+    // person's pronoun into a language that needs one.
+    {"Es2En", "No es caro.", "It is not expensive.", "", ""},
+    {"Es2En", "No puedo venir.", "I can not come.", "", ""},
+    {"It2En", "Non mangio carne.", "I do not eat meat.", "", ""},
+    {"It2En", "Non ho mangiato.", "I have not eaten.", "", ""},
+    {"It2Fr", "Non capisco.", "Je ne comprends pas.", "", ""},
+    {"It2De", "Non capisco.", "Ich verstehe nicht.", "", ""},
+    {"Fr2En", "Je ne mange pas.", "I do not eat.", "", ""},
+    {"Fr2En", "Il ne peut pas venir.", "He can not come.", "", ""},
+    {"Fr2En", "Mon fr\xE8re ne mange pas de viande.", "My brother does not eat meat.", "", ""},
+    // French: "pas" stands before the participle, a bare noun after a
+    // negated verb takes "de", and "ne ... rien" wants no "pas".
+    {"En2Fr", "I did not eat.", "Je n'ai pas mang\xE9.", "", ""},
+    {"En2Fr", "We do not eat meat.", "Nous ne mangeons pas de viande.", "", ""},
+    {"Es2Fr", "No bebo agua.", "Je ne bois pas d'eau.", "", ""},
+    {"Es2Fr", "No tengo nada.", "Je n'ai rien.", "", ""},
+    {"Fr2Es", "Il n'y a pas de pain.", "No hay pan.", "", ""},
+    // Spanish shortens "uno", "bueno", "primero", "tercero", "alguno",
+    // "ninguno" and "grande" before a noun, and only there.
+    {"It2Es", "il terzo giorno", "el tercer d\xED" "a", "", ""},
+    {"It2Es", "Nessun problema.", "Ning\xFAn problema.", "", ""},
+    {"It2Es", "Uno di loro.", "Uno de ellos.", "", ""},
+    {"It2Es", "Il vino \xE8 buono per la salute.", "El vino es bueno para la salud.", "", ""},
+    {"It2Es", "La casa \xE8 grande e bella.", "La casa es grande y bonita.", "", ""},
+    // German puts the participle at the end of its clause, "nicht" before
+    // it; Italian right after the auxiliary. A verb form that names its
+    // person brings the pronoun German needs.
+    {"It2De", "Ho mangiato la mela.", "Ich habe den Apfel gegessen.", "", ""},
+    {"It2De", "Mio padre non ha comprato il libro.", "Mein Vater hat das Buch nicht gekauft.", "", ""},
+    {"De2It", "Er hat ein Huhn gekauft.", "Lui ha comprato una gallina.", "", ""},
+    // A Spanish question word, its verb and the subject after it ask with
+    // "does" in English; a French hyphenated phrase is found.
+    {"Es2En", "\xBF" "D\xF3nde vive tu hermano?", "Where does your brother live?", "", ""},
+    {"Es2En", "\xBFQu\xE9 come el perro?", "What does the dog eat?", "", ""},
+    {"Es2En", "Ayer compr\xE9 un tel\xE9" "fono nuevo.", "Yesterday I bought a new phone.", "", ""},
+    {"Fr2Es", "Peut-\xEAtre demain.", "Quiz\xE1s ma\xF1" "ana.", "", ""},
+    // "be going to" and a verb is the verb of going and the infinitive.
+    {"En2It", "She is going to work.", "Lei va a lavorare.", "", ""},
+    {"En2Fr", "We are going to travel.", "Nous allons voyager.", "", ""},
+    {"Es2En", "Iba a comer.", "I was going to eat.", "", ""},
+    // Hunger, thirst and fear are had in Spanish, Italian and French and
+    // are "be" and an adjective in English.
+    {"It2En", "Mio fratello ha sete.", "My brother is thirsty.", "", ""},
+    {"Fr2En", "Nous avons peur.", "We are afraid.", "", ""},
 };
 
 class EndToEndTest : public ::testing::TestWithParam<Case> {};
