@@ -194,7 +194,7 @@ bool CreateToolBar(IUnknown* host, IAddInInstance* addin) {
 ComPtr<ICommandBarControl> GetMenuControl(IUnknown* host, int i) {
   SharedState& s = State();
   ComPtr<ICommandBarControl> control;
-  if (!GetHostCommandBars(host) || i > s.MenuCommandCount || !s.MenuPopup) return control;
+  if (i > s.MenuCommandCount || !s.MenuPopup || !GetHostCommandBars(host)) return control;
   ComPtr<ICommandBarControls> controls;
   if (pc::Failed(s.MenuPopup->get_Controls(controls.Put())) || pc::Failed(controls->Item(i, control.Put()))) {
     control.Reset();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@
 #include "platform/ui/fakes.h"
 #include "platform/ui/services.h"
 #include "test_support.h"
+#include "platform/component/conventions.h"
+#include "vlmtrd_addin/connection.h"
 #include "vlmtrd_addin/state.h"
 
 namespace vlmtrd::test {
@@ -91,14 +94,71 @@ class FakeEngine : public translator::test::SilentApplication {
   }
 };
 
+// The host's record of the add-in: its ProgID.
+class FakeAddInInstance : public office_hosts::IAddInInstance {
+ public:
+  explicit FakeAddInInstance(std::string prog_id) : prog_id_(std::move(prog_id)) {}
+  HRESULT QueryInterface(const pc::IID& iid, void** out) override {
+    *out = nullptr;
+    if (iid != IAddInInstance::kIid && iid != pc::IUnknown::kIid) return pc::E_NOINTERFACE;
+    *out = static_cast<IAddInInstance*>(this);
+    return pc::S_OK;
+  }
+  uint32_t AddRef() override { return 2; }
+  uint32_t Release() override { return 1; }
+  HRESULT get_ProgId(BSTR* out) override { return pc::OutText(prog_id_, out); }
+  HRESULT get_Description(BSTR* out) override { return pc::OutText("", out); }
+
+ private:
+  std::string prog_id_;
+};
+
+// The captions of the host's menu bar and the names of its bars, in order.
+inline std::vector<std::string> MenuCaptions(office_hosts::memory::OfficeHost& host) {
+  std::vector<std::string> out;
+  ComPtr<office_hosts::ICommandBar> menu_bar;
+  ComPtr<office_hosts::ICommandBarControls> controls;
+  int32_t count = 0;
+  host.CommandBars()->get_ActiveMenuBar(menu_bar.Put());
+  menu_bar->get_Controls(controls.Put());
+  controls->get_Count(&count);
+  for (int32_t i = 1; i <= count; ++i) {
+    ComPtr<office_hosts::ICommandBarControl> control;
+    BSTR caption = nullptr;
+    controls->Item(i, control.Put());
+    control->get_Caption(&caption);
+    out.push_back(pc::BstrToAnsi(caption));
+    pc::BstrFree(caption);
+  }
+  return out;
+}
+inline std::vector<std::string> BarNames(office_hosts::memory::OfficeHost& host) {
+  std::vector<std::string> out;
+  int32_t count = 0;
+  host.CommandBars()->get_Count(&count);
+  for (int32_t i = 1; i <= count; ++i) {
+    ComPtr<office_hosts::ICommandBar> bar;
+    BSTR name = nullptr;
+    host.CommandBars()->Item(i, bar.Put());
+    bar->get_Name(&name);
+    out.push_back(pc::BstrToAnsi(name));
+    pc::BstrFree(name);
+  }
+  return out;
+}
+inline size_t CountOf(const std::vector<std::string>& texts, const std::string& text) {
+  return static_cast<size_t>(std::count(texts.begin(), texts.end(), text));
+}
+
 class AddInTest : public ::testing::Test {
  protected:
   AddInTest() {
     ResetState();
-    platform::ui::UiServices services = platform::ui::SilentServices();
-    services.message_box = &box;
-    hooks_ = std::make_unique<platform::ui::ServiceHooks>(services, platform::system::PumpHook());
+    services_ = platform::ui::SilentServices();
+    services_.message_box = &box;
+    hooks_ = std::make_unique<platform::ui::ServiceHooks>(services_, platform::system::PumpHook());
     State().create_engine = [this](ComPtr<lingoport::IVlmApplication>& out) {
+      engine.calls.push_back("create");
       if (!engine_available) return pc::E_FAIL;
       out = ComPtr<lingoport::IVlmApplication>(&engine);
       return pc::S_OK;
@@ -117,12 +177,30 @@ class AddInTest : public ::testing::Test {
     return host;
   }
 
+  // An installed Velmora product, enabled in every host with menu and
+  // toolbar.
+  void InstallProduct(const std::string& name = "Velmora Office 4.5", const std::string& menu = "YES",
+                      const std::string& toolbar = "YES", const std::string& hosts = "YYYYYYYYY") {
+    engine.Product("Software\\Velmora LLC\\Velmora Office 4.5", name);
+    engine.Settings(hosts, menu, toolbar);
+  }
+  // ConnectAddIn as the designer of `host_number` calls it.
+  bool Connect(office_hosts::memory::OfficeHost& host, int16_t host_number,
+               const std::string& prog_id = "VlmTrdCOMAddIn.dsrTrdExcel") {
+    FakeAddInInstance addin(prog_id);
+    HRESULT failure = pc::S_OK;
+    const bool built = ConnectAddIn(host.Application(), host_number, &addin, failure);
+    EXPECT_EQ(failure, pc::S_OK);
+    return built;
+  }
+
   FakeEngine engine;
   bool engine_available = true;
   platform::ui::FakeMessageBox box;
 
  private:
   platform::system::testing::TempFolder folder_;
+  platform::ui::UiServices services_;  // outlives the hooks that install it
   std::unique_ptr<platform::ui::ServiceHooks> hooks_;
   int hosts_ = 0;
 };
