@@ -163,6 +163,20 @@ TEST_F(CommandBarsTest, ControlLookupsStopAtTheCounts) {
   EXPECT_FALSE(GetExistantToolBar(host->Application(), "Nothing"));
 }
 
+TEST_F(CommandBarsTest, AFailingLookupByNameShowsTheErrorBox) {
+  InstallProduct();
+  auto host = Host("excel", "a\n");
+  ASSERT_TRUE(Connect(*host, kHostExcel));
+  const int index = FindCommandBarIndex(host->Application(), "Velmora");
+  ASSERT_GT(index, 0);
+  // The search reads bars 1 to index; the next read fetches the bar itself.
+  host->runtime().InjectFailure("CommandBars.Item", kHostError, "The bar is gone.", index + 1);
+  EXPECT_FALSE(GetExistantToolBar(host->Application(), "Velmora"));
+  ASSERT_EQ(box.calls.size(), 1u);
+  EXPECT_NE(box.calls[0].text.find(" Procedure:GetExistantToolBar\r\nThe bar is gone."), std::string::npos)
+      << box.calls[0].text;
+}
+
 TEST_F(CommandBarsTest, NothingIsBuiltWithoutCommandBarsOrWhenNotWanted) {
   InstallProduct();
   auto outlook = Host("outlook", "explorers\t0\ninspectors\t0\n");
