@@ -12,7 +12,7 @@ namespace {
 
 int Language() {
   const int16_t lng = State().IfazLng;
-  return lng >= 0 && lng <= 4 ? lng : kLangEnglish;
+  return lng >= kLangSpanish && lng <= kLangFrench ? static_cast<int>(lng) : static_cast<int>(kLangEnglish);
 }
 
 std::string Pick(const texts::Row& row) { return platform::text::Utf8ToCp1252(row[Language()]); }

@@ -104,6 +104,9 @@ class Designer
   HRESULT OnAddInsUpdate() override { return pc::S_OK; }
   HRESULT OnStartupComplete() override { return pc::S_OK; }
   HRESULT OnBeginShutdown() override {
+    // The controls go with the bars; their sinks are dropped first, so no
+    // control keeps this designer alive.
+    Unbind();
     DisconnectAddIn(host_.Get());
     return pc::S_OK;
   }
