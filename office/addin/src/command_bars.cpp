@@ -47,13 +47,15 @@ bool SetTexts(ICommandBarControl& control, int command) {
   return true;
 }
 
-// The face goes on the control itself. A picture missing from the
-// installation leaves the button without a face rather than without the
-// button.
-bool SetFace(ICommandBarControl& control, int command) {
+// What a button adds to its texts: the action, the face and the style. The
+// face goes on the control itself; a picture missing from the installation
+// leaves the button without a face rather than without the button.
+bool SetButton(ICommandBarControl& control, int command, const std::string& on_action, int32_t style) {
+  QOB_TRY(control.put_OnAction(pc::Bstr::FromAnsi(on_action).Get()));
   const std::string& png = SmallIcon(command);
-  if (png.empty()) return true;
-  return pc::Succeeded(control.SetFace(png.data(), static_cast<uint32_t>(png.size())));
+  if (!png.empty()) QOB_TRY(control.SetFace(png.data(), static_cast<uint32_t>(png.size())));
+  QOB_TRY(control.put_Style(style));
+  return true;
 }
 
 bool AddMenuButtons(ICommandBarControl& popup, const std::string& on_action) {
@@ -68,9 +70,9 @@ bool AddMenuButtons(ICommandBarControl& popup, const std::string& on_action) {
         !button) {
       continue;
     }
-    QOB_TRY(button->put_OnAction(pc::Bstr::FromAnsi(on_action).Get()));
-    if (!SetTexts(*button.Get(), c) || !SetFace(*button.Get(), c)) return false;
-    QOB_TRY(button->put_Style(kButtonStyleIconAndCaption));
+    if (!SetTexts(*button.Get(), c) || !SetButton(*button.Get(), c, on_action, kButtonStyleIconAndCaption)) {
+      return false;
+    }
   }
   return true;
 }
@@ -89,11 +91,7 @@ bool AddToolBarButtons(ICommandBar& bar, const std::string& on_action) {
       continue;
     }
     if (!SetTexts(*control.Get(), c)) return false;
-    if (kind == kControlButton) {
-      if (!SetFace(*control.Get(), c)) return false;
-      QOB_TRY(control->put_OnAction(pc::Bstr::FromAnsi(on_action).Get()));
-      QOB_TRY(control->put_Style(kButtonStyleIcon));
-    }
+    if (kind == kControlButton && !SetButton(*control.Get(), c, on_action, kButtonStyleIcon)) return false;
   }
   return true;
 }

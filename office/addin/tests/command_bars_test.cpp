@@ -96,6 +96,13 @@ TEST_F(CommandBarsTest, RemoveMenusScansAgainAfterEveryDelete) {
   EXPECT_EQ(host->runtime().CountCalls("CommandBarControls.Count"), 4u) << "one scan per delete, one that finds none";
   EXPECT_EQ(MenuCaptions(*host).size(), before - 3);
   EXPECT_FALSE(RemoveMenus(host->Application(), State().MenuNames));
+  // Bars likewise, counted again at every scan.
+  for (const char* name : {"Velmora", "QuintorPro"}) AddForeignBar(*host, name);
+  host->runtime().ClearCalls();
+  EXPECT_TRUE(RemoveToolBars(host->Application(), State().ToolBarNames));
+  EXPECT_EQ(host->runtime().CountCalls("CommandBar.Delete"), 2u);
+  EXPECT_EQ(host->runtime().CountCalls("CommandBars.Count"), 3u);
+  EXPECT_EQ(BarNames(*host).size(), 1u);
   // Names are read up to the first empty one.
   AddForeignMenu(*host, "Traduttore");
   EXPECT_FALSE(RemoveMenus(host->Application(), {"Translator", "", "Traduttore"}));
@@ -107,6 +114,16 @@ TEST_F(CommandBarsTest, ControlsCarryTheirPropertiesAndOwnFaces) {
   auto& clipboard = *platform::ui::InstalledServices().clipboard;
   ASSERT_TRUE(clipboard.SetText("the user's text"));
   ASSERT_TRUE(Connect(*host, kHostExcel, "VlmTrdCOMAddIn.dsrTrdExcel"));
+
+  // Each button's properties are set in one order: texts, action, face, style.
+  std::vector<std::string> sets;
+  for (const auto& call : host->runtime().calls()) {
+    const bool set = call.member.back() == '=' || call.member == "CommandBarControl.SetFace";
+    if (call.member.rfind("CommandBarControl.", 0) == 0 && set) sets.push_back(call.member.substr(18));
+    if (sets.size() == 8) break;  // the popup's caption, then its first button
+  }
+  EXPECT_EQ(sets, (std::vector<std::string>{"Caption=", "Caption=", "DescriptionText=", "TooltipText=", "Tag=",
+                                            "OnAction=", "SetFace", "Style="}));
 
   ComPtr<ICommandBarControl> menu_button = GetMenuControl(host->Application(), 2);
   ComPtr<ICommandBarControl> bar_button = GetToolBarControl(host->Application(), 2);
