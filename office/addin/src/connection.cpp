@@ -81,7 +81,8 @@ bool ConnectAddIn(IUnknown* host, int16_t host_number, office_hosts::IAddInInsta
       return false;
     }
   }
-  s.HostEnabled = ReadHostEnableFlags(host_number);
+  s.HostEnabled = ReadHostEnableFlags(host_number, &failure);
+  if (pc::Failed(failure)) return false;  // for the host's connection call
   if (!s.HostEnabled) {
     DisconnectAddIn(host);
     return false;

@@ -130,22 +130,27 @@ int16_t GetHostUiLanguage(IUnknown* host) {
   }
 }
 
-bool ReadHostEnableFlags(int16_t host_number) {
+bool ReadHostEnableFlags(int16_t host_number, HRESULT* failure) {
   SharedState& s = State();
   s.MenuWanted = s.ToolBarWanted = false;
   s.HostNumber = host_number;
   if (!s.EngineApp) return false;
-  AddInError ignored;
+  AddInError error;
   std::string toolbar, menu, hosts;
-  EngineGetParamStr(kParamToolbarStatus, toolbar, ignored);
-  EngineGetParamStr(kParamMenubarStatus, menu, ignored);
+  const auto read = [&](int32_t code, std::string& out) {
+    if (EngineGetParamStr(code, out, error)) return true;
+    if (failure != nullptr) *failure = static_cast<HRESULT>(error.number);
+    return false;
+  };
+  if (!read(kParamToolbarStatus, toolbar)) return false;
   s.ToolBarWanted = IsWanted(toolbar);
+  if (!read(kParamMenubarStatus, menu)) return false;
   s.MenuWanted = IsWanted(menu);
   if (host_number == kHostAccess && s.ToolBarWanted && !s.MenuWanted) {
     s.MenuWanted = true;
     s.ToolBarWanted = false;
   }
-  EngineGetParamStr(kParamMacroStatus, hosts, ignored);
+  if (!read(kParamMacroStatus, hosts)) return false;
   return host_number >= 1 && hosts.size() >= static_cast<size_t>(host_number) && hosts[host_number - 1] == 'Y';
 }
 

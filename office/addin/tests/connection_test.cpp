@@ -185,6 +185,19 @@ TEST_F(AddInConnectionTest, AnEngineThatFailsItsInitialisationFailsTheConnection
   auto designer = NewDesigner(kHostExcel);
   EXPECT_EQ(ConnectDesigner(*designer.Get(), *host), pc::E_FAIL);
   State().EngineApp.Reset();
+
+  // Nor does a settings read that fails stay inside the set-up.
+  struct FailingSettings : FakeEngine {
+    HRESULT GetParamStr(int32_t, BSTR*) override { return pc::E_ACCESSDENIED; }
+  } unreadable;
+  unreadable.Product("Software\\Velmora LLC\\Velmora Office 4.5", "Velmora");
+  State().create_engine = [&unreadable](ComPtr<lingoport::IVlmApplication>& out) {
+    out = ComPtr<lingoport::IVlmApplication>(&unreadable);
+    return pc::S_OK;
+  };
+  EXPECT_EQ(ConnectDesigner(*designer.Get(), *host), pc::E_ACCESSDENIED);
+  EXPECT_EQ(host->runtime().CountCalls("CommandBarControl.Advise"), 0u);
+  State().EngineApp.Reset();
   // A designer refuses a host of another kind.
   auto access = Host("access");
   EXPECT_EQ(ConnectDesigner(*designer.Get(), *access), pc::E_NOINTERFACE);

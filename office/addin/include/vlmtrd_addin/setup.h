@@ -61,8 +61,9 @@ int16_t GetHostUiLanguage(IUnknown* host);
 int16_t GuessLanguageFromMenus(IUnknown* host);
 
 // Sets HostNumber, MenuWanted and ToolBarWanted; true when the host's
-// letter in the settings is "Y".
-bool ReadHostEnableFlags(int16_t host_number);
+// letter in the settings is "Y". A settings read that fails gives false
+// with its result in `failure` (when given).
+bool ReadHostEnableFlags(int16_t host_number, HRESULT* failure = nullptr);
 
 // The host's command bars (Outlook: the active explorer's, else the active
 // inspector's); none when there are none.
