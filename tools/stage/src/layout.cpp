@@ -262,7 +262,8 @@ bool LayStage(const std::vector<Entry>& entries, const std::string& build_dir,
     return false;
   }
   return Register(build_dir, GlosshubLibrary(root), error) &&
-         Register(build_dir, LingoportLibrary(root), error);
+         Register(build_dir, LingoportLibrary(root), error) &&
+         Register(build_dir, OfficeAddInLibrary(root), error);
 }
 
 std::string GlosshubLibrary(const std::string& root) {
@@ -271,6 +272,10 @@ std::string GlosshubLibrary(const std::string& root) {
 
 std::string LingoportLibrary(const std::string& root) {
   return root + "/" + kEngineFolder + "/liblingoport.so";
+}
+
+std::string OfficeAddInLibrary(const std::string& root) {
+  return root + "/" + kEngineFolder + "/libvlmtrdcomaddin.so";
 }
 
 }  // namespace stage

@@ -81,5 +81,7 @@ bool LayStage(const std::vector<Entry>& entries, const std::string& build_dir,
 // The libraries of the two servers below the root.
 std::string GlosshubLibrary(const std::string& root);
 std::string LingoportLibrary(const std::string& root);
+// The office add-in in the staged root, registered with its hosts.
+std::string OfficeAddInLibrary(const std::string& root);
 
 }  // namespace stage
