@@ -273,9 +273,9 @@ void GlossmithView::DropAssistant() {
   assistant_.reset();
 }
 
-// The register needs the window's id in the suite's window service, which
-// this library cannot reach yet: 0, so the dialog is not registered.
-intptr_t GlossmithView::WindowId() { return 0; }
+// The register keeps the suite-wide id, which other processes of the suite
+// find the editor by.
+intptr_t GlossmithView::WindowId() { return platform::ui::TopLevelWindowId(this); }
 
 bool GlossmithView::RunFilterPanel(CFilterDic& panel) {
   FilterPanel window(this, FindWindow(kFilter), presenter_.catalogue(),

@@ -54,4 +54,8 @@ WindowId WxServices::IdOf(wxWindow* window) { return impl_->windows.IdOf(window)
 
 wxWindow* WxServices::WindowOf(WindowId id) const { return impl_->windows.Find(id); }
 
+WindowId TopLevelWindowId(wxWindow* window) {
+  return window && window->IsTopLevel() && !window->IsBeingDeleted() ? wx::X11IdOf(window) : 0;
+}
+
 }  // namespace platform::ui

@@ -122,6 +122,10 @@ TEST_F(WxBundleTest, AWindowIdStaysLiveUntilItsWindowIsDestroyed) {
   EXPECT_NE(frame_id, 0);
   EXPECT_NE(frame_id, button_id);
   EXPECT_EQ(bundle_.IdOf(frame), frame_id);  // one id per window
+  // Code without the bundle finds the same suite-wide id; a child has none.
+  EXPECT_EQ(TopLevelWindowId(frame), frame_id);
+  EXPECT_EQ(TopLevelWindowId(button), 0);
+  EXPECT_EQ(TopLevelWindowId(nullptr), 0);
   EXPECT_EQ(bundle_.WindowOf(frame_id), frame);
   EXPECT_EQ(windows.Parent(button_id), frame_id);
   EXPECT_EQ(windows.Parent(frame_id), 0);

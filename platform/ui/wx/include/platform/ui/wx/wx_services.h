@@ -66,4 +66,10 @@ class QOBUI_API WxServices {
   std::unique_ptr<Impl> impl_;
 };
 
+// The suite-wide id of top-level window `window` (its X11 window id, the
+// window given the suite's window class on the way), for code that holds a
+// window but not the bundle, such as a library's own dialog. 0 for null, a
+// child window, or a display that is not X11.
+QOBUI_API WindowId TopLevelWindowId(wxWindow* window);
+
 }  // namespace platform::ui
