@@ -252,11 +252,12 @@ TEST_F(PowerPointHostTest, InjectedFailureHitsTheNthCallOfItsMember) {
 TEST_F(PowerPointHostTest, MalformedFixtureIsRefusedWithItsLine) {
   const struct {
     std::string text;
-    const char* error;
+    std::string error;
   } cases[] = {
       {"slide\n\ttable\t2\t2\n\t\ttext\ta\n", "2: a table of 2 x 2 needs as many cells"},
       {"slide\n\t\ttext\tx\n", "2: indented more than one tab below the line before"},
       {"text\tx\n", "1: \"text\" cannot stand at the top"},
+      {std::string(100000, 'a') + "\n", "1: \"" + std::string(40, 'a') + "...\" cannot stand at the top"},
       {"slide\n\tpicture\n\t\ttext\tx\n", "3: \"text\" cannot stand under \"picture\""},
       {"slide\n\ttext\ta\\qb\n", "2: an unknown escape or a lone backslash"},
       {"select\tshapes\t1\t4\nslide\n\ttext\tx\n", "1: no shape 4 on page 1"},
@@ -264,7 +265,7 @@ TEST_F(PowerPointHostTest, MalformedFixtureIsRefusedWithItsLine) {
       {"view\t1\nview\t9\n", "2: view stands more than once"},
       {"windows\t2\n", "1: windows takes a number from 0 to 1"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Refusal("powerpoint", c.text), c.error) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(Refusal("powerpoint", c.text), c.error) << c.text.substr(0, 80);
 }
 
 }  // namespace

@@ -7,6 +7,13 @@
 namespace office_hosts::memory {
 namespace {
 
+// An unknown kind as an error shows it: a line of any length stays a short
+// message.
+std::string Shown(const std::string& kind) {
+  constexpr size_t kShownChars = 40;
+  return kind.size() <= kShownChars ? kind : kind.substr(0, kShownChars) + "...";
+}
+
 bool Unescape(std::string_view text, std::string& out) {
   out.clear();
   for (size_t i = 0; i < text.size(); ++i) {
@@ -137,7 +144,7 @@ bool ParseOutline(std::string_view name, const std::vector<std::string>& lines, 
       if (r.kind == node->kind && here) rule = &r;
     }
     if (rule == nullptr) {
-      return fail("\"" + node->kind + "\" cannot stand " +
+      return fail("\"" + Shown(node->kind) + "\" cannot stand " +
                   (parent.kind.empty() ? std::string("at the top") : "under \"" + parent.kind + "\""));
     }
     if (node->items.size() < rule->min_items || node->items.size() > rule->max_items) {
