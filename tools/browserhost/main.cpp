@@ -70,8 +70,15 @@ int main(int argc, char** argv) {
 
   browser::BrowserChannelServer server(host);
   if (!server.Listen()) {
-    std::fprintf(stderr, "qob_browserhost: cannot listen on %s (another one running?)\n",
-                 browser::BrowserSocketPath().c_str());
+    const std::string path = browser::BrowserSocketPath();
+    if (path.empty()) {
+      std::fprintf(stderr,
+                   "qob_browserhost: no private runtime folder (XDG_RUNTIME_DIR's folder missing, "
+                   "or not this user's alone)\n");
+    } else {
+      std::fprintf(stderr, "qob_browserhost: cannot listen on %s (another one running?)\n",
+                   path.c_str());
+    }
     return 1;
   }
   if (!start.empty()) {
