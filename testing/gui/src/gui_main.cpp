@@ -6,6 +6,7 @@
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/debug.h>
+#include <wx/tooltip.h>
 
 namespace {
 
@@ -34,6 +35,10 @@ class ToolkitEnvironment : public ::testing::Environment {
       GTEST_FAIL() << "the toolkit cannot start (no display?)";
     }
     wxInitAllImageHandlers();
+    // The pictures are read from the screen: a tooltip the driven pointer
+    // raises would stand over the controls in them. Tooltip texts stay
+    // readable from the controls.
+    wxToolTip::Enable(false);
     started_ = true;
   }
 
