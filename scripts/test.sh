@@ -47,7 +47,12 @@ cmake -S . -B "$build" "${cmake_args[@]}" "${clang_args[@]}" -DCMAKE_BUILD_TYPE=
 cmake --build "$build" -j "$cores"
 end_phase "configure and build"
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+# intercept_tls_get_addr=0: this sanitizer runtime takes a heap block that
+# happens to sit at a fixed page offset for an old-style dynamic TLS header and
+# reads past it, so the leak checker's tracer crashes now and then at exit in a
+# process that loaded a module with thread-local data. The test passed; only
+# the check at exit failed.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 # Runs one fuzz target for $seconds from its seed corpus and records its exit
