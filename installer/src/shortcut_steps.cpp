@@ -55,6 +55,19 @@ bool InMenuFolder(const std::string& folder) {
   return false;
 }
 
+// Whether a shortcut step may act on `path` in `folder`: the folder must be
+// absolute (an empty or undefined folder variable would otherwise put links
+// in, or take them from, whatever folder the installer runs in) and the
+// path inside the machine root. A refusal is written to the error stream.
+bool MayUseShortcutPath(const std::string& folder, const std::string& path, const char* step) {
+  std::string native;
+  if (!common::NativePathOf(folder, native) || native.empty() || native[0] != '/') {
+    std::fprintf(stderr, "%s: refused %s: the folder is not an absolute path\n", step, path.c_str());
+    return false;
+  }
+  return MayChangePath(path, step);
+}
+
 // Writes the ".desktop" copy of the link just made at "<path>.lnk", from
 // what the link holds, so that both always say the same.
 void SaveMenuCopy(common::CShortCut& shortcut, const std::string& path) {
@@ -108,7 +121,7 @@ void CInsWinApp::CreateShortcuts() {
 
         common::CShortCut shortcut("Temp");
         const std::string path = common::MakePath(line[0], line[1]);
-        if (!MayChangePath(path, "shortcut")) continue;
+        if (!MayUseShortcutPath(line[0], path, "shortcut")) continue;
         const int icon = IconIndexOf(icon_index);
         const std::string_view kind = key;
         if (kind == "Lnk") {
@@ -156,7 +169,7 @@ void CInsWinApp::RemoveShortcuts() {
         if (flags.find("NOUNINSTALL") == std::string::npos) {
           const std::string_view kind = key;
           if ((every || kind == "Lnk" || kind == "Url") &&
-              MayChangePath(path, "shortcut removal")) {
+              MayUseShortcutPath(folder, path, "shortcut removal")) {
             common::CShortCut shortcut("Temp");
             // RemoveFolder asks the deletion guard, which refuses the shell
             // folders themselves.
@@ -182,7 +195,7 @@ void CInsWinApp::RemoveShortcuts() {
     common::CShortCut shortcut("Temp");
     for (const std::string& folder : start_menu_folders) {
       // Climbing stops at the guarded shell folders, which stay.
-      if (MayChangePath(folder, "start menu folder")) shortcut.RemoveEmptyFolders(folder);
+      if (MayUseShortcutPath(folder, folder, "start menu folder")) shortcut.RemoveEmptyFolders(folder);
     }
   }
   progress_.StepProgress(total, total);

@@ -169,15 +169,25 @@ TEST_F(ShortcutStepsTest, StarRemovesTheProductFolderButNeverTheProgramsFolder) 
   EXPECT_NE(errors.find("refused"), std::string::npos) << errors;
 }
 
-TEST_F(ShortcutStepsTest, LinesOutsideTheMachineRootArePassedOver) {
-  const std::string outside = "/proc/velmora-links";
-  ::testing::internal::CaptureStderr();
-  const std::string log =
-      Create("[DeskTop]\nLnk = " + outside + ", Translator, C:\\Velmora\\tolvane.exe\n");
-  const std::string errors = ::testing::internal::GetCapturedStderr();
-  EXPECT_FALSE(Exists(outside + "/Translator.lnk"));
-  EXPECT_NE(errors.find("refused"), std::string::npos) << errors;
-  EXPECT_NE(log.find("Translator"), std::string::npos) << "recorded before it is carried out";
+TEST_F(ShortcutStepsTest, FoldersOutsideTheRootOrNotAbsoluteArePassedOver) {
+  // A relative folder would reach into the folder the installer runs in.
+  const std::string cwd = Below("C/cwd");
+  WriteFile("C/cwd/Translator.lnk", "x");
+  const fs::path previous = fs::current_path();
+  fs::current_path(cwd);
+  for (const std::string folder : {"/proc/velmora-links", "", "%NoSuchDir%/Velmora"}) {
+    ::testing::internal::CaptureStderr();
+    const std::string log =
+        Create("[StartMenu]\nLnk = " + folder + ", Translator, C:\\Velmora\\tolvane.exe\n");
+    Remove(log);
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("refused"), std::string::npos) << folder << ": " << errors;
+    EXPECT_NE(log.find("Translator"), std::string::npos) << "recorded before it is carried out";
+  }
+  fs::current_path(previous);
+  EXPECT_FALSE(Exists("/proc/velmora-links/Translator.lnk"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(cwd), fs::directory_iterator()), 1);
+  EXPECT_TRUE(Exists(cwd + "/Translator.lnk")) << "a relative removal deletes nothing";
 }
 
 }  // namespace
