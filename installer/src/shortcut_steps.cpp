@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/system/links.h"
@@ -149,7 +150,9 @@ void CInsWinApp::RemoveShortcuts() {
   const long long total = CountShortcutLines(setup_script_);
   progress_.StartProgress();
   long long handled = 0;
+  // The start-menu folders met, in order, each once (compared exactly).
   std::vector<std::string> start_menu_folders;
+  std::unordered_set<std::string> seen_folders;
   StringArray items;
   for (const char* section : kShortcutSections) {
     const bool start_menu = std::string_view(section) == "StartMenu";
@@ -184,9 +187,7 @@ void CInsWinApp::RemoveShortcuts() {
             }
           }
         }
-        if (start_menu && !folder.empty() &&
-            std::find(start_menu_folders.begin(), start_menu_folders.end(), folder) ==
-                start_menu_folders.end())
+        if (start_menu && !folder.empty() && seen_folders.insert(folder).second)
           start_menu_folders.push_back(folder);
       }
     }

@@ -85,6 +85,10 @@ TEST_F(ShortcutStepsTest, LinesMadeInOrderWithOptionsAndMenuCopies) {
       "Lnk = %MenuProgramsDir%/Velmora, Short\n"
       "Lnk = %MenuProgramsDir%/Velmora, After, C:\\Velmora\\c.exe\n"
       "Url = %MenuProgramsDir%/Velmora, Site, https://velmora.example/\n"
+      "[DeskTop]\n"
+      "Lnk = %DeskTopDir%, Velmora, C:\\Velmora\\tolvane.exe\n"
+      "[StartUp]\n"
+      "Lnk = %StartupDir%, Assistant, C:\\Velmora\\sidekin.exe, -I\n"
       "[OtherLinks]\n"
       "Lnk = " + other + ", Local, C:\\Velmora\\tolvane.exe\n";
   const std::string log = Create(script);
@@ -101,12 +105,16 @@ TEST_F(ShortcutStepsTest, LinesMadeInOrderWithOptionsAndMenuCopies) {
       << "3 is the icon, the flags stay NORMAL";
   EXPECT_FALSE(Exists(menu + "/After.lnk")) << "a two-item line ends the Lnk lines";
   EXPECT_TRUE(Exists(menu + "/Site.url")) << "the section's Url lines still run";
+  EXPECT_TRUE(Exists(common::GetShellFolderPath("DeskTop") + "/Velmora.desktop"));
+  EXPECT_TRUE(Exists(common::GetShellFolderPath("Startup") + "/Assistant.desktop"))
+      << "autostart lists .desktop files too";
   EXPECT_TRUE(Exists(other + "/Local.lnk"));
   EXPECT_FALSE(Exists(other + "/Local.desktop")) << "no menu copy outside the menu folders";
-  // Five lines carried out of nine counted, then the full count.
-  EXPECT_EQ(Steps(),
-            (std::vector<std::string>{"StepProgress 1/9", "StepProgress 2/9", "StepProgress 3/9",
-                                      "StepProgress 4/9", "StepProgress 5/9", "StepProgress 9/9"}));
+  // Seven lines carried out of eleven counted, then the full count.
+  std::vector<std::string> steps;
+  for (const int done : {1, 2, 3, 4, 5, 6, 7, 11})
+    steps.push_back("StepProgress " + std::to_string(done) + "/11");
+  EXPECT_EQ(Steps(), steps);
 }
 
 TEST_F(ShortcutStepsTest, OptionsOfTheSeventhAndEighthItems) {
