@@ -1,6 +1,8 @@
 // Registering the product: program paths, the Add/Remove entry, file types
 // and the shared product list, installed and then undone from the log.
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -202,6 +204,42 @@ TEST_F(ProductRegistrationTest, ProductsOfTwoInstallersShareTheList) {
   EXPECT_EQ(file.ReadKey("Products", "VLM-B"), "Velmora B, 7.1");
   Uninstall(log_b, &CInsWinApp::RegisterProducts);
   EXPECT_FALSE(Exists(list)) << "the last product's uninstall deletes the list";
+}
+
+TEST_F(ProductRegistrationTest, InstallersRunningAtOnceKeepEveryLine) {
+  constexpr int kInstallers = 6;
+  std::vector<std::string> scripts;
+  for (int i = 0; i < kInstallers; ++i) {
+    const std::string n = std::to_string(i);
+    scripts.push_back(WriteFile("C/Setup" + n + "/setwell.ini",
+                                ProductScript("VLM-" + n + ", Velmora " + n + ", 7.0")));
+  }
+  std::vector<pid_t> children;
+  for (int i = 0; i < kInstallers; ++i) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      RecordingShowMsg own_window;
+      platform::ui::FakeServices own_fakes;
+      RecordingApp app(own_window, own_fakes.services());
+      app.SetupScript().Load(scripts[i]);
+      app.UninstallLog().CreateNew(Below("C/Uninstal" + std::to_string(i) + ".log"));
+      app.RegisterProducts(kInstall);
+      ::_exit(0);
+    }
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  common::CIniFile file;
+  ASSERT_TRUE(file.Load(ProductList()));
+  for (int i = 0; i < kInstallers; ++i) {
+    const std::string n = std::to_string(i);
+    EXPECT_EQ(file.ReadKey("Products", "VLM-" + n), "Velmora " + n + ", 7.0");
+  }
 }
 
 TEST_F(ProductRegistrationTest, ListThatCannotBeReadIsLeftAlone) {
