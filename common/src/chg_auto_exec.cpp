@@ -101,6 +101,7 @@ void ChgAutoExec::AddPath(std::string_view folder, int flags) {
     AddPathNt(given, flags);
   else
     AddPath9x(given, flags);
+  if (changed) pathEdited = true;
 }
 
 void ChgAutoExec::RemovePath(std::string_view folder) {
@@ -110,28 +111,31 @@ void ChgAutoExec::RemovePath(std::string_view folder) {
     RemovePathNt(folder);
   else
     RemovePath9x(folder);
+  if (changed) pathEdited = true;
 }
 
 void ChgAutoExec::AddPathNt(const std::string& folder, int flags) {
   const std::string short_form = GetShortPath(folder);
-  EditEnvironmentPath(
-      [&](std::string& list) {
-        if (FindInList(list, folder) >= 0 || FindInList(list, short_form) >= 0) return false;
-        return AddToList(list, short_form, flags & ~4);
-      },
-      readFailed);
+  if (EditEnvironmentPath(
+          [&](std::string& list) {
+            if (FindInList(list, folder) >= 0 || FindInList(list, short_form) >= 0) return false;
+            return AddToList(list, short_form, flags & ~4);
+          },
+          readFailed))
+    pathEdited = true;
   changed = false;  // the registry holds the change already
 }
 
 void ChgAutoExec::RemovePathNt(std::string_view folder) {
   const std::string short_form = GetShortPath(folder);
-  EditEnvironmentPath(
-      [&](std::string& list) {
-        const bool given = RemoveFromList(list, folder);
-        const bool shortened = RemoveFromList(list, short_form);
-        return given || shortened;
-      },
-      readFailed);
+  if (EditEnvironmentPath(
+          [&](std::string& list) {
+            const bool given = RemoveFromList(list, folder);
+            const bool shortened = RemoveFromList(list, short_form);
+            return given || shortened;
+          },
+          readFailed))
+    pathEdited = true;
   changed = false;
 }
 

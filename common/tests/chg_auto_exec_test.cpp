@@ -111,6 +111,7 @@ TEST_F(ChgAutoExecNtTest, AddsOnceInEveryForm) {
     path.AddPath(c.folder, c.flags);
     EXPECT_EQ(GetPath(), c.after) << c.folder << " " << c.flags;
     EXPECT_FALSE(path.changed);
+    EXPECT_EQ(path.pathEdited, std::string(c.before) != c.after) << c.folder;
     EXPECT_FALSE(path.readFailed);
   }
 }
@@ -212,6 +213,7 @@ TEST_F(ChgAutoExec9xTest, EditsTheStartupFiles) {
       else
         path.RemovePath(c.folder);
       EXPECT_EQ(path.changed, edits) << c.name;
+      EXPECT_EQ(path.pathEdited, edits) << c.name;
     }  // the destructor saves, with backups
     EXPECT_EQ(ReadFile(Config()), c.config_after) << c.name;
     EXPECT_EQ(ReadFile(Autoexec()), c.autoexec_after) << c.name;

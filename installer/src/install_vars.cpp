@@ -16,10 +16,6 @@ namespace {
 constexpr long kUserNameEditable = 1;
 constexpr long kUserCompanyEditable = 16;
 
-common::HKEY RootOf(const std::string& text) {
-  return static_cast<common::HKEY>(std::strtoll(text.c_str(), nullptr, 10));
-}
-
 // A field of two characters or more that begins with "@" is fixed: the text
 // after the sign, and false. Any other field stays as it is, editable.
 bool TakeUserField(std::string& field) {
@@ -163,7 +159,8 @@ bool CInsWinApp::ReadRegistryText(const std::string& root, const std::string& ke
   // One byte more than the limit: a longer value (which the shared settings
   // file would cut to the buffer) fails like one the registry refuses.
   char buffer[kMaxRegistryItemChars + 2] = {};
-  const bool read = settings_.RegReadValue(RootOf(root), key_path, name, buffer, sizeof buffer);
+  const auto hive = static_cast<common::HKEY>(RegistryRootOf(root));
+  const bool read = settings_.RegReadValue(hive, key_path, name, buffer, sizeof buffer);
   buffer[kMaxRegistryItemChars + 1] = '\0';
   text = read ? std::string(buffer) : std::string();
   if (text.size() > kMaxRegistryItemChars) text.clear();

@@ -214,4 +214,6 @@ int ExpandVersionRange(std::string_view text, std::vector<std::string>& list) {
   return static_cast<int>(list.size());
 }
 
+long long RegistryRootOf(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
+
 }  // namespace qob::installer

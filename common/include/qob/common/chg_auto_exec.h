@@ -62,6 +62,10 @@ class QOB_COMMON_API ChgAutoExec {
 
   // The texts differ from the files on disk: a restart is needed.
   bool changed = false;
+  // The search path itself was edited on either road since construction
+  // (on NT `changed` stays false, the registry holding the edit at once);
+  // programs already running see the edit only after a restart.
+  bool pathEdited = false;
   // A value or file could not be read as text; nothing was changed.
   bool readFailed = false;
   std::string configPath;    // "C:\Config.sys"

@@ -266,6 +266,33 @@ class CInsWinApp {
   // [Settings]; whether the settings store loaded its file again at the end.
   bool WriteSettings();
 
+  // ---- product registration and shortcuts (step mode: 1 install, 0
+  // uninstall; any other value only reads). In install mode each line is
+  // recorded in the uninstall log before it is carried out. A refusal of
+  // the machine-root or deletion guard is written to the error stream and
+  // the step goes on. ----
+  // [AppPaths] Path and RemovePath: App Paths folders and the search path;
+  // the restart flag is set when the search path changed.
+  void RegisterAppPaths(int mode);
+  // [AddRemove]: string values of the Add/Remove entry; uninstall deletes
+  // the key once per line, through the key guard.
+  void RegisterAddRemove(int mode);
+  // [RegisterExtension] Ext: the verb's command of a file type.
+  void RegisterExtensions(int mode);
+  // [ProductInfo] Item: the product's lines of the shared Products.lst.
+  void RegisterProducts(int mode);
+  // The six shortcut sections of the setup script, carried out.
+  void CreateShortcuts();
+  // The six shortcut sections of the script in hand (an uninstall log)
+  // undone: links removed, emptied start-menu folders removed upward.
+  void RemoveShortcuts();
+  // The icon index and flags texts of a shortcut line ("0" and "NORMAL"
+  // when absent): on a line of exactly seven items the seventh is the index
+  // when it holds a decimal digit, else the flags; on a longer line the
+  // seventh is the index and the eighth the flags.
+  static void ParseShortcutOptions(const StringArray& items, std::string& icon_index,
+                                   std::string& flags);
+
  private:
   // The targets whose shared count the file line being handled has raised:
   // a line raises each target's count once, however often it is retried.

@@ -47,4 +47,8 @@ std::string CombineFlagStrings(std::string_view stored, std::string_view data, i
 // with a malformed one, gives the text alone. Returns the list's size.
 int ExpandVersionRange(std::string_view text, std::vector<std::string>& list);
 
+// A registry root as scripts and logs carry it: a signed decimal text
+// ("-2147483646"); 0, which no root is, for a text without a number.
+long long RegistryRootOf(const std::string& text);
+
 }  // namespace qob::installer
