@@ -113,19 +113,20 @@ std::string MachineRoot() {
   return text;
 }
 
+bool IsInsideMachineRoot(const std::string& native) {
+  const std::string root = MachineRoot();
+  if (root.empty()) return true;
+  std::error_code error;
+  const fs::path absolute = fs::absolute(fs::path(native), error);
+  return !error && !native.empty() &&
+         IsWithin(ResolveExisting(absolute.lexically_normal()), ResolveExisting(fs::path(root)));
+}
+
 bool MayChangePath(std::string_view path, std::string_view step) {
   const std::string root = MachineRoot();
   if (root.empty()) return true;
   std::string native;
-  bool inside = false;
-  if (sys::ToNativePath(path, native)) {
-    std::error_code error;
-    fs::path absolute = fs::absolute(fs::path(native), error);
-    if (!error) {
-      inside = IsWithin(ResolveExisting(absolute.lexically_normal()),
-                        ResolveExisting(fs::path(root)));
-    }
-  }
+  const bool inside = sys::ToNativePath(path, native) && IsInsideMachineRoot(native);
   if (!inside) {
     std::fprintf(stderr, "%.*s: refused to change %.*s outside the machine root %s\n",
                  static_cast<int>(step.size()), step.data(), static_cast<int>(path.size()),

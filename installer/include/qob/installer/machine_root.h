@@ -33,4 +33,8 @@ std::string MachineRoot();
 // error stream naming `step` and the path.
 bool MayChangePath(std::string_view path, std::string_view step);
 
+// Whether the native path, links of its existing part followed, lies inside
+// the root in force; always true without a root. Says nothing.
+bool IsInsideMachineRoot(const std::string& native);
+
 }  // namespace qob::installer
