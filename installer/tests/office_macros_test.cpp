@@ -106,7 +106,9 @@ TEST_F(OfficeMacrosTest, TheEntriesThatApplyGoIntoTheArgumentFile) {
     RecordingApp& app = AppWithScript(Script(c.entries));
     std::string place;
     EXPECT_EQ(RunMacros(app, 0, &place), c.expected);
-    if (!c.expected.empty()) EXPECT_EQ(place, BesideArgFile());
+    if (!c.expected.empty()) {
+      EXPECT_EQ(place, BesideArgFile());
+    }
     EXPECT_TRUE(app.UninstallLog().GetText().empty());
   }
 }
@@ -171,9 +173,15 @@ TEST_F(OfficeMacrosTest, TheArgumentFileGoesWhereItCanBeMadeSafely) {
     EXPECT_EQ(RunMacros(app, 0, &place), c.expected_place.empty() ? "" : order);
     EXPECT_EQ(place, c.expected_place);
     EXPECT_EQ(ReadFile(victim), "precious");
-    if (c.beside == kLink) EXPECT_TRUE(fs::is_symlink(BesideArgFile()));
-    if (c.temp == kLink) EXPECT_TRUE(fs::is_symlink(TempArgFile()));
-    if (c.temp == kForeign) EXPECT_EQ(ReadFile(TempArgFile()), "theirs");
+    if (c.beside == kLink) {
+      EXPECT_TRUE(fs::is_symlink(BesideArgFile()));
+    }
+    if (c.temp == kLink) {
+      EXPECT_TRUE(fs::is_symlink(TempArgFile()));
+    }
+    if (c.temp == kForeign) {
+      EXPECT_EQ(ReadFile(TempArgFile()), "theirs");
+    }
   }
 }
 

@@ -72,7 +72,7 @@ TEST_F(ProgramStepsTest, RunProgramsReturnsAtOnceAndChainProgramsAfterTheProgram
   const std::string recorder = Helper("C/Tools/Run Folder/recorder");
   const std::string common_files = Below("C/Common Files");
   RecordingApp& app = AppWithScript("[RunPrograms]\nRun = " + Below("C/Tools/absent") + "\nRun = " +
-                                    recorder + ", /sleep=400\n[ChainPrograms]\nRun = " + recorder +
+                                    recorder + ", /sleep=1000\n[ChainPrograms]\nRun = " + recorder +
                                     ", /sleep=100 second\n");
   app.Vars().SetDataVar("%CommonFilesDir%", common_files);
   setenv("PATH", "/usr/bin:/bin", 1);
