@@ -44,9 +44,8 @@ std::string CloserProgram(const std::string& file_name) {
   FindCountedProcess(file_name, &native);
   std::string path = native.empty() ? common::FindProgramPath(file_name)
                                     : platform::system::FromNativePath(native);
-  std::string path_native;
-  if (!common::NativePathOf(path, path_native) || !IsInsideMachineRoot(path_native)) return {};
-  return path;
+  const std::string root = MachineRoot();
+  return root.empty() || IsPathWithin(path, root) ? path : std::string();
 }
 
 // Starts the program with its close arguments until it is gone; true when it

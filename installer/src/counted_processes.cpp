@@ -1,5 +1,6 @@
 // Running programs as the installer's steps see them: below the machine root
 // only, when a root is in force.
+#include "platform/system/paths.h"
 #include "platform/system/process_list.h"
 #include "qob/common/processes.h"
 #include "qob/installer/machine_root.h"
@@ -12,12 +13,13 @@ namespace sys = platform::system;
 pid_t FindCountedProcess(std::string_view file_name, std::string* program) {
   if (program) program->clear();
   if (file_name.empty()) return 0;
-  const bool rooted = !MachineRoot().empty();
+  const std::string root = MachineRoot();
+  const bool rooted = !root.empty();
   for (const sys::RunningProcess& process : sys::ListProcesses()) {
     if (!common::ProcessNameMatches(process.name, file_name)) continue;
     // A process whose program file the system does not show cannot be
     // placed, so under a root it never counts.
-    if (rooted && (process.executable.empty() || !IsInsideMachineRoot(process.executable))) continue;
+    if (rooted && !IsPathWithin(sys::FromNativePath(process.executable), root)) continue;
     if (program) *program = process.executable;
     return process.id;
   }

@@ -113,20 +113,23 @@ std::string MachineRoot() {
   return text;
 }
 
-bool IsInsideMachineRoot(const std::string& native) {
-  const std::string root = MachineRoot();
-  if (root.empty()) return true;
+bool IsPathWithin(std::string_view path, std::string_view folder) {
+  std::string native_path, native_folder;
+  if (path.empty() || folder.empty()) return false;
+  if (!sys::ToNativePath(path, native_path) || !sys::ToNativePath(folder, native_folder)) return false;
   std::error_code error;
-  const fs::path absolute = fs::absolute(fs::path(native), error);
-  return !error && !native.empty() &&
-         IsWithin(ResolveExisting(absolute.lexically_normal()), ResolveExisting(fs::path(root)));
+  const fs::path absolute = fs::absolute(fs::path(native_path), error);
+  if (error) return false;
+  const fs::path container = fs::absolute(fs::path(native_folder), error);
+  if (error) return false;
+  return IsWithin(ResolveExisting(absolute.lexically_normal()),
+                  ResolveExisting(container.lexically_normal()));
 }
 
 bool MayChangePath(std::string_view path, std::string_view step) {
   const std::string root = MachineRoot();
   if (root.empty()) return true;
-  std::string native;
-  const bool inside = sys::ToNativePath(path, native) && IsInsideMachineRoot(native);
+  const bool inside = IsPathWithin(path, root);
   if (!inside) {
     std::fprintf(stderr, "%.*s: refused to change %.*s outside the machine root %s\n",
                  static_cast<int>(step.size()), step.data(), static_cast<int>(path.size()),

@@ -152,6 +152,20 @@ class CInsWinApp {
   // The registry write test of one root.
   virtual bool CanWriteRegistryRoot(common::HKEY root);
 
+  // ---- programs, office macros and downloads (program_steps.h) ----
+  // `mode`: 1 install, 0 uninstall. Each returns true unless said.
+  bool RegisterPrograms(int mode);
+  void InstallMacros(int mode);
+  // Null: "RunPrograms". Starts without waiting.
+  bool RunPrograms(const char* section);
+  // Runs [ChainPrograms], waiting for each program.
+  bool ChainPrograms();
+  void AddFolderToProcessPath(const std::string& folder);
+  bool DownloadParent();
+  void AddClosedProgram(const std::string& program, const std::string& arguments);
+  // True when the required products are present.
+  bool MustToExist();
+
   // ---- state ----
   const std::string& AppName() const { return app_name_; }
   const std::string& InstallerFolder() const { return installer_folder_; }
@@ -271,20 +285,6 @@ class CInsWinApp {
                          uint32_t flags, bool fail_if_exists);
   // [Settings]; whether the settings store loaded its file again at the end.
   bool WriteSettings();
-
-  // ---- programs, office macros and downloads (program_steps.h) ----
-  // `mode`: 1 install, 0 uninstall. Each returns true unless said.
-  bool RegisterPrograms(int mode);
-  void InstallMacros(int mode);
-  // Null: "RunPrograms". Starts without waiting.
-  bool RunPrograms(const char* section);
-  // Runs [ChainPrograms], waiting for each program.
-  bool ChainPrograms();
-  void AddFolderToProcessPath(const std::string& folder);
-  bool DownloadParent();
-  void AddClosedProgram(const std::string& program, const std::string& arguments);
-  // True when the required products are present.
-  bool MustToExist();
 
  private:
   // The targets whose shared count the file line being handled has raised:

@@ -33,8 +33,9 @@ std::string MachineRoot();
 // error stream naming `step` and the path.
 bool MayChangePath(std::string_view path, std::string_view step);
 
-// Whether the native path, links of its existing part followed, lies inside
-// the root in force; always true without a root. Says nothing.
-bool IsInsideMachineRoot(const std::string& native);
+// Whether `path` is `folder` or lies below it (both path texts; links of
+// their existing parts followed, ".." resolved). False when either is
+// empty or has no native form.
+bool IsPathWithin(std::string_view path, std::string_view folder);
 
 }  // namespace qob::installer
