@@ -141,7 +141,7 @@ TEST_F(OfficeMacrosTest, InstallingRecordsTheAppliedEntriesRenumbered) {
 TEST_F(OfficeMacrosTest, TheArgumentFileGoesWhereItCanBeMadeSafely) {
   const std::string victim = WriteFile("C/victim.txt", "precious");
   const std::string order = " /U" + Order1(unins1_);
-  enum Block { kNone, kFolder, kLink, kForeign };
+  enum Block { kNone, kFolder, kLink, kForeign, kFifo };
   struct Case {
     const char* name;
     Block beside;
@@ -153,6 +153,7 @@ TEST_F(OfficeMacrosTest, TheArgumentFileGoesWhereItCanBeMadeSafely) {
       {"a link beside is left alone", kLink, kNone, TempArgFile()},
       {"a link in the temporary folder is left alone", kFolder, kLink, ""},
       {"another user's file is never written", kFolder, kForeign, ""},
+      {"a FIFO neither blocks nor takes the orders", kFolder, kFifo, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -161,6 +162,7 @@ TEST_F(OfficeMacrosTest, TheArgumentFileGoesWhereItCanBeMadeSafely) {
     const auto block = [&](const std::string& place, Block how) {
       if (how == kFolder) fs::create_directories(place + "/busy");
       if (how == kLink) fs::create_symlink(victim, place);
+      if (how == kFifo) ASSERT_EQ(::mkfifo(place.c_str(), 0600), 0);
       if (how == kForeign) {
         WriteFile(place.substr(Root().size() + 1), "theirs");
         ASSERT_EQ(::chown(place.c_str(), 65534, 65534), 0);
@@ -178,6 +180,9 @@ TEST_F(OfficeMacrosTest, TheArgumentFileGoesWhereItCanBeMadeSafely) {
     }
     if (c.temp == kLink) {
       EXPECT_TRUE(fs::is_symlink(TempArgFile()));
+    }
+    if (c.temp == kFifo) {
+      EXPECT_TRUE(fs::is_fifo(TempArgFile()));
     }
     if (c.temp == kForeign) {
       EXPECT_EQ(ReadFile(TempArgFile()), "theirs");
