@@ -162,7 +162,9 @@ TEST_F(OfficeMacrosTest, TheArgumentFileGoesWhereItCanBeMadeSafely) {
     const auto block = [&](const std::string& place, Block how) {
       if (how == kFolder) fs::create_directories(place + "/busy");
       if (how == kLink) fs::create_symlink(victim, place);
-      if (how == kFifo) ASSERT_EQ(::mkfifo(place.c_str(), 0600), 0);
+      if (how == kFifo) {
+        ASSERT_EQ(::mkfifo(place.c_str(), 0600), 0);
+      }
       if (how == kForeign) {
         WriteFile(place.substr(Root().size() + 1), "theirs");
         ASSERT_EQ(::chown(place.c_str(), 65534, 65534), 0);
