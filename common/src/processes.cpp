@@ -60,13 +60,7 @@ bool Matches(const sys::RunningProcess& process, std::string_view name, bool ful
     return platform::text::EqualsNoCase(sys::FromNativePath(process.executable),
                                         sys::FromNativePath(native));
   }
-  const std::string candidate = sys::FromNativePath(process.name);
-  if (platform::text::EqualsNoCase(candidate, name)) return true;
-  // A Windows program name with ".exe" also names the program without it.
-  constexpr std::string_view kExe = ".exe";
-  return name.size() > kExe.size() &&
-         platform::text::EqualsNoCase(name.substr(name.size() - kExe.size()), kExe) &&
-         platform::text::EqualsNoCase(candidate, name.substr(0, name.size() - kExe.size()));
+  return ProcessNameMatches(process.name, name);
 }
 
 const sys::RunningProcess* FindProcess(const std::vector<sys::RunningProcess>& list,
@@ -144,6 +138,16 @@ int FindProcessId(std::string_view name, bool full_names) {
   const auto list = sys::ListProcesses();
   const sys::RunningProcess* found = FindProcess(list, name, full_names);
   return found ? static_cast<int>(found->id) : 0;
+}
+
+bool ProcessNameMatches(std::string_view file_name, std::string_view name) {
+  const std::string candidate = sys::FromNativePath(file_name);
+  if (platform::text::EqualsNoCase(candidate, name)) return true;
+  // A Windows program name with ".exe" also names the program without it.
+  constexpr std::string_view kExe = ".exe";
+  return name.size() > kExe.size() &&
+         platform::text::EqualsNoCase(name.substr(name.size() - kExe.size()), kExe) &&
+         platform::text::EqualsNoCase(candidate, name.substr(0, name.size() - kExe.size()));
 }
 
 bool IsProgramRunning(std::string_view name, bool full_names) {

@@ -65,6 +65,11 @@ QOB_COMMON_API bool UnregisterServer(std::string_view library);
 QOB_COMMON_API int FindProcessId(std::string_view name, bool full_names = false);
 QOB_COMMON_API bool IsProgramRunning(std::string_view name, bool full_names = false);
 
+// Whether a process whose program file name is `file_name` (native) counts
+// as the program `name` for FindProcessId: case ignored, and "setup.exe"
+// also names "setup".
+QOB_COMMON_API bool ProcessNameMatches(std::string_view file_name, std::string_view name);
+
 // Ends the first process FindProcessId finds: asked first, forced after a
 // short grace. Callers ask IsProgramRunning again to learn the outcome.
 QOB_COMMON_API void TerminateProgram(std::string_view name, bool full_names = false);

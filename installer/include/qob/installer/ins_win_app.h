@@ -125,13 +125,18 @@ class CInsWinApp {
   // product name as title, InitFromReg lines and the office programs'
   // variables; the latter's result.
   bool RefreshCustomVars();
-  // The office programs' variables; true when they could be set.
-  virtual bool SetOfficeProgramVariables() { return true; }
+  // The office programs' variables: each PathVar<n> variable of
+  // [InstallMacros] takes its entry's office program path (program_steps.h).
+  // True.
+  virtual bool SetOfficeProgramVariables();
   // The language of the loaded catalogue; -1 when none is loaded.
   int LibraryLanguage() const { return library_language_; }
 
   // ---- steps that later parts fill; here they succeed and do nothing ----
-  virtual bool CloseOpenApp(const char* /*key*/) { return true; }
+  // Closes the running programs of [CloseOpenApp] lines of `key` (null:
+  // "App"); false when the user gave up or one stays running without a
+  // question text.
+  virtual bool CloseOpenApp(const char* key);
   // The write test of every target folder of [CopyFiles] and [MoveFiles].
   virtual bool CanWriteTargetFolders();
   // 0 stop, 1 go on with the wizard, 2 reinstall.
@@ -142,9 +147,24 @@ class CInsWinApp {
   virtual bool RunUninstall() { return true; }
   // 1 done, 2 cancelled, anything else failed.
   virtual int RunReinstall() { return 1; }
-  virtual void RestartClosedPrograms() {}
+  // Starts the closed programs again with their restart arguments.
+  virtual void RestartClosedPrograms();
   // The registry write test of one root.
   virtual bool CanWriteRegistryRoot(common::HKEY root);
+
+  // ---- programs, office macros and downloads (program_steps.h) ----
+  // `mode`: 1 install, 0 uninstall. Each returns true unless said.
+  bool RegisterPrograms(int mode);
+  void InstallMacros(int mode);
+  // Null: "RunPrograms". Starts without waiting.
+  bool RunPrograms(const char* section);
+  // Runs [ChainPrograms], waiting for each program.
+  bool ChainPrograms();
+  void AddFolderToProcessPath(const std::string& folder);
+  bool DownloadParent();
+  void AddClosedProgram(const std::string& program, const std::string& arguments);
+  // True when the required products are present.
+  bool MustToExist();
 
   // ---- state ----
   const std::string& AppName() const { return app_name_; }
