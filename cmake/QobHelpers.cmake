@@ -10,12 +10,19 @@
 # in its own process: a program whose cases cannot share the machine says so
 # afterwards with set_tests_properties on its cases (RESOURCE_LOCK, or
 # RUN_SERIAL) rather than making the whole run serial.
+# SERIAL marks every case RUN_SERIAL, for a program whose cases run on the
+# real clock against processes of their own and so need a machine no other
+# test loads.
 # <qob_test/case_name.h> names the cases of parameterized tests.
 function(qob_add_test name)
   if(NOT QOB_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "SOURCES;LIBS" ${ARGN})
+  set(serial "")
+  if(ARG_SERIAL)
+    set(serial RUN_SERIAL TRUE)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} qob_test_support
     GTest::gtest GTest::gtest_main pthread)
@@ -32,7 +39,7 @@ function(qob_add_test name)
     # Cases keep the names their suite gives them (see qob_test/case_name.h),
     # without the parameter's bytes appended.
     NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "QOB_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "QOB_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${serial})
 endfunction()
 
 # qob_add_fuzzer(<name> SOURCES <files...> LIBS <targets...> [CORPUS <dir>])
