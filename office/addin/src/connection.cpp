@@ -8,6 +8,7 @@
 #include "engine_calls.h"
 #include "platform/component/bstr.h"
 #include "platform/component/picture.h"
+#include "vlmtrd_addin/automation_error.h"
 #include "vlmtrd_addin/command_bars.h"
 #include "vlmtrd_addin/setup.h"
 #include "vlmtrd_addin/texts.h"
@@ -58,7 +59,14 @@ pc::ServerModule& AddInModule() {
 void RouteCommand(IUnknown* host, std::string_view command) {
   SharedState& s = State();
   s.routed.push_back(std::to_string(s.HostNumber) + " " + std::string(command));
-  if (s.route) s.route(host, command);
+  // The hosts' calls must not see an error of the add-in: one that a
+  // command left uncaught is shown here.
+  if (!s.route) return;
+  try {
+    s.route(host, command);
+  } catch (const AutomationError& e) {
+    ShowAddInError(e.error(), command);
+  }
 }
 
 bool ConnectAddIn(IUnknown* host, int16_t host_number, office_hosts::IAddInInstance* addin, HRESULT& failure) {

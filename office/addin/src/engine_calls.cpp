@@ -2,6 +2,7 @@
 
 #include "platform/component/bstr.h"
 #include "platform/component/error_info.h"
+#include "vlmtrd_addin/automation_error.h"
 #include "vlmtrd_addin/state.h"
 
 namespace vlmtrd {
@@ -10,12 +11,28 @@ namespace pc = platform::component;
 
 namespace {
 
+AddInError NoObjectError() { return {kNoObjectError, "Object variable or With block variable not set"}; }
+
 bool NoEngine(AddInError& error) {
-  error = {kNoObjectError, "Object variable or With block variable not set"};
+  error = NoObjectError();
   return false;
 }
 
 }  // namespace
+
+void Ok(HRESULT hr) {
+  if (pc::Failed(hr)) throw AutomationError(ErrorOf(hr));
+}
+
+void ThrowNoObject() { throw AutomationError(NoObjectError()); }
+
+lingoport::IVlmApplication& Engine() { return *Present(State().EngineApp.Get()); }
+
+std::string EngineText(HRESULT hr, pc::BSTR text) {
+  std::string out = TakeText(text);
+  Ok(hr);
+  return out;
+}
 
 std::string TakeText(pc::BSTR text) {
   std::string out = pc::BstrToAnsi(text);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/component/bstr.h"
+#include "lingoport/interfaces.h"
 #include "vlmtrd_addin/setup.h"
 
 namespace vlmtrd {
@@ -18,12 +19,24 @@ inline constexpr int32_t kParamMacroStatus = static_cast<int32_t>(0xF0000001u);
 inline constexpr int32_t kParamMenubarStatus = static_cast<int32_t>(0xF0000002u);
 inline constexpr int32_t kParamToolbarStatus = static_cast<int32_t>(0xF0000004u);
 inline constexpr int32_t kParamAppName = 8192;
+// The target language of the current direction.
+inline constexpr int32_t kParamTargetLang = 130;
+// The do-not-translate markers the options object keeps.
+inline constexpr int32_t kParamBeginMarker = static_cast<int32_t>(0xF0000100u);
+inline constexpr int32_t kParamEndMarker = static_cast<int32_t>(0xF0000200u);
 
 // The text of an [out] string, which it frees.
 std::string TakeText(platform::component::BSTR text);
 
 // The error of a failed call: its result and the description it set.
 AddInError ErrorOf(HRESULT hr);
+
+// The engine; the missing-object error (AutomationError) when there is
+// none.
+lingoport::IVlmApplication& Engine();
+// The text of an [out] string of a call that gave `hr` (freed either way);
+// the call's AutomationError when it failed.
+std::string EngineText(HRESULT hr, platform::component::BSTR text);
 
 bool EngineReadRegKeyStr(int32_t root, std::string_view key, std::string_view value,
                          std::string& out, AddInError& error);

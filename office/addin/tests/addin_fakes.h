@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <set>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +16,7 @@
 #include "../../../apps/translator/splitter/tests/silent_translators.h"
 #include "office_hosts/memory/office_host.h"
 #include "platform/component/bstr.h"
+#include "platform/component/error_info.h"
 #include "platform/system/files.h"
 #include "platform/ui/fakes.h"
 #include "platform/ui/services.h"
@@ -60,6 +63,7 @@ class FakeEngine : public translator::test::SilentApplication {
     calls.push_back("GetParamStr(" + Hex(code) + ")");
     auto it = params.find(code);
     *out = pc::BstrFromAnsi(it == params.end() ? "" : it->second);
+    if (failing.count("GetParamStr") != 0) return pc::SetErrorDescription(pc::E_FAIL, "GetParamStr failed");
     return pc::S_OK;
   }
   HRESULT Init(int32_t root, BSTR key, int32_t lng, int32_t* type) override {
@@ -76,6 +80,71 @@ class FakeEngine : public translator::test::SilentApplication {
     calls.push_back("GetOfficeRibbon(" + std::to_string(app) + ")");
     *out = pc::BstrFromAnsi(ribbon);
     return pc::S_OK;
+  }
+
+  // The engine bridge's calls, recorded in `calls`. A method named in
+  // `failing` fails with E_FAIL and a description instead.
+  std::set<std::string> failing;
+  intptr_t init_handle = 1;          // InitTranslation's handle
+  int32_t target_language = 1;       // parameter 130
+  int32_t current_direction = 1 << 16;  // En2Es
+  int32_t chosen_direction = -1;     // SelTrdLanguage's answer
+  int32_t cancelled = 0;             // IsCancelled's answer
+  std::function<void()> on_options;  // what the user does in the options dialog
+
+  HRESULT Record(const std::string& method, const std::string& arguments = "") {
+    calls.push_back(method + "(" + arguments + ")");
+    if (failing.count(method) == 0) return pc::S_OK;
+    return pc::SetErrorDescription(pc::E_FAIL, method + " failed");
+  }
+  HRESULT GetParamLong(int32_t code, int32_t* out) override {
+    const HRESULT hr = Record("GetParamLong", std::to_string(code));
+    if (pc::Succeeded(hr) && code == 130) *out = target_language;
+    return code == 130 ? hr : pc::E_FAIL;
+  }
+  HRESULT InitTranslation(int32_t direction, intptr_t* handle) override {
+    const HRESULT hr = Record("InitTranslation", std::to_string(direction));
+    *handle = init_handle;
+    return hr;
+  }
+  HRESULT SetTrdAutoProgress(int32_t flag) override { return Record("SetTrdAutoProgress", std::to_string(flag)); }
+  HRESULT SetTrdLanguage(int32_t direction) override { return Record("SetTrdLanguage", std::to_string(direction)); }
+  HRESULT TranslateText(BSTR text, BSTR* out, int32_t* code) override {
+    const HRESULT hr = Record("TranslateText", pc::BstrToAnsi(text));
+    *out = pc::BstrFromAnsi("<" + pc::BstrToAnsi(text) + ">");
+    *code = 1;
+    return hr;
+  }
+  HRESULT GetCurrTrdLang(int32_t* direction) override {
+    *direction = current_direction;
+    return Record("GetCurrTrdLang");
+  }
+  HRESULT SetProgressStatus(int32_t status) override { return Record("SetProgressStatus", std::to_string(status)); }
+  HRESULT SetParentForeground() override { return Record("SetParentForeground"); }
+  HRESULT RestoreParent() override { return Record("RestoreParent"); }
+  HRESULT SetCaptionAndTitle(BSTR caption, BSTR title) override {
+    return Record("SetCaptionAndTitle", pc::BstrToAnsi(caption) + "," + pc::BstrToAnsi(title));
+  }
+  HRESULT ShowDlgProgress() override { return Record("ShowDlgProgress"); }
+  HRESULT SetProgressRange(int32_t range) override { return Record("SetProgressRange", std::to_string(range)); }
+  HRESULT SetProgressPos(int32_t position) override { return Record("SetProgressPos", std::to_string(position)); }
+  HRESULT IsCancelled(int32_t* flag) override {
+    *flag = cancelled;
+    return Record("IsCancelled");
+  }
+  HRESULT EndDlgProgress() override { return Record("EndDlgProgress"); }
+  HRESULT ShowDlgOptions(int32_t tab) override {
+    const HRESULT hr = Record("ShowDlgOptions", std::to_string(tab));
+    if (pc::Succeeded(hr) && on_options) on_options();
+    return hr;
+  }
+  HRESULT SelTrdLanguage(BSTR text, int32_t* direction) override {
+    const HRESULT hr = Record("SelTrdLanguage", pc::BstrToAnsi(text));
+    if (pc::Succeeded(hr)) *direction = chosen_direction;
+    return hr;
+  }
+  HRESULT ShowDlgEditDictionary(BSTR word, int32_t direction) override {
+    return Record("ShowDlgEditDictionary", pc::BstrToAnsi(word) + "," + std::to_string(direction));
   }
 
   // The installed product of one key.

@@ -19,6 +19,7 @@
 #include "stage/layout.h"
 #include "vlmtrd_addin/connection.h"
 #include "vlmtrd_addin/setup.h"
+#include "vlmtrd_addin/utilities.h"
 
 namespace vlmtrd::test {
 namespace {
@@ -63,6 +64,7 @@ class StagedAddInTest : public qob::test::StagedInstallFixture {
 };
 
 using AddInSetupTest = StagedAddInTest;
+using AddInSampleTest = StagedAddInTest;
 using AddInRegistrationTest = StagedAddInTest;
 
 TEST_F(AddInSetupTest, TheRealServerFindsTheProductInTheSharedSettings) {
@@ -137,6 +139,20 @@ TEST_F(AddInRegistrationTest, AHostStartedAfterRegistrationLoadsAndConnectsTheAd
   host->Quit();
   EXPECT_EQ(host->Press("Options"), 0u) << "both bars gone at shutdown";
   EXPECT_TRUE(box_.calls.empty()) << box_.calls.front().text;
+}
+
+TEST_F(AddInSampleTest, TheRealParserCutsTheSampleOnceItPassesAThousandCharacters) {
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "This is sentence number " + std::to_string(i) + " of the letter. ";
+  const std::string sample = TranslatableSample(text, 0);
+  ASSERT_GT(sample.size(), 1000u);
+  EXPECT_LT(sample.size(), 1100u) << "no item is longer than a hundred characters";
+  EXPECT_EQ(sample.rfind(" This is sentence number 0", 0), 0u) << sample.substr(0, 80);
+  // Markup is no item: only the page's texts are sampled.
+  const std::string page = TranslatableSample("<html><body><p>Good morning</p><p>Dear friend</p></body></html>", 2);
+  EXPECT_NE(page.find("Good morning"), std::string::npos) << page;
+  EXPECT_NE(page.find("Dear friend"), std::string::npos) << page;
+  EXPECT_EQ(page.find('<'), std::string::npos) << page;
 }
 
 }  // namespace

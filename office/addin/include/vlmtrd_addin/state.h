@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "glosshub/interfaces.h"
 #include "lingoport/interfaces.h"
 #include "office_hosts/command_bars.h"
 #include "platform/component/unknown.h"
@@ -60,6 +61,10 @@ struct CommandTable {
 // in process by its class identifier alone. Tests replace it.
 using EngineFactory = std::function<HRESULT(ComPtr<lingoport::IVlmApplication>& out)>;
 
+// The parser's creation for one text: the component server's TrdParse
+// made by its class identifier. Tests replace it.
+using ParserFactory = std::function<HRESULT(ComPtr<glosshub::ITrdParse>& out)>;
+
 // Where every click and ribbon command goes: the host member and the
 // command's member or callback name.
 using CommandRoute = std::function<void(IUnknown* host, std::string_view command)>;
@@ -96,11 +101,20 @@ struct SharedState {
   std::string MsgCopyError;
   std::string MsgNoModifyRights;
 
+  // The engine bridge: the direction given to the last StartTranslation,
+  // the locale id of its target language, the text kept for the next
+  // TranslateStoredText, and whether a progress window of ours is open.
+  int32_t CurrentDirection = -1;
+  int32_t TargetLcid = 1033;
+  std::string TextToTranslate;
+  bool ProgressOpen = false;
+
   // The add-in's own bars, as last built (kept after a removal).
   ComPtr<office_hosts::ICommandBarControl> MenuPopup;
   ComPtr<office_hosts::ICommandBar> AddInToolBar;
 
   EngineFactory create_engine;  // empty: the registered automation server
+  ParserFactory create_parser;  // empty: the registered component server
   CommandRoute route;           // empty: the call is only recorded
   std::vector<std::string> routed;  // "host-number command" of every routed call
 };
