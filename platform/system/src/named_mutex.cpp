@@ -1,6 +1,7 @@
 #include "platform/system/named_mutex.h"
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -18,10 +19,26 @@ struct Entry {
   std::condition_variable released;
 };
 
-// Invariant: an entry is in the map only while it is held or waited for.
+bool IsIdle(const Entry& entry) { return entry.depth == 0 && entry.waiters == 0; }
+
+// Names are looked up as they come, without a copy.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+// Entries that nobody holds or waits for stay in the map for the next lock
+// of the same name (a dictionary locks its mutex for every look-up, and
+// making and dropping the entry each time cost more than the look-up);
+// once more than kMaxIdle are idle they are all dropped, so the table does
+// not grow with names no longer in use.
+constexpr size_t kMaxIdle = 64;
+
+// Invariant: `idle` counts the entries of the map for which IsIdle holds.
 struct Table {
   std::mutex mutex;
-  std::unordered_map<std::string, std::unique_ptr<Entry>> entries;
+  std::unordered_map<std::string, std::unique_ptr<Entry>, NameHash, std::equal_to<>> entries;
+  size_t idle = 0;
 };
 
 Table& TheTable() {
@@ -29,11 +46,24 @@ Table& TheTable() {
   return *table;
 }
 
+// The entry of `name`, no longer counted idle: the caller is about to hold
+// it or wait for it.
 Entry& FindOrAdd(Table& table, std::string_view name) {
-  auto it = table.entries.find(std::string(name));
-  if (it == table.entries.end())
+  auto it = table.entries.find(name);
+  if (it == table.entries.end()) {
     it = table.entries.emplace(std::string(name), std::make_unique<Entry>()).first;
+  } else if (IsIdle(*it->second)) {
+    --table.idle;
+  }
   return *it->second;
+}
+
+// Counts an entry that has just become idle; drops every idle entry once
+// there are too many.
+void Released(Table& table) {
+  if (++table.idle <= kMaxIdle) return;
+  std::erase_if(table.entries, [](const auto& item) { return IsIdle(*item.second); });
+  table.idle = 0;
 }
 
 }  // namespace
@@ -59,7 +89,7 @@ bool TryLockNamedMutex(std::string_view name) {
   const auto me = std::this_thread::get_id();
   std::lock_guard lock(table.mutex);
   Entry& entry = FindOrAdd(table, name);
-  if (entry.depth > 0 && entry.owner != me) return false;
+  if (entry.depth > 0 && entry.owner != me) return false;  // held, so it was not idle
   entry.owner = me;
   ++entry.depth;
   return true;
@@ -68,7 +98,7 @@ bool TryLockNamedMutex(std::string_view name) {
 bool UnlockNamedMutex(std::string_view name) {
   Table& table = TheTable();
   std::lock_guard lock(table.mutex);
-  auto it = table.entries.find(std::string(name));
+  auto it = table.entries.find(name);
   if (it == table.entries.end()) return false;
   Entry& entry = *it->second;
   if (entry.depth == 0 || entry.owner != std::this_thread::get_id()) return false;
@@ -77,7 +107,7 @@ bool UnlockNamedMutex(std::string_view name) {
   if (entry.waiters > 0)
     entry.released.notify_one();
   else
-    table.entries.erase(it);
+    Released(table);
   return true;
 }
 

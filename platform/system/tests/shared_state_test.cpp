@@ -166,5 +166,45 @@ TEST(NamedMutex, NamesAreExactBytes) {
   EXPECT_TRUE(other_free);
 }
 
+// Released names are kept for their next lock and dropped in batches; a
+// name held or waited for meanwhile keeps its state through every batch.
+TEST(NamedMutex, HeldNamesOutliveTheReleasedOnes) {
+  const auto free_elsewhere = [](const std::string& name) {
+    bool free = false;
+    std::thread([&] {
+      free = TryLockNamedMutex(name);
+      if (free) UnlockNamedMutex(name);
+    }).join();
+    return free;
+  };
+  LockNamedMutex("held");
+  LockNamedMutex("held");
+  LockNamedMutex("waited");
+  std::atomic<bool> acquired = false;
+  std::thread waiter([&] {
+    NamedMutexGuard guard("waited");
+    acquired = true;
+  });
+  SleepMs(50);  // give the waiter time to reach the lock
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 500; ++i) {
+      const std::string name = "name" + std::to_string(i);
+      ASSERT_TRUE(TryLockNamedMutex(name)) << name;
+      ASSERT_TRUE(UnlockNamedMutex(name)) << name;
+      ASSERT_FALSE(UnlockNamedMutex(name)) << name;
+    }
+  }
+  EXPECT_FALSE(free_elsewhere("held"));
+  EXPECT_TRUE(UnlockNamedMutex("held"));
+  EXPECT_FALSE(free_elsewhere("held"));  // one level left
+  EXPECT_TRUE(UnlockNamedMutex("held"));
+  EXPECT_TRUE(free_elsewhere("held"));
+  EXPECT_FALSE(acquired);
+  EXPECT_TRUE(UnlockNamedMutex("waited"));
+  waiter.join();
+  EXPECT_TRUE(acquired);
+  EXPECT_TRUE(free_elsewhere("name7"));
+}
+
 }  // namespace
 }  // namespace platform::system

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <system_error>
 
 #include "databuilder/data_builder.h"
@@ -11,6 +12,7 @@
 #include "platform/text/case_table.h"
 #include "qob/langdata/language_codes.h"
 #include "scratch_folder.h"
+#include "spell_forms.h"
 
 namespace databuilder {
 namespace {
@@ -21,10 +23,21 @@ constexpr const char* kSpellFolder = "spell";
 // The checker keeps at most 99 letters of its alphabet.
 constexpr size_t kMaxAlphabetChars = 99;
 
+// The "#T" field of an entry text up to the next field: a pair entry's type
+// code, a homophone entry's list of members.
+std::string EntryType(std::string_view data) {
+  const size_t start = data.find("#T");
+  if (start == std::string_view::npos) return std::string();
+  const size_t end = data.find('#', start + 2);
+  return std::string(data.substr(start + 2, end == std::string_view::npos ? end : end - start - 2));
+}
+
 // The one-word keys of the dictionary text `path`, in small letters (phrases
-// are of no use to a checker of single words). The pair's own build reports
+// are of no use to a checker of single words), and each as spelled with its
+// type into `typed`, for its inflected forms. The pair's own build reports
 // faults of the file; here a faulty file adds nothing.
 void AddHeadwords(const std::string& path, std::map<std::string, std::string>& entries,
+                  std::set<std::pair<std::string, std::string>>& typed,
                   std::vector<SourceError>& errors) {
   std::string bytes;
   if (!ReadSource(path, bytes, errors)) return;
@@ -34,16 +47,15 @@ void AddHeadwords(const std::string& path, std::map<std::string, std::string>& e
   for (const SourceEntry& entry : read) {
     if (entry.key.find_first_of(" \t'") != std::string::npos) continue;
     entries.emplace(platform::text::ToLower(entry.key), std::string());
+    typed.emplace(entry.key, EntryType(entry.data));
   }
 }
 
 // The "#T" members of an entry text, split at ",", ";" and ":".
 std::vector<std::string> HomophoneMembers(std::string_view data) {
   std::vector<std::string> members;
-  const size_t start = data.find("#T");
-  if (start == std::string_view::npos) return members;
-  const size_t end = data.find('#', start + 2);
-  const std::string_view list = data.substr(start + 2, end - start - 2);
+  const std::string text = EntryType(data);
+  const std::string_view list = text;
   size_t from = 0;
   while (from <= list.size()) {
     const size_t cut = list.find_first_of(",;:", from);
@@ -108,10 +120,15 @@ bool DataBuilder::BuildSpell(std::string_view name) {
     }
   }
   std::sort(pairs.begin(), pairs.end());
+  std::set<std::pair<std::string, std::string>> typed;  // (headword, type), once each
   for (const std::string& pair : pairs) {
     const std::string dictionary = SourcePath(pair, "dictionary.txt");
-    if (platform::system::PathExists(dictionary)) AddHeadwords(dictionary, entries, errors_);
+    if (platform::system::PathExists(dictionary)) AddHeadwords(dictionary, entries, typed, errors_);
   }
+  std::vector<TypedHeadword> headwords;
+  headwords.reserve(typed.size());
+  for (const auto& [word, type] : typed) headwords.push_back(TypedHeadword{word, type});
+  AddInflectedForms(source_folder_, id, headwords, entries, errors_);
   const std::string homophones = source + "/homophones.txt";
   if (platform::system::PathExists(homophones) && ReadSource(homophones, bytes, errors_)) {
     std::vector<SourceEntry> read;

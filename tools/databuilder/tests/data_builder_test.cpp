@@ -8,6 +8,7 @@
 
 #include "platform/system/files.h"
 #include "platform/system/process.h"
+#include "qob/dictionary/huge_dic.h"
 #include "qob/langdata/language_data.h"
 
 namespace databuilder {
@@ -299,6 +300,64 @@ TEST(DataBuilder, SpellingSourcesBeyondTheCheckersLimitsFailWithFileAndLine) {
     EXPECT_TRUE(error.message.starts_with(c.message)) << c.what << ": " << error.message;
     EXPECT_FALSE(platform::system::PathExists(output.File("spell/SpellEn.dic"))) << c.what;
   }
+}
+
+// True when the dictionary file `path` holds the key `word`.
+bool DictionaryHolds(const std::string& path, const std::string& word) {
+  qob::CHugeDic dictionary;
+  dictionary.Name = path;
+  return dictionary.Open(5, 0) == 1 && dictionary.Find(word) == 1;
+}
+
+// The spelling words hold what the conjugation library makes of the pair
+// dictionaries' headwords, in the build tree and for a headword just added,
+// without any of it in words.txt.
+TEST(DataBuilder, SpellingWordsHoldTheFormsOfTheHeadwords) {
+  const struct {
+    const char* code;
+    const char* word;
+  } built[] = {
+      {"En", "walked"},  {"En", "walking"},  {"En", "houses"},   {"En", "bigger"},
+      {"En", "biggest"}, {"Es", "hablaron"}, {"Es", "caminamos"}, {"Es", "habladas"},
+      {"Es", "perros"},
+  };
+  for (const auto& c : built) {
+    EXPECT_TRUE(DictionaryHolds(BuildRoot() + "/data/spell/Spell" + c.code + ".dic", c.word))
+        << c.code << " " << c.word;
+  }
+
+  TempFolder sources, output;
+  CopySources(sources.path());
+  fs::copy(SourceRoot() + "/verbforge", sources.File("verbforge"), fs::copy_options::recursive);
+  Append(sources.File("en2es/dictionary.txt"), "zorble\n#TVI#E\"zorblar\"\n");
+  DataBuilder builder(sources.path(), output.path());
+  ASSERT_TRUE(builder.BuildSpell("en"))
+      << (builder.Errors().empty() ? "" : builder.Errors()[0].ToString());
+  for (const char* form : {"zorble", "zorbles", "zorbled", "zorbling"}) {
+    EXPECT_TRUE(DictionaryHolds(output.File("spell/SpellEn.dic"), form)) << form;
+  }
+  EXPECT_FALSE(DictionaryHolds(output.File("spell/SpellEn.dic"), "will zorble"));
+}
+
+// Conjugation data that is there but does not load fails the build with
+// its file; without the data no forms are made and the build goes on.
+TEST(DataBuilder, SpellingFormsNeedConjugationDataThatLoads) {
+  TempFolder sources, output;
+  CopySources(sources.path());
+  {
+    DataBuilder builder(sources.path(), output.path());
+    ASSERT_TRUE(builder.BuildSpell("en"));
+    EXPECT_FALSE(DictionaryHolds(output.File("spell/SpellEn.dic"), "walked"));
+  }
+  ASSERT_TRUE(fs::create_directories(sources.File("verbforge/en")));
+  ASSERT_TRUE(platform::system::WriteFileAtomic(sources.File("verbforge/en/language.txt"),
+                                                "no such statement\n"));
+  TempFolder second;
+  DataBuilder builder(sources.path(), second.path());
+  EXPECT_FALSE(builder.BuildSpell("en"));
+  ASSERT_FALSE(builder.Errors().empty());
+  EXPECT_EQ(builder.Errors()[0].file, sources.File("verbforge/en/language.txt"));
+  EXPECT_FALSE(platform::system::PathExists(second.File("spell/SpellEn.dic")));
 }
 
 }  // namespace

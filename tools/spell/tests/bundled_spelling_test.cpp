@@ -155,19 +155,22 @@ TEST_F(BundledSpellingTest, ItalianGermanAndFrenchCheckSuggestAndListHomophones)
   }
 }
 
-TEST_F(BundledSpellingTest, PairDictionaryAsGeneralDictionaryKnowsInflectedForms) {
+// The forms of the pair dictionaries' headwords are part of the spelling
+// data, so they are known with or without the pair dictionary.
+TEST_F(BundledSpellingTest, InflectedFormsAreKnownAloneAndWithThePairDictionary) {
   struct Case {
     int language;
     const char* pair;
     const char* word;  // a form the word list lacks
   };
-  for (const Case& c :
-       {Case{kEnglish, "En2Es", "walked"}, Case{kSpanish, "Es2En", "alfombras"}}) {
+  for (const Case& c : {Case{kEnglish, "En2Es", "walked"}, Case{kEnglish, "En2Es", "bigger"},
+                        Case{kSpanish, "Es2En", "alfombras"},
+                        Case{kSpanish, "Es2En", "caminamos"}}) {
     SCOPED_TRACE(c.word);
     auto alone = Open(c.language);
     auto with_pair = Open(c.language, c.pair);
     ASSERT_TRUE(alone && with_pair);
-    EXPECT_EQ(alone->Check(c.word), 0);
+    EXPECT_EQ(alone->Check(c.word), 1);
     EXPECT_EQ(with_pair->Check(c.word), 1);
   }
 }

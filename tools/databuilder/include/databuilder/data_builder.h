@@ -34,7 +34,10 @@
 //   words.txt          (required)     keys with empty data of
 //                                     spell/Spell<Code>.dic, with the
 //                                     one-word headwords of the pair
-//                                     dictionaries from the language
+//                                     dictionaries from the language and
+//                                     the forms the conjugation library
+//                                     makes of them over
+//                                     verbforge/<code> (when present)
 //   homophones.txt     (optional)     entries of the same dictionary
 //                                     ("#T" list, then a meaning field)
 //   ctable.txt, rules.txt, alphabet.txt

@@ -5,7 +5,8 @@
 // lives once in the platform library. Names compare as exact bytes. A lock
 // waits without time-out. The owning thread may lock again; it must unlock as
 // often as it locked. An entry exists while some thread holds or waits for
-// it, so the table does not grow with names no longer in use. Thread-safe.
+// it, and a few dozen more that were last released are kept for their next
+// lock, so the table does not grow with names no longer in use. Thread-safe.
 #pragma once
 
 #include <string>

@@ -3,27 +3,52 @@
 //
 // A CTranslationUnit owns exactly one CSentenceUnit per LanguageId (0 to 5),
 // made by its constructor; the term-unit reader (qob/term_database.h) fills
-// their texts. Neither class is archived. Not thread-safe; plain values.
+// their texts. Both carry a runtime class ("CSentenceUnit",
+// "CTranslationUnit") so that they can be made by name like the engine's
+// other objects, but neither is archived: Serialize reads and writes
+// nothing. Not thread-safe; plain values otherwise.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "platform/archive/archive.h"
+
 namespace qob {
 
-class CSentenceUnit {
+class CSentenceUnit : public platform::archive::Serializable {
+  PLATFORM_DECLARE_SERIAL(CSentenceUnit)
+
  public:
+  CSentenceUnit() = default;
+  CSentenceUnit(const CSentenceUnit&) = default;
+  CSentenceUnit& operator=(const CSentenceUnit&) = default;
+  ~CSentenceUnit() override;
+
+  // Writes and reads nothing: the unit lives only while its entry is read.
+  void Serialize(platform::archive::Archive& ar) override;
+
   std::string Text;  // the sentence in this unit's language
   int32_t Value = 0;
   // Further texts of the unit; nothing fills them yet.
   std::array<std::string, 5> Texts;
 };
 
-class CTranslationUnit {
+class CTranslationUnit : public platform::archive::Serializable {
+  PLATFORM_DECLARE_SERIAL(CTranslationUnit)
+
  public:
   // One sentence unit per LanguageId 0 (Spanish) to 5 (Portuguese).
   static constexpr int kLanguageCount = 6;
+
+  CTranslationUnit() = default;
+  CTranslationUnit(const CTranslationUnit&) = default;
+  CTranslationUnit& operator=(const CTranslationUnit&) = default;
+  ~CTranslationUnit() override;
+
+  // Writes and reads nothing, not even the sentence units.
+  void Serialize(platform::archive::Archive& ar) override;
 
   // The unit of `language_id`; null outside 0 to 5.
   CSentenceUnit* Unit(int language_id) {
