@@ -100,7 +100,9 @@ class Inflector {
   void Agreements(const std::string& word) {
     static constexpr std::array<std::array<int, 2>, 3> kGenderNumber = {
         {{VF_GENDER_FEMININE, 0}, {0, VF_NUMBER_PLURAL}, {VF_GENDER_FEMININE, VF_NUMBER_PLURAL}}};
-    for (const auto& [gender, number] : kGenderNumber) {
+    for (const auto& features : kGenderNumber) {
+      const int gender = features[0];
+      const int number = features[1];
       Variants([&](unsigned short* count, int index) {
         return VfUserConcordWordsIndex(user_, language(), word.c_str(), 0, 0, gender, number, 0,
                                        count, index);
@@ -124,7 +126,9 @@ class Inflector {
       if (plural != nullptr && *plural != '\0') bases.emplace_back(plural, VF_NUMBER_PLURAL);
       return plural;
     });
-    for (const auto& [base, number] : bases) {
+    for (const auto& declined : bases) {
+      const std::string& base = declined.first;
+      const int number = declined.second;
       for (int grammatical_case = 1; grammatical_case <= 4; ++grammatical_case) {
         Variants([&](unsigned short* count, int index) {
           return VfUserDeclineNounIndex(user_, language(), base.c_str(), 0, number,
