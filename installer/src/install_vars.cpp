@@ -3,10 +3,12 @@
 // the wizard's entries.
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "qob/common/file_helpers.h"
 #include "qob/common/path_text.h"
 #include "qob/installer/ins_win_app.h"
+#include "step_lines.h"
 
 namespace qob::installer {
 
@@ -15,10 +17,6 @@ namespace {
 // Each user field the wizard may edit adds its weight to %UserEdit%.
 constexpr long kUserNameEditable = 1;
 constexpr long kUserCompanyEditable = 16;
-
-common::HKEY RootOf(const std::string& text) {
-  return static_cast<common::HKEY>(std::strtoll(text.c_str(), nullptr, 10));
-}
 
 // A field of two characters or more that begins with "@" is fixed: the text
 // after the sign, and false. Any other field stays as it is, editable.
@@ -159,14 +157,15 @@ void CInsWinApp::InitVarsFromOptions() {
 }
 
 bool CInsWinApp::ReadRegistryText(const std::string& root, const std::string& key_path,
-                                  const std::string& name, std::string& text) {
+                                  const std::string& name, std::string& text, size_t limit) {
   // One byte more than the limit: a longer value (which the shared settings
   // file would cut to the buffer) fails like one the registry refuses.
-  char buffer[kMaxRegistryItemChars + 2] = {};
-  const bool read = settings_.RegReadValue(RootOf(root), key_path, name, buffer, sizeof buffer);
-  buffer[kMaxRegistryItemChars + 1] = '\0';
-  text = read ? std::string(buffer) : std::string();
-  if (text.size() > kMaxRegistryItemChars) text.clear();
+  std::vector<char> buffer(limit + 2, '\0');
+  const bool read = settings_.RegReadValue(HiveOf(root), key_path, name, buffer.data(),
+                                           static_cast<int64_t>(buffer.size()));
+  buffer.back() = '\0';
+  text = read ? std::string(buffer.data()) : std::string();
+  if (text.size() > limit) text.clear();
   return !text.empty();
 }
 
