@@ -229,6 +229,34 @@ TEST_F(RegistryStepsTest, ReadFromRegistryStoresDataAndMovesTheRootFolder) {
   EXPECT_EQ(app.Vars().GetVar("%Absent%"), "before");
 }
 
+TEST_F(RegistryStepsTest, ReadFromRegistrySelectsTheOptionsLastChosen) {
+  SetText(kUser, "Software\\Maker\\Read", "Selection", "{NY}");
+  SetText(kUser, "Software\\Maker\\Read", "Broken", "junk");
+  const std::string options =
+      "[InstallOptionsInfo1]\n"
+      "Item = 10, 0, YSNO, First, one, 100\n"
+      "Item = 20, 0, YSNO, Second, two, 200\n"
+      "[ReadFromRegistry]\n";
+  const std::string from = " = %HKEY_CURRENT_USER%, Software\\Maker\\Read, ";
+  const struct {
+    std::string lines, selected;
+  } cases[] = {
+      {"PrevInstOptSel" + from + "Selection\n", "{NY}"},
+      {"InstallOptions0" + from + "Selection\n", "{NY}"},
+      {"PrevInstOptSel" + from + "Broken\n", "{NN}"},  // not a selection: no option changes
+      {"", "{NN}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines);
+    RecordingApp& app = AppWithScript(options + c.lines);
+    app.InstallOptions().Load("InstallOptionsInfo1");
+    app.ReadFromRegistry();
+    std::string written;
+    app.InstallOptions().WriteSelection(written, 0);
+    EXPECT_EQ(written, c.selected);
+  }
+}
+
 TEST_F(RegistryStepsTest, NumberedKeysTakeTheFirstFreeNumberAndNameTheirVariables) {
   MakeKey("Software\\Maker\\Item1");
   MakeKey("Software\\Maker\\Item2");
