@@ -13,6 +13,7 @@
 #include "qob/installer/machine_root.h"
 #include "qob/installer/message_fill.h"
 #include "qob/installer/program_steps.h"
+#include "step_lines.h"
 
 namespace qob::installer {
 

@@ -3,10 +3,12 @@
 // the wizard's entries.
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "qob/common/file_helpers.h"
 #include "qob/common/path_text.h"
 #include "qob/installer/ins_win_app.h"
+#include "step_lines.h"
 
 namespace qob::installer {
 
@@ -155,15 +157,15 @@ void CInsWinApp::InitVarsFromOptions() {
 }
 
 bool CInsWinApp::ReadRegistryText(const std::string& root, const std::string& key_path,
-                                  const std::string& name, std::string& text) {
+                                  const std::string& name, std::string& text, size_t limit) {
   // One byte more than the limit: a longer value (which the shared settings
   // file would cut to the buffer) fails like one the registry refuses.
-  char buffer[kMaxRegistryItemChars + 2] = {};
-  const auto hive = static_cast<common::HKEY>(RegistryRootOf(root));
-  const bool read = settings_.RegReadValue(hive, key_path, name, buffer, sizeof buffer);
-  buffer[kMaxRegistryItemChars + 1] = '\0';
-  text = read ? std::string(buffer) : std::string();
-  if (text.size() > kMaxRegistryItemChars) text.clear();
+  std::vector<char> buffer(limit + 2, '\0');
+  const bool read = settings_.RegReadValue(HiveOf(root), key_path, name, buffer.data(),
+                                           static_cast<int64_t>(buffer.size()));
+  buffer.back() = '\0';
+  text = read ? std::string(buffer.data()) : std::string();
+  if (text.size() > limit) text.clear();
   return !text.empty();
 }
 

@@ -15,6 +15,7 @@
 #include "qob/installer/ins_win_app.h"
 #include "qob/installer/machine_root.h"
 #include "qob/installer/registry_key_ops.h"
+#include "step_lines.h"
 
 namespace qob::installer {
 
@@ -76,7 +77,7 @@ void CInsWinApp::RegisterAddRemove(int mode) {
     if (mode == kInstall) uninstall_log_.AppendKeyList("AddRemove", key, items);
     if (!items[0].empty()) root = items[0];
     if (!items[1].empty()) key_path = items[1];
-    const auto hive = static_cast<common::HKEY>(RegistryRootOf(root));
+    const auto hive = HiveOf(root);
     if (mode == kInstall) {
       const std::string& name = named ? items[2] : key;
       const std::string& data = named ? items[3] : items[2];

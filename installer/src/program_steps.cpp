@@ -13,6 +13,7 @@
 #include "qob/installer/file_copy.h"
 #include "qob/installer/ins_win_app.h"
 #include "qob/installer/program_steps.h"
+#include "step_lines.h"
 
 namespace qob::installer {
 
@@ -40,10 +41,6 @@ bool AnyKeyExists(common::CReadFromSettings& settings, common::HKEY hive, std::s
   return false;
 }
 
-common::HKEY HiveOf(const std::string& text) {
-  return static_cast<common::HKEY>(std::strtoll(text.c_str(), nullptr, 10));
-}
-
 // [RunPrograms] and [ChainPrograms] lines: the program's folder and the
 // common files folder go in front of PATH, so that the program finds its
 // libraries; a program that is not there is passed over.
@@ -63,18 +60,6 @@ void RunLines(CInsWinApp& app, const char* section, bool wait) {
 }
 
 }  // namespace
-
-std::vector<std::vector<std::string>> ReadStepLines(common::CIniFile& file, const char* section,
-                                                    const char* key, size_t needed) {
-  std::vector<std::vector<std::string>> lines;
-  std::vector<std::string> items;
-  for (int count = file.FindKeyList(section, key, items);
-       count >= 0 && static_cast<size_t>(count) >= needed; count = file.FindNextKeyList(key, items)) {
-    lines.push_back(std::move(items));
-    items.clear();
-  }
-  return lines;
-}
 
 bool CInsWinApp::RegisterPrograms(int mode) {
   for (const StringArray& line : ReadStepLines(setup_script_, "RegisterPrograms", "File", 1)) {

@@ -12,8 +12,6 @@ namespace qob::installer {
 
 namespace {
 
-long long DecimalOf(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
-
 std::string JoinKey(const std::string& key, const std::string& name) {
   if (key.empty()) return name;
   return key.back() == '\\' ? key + name : key + "\\" + name;
@@ -43,7 +41,7 @@ bool CInsWinApp::RegistryKeysExist(common::CIniFile& file) {
   for (int count = file.FindKeyList("RegistryKeys", "Key", items); count >= 2;
        count = file.FindNextKeyList("Key", items)) {
     if (!items[0].empty()) {
-      hive = DecimalOf(items[0]);
+      hive = HiveNumber(items[0]);
       if (first_hive == 0) first_hive = hive;
     }
     if (!passes(hive, items[1])) return false;
@@ -51,7 +49,7 @@ bool CInsWinApp::RegistryKeysExist(common::CIniFile& file) {
   // The numbered lines start from the first hive the Key lines named.
   hive = first_hive;
   for (int n = 1; file.FindKeyList("RegistryKeys", "Key" + std::to_string(n), items) >= 2; ++n) {
-    if (!items[0].empty()) hive = DecimalOf(items[0]);
+    if (!items[0].empty()) hive = HiveNumber(items[0]);
     if (!passes(hive, items[1])) return false;
   }
   return true;
@@ -66,7 +64,7 @@ std::string CInsWinApp::FindFreeNumberedKey(const std::string& hive_text, const 
   // The start is saturated so that a hundred steps from it cannot overflow.
   long long n = std::strtoll(pattern.c_str() + open + 1, nullptr, 10);
   n = std::clamp(n, -(1LL << 53), 1LL << 53);
-  const auto hive = static_cast<common::HKEY>(DecimalOf(hive_text));
+  const auto hive = static_cast<common::HKEY>(HiveNumber(hive_text));
   std::string key = pattern;
   for (int tries = 1; tries <= kMaxNumberedKeyTries; ++tries, ++n) {
     key = ReplaceAll(pattern, token, std::to_string(n));
@@ -114,7 +112,7 @@ int CInsWinApp::RemoveDuplicateRegistryValues() {
   std::vector<bool> keep(saved_registry_values.size(), false);
   for (size_t i = saved_registry_values.size(); i-- > 0;) {
     const SavedRegistryValue& value = saved_registry_values[i];
-    keep[i] = seen.emplace(DecimalOf(value.hive), value.key_path, value.value_name).second;
+    keep[i] = seen.emplace(HiveNumber(value.hive), value.key_path, value.value_name).second;
   }
   seen.clear();  // it points into the entries moved below
   std::vector<SavedRegistryValue> kept;
@@ -155,6 +153,8 @@ std::string CombineFlagStrings(std::string_view stored, std::string_view data, i
   }
   return result;
 }
+
+long long HiveNumber(std::string_view text) { return std::strtoll(std::string(text).c_str(), nullptr, 10); }
 
 int ExpandVersionRange(std::string_view text, std::vector<std::string>& list) {
   list.clear();
@@ -213,7 +213,5 @@ int ExpandVersionRange(std::string_view text, std::vector<std::string>& list) {
   list.push_back(rest.substr(b, e - b));
   return static_cast<int>(list.size());
 }
-
-long long RegistryRootOf(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
 
 }  // namespace qob::installer

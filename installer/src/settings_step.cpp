@@ -39,9 +39,7 @@ struct HeldFile {
 }  // namespace
 
 bool CInsWinApp::WriteSettings() {
-  common::CIniFile& store = settings_.File();
-  if (store.IsModified() && MayChangePath(store.GetFileName(), "settings store")) store.Save();
-
+  SaveSettingsStore();
   HeldFile held(&vars_);
   std::string file, section, key;
   StringArray items;
@@ -64,7 +62,7 @@ bool CInsWinApp::WriteSettings() {
     held.file.SaveKey(section, key, value);
   }
   held.Save();
-  return store.Load();
+  return settings_.File().Load();
 }
 
 }  // namespace qob::installer

@@ -264,10 +264,12 @@ class CInsWinApp {
   // items; the first item (the variable's name) as written, the others
   // expanded.
   std::vector<StringArray> ReadInitLines(const char* key, size_t needed);
-  // A registry value of at most kMaxRegistryItemChars through the settings
-  // store; false (and `text` empty) when nothing non-empty was read.
+  // A registry value of at most `limit` characters through the settings
+  // store; false (and `text` empty) when nothing non-empty was read, also
+  // when the value is longer.
   bool ReadRegistryText(const std::string& root, const std::string& key_path,
-                        const std::string& name, std::string& text);
+                        const std::string& name, std::string& text,
+                        size_t limit = kMaxRegistryItemChars);
   void SetHardDiskId(const std::string& folder);
   bool CopyFileLine(const std::string& section, const StringArray& items);
   void WriteErrorFile();
@@ -318,6 +320,74 @@ class CInsWinApp {
   // a line raises each target's count once, however often it is retried.
   // Only while CopyFiles handles a line; outside it every call raises.
   std::vector<std::string>* line_shared_targets_ = nullptr;
+
+ public:
+  // ---- registry steps (hives travel as signed decimal texts) ----
+  // [RegistryKeys] "Key" lines, then the numbered "Key1", "Key2", ... lines
+  // (each sets %Key<n>% to its key path), recorded in the log; the
+  // [RemoveRegistryKeys] text copied to the log.
+  void InstallRegistryKeys();
+  // The keys the section (empty: "RegistryKeys") lists, deleted from the
+  // last to the first; "\*" lines delete their whole tree, deepest first.
+  void UninstallRegistryKeys(const std::string& section);
+  // One more product uses a key whose flags hold "SHARED".
+  void AddSharedCounter(const std::string& hive, const std::string& key_path, std::string flags);
+  // The owned keys, then the [RegistryVars] values and flag strings.
+  void InstallRegistryVars();
+  // Clears again the flags the log's "Or" lines set.
+  void UndoRegistryFlags();
+  // The values [RemoveRegistryVars] lists.
+  void DeleteRegistryVars();
+  // The value names a program file that exists.
+  bool RegValueFileExists(const std::string& hive, const std::string& key_path,
+                          const std::string& name);
+  // Saves the [RegistryBackUp] values into saved_registry_values; the
+  // number kept.
+  int BackUpRegistryValues();
+  // Writes the saved values to their targets; the number of entries.
+  int RestoreRegistryValues();
+  // [ReadFromRegistry] values into variables, then the option selections.
+  void ReadFromRegistry();
+  // Looks for an installed copy through the section's "Key" lines: 0 none,
+  // 1 found elsewhere, 2 found in %AppRootDir%. `buffer` (when not null)
+  // receives the copy's whole uninstall command, cut to `size` bytes with
+  // its closing zero.
+  int CheckIfExist(const std::string& section, int mode, char* buffer, size_t size);
+  // [RemoveDir] folders removed now when they hold no files, else left for
+  // the next restart when only installer files remain. Always true.
+  bool RemoveDirectories();
+
+  // ---- lookups of an installed copy ----
+  // The uninstall command of the product `file` describes; empty when none.
+  std::string GetUninstallString(common::CIniFile& file);
+  // The "UninstallString" value (at most kMaxUninstallStringChars) of the
+  // key, read from the registry itself; `root` empty: HKEY_LOCAL_MACHINE.
+  static std::string ReadUninstallString(const std::string& root, const std::string& key_path);
+  // The program of the uninstall command and the log its LOG switch names
+  // both exist.
+  bool IsUninstallerPresent(common::CIniFile& file);
+  // An empty path, or a log that loads and whose keys, start-menu links and
+  // uninstaller all exist.
+  bool IsInstallationIntact(const std::string& log_path);
+  // The expanded value of the key in another settings file; empty when the
+  // path is empty or the file is missing.
+  std::string ReadKeyFromFile(const std::string& path, const std::string& section,
+                              const std::string& key);
+  // The program links [StartMenu] of `file` records all exist.
+  bool StartMenuLinksExist(common::CIniFile& file);
+
+ protected:
+  // Whether a folder the restart removal found not empty holds nothing but
+  // installer files; false here, so that nothing is left for a restart until
+  // the file-removal steps answer it.
+  virtual bool FolderHoldsOnlyInstallerFiles(const std::string& folder);
+
+ private:
+  // Saves the settings store when a step changed it.
+  void SaveSettingsStore();
+  // Deletes one key through the settings store; a key the deletion guard
+  // refuses is reported on the error stream and left.
+  void DeleteOwnedKey(common::HKEY hive, const std::string& key_path);
 };
 
 // The program's application object: asks for the language (template 51)

@@ -22,13 +22,6 @@ namespace qob::installer {
 // file to it.
 inline constexpr const char* kMacroArgFileVariable = "ADDINS_TEMPFILE";
 
-// Every line of `key` in `section` up to the first with fewer than `needed`
-// items. The steps read all lines before carrying any out: they pump
-// messages and expand texts, either of which may read the script and move
-// its cursor.
-std::vector<std::vector<std::string>> ReadStepLines(common::CIniFile& file, const char* section,
-                                                    const char* key, size_t needed);
-
 // The first running process whose program file name is `file_name` (case
 // ignored; "x.exe" also names "x") and that counts under the root; 0 for
 // none. Its program file's native path goes to `program` when given.

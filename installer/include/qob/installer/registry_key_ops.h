@@ -47,8 +47,11 @@ std::string CombineFlagStrings(std::string_view stored, std::string_view data, i
 // with a malformed one, gives the text alone. Returns the list's size.
 int ExpandVersionRange(std::string_view text, std::vector<std::string>& list);
 
-// A registry root as scripts and logs carry it: a signed decimal text
-// ("-2147483646"); 0, which no root is, for a text without a number.
-long long RegistryRootOf(const std::string& text);
+// The longest uninstall command the lookups of an installed copy read.
+inline constexpr size_t kMaxUninstallStringChars = 520;
+
+// The hive a script line names: the plain decimal value of its text, so a
+// text that is no number gives 0, which no step acts on.
+long long HiveNumber(std::string_view text);
 
 }  // namespace qob::installer
