@@ -1,11 +1,14 @@
 // The removal step: installed files deleted by the lines of [RemoveFiles],
 // the same names deleted from temporary folders at the end of an
 // installation, and the test whether a folder holds only installer files.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/text/case_table.h"
+#include "platform/text/codec.h"
 #include "qob/common/deletion_guard.h"
 #include "qob/common/file_deletion.h"
 #include "qob/common/file_helpers.h"
@@ -25,6 +28,16 @@ constexpr const char* kStep = "file removal";
 // also bounds the recursion of the test.
 constexpr int kMaxInstallerFolderDepth = 32;
 
+// A text of the script made fit for the error stream: UTF-8, and no control
+// character that could start a line of its own.
+std::string ReportText(const std::string& text) {
+  std::string shown = platform::text::Cp1252ToUtf8(text);
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  }
+  return shown;
+}
+
 // The uninstall log and the setup script are outside text: an empty or
 // unexpanded variable can turn one product file into a drive root, a
 // system folder or a folder the product never filled, and a pattern
@@ -36,7 +49,7 @@ bool MayRemove(const std::string& path) {
   std::string reason;
   const bool whole_folder = common::HasWildcards(common::GetFileName(path));
   if (!common::IsDeletablePath(path, whole_folder, &reason)) {
-    std::fprintf(stderr, "%s: %s\n", kStep, reason.c_str());
+    std::fprintf(stderr, "%s: %s\n", kStep, ReportText(reason).c_str());
     return false;
   }
   return MayChangePath(path, kStep);
@@ -65,6 +78,14 @@ bool IsInstallerFileName(const std::string& name) {
   const std::string upper = platform::text::ToUpper(name);
   const auto has = [&upper](const char* part) { return upper.find(part) != std::string::npos; };
   return (has("SETUP") || has("INSTA")) && (has(".EXE") || has(".DLL") || has(".INI") || has(".LOG"));
+}
+
+// A folder itself, not a link to one.
+bool IsRealFolder(std::string native) {
+  // "link/" would name what the link leads to.
+  while (native.size() > 1 && native.back() == '/') native.pop_back();
+  struct stat info {};
+  return ::lstat(native.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 bool HoldsOnlyInstallerFilesNative(const std::string& native_folder, int depth) {
@@ -144,7 +165,17 @@ void CInsWinApp::RemoveTemporal(const std::string& section, const StringArray& e
                                folder.back() == '?' || folder.back() == '.')) {
       folder.pop_back();
     }
-    if (!folder.empty() && common::FileExists(folder)) folders.push_back(folder);
+    if (folder.empty() || !common::FileExists(folder)) continue;
+    // The temporary folder is shared: a folder of the expected name that is
+    // a link (or no folder at all) may have been put there by anyone, and
+    // the product's names are not deleted from wherever it leads.
+    std::string native;
+    if (!common::NativePathOf(folder, native) || !IsRealFolder(native)) {
+      std::fprintf(stderr, "%s: passed over %s: not a folder of its own\n", kStep,
+                   ReportText(folder).c_str());
+      continue;
+    }
+    folders.push_back(folder);
   }
   for (const std::string& folder : folders) RemoveFiles("RemoveFiles", &exclusions, &folder);
   setup_script_.SetEvalConditions(evaluate);
@@ -152,7 +183,8 @@ void CInsWinApp::RemoveTemporal(const std::string& section, const StringArray& e
 
 bool CInsWinApp::HoldsOnlyInstallerFiles(const std::string& folder) {
   std::string native;
-  if (!common::NativePathOf(folder, native)) return false;
+  // A link is judged by its name wherever it stands, never followed.
+  if (!common::NativePathOf(folder, native) || !IsRealFolder(native)) return false;
   return HoldsOnlyInstallerFilesNative(native, 0);
 }
 

@@ -141,11 +141,14 @@ TEST_F(RemovalStepTest, TemporaryFoldersLoseTheRemovalNamesButNotAWaitingSource)
     WriteFile(other + name, name);
   }
   const std::string installed = WriteFile("C/Program Files/Velmora/Trad.dll", "installed");
+  const std::string victim = WriteFile("home/Trad.dll", "someone else's");
+  fs::create_directory_symlink(Below("home"), Below("C/Temp/Linked"));
   RecordingApp& app = AppWithScript(
       "[RemoveTemporal]\n"
       "File = C:\\Temp\\VlmSetup\\*.*\n"
       "#if 0\nFile = C:\\Temp\\Other\\\\\n#endif\n"
       "File = C:\\Temp\\Missing\\*.*\n"
+      "File = C:\\Temp\\Linked\\*.*\n"
       "[RemoveFiles]\n"
       "File = C:\\Program Files\\Velmora\\Trad.dll, SHARED\n"
       "#if 0\nFile = C:\\Program Files\\Velmora\\Extra.dat\n#endif\n"
@@ -159,6 +162,7 @@ TEST_F(RemovalStepTest, TemporaryFoldersLoseTheRemovalNamesButNotAWaitingSource)
     EXPECT_TRUE(Exists(Below(folder + "Keep.txt")));
   }
   EXPECT_EQ(ReadFile(installed), "installed");
+  EXPECT_EQ(ReadFile(victim), "someone else's") << "a linked temporary folder is passed over";
   EXPECT_FALSE(Exists(Below("C/Temp/Missing")));
   EXPECT_TRUE(app.SetupScript().SetEvalConditions(true)) << "conditions are on again";
 }
@@ -191,6 +195,8 @@ TEST_F(RemovalStepTest, InstallerOnlyFolders) {
       {"deep-ok", true},        {"empty", true},           {"missing", false},
       {"plain-file", false},    {"fifo", false},           {"link-to-folder", false},
       {"link-named", true},  // the link's name passes; what it leads to is not looked at
+      {"link-named/Setup.exe", false},  // a link is no folder, even given itself
+      {"link-named/Setup.exe/", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CInsWinApp::HoldsOnlyInstallerFiles(disks + "/" + c.folder), c.only_installer)
