@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/paths.h"
 #include "platform/text/case_table.h"
 #include "platform/text/codec.h"
 #include "qob/common/deletion_guard.h"
@@ -89,7 +90,12 @@ bool IsRealFolder(std::string native) {
 }
 
 bool HoldsOnlyInstallerFilesNative(const std::string& native_folder, int depth) {
-  if (depth > kMaxInstallerFolderDepth) return false;
+  if (depth > kMaxInstallerFolderDepth) {
+    std::fprintf(stderr, "%s: %s lies more than %d folders deep; not taken for installer files\n",
+                 kStep, ReportText(platform::system::FromNativePath(native_folder)).c_str(),
+                 kMaxInstallerFolderDepth);
+    return false;
+  }
   bool only_installer = true;
   std::vector<std::string> sub_folders;
   const bool listed =

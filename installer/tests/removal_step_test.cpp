@@ -187,6 +187,9 @@ TEST_F(RemovalStepTest, InstallerOnlyFolders) {
   folder("link-named");
   fs::create_directory_symlink(disks + "/readme", disks + "/link-named/Setup.exe");
   ASSERT_EQ(::mkfifo((disks + "/fifo").c_str(), 0600), 0);
+  std::string nested = "too-deep";
+  for (int level = 0; level < 40; ++level) nested += "/d";
+  file(nested + "/SETUP.EXE");
   const struct {
     const char* folder;
     bool only_installer;
@@ -197,6 +200,7 @@ TEST_F(RemovalStepTest, InstallerOnlyFolders) {
       {"link-named", true},  // the link's name passes; what it leads to is not looked at
       {"link-named/Setup.exe", false},  // a link is no folder, even given itself
       {"link-named/Setup.exe/", false},
+      {"too-deep", false},  // beyond any installer disk: not judged further
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CInsWinApp::HoldsOnlyInstallerFiles(disks + "/" + c.folder), c.only_installer)
