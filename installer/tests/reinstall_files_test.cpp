@@ -15,9 +15,9 @@ class ReinstallFilesTest : public CopyStepTest {
   RecordingApp& Reinstall(const std::string& script, bool catalogue = true) {
     RecordingApp& app = AppWithScript(script);
     WriteFile("media/Disk1/InstallEn.cat", "catalogue 1\nstring 1026 = Insert the disk.\n");
+    // The root folder is also where the catalogue is looked for.
     app.SetRootFolder(Disk());
     if (catalogue) app.LoadLanguageLibrary(1);
-    app.SetRootFolder(Disk());
     app.distribution_page = [this](std::string& folder) {
       presets.push_back(folder);
       if (choices.empty()) return false;
