@@ -13,8 +13,6 @@
 
 namespace qob::installer {
 
-bool CInsWinApp::FolderHoldsOnlyInstallerFiles(const std::string& /*folder*/) { return false; }
-
 bool CInsWinApp::RemoveDirectories() {
   // Made only when a folder is left for the restart.
   std::optional<common::CWinInit> restart;
@@ -27,7 +25,7 @@ bool CInsWinApp::RemoveDirectories() {
     }
     if (!MayChangePath(folder, "RemoveDir")) continue;
     common::RemoveEmptyFolderTree(folder);
-    if (!common::FileExists(folder) || !FolderHoldsOnlyInstallerFiles(folder)) continue;
+    if (!common::FileExists(folder) || !HoldsOnlyInstallerFiles(folder)) continue;
     if (!restart) restart.emplace();
     restart->AddRename("rename", "DIRNUL", folder);
   }

@@ -297,14 +297,6 @@ std::vector<std::string> PendingSources() {
   return sources;
 }
 
-class RestartFoldersApp : public RecordingApp {
- public:
-  using RecordingApp::RecordingApp;
-  bool FolderHoldsOnlyInstallerFiles(const std::string& folder) override {
-    return fs::exists(fs::path(folder) / "SETUP.EXE");
-  }
-};
-
 TEST_F(RegistryStepsTest, RemoveDirRemovesEmptyFoldersNowAndLeavesInstallerFoldersForTheRestart) {
   fs::create_directories(Below("C/App/Empty/Sub"));
   WriteFile("C/App/Installer/SETUP.EXE", "x");
@@ -326,8 +318,8 @@ TEST_F(RegistryStepsTest, RemoveDirRemovesEmptyFoldersNowAndLeavesInstallerFolde
   EXPECT_TRUE(fs::exists(Below("C/App/Data/file.txt")));
   EXPECT_TRUE(PendingSources().empty());
 
-  RestartFoldersApp app(window, fakes.services());
-  app.SetupScript().Load(WriteFile("C/remove.ini", "[RemoveDir]\nDir = " + Below("C/App/Installer") + "\n"));
+  // A folder of installer files only is left for the restart.
+  RecordingApp& app = AppWithScript("[RemoveDir]\nDir = " + Below("C/App/Installer") + "\n");
   EXPECT_TRUE(app.RemoveDirectories());
   EXPECT_TRUE(app.restart_needed);
   EXPECT_TRUE(fs::exists(Below("C/App/Installer/SETUP.EXE")));

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -315,6 +316,38 @@ class CInsWinApp {
   static void ParseShortcutOptions(const StringArray& items, std::string& icon_index,
                                    std::string& flags);
 
+  // ---- removal of files, temporary files and the reinstall check ----
+  // Deletes what the File lines of `section` name, each through the
+  // deletion guard and the machine root first (a refusal is written to the
+  // error stream with its reason and the line passed over). A line is kept
+  // when its path holds the file name of an entry of `exclusions`; with
+  // `folder` the path becomes that folder joined with the line's file name.
+  // Flags: SHARED releases one shared reference, RESET drops them all first,
+  // NOUNINSTALL deletes nothing. A file that resists waits for the restart
+  // and sets restart_needed. The bar moves only when %IdsRemovingFiles% is
+  // shown. Always true.
+  bool RemoveFiles(const std::string& section, const StringArray* exclusions = nullptr,
+                   const std::string* folder = nullptr);
+  // Runs [RemoveFiles] in each existing folder that a File line of `section`
+  // names (trailing separators, "*", "?" and "." cut), with every line of
+  // both sections counted whatever its condition; `exclusions` are the
+  // sources whose copy waits for the restart.
+  void RemoveTemporal(const std::string& section, const StringArray& exclusions);
+  // The reinstall check of the distribution folder: kReinstallNone,
+  // kReinstallCancelled or kReinstallCopyAgain. Replaces
+  // reinstall_exclusions by [General] ExcludeReinstall.
+  enum ReinstallCheck : int { kReinstallNone = 0, kReinstallCancelled = 2, kReinstallCopyAgain = 1001 };
+  int ReinstallFiles();
+  // The wizard on its distribution-folder page, preset with `folder`: false
+  // when the user cancelled, else `folder` holds the choice. The program's
+  // wizard sets it; while it is unset no question can be asked, and a
+  // missing source is passed over as without a dialog template.
+  std::function<bool(std::string& folder)> distribution_page;
+  // Whether the folder (a path text) and every sub-folder hold only the
+  // installer's own files; false when any of them cannot be listed. Links
+  // are judged by their names, never followed.
+  static bool HoldsOnlyInstallerFiles(const std::string& folder);
+
  private:
   // The targets whose shared count the file line being handled has raised:
   // a line raises each target's count once, however often it is retried.
@@ -375,12 +408,6 @@ class CInsWinApp {
                               const std::string& key);
   // The program links [StartMenu] of `file` records all exist.
   bool StartMenuLinksExist(common::CIniFile& file);
-
- protected:
-  // Whether a folder the restart removal found not empty holds nothing but
-  // installer files; false here, so that nothing is left for a restart until
-  // the file-removal steps answer it.
-  virtual bool FolderHoldsOnlyInstallerFiles(const std::string& folder);
 
  private:
   // Saves the settings store when a step changed it.
