@@ -124,7 +124,9 @@ class FakePageView final : public WizardPageView, public platform::ui::DialogVie
   void ExpandTexts(const std::function<std::string(const std::string&)>& expand) override {
     title = expand(title);
     for (auto& [id, c] : controls) {
-      if (!c.text.empty()) c.text = expand(c.text);
+      // What an edit field holds is data.
+      const bool edit = c.kind == ControlKind::kEdit || c.kind == ControlKind::kMultiline;
+      if (!edit && !c.text.empty()) c.text = expand(c.text);
     }
   }
   void AddMenuItem(int command, const std::string& text) override { menu[command] = text; }

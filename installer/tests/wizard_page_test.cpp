@@ -105,14 +105,14 @@ TEST_F(WizardPageTest, DeferredSettingsKeepTheLastWishAndAccumulateLists) {
 }
 
 TEST_F(WizardPageTest, LicenceNextWaitsTwoSecondsUnlessTheFileCannotBeRead) {
-  const std::string text_file = WriteFile("Dist/License.txt", "Terms of use.\r\nSecond line.");
+  const std::string text_file = WriteFile("Dist/License.txt", "Terms of %PName% use.\r\nSecond line.");
   const std::string empty_file = WriteFile("Dist/Empty.txt", "");
   const std::string missing = Below("Dist/Gone.txt");
   const struct {
     std::string path;
     std::string shown;
     bool timer;
-  } cases[] = {{text_file, "Terms of use.\r\nSecond line.", true}, {empty_file, "", true}, {missing, "", false}};
+  } cases[] = {{text_file, "Terms of %PName% use.\r\nSecond line.", true}, {empty_file, "", true}, {missing, "", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     fakes.message_box.calls.clear();
