@@ -2,6 +2,7 @@
 // Next by kind and ApplyPage.
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 

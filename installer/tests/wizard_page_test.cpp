@@ -369,6 +369,8 @@ TEST_F(WizardPageTest, SubDialogModeGivesNextTheCaption) {
     EXPECT_EQ(list.texts, (std::vector<std::string>{"Program", "Help"}));
     EXPECT_EQ(list.checks, (std::vector<int>{1, 2}));
     EXPECT_EQ(list.selection, 0);
+    EXPECT_EQ(p.CheckItemData(1), 11);
+    EXPECT_EQ(p.CheckItemData(2), 0);
     p.OnCommand(kSubOk);
   });
   EXPECT_EQ(page->DoModal(), kNext);

@@ -223,6 +223,11 @@ class CWizardDlg : public platform::ui::DialogPresenter, public CheckListOwner {
   int InstallType() const { return install_type_; }
   int InstallMode() const { return install_mode_; }
   const std::string& SpaceFolder() const { return space_folder_; }
+  // The item data of a check-list item added while the page runs; 0 for
+  // an index it does not hold.
+  intptr_t CheckItemData(int index) const {
+    return index >= 0 && static_cast<size_t>(index) < check_data_.size() ? check_data_[static_cast<size_t>(index)] : 0;
+  }
   const WindowPlacement& Placement() const { return *placement_; }
   CInsWinApp& App() { return app_; }
   WizardPageView* View() { return view_; }
