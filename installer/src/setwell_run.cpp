@@ -10,7 +10,7 @@
 namespace qob::installer {
 
 int RunSetwell(std::vector<std::string> arguments, const platform::ui::UiServices& services,
-               CDlgShowMsg& window, bool silent) {
+               CDlgShowMsg& window, bool silent, const std::function<void(CInsWinApp&)>& on_app) {
   static constexpr std::string_view kRootOption = "--root=";
   if (!arguments.empty() && arguments.front().starts_with(kRootOption)) {
     const std::string root = arguments.front().substr(kRootOption.size());
@@ -24,7 +24,11 @@ int RunSetwell(std::vector<std::string> arguments, const platform::ui::UiService
     if (!ApplyMachineRoot(root)) return kRunFailed;
   }
   CSetwellApp app(window, services);
-  if (silent) app.language_dialog_template = 0;
+  if (silent) {
+    app.language_dialog_template = 0;
+    app.show_wizard = false;
+  }
+  if (on_app) on_app(app);
   app.SetCommandLine(JoinCommandLine(arguments));
   app.InitInstance();
   return app.ExitInstance();

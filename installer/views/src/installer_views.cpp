@@ -3,21 +3,28 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/textctrl.h>
 
 #include "platform/ui/wx/wx_dialog_view.h"
 #include "qob/installer/select_language.h"
 #include "qob/installer_view/layout_dialog.h"
+#include "qob/installer_view/wizard_page_view.h"
 
 namespace qob::installer {
 
-void ExpandWindowTexts(wxWindow* window, CWzAboutDlg& about) {
+void ExpandWindowTexts(wxWindow* window, const std::function<std::string(const std::string&)>& expand) {
   if (window == nullptr) return;
-  const auto expand = [&about](wxWindow* one) {
-    const std::string text = FromWx(one->GetLabel());
-    if (!text.empty()) one->SetLabel(ToWx(about.ExpandWindowText(text)));
+  const auto one = [&expand](wxWindow* control) {
+    if (dynamic_cast<wxTextCtrl*>(control) != nullptr) return;
+    const std::string text = FromWx(control->GetLabel());
+    if (!text.empty()) control->SetLabel(ToWx(expand(text)));
   };
-  expand(window);
-  for (wxWindow* child : window->GetChildren()) expand(child);
+  one(window);
+  for (wxWindow* child : window->GetChildren()) one(child);
+}
+
+void ExpandWindowTexts(wxWindow* window, CWzAboutDlg& about) {
+  ExpandWindowTexts(window, [&about](const std::string& text) { return about.ExpandWindowText(text); });
 }
 
 namespace {
@@ -73,32 +80,53 @@ void BindLanguageDialog(LayoutDialog* dialog, CSelectLang& presenter) {
 }
 
 // Registers the view of the presenters of type P: a LayoutDialog of the
-// presenter's template, prepared by `prepare`.
-template <typename P, typename Prepare>
-void RegisterLayoutView(platform::ui::WxServices& bundle, platform::ui::CatalogueRef catalogue, Prepare prepare) {
+// presenter's template made into a view by `make`.
+template <typename P, typename Make>
+void RegisterLayoutView(platform::ui::WxServices& bundle, CatalogueSource source, Make make) {
   platform::ui::WxServices* services = &bundle;
   bundle.dialogs().Register(
       std::string(P::kDialogName),
-      [services, catalogue, prepare](platform::ui::DialogPresenter& presenter,
-                                     platform::ui::WindowId parent) -> std::unique_ptr<platform::ui::DialogView> {
+      [services, source, make](platform::ui::DialogPresenter& presenter,
+                               platform::ui::WindowId parent) -> std::unique_ptr<platform::ui::DialogView> {
         auto* typed = dynamic_cast<P*>(&presenter);
+        const platform::ui::CatalogueRef catalogue = source ? source() : nullptr;
         if (typed == nullptr || !catalogue || typed->Template() < 0) return nullptr;
         const auto number = static_cast<uint32_t>(typed->Template());
         const std::optional<DialogLayout> layout = LoadDialogLayout(*catalogue, number, "catalogue");
         if (!layout) return nullptr;
         auto* dialog = new LayoutDialog(services->WindowOf(parent), number, *layout, catalogue);
-        prepare(dialog, *typed);
-        dialog->Centre();
-        return std::make_unique<platform::ui::WxDialogView>(*services, dialog);
+        return make(*services, dialog, *typed);
       });
 }
 
+// A plain dialog view of a layout dialog prepared by `prepare`, centred.
+template <typename P>
+auto Prepared(void (*prepare)(LayoutDialog*, P&)) {
+  return [prepare](platform::ui::WxServices& services, LayoutDialog* dialog,
+                   P& presenter) -> std::unique_ptr<platform::ui::DialogView> {
+    prepare(dialog, presenter);
+    dialog->Centre();
+    return std::make_unique<platform::ui::WxDialogView>(services, dialog);
+  };
+}
+
+void PrepareAbout(LayoutDialog* dialog, CWzAboutDlg& about) { ExpandWindowTexts(dialog, about); }
+
 }  // namespace
 
+void RegisterInstallerViews(platform::ui::WxServices& bundle, CatalogueSource catalogue) {
+  RegisterLayoutView<CSelectLang>(bundle, catalogue, Prepared<CSelectLang>(BindLanguageDialog));
+  RegisterLayoutView<CWzAboutDlg>(bundle, catalogue, Prepared<CWzAboutDlg>(PrepareAbout));
+  RegisterLayoutView<CWizardDlg>(
+      bundle, catalogue,
+      [](platform::ui::WxServices& services, LayoutDialog* dialog,
+         CWizardDlg& page) -> std::unique_ptr<platform::ui::DialogView> {
+        return std::make_unique<WxWizardPageView>(services, dialog, page);
+      });
+}
+
 void RegisterInstallerViews(platform::ui::WxServices& bundle, platform::ui::CatalogueRef catalogue) {
-  RegisterLayoutView<CSelectLang>(bundle, catalogue, BindLanguageDialog);
-  RegisterLayoutView<CWzAboutDlg>(bundle, catalogue,
-                                  [](LayoutDialog* dialog, CWzAboutDlg& about) { ExpandWindowTexts(dialog, about); });
+  RegisterInstallerViews(bundle, [catalogue] { return catalogue; });
 }
 
 }  // namespace qob::installer

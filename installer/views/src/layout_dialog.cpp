@@ -95,15 +95,31 @@ wxWindow* LayoutDialog::Control(uint32_t id) const {
   return it == controls_.end() ? nullptr : it->second;
 }
 
+namespace {
+
+// The PNG a catalogue lists for the picture; a bitmap that is not Ok when
+// there is none.
+wxBitmap LoadPicture(const platform::ui::CatalogueRef& catalogue, platform::ui::CatalogueKind kind, uint32_t id) {
+  wxBitmap bitmap;
+  if (!catalogue) return bitmap;
+  const std::filesystem::path path = catalogue->Picture(kind, id);
+  if (!path.empty()) bitmap.LoadFile(wxString::FromUTF8(path.string()), wxBITMAP_TYPE_PNG);
+  return bitmap;
+}
+
+}  // namespace
+
 wxIcon LayoutDialog::Icon(uint32_t id) const {
   wxIcon icon;
-  if (!catalogue_) return icon;
-  const std::filesystem::path path = catalogue_->Picture(platform::ui::CatalogueKind::kIcon, id);
-  if (!path.empty()) {
-    wxBitmap bitmap;
-    if (bitmap.LoadFile(wxString::FromUTF8(path.string()), wxBITMAP_TYPE_PNG)) icon.CopyFromBitmap(bitmap);
-  }
+  const wxBitmap bitmap = LoadPicture(catalogue_, platform::ui::CatalogueKind::kIcon, id);
+  if (bitmap.IsOk()) icon.CopyFromBitmap(bitmap);
   return icon;
+}
+
+wxBitmap LayoutDialog::Bitmap(uint32_t id, const wxSize& size) const {
+  const wxBitmap bitmap = LoadPicture(catalogue_, platform::ui::CatalogueKind::kBitmap, id);
+  if (!bitmap.IsOk() || size.x <= 0 || size.y <= 0 || bitmap.GetSize() == size) return bitmap;
+  return wxBitmap(bitmap.ConvertToImage().Scale(size.x, size.y, wxIMAGE_QUALITY_HIGH));
 }
 
 }  // namespace qob::installer

@@ -6,6 +6,8 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+
 #include "qob/installer_view/layout_dialog.h"
 
 namespace qob::installer {
@@ -15,16 +17,21 @@ constexpr uint32_t kIconControl = 1051;
 }
 
 WxShowMsgView::WxShowMsgView(wxWindow* parent, platform::ui::CatalogueRef catalogue)
+    : parent_(parent), catalogue_([catalogue] { return catalogue; }) {}
+
+WxShowMsgView::WxShowMsgView(wxWindow* parent, CatalogueSource catalogue)
     : parent_(parent), catalogue_(std::move(catalogue)) {}
 
 WxShowMsgView::~WxShowMsgView() { Destroy(); }
 
 bool WxShowMsgView::Create(int dialog_template) {
-  if (dialog_ != nullptr || !catalogue_ || dialog_template < 0) return dialog_ != nullptr;
+  if (dialog_ != nullptr || dialog_template < 0) return dialog_ != nullptr;
+  const platform::ui::CatalogueRef catalogue = catalogue_ ? catalogue_() : nullptr;
+  if (!catalogue) return false;
   const std::optional<DialogLayout> layout =
-      LoadDialogLayout(*catalogue_, static_cast<uint32_t>(dialog_template), "catalogue");
+      LoadDialogLayout(*catalogue, static_cast<uint32_t>(dialog_template), "catalogue");
   if (!layout) return false;
-  dialog_ = new LayoutDialog(parent_, static_cast<uint32_t>(dialog_template), *layout, catalogue_);
+  dialog_ = new LayoutDialog(parent_, static_cast<uint32_t>(dialog_template), *layout, catalogue);
   // Escape never closes the window: the steps own its life.
   dialog_->SetEscapeId(wxID_NONE);
   dialog_->Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
@@ -62,6 +69,10 @@ void WxShowMsgView::SetText(const std::string& text, int height) {
   wxWindow* control = dialog_->Control(kShowMsgText);
   if (control == nullptr) return;
   const wxRect rect = control->GetRect();
+  // The heights are those of a small system font; a larger one still gets
+  // its one line beside the bar and its two lines without it.
+  const int lines = height >= kTextHeightWithoutBar ? 2 : 1;
+  height = std::max(height, lines * control->GetCharHeight() + 2);
   control->SetSize(rect.x, rect.y, rect.width, height);
   control->SetLabel(ToWx(text));
 }

@@ -67,7 +67,8 @@ TEST(InstallerDialogsGuiTest, ProgressWindowShowsTwoLinesAndItsBar) {
   EXPECT_EQ(text->GetLabel().utf8_string(), "Copying files\nto the program folder");
   EXPECT_EQ(view.Dialog()->GetTitle().utf8_string(), "Setwell");
   // Without the bar the text has room for both lines; beside it, for one.
-  EXPECT_EQ(text->GetSize().y, kTextHeightWithoutBar);
+  EXPECT_GE(text->GetSize().y, kTextHeightWithoutBar);
+  EXPECT_GE(text->GetSize().y, 2 * text->GetCharHeight());
   ASSERT_TRUE(qob::test::WaitFor([&] { return view.Dialog()->IsShownOnScreen(); }));
   qob::test::SaveScreenshot(view.Dialog(), "installer_progress_message");
   window.StartProgress();
@@ -75,7 +76,8 @@ TEST(InstallerDialogsGuiTest, ProgressWindowShowsTwoLinesAndItsBar) {
   ASSERT_NE(view.Bar(), nullptr);
   EXPECT_EQ(view.Bar()->GetValue(), 25);
   EXPECT_TRUE(qob::test::WaitFor([&] { return view.Bar()->IsShownOnScreen(); }));
-  EXPECT_EQ(text->GetSize().y, kTextHeightWithBar);
+  EXPECT_GE(text->GetSize().y, kTextHeightWithBar);
+  EXPECT_LT(text->GetSize().y, 2 * text->GetCharHeight());
   qob::test::SaveScreenshot(view.Dialog(), "installer_progress_window");
   window.Destroy();
   EXPECT_FALSE(window.IsWindow());

@@ -12,6 +12,7 @@
 #include "platform/system/clipboard.h"
 #include "platform/system/clock.h"
 #include "platform/ui/fakes.h"
+#include "platform/ui/folder_picker.h"
 #include "platform/ui/services.h"
 
 namespace platform::ui {
@@ -256,6 +257,25 @@ TEST_F(UiServicesTest, DialogRegistryMakesTheViewRegisteredForTheName) {
   EXPECT_EQ(view->Window(), 42);
   EXPECT_EQ(seen_parent, 9);
   EXPECT_EQ(registry.Create(other, 9), nullptr);
+}
+
+TEST_F(UiServicesTest, AFolderChoiceWithoutAViewChoosesNothing) {
+  FolderChoice choice("Choose", "/start");
+  EXPECT_FALSE(choice.Run(SilentServices(), 0));
+  FakeServices fakes;
+  fakes.dialogs.answers = {kIdCancel, kIdOk, kIdOk};
+  fakes.dialogs.on_run = [](DialogPresenter& presenter) {
+    if (auto* asked = dynamic_cast<FolderChoice*>(&presenter)) asked->SetPath(asked->Start() + "/chosen");
+  };
+  EXPECT_FALSE(choice.Run(fakes.services(), 7));  // cancelled: the path it set is dropped
+  EXPECT_EQ(choice.Path(), "");
+  EXPECT_TRUE(choice.Run(fakes.services(), 7));
+  EXPECT_EQ(choice.Path(), "/start/chosen");
+  fakes.dialogs.on_run = nullptr;  // OK without a folder
+  EXPECT_FALSE(choice.Run(fakes.services(), 7));
+  ASSERT_EQ(fakes.dialogs.calls.size(), 3u);
+  EXPECT_EQ(fakes.dialogs.calls[0].dialog_name, FolderChoice::kDialogName);
+  EXPECT_EQ(fakes.dialogs.calls[0].parent, 7);
 }
 
 TEST_F(UiServicesTest, PopupTopicsAreFoundByNumber) {

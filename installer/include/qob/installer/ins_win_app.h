@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@
 #include "qob/installer/registry_key_ops.h"
 
 namespace qob::installer {
+
+class CWizardDlg;
 
 // The longest registry value the variables take, in characters.
 inline constexpr size_t kMaxRegistryItemChars = 254;
@@ -43,6 +46,14 @@ struct WindowPlacement {
   uint32_t show_command = 0;
   int32_t min_x = 0, min_y = 0, max_x = 0, max_y = 0;
   int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// One row of a wizard's page table: the page's template, its kind and
+// flags whose low byte is the show flag. A row with template 0 ends it.
+struct WizardRow {
+  int dialog_template = 0;
+  int kind = 0;
+  uint32_t flags = 0;
 };
 
 class CInsWinApp {
@@ -142,8 +153,18 @@ class CInsWinApp {
   virtual bool CanWriteTargetFolders();
   // 0 stop, 1 go on with the wizard, 2 reinstall.
   virtual int CheckBeforeInstall() { return 1; }
-  // False when the user cancelled.
-  virtual bool RunWizard() { return true; }
+  // The pages of the show switches (welcome, licence, folder, program
+  // folder); false when the user cancelled or a page failed.
+  virtual bool RunWizard();
+  // The wizard over `table` from row `first`: without a language catalogue
+  // or a display it shows nothing and gives true; false when a page was
+  // cancelled or its template is missing; true once finished, the user's
+  // entries saved.
+  bool RunWizard(std::span<WizardRow> table, size_t first);
+  // A page of the wizard, set up from the variables.
+  virtual std::unique_ptr<CWizardDlg> MakeWizardPage(const WizardRow& row);
+  // False for a run without a display: the wizard then shows no page.
+  bool show_wizard = true;
   virtual bool RunInstall() { return true; }
   virtual bool RunUninstall() { return true; }
   // 1 done, 2 cancelled, anything else failed.
@@ -168,6 +189,8 @@ class CInsWinApp {
   bool MustToExist();
 
   // ---- state ----
+  const platform::ui::UiServices& Services() const { return services_; }
+  WindowPlacement& WizardPlacement() { return wizard_placement_; }
   const std::string& AppName() const { return app_name_; }
   const std::string& InstallerFolder() const { return installer_folder_; }
   const std::string& InstallerName() const { return installer_name_; }

@@ -139,4 +139,8 @@ class ProgressViews final : public ProgressViewFactory {
 // A picture from PNG bytes; false for anything else.
 bool ImageFromPng(std::string_view png, wxImage* image);
 
+// Registers the folder choice (FolderChoice) with the bundle's dialogs: the
+// toolkit's folder dialog over the parent of `windows`.
+void RegisterFolderPicker(DialogRegistry& registry, const WindowTable& windows);
+
 }  // namespace platform::ui::wx

@@ -38,6 +38,7 @@ struct WxServices::Impl {
 WxServices::WxServices() {
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
   impl_ = std::make_unique<Impl>();
+  wx::RegisterFolderPicker(impl_->dialogs, impl_->windows);
 }
 
 WxServices::~WxServices() = default;

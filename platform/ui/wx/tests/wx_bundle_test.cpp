@@ -17,6 +17,7 @@
 #include "platform/system/clipboard.h"
 #include "platform/system/process.h"
 #include "platform/system/pump.h"
+#include "platform/ui/folder_picker.h"
 #include "platform/ui/wx/wx_dialog_view.h"
 #include "platform/ui/wx/wx_services.h"
 #include "qob_test/gui.h"
@@ -299,6 +300,15 @@ TEST_F(WxBundleTest, ADialogViewRunsItsDialogAndTakesItsWindowAlong) {
   EXPECT_EQ(view->Window(), 0);
   EXPECT_EQ(view->RunModal(), kIdCancel);
   view.reset();
+}
+
+TEST_F(WxBundleTest, TheBundleHasAViewForTheFolderChoice) {
+  // The toolkit's folder dialog is the desktop's own window, which the
+  // driver cannot reach; the choice's rules are tested with the fakes.
+  FolderChoice choice("Choose the folder");
+  const auto view = services_.dialogs->Create(choice, 0);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->Window(), 0);
 }
 
 }  // namespace

@@ -29,6 +29,9 @@ class LayoutDialog : public wxDialog {
   wxWindow* Control(uint32_t id) const;
   // The icon of the catalogue's "icon <id>" entry; null icon when missing.
   wxIcon Icon(uint32_t id) const;
+  // The picture of the catalogue's "bitmap <id>" entry scaled to `size`;
+  // a bitmap that is not Ok when missing.
+  wxBitmap Bitmap(uint32_t id, const wxSize& size) const;
   const DialogLayout& GetLayout() const { return layout_; }
 
  private:

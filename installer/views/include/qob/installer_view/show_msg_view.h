@@ -3,6 +3,7 @@
 // placeholder 2123 gives its place to a progress bar.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/ui/catalogue.h"
@@ -15,11 +16,16 @@ namespace qob::installer {
 
 class LayoutDialog;
 
+// Where a view finds its catalogue when it makes its window.
+using CatalogueSource = std::function<platform::ui::CatalogueRef()>;
+
 class WxShowMsgView final : public ShowMsgView {
  public:
   // `catalogue` holds layout, texts and icons of the template; `parent`
   // may be null.
   WxShowMsgView(wxWindow* parent, platform::ui::CatalogueRef catalogue);
+  // The catalogue asked for when the window is made.
+  WxShowMsgView(wxWindow* parent, CatalogueSource catalogue);
   ~WxShowMsgView() override;
 
   bool Create(int dialog_template) override;
@@ -38,7 +44,7 @@ class WxShowMsgView final : public ShowMsgView {
 
  private:
   wxWindow* parent_;
-  platform::ui::CatalogueRef catalogue_;
+  CatalogueSource catalogue_;
   LayoutDialog* dialog_ = nullptr;
   wxGauge* bar_ = nullptr;
 };

@@ -1,0 +1,70 @@
+// The wizard's sequence: pages shown in table order by their show flags,
+// Back and Next between them, the options page only for the custom type.
+#include "qob/installer/ins_win_app.h"
+#include "platform/ui/message_box.h"
+#include "qob/installer/wizard_page.h"
+
+namespace qob::installer {
+
+namespace {
+
+constexpr int kOptionsTemplate = 1700;
+constexpr int kCustomInstallType = 2;
+
+bool Shown(const WizardRow& row) { return (row.flags & 0xFFu) != 0; }
+
+}  // namespace
+
+bool CInsWinApp::RunWizard() {
+  WizardRow table[] = {{1100, 1, wizard_show[0]}, {1200, 2, wizard_show[1]}, {1400, 4, wizard_show[2]},
+                       {1500, 5, wizard_show[3]}, {0, 0, 0}};
+  return RunWizard(table, 0);
+}
+
+std::unique_ptr<CWizardDlg> CInsWinApp::MakeWizardPage(const WizardRow& row) {
+  auto page = std::make_unique<CWizardDlg>(*this, row.dialog_template, row.kind, row.flags, &wizard_placement_, 0);
+  page->InitFromVariables();
+  return page;
+}
+
+bool CInsWinApp::RunWizard(std::span<WizardRow> table, size_t first) {
+  if (!language_library_ || !show_wizard || services_.dialogs == nullptr) return true;
+  size_t rows = 0;
+  while (rows < table.size() && table[rows].dialog_template != 0) ++rows;
+  const auto next_shown = [&](size_t from) {
+    while (from < rows && !Shown(table[from])) ++from;
+    return from;
+  };
+  size_t position = next_shown(first);
+  if (position >= rows) return true;
+  while (position < rows) {
+    const std::unique_ptr<CWizardDlg> page = MakeWizardPage(table[position]);
+    const int result = page->DoModal();
+    if (result == wizard::kTemplateMissing) {
+      ShowMessage("Error loading the dialog template. Check for the proper resource DLL.", platform::ui::kMbOk);
+      return false;
+    }
+    if (result == wizard::kNext) page->ApplyPage();
+    const bool custom = vars_.GetVarLong("%InstallType%") == kCustomInstallType;
+    for (size_t i = first; i < rows; ++i) {
+      if (table[i].dialog_template != kOptionsTemplate) continue;
+      table[i].flags = custom ? (table[i].flags | 1u) : (table[i].flags & ~0xFFu);
+    }
+    if (result == platform::ui::kIdCancel) return false;
+    if (result == wizard::kBack) {
+      for (size_t i = position; i > first;) {
+        if (Shown(table[--i])) {
+          position = i;
+          break;
+        }
+      }
+    } else if (result == wizard::kNext) {
+      position = next_shown(position + 1);
+    }
+  }
+  SaveUserVars();
+  RefreshCustomVars();
+  return true;
+}
+
+}  // namespace qob::installer
