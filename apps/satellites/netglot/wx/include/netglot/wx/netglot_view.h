@@ -48,8 +48,9 @@ bmpmenu::Picture LoadMenuPicture(const std::filesystem::path& file);
 
 class NetglotWxView final : public NetglotView {
  public:
-  // Texts and pictures of interface language `lng` come from `catalogue`
-  // (null shows none); `app` gives the edition's icon and strip numbers.
+  // Texts and pictures of the interface language come from the program's
+  // catalogue (none shows none); `app` also gives the edition's icon and
+  // side strip. The catalogue is kept while the window lives.
   NetglotWxView(platform::ui::WxServices& bundle, const CNetglotApp& app);
   ~NetglotWxView() override;
   NetglotWxView(const NetglotWxView&) = delete;
