@@ -5,6 +5,7 @@
 
 #include "platform/component/activation.h"
 #include "platform/system/files.h"
+#include "platform/system/process.h"
 #include "qob_test/dirs.h"
 #include "stage/layout.h"
 
@@ -55,6 +56,16 @@ std::string StagedInstallFixture::EngineFile(const std::string& name) const {
 
 std::string StagedInstallFixture::TranslatorFolder() const {
   return root_ + "/" + stage::kTranslatorFolder;
+}
+
+int StagedInstallFixture::RunToEnd(const std::string& program, const std::vector<std::string>& arguments,
+                                   int timeout_ms) {
+  std::vector<std::string> argv{program};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  std::string error;
+  const int status = platform::system::RunProgram(argv, timeout_ms, &error);
+  EXPECT_NE(status, -1) << error;
+  return status;
 }
 
 }  // namespace qob::test

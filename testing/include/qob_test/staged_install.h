@@ -37,6 +37,11 @@ class StagedInstallFixture : public ::testing::Test {
   // The desktop translator's folder below the root: its programs,
   // catalogues and converter links.
   std::string TranslatorFolder() const;
+  // Runs `program` with `arguments`, as a person starts it, to its end (at
+  // most `timeout_ms`); its exit status, -1 with a test failure when it
+  // could not be started or did not end.
+  static int RunToEnd(const std::string& program, const std::vector<std::string>& arguments,
+                      int timeout_ms);
 
  private:
   std::string root_;

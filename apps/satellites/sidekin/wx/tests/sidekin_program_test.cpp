@@ -21,12 +21,7 @@ constexpr int kStartMillis = 120000;
 class SidekinProgramTest : public test::StagedSidekinFixture {
  protected:
   int RunStaged(const std::vector<std::string>& arguments) {
-    std::vector<std::string> argv{Program()};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::string error;
-    const int status = platform::system::RunProgram(argv, kStartMillis, &error);
-    EXPECT_NE(status, -1) << error;
-    return status;
+    return RunToEnd(Program(), arguments, kStartMillis);
   }
   // The title under which a running assistant answers, searched as another
   // start of the staged program searches; empty when none answers within
