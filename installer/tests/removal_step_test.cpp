@@ -15,26 +15,13 @@ namespace qob::installer::test {
 namespace {
 
 namespace fs = std::filesystem;
-namespace sys = platform::system;
-
-// Waits between deletion attempts cost nothing.
-class StepClock : public sys::Clock {
- public:
-  uint64_t TickCount64() override { return now_; }
-  sys::LocalTime Now() override { return {}; }
-  void Sleep(uint32_t ms) override { now_ += ms; }
-  uint64_t now_ = 0;
-};
 
 class RemovalStepTest : public CopyStepTest {
  protected:
-  void SetUp() override {
-    CopyStepTest::SetUp();
-    previous_clock_ = sys::SetClock(&clock_);
-  }
+  // Waits between deletion attempts cost nothing: the fakes' clock moves
+  // only when slept on.
   void TearDown() override {
     common::SetRemoveFileFunction(nullptr);
-    sys::SetClock(previous_clock_);
     CopyStepTest::TearDown();
   }
   // Every entry below the root with its bytes ("/" for a folder, "->" and
@@ -59,10 +46,6 @@ class RemovalStepTest : public CopyStepTest {
     if (there) common::CWinInit().AddRename("rename", "NUL", path);
     return there;
   }
-
- private:
-  StepClock clock_;
-  sys::Clock* previous_clock_ = nullptr;
 };
 
 TEST_F(RemovalStepTest, FlagWordsDecideBetweenCountAndFile) {

@@ -15,32 +15,14 @@ namespace qob::installer::test {
 namespace {
 
 namespace fs = std::filesystem;
-namespace sys = platform::system;
-
-// Moves only when someone sleeps, so the shortcut objects' closing pause
-// costs nothing.
-class StepClock : public sys::Clock {
- public:
-  uint64_t TickCount64() override { return now_; }
-  sys::LocalTime Now() override { return {}; }
-  void Sleep(uint32_t ms) override { now_ += ms; }
-
- private:
-  uint64_t now_ = 0;
-};
 
 class ShortcutStepsTest : public CopyStepTest {
  protected:
   void SetUp() override {
-    CopyStepTest::SetUp();
-    previous_ = sys::SetClock(&clock_);
+    CopyStepTest::SetUp();  // the fakes' clock: the links' closing pause costs nothing
     programs_ = common::GetShellFolderPath("Programs");
     ASSERT_FALSE(programs_.empty());
     ASSERT_EQ(programs_.rfind(Root(), 0), 0u) << programs_;
-  }
-  void TearDown() override {
-    sys::SetClock(previous_);
-    CopyStepTest::TearDown();
   }
   // Installs `script`, returns the uninstall log's text.
   std::string Create(const std::string& script) {
@@ -65,10 +47,6 @@ class ShortcutStepsTest : public CopyStepTest {
   }
 
   std::string programs_;
-
- private:
-  StepClock clock_;
-  sys::Clock* previous_ = nullptr;
 };
 
 TEST_F(ShortcutStepsTest, LinesMadeInOrderWithOptionsAndMenuCopies) {

@@ -202,10 +202,10 @@ class SpellPageViewStagedTest : public qob::test::StagedInstallFixture {
 
 TEST_F(SpellPageViewStagedTest, ACheckWithTheRealSpellChecker) {
   SpellWindows w(*client_, LoadOrthokit);
-  w.Show("The housse is big. Tom saw a frobnicate and Velmirra there.");
+  w.Show("The houze is big. Tom saw a frobnicate and Velmirra there.");
   ASSERT_TRUE(w.page_->HasChecker()) << (ui_.message_box.calls.empty() ? "" : ui_.message_box.calls[0].text);
   w.Press(kSpellStartId);
-  ASSERT_EQ(w.Selected(), "housse");
+  ASSERT_EQ(w.Selected(), "houze");
   ASSERT_GT(w.Control<wxListBox>(kSpellSuggestionsId)->GetCount(), 0u);
   EXPECT_EQ(w.Field(kSpellChangeToId), "house");
   qob::test::WaitFor([] { return false; }, 300);
