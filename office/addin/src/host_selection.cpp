@@ -113,6 +113,17 @@ std::string PublisherSelectedText(IPublisherApplication& publisher) {
   return TextOf([&](pc::BSTR* t) { return Present(range.Get())->get_Text(t); });
 }
 
+std::string FrontPageSelectedText(IFrontPageApplication& frontpage) {
+  ComPtr<IFpDocument> document;
+  ComPtr<IHtmlSelectionObject> selection;
+  Ok(frontpage.get_ActiveDocument(document.Put()));
+  Ok(Present(document.Get())->get_selection(selection.Put()));
+  if (TextOf([&](pc::BSTR* t) { return Present(selection.Get())->get_type(t); }) != "Text") return {};
+  ComPtr<IHtmlTxtRange> range;
+  Ok(selection->createRange(range.Put()));
+  return TextOf([&](pc::BSTR* t) { return Present(range.Get())->get_text(t); });
+}
+
 bool IsWordSelectionEmpty(IUnknown* host) {
   ComPtr<IWordApplication> word = As<IWordApplication>(host);
   if (!word) return true;
@@ -165,8 +176,8 @@ std::string GetSelectedText(IUnknown* host) {
       case kHostPowerPoint: return PowerPointSelectedText(*As<IPowerPointApplication>(host).Get());
       case kHostVisio: return VisioSelectedText(*As<IVisioApplication>(host).Get());
       case kHostPublisher: return PublisherSelectedText(*As<IPublisherApplication>(host).Get());
-      // The web-page host's object model has no selection to read; the
-      // database and mail hosts have no selected text.
+      case kHostFrontPage: return FrontPageSelectedText(*As<IFrontPageApplication>(host).Get());
+      // The database and mail hosts have no selected text.
       default: return {};
     }
   } catch (const AutomationError&) {

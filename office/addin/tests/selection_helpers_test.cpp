@@ -82,6 +82,10 @@ TEST_F(SelectionHelpersTest, TheSelectedTextOfEachHost) {
       {"publisher", "select\ttext\t1\t1\t1\t5\npage\n\ttextbox\tHello world\n", "Hello"},
       {"publisher", "select\tshapes\t1\t1\npage\n\ttextbox\tHello world\n", ""},
       {"publisher", "page\n\ttextbox\tHello world\n", ""},
+      {"frontpage", "#select\ttext\t5\t11\n<body><p>Hi, <b>world</b> &amp; all</p></body>\n", "world & all"},
+      {"frontpage", "#select\ttext\t1\t0\n<body><p>Hi</p></body>\n", ""},
+      {"frontpage", "#select\tcontrol\n<body><img src=\"a.png\"></body>\n", ""},
+      {"frontpage", "#select\tnone\n<body><p>Hi</p></body>\n", ""},
       {"access", "", ""},
       {"outlook", "", ""},
       {"frontpage", "", ""},
@@ -93,9 +97,26 @@ TEST_F(SelectionHelpersTest, TheSelectedTextOfEachHost) {
     EXPECT_EQ(GetSelectedText(host->Application()), c.text) << c.kind << " " << c.fixture;
   }
   EXPECT_EQ(GetSelectedText(nullptr), "");
-  auto failing = Host("excel", "'hello\n");
-  failing->runtime().InjectFailure("Range.HasFormula", kHostError, "busy");
-  EXPECT_EQ(GetSelectedText(failing->Application()), "") << "a failure on the way gives nothing";
+  const struct {
+    const char *kind, *fixture, *member;
+  } failures[] = {
+      {"excel", "'hello\n", "Range.HasFormula"},
+      {"frontpage", "#select\ttext\t1\t2\n<body>Hi</body>\n", "Document.selection"},
+      {"frontpage", "#select\ttext\t1\t2\n<body>Hi</body>\n", "selection.createRange"},
+      {"frontpage", "#select\ttext\t1\t2\n<body>Hi</body>\n", "TextRange.text"},
+  };
+  for (const auto& f : failures) {
+    auto failing = Host(f.kind, f.fixture);
+    failing->runtime().InjectFailure(f.member, kHostError, "busy");
+    EXPECT_EQ(GetSelectedText(failing->Application()), "") << "a failure of " << f.member << " gives nothing";
+    failing->runtime().InjectFailure(f.member, kHostError, "busy");
+    EXPECT_EQ(GetSelectedWord(failing->Application()), "") << f.member;
+  }
+  // Only a text selection is asked for its range: a control's range has no
+  // text to give.
+  auto control = Host("frontpage", "#select\tcontrol\n<body><img src=\"a.png\"></body>\n");
+  EXPECT_EQ(GetSelectedText(control->Application()), "");
+  EXPECT_EQ(control->runtime().CountCalls("selection.createRange"), 0u);
 }
 
 TEST_F(SelectionHelpersTest, TheWordOfAWordSelection) {
@@ -133,6 +154,10 @@ TEST_F(SelectionHelpersTest, TheWordOfOtherHostsEndsAtTheFirstBlank) {
       {"excel", "\n", ""},
       {"excel", "'(\n", ""},
       {"powerpoint", "select\ttext\t1\t1\t1\t11\nslide\n\ttext\tHello world\n", "Hello"},
+      {"frontpage", "#select\ttext\t1\t12\n<body><p>Hello world.</p></body>\n", "Hello"},
+      {"frontpage", "#select\ttext\t7\t6\n<body><p>Hello world.</p></body>\n", "world"},
+      {"frontpage", "#select\ttext\t12\t1\n<body><p>Hello world.</p></body>\n", ""},
+      {"frontpage", "#select\tcontrol\n<body><p>Hello world.</p></body>\n", ""},
       {"infopath", "", ""},
   };
   for (const auto& c : cases) {

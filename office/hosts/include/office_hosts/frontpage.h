@@ -42,6 +42,31 @@ class IHtmlLocation : public IUnknown {
   ~IHtmlLocation() = default;
 };
 
+// A stretch of the page's text.
+class IHtmlTxtRange : public IUnknown {
+ public:
+  static constexpr IID kIid = MakeGuid("5A2D8E61-C37B-4F09-8E14-A6B9D0C2F473");
+  virtual HRESULT get_text(BSTR* text) = 0;
+
+ protected:
+  ~IHtmlTxtRange() = default;
+};
+
+// The user's selection on the page. Its type is "None", "Text" (a stretch
+// of the body's text) or "Control" (an element such as a picture, which
+// has no text).
+class IHtmlSelectionObject : public IUnknown {
+ public:
+  static constexpr IID kIid = MakeGuid("C8F1B03A-6D54-4E2B-9A7C-3E05D8B16F92");
+  virtual HRESULT get_type(BSTR* type) = 0;
+  // A text range over the selected text: empty for no selection; the range
+  // of a control selection has no text member (kMemberNotFound).
+  virtual HRESULT createRange(IHtmlTxtRange** range) = 0;
+
+ protected:
+  ~IHtmlSelectionObject() = default;
+};
+
 class IFpDocument : public IUnknown {
  public:
   static constexpr IID kIid = MakeGuid("73D0A5C8-1E6B-4F92-B834-9C5E2A0F7D16");
@@ -49,6 +74,7 @@ class IFpDocument : public IUnknown {
   virtual HRESULT get_title(BSTR* title) = 0;
   virtual HRESULT put_title(BSTR title) = 0;
   virtual HRESULT get_location(IHtmlLocation** location) = 0;
+  virtual HRESULT get_selection(IHtmlSelectionObject** selection) = 0;
   // Writes the page to its pathname: with `force`, always; without, only
   // when it changed since it was last written there.
   virtual HRESULT Save(VARIANT_BOOL force) = 0;

@@ -22,4 +22,15 @@ IUnknown* FrontPageHost::Application() { return application_.Get(); }
 std::vector<std::string> FrontPageHost::DocumentTexts() const { return DocumentTextOf(*state_); }
 std::string FrontPageHost::pathname() const { return state_->pathname; }
 
+bool FrontPageHost::Select(PageSelection kind, size_t start, size_t length) {
+  if (kind == PageSelection::kText) {
+    const size_t size = TextOfHtml(BodyContent(state_->page)).size();
+    if (start > size || length > size - start) return false;
+    state_->select_start = start;
+    state_->select_length = length;
+  }
+  state_->selection = kind;
+  return true;
+}
+
 }  // namespace office_hosts::memory

@@ -1,5 +1,7 @@
-// The web-page host's objects: application, document, body element and
-// location over the shared state.
+// The web-page host's objects: application, document, body element,
+// location and selection over the shared state.
+#include <algorithm>
+
 #include "frontpage_state.h"
 #include "platform/text/case_table.h"
 
@@ -24,32 +26,6 @@ std::string EscapeHtml(std::string_view text) {
       default:
         out += c;
     }
-  }
-  return out;
-}
-
-// The text of markup: tags dropped, the common entities read.
-std::string TextOfHtml(std::string_view html) {
-  static const struct {
-    std::string_view entity, text;
-  } kEntities[] = {{"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&nbsp;", "\xA0"}};
-  std::string out;
-  for (size_t i = 0; i < html.size();) {
-    if (html[i] == '<') {
-      const size_t gt = html.find('>', i);
-      i = gt == std::string_view::npos ? html.size() : gt + 1;
-      continue;
-    }
-    bool read = false;
-    for (const auto& e : kEntities) {
-      if (html.substr(i).starts_with(e.entity)) {
-        out += e.text;
-        i += e.entity.size();
-        read = true;
-        break;
-      }
-    }
-    if (!read) out += html[i++];
   }
   return out;
 }
@@ -110,6 +86,8 @@ class BodyImpl final : public HostObject<State, IHtmlElement> {
       for (const auto& p : kPlaces) {
         if (!platform::text::EqualsNoCase(place, p.name)) continue;
         state_->page.insert(p.at, markup);
+        // Inside the body the selected text may have moved.
+        if (p.at == body.content || p.at == body.close) state_->selection = PageSelection::kNone;
         return S_OK;
       }
       return SetErrorDescription(E_INVALIDARG, "Invalid argument: " + place + ".");
@@ -122,15 +100,13 @@ class BodyImpl final : public HostObject<State, IHtmlElement> {
     FindElement(state_->page, "body", body);  // the page always holds one
     return body;
   }
-  std::string Content() const {
-    const ElementSpan body = Body();
-    return state_->page.substr(body.content, body.close - body.content);
-  }
+  std::string Content() const { return std::string(BodyContent(state_->page)); }
   HRESULT Replace(const std::string& html) {
     std::string markup;
     if (const HRESULT hr = Insertable(html, markup); Failed(hr)) return hr;
     const ElementSpan body = Body();
     state_->page.replace(body.content, body.close - body.content, markup);
+    state_->selection = PageSelection::kNone;
     return S_OK;
   }
 };
@@ -149,6 +125,36 @@ class LocationImpl final : public HostObject<State, IHtmlLocation> {
       state_->written.clear();  // nothing was written there yet
       return S_OK;
     });
+  }
+};
+
+class TextRangeImpl final : public HostObject<State, IHtmlTxtRange> {
+ public:
+  using HostObject::HostObject;
+  HRESULT get_text(BSTR* text) override {
+    return Call("TextRange.text", [&] {
+      if (state_->selection == PageSelection::kControl) {
+        return SetErrorDescription(kMemberNotFound, "A control range has no text.");
+      }
+      if (state_->selection == PageSelection::kNone) return OutText("", text);
+      const std::string body = TextOfHtml(BodyContent(state_->page));
+      const size_t start = std::min(state_->select_start, body.size());
+      return OutText(body.substr(start, state_->select_length), text);
+    });
+  }
+};
+
+class SelectionImpl final : public HostObject<State, IHtmlSelectionObject> {
+ public:
+  using HostObject::HostObject;
+  HRESULT get_type(BSTR* type) override {
+    return Call("selection.type", [&] {
+      static const char* const kTypes[] = {"None", "Text", "Control"};
+      return OutText(kTypes[static_cast<int>(state_->selection)], type);
+    });
+  }
+  HRESULT createRange(IHtmlTxtRange** range) override {
+    return Call("selection.createRange", [&] { return OutNew<IHtmlTxtRange, TextRangeImpl>(range, state_); });
   }
 };
 
@@ -182,6 +188,9 @@ class DocumentImpl final : public HostObject<State, IFpDocument> {
   }
   HRESULT get_location(IHtmlLocation** location) override {
     return Call("Document.location", [&] { return OutNew<IHtmlLocation, LocationImpl>(location, state_); });
+  }
+  HRESULT get_selection(IHtmlSelectionObject** selection) override {
+    return Call("Document.selection", [&] { return OutNew<IHtmlSelectionObject, SelectionImpl>(selection, state_); });
   }
   HRESULT Save(VARIANT_BOOL force) override {
     const bool always = platform::component::FromVariantBool(force);

@@ -17,6 +17,10 @@ struct FrontPageState : HostBasics {
   std::string page;      // lines joined by LF
   std::string pathname;  // system text
   std::string written;   // the page as last read from or written to `pathname`
+  // The selection; for kText, a span of the body's text as it is now. An
+  // edit of the body's content drops it (the selected text may be gone).
+  PageSelection selection = PageSelection::kNone;
+  size_t select_start = 0, select_length = 0;
 };
 
 // Where an element's tags stand in a page: its start tag from `open` to
@@ -33,6 +37,12 @@ size_t FindTag(std::string_view page, std::string_view name, size_t from);
 // The first element `name` (lower case) of `page`, found ignoring case;
 // false when its start or end tag is missing.
 bool FindElement(std::string_view page, std::string_view name, ElementSpan& span);
+
+// The text of markup: tags dropped, the common entities read.
+std::string TextOfHtml(std::string_view html);
+// The markup between the body's start and end tags (the page always holds
+// a body).
+std::string_view BodyContent(std::string_view page);
 
 ComPtr<IUnknown> MakeFrontPageApplication(std::shared_ptr<FrontPageState> state);
 
