@@ -104,9 +104,13 @@ void CWizardDlg::SetUserPage(const std::string& name, const std::string& company
   user_edit_flags_ = edit_flags;
   SetControlText(kUserName, name);
   SetControlText(kUserCompany, company);
-  SetControlState(kNext, kDisabled);
-  SetControlState(kUserName, (edit_flags & 0x01) != 0 ? kEnabled : kDisabled);
-  SetControlState(kUserCompany, (edit_flags & 0x10) != 0 ? kEnabled : kDisabled);
+  // Next waits for an edit; when neither field may be edited nothing could
+  // ever enable it, so it starts enabled.
+  const bool name_edit = (edit_flags & 0x01) != 0;
+  const bool company_edit = (edit_flags & 0x10) != 0;
+  SetControlState(kNext, name_edit || company_edit ? kDisabled : kEnabled);
+  SetControlState(kUserName, name_edit ? kEnabled : kDisabled);
+  SetControlState(kUserCompany, company_edit ? kEnabled : kDisabled);
 }
 
 void CWizardDlg::SetFolderPage(const std::string& folder) {

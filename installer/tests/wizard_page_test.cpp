@@ -304,9 +304,12 @@ TEST_F(WizardPageTest, ModeAndTypeButtonsChooseAndModeActsAsNext) {
 TEST_F(WizardPageTest, UserPageEditsFollowTheFlagsAndTypedTextStaysData) {
   const struct {
     int flags;
-    int name_state, company_state;
-  } cases[] = {{0x11, kEnabled, kEnabled}, {0x01, kEnabled, kDisabled}, {0x10, kDisabled, kEnabled},
-               {0, kDisabled, kDisabled}};
+    int name_state, company_state, next_state;
+  } cases[] = {{0x11, kEnabled, kEnabled, kDisabled},
+               {0x01, kEnabled, kDisabled, kDisabled},
+               {0x10, kDisabled, kEnabled, kDisabled},
+               // Nothing may be edited: Next cannot wait for an edit.
+               {0, kDisabled, kDisabled, kEnabled}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.flags);
     App().Vars().SetVar("%UserName%", "Ann");
@@ -317,7 +320,7 @@ TEST_F(WizardPageTest, UserPageEditsFollowTheFlagsAndTypedTextStaysData) {
       EXPECT_EQ(view.GetText(kUserName), "Ann");
       EXPECT_EQ(view.GetState(kUserName), c.name_state);
       EXPECT_EQ(view.GetState(kUserCompany), c.company_state);
-      EXPECT_EQ(view.GetState(kNext), kDisabled);
+      EXPECT_EQ(view.GetState(kNext), c.next_state);
       view.Type(kUserName, "Left(x,1) %UserCompany%");
       EXPECT_EQ(view.GetState(kNext), kEnabled);
       view.Press(kNext);
