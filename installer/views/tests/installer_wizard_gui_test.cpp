@@ -142,14 +142,20 @@ TEST_F(InstallerWizardGuiTest, EveryPageKindOpensWithItsControlsAndTexts) {
         EXPECT_TRUE(picture->GetBitmap().IsOk());
       }
       auto* next = dynamic_cast<wxButton*>(shown.Control(kNext));
-      if (next != nullptr) EXPECT_EQ(shown.GetDefaultItem(), next);
-      if (expected.kind == 2) EXPECT_FALSE(next->IsEnabled());
+      if (next != nullptr) {
+        EXPECT_EQ(shown.GetDefaultItem(), next);
+      }
+      if (expected.kind == 2) {
+        EXPECT_FALSE(next->IsEnabled());
+      }
       if (expected.kind == 7) {
         EXPECT_TRUE(dynamic_cast<wxRadioButton*>(shown.Control(kFirstTypeButton + 2))->GetValue());
       }
       auto* view = dynamic_cast<WxWizardPageView*>(page.View());
       EXPECT_NE(view, nullptr);
-      if (view != nullptr) EXPECT_EQ(view->MenuItems().at(kAboutCommand), "&About Quillo 7...");
+      if (view != nullptr) {
+        EXPECT_EQ(view->MenuItems().at(kAboutCommand), "&About Quillo 7...");
+      }
       qob::test::SaveScreenshot(&shown, "installer_wizard_page_" + std::to_string(expected.dialog_template));
       page.OnCommand(kBack);
       return true;
