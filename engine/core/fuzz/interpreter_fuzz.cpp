@@ -2,7 +2,9 @@
 // runners (bracketing, copies and take-over of the sentence, signatures),
 // the generic stages and the counting of recorded words in a work
 // dictionary whose entries hold arbitrary data. Any crash, leak or hang is
-// a finding, and so is a run that leaves boundary words behind.
+// a finding, and so is a run that leaves boundary words behind or empties
+// the sentence. Fewer words is allowed: the name and phrase stages merge a
+// run of words into one.
 //
 // Input: one byte n, then n stage codes (one byte each), then the sentence:
 // words separated by blanks, "text/TYPE" giving a word its type; a line
@@ -90,8 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzMode mode(&user, s, codes);
     mode.Translate();
   }
-  // No runner may leave boundary words behind or lose words.
-  if (s->Words.Count() != words) std::abort();
+  // No runner may leave boundary words behind or lose the whole sentence.
+  if (s->Words.Count() > words || (words > 0 && s->Words.Count() == 0)) std::abort();
 
   if (!record.empty() && record.size() < 1000) {
     qob::CHugeDic* scan = user.ScanList();
