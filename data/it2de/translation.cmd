@@ -45,6 +45,23 @@ KEYWORD("$SS$") {
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
   }
+  // After "che" and "perché" (dass, weil) German puts the finite verb at
+  // the end of its clause: "so che lui mangia il pane" is "ich weiß, dass
+  // er das Brot isst". The conjunction, the subject, the verb and its
+  // object become one phrase, the verb last, the object's article
+  // accusative.
+  MATCH(WORD("che","perché") + TYPE(OO,NP) + TYPE(VT) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 3 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("che","perché") + TYPE(OO,NP) + TYPE(VT) + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 3 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }

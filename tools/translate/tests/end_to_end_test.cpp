@@ -496,6 +496,11 @@ const Case kCases[] = {
     // person brings the pronoun German needs.
     {"It2De", "Ho mangiato la mela.", "Ich habe den Apfel gegessen.", "", ""},
     {"It2De", "Mio padre non ha comprato il libro.", "Mein Vater hat das Buch nicht gekauft.", "", ""},
+    // After "che" (dass) the finite verb ends its clause, with a comma
+    // before the conjunction.
+    {"It2De", "So che lui mangia il pane.", "Ich wei\xDF, dass er das Brot isst.", "", ""},
+    {"It2De", "Credo che lei compra una mela.", "Ich glaube, dass sie einen Apfel kauft.", "", ""},
+    {"It2De", "So che lui mangia.", "Ich wei\xDF, dass er isst.", "", ""},
     {"De2It", "Er hat ein Huhn gekauft.", "Lui ha comprato una gallina.", "", ""},
     // A Spanish question word, its verb and the subject after it ask with
     // "does" in English; a French hyphenated phrase is found.
