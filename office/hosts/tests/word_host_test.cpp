@@ -357,6 +357,37 @@ TEST_F(WordHostTest, EditsThatWouldBreakATableAreRefused) {
   EXPECT_EQ(Dump(), "#saved\tno\nIntro\n#table\nuno y\ttwo\n#end-table\n#table\nuno y\ttwo\n#end-table\nEnd\n");
 }
 
+TEST_F(WordHostTest, ACopyOfTheWholeStoryTakesTheShapesAlongAsCopies) {
+  Open("#shape\tIn a box.\n#group\tA\tB\nBody.\n");
+  ComPtr<ITemplate> normal;
+  ASSERT_EQ(app_->get_NormalTemplate(normal.Put()), S_OK);
+  auto normal_name = Bstr::FromAnsi(TextOf([&](BSTR* t) { return normal->get_FullName(t); }));
+  ComPtr<IDocuments> documents;
+  ASSERT_EQ(app_->get_Documents(documents.Put()), S_OK);
+  const auto copy_into_new = [&](int32_t start, int32_t end) {
+    ComPtr<IDocuments> docs;
+    ComPtr<IWordDocument> added, first;
+    ASSERT_EQ(app_->get_Documents(docs.Put()), S_OK);
+    ASSERT_EQ(docs->Item(1, first.Put()), S_OK);
+    ASSERT_EQ(first->Activate(), S_OK);
+    ASSERT_EQ(Selection()->SetRange(start, end), S_OK);
+    ASSERT_EQ(Selection()->Copy(), S_OK);
+    ASSERT_EQ(docs->Add(normal_name.Get(), VARIANT_FALSE, added.Put()), S_OK);
+    ASSERT_EQ(Selection()->Paste(), S_OK);
+  };
+  copy_into_new(0, 6);  // "Body.\r", the whole story
+  EXPECT_EQ(host_->DocumentTexts().back(), "#document\tDocument1\n#saved\tno\n#shape\tIn a box.\n#group\tA\tB\nBody.\n");
+  copy_into_new(0, 4);  // "Body": part of it
+  EXPECT_EQ(host_->DocumentTexts().back(), "#document\tDocument2\n#saved\tno\nBody\n");
+
+  // The copies' texts are their own.
+  const auto docs = host_->documents();
+  ASSERT_EQ(docs.size(), 3u);
+  ASSERT_EQ(docs[1]->shapes.size(), 2u);
+  EXPECT_NE(docs[1]->shapes[0]->story, docs[0]->shapes[0]->story);
+  EXPECT_NE(docs[1]->shapes[1]->items[0]->story, docs[0]->shapes[1]->items[0]->story);
+}
+
 TEST_F(WordHostTest, CopyThenPasteIntoANewDocumentKeepsTheParagraphs) {
   Open("First line.\n#table\na\tb\n#end-table\nLast line.\n");
   auto selection = Selection();

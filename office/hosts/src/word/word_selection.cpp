@@ -299,6 +299,9 @@ class SelectionImpl final : public platform::component::Object<ISelection> {
         return HostFailure("This method or property is not available because no text is selected.");
       }
       WordFragment fragment = story().Copy(doc().start(), doc().end());
+      if (doc().story == doc().doc.main && doc().start() == 0 && doc().end() == story().length()) {
+        for (const auto& shape : doc().doc.shapes) fragment.shapes.push_back(CloneWordShape(*shape));
+      }
       std::string text;
       for (const char c : fragment.text) {
         if (c == kParagraphMark) {
@@ -334,6 +337,9 @@ class SelectionImpl final : public platform::component::Object<ISelection> {
       int32_t length = 0;
       std::string why;
       if (!story().Paste(s, e, fragment, length, why)) return HostFailure(why);
+      if (doc().story == doc().doc.main) {
+        for (const auto& shape : fragment.shapes) doc().doc.shapes.push_back(CloneWordShape(*shape));
+      }
       const int32_t at = std::min(s, story().length() - 1) + length;
       doc().Select(doc().story, at, at);
       Touch(doc());

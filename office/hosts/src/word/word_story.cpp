@@ -268,4 +268,12 @@ bool WordStatistic(const WordStory& story, int32_t statistic, int32_t& count) {
   return true;
 }
 
+std::shared_ptr<WordShape> CloneWordShape(const WordShape& shape) {
+  auto copy = std::make_shared<WordShape>();
+  copy->group = shape.group;
+  copy->story = shape.story ? std::make_shared<WordStory>(*shape.story) : nullptr;
+  for (const auto& item : shape.items) copy->items.push_back(CloneWordShape(*item));
+  return copy;
+}
+
 }  // namespace office_hosts::memory

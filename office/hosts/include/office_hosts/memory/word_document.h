@@ -56,12 +56,17 @@ struct WordTable {
   std::vector<int32_t> row_cells;    // the cells of each row
 };
 
+struct WordShape;
+
 // A copied stretch with its structure: what the host's Paste puts back.
 struct WordFragment {
   std::string text;
   std::vector<int32_t> language;
   std::vector<WordTable> tables;     // positions within `text`
   bool ends_story = false;           // it holds its story's last paragraph mark
+  // The shapes that go with it: those of its document when it is the
+  // whole main story (this host anchors shapes nowhere else), as copies.
+  std::vector<std::shared_ptr<WordShape>> shapes;
 };
 
 class WordStory {
@@ -125,6 +130,9 @@ struct WordShape {
   std::vector<std::shared_ptr<WordShape>> items;   // a group's shapes
   bool group = false;
 };
+
+// A copy of `shape` with stories of its own, its items copied too.
+std::shared_ptr<WordShape> CloneWordShape(const WordShape& shape);
 
 // The word processor's options before its fixture's marks: its menus.
 HostOptions WordDefaultOptions();
