@@ -141,10 +141,16 @@ Routine RoutineOf(int16_t host_number, std::string_view member) {
   return R::kNothing;
 }
 
+std::unique_ptr<AddInForm> MakeLibraryForm(FormKind) {
+  // The library holds no translation forms yet: the designers keep none,
+  // and their form commands do nothing.
+  return nullptr;
+}
+
 DesignerForms MakeDesignerForms(int16_t host_number) {
+  const FormFactory& factory = State().make_form;
+  const auto make = [&factory](FormKind kind) { return factory ? factory(kind) : MakeLibraryForm(kind); };
   DesignerForms forms;
-  const FormFactory& make = State().make_form;
-  if (!make) return forms;
   if (host_number == kHostAccess || host_number == kHostOutlook || host_number == kHostFrontPage) {
     forms.text = make(FormKind::kTranslateText);
   }

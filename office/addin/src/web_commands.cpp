@@ -30,6 +30,11 @@ inline constexpr int32_t kFileNotFoundError = 53;
 constexpr size_t kShortestUsable = 4;
 // A document of fewer words is not worth a human translation.
 constexpr int32_t kFewestHumanWords = 10;
+// The longest address handed to a browser: longer command lines fail to
+// start on some systems, and no service reads such a query.
+constexpr size_t kLongestAddress = 32767;
+// The error of an argument out of range.
+inline constexpr int32_t kInvalidCallError = 5;
 
 std::string TrimBlanks(std::string_view text) {
   const size_t first = text.find_first_not_of(' ');
@@ -101,6 +106,7 @@ bool CallWEBSite(std::string_view service_key, std::string_view query) {
                    service_key.data(), refusal.c_str());
       return false;
     }
+    if (address.size() > kLongestAddress) throw AutomationError({kInvalidCallError, "The address is too long"});
     return RunBrowserWithUrl(address);
   } catch (const AutomationError& e) {
     ShowAddInError(e.error(), "CallWEBSite");

@@ -138,10 +138,13 @@ TEST_F(WebCommandsTest, FailuresShowTheErrorBoxNamingCallWebSite) {
     const char* name;
     std::function<void()> arrange;
     const char* text;
+    size_t attempts;  // browsers the launcher was asked to start
   } cases[] = {
-      {"the browser does not start", [&] { launcher.succeed = false; }, "File not found: /usr/bin/browser"},
-      {"the address cannot be read", [&] { web.failing = {"GetUrlAddress"}; }, "GetUrlAddress failed"},
-      {"the registry cannot be read", [&] { web.failing = {"ReadRegKeyStr"}; }, "ReadRegKeyStr failed"},
+      {"the browser does not start", [&] { launcher.succeed = false; }, "File not found: /usr/bin/browser", 1},
+      {"the address cannot be read", [&] { web.failing = {"GetUrlAddress"}; }, "GetUrlAddress failed", 0},
+      {"the registry cannot be read", [&] { web.failing = {"ReadRegKeyStr"}; }, "ReadRegKeyStr failed", 0},
+      {"an address too long to start", [&] { web.urls["UrlCompany"] = "http://a.example/" + std::string(32760, 'x'); },
+       "The address is too long", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -154,6 +157,8 @@ TEST_F(WebCommandsTest, FailuresShowTheErrorBoxNamingCallWebSite) {
     EXPECT_EQ(box.calls[0].caption, "Error!");
     EXPECT_NE(box.calls[0].text.find("Procedure:CallWEBSite"), std::string::npos) << box.calls[0].text;
     EXPECT_NE(box.calls[0].text.find(c.text), std::string::npos) << box.calls[0].text;
+    EXPECT_EQ(launcher.launched.size(), c.attempts);
+    launcher.launched.clear();
   }
 }
 

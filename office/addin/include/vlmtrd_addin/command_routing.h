@@ -93,9 +93,11 @@ struct DesignerForms {
   std::unique_ptr<AddInForm> text;
   std::unique_ptr<AddInForm> table;
 };
-// Made when the designer object is made (through SharedState::make_form;
-// none while it is empty).
+// Made when the designer object is made, through SharedState::make_form
+// (the library's forms while that is empty).
 DesignerForms MakeDesignerForms(int16_t host_number);
+// The library's form of a kind; null when it holds none.
+std::unique_ptr<AddInForm> MakeLibraryForm(FormKind kind);
 // Unloads and releases them when the designer object ends.
 void ReleaseDesignerForms(DesignerForms& forms);
 

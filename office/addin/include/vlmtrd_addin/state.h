@@ -127,7 +127,7 @@ struct SharedState {
   ParserFactory create_parser;  // empty: the registered component server
   CommandRoute route;           // empty: the routing tables decide
   RoutineRunner run_routine;    // empty: the library's routines
-  FormFactory make_form;        // empty: no forms are made
+  FormFactory make_form;        // empty: the library's forms
   std::vector<std::string> routed;  // "host-number command" of every routed call
 };
 

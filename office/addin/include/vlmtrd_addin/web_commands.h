@@ -55,8 +55,9 @@ std::string BuildWebQuery(IUnknown* host, std::string_view word_name, std::strin
 // appended after "?", or after "&" when the address already holds a "?";
 // a leading "?" or "&" of the query is dropped. Nothing without the engine,
 // for an address of 3 characters or fewer, or one the URL opener refuses.
-// True when the browser was started. Any error shows the error box naming
-// "CallWEBSite" and gives false.
+// True when the browser was started. Any error (an address longer than
+// 32767 characters among them) shows the error box naming "CallWEBSite"
+// and gives false.
 bool CallWEBSite(std::string_view service_key, std::string_view query);
 
 // Starts the registered browser with `address` as one argument: the
