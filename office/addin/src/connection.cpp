@@ -9,8 +9,8 @@
 #include "platform/component/bstr.h"
 #include "platform/component/picture.h"
 #include "vlmtrd_addin/automation_error.h"
-#include "vlmtrd_addin/command_routing.h"
 #include "vlmtrd_addin/command_bars.h"
+#include "vlmtrd_addin/command_routing.h"
 #include "vlmtrd_addin/setup.h"
 #include "vlmtrd_addin/texts.h"
 

@@ -132,10 +132,12 @@ std::string GetBrowserCommand() {
   for (const char* key : {"htmlfile\\shell\\open\\command", "http\\shell\\open\\command",
                           "https\\shell\\open\\command"}) {
     pc::BSTR text = nullptr;
+    // A key that is not there fails the read: it only means that this
+    // key names no browser.
     const HRESULT hr = engine.ReadRegKeyStr(kHkeyClassesRoot, pc::Bstr::FromAnsi(key).Get(),
                                             pc::Bstr::FromAnsi("").Get(), &text);
-    std::string command = EngineText(hr, text);
-    if (command.size() >= kShortestUsable) return command;
+    std::string command = TakeText(text);
+    if (pc::Succeeded(hr) && command.size() >= kShortestUsable) return command;
   }
   return {};
 }

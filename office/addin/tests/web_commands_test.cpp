@@ -106,6 +106,7 @@ TEST_F(WebCommandsTest, NothingStartsWithoutAUsableAddressBrowserOrEngine) {
          web.browser = {{"htmlfile\\shell\\open\\command", "abc"}, {"http\\shell\\open\\command", "  "}};
        }},
       {"no engine", [&] { State().EngineApp.Reset(); }},
+      {"the browser keys cannot be read", [&] { web.failing = {"ReadRegKeyStr"}; }},
   };
   const auto urls = web.urls;
   const auto browser = web.browser;
@@ -113,6 +114,7 @@ TEST_F(WebCommandsTest, NothingStartsWithoutAUsableAddressBrowserOrEngine) {
     SCOPED_TRACE(c.name);
     web.urls = urls;
     web.browser = browser;
+    web.failing.clear();
     State().EngineApp = ComPtr<lingoport::IVlmApplication>(&web);
     c.arrange();
     launcher.launched.clear();
@@ -129,6 +131,8 @@ TEST_F(WebCommandsTest, TheBrowserIsTheFirstRegisteredCommandOfTheThreeKeys) {
   EXPECT_EQ(GetBrowserCommand(), "/usr/bin/second %1");
   EXPECT_EQ(CountOf(web.calls, "ReadRegKeyStr(htmlfile\\shell\\open\\command|)"), 1u);
   EXPECT_EQ(CountOf(web.calls, "ReadRegKeyStr(https\\shell\\open\\command|)"), 0u);
+  // A key that is not there fails its read and names no browser.
+  web.browser.erase("htmlfile\\shell\\open\\command");
   web.browser.erase("http\\shell\\open\\command");
   EXPECT_EQ(GetBrowserCommand(), "/usr/bin/third %1");
 }
@@ -142,7 +146,6 @@ TEST_F(WebCommandsTest, FailuresShowTheErrorBoxNamingCallWebSite) {
   } cases[] = {
       {"the browser does not start", [&] { launcher.succeed = false; }, "File not found: /usr/bin/browser", 1},
       {"the address cannot be read", [&] { web.failing = {"GetUrlAddress"}; }, "GetUrlAddress failed", 0},
-      {"the registry cannot be read", [&] { web.failing = {"ReadRegKeyStr"}; }, "ReadRegKeyStr failed", 0},
       {"an address too long to start", [&] { web.urls["UrlCompany"] = "http://a.example/" + std::string(32760, 'x'); },
        "The address is too long", 0},
   };

@@ -27,7 +27,7 @@ class WebEngine : public FakeEngine {
  public:
   std::map<std::string, std::string> urls;       // service key -> address
   std::map<std::string, int32_t> languages;      // text -> language; -1 otherwise
-  std::map<std::string, std::string> browser;    // key below the root -> default value
+  std::map<std::string, std::string> browser;    // key below the root -> default value (else E_FAIL)
 
   HRESULT GetUrlAddress(BSTR key, int32_t language, BSTR* url) override {
     const std::string name = pc::BstrToAnsi(key);
@@ -49,7 +49,8 @@ class WebEngine : public FakeEngine {
     const HRESULT hr = Record("ReadRegKeyStr", name + "|" + pc::BstrToAnsi(value));
     const auto it = browser.find(name);
     *out = pc::BstrFromAnsi(it == browser.end() ? "" : it->second);
-    return hr;
+    // As the server: a key that is not there fails the read.
+    return it == browser.end() ? pc::E_FAIL : hr;
   }
   HRESULT ShowDlgAbout() override { return Record("ShowDlgAbout"); }
 };

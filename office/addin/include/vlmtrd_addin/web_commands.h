@@ -68,8 +68,8 @@ bool RunBrowserWithUrl(std::string_view address);
 
 // The default value of the first of "htmlfile", "http" and "https"
 // (shell\open\command below HKEY_CLASSES_ROOT) longer than 3 characters,
-// read through the engine; empty when none is. AutomationError when the
-// engine fails or is missing.
+// read through the engine (a key that cannot be read names none); empty
+// when none is. AutomationError when there is no engine.
 std::string GetBrowserCommand();
 
 }  // namespace vlmtrd
