@@ -142,9 +142,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string selected = vlmtrd::GetSelectedWord(host.Application());
 
   services->launcher.launched.clear();
+  services->launcher.calls.clear();
   vlmtrd::OpenDictionarySite(host.Application());
   Check(OpenedAddress(services->launcher), selected, "MWord", false);
   services->launcher.launched.clear();
+  services->launcher.calls.clear();
   vlmtrd::OpenConjugationSite(host.Application());
   Check(OpenedAddress(services->launcher), selected, "MVerb", true);
   if (!services->message_box.calls.empty()) std::abort();
