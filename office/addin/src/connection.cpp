@@ -10,6 +10,7 @@
 #include "platform/component/picture.h"
 #include "vlmtrd_addin/automation_error.h"
 #include "vlmtrd_addin/command_bars.h"
+#include "vlmtrd_addin/command_routing.h"
 #include "vlmtrd_addin/setup.h"
 #include "vlmtrd_addin/texts.h"
 
@@ -57,15 +58,24 @@ pc::ServerModule& AddInModule() {
 }
 
 void RouteCommand(IUnknown* host, std::string_view command) {
+  RouteCommand(host, command, State().HostNumber, nullptr);
+}
+
+void RouteCommand(IUnknown* host, std::string_view command, int16_t host_number, DesignerForms* forms) {
   SharedState& s = State();
-  s.routed.push_back(std::to_string(s.HostNumber) + " " + std::string(command));
+  s.routed.push_back(std::to_string(host_number) + " " + std::string(command));
   // The hosts' calls must not see an error of the add-in: one that a
   // command left uncaught is shown here.
-  if (!s.route) return;
   try {
-    s.route(host, command);
+    if (s.route) {
+      s.route(host, command);
+    } else {
+      RunCommand(host_number, host, command, forms);
+    }
   } catch (const AutomationError& e) {
     ShowAddInError(e.error(), command);
+  } catch (const std::exception& e) {
+    ShowAddInError({0, e.what()}, command);
   }
 }
 

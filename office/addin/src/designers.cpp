@@ -13,6 +13,7 @@
 #include "platform/component/bstr.h"
 #include "platform/component/conventions.h"
 #include "vlmtrd_addin/command_bars.h"
+#include "vlmtrd_addin/command_routing.h"
 #include "vlmtrd_addin/connection.h"
 #include "vlmtrd_addin/setup.h"
 
@@ -81,10 +82,16 @@ bool SameObject(IUnknown* a, IUnknown* b) {
 class Designer
     : public pc::Object<IDTExtensibility2, IRibbonExtensibility, IRibbonCallbacks, ICommandBarButtonEvents> {
  public:
-  Designer(pc::ServerModule& module, const DesignerKind& kind) : Object(module), kind_(kind) {}
+  // The designer object's start and end: the forms of its text and table
+  // commands live exactly as long as it does.
+  Designer(pc::ServerModule& module, const DesignerKind& kind)
+      : Object(module), kind_(kind), forms_(MakeDesignerForms(kind.host_number)) {}
 
  protected:
-  ~Designer() override { Unbind(); }
+  ~Designer() override {
+    Unbind();
+    ReleaseDesignerForms(forms_);
+  }
 
  public:
 
@@ -129,7 +136,13 @@ class Designer
       return pc::S_OK;
     }
     if (IsRibbonCommand(kind_.host_number, callback)) {
-      RouteCommand(host_.Get(), callback);
+      Route(callback);
+      return pc::S_OK;
+    }
+    // Access's macros open the text form through this; it answers 0.
+    if (callback == "FormTranslateText" && kind_.host_number == kHostAccess) {
+      Route(callback);
+      if (result != nullptr) *result = Variant::Number(0);
       return pc::S_OK;
     }
     return kUnknownName;
@@ -138,7 +151,7 @@ class Designer
   HRESULT Click(ICommandBarControl* control, VARIANT_BOOL*) override {
     for (const Bound& b : bound_) {
       if (SameObject(b.control.Get(), control)) {
-        RouteCommand(host_.Get(), b.member);
+        Route(b.member);
         return pc::S_OK;
       }
     }
@@ -146,6 +159,8 @@ class Designer
   }
 
  private:
+  void Route(std::string_view command) { RouteCommand(host_.Get(), command, kind_.host_number, &forms_); }
+
   struct Bound {
     std::string member;
     ComPtr<ICommandBarControl> control;
@@ -175,6 +190,7 @@ class Designer
   ComPtr<IUnknown> host_;
   ComPtr<IRibbonUI> ribbon_;  // kept; nothing reads it
   std::vector<Bound> bound_;
+  DesignerForms forms_;
 };
 
 // Designer `kIndex` of the table, as its class object makes it.

@@ -9,6 +9,7 @@
 
 #include "platform/component/bstr.h"
 #include "lingoport/interfaces.h"
+#include "vlmtrd_addin/automation_error.h"
 #include "vlmtrd_addin/setup.h"
 
 namespace vlmtrd {
@@ -37,6 +38,20 @@ lingoport::IVlmApplication& Engine();
 // The text of an [out] string of a call that gave `hr` (freed either way);
 // the call's AutomationError when it failed.
 std::string EngineText(HRESULT hr, platform::component::BSTR text);
+
+// Runs `call` with the engine's dialogs parented to the host's foreground
+// window, and gives the parent back also when the call fails.
+template <class Call>
+void WithForegroundParent(lingoport::IVlmApplication& engine, Call call) {
+  Ok(engine.SetParentForeground());
+  try {
+    call();
+  } catch (...) {
+    engine.RestoreParent();
+    throw;
+  }
+  Ok(engine.RestoreParent());
+}
 
 bool EngineReadRegKeyStr(int32_t root, std::string_view key, std::string_view value,
                          std::string& out, AddInError& error);

@@ -64,9 +64,7 @@ void SelectRange(IExcelApplication& excel, const CellRange& r) {
 }
 
 void ShowProtectionMessage(const char* text) {
-  if (platform::ui::MessageBoxService* box = platform::ui::InstalledServices().message_box) {
-    box->Show(text, State().AddInTitle, platform::ui::kMbOk);
-  }
+  ShowAddInMessage(text, platform::ui::kMbOk);
 }
 
 }  // namespace

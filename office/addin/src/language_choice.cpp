@@ -26,20 +26,6 @@ std::string ParamText(int32_t code) {
   return EngineText(hr, text);
 }
 
-// Runs `call` with the engine's dialogs parented to the host's foreground
-// window, and gives the parent back also when the call fails.
-template <class Call>
-void WithForegroundParent(lingoport::IVlmApplication& engine, Call call) {
-  Ok(engine.SetParentForeground());
-  try {
-    call();
-  } catch (...) {
-    engine.RestoreParent();
-    throw;
-  }
-  Ok(engine.RestoreParent());
-}
-
 ComPtr<glosshub::ITrdParse> MakeParser() {
   ComPtr<glosshub::ITrdParse> parser;
   const ParserFactory& factory = State().create_parser;
@@ -70,12 +56,7 @@ int32_t SelectLanguageForText(IUnknown*, std::string_view text) {
 
 int32_t SelectTranslationLanguage(IUnknown* host, std::string_view text) {
   const int32_t direction = text.size() < kShortestText ? -1 : SelectLanguageForText(host, text);
-  if (direction == -1) {
-    const SharedState& s = State();
-    if (platform::ui::MessageBoxService* box = platform::ui::InstalledServices().message_box) {
-      box->Show(s.MsgNothingToTranslate, s.AddInTitle, platform::ui::kMbOk);
-    }
-  }
+  if (direction == -1) ShowAddInMessage(State().MsgNothingToTranslate, platform::ui::kMbOk);
   return direction;
 }
 

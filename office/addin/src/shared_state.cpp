@@ -41,6 +41,11 @@ void ShowAddInError(const AddInError& error, std::string_view procedure) {
   if (box != nullptr) box->Show(AddInErrorText(error, procedure), "Error!", platform::ui::kMbOk);
 }
 
+int ShowAddInMessage(std::string_view text, unsigned flags) {
+  platform::ui::MessageBoxService* box = platform::ui::InstalledServices().message_box;
+  return box != nullptr ? box->Show(text, State().AddInTitle, flags) : 0;
+}
+
 void CreateEngine() {
   SharedState& s = State();
   s.EngineApp.Reset();

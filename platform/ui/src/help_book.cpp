@@ -1,10 +1,8 @@
 // The mapping of the programs' help-file names to the HTML books that ship
 // (see desktop.h).
-#include <cstdio>
-
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
-#include "platform/text/codec.h"
+#include "platform/text/url_escape.h"
 #include "platform/ui/desktop.h"
 
 namespace platform::ui {
@@ -23,11 +21,6 @@ bool EndsWithNoCase(std::string_view text, std::string_view ending) {
   return true;
 }
 
-bool Unreserved(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-         c == '.' || c == '_' || c == '~' || c == '/';
-}
-
 }  // namespace
 
 std::string HelpBookPath(std::string_view help_file) {
@@ -43,17 +36,7 @@ bool HelpBookExists(std::string_view help_file) {
 }
 
 std::string HelpTopicAddress(std::string_view native_book, long topic) {
-  std::string address = "file://";
-  for (const unsigned char c : platform::text::Cp1252ToUtf8(native_book)) {
-    if (Unreserved(c)) {
-      address += static_cast<char>(c);
-    } else {
-      char escaped[4];
-      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-      address += escaped;
-    }
-  }
-  return address + "#topic-" + std::to_string(topic);
+  return "file://" + platform::text::PercentEncodeUtf8(native_book, "/") + "#topic-" + std::to_string(topic);
 }
 
 }  // namespace platform::ui

@@ -35,9 +35,17 @@ HRESULT GetRibbonIcon(int n, IUnknown** picture);
 // that is no number reads as 0.
 int16_t IconNumber(std::string_view name);
 
-// Every click and ribbon command: the designer's host member and the
-// member or callback name ("menuBtnMark", "RibbonAbout").
+struct DesignerForms;
+
+// Every click and ribbon command: the designer's host member, the member
+// or callback name ("menuBtnMark", "RibbonAbout"), the designer's host
+// number and its forms. The command is recorded in SharedState::routed and
+// runs its routine by the routing tables (command_routing.h), or goes to
+// SharedState::route when that is set; an error it leaves uncaught shows
+// the error box naming the command. The short form takes the host number
+// of the shared state and no forms.
 void RouteCommand(IUnknown* host, std::string_view command);
+void RouteCommand(IUnknown* host, std::string_view command, int16_t host_number, DesignerForms* forms);
 
 // The module that counts the add-in's live objects.
 platform::component::ServerModule& AddInModule();

@@ -24,6 +24,9 @@ inline constexpr int32_t kNoObjectError = 91;
 void ShowAddInError(const AddInError& error, std::string_view procedure);
 // The text the box shows.
 std::string AddInErrorText(const AddInError& error, std::string_view procedure);
+// A message box with the add-in's title as caption, through the installed
+// UI bundle; its answer (platform/ui/message_box.h), 0 without a box.
+int ShowAddInMessage(std::string_view text, unsigned flags);
 
 // Every byte with bit 0x20 set (LowerAscii) or cleared (UpperAscii): ANSI
 // letters change case, other bytes may change too (a blank becomes NUL).

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,15 @@ using ParserFactory = std::function<HRESULT(ComPtr<glosshub::ITrdParse>& out)>;
 // command's member or callback name.
 using CommandRoute = std::function<void(IUnknown* host, std::string_view command)>;
 
+// The command routing's seam (command_routing.h): the runner of a routed
+// command's routine, and the maker of the designers' forms.
+enum class Routine : uint8_t;
+enum class FormKind : uint8_t;
+class AddInForm;
+struct DesignerForms;
+using RoutineRunner = std::function<void(Routine routine, IUnknown* host, DesignerForms* forms)>;
+using FormFactory = std::function<std::unique_ptr<AddInForm>(FormKind kind)>;
+
 struct SharedState {
   ComPtr<lingoport::IVlmApplication> EngineApp;  // none when not created
   std::string ProductEdition;                    // "Velmora", "Lumbra", "QuintorPro", "None"
@@ -115,7 +125,9 @@ struct SharedState {
 
   EngineFactory create_engine;  // empty: the registered automation server
   ParserFactory create_parser;  // empty: the registered component server
-  CommandRoute route;           // empty: the call is only recorded
+  CommandRoute route;           // empty: the routing tables decide
+  RoutineRunner run_routine;    // empty: the library's routines
+  FormFactory make_form;        // empty: the library's forms
   std::vector<std::string> routed;  // "host-number command" of every routed call
 };
 
