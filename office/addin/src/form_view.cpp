@@ -23,21 +23,19 @@ constexpr char kToolkitBundle[] = "QobUi";
 // Lets the view library beside the add-in register the forms' views with
 // the installed bundle, only where the toolkit bundle is already loaded: a
 // host without a display never gets the toolkit through the add-in. The
-// library is loaded once and stays for the process's life, since a bundle
+// library is loaded once and stays until the process ends, since a bundle
 // keeps its makers; a bundle made later registers through it again.
 bool RegisterFormViews() {
   if (platform::modules::LoadedModulePath(kToolkitBundle).empty()) return false;
-  static RegisterViews entry = nullptr;
+  static platform::modules::Module library;
   static bool loaded = false;
   if (!loaded) {
     loaded = true;
     const std::string path = platform::modules::LocateModuleBeside(
         kViewLibrary, platform::modules::FolderOfLoadedFile(reinterpret_cast<const void*>(&ShowForm)));
-    if (path.empty()) return false;
-    auto module = std::make_unique<platform::modules::Module>(platform::modules::Module::LoadFile(path));
-    entry = reinterpret_cast<RegisterViews>(module->Find(kRegisterEntry));
-    if (entry != nullptr) (void)module.release();  // never unloaded: see above
+    if (!path.empty()) library = platform::modules::Module::LoadFile(path);
   }
+  auto entry = reinterpret_cast<RegisterViews>(library.IsLoaded() ? library.Find(kRegisterEntry) : nullptr);
   return entry != nullptr && entry() != 0;
 }
 

@@ -5,11 +5,13 @@
 #include <optional>
 
 #include "engine_calls.h"
+#include "host_calls.h"
 #include "platform/component/bstr.h"
 #include "platform/ui/services.h"
 #include "vlmtrd_addin/automation_error.h"
 #include "vlmtrd_addin/hookline.h"
 #include "vlmtrd_addin/text_form.h"
+#include "vlmtrd_addin/translate_frame.h"
 #include "vlmtrd_addin/texts.h"
 #include "vlmtrd_addin/utilities.h"
 
@@ -26,21 +28,13 @@ constexpr int32_t kSubscriptOutOfRange = 9;
 // The name an object gives.
 template <class T>
 std::string NameOf(T& object) {
-  BSTR name = nullptr;
-  const HRESULT hr = object.get_Name(&name);
-  std::string out = TakeText(name);
-  Ok(hr);
-  return out;
+  return HostText([&object](BSTR* name) { return object.get_Name(name); });
 }
 
 // The database host's actions.
 ComPtr<IAccessDoCmd> ActionsOf(IUnknown* host) {
-  ComPtr<IAccessApplication> access;
-  if (host == nullptr || pc::Failed(host->QueryInterface(IAccessApplication::kIid, access.PutVoid()))) {
-    ThrowNoObject();
-  }
   ComPtr<IAccessDoCmd> actions;
-  Ok(access->get_DoCmd(actions.Put()));
+  Ok(HostAs<IAccessApplication>(host)->get_DoCmd(actions.Put()));
   Present(actions.Get());
   return actions;
 }
@@ -235,10 +229,8 @@ void TableForm::SetFormTexts() {
 }
 
 ComPtr<IDaoDatabase> TableForm::Database() const {
-  ComPtr<IAccessApplication> access;
-  if (!host_ || pc::Failed(host_->QueryInterface(IAccessApplication::kIid, access.PutVoid()))) ThrowNoObject();
   ComPtr<IDaoDatabase> db;
-  Ok(Present(access.Get())->CurrentDb(db.Put()));
+  Ok(HostAs<IAccessApplication>(host_.Get())->CurrentDb(db.Put()));
   Present(db.Get());
   return db;
 }
@@ -310,7 +302,6 @@ std::vector<std::string> TableForm::GetSelectedFields() const {
 
 void TableForm::TranslateTable() {
   const std::string table = controls_->Text(kSelTableCombo);
-  bool progress = false;
   try {
     ComPtr<IDaoDatabase> db = Database();
     const std::vector<std::string> fields = GetSelectedFields();
@@ -331,22 +322,15 @@ void TableForm::TranslateTable() {
     const int32_t direction = GetTableLanguage(host_.Get(), *db.Get(), table, fields);
     if (direction == -1) return;
     StartTranslation(direction);
-    progress = true;
-    ShowProgress(State().MsgTranslating);
+    // A progress window left open by an error would outlive the form: it
+    // closes on every way out.
+    ProgressWindow progress;
     SetProgressRange(records);
     TranslateTableRecords(*db.Get(), table, fields);
     DeselectAllFields();
-    progress = false;
-    EndProgress();
+    progress.Close();
   } catch (const AutomationError&) {
     // The action ends without a message; the records updated so far stay.
-    // A progress window left open would outlive the form, so it goes.
-    if (progress) {
-      try {
-        EndProgress();
-      } catch (const AutomationError&) {
-      }
-    }
   }
 }
 
@@ -367,11 +351,8 @@ void TableForm::OpenTableView(std::string_view table) {
 void TableForm::ShowOptions() {
   lingoport::IVlmApplication* engine = State().EngineApp.Get();
   if (engine == nullptr) return;
-  // The dialogs' parent is the engine's for every program: given back even
-  // when the dialog fails.
-  if (pc::Failed(engine->SetParentForeground())) return;
-  engine->ShowDlgOptions(1);
-  engine->RestoreParent();
+  // A failed dialog shows nothing more.
+  ShowEngineOptions(*engine);
 }
 
 }  // namespace vlmtrd

@@ -21,6 +21,14 @@ std::string TranslateFormText(std::string_view text) {
   return TranslateCellText(text);
 }
 
+HRESULT ShowEngineOptions(lingoport::IVlmApplication& engine) {
+  const HRESULT parent = engine.SetParentForeground();
+  if (pc::Failed(parent)) return parent;
+  const HRESULT shown = engine.ShowDlgOptions(1);
+  const HRESULT restored = engine.RestoreParent();
+  return pc::Failed(shown) ? shown : restored;
+}
+
 namespace {
 
 // Runs one event; an engine failure ends it with the add-in's error box,
@@ -95,18 +103,11 @@ void TextForm::ChooseDirection() {
   int32_t tabs = 0;
   Ok(engine->GetParamLong(kParamOptionTabs, &tabs));
   Ok(engine->SetParamLong(kParamOptionTabs, kDirectionTabOnly));
-  // The mask and the dialogs' parent are the engine's for every program:
-  // both are put back even when the dialog fails, or every later options
-  // dialog would show the one tab over the wrong window.
-  HRESULT shown = engine->SetParentForeground();
-  HRESULT parent = pc::S_OK;
-  if (pc::Succeeded(shown)) {
-    shown = engine->ShowDlgOptions(1);
-    parent = engine->RestoreParent();
-  }
+  // The mask is the engine's for every program: it is put back even when
+  // the dialog fails, or every later options dialog would show one tab.
+  const HRESULT shown = ShowEngineOptions(*engine);
   const HRESULT mask = engine->SetParamLong(kParamOptionTabs, tabs);
   Ok(shown);
-  Ok(parent);
   Ok(mask);
   ShowDirectionName();
 }

@@ -48,14 +48,24 @@ class TableFormTest : public FormTest {
     window.SetText(TableForm::kSelTableCombo, table);
     form.OnChange(TableForm::kSelTableCombo);
   }
-  // The record lines of the database as the host writes it back.
+  // The record lines of the database's first table as the host writes it
+  // back.
   std::vector<std::string> RecordLines() const {
     std::vector<std::string> out;
     std::istringstream lines(host_->DocumentTexts().at(0));
+    int tables = 0;
     for (std::string line; std::getline(lines, line);) {
-      if (line.rfind("\trecord", 0) == 0) out.push_back(line);
+      if (line.rfind("table", 0) == 0) ++tables;
+      if (tables == 1 && line.rfind("\trecord", 0) == 0) out.push_back(line);
     }
     return out;
+  }
+  // The sample the language choice was given.
+  std::string Sample() const {
+    for (const std::string& call : form_engine.calls) {
+      if (call.rfind("SelTrdLanguage(", 0) == 0) return call.substr(15, call.size() - 16);
+    }
+    return "(none)";
   }
   void Ready() {
     UseEngine();
@@ -151,7 +161,7 @@ TEST_F(TableFormTest, TranslateCutsTextFieldsKeepsMemosAndPassesNullsOver) {
   EXPECT_TRUE(window.Selected(TableForm::kSelFieldList).empty());
   EXPECT_TRUE(box.calls.empty());
   // The sample: each text value and CR LF, the null as empty text.
-  EXPECT_EQ(form_engine.calls.at(0), "SelTrdLanguage(Hello world\r\nSome notes\r\n\r\nShort\r\n)");
+  EXPECT_EQ(Sample(), "Hello world\r\nSome notes\r\n\r\nShort\r\n");
   const std::vector<std::string> progress = {"InitTranslation(65536)", "ShowDlgProgress()",
                                              "SetProgressRange(2)",    "SetProgressPos(1)",
                                              "SetProgressPos(2)",      "SetProgressPos(2)",
@@ -170,10 +180,8 @@ TEST_F(TableFormTest, TheSampleStopsOnceLongerThan2000Characters) {
   Load(fixture);
   form.OnChange(TableForm::kSelTableCombo);
   form.OnClick(TableForm::kCmdTranslate);
-  const std::string& call = form_engine.calls.at(0);
-  ASSERT_EQ(call.rfind("SelTrdLanguage(", 0), 0u);
   // 20 values of 102 characters make 2040: the first past 2000.
-  EXPECT_EQ(call.size(), std::string("SelTrdLanguage()").size() + 20 * 102);
+  EXPECT_EQ(Sample().size(), 20u * 102);
 }
 
 TEST_F(TableFormTest, CancelStopsAfterTheRecordInHand) {

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/ui/dialogs.h"
+#include "vlmtrd_addin/state.h"
 
 namespace vlmtrd {
 
@@ -56,5 +57,20 @@ class FormPresenter : public platform::ui::DialogPresenter {
 // one and lacks the add-in's views, the view library beside the add-in is
 // loaded once and registers them first.
 void ShowForm(FormPresenter& form);
+
+// What both forms keep: the host application object that SetActiveOfficeApp
+// stored (one reference, for the form's life) and the view of the showing
+// under way.
+class HostForm : public FormPresenter {
+ public:
+  void SetActiveOfficeApp(IUnknown* host) { host_ = ComPtr<IUnknown>(host); }
+  // Shows the form modally (nothing in a host without a display).
+  void Show() { ShowForm(*this); }
+  void Attach(FormControls* controls) override { controls_ = controls; }
+
+ protected:
+  ComPtr<IUnknown> host_;
+  FormControls* controls_ = nullptr;
+};
 
 }  // namespace vlmtrd

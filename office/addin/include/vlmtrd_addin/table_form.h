@@ -19,7 +19,7 @@ inline constexpr size_t kMaxSelectedFields = 150;
 // The language sample ends once it is longer than this.
 inline constexpr size_t kTableSampleLength = 2000;
 
-class TableForm final : public FormPresenter {
+class TableForm final : public HostForm {
  public:
   static constexpr std::string_view kDialogName = "VlmTrd.TranslateTable";
   // Control names.
@@ -35,12 +35,6 @@ class TableForm final : public FormPresenter {
 
   std::string_view DialogName() const override { return kDialogName; }
 
-  // The database host (a reference is kept).
-  void SetActiveOfficeApp(IUnknown* host) { host_ = ComPtr<IUnknown>(host); }
-  // Shows the form modally (nothing in a host without a display).
-  void Show() { ShowForm(*this); }
-
-  void Attach(FormControls* controls) override { controls_ = controls; }
   void OnLoad() override;
   // CmdImport, CmdOptions, CmdTranslate, CmdView, CmdClose.
   void OnClick(std::string_view control) override;
@@ -66,9 +60,6 @@ class TableForm final : public FormPresenter {
   void OpenTableView(std::string_view table);
   void ShowOptions();
   ComPtr<office_hosts::IDaoDatabase> Database() const;
-
-  ComPtr<IUnknown> host_;
-  FormControls* controls_ = nullptr;
 };
 
 // The table routines the translate button runs, on the database `db`.

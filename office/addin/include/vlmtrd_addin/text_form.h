@@ -22,7 +22,12 @@ inline constexpr int32_t kDirectionTabOnly = 2;
 // other control characters). AutomationError when the engine fails.
 std::string TranslateFormText(std::string_view text);
 
-class TextForm final : public FormPresenter {
+// The engine's options dialog on tab 1 over the foreground window. The
+// dialogs' parent is the engine's for every program, so it is given back
+// even when the dialog fails; the first failure's result.
+HRESULT ShowEngineOptions(lingoport::IVlmApplication& engine);
+
+class TextForm final : public HostForm {
  public:
   static constexpr std::string_view kDialogName = "VlmTrd.TranslateText";
   // Control names.
@@ -39,12 +44,6 @@ class TextForm final : public FormPresenter {
 
   std::string_view DialogName() const override { return kDialogName; }
 
-  // The host whose selection the form starts from (a reference is kept).
-  void SetActiveOfficeApp(IUnknown* host) { host_ = ComPtr<IUnknown>(host); }
-  // Shows the form modally (nothing in a host without a display).
-  void Show() { ShowForm(*this); }
-
-  void Attach(FormControls* controls) override { controls_ = controls; }
   void OnLoad() override;
   // PasteText, ChgButton, TrdButton, ExitButton.
   void OnClick(std::string_view control) override;
@@ -55,9 +54,6 @@ class TextForm final : public FormPresenter {
   void ShowDirectionName();
   void ChooseDirection();
   void Translate();
-
-  ComPtr<IUnknown> host_;
-  FormControls* controls_ = nullptr;
 };
 
 }  // namespace vlmtrd
