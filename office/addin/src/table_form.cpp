@@ -191,7 +191,8 @@ void TableForm::OnLoad() {
 }
 
 void TableForm::OnClick(std::string_view control) {
-  if (controls_ == nullptr) return;
+  if (!Idle()) return;
+  const BusyScope busy(busy_);
   if (control == kCmdImport) {
     ImportTable();
     FillTableList();
@@ -208,7 +209,7 @@ void TableForm::OnClick(std::string_view control) {
 }
 
 void TableForm::OnChange(std::string_view control) {
-  if (controls_ == nullptr || control != kSelTableCombo) return;
+  if (!Idle() || control != kSelTableCombo) return;
   FillFieldList(controls_->Text(kSelTableCombo));
   SelectAllFields();
 }

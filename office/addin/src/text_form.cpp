@@ -57,7 +57,8 @@ void TextForm::OnLoad() {
 }
 
 void TextForm::OnClick(std::string_view control) {
-  if (controls_ == nullptr) return;
+  if (!Idle()) return;
+  const BusyScope busy(busy_);
   if (control == kPasteText) {
     PasteText();
   } else if (control == kChgButton) {

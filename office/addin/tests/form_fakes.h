@@ -84,7 +84,12 @@ class FormEngine : public FakeEngine {
  public:
   std::string direction_name = "English - Spanish";
   int32_t option_tabs = 0;
+  std::function<void()> on_translate;  // what the user does while a text translates
 
+  HRESULT TranslateText(BSTR text, BSTR* out, int32_t* code) override {
+    if (on_translate) on_translate();
+    return FakeEngine::TranslateText(text, out, code);
+  }
   HRESULT GetTrdLangName(int32_t direction, BSTR* name) override {
     const HRESULT hr = Record("GetTrdLangName", std::to_string(direction));
     *name = pc::BstrFromAnsi(direction_name);

@@ -184,6 +184,21 @@ TEST_F(TableFormTest, TheSampleStopsOnceLongerThan2000Characters) {
   EXPECT_EQ(Sample().size(), 20u * 102);
 }
 
+TEST_F(TableFormTest, ClicksWhileATableTranslatesAreIgnored) {
+  Ready();
+  AccessHost& access = Load();
+  Choose("Customers");
+  form_engine.on_translate = [&] {
+    form.OnClick(TableForm::kCmdTranslate);
+    form.OnClick(TableForm::kCmdImport);
+  };
+  form.OnClick(TableForm::kCmdTranslate);
+  EXPECT_EQ(RecordLines(), (std::vector<std::string>{"\trecord\t<Hello world\t<Some notes>\t30",
+                                                     "\trecord\t\\0\t<Short>\t31"}));
+  EXPECT_TRUE(access.commands().empty());
+  EXPECT_EQ(CountOf(form_engine.calls, "ShowDlgProgress()"), 1u);
+}
+
 TEST_F(TableFormTest, CancelStopsAfterTheRecordInHand) {
   Ready();
   Load();

@@ -107,6 +107,24 @@ TEST_F(TextFormTest, TranslateLeavesShortTextsAndKeepsTrailingLineBreaks) {
   EXPECT_TRUE(box.calls.empty());
 }
 
+TEST_F(TextFormTest, ClicksWhileATextTranslatesAreIgnored) {
+  UseEngine();
+  auto host = Host("access");
+  Load(host->Application());
+  window.SetText(TextForm::kTextOrig, "Hello");
+  form_engine.on_translate = [this] {
+    form.OnClick(TextForm::kTrdButton);
+    form.OnClick(TextForm::kExitButton);
+  };
+  form.OnClick(TextForm::kTrdButton);
+  EXPECT_EQ(CountOf(form_engine.calls, "TranslateText(Hello)"), 1u);
+  EXPECT_EQ(window.Text(TextForm::kTextTrd), "<Hello>");
+  EXPECT_EQ(window.closes, 0);
+  form_engine.on_translate = nullptr;
+  form.OnClick(TextForm::kExitButton);
+  EXPECT_EQ(window.closes, 1);
+}
+
 TEST_F(TextFormTest, ChangeShowsTheDirectionTabOnlyThenPutsTheMaskBack) {
   UseEngine();
   auto host = Host("access");

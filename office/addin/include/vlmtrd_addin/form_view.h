@@ -69,8 +69,25 @@ class HostForm : public FormPresenter {
   void Attach(FormControls* controls) override { controls_ = controls; }
 
  protected:
+  // Marks the form busy while a click's action runs. The engine and the
+  // host pump messages meanwhile, so the form's buttons stay live: a second
+  // click must not start another action over the same text or table.
+  class BusyScope {
+   public:
+    explicit BusyScope(bool& busy) : busy_(busy) { busy_ = true; }
+    ~BusyScope() { busy_ = false; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+   private:
+    bool& busy_;
+  };
+  // A click that may act: the form is shown and no action runs.
+  bool Idle() const { return controls_ != nullptr && !busy_; }
+
   ComPtr<IUnknown> host_;
   FormControls* controls_ = nullptr;
+  bool busy_ = false;
 };
 
 }  // namespace vlmtrd
