@@ -99,6 +99,7 @@ class FormWindow final : public platform::ui::WxDialogView, public FormControls 
       box->ChangeValue(ToWx(text));
     } else if (auto* label = dynamic_cast<wxControl*>(window)) {
       label->SetLabelText(ToWx(text));
+      FitCaption(label);
     }
   }
 
@@ -201,6 +202,19 @@ class FormWindow final : public platform::ui::WxDialogView, public FormControls 
       window->Bind(wxEVT_BUTTON, [this, name](wxCommandEvent&) { form_.OnClick(name); });
     }
     controls_.emplace(name, window);
+  }
+
+  // The design's sizes fit its own texts; a caption of another language,
+  // or the toolkit's larger font, may need more: the control widens to its
+  // caption (never narrows) and the form with it, so no word is cut.
+  void FitCaption(wxControl* control) {
+    const wxRect rect = control->GetRect();
+    const int wanted = control->GetBestSize().x;
+    if (wanted <= rect.width) return;
+    control->SetSize(rect.x, rect.y, wanted, rect.height);
+    const wxSize client = dialog_->GetClientSize();
+    const int right = rect.x + wanted + TwipsToPixels(120);
+    if (right > client.x) dialog_->SetClientSize(right, client.y);
   }
 
   void Changed(const std::string& name) {

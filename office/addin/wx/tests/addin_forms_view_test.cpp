@@ -124,11 +124,14 @@ TEST_F(AddInFormsViewTest, TheTextFormShowsItsTextsAndTranslates) {
       wxDialog* dialog = qob::test::WaitForModalDialog();
       ASSERT_NE(dialog, nullptr);
       EXPECT_EQ(Utf8(dialog->GetTitle()), language.title);
-      EXPECT_EQ(dialog->GetClientSize(), wxSize(504, 233));
+      // The design's size, wider only where a caption needs more.
+      EXPECT_EQ(dialog->GetClientSize().y, 233);
+      EXPECT_GE(dialog->GetClientSize().x, 504);
       for (const auto& [name, caption] : language.text_form) {
         auto* control = Control<wxControl>(dialog, name);
         ASSERT_NE(control, nullptr) << name;
         EXPECT_EQ(Utf8(control->GetLabelText()), caption) << name;
+        EXPECT_GE(control->GetSize().x, control->GetBestSize().x) << name;
       }
       auto* lng = Control<wxStaticText>(dialog, "LngLabel");
       auto* source = Control<wxTextCtrl>(dialog, "TextOrig");
@@ -179,11 +182,13 @@ TEST_F(AddInFormsViewTest, TheTableFormListsTablesAndFieldsAndActsOnTheHost) {
       wxDialog* dialog = qob::test::WaitForModalDialog();
       ASSERT_NE(dialog, nullptr);
       EXPECT_EQ(Utf8(dialog->GetTitle()), language.title);
-      EXPECT_EQ(dialog->GetClientSize(), wxSize(326, 227));
+      EXPECT_EQ(dialog->GetClientSize().y, 227);
+      EXPECT_GE(dialog->GetClientSize().x, 326);
       for (const auto& [name, caption] : language.table_form) {
         auto* control = Control<wxControl>(dialog, name);
         ASSERT_NE(control, nullptr) << name;
         EXPECT_EQ(Utf8(control->GetLabelText()), caption) << name;
+        EXPECT_GE(control->GetSize().x, control->GetBestSize().x) << name;
       }
       auto* combo = Control<wxComboBox>(dialog, "SelTableCombo");
       auto* list = Control<wxListBox>(dialog, "SelFieldList");
