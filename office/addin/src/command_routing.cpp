@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "vlmtrd_addin/table_form.h"
+#include "vlmtrd_addin/text_form.h"
 #include "vlmtrd_addin/trd_options.h"
 #include "vlmtrd_addin/utilities.h"
 #include "vlmtrd_addin/web_commands.h"
@@ -143,9 +145,29 @@ Routine RoutineOf(int16_t host_number, std::string_view member) {
   return R::kNothing;
 }
 
-std::unique_ptr<AddInForm> MakeLibraryForm(FormKind) {
-  // The library holds no translation forms yet: the designers keep none,
-  // and their form commands do nothing.
+namespace {
+
+// A designer's form over the library's presenter. Each showing builds its
+// view afresh and the view goes with the window, so unloading has nothing
+// left to free.
+template <class Form>
+class LibraryForm final : public AddInForm {
+ public:
+  void SetActiveOfficeApp(IUnknown* host) override { form_.SetActiveOfficeApp(host); }
+  void ShowModal() override { form_.Show(); }
+  void Unload() override {}
+
+ private:
+  Form form_;
+};
+
+}  // namespace
+
+std::unique_ptr<AddInForm> MakeLibraryForm(FormKind kind) {
+  switch (kind) {
+    case FormKind::kTranslateText: return std::make_unique<LibraryForm<TextForm>>();
+    case FormKind::kTranslateTable: return std::make_unique<LibraryForm<TableForm>>();
+  }
   return nullptr;
 }
 

@@ -238,13 +238,21 @@ TEST_F(DesignerFormsTest, FormsLiveAsLongAsTheDesignerObject) {
   }
 }
 
-TEST_F(DesignerFormsTest, WithoutFormsTheFormCommandsDoNothing) {
+TEST_F(DesignerFormsTest, WithoutAFactoryTheDesignersKeepTheLibraryForms) {
   State().make_form = nullptr;
-  DesignerForms forms = MakeDesignerForms(kHostAccess);
-  EXPECT_FALSE(forms.text);
-  RunLibraryRoutine(Routine::kTextForm, nullptr, &forms);
+  DesignerForms access = MakeDesignerForms(kHostAccess);
+  EXPECT_TRUE(access.text);
+  EXPECT_TRUE(access.table);
+  DesignerForms outlook = MakeDesignerForms(kHostOutlook);
+  EXPECT_TRUE(outlook.text);
+  EXPECT_FALSE(outlook.table);
+  EXPECT_FALSE(MakeDesignerForms(kHostWord).text);
+  // Without a display a form shows nothing; without forms a command does nothing.
+  RunLibraryRoutine(Routine::kTextForm, nullptr, &access);
   RunLibraryRoutine(Routine::kTableForm, nullptr, nullptr);
-  ReleaseDesignerForms(forms);
+  ReleaseDesignerForms(access);
+  ReleaseDesignerForms(outlook);
+  EXPECT_FALSE(access.text);
   EXPECT_TRUE(box.calls.empty());
 }
 

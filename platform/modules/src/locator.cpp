@@ -79,6 +79,11 @@ std::string LocateModule(std::string_view name) {
   return InFolders(file_name);
 }
 
+std::string LoadedModulePath(std::string_view name) {
+  if (name.empty() || name.find('/') != std::string_view::npos) return {};
+  return LoadedFile(ModuleFileName(name));
+}
+
 std::string LocateProgram(std::string_view file_name) { return InFolders(file_name); }
 
 std::string LocateModuleBeside(std::string_view name, const std::string& beside) {

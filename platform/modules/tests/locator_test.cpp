@@ -48,6 +48,24 @@ TEST_F(ModuleLocatorTest, ALoadedDeliverableResolvesToItsFile) {
   EXPECT_EQ(LocateModule(""), "");
 }
 
+TEST_F(ModuleLocatorTest, OnlyALoadedDeliverableCountsAsLoaded) {
+  // A copy in an installation folder is there, not loaded.
+  Plant("installed", "libplanted.so");
+  SetInstallationFolders({(root_ / "installed").string()});
+  EXPECT_FALSE(LocateModule("Planted").empty());
+  EXPECT_EQ(LoadedModulePath("Planted"), "");
+  EXPECT_EQ(LoadedModulePath("../TestMod"), "");
+  EXPECT_EQ(LoadedModulePath(""), "");
+  EXPECT_EQ(LoadedModulePath("TestMod"), "");
+  {
+    Module loaded = Module::Load("TestMod");
+    ASSERT_TRUE(loaded.IsLoaded());
+    EXPECT_EQ(fs::canonical(LoadedModulePath("TestMod")), fs::canonical(loaded.Path()));
+  }
+  // Unloaded again: the name no longer resolves to a loaded file.
+  EXPECT_EQ(LoadedModulePath("TestMod"), "");
+}
+
 TEST_F(ModuleLocatorTest, OnlyTheInstallationFoldersAreSearched) {
   // A library in the current folder is never found, whatever the name.
   Plant("cwd", "libplanted.so");

@@ -18,6 +18,10 @@ void YieldToToolkit() {
   if (wxTheApp && wxThread::IsMain()) wxTheApp->Yield(true);
 }
 
+// The newest bundle alive; each keeps the one made before it, so bundles
+// nest as their hooks do.
+WxServices* newest_bundle = nullptr;
+
 }  // namespace
 
 struct WxServices::Impl {
@@ -33,15 +37,24 @@ struct WxServices::Impl {
   UiServices services{&message_box, &url_opener, &ProcessLauncher(), &dialogs, &progress,
                       &help,        &windows,    &clipboard,         &tray};
   ServiceHooks hooks{services, YieldToToolkit};
+  WxServices* previous = nullptr;
 };
 
 WxServices::WxServices() {
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
   impl_ = std::make_unique<Impl>();
   wx::RegisterFolderPicker(impl_->dialogs, impl_->windows);
+  impl_->previous = newest_bundle;
+  newest_bundle = this;
 }
 
-WxServices::~WxServices() = default;
+WxServices::~WxServices() {
+  if (newest_bundle == this) newest_bundle = impl_->previous;
+}
+
+WxServices* InstalledWxServices() {
+  return newest_bundle != nullptr && &InstalledServices() == &newest_bundle->services() ? newest_bundle : nullptr;
+}
 
 const UiServices& WxServices::services() const { return impl_->services; }
 

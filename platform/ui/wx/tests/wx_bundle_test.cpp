@@ -91,6 +91,21 @@ TEST_F(WxBundleTest, TheMessageBoxAnswersAClickWithThePressedButtonsId) {
   }
 }
 
+TEST_F(WxBundleTest, TheInstalledBundleIsFoundOnlyWhileItIsTheInstalledOne) {
+  EXPECT_EQ(InstalledWxServices(), &bundle_);
+  {
+    // A test's silent bundle over it: no wxWidgets bundle is installed.
+    ServiceHooks silent(SilentServices(), platform::system::PumpHook());
+    EXPECT_EQ(InstalledWxServices(), nullptr);
+  }
+  EXPECT_EQ(InstalledWxServices(), &bundle_);
+  {
+    WxServices inner;
+    EXPECT_EQ(InstalledWxServices(), &inner);
+  }
+  EXPECT_EQ(InstalledWxServices(), &bundle_);
+}
+
 TEST_F(WxBundleTest, TextWithAccentAndEuroRoundTripsThroughTheClipboard) {
   ClipboardService& clipboard = *services_.clipboard;
   ASSERT_TRUE(clipboard.SetText("caf\xE9 \x80 5"));

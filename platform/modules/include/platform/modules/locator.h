@@ -29,6 +29,10 @@ PLATFORM_API std::vector<std::string> InstallationFolders();
 // when neither.
 PLATFORM_API std::string LocateModule(std::string_view name);
 
+// The absolute path of the deliverable `name` when it is already loaded in
+// the process; empty otherwise (nothing is ever loaded to find out).
+PLATFORM_API std::string LoadedModulePath(std::string_view name);
+
 // The absolute path of the program file `file_name` in the first
 // installation folder holding it; empty when none does.
 PLATFORM_API std::string LocateProgram(std::string_view file_name);

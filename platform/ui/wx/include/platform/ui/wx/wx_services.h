@@ -66,6 +66,12 @@ class QOBUI_API WxServices {
   std::unique_ptr<Impl> impl_;
 };
 
+// The bundle that is the installed one (InstalledServices) while it lives;
+// null when the installed bundle is another (the silent one, a test's
+// fakes). For a library loaded into a host that shows windows, to join its
+// views to the host's bundle. UI thread only.
+QOBUI_API WxServices* InstalledWxServices();
+
 // The suite-wide id of top-level window `window` (its X11 window id, the
 // window given the suite's window class on the way), for code that holds a
 // window but not the bundle, such as a library's own dialog. 0 for null, a
