@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine_calls.h"
+#include "host_calls.h"
 #include "office_hosts/access.h"
 #include "office_hosts/excel.h"
 #include "office_hosts/frontpage.h"
@@ -28,16 +29,6 @@ ComPtr<T> As(IUnknown* object) {
   return typed;
 }
 
-// The text a member gives through a BSTR, or its failure thrown.
-template <class Call>
-std::string TextOf(Call call) {
-  pc::BSTR text = nullptr;
-  const HRESULT hr = call(&text);
-  std::string out = TakeText(text);
-  Ok(hr);
-  return out;
-}
-
 template <class Collection>
 int16_t CountOf(Collection* collection) {
   int32_t count = 0;
@@ -59,10 +50,10 @@ std::string WordSelectedText(IWordApplication& word) {
   int32_t start = 0, end = 0;
   Ok(Present(selection.Get())->get_Start(&start));
   Ok(selection->get_End(&end));
-  if (start != end) return TextOf([&](pc::BSTR* t) { return selection->get_Text(t); });
+  if (start != end) return HostText([&](pc::BSTR* t) { return selection->get_Text(t); });
   ComPtr<IWordRange> unit;
   Ok(selection->Words(1, unit.Put()));
-  return TextOf([&](pc::BSTR* t) { return Present(unit.Get())->get_Text(t); });
+  return HostText([&](pc::BSTR* t) { return Present(unit.Get())->get_Text(t); });
 }
 
 std::string ExcelSelectedText(IExcelApplication& excel) {
@@ -86,7 +77,7 @@ std::string PowerPointSelectedText(IPowerPointApplication& ppt) {
   if (type != kPpSelectionText) return {};
   ComPtr<IPptTextRange> range;
   Ok(selection->get_TextRange(range.Put()));
-  return TextOf([&](pc::BSTR* t) { return Present(range.Get())->get_Text(t); });
+  return HostText([&](pc::BSTR* t) { return Present(range.Get())->get_Text(t); });
 }
 
 std::string VisioSelectedText(IVisioApplication& visio) {
@@ -97,7 +88,7 @@ std::string VisioSelectedText(IVisioApplication& visio) {
   if (!editing) return {};
   ComPtr<IVisCharacters> characters;
   Ok(window->get_SelectedText(characters.Put()));
-  return TextOf([&](pc::BSTR* t) { return Present(characters.Get())->get_Text(t); });
+  return HostText([&](pc::BSTR* t) { return Present(characters.Get())->get_Text(t); });
 }
 
 std::string PublisherSelectedText(IPublisherApplication& publisher) {
@@ -110,7 +101,7 @@ std::string PublisherSelectedText(IPublisherApplication& publisher) {
   if (type == kPbSelectionNone) return {};
   ComPtr<IPubTextRange> range;
   Ok(selection->get_TextRange(range.Put()));
-  return TextOf([&](pc::BSTR* t) { return Present(range.Get())->get_Text(t); });
+  return HostText([&](pc::BSTR* t) { return Present(range.Get())->get_Text(t); });
 }
 
 std::string FrontPageSelectedText(IFrontPageApplication& frontpage) {
@@ -118,10 +109,10 @@ std::string FrontPageSelectedText(IFrontPageApplication& frontpage) {
   ComPtr<IHtmlSelectionObject> selection;
   Ok(frontpage.get_ActiveDocument(document.Put()));
   Ok(Present(document.Get())->get_selection(selection.Put()));
-  if (TextOf([&](pc::BSTR* t) { return Present(selection.Get())->get_type(t); }) != "Text") return {};
+  if (HostText([&](pc::BSTR* t) { return Present(selection.Get())->get_type(t); }) != "Text") return {};
   ComPtr<IHtmlTxtRange> range;
   Ok(selection->createRange(range.Put()));
-  return TextOf([&](pc::BSTR* t) { return Present(range.Get())->get_text(t); });
+  return HostText([&](pc::BSTR* t) { return Present(range.Get())->get_text(t); });
 }
 
 bool IsWordSelectionEmpty(IUnknown* host) {
