@@ -91,6 +91,13 @@ TEST_F(PowerPointTranslationTest, NothingSelectedTranslatesEverySlideItsHeadersA
             (std::vector<std::string>{"SetProgressPos(1)", "SetProgressPos(2)", "SetProgressPos(2)"}));
   EXPECT_EQ(translator.CallsOf("EndDlgProgress").size(), 1u);
   EXPECT_TRUE(box.calls.empty());
+
+  // Empty headers and footers, the notes master's too, are not sent.
+  translator.calls.clear();
+  auto bare = Host("powerpoint", "notes\nslide\n\ttext\tOnly words\n");
+  TranslatePowerPointPresentation(bare->Application());
+  EXPECT_EQ(translator.Translated(), std::vector<std::string>{"Only words"});
+  EXPECT_EQ(Content(*bare), "notes\nslide\n\ttext\t<Only words>\n");
 }
 
 TEST_F(PowerPointTranslationTest, EachSelectionKindTranslatesWhatItDesignates) {
@@ -110,7 +117,9 @@ TEST_F(PowerPointTranslationTest, EachSelectionKindTranslatesWhatItDesignates) {
     translator.calls.clear();
     auto host = Host("powerpoint", std::string(c.select) + kDeck);
     TranslatePowerPointPresentation(host->Application());
-    if (!c.translated.empty()) EXPECT_EQ(translator.Translated(), c.translated) << c.what;
+    if (!c.translated.empty()) {
+      EXPECT_EQ(translator.Translated(), c.translated) << c.what;
+    }
     EXPECT_EQ(translator.CallsOf("SetProgressRange"),
               std::vector<std::string>{"SetProgressRange(" + std::to_string(c.progress) + ")"})
         << c.what;
