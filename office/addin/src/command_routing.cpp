@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "vlmtrd_addin/excel_translation.h"
+#include "vlmtrd_addin/powerpoint_translation.h"
 #include "vlmtrd_addin/table_form.h"
 #include "vlmtrd_addin/text_form.h"
 #include "vlmtrd_addin/trd_options.h"
@@ -112,6 +114,9 @@ constexpr RoutineTable MakeLibraryRoutines() {
   set(R::kTableForm,
       [](IUnknown* host, DesignerForms* forms) { ShowForm(forms ? forms->table.get() : nullptr, host); });
   set(R::kTranslateWordDocument, [](IUnknown* host, DesignerForms*) { TranslateWordDocument(host); });
+  set(R::kTranslateExcelWorkbook, [](IUnknown* host, DesignerForms*) { TranslateExcelWorkbook(host); });
+  set(R::kTranslatePowerPointPresentation,
+      [](IUnknown* host, DesignerForms*) { TranslatePowerPointPresentation(host); });
   set(R::kSendHumanTranslation, [](IUnknown* host, DesignerForms*) { SendHumanTranslation(host); });
   set(R::kTrdOptions, [](IUnknown* host, DesignerForms*) { TrdOptions(host); });
   set(R::kEditDictionaryCommand, [](IUnknown* host, DesignerForms*) { EditDictionaryCommand(host); });

@@ -1,5 +1,6 @@
 // The table form's events and the table routines of its translate button.
 #include "vlmtrd_addin/table_form.h"
+#include "vlmtrd_addin/setup.h"
 
 #include <algorithm>
 #include <optional>
@@ -314,10 +315,7 @@ void TableForm::TranslateTable() {
     }
     const int32_t text_fields = CountTextFields(*db.Get(), table, fields);
     if (fields.empty() || records == 0 || text_fields == 0) {
-      const SharedState& s = State();
-      if (platform::ui::MessageBoxService* box = platform::ui::InstalledServices().message_box) {
-        box->Show(s.MsgNothingToTranslate, s.AddInTitle, platform::ui::kMbOk);
-      }
+      ShowAddInMessage(State().MsgNothingToTranslate, platform::ui::kMbOk);
       return;
     }
     const int32_t direction = GetTableLanguage(host_.Get(), *db.Get(), table, fields);

@@ -1,5 +1,6 @@
 // The word processor's translate command.
 #include "vlmtrd_addin/word_translation.h"
+#include "vlmtrd_addin/setup.h"
 
 #include <algorithm>
 
@@ -437,9 +438,7 @@ void TranslateWordDocument(IUnknown* host) {
     option.emplace(*word.Get());
     run.document_end = 0;
     if (!run.IsWordDocumentEmpty()) return true;
-    if (platform::ui::MessageBoxService* box = platform::ui::InstalledServices().message_box) {
-      box->Show(State().MsgNothingToTranslate, State().AddInTitle, platform::ui::kMbOk);
-    }
+    ShowAddInMessage(State().MsgNothingToTranslate, platform::ui::kMbOk);
     return false;
   };
   steps.markers = MarkerRead::kAfterCopy;
