@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "vlmtrd_addin/excel_translation.h"
+#include "vlmtrd_addin/markers.h"
 #include "vlmtrd_addin/powerpoint_translation.h"
 #include "vlmtrd_addin/table_form.h"
 #include "vlmtrd_addin/text_form.h"
@@ -117,6 +118,16 @@ constexpr RoutineTable MakeLibraryRoutines() {
   set(R::kTranslateExcelWorkbook, [](IUnknown* host, DesignerForms*) { TranslateExcelWorkbook(host); });
   set(R::kTranslatePowerPointPresentation,
       [](IUnknown* host, DesignerForms*) { TranslatePowerPointPresentation(host); });
+  set(R::kWordMark, [](IUnknown* host, DesignerForms*) { WordMark(host); });
+  set(R::kWordUnMark, [](IUnknown* host, DesignerForms*) { WordUnMark(host); });
+  set(R::kExcelMark, [](IUnknown* host, DesignerForms*) { ExcelMark(host); });
+  set(R::kExcelUnMark, [](IUnknown* host, DesignerForms*) { ExcelUnMark(host); });
+  set(R::kPPointMark, [](IUnknown* host, DesignerForms*) { PPointMark(host); });
+  set(R::kPPointUnMark, [](IUnknown* host, DesignerForms*) { PPointUnMark(host); });
+  set(R::kVisioMark, [](IUnknown* host, DesignerForms*) { VisioMark(host); });
+  set(R::kVisioUnMark, [](IUnknown* host, DesignerForms*) { VisioUnMark(host); });
+  set(R::kPublisherMark, [](IUnknown* host, DesignerForms*) { PublisherMark(host); });
+  set(R::kPublisherUnMark, [](IUnknown* host, DesignerForms*) { PublisherUnMark(host); });
   set(R::kSendHumanTranslation, [](IUnknown* host, DesignerForms*) { SendHumanTranslation(host); });
   set(R::kTrdOptions, [](IUnknown* host, DesignerForms*) { TrdOptions(host); });
   set(R::kEditDictionaryCommand, [](IUnknown* host, DesignerForms*) { EditDictionaryCommand(host); });

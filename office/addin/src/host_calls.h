@@ -1,9 +1,12 @@
-// How the commands reach a host's objects: the application object asked
-// for one host's interface, and a text member read into a Windows-1252
-// string. Failures become AutomationError (automation_error.h).
+// The hosts' members as the add-in's routines call them: an object asked
+// for one of its interfaces, and texts read and written through a member,
+// each failure thrown as AutomationError (automation_error.h; engine_calls.h
+// for the engine).
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine_calls.h"
 #include "platform/component/bstr.h"
@@ -23,6 +26,16 @@ ComPtr<T> HostAs(IUnknown* object) {
   return typed;
 }
 
+// `object` as a T; none when it is null or answers no T.
+template <class T>
+ComPtr<T> As(IUnknown* object) {
+  ComPtr<T> typed;
+  if (object != nullptr && platform::component::Failed(object->QueryInterface(T::kIid, typed.PutVoid()))) {
+    typed.Reset();
+  }
+  return typed;
+}
+
 // The text a member gives through an [out] BSTR (freed either way), or the
 // member's failure thrown.
 template <class Call>
@@ -32,6 +45,29 @@ std::string HostText(Call call) {
   std::string out = TakeText(text);
   Ok(hr);
   return out;
+}
+
+// Gives `text` to a member that takes a BSTR; its failure thrown.
+template <class Object>
+void PutText(Object& object, HRESULT (Object::*member)(platform::component::BSTR), std::string_view text) {
+  Ok((object.*member)(platform::component::Bstr::FromAnsi(text).Get()));
+}
+
+// How many items a collection holds; its failure thrown.
+template <class Collection>
+int32_t ItemCount(Collection& collection) {
+  int32_t count = 0;
+  Ok(collection.get_Count(&count));
+  return count;
+}
+
+// Item `index` (from 1) of a collection, never null; a failure thrown.
+template <class Item, class Collection>
+ComPtr<Item> ItemOf(Collection& collection, int32_t index) {
+  ComPtr<Item> item;
+  Ok(collection.Item(index, item.Put()));
+  Present(item.Get());
+  return item;
 }
 
 }  // namespace vlmtrd

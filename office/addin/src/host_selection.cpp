@@ -22,13 +22,6 @@ using namespace office_hosts;
 
 namespace {
 
-template <class T>
-ComPtr<T> As(IUnknown* object) {
-  ComPtr<T> typed;
-  if (object != nullptr && pc::Failed(object->QueryInterface(T::kIid, typed.PutVoid()))) typed.Reset();
-  return typed;
-}
-
 template <class Collection>
 int16_t CountOf(Collection* collection) {
   int32_t count = 0;
