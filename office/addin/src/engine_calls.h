@@ -10,6 +10,7 @@
 #include "platform/component/bstr.h"
 #include "lingoport/interfaces.h"
 #include "vlmtrd_addin/setup.h"
+#include "vlmtrd_addin/state.h"
 
 namespace vlmtrd {
 
@@ -37,6 +38,11 @@ lingoport::IVlmApplication& Engine();
 // The text of an [out] string of a call that gave `hr` (freed either way);
 // the call's AutomationError when it failed.
 std::string EngineText(HRESULT hr, platform::component::BSTR text);
+
+// A parser of the component server for one text, made by its class
+// identifier (or the tests' factory); AutomationError when none can be
+// made.
+ComPtr<glosshub::ITrdParse> MakeParser();
 
 bool EngineReadRegKeyStr(int32_t root, std::string_view key, std::string_view value,
                          std::string& out, AddInError& error);

@@ -2,7 +2,7 @@
 // user's selection in each host.
 #include <algorithm>
 
-#include "engine_calls.h"
+#include "host_calls.h"
 #include "office_hosts/access.h"
 #include "office_hosts/excel.h"
 #include "office_hosts/frontpage.h"
@@ -20,23 +20,6 @@ namespace pc = platform::component;
 using namespace office_hosts;
 
 namespace {
-
-template <class T>
-ComPtr<T> As(IUnknown* object) {
-  ComPtr<T> typed;
-  if (object != nullptr && pc::Failed(object->QueryInterface(T::kIid, typed.PutVoid()))) typed.Reset();
-  return typed;
-}
-
-// The text a member gives through a BSTR, or its failure thrown.
-template <class Call>
-std::string TextOf(Call call) {
-  pc::BSTR text = nullptr;
-  const HRESULT hr = call(&text);
-  std::string out = TakeText(text);
-  Ok(hr);
-  return out;
-}
 
 template <class Collection>
 int16_t CountOf(Collection* collection) {

@@ -40,6 +40,8 @@ void WithForegroundParent(lingoport::IVlmApplication& engine, Call call) {
   Ok(engine.RestoreParent());
 }
 
+}  // namespace
+
 ComPtr<glosshub::ITrdParse> MakeParser() {
   ComPtr<glosshub::ITrdParse> parser;
   const ParserFactory& factory = State().create_parser;
@@ -47,8 +49,6 @@ ComPtr<glosshub::ITrdParse> MakeParser() {
   Present(parser.Get());
   return parser;
 }
-
-}  // namespace
 
 void GetMarkers(std::string& begin_marker, std::string& end_marker) {
   if (!State().EngineApp) {
