@@ -19,30 +19,6 @@ namespace {
 // The sample of a document's text stops growing once it is this long.
 constexpr size_t kSampleLength = 1000;
 
-// Item `index` (from 1) of a host collection; the failure thrown, also for
-// a member that gave nothing.
-template <class Item, class Collection>
-ComPtr<Item> ItemOf(Collection& collection, int32_t index) {
-  ComPtr<Item> item;
-  Ok(collection.Item(index, item.Put()));
-  return ComPtr<Item>(Present(item.Get()));
-}
-
-template <class Collection>
-int32_t CountOf(Collection& collection) {
-  int32_t count = 0;
-  Ok(collection.get_Count(&count));
-  return std::max(count, 0);
-}
-
-// A member that gives an object: the object, the failure thrown.
-template <class T, class Get>
-ComPtr<T> ObjectOf(Get get) {
-  ComPtr<T> object;
-  Ok(get(object.Put()));
-  return ComPtr<T>(Present(object.Get()));
-}
-
 // How a walk runs its steps: as they are (a failure ends the walk), or
 // passing over each that fails.
 struct StrictSteps {
@@ -117,7 +93,7 @@ int32_t VisioType(IVisShape& shape) {
 }
 
 std::string VisioText(IVisShape& shape) {
-  return TextOf([&](pc::BSTR* t) { return shape.get_Text(t); });
+  return HostText([&](pc::BSTR* t) { return shape.get_Text(t); });
 }
 
 // A group's members, to `visit` in order.
@@ -163,7 +139,7 @@ ComPtr<IPubTextRange> SelectedTextRange(IPubSelection& selection) {
 }
 
 std::string RangeText(IPubTextRange& range) {
-  return TextOf([&](pc::BSTR* t) { return range.get_Text(t); });
+  return HostText([&](pc::BSTR* t) { return range.get_Text(t); });
 }
 
 int32_t PublisherType(IPubShape& shape) {
@@ -190,7 +166,7 @@ ComPtr<IPubTextRange> WordArtRange(IPubShape& shape) {
 }
 
 std::string AlternativeText(IPubShape& shape) {
-  return TextOf([&](pc::BSTR* t) { return shape.get_AlternativeText(t); });
+  return HostText([&](pc::BSTR* t) { return shape.get_AlternativeText(t); });
 }
 
 // A cell's text range; null when the cell has no text.

@@ -1,7 +1,6 @@
-// How the add-in calls a host's members: the object as one of the host's
-// interfaces, and a member's text, its failure thrown as AutomationError.
-// Shared by the selection helpers and the translate commands, which read
-// hosts the same way.
+// How the commands reach a host's objects: the application object asked
+// for one host's interface, and a text member read into a Windows-1252
+// string. Failures become AutomationError (automation_error.h).
 #pragma once
 
 #include <string>
@@ -13,6 +12,17 @@
 
 namespace vlmtrd {
 
+// `object` through the interface T; the missing-object error when it does
+// not answer T.
+template <class T>
+ComPtr<T> HostAs(IUnknown* object) {
+  ComPtr<T> typed;
+  if (object == nullptr || platform::component::Failed(object->QueryInterface(T::kIid, typed.PutVoid()))) {
+    ThrowNoObject();
+  }
+  return typed;
+}
+
 // `object` as interface T; null when it is null or does not answer T.
 template <class T>
 ComPtr<T> As(IUnknown* object) {
@@ -23,15 +33,41 @@ ComPtr<T> As(IUnknown* object) {
   return typed;
 }
 
-// The text a member gives through a BSTR (freed either way), or its
-// failure thrown.
+// The text a member gives through an [out] BSTR (freed either way), or the
+// member's failure thrown.
 template <class Call>
-std::string TextOf(Call call) {
+std::string HostText(Call call) {
   platform::component::BSTR text = nullptr;
   const HRESULT hr = call(&text);
   std::string out = TakeText(text);
   Ok(hr);
   return out;
+}
+
+// Item `index` (from 1) of a host collection; the failure thrown, also for
+// a member that gave nothing.
+template <class Item, class Collection>
+ComPtr<Item> ItemOf(Collection& collection, int32_t index) {
+  ComPtr<Item> item;
+  Ok(collection.Item(index, item.Put()));
+  return ComPtr<Item>(Present(item.Get()));
+}
+
+// A collection's count, negative counts taken for none; the failure thrown.
+template <class Collection>
+int32_t CountOf(Collection& collection) {
+  int32_t count = 0;
+  Ok(collection.get_Count(&count));
+  return count < 0 ? 0 : count;
+}
+
+// A member that gives an object: the object, the failure thrown, also for
+// a member that gave nothing.
+template <class T, class Get>
+ComPtr<T> ObjectOf(Get get) {
+  ComPtr<T> object;
+  Ok(get(object.Put()));
+  return ComPtr<T>(Present(object.Get()));
 }
 
 }  // namespace vlmtrd

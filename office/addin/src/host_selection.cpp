@@ -21,19 +21,12 @@ using namespace office_hosts;
 
 namespace {
 
-template <class Collection>
-int16_t CountOf(Collection* collection) {
-  int32_t count = 0;
-  Ok(Present(collection)->get_Count(&count));
-  return static_cast<int16_t>(std::clamp<int32_t>(count, 0, INT16_MAX));
-}
-
 // The count of the collection that the host's `member` gives.
 template <class App, class Collection>
 int16_t CountMember(IUnknown* host, HRESULT (App::*member)(Collection**)) {
   ComPtr<Collection> items;
   Ok((Present(As<App>(host).Get())->*member)(items.Put()));
-  return CountOf(items.Get());
+  return static_cast<int16_t>(std::min<int32_t>(CountOf(*Present(items.Get())), INT16_MAX));
 }
 
 std::string WordSelectedText(IWordApplication& word) {
@@ -42,10 +35,10 @@ std::string WordSelectedText(IWordApplication& word) {
   int32_t start = 0, end = 0;
   Ok(Present(selection.Get())->get_Start(&start));
   Ok(selection->get_End(&end));
-  if (start != end) return TextOf([&](pc::BSTR* t) { return selection->get_Text(t); });
+  if (start != end) return HostText([&](pc::BSTR* t) { return selection->get_Text(t); });
   ComPtr<IWordRange> unit;
   Ok(selection->Words(1, unit.Put()));
-  return TextOf([&](pc::BSTR* t) { return Present(unit.Get())->get_Text(t); });
+  return HostText([&](pc::BSTR* t) { return Present(unit.Get())->get_Text(t); });
 }
 
 std::string ExcelSelectedText(IExcelApplication& excel) {
@@ -69,7 +62,7 @@ std::string PowerPointSelectedText(IPowerPointApplication& ppt) {
   if (type != kPpSelectionText) return {};
   ComPtr<IPptTextRange> range;
   Ok(selection->get_TextRange(range.Put()));
-  return TextOf([&](pc::BSTR* t) { return Present(range.Get())->get_Text(t); });
+  return HostText([&](pc::BSTR* t) { return Present(range.Get())->get_Text(t); });
 }
 
 std::string VisioSelectedText(IVisioApplication& visio) {
@@ -80,7 +73,7 @@ std::string VisioSelectedText(IVisioApplication& visio) {
   if (!editing) return {};
   ComPtr<IVisCharacters> characters;
   Ok(window->get_SelectedText(characters.Put()));
-  return TextOf([&](pc::BSTR* t) { return Present(characters.Get())->get_Text(t); });
+  return HostText([&](pc::BSTR* t) { return Present(characters.Get())->get_Text(t); });
 }
 
 std::string PublisherSelectedText(IPublisherApplication& publisher) {
@@ -93,7 +86,7 @@ std::string PublisherSelectedText(IPublisherApplication& publisher) {
   if (type == kPbSelectionNone) return {};
   ComPtr<IPubTextRange> range;
   Ok(selection->get_TextRange(range.Put()));
-  return TextOf([&](pc::BSTR* t) { return Present(range.Get())->get_Text(t); });
+  return HostText([&](pc::BSTR* t) { return Present(range.Get())->get_Text(t); });
 }
 
 std::string FrontPageSelectedText(IFrontPageApplication& frontpage) {
@@ -101,10 +94,10 @@ std::string FrontPageSelectedText(IFrontPageApplication& frontpage) {
   ComPtr<IHtmlSelectionObject> selection;
   Ok(frontpage.get_ActiveDocument(document.Put()));
   Ok(Present(document.Get())->get_selection(selection.Put()));
-  if (TextOf([&](pc::BSTR* t) { return Present(selection.Get())->get_type(t); }) != "Text") return {};
+  if (HostText([&](pc::BSTR* t) { return Present(selection.Get())->get_type(t); }) != "Text") return {};
   ComPtr<IHtmlTxtRange> range;
   Ok(selection->createRange(range.Put()));
-  return TextOf([&](pc::BSTR* t) { return Present(range.Get())->get_text(t); });
+  return HostText([&](pc::BSTR* t) { return Present(range.Get())->get_text(t); });
 }
 
 bool IsWordSelectionEmpty(IUnknown* host) {

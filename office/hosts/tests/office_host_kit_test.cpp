@@ -182,6 +182,25 @@ TEST_F(OfficeHostKitTest, NamedFailureGivesItsResultAndDescription) {
   EXPECT_EQ(CountEvents("bars failed no room for another bar"), 1u);
 }
 
+TEST_F(OfficeHostKitTest, CancelledCallAnswersSuccessAndDoesNothing) {
+  auto host = OpenExcel("x\n");
+  auto bars = host->CommandBars();
+  host->runtime().InjectCancel("CommandBars.Add", 2);
+  ComPtr<ICommandBar> bar;
+  ASSERT_EQ(bars->Add(Bstr::FromAnsi("First").Get(), kBarPositionTop, platform::component::VARIANT_TRUE, bar.Put()),
+            S_OK);
+  int32_t before = 0, after = 0;
+  ASSERT_EQ(bars->get_Count(&before), S_OK);
+  // The second add is the cancelled one: success, no bar, nothing handed out.
+  ComPtr<ICommandBar> none;
+  EXPECT_EQ(bars->Add(Bstr::FromAnsi("Second").Get(), kBarPositionTop, platform::component::VARIANT_TRUE,
+                      none.Put()), S_OK);
+  EXPECT_EQ(none.Get(), nullptr);
+  ASSERT_EQ(bars->get_Count(&after), S_OK);
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(host->runtime().CountCalls("CommandBars.Add"), 2u);
+}
+
 TEST_F(OfficeHostKitTest, ControlsKeepTheirPropertiesUntilDeleted) {
   auto host = OpenExcel("x\n");
   auto bars = host->CommandBars();

@@ -31,12 +31,13 @@ using platform::component::SetErrorDescription;
 // linked into their program).
 ServerModule& HostModule();
 
-// Runs `body` after the call was recorded, unless a failure was injected;
-// no exception leaves it.
+// Runs `body` after the call was recorded, unless a failure or a cancel
+// was injected (a cancelled call answers S_OK); no exception leaves it.
 template <class Body>
 HRESULT Member(HostRuntime& runtime, std::string_view name, std::string detail, Body&& body) {
   const HRESULT entered = runtime.Enter(name, std::move(detail));
   if (Failed(entered)) return entered;
+  if (entered == platform::component::S_FALSE) return S_OK;
   return platform::component::Guarded(std::forward<Body>(body));
 }
 

@@ -25,11 +25,13 @@ HRESULT HostRuntime::Enter(std::string_view member, std::string detail) {
       ++it;
       continue;
     }
-    if (platform::component::Failed(result)) {  // due too: it fires at the next call
+    if (result != platform::component::S_OK) {  // due too: it fires at the next call
       ++it;
       continue;
     }
-    result = platform::component::SetErrorDescription(it->result, it->description);
+    result = it->result == platform::component::S_FALSE
+                 ? it->result
+                 : platform::component::SetErrorDescription(it->result, it->description);
     it = failures_.erase(it);
   }
   return result;
@@ -39,6 +41,10 @@ void HostRuntime::InjectFailure(std::string_view member, HRESULT failure, std::s
                                 uint32_t nth) {
   failures_.push_back({std::string(member), std::max<uint32_t>(nth, 1), failure,
                        std::move(description)});
+}
+
+void HostRuntime::InjectCancel(std::string_view member, uint32_t nth) {
+  failures_.push_back({std::string(member), std::max<uint32_t>(nth, 1), platform::component::S_FALSE, {}});
 }
 
 size_t HostRuntime::CountCalls(std::string_view member) const {

@@ -34,13 +34,17 @@ class HostRuntime {
   // Calls kept in the record; later ones are counted in dropped_calls().
   static constexpr size_t kMaxRecordedCalls = size_t{1} << 20;
 
-  // Records the call; S_OK, or the injected failure that is due.
+  // Records the call; S_OK, or the injected failure (or cancel) that is due.
   HRESULT Enter(std::string_view member, std::string detail = {});
 
   // Makes the `nth` call of `member` from now on (1: the next one) fail
   // with `failure` and `description`. Several may wait for one member.
   void InjectFailure(std::string_view member, HRESULT failure, std::string description,
                      uint32_t nth = 1);
+  // Makes the `nth` call of `member` from now on answer success and do
+  // nothing, as a member whose dialog the user cancelled (a save that
+  // leaves the document unsaved). Enter gives S_FALSE for it.
+  void InjectCancel(std::string_view member, uint32_t nth = 1);
   // Drops every injected failure not yet due.
   void ClearFailures() { failures_.clear(); }
 
