@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "host_calls.h"
+#include "vlmtrd_addin/hookline.h"
+#include "vlmtrd_addin/saved_copies.h"
+#include "vlmtrd_addin/translate_frame.h"
+#include "vlmtrd_addin/unit_texts.h"
 #include "vlmtrd_addin/utilities.h"
 
 namespace vlmtrd {
@@ -177,6 +181,11 @@ ComPtr<IPubTextRange> CellTextRange(IPubCell& cell) {
   return ObjectOf<IPubTextRange>([&](IPubTextRange** r) { return cell.get_TextRange(r); });
 }
 
+// The range's text replaced by its translation, also when it is empty.
+void TranslateRange(IPubTextRange& range) {
+  Ok(range.put_Text(pc::Bstr::FromAnsi(TranslateShapeText(RangeText(range))).Get()));
+}
+
 // Calls `visit` with each item of `shapes` in order, each fetched and
 // visited as one step of `steps`, until `visit` answers false; false then.
 template <class Steps, class Visit>
@@ -265,9 +274,75 @@ void ForEachTableCell(IPubShape& shape, Steps steps, Visit visit) {
   }
 }
 
+// The publication's walk: every step that fails is passed over and the
+// walk goes on with the next.
+void WalkPublication(IUnknown* publisher, TranslateWalk& walk) {
+  constexpr TolerantSteps step{};
+  ComPtr<IPubDocument> document;
+  ComPtr<IPubSelection> selection;
+  int32_t kind = kPbSelectionNone;
+  step([&] {
+    document = PublisherDocument(publisher);
+    selection = PublisherSelection(*document.Get());
+    kind = SelectionKind(*selection.Get());
+  });
+  if (!selection) return;
+  switch (kind) {
+    case kPbSelectionText: step([&] { TranslateRange(*SelectedTextRange(*selection.Get()).Get()); }); break;
+    case kPbSelectionTableCells: {
+      // Cells go without progress steps and cannot be cancelled.
+      ComPtr<IPubCells> cells;
+      step([&] { cells = SelectedCells(*selection.Get()); });
+      if (cells) ForEachSelectedCell(*cells.Get(), step, TranslateRange);
+      break;
+    }
+    default: {
+      int32_t done = 0;
+      ForEachPublisherShape(PublisherShapeSets(*document.Get(), *selection.Get(), kind, step), step,
+                            [&](IPubShape& shape) {
+                              TranslatePublisherShape(shape);
+                              ++done;
+                              step([&] { SetProgressPos(done); });
+                              bool go_on = true;
+                              step([&] { go_on = walk.PollCancel(); });
+                              return go_on;
+                            });
+    }
+  }
+}
+
 }  // namespace
 
 // --- The drawing host --------------------------------------------------------
+
+void TranslateVisioDocument(IUnknown* visio) {
+  TranslateSteps steps;
+  steps.copy = [&] { return SaveVisioCopy(visio); };
+  steps.direction = [&] { return DetectVisioLanguage(visio); };
+  steps.progress_steps = [&] { return CountVisioShapes(visio); };
+  steps.walk = [&](TranslateWalk& walk) {
+    ComPtr<IVisWindow> window = VisioWindow(visio);
+    if (ComPtr<IVisShape> edited = EditedVisioShape(*window.Get())) {
+      TranslateVisioShape(*edited.Get());
+      SetProgressPos(1);
+      return;
+    }
+    int32_t done = 0;
+    ForEachVisioShape(VisioShapeSets(visio, *window.Get()), [&](IVisShape& shape) {
+      TranslateVisioShape(shape);
+      return walk.Step(++done);
+    });
+  };
+  RunTranslateCommand(visio, steps);
+}
+
+void TranslateVisioShape(IVisShape& shape) {
+  const int32_t type = VisioType(shape);
+  if (type != kVisTypePage && type != kVisTypeGroup && type != kVisTypeShape) return;
+  const std::string text = VisioText(shape);
+  if (!text.empty()) Ok(shape.put_Text(pc::Bstr::FromAnsi(TranslateShapeText(text)).Get()));
+  if (type == kVisTypeGroup) ForEachVisioMember(shape, [](IVisShape& member) { TranslateVisioShape(member); });
+}
 
 int32_t CountVisioShapes(IUnknown* visio) {
   ComPtr<IVisWindow> window = VisioWindow(visio);
@@ -305,6 +380,46 @@ int32_t DetectVisioLanguage(IUnknown* visio) {
 }
 
 // --- The publication host ----------------------------------------------------
+
+void TranslatePublisherDocument(IUnknown* publisher) {
+  TranslateSteps steps;
+  steps.copy = [&] { return SavePublisherCopy(publisher); };
+  steps.direction = [&] { return DetectPublisherLanguage(publisher); };
+  steps.progress_steps = [&] { return CountPublisherUnits(publisher); };
+  steps.walk = [&](TranslateWalk& walk) { WalkPublication(publisher, walk); };
+  RunTranslateCommand(publisher, steps);
+}
+
+void TranslatePublisherShape(IPubShape& shape) {
+  constexpr TolerantSteps step{};
+  int32_t type = 0;
+  step([&] { type = PublisherType(shape); });
+  switch (type) {
+    case kPbAutoShape:
+    case kPbTextFrame:
+      step([&] {
+        if (ComPtr<IPubTextRange> range = FrameTextRange(shape)) TranslateRange(*range.Get());
+      });
+      break;
+    case kPbGroup:
+    case kPbGroupWizard:
+      step([&] {
+        ForEachPublisherItem(*GroupItems(shape).Get(), step, [](IPubShape& item) {
+          TranslatePublisherShape(item);
+          return true;
+        });
+      });
+      break;
+    case kPbPicture:
+      step([&] {
+        Ok(shape.put_AlternativeText(pc::Bstr::FromAnsi(TranslateShapeText(AlternativeText(shape))).Get()));
+      });
+      break;
+    case kPbWordArt: step([&] { TranslateRange(*WordArtRange(shape).Get()); }); break;
+    case kPbTable: ForEachTableCell(shape, step, TranslateRange); break;
+    default: break;
+  }
+}
 
 int32_t CountPublisherUnits(IUnknown* publisher) {
   ComPtr<IPubDocument> document = PublisherDocument(publisher);

@@ -3,10 +3,18 @@
 #include "vlmtrd_addin/parsed_text_translation.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "host_calls.h"
 #include "office_hosts/frontpage.h"
 #include "office_hosts/outlook.h"
+#include "platform/ui/services.h"
+#include "vlmtrd_addin/hookline.h"
+#include "vlmtrd_addin/saved_copies.h"
+#include "vlmtrd_addin/translate_frame.h"
+#include "vlmtrd_addin/unit_texts.h"
+#include "vlmtrd_addin/utilities.h"
 
 namespace vlmtrd {
 
@@ -41,14 +49,65 @@ ComPtr<IOlExplorer> ActiveExplorer(IUnknown* outlook) {
 }
 
 ComPtr<IOlSelection> ExplorerSelection(IUnknown* outlook) {
-  ComPtr<IOlSelection> selection;
-  Ok(Present(ActiveExplorer(outlook).Get())->get_Selection(selection.Put()));
-  return ComPtr<IOlSelection>(Present(selection.Get()));
+  ComPtr<IOlExplorer> explorer = ActiveExplorer(outlook);
+  return ObjectOf<IOlSelection>([&](IOlSelection** s) { return Present(explorer.Get())->get_Selection(s); });
 }
+
+ComPtr<IFpDocument> ActivePage(IUnknown* frontpage) {
+  IFrontPageApplication* app = Present(As<IFrontPageApplication>(frontpage).Get());
+  return ObjectOf<IFpDocument>([&](IFpDocument** d) { return app->get_ActiveDocument(d); });
+}
+
+ComPtr<IHtmlElement> PageBody(IFpDocument& page) {
+  return ObjectOf<IHtmlElement>([&](IHtmlElement** b) { return page.get_body(b); });
+}
+
+std::string BodyHtml(IFpDocument& page) {
+  ComPtr<IHtmlElement> body = PageBody(page);
+  return HostText([&](pc::BSTR* t) { return body->get_innerHTML(t); });
+}
+
+// Pages whose body's markup is shorter than this hold nothing to translate.
+constexpr size_t kShortestPage = 10;
 
 }  // namespace
 
+bool TranslateParsedText(std::string_view text, std::string& result, int32_t format) {
+  result.clear();
+  ComPtr<glosshub::ITrdParse> parser = MakeParser();
+  Ok(parser->SetText(pc::Bstr::FromAnsi(text).Get()));
+  Ok(parser->put_TextFormat(format));
+  pc::VARIANT_BOOL parsed = 0;
+  Ok(parser->Parse(&parsed));
+  int32_t count = 0;
+  Ok(parser->GetNumItems(&count));
+  SetProgressRange(count);
+  int32_t index = 0;
+  for (;;) {
+    int32_t found = -1;
+    Ok(parser->FindNextTrdItem(index, &found));
+    // -1 ends the walk, and so does a parser that answers an item before
+    // the one asked for, which would never end it.
+    if (found < index) break;
+    const std::string source = HostText([&](pc::BSTR* t) { return parser->GetItemText(found, t); });
+    Ok(parser->SetItemTrd(found, pc::Bstr::FromAnsi(TranslateSelectionText(source)).Get()));
+    if (found == INT32_MAX) break;
+    index = found + 1;
+    SetProgressPos(index);
+    if (IsProgressCancelled()) break;
+  }
+  result = HostText([&](pc::BSTR* t) { return parser->GetTrdText(t); });
+  SetProgressPos(count);
+  return true;
+}
+
 // --- The mail host -----------------------------------------------------------
+
+void TranslateOutlookMail(IUnknown* outlook) {
+  if (HasActiveDocument(outlook) == 0 || !ActiveExplorer(outlook)) return;
+  if (GetSelectedItemCount(outlook) == 0 || !IsMailFolderCurrent(outlook)) return;
+  TranslateSelectedMails(outlook);
+}
 
 int32_t GetSelectedItemCount(IUnknown* outlook) {
   try {
@@ -75,7 +134,107 @@ bool IsMailFolderCurrent(IUnknown* outlook) {
   }
 }
 
+void TranslateSelectedMails(IUnknown* outlook) {
+  const int32_t count = GetSelectedItemCount(outlook);
+  if (count == 0) return;
+  ComPtr<IOlSelection> selection = ExplorerSelection(outlook);
+  for (int32_t i = 1; i <= count; ++i) {
+    ComPtr<IOlItem> item = ItemOf<IOlItem>(*selection.Get(), i);
+    if (HostText([&](pc::BSTR* t) { return item->get_TypeName(t); }) != "MailItem") continue;
+    ComPtr<IOlMailItem> mail = As<IOlMailItem>(item.Get());
+    if (!mail) continue;
+    // The user's mail stays as it is: the translation goes into a copy.
+    ComPtr<IOlMailItem> copy = ObjectOf<IOlMailItem>([&](IOlMailItem** c) { return mail->Copy(c); });
+    TranslateMailItem(outlook, *copy.Get());
+    if (IsProgressCancelled()) break;
+  }
+}
+
+void TranslateMailItem(IUnknown* outlook, IOlMailItem& mail) {
+  const SharedState& s = State();
+  const std::string subject = HostText([&](pc::BSTR* t) { return mail.get_Subject(t); });
+  Ok(mail.put_Subject(pc::Bstr::FromAnsi(s.PrefixTranslationOf + subject).Get()));
+  int32_t format = kFormatHtml;
+  std::string text = HostText([&](pc::BSTR* t) { return mail.get_HTMLBody(t); });
+  if (text.empty()) {
+    format = kFormatPlain;
+    text = HostText([&](pc::BSTR* t) { return mail.get_Body(t); });
+  }
+  const int32_t direction = GetTranslatableSample(outlook, text, format);
+  if (direction == -1) return;
+  StartTranslation(direction);
+  ProgressWindow progress;
+  std::string result;
+  if (TranslateParsedText(text, result, format)) {
+    const pc::Bstr translated = pc::Bstr::FromAnsi(result);
+    Ok(format == kFormatHtml ? mail.put_HTMLBody(translated.Get()) : mail.put_Body(translated.Get()));
+    Ok(mail.Save());
+    // Not modal: each translated mail opens in a window of its own.
+    Ok(mail.Display(pc::ToVariantBool(false)));
+  }
+  progress.Close();
+}
+
 // --- The web-page host -------------------------------------------------------
+
+void TranslateFrontPagePage(IUnknown* frontpage) {
+  const SharedState& s = State();
+  ComPtr<IFpDocument> page;
+  std::string html;
+  std::optional<AddInError> unwritten;
+  TranslateSteps steps;
+  steps.check = [&] {
+    page = ActivePage(frontpage);
+    html = BodyHtml(*page.Get());
+    if (html.size() >= kShortestPage) return true;
+    if (platform::ui::MessageBoxService* box = platform::ui::InstalledServices().message_box) {
+      box->Show(s.MsgNothingToTranslate, s.AddInTitle, platform::ui::kMbOk);
+    }
+    return false;
+  };
+  steps.copy = [&] { return SaveFrontPageCopy(frontpage); };
+  steps.direction = [&] { return GetTranslatableSample(frontpage, BodyHtml(*page.Get()), kFormatHtml); };
+  steps.walk = [&](TranslateWalk&) {
+    std::string result;
+    if (!TranslateParsedText(html, result, kFormatHtml)) return;
+    // A body that does not take the translated markup stays as it was:
+    // putting the translation beside the source, or the markup in as
+    // plain text, would leave a page that is neither.
+    const HRESULT hr = PageBody(*page.Get())->put_innerHTML(pc::Bstr::FromAnsi(result).Get());
+    if (pc::Failed(hr)) {
+      unwritten = ErrorOf(hr);
+      return;
+    }
+    try {
+      const std::string title = HostText([&](pc::BSTR* t) { return page->get_title(t); });
+      Ok(page->put_title(pc::Bstr::FromAnsi(s.PrefixTranslationOf + title).Get()));
+    } catch (const AutomationError&) {
+      // The page keeps its title; its body is translated all the same.
+    }
+  };
+  RunTranslateCommand(frontpage, steps);
+  // Told once the progress window is closed.
+  if (unwritten) ShowAddInError(*unwritten, "TranslateFrontPagePage");
+}
+
+bool SaveFrontPageCopy(IUnknown* frontpage) {
+  try {
+    ComPtr<IFpDocument> page = ActivePage(frontpage);
+    Ok(page->Save(pc::ToVariantBool(false)));
+    ComPtr<IHtmlLocation> location = ObjectOf<IHtmlLocation>([&](IHtmlLocation** l) { return page->get_location(l); });
+    const std::string path = HostText([&](pc::BSTR* t) { return location->get_pathname(t); });
+    size_t separator = path.rfind('\\');
+    if (separator == std::string::npos) separator = path.rfind('/');
+    const size_t name = separator == std::string::npos ? 0 : separator + 1;
+    const std::string copy = path.substr(0, name) + State().PrefixTranslationOf + path.substr(name);
+    Ok(location->put_pathname(pc::Bstr::FromAnsi(copy).Get()));
+    Ok(page->Save(pc::ToVariantBool(true)));
+    return true;
+  } catch (const AutomationError&) {
+    return AskTranslateOriginal();
+  }
+}
+
 
 std::string ExtractBodyContent(std::string_view html) {
   const size_t open = FindNoCase(html, "<body", 0);
