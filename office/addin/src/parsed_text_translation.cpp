@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "host_calls.h"
 #include "office_hosts/frontpage.h"
@@ -65,6 +66,22 @@ ComPtr<IHtmlElement> PageBody(IFpDocument& page) {
 std::string BodyHtml(IFpDocument& page) {
   ComPtr<IHtmlElement> body = PageBody(page);
   return HostText([&](pc::BSTR* t) { return body->get_innerHTML(t); });
+}
+
+// `path` with `prefix` put before its file name, which starts after the
+// path's last separator of either kind (at the start without one): taking
+// a backslash before a later slash would prefix a folder of the path and
+// save the copy into another folder. The path stays in the host's own
+// text: a folder name with characters that Windows-1252 lacks would
+// otherwise come back as another folder too.
+pc::Bstr CopyPathname(std::u16string_view path, std::string_view prefix) {
+  const size_t separator = path.find_last_of(u"\\/");
+  const size_t name = separator == std::u16string_view::npos ? 0 : separator + 1;
+  const pc::Bstr wide_prefix = pc::Bstr::FromAnsi(prefix);
+  std::u16string copy(path.substr(0, name));
+  copy += pc::BstrView(wide_prefix.Get());
+  copy += path.substr(name);
+  return pc::Bstr(copy);
 }
 
 // Pages whose body's markup is shorter than this hold nothing to translate.
@@ -222,19 +239,17 @@ bool SaveFrontPageCopy(IUnknown* frontpage) {
     ComPtr<IFpDocument> page = ActivePage(frontpage);
     Ok(page->Save(pc::ToVariantBool(false)));
     ComPtr<IHtmlLocation> location = ObjectOf<IHtmlLocation>([&](IHtmlLocation** l) { return page->get_location(l); });
-    const std::string path = HostText([&](pc::BSTR* t) { return location->get_pathname(t); });
-    size_t separator = path.rfind('\\');
-    if (separator == std::string::npos) separator = path.rfind('/');
-    const size_t name = separator == std::string::npos ? 0 : separator + 1;
-    const std::string copy = path.substr(0, name) + State().PrefixTranslationOf + path.substr(name);
-    Ok(location->put_pathname(pc::Bstr::FromAnsi(copy).Get()));
+    pc::BSTR path = nullptr;
+    const HRESULT hr = location->get_pathname(&path);
+    const pc::Bstr owned = pc::Bstr::Attach(path);
+    Ok(hr);
+    Ok(location->put_pathname(CopyPathname(pc::BstrView(owned.Get()), State().PrefixTranslationOf).Get()));
     Ok(page->Save(pc::ToVariantBool(true)));
     return true;
   } catch (const AutomationError&) {
     return AskTranslateOriginal();
   }
 }
-
 
 std::string ExtractBodyContent(std::string_view html) {
   const size_t open = FindNoCase(html, "<body", 0);

@@ -293,6 +293,40 @@ TEST_F(ParsedTextTranslationTest, ABodyThatRefusesTheTranslationStaysAsItWasAndT
   EXPECT_TRUE(ProgressClosed());
 }
 
+// Points the page of `host` at `path`, as the host's own object model does.
+void SetPathname(office_hosts::memory::FrontPageHost& host, const std::string& path) {
+  ComPtr<office_hosts::IFrontPageApplication> app;
+  ComPtr<office_hosts::IFpDocument> page;
+  ComPtr<office_hosts::IHtmlLocation> location;
+  ASSERT_EQ(host.Application()->QueryInterface(office_hosts::IFrontPageApplication::kIid, app.PutVoid()), pc::S_OK);
+  ASSERT_EQ(app->get_ActiveDocument(page.Put()), pc::S_OK);
+  ASSERT_EQ(page->get_location(location.Put()), pc::S_OK);
+  ASSERT_EQ(location->put_pathname(pc::Bstr::FromAnsi(path).Get()), pc::S_OK);
+}
+
+TEST_F(ParsedTextTranslationTest, TheCopyTakesThePrefixAfterThePathsLastSeparatorOfEitherKind) {
+  UseEngine();
+  const struct {
+    const char* pathname;
+    const char* copy;
+  } cases[] = {
+      {"/site/sub/index.htm", "/site/sub/Translation of index.htm"},
+      {"\\site\\sub\\index.htm", "\\site\\sub\\Translation of index.htm"},
+      // Both kinds: the file's name starts after the later one, so the copy
+      // lands beside the page and not in a folder named after it.
+      {"/site\\sub/index.htm", "/site\\sub/Translation of index.htm"},
+  };
+  for (const auto& c : cases) {
+    auto host = Page("site/sub/index.htm", kPage);
+    SetPathname(*host, Folder() + c.pathname);
+    EXPECT_TRUE(SaveFrontPageCopy(host->Application())) << c.pathname;
+    EXPECT_EQ(host->pathname(), Folder() + c.copy);
+    EXPECT_TRUE(std::filesystem::is_regular_file(Folder() + "/site/sub/Translation of index.htm")) << c.pathname;
+    std::filesystem::remove(Folder() + "/site/sub/Translation of index.htm");
+  }
+  EXPECT_TRUE(box.calls.empty());
+}
+
 TEST_F(ParsedTextTranslationTest, ShortPagesAndRefusedCopiesTranslateNothing) {
   UseEngine();
   auto short_page = Page("short.htm", "<html><body>Hi there</body></html>\n");
