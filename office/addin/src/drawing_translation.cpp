@@ -44,7 +44,7 @@ struct TolerantSteps {
 // --- The drawing host ---
 
 ComPtr<IVisWindow> VisioWindow(IUnknown* visio) {
-  IVisioApplication* app = Present(As<IVisioApplication>(visio).Get());
+  ComPtr<IVisioApplication> app = HostAs<IVisioApplication>(visio);
   return ObjectOf<IVisWindow>([&](IVisWindow** w) { return app->get_ActiveWindow(w); });
 }
 
@@ -67,7 +67,7 @@ ComPtr<IVisShapes> VisioSelection(IVisWindow& window) {
 std::vector<ComPtr<IVisShapes>> VisioShapeSets(IUnknown* visio, IVisWindow& window) {
   ComPtr<IVisShapes> selection = VisioSelection(window);
   if (CountOf(*selection.Get()) > 0) return {selection};
-  IVisioApplication* app = Present(As<IVisioApplication>(visio).Get());
+  ComPtr<IVisioApplication> app = HostAs<IVisioApplication>(visio);
   auto document = ObjectOf<IVisDocument>([&](IVisDocument** d) { return app->get_ActiveDocument(d); });
   auto pages = ObjectOf<IVisPages>([&](IVisPages** p) { return document->get_Pages(p); });
   std::vector<ComPtr<IVisShapes>> sets;
@@ -111,7 +111,7 @@ void ForEachVisioMember(IVisShape& group, Visit visit) {
 // --- The publication host ---
 
 ComPtr<IPubDocument> PublisherDocument(IUnknown* publisher) {
-  IPublisherApplication* app = Present(As<IPublisherApplication>(publisher).Get());
+  ComPtr<IPublisherApplication> app = HostAs<IPublisherApplication>(publisher);
   return ObjectOf<IPubDocument>([&](IPubDocument** d) { return app->get_ActiveDocument(d); });
 }
 

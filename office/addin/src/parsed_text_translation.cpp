@@ -45,7 +45,7 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 // The active explorer; null when the host has none.
 ComPtr<IOlExplorer> ActiveExplorer(IUnknown* outlook) {
   ComPtr<IOlExplorer> explorer;
-  Ok(Present(As<IOutlookApplication>(outlook).Get())->get_ActiveExplorer(explorer.Put()));
+  Ok(HostAs<IOutlookApplication>(outlook)->get_ActiveExplorer(explorer.Put()));
   return explorer;
 }
 
@@ -55,7 +55,7 @@ ComPtr<IOlSelection> ExplorerSelection(IUnknown* outlook) {
 }
 
 ComPtr<IFpDocument> ActivePage(IUnknown* frontpage) {
-  IFrontPageApplication* app = Present(As<IFrontPageApplication>(frontpage).Get());
+  ComPtr<IFrontPageApplication> app = HostAs<IFrontPageApplication>(frontpage);
   return ObjectOf<IFpDocument>([&](IFpDocument** d) { return app->get_ActiveDocument(d); });
 }
 
@@ -139,7 +139,7 @@ int32_t GetSelectedItemCount(IUnknown* outlook) {
 bool IsMailFolderCurrent(IUnknown* outlook) {
   try {
     ComPtr<IOlNamespace> mapi;
-    Ok(Present(As<IOutlookApplication>(outlook).Get())->GetNamespace(pc::Bstr::FromAnsi("MAPI").Get(), mapi.Put()));
+    Ok(HostAs<IOutlookApplication>(outlook)->GetNamespace(pc::Bstr::FromAnsi("MAPI").Get(), mapi.Put()));
     ComPtr<IOlFolder> folder;
     Ok(Present(ActiveExplorer(outlook).Get())->get_CurrentFolder(folder.Put()));
     if (!folder) return false;
