@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "vlmtrd_addin/drawing_translation.h"
 #include "vlmtrd_addin/excel_translation.h"
 #include "vlmtrd_addin/markers.h"
+#include "vlmtrd_addin/parsed_text_translation.h"
 #include "vlmtrd_addin/powerpoint_translation.h"
 #include "vlmtrd_addin/table_form.h"
 #include "vlmtrd_addin/text_form.h"
@@ -118,6 +120,10 @@ constexpr RoutineTable MakeLibraryRoutines() {
   set(R::kTranslateExcelWorkbook, [](IUnknown* host, DesignerForms*) { TranslateExcelWorkbook(host); });
   set(R::kTranslatePowerPointPresentation,
       [](IUnknown* host, DesignerForms*) { TranslatePowerPointPresentation(host); });
+  set(R::kTranslateOutlookMail, [](IUnknown* host, DesignerForms*) { TranslateOutlookMail(host); });
+  set(R::kTranslateFrontPagePage, [](IUnknown* host, DesignerForms*) { TranslateFrontPagePage(host); });
+  set(R::kTranslateVisioDocument, [](IUnknown* host, DesignerForms*) { TranslateVisioDocument(host); });
+  set(R::kTranslatePublisherDocument, [](IUnknown* host, DesignerForms*) { TranslatePublisherDocument(host); });
   set(R::kWordMark, [](IUnknown* host, DesignerForms*) { WordMark(host); });
   set(R::kWordUnMark, [](IUnknown* host, DesignerForms*) { WordUnMark(host); });
   set(R::kExcelMark, [](IUnknown* host, DesignerForms*) { ExcelMark(host); });

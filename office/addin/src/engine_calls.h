@@ -11,6 +11,7 @@
 #include "lingoport/interfaces.h"
 #include "vlmtrd_addin/automation_error.h"
 #include "vlmtrd_addin/setup.h"
+#include "vlmtrd_addin/state.h"
 
 namespace vlmtrd {
 
@@ -52,6 +53,11 @@ void WithForegroundParent(lingoport::IVlmApplication& engine, Call call) {
   }
   Ok(engine.RestoreParent());
 }
+
+// A parser of the component server for one text, made by its class
+// identifier (or the tests' factory); AutomationError when none can be
+// made.
+ComPtr<glosshub::ITrdParse> MakeParser();
 
 bool EngineReadRegKeyStr(int32_t root, std::string_view key, std::string_view value,
                          std::string& out, AddInError& error);

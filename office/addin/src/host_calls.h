@@ -53,21 +53,30 @@ void PutText(Object& object, HRESULT (Object::*member)(platform::component::BSTR
   Ok((object.*member)(platform::component::Bstr::FromAnsi(text).Get()));
 }
 
-// How many items a collection holds; its failure thrown.
-template <class Collection>
-int32_t ItemCount(Collection& collection) {
-  int32_t count = 0;
-  Ok(collection.get_Count(&count));
-  return count;
-}
-
-// Item `index` (from 1) of a collection, never null; a failure thrown.
+// Item `index` (from 1) of a host collection; the failure thrown, also for
+// a member that gave nothing.
 template <class Item, class Collection>
 ComPtr<Item> ItemOf(Collection& collection, int32_t index) {
   ComPtr<Item> item;
   Ok(collection.Item(index, item.Put()));
-  Present(item.Get());
-  return item;
+  return ComPtr<Item>(Present(item.Get()));
+}
+
+// A collection's count, negative counts taken for none; the failure thrown.
+template <class Collection>
+int32_t CountOf(Collection& collection) {
+  int32_t count = 0;
+  Ok(collection.get_Count(&count));
+  return count < 0 ? 0 : count;
+}
+
+// A member that gives an object: the object, the failure thrown, also for
+// a member that gave nothing.
+template <class T, class Get>
+ComPtr<T> ObjectOf(Get get) {
+  ComPtr<T> object;
+  Ok(get(object.Put()));
+  return ComPtr<T>(Present(object.Get()));
 }
 
 }  // namespace vlmtrd

@@ -2,7 +2,6 @@
 // user's selection in each host.
 #include <algorithm>
 
-#include "engine_calls.h"
 #include "host_calls.h"
 #include "office_hosts/access.h"
 #include "office_hosts/excel.h"
@@ -22,19 +21,12 @@ using namespace office_hosts;
 
 namespace {
 
-template <class Collection>
-int16_t CountOf(Collection* collection) {
-  int32_t count = 0;
-  Ok(Present(collection)->get_Count(&count));
-  return static_cast<int16_t>(std::clamp<int32_t>(count, 0, INT16_MAX));
-}
-
 // The count of the collection that the host's `member` gives.
 template <class App, class Collection>
 int16_t CountMember(IUnknown* host, HRESULT (App::*member)(Collection**)) {
   ComPtr<Collection> items;
   Ok((Present(As<App>(host).Get())->*member)(items.Put()));
-  return CountOf(items.Get());
+  return static_cast<int16_t>(std::min<int32_t>(CountOf(*Present(items.Get())), INT16_MAX));
 }
 
 std::string WordSelectedText(IWordApplication& word) {

@@ -26,6 +26,8 @@ std::string ParamText(int32_t code) {
   return EngineText(hr, text);
 }
 
+}  // namespace
+
 ComPtr<glosshub::ITrdParse> MakeParser() {
   ComPtr<glosshub::ITrdParse> parser;
   const ParserFactory& factory = State().create_parser;
@@ -33,8 +35,6 @@ ComPtr<glosshub::ITrdParse> MakeParser() {
   Present(parser.Get());
   return parser;
 }
-
-}  // namespace
 
 void GetMarkers(std::string& begin_marker, std::string& end_marker) {
   if (!State().EngineApp) {

@@ -350,7 +350,7 @@ ComPtr<IPptTextRange> ShapeText(IPptShape& shape) {
 // before any of them changes.
 std::vector<ComPtr<IPptTextRange>> ShapeTexts(IPptShapes& shapes) {
   std::vector<ComPtr<IPptTextRange>> texts;
-  for (int32_t i = 1, n = ItemCount(shapes); i <= n; ++i) {
+  for (int32_t i = 1, n = CountOf(shapes); i <= n; ++i) {
     if (ComPtr<IPptTextRange> text = ShapeText(*ItemOf<IPptShape>(shapes, i).Get())) texts.push_back(std::move(text));
   }
   return texts;
@@ -426,7 +426,7 @@ void ChangeVisioShape(IVisShape& shape, TextChange change, int depth) {
     ComPtr<IVisShapes> members;
     Ok(shape.get_Shapes(members.Put()));
     IVisShapes& group = *Present(members.Get());
-    for (int32_t i = 1, n = ItemCount(group); i <= n; ++i) {
+    for (int32_t i = 1, n = CountOf(group); i <= n; ++i) {
       ChangeVisioShape(*ItemOf<IVisShape>(group, i).Get(), change, depth + 1);
     }
   }
@@ -447,7 +447,7 @@ void ChangeVisioSelection(IUnknown* host, TextChange change) {
     ComPtr<IVisShapes> selection;
     Ok(window->get_Selection(selection.Put()));
     IVisShapes& shapes = *Present(selection.Get());
-    for (int32_t i = 1, n = ItemCount(shapes); i <= n; ++i) {
+    for (int32_t i = 1, n = CountOf(shapes); i <= n; ++i) {
       ChangeVisioShape(*ItemOf<IVisShape>(shapes, i).Get(), change, 0);
     }
   } catch (const AutomationError&) {
@@ -466,7 +466,7 @@ void ChangePubText(IPubTextRange& range, TextChange change) {
 
 // Each cell of `cells` that has text, each a step of its own.
 void ChangePubCells(IPubCells& cells, TextChange change) {
-  for (int32_t i = 1, n = ItemCount(cells); i <= n; ++i) {
+  for (int32_t i = 1, n = CountOf(cells); i <= n; ++i) {
     Skipped([&] {
       ComPtr<IPubCell> cell = ItemOf<IPubCell>(cells, i);
       VARIANT_BOOL has = pc::VARIANT_FALSE;
@@ -483,7 +483,7 @@ void ChangePubShape(IPubShape& shape, TextChange change, int depth);
 
 // Each shape of `shapes`, each a step of its own.
 void ChangePubShapes(IPubShapes& shapes, TextChange change, int depth) {
-  for (int32_t i = 1, n = ItemCount(shapes); i <= n; ++i) {
+  for (int32_t i = 1, n = CountOf(shapes); i <= n; ++i) {
     Skipped([&] { ChangePubShape(*ItemOf<IPubShape>(shapes, i).Get(), change, depth); });
   }
 }
@@ -529,7 +529,7 @@ void ChangePubShape(IPubShape& shape, TextChange change, int depth) {
       Ok(shape.get_Table(table.Put()));
       Ok(Present(table.Get())->get_Rows(rows.Put()));
       IPubRows& all = *Present(rows.Get());
-      for (int32_t i = 1, n = ItemCount(all); i <= n; ++i) {
+      for (int32_t i = 1, n = CountOf(all); i <= n; ++i) {
         Skipped([&] {
           ComPtr<IPubCells> cells;
           Ok(ItemOf<IPubRow>(all, i)->get_Cells(cells.Put()));
@@ -645,7 +645,7 @@ bool VisioCheckSelection(IUnknown* host) {
   } else {
     ComPtr<IVisShapes> selection;
     Ok(window->get_Selection(selection.Put()));
-    size = ItemCount(*Present(selection.Get()));
+    size = CountOf(*Present(selection.Get()));
   }
   if (size > 0) return true;
   ShowSelectionRequired();
@@ -661,11 +661,11 @@ bool PublisherCheckSelection(IUnknown* host) {
   try {
     const PubSelected selected = ReadPubSelection(host);
     if (selected.shapes) {
-      holds = ItemCount(*selected.shapes.Get()) > 0;
+      holds = CountOf(*selected.shapes.Get()) > 0;
     } else if (selected.text) {
       holds = !HostText([&](pc::BSTR* t) { return selected.text->get_Text(t); }).empty();
     } else if (selected.cells) {
-      holds = ItemCount(*selected.cells.Get()) > 0;
+      holds = CountOf(*selected.cells.Get()) > 0;
     } else {
       holds = selected.type != kPbSelectionNone;
     }
