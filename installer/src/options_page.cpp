@@ -45,8 +45,8 @@ uint64_t SizeIn(const InstallOption& option, int32_t state) {
   return state == kOptionYes ? option.SizeY : state == kOptionThird ? option.SizeC : 0;
 }
 
-// Subtracts without going below 0: an option removed that the previous
-// installation never counted frees nothing the total holds.
+// Subtracts without going below 0: the total runs in list order, and space
+// given back beyond what the options before needed counts as nothing.
 void Subtract(uint64_t& total, uint64_t bytes) { total = bytes > total ? 0 : total - bytes; }
 
 }  // namespace
