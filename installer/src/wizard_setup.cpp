@@ -145,12 +145,6 @@ void CWizardDlg::SetInstallTypePage(int type) {
   for (int i = 0; i < 5; ++i) SetButtonCheck(kFirstTypeButton + i, i == type);
 }
 
-void CWizardDlg::SetOptionsPage(const std::string& space_folder) {
-  ClearSettings();
-  page_kind_ = 8;
-  space_folder_ = space_folder;
-}
-
 void CWizardDlg::SetInstallModePage(int mode) {
   ClearSettings();
   page_kind_ = 9;

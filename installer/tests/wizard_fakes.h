@@ -20,7 +20,9 @@
 
 namespace qob::installer::test {
 
-// The check list of a page: states kept per item.
+// The check list of a page: states kept per item. `on_set_check`, when
+// given, runs after every check the program sets, as a list that notifies
+// its owner of its own changes would.
 class FakeCheckList final : public CheckListView {
  public:
   FakeCheckList() : rules(*this) {}
@@ -28,9 +30,13 @@ class FakeCheckList final : public CheckListView {
   std::vector<int> checks;
   int selection = -1;
   CCheckListBoxVariable rules;
+  std::function<void()> on_set_check;
   int ItemCount() const override { return static_cast<int>(texts.size()); }
   int GetCheck(int index) const override { return checks.at(static_cast<size_t>(index)); }
-  void SetCheck(int index, int state) override { checks.at(static_cast<size_t>(index)) = state; }
+  void SetCheck(int index, int state) override {
+    checks.at(static_cast<size_t>(index)) = state;
+    if (on_set_check) on_set_check();
+  }
   int ItemAt(int, int) const override { return -1; }
   void Select(int index) override { selection = index; }
 };
@@ -80,6 +86,19 @@ class FakePageView final : public WizardPageView, public platform::ui::DialogVie
       page_.OnListSelect(id);
     }
   }
+  // Selects an entry of the check list 1701, as a click on its text does.
+  void SelectOption(int index) {
+    List().selection = index;
+    page_.OnOptionsChanged();
+  }
+  // Clicks an entry's box until it shows `state`: the list selects the
+  // entry and tells the page.
+  void CheckOption(int index, int state) {
+    List().selection = index;
+    List().checks.at(static_cast<size_t>(index)) = state;
+    page_.OnCheckListChanged();
+  }
+  FakeCheckList& List() { return *controls.at(wizard::kCheckList).check_list; }
   void MoveBy(int dx, int dy) { rect = {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy}; }
 
   // ---- the view ----
@@ -87,7 +106,9 @@ class FakePageView final : public WizardPageView, public platform::ui::DialogVie
   int FocusedControl() const override { return focus; }
   std::string GetText(int id) const override { return Has(id) ? controls.at(id).text : std::string(); }
   void SetText(int id, const std::string& text) override {
-    if (Has(id)) controls.at(id).text = text;
+    if (!Has(id)) return;
+    controls.at(id).text = text;
+    ++text_sets[id];
   }
   int GetState(int id) const override { return Has(id) ? controls.at(id).state : wizard::kHidden; }
   void SetState(int id, int state) override {
@@ -110,6 +131,13 @@ class FakePageView final : public WizardPageView, public platform::ui::DialogVie
   }
   CCheckListBoxVariable* CheckList(int id) override {
     return Has(id) && controls.at(id).check_list ? &controls.at(id).check_list->rules : nullptr;
+  }
+  int CheckListSelection(int id) const override {
+    return Has(id) && controls.at(id).check_list ? controls.at(id).check_list->selection : -1;
+  }
+  bool HasFocusWindow() const override { return focus_anywhere; }
+  void FocusControl(int id) override {
+    if (Has(id)) focus = id;
   }
   int AddCheckItem(int id, const std::string& text) override {
     if (CheckList(id) == nullptr) return -1;
@@ -161,6 +189,8 @@ class FakePageView final : public WizardPageView, public platform::ui::DialogVie
   static constexpr int kScreenWidth = 1280;
   static constexpr int kScreenHeight = 1024;
   std::map<int, Control> controls;
+  std::map<int, int> text_sets;  // how often the program set each control's text
+  bool focus_anywhere = true;
   std::map<int, std::string> menu;
   std::map<int, int> bitmaps;
   std::string title;

@@ -44,7 +44,37 @@ int ThreeStateCheckList::Append(const std::string& text) {
     event.Skip();
     if (event.GetKeyCode() == WXK_SPACE) CallAfter([this] { rules_->OnSpaceReleased(); });
   });
+  // The page hears of what the user did to the list.
+  box->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {
+    event.Skip();
+    Notify();
+  });
+  box->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& event) {
+    event.Skip();
+    Notify();
+  });
+  box->Bind(wxEVT_SET_FOCUS, [this, index](wxFocusEvent& event) {
+    event.Skip();
+    Select(index);
+    Notify();
+  });
+  box->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+    event.Skip();
+    Notify();
+  });
   return index;
+}
+
+void ThreeStateCheckList::Notify() {
+  if (notify_) notify_();
+}
+
+void ThreeStateCheckList::Highlight(int index, bool on) {
+  wxCheckBox* box = Item(index);
+  if (box == nullptr) return;
+  box->SetBackgroundColour(wxSystemSettings::GetColour(on ? wxSYS_COLOUR_HIGHLIGHT : wxSYS_COLOUR_LISTBOX));
+  box->SetForegroundColour(wxSystemSettings::GetColour(on ? wxSYS_COLOUR_HIGHLIGHTTEXT : wxSYS_COLOUR_LISTBOXTEXT));
+  box->Refresh();
 }
 
 wxCheckBox* ThreeStateCheckList::Item(int index) const {
@@ -74,10 +104,10 @@ int ThreeStateCheckList::ItemAt(int x, int y) const {
 }
 
 void ThreeStateCheckList::Select(int index) {
-  wxCheckBox* box = Item(index);
-  if (box == nullptr) return;
+  if (Item(index) == nullptr || index == selection_) return;
+  Highlight(selection_, false);
   selection_ = index;
-  box->SetFocus();
+  Highlight(index, true);
 }
 
 }  // namespace qob::installer

@@ -30,6 +30,9 @@ WxWizardPageView::WxWizardPageView(platform::ui::WxServices& bundle, LayoutDialo
 
 WxWizardPageView::~WxWizardPageView() {
   timer_.Stop();
+  // The dialog goes after this view, and its items may lose the focus on
+  // the way: they must no longer reach the page through it.
+  if (auto* list = dynamic_cast<ThreeStateCheckList*>(Control(wizard::kCheckList))) list->SetNotify(nullptr);
   page_.AttachView(nullptr);
 }
 
@@ -52,6 +55,9 @@ void WxWizardPageView::BindControls() {
       case ControlKind::kList:
         control->Bind(wxEVT_LISTBOX, [this, id](wxCommandEvent&) { page_.OnListSelect(id); });
         control->Bind(wxEVT_LISTBOX_DCLICK, [this, id](wxCommandEvent&) { page_.OnListDoubleClick(id); });
+        break;
+      case ControlKind::kCheckList:
+        if (auto* list = dynamic_cast<ThreeStateCheckList*>(control)) list->SetNotify([this] { page_.OnOptionsChanged(); });
         break;
       default: break;
     }
@@ -99,11 +105,25 @@ wxWindow* WxWizardPageView::Control(int id) const {
 bool WxWizardPageView::HasControl(int id) const { return Control(id) != nullptr; }
 
 int WxWizardPageView::FocusedControl() const {
-  const wxWindow* focus = wxWindow::FindFocus();
-  for (const LayoutControl& c : dialog_->GetLayout().controls) {
-    if (c.id != 0 && dialog_->Control(c.id) == focus) return static_cast<int>(c.id);
+  // A window inside a control (an item of the check list) counts as the
+  // control.
+  for (const wxWindow* focus = wxWindow::FindFocus(); focus != nullptr && focus != dialog_;
+       focus = focus->GetParent()) {
+    for (const LayoutControl& c : dialog_->GetLayout().controls) {
+      if (c.id != 0 && dialog_->Control(c.id) == focus) return static_cast<int>(c.id);
+    }
   }
   return 0;
+}
+
+bool WxWizardPageView::HasFocusWindow() const { return wxWindow::FindFocus() != nullptr; }
+
+void WxWizardPageView::FocusControl(int id) {
+  wxWindow* control = Control(id);
+  if (auto* list = dynamic_cast<ThreeStateCheckList*>(control)) {
+    control = list->Item(list->Selection() >= 0 ? list->Selection() : 0);
+  }
+  if (control != nullptr) control->SetFocus();
 }
 
 std::string WxWizardPageView::GetText(int id) const {
@@ -162,6 +182,11 @@ void WxWizardPageView::SetCheck(int id, bool checked) {
 CCheckListBoxVariable* WxWizardPageView::CheckList(int id) {
   auto* list = dynamic_cast<ThreeStateCheckList*>(Control(id));
   return list != nullptr ? &list->Rules() : nullptr;
+}
+
+int WxWizardPageView::CheckListSelection(int id) const {
+  const auto* list = dynamic_cast<ThreeStateCheckList*>(Control(id));
+  return list != nullptr ? list->Selection() : -1;
 }
 
 int WxWizardPageView::AddCheckItem(int id, const std::string& text) {

@@ -23,20 +23,12 @@
 #include "qob/installer_view/layout_dialog.h"
 #include "qob/installer_view/wizard_page_view.h"
 #include "qob_test/gui.h"
+#include "installer_gui_app.h"
 
 namespace qob::installer {
 namespace {
 
 using namespace wizard;
-
-// The installer with the English catalogue of the source tree loaded.
-class EnglishApp final : public CSetwellApp {
- public:
-  EnglishApp(CDlgShowMsg& window, const platform::ui::UiServices& services) : CSetwellApp(window, services) {
-    installer_folder_ = std::string(QOB_TEST_SOURCE_DIR) + "/installer/catalogues";
-    LoadLanguageLibrary(1);
-  }
-};
 
 // Acts on the wizard's pages as they come up, from a timer, so that no
 // handler waits inside a modal loop: each new modal page goes to `act`,
@@ -91,12 +83,7 @@ class InstallerWizardGuiTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
-  static std::string Text(LayoutDialog& page, int id) {
-    wxWindow* control = page.Control(static_cast<uint32_t>(id));
-    if (control == nullptr) return "(none)";
-    if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) return FromWx(edit->GetValue());
-    return FromWx(control->GetLabel());
-  }
+  static std::string Text(LayoutDialog& page, int id) { return ControlText(page, id); }
 
   platform::ui::WxServices bundle_;
   RecordingShowMsg window_;

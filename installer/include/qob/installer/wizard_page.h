@@ -47,6 +47,11 @@ inline constexpr int kProgramGroups = 1502;
 inline constexpr int kFirstTypeButton = 1631;  // up to 1635: install types 0 to 4
 inline constexpr int kCheckList = 1701;
 inline constexpr int kDriveFormat = 1702;       // and 1703: a %s for the drive
+inline constexpr int kSpaceRequired = 1704;
+inline constexpr int kSpaceFree = 1705;
+inline constexpr int kOptionsAdded = 1706;
+inline constexpr int kOptionsRemoved = 1707;
+inline constexpr int kDescription = 1709;
 inline constexpr int kSubOk = 1712;
 inline constexpr int kSubCancel = 1713;
 inline constexpr int kFirstModeButton = 1801;  // up to 1803: install modes 1 to 3
@@ -109,6 +114,12 @@ class WizardPageView {
   virtual void SetCheck(int id, bool checked) = 0;
   // The rules of the check list `id`, null when the template has none.
   virtual CCheckListBoxVariable* CheckList(int id) = 0;
+  // The selected entry of the check list `id`; -1 when none.
+  virtual int CheckListSelection(int id) const = 0;
+  // True when some window of the program has the keyboard focus.
+  virtual bool HasFocusWindow() const = 0;
+  // Gives the control (a check list: its selected entry) the focus.
+  virtual void FocusControl(int id) = 0;
   // Appends an item to the check list; its index, -1 without the list.
   virtual int AddCheckItem(int id, const std::string& text) = 0;
   virtual void SelectCheckItem(int id, int index) = 0;
@@ -159,9 +170,16 @@ class CWizardDlg : public platform::ui::DialogPresenter, public CheckListOwner {
   void SetDistributionPage(const std::string& folder);
   void SetProgramFolderPage(const std::string& program_folder);
   void SetInstallTypePage(int type);
-  // The options page: its space folder; the list and its handlers belong to
-  // the options page's own code (OnCheckListChanged, OnOptionsCommand).
-  virtual void SetOptionsPage(const std::string& space_folder);
+  // The options page: one check-list entry per option of the shown list,
+  // the free space of the disk that would hold `space_folder`.
+  void SetOptionsPage(const std::string& space_folder);
+  // The list the options page shows (not owned; it lives in the installer's
+  // option tree); null shows the top list.
+  void SetOptionList(OptionList* list) { option_list_ = list; }
+  OptionList* ShownOptions() const;
+  // Set: Back, Next and Cancel shown, the sub-options page's OK and Cancel
+  // hidden; clear: the other way round.
+  void SetSubDialogButtons(bool wizard_buttons);
   void SetInstallModePage(int mode);
   // The selection texts of install type `type` (-1: the previous ones).
   void ApplyInstallType(int type);
@@ -207,9 +225,23 @@ class CWizardDlg : public platform::ui::DialogPresenter, public CheckListOwner {
   void OnSystemCommand(int command);
   // Fires the timers whose time has come; the view calls it often.
   void PollTimers();
-  // The options page's hooks.
-  void OnCheckListChanged() override {}
-  virtual void OnOptionsCommand(int /*id*/) {}
+  // The options page: every notification of its check list (selection,
+  // double click, focus gained or lost, a check changed) runs the change
+  // handler, which takes the entries' states into the tree, publishes them
+  // and refreshes the description, counts and sizes. It does nothing while
+  // it runs already, so its own updates cannot re-enter it.
+  void OnCheckListChanged() override { OnOptionsChanged(); }
+  void OnOptionsChanged();
+  // Button 1018: the sub-options page of the selected option.
+  void OnSubOptions();
+  void OnOptionsCommand(int id);
+  // The space the selection needs beyond the previous installation, for
+  // `list` (null: the whole tree); never below 0.
+  uint64_t RequiredSpace(const OptionList* list) const;
+  // Shows the required and free space once the required size changes.
+  void UpdateSpace();
+  uint64_t ShownSize() const { return shown_size_; }
+  uint64_t FreeBytes() const { return free_bytes_; }
 
   // ---- state ----
   bool Running() const { return running_; }
@@ -231,8 +263,6 @@ class CWizardDlg : public platform::ui::DialogPresenter, public CheckListOwner {
   const WindowPlacement& Placement() const { return *placement_; }
   CInsWinApp& App() { return app_; }
   WizardPageView* View() { return view_; }
-  // The option list the page shows (the top list unless set).
-  OptionList* option_list = nullptr;
 
  protected:
   // The page's resource string `id`, expanded; empty when missing.
@@ -281,6 +311,10 @@ class CWizardDlg : public platform::ui::DialogPresenter, public CheckListOwner {
   std::vector<std::string> program_groups_;
   int install_type_ = 0;
   std::string space_folder_ = "C:\\";
+  OptionList* option_list_ = nullptr;
+  uint64_t shown_size_ = 0;
+  uint64_t free_bytes_ = 0;
+  bool options_busy_ = false;
   int install_mode_ = 1;
 };
 
@@ -288,5 +322,10 @@ class CWizardDlg : public platform::ui::DialogPresenter, public CheckListOwner {
 // path, else the mount point that holds the folder (its nearest existing
 // parent's).
 std::string DriveOfFolder(const std::string& folder);
+
+// A size as the options page shows it, in decimal units (K = 1000): "1.500
+// Kb", "2.000 Mb", "1000.000 Gb", "999 bytes"; leading zeros are cut, so 0
+// shows as "bytes".
+std::string FormatSize(uint64_t bytes);
 
 }  // namespace qob::installer

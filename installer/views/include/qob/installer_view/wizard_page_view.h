@@ -3,6 +3,8 @@
 // lists report to the presenter by control id; Escape and the close box are
 // its Cancel; the about item sits in the page's context menu (the toolkit
 // gives no window menu to extend); a timer polls the presenter's timers.
+// The check list 1701 reports every notification to the options page's
+// change handler.
 #pragma once
 
 #include <wx/timer.h>
@@ -44,6 +46,9 @@ class WxWizardPageView final : public platform::ui::WxDialogView, public WizardP
   std::string ListSelection(int id) const override;
   void SetCheck(int id, bool checked) override;
   CCheckListBoxVariable* CheckList(int id) override;
+  int CheckListSelection(int id) const override;
+  bool HasFocusWindow() const override;
+  void FocusControl(int id) override;
   int AddCheckItem(int id, const std::string& text) override;
   void SelectCheckItem(int id, int index) override;
   void ExpandTexts(const std::function<std::string(const std::string&)>& expand) override;
