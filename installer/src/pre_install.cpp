@@ -10,6 +10,7 @@
 #include "qob/common/file_helpers.h"
 #include "qob/common/processes.h"
 #include "qob/common/registry_helpers.h"
+#include "qob/installer/command_text.h"
 #include "qob/installer/ins_win_app.h"
 #include "qob/installer/registry_key_ops.h"
 #include "step_lines.h"
@@ -24,32 +25,13 @@ constexpr unsigned kYesNo = 68;
 constexpr size_t kFoundCommandChars = 512;
 constexpr const char* kExpressSwitch = " /EXPRESS";
 
-// The arguments of an uninstall command: everything behind its program
-// part, with only blanks trimmed. Quotes stay, so a quoted LOG switch keeps
-// its closing quote and a switch appended behind it stays a switch of its
-// own.
-std::string CommandArguments(std::string_view command) {
-  size_t from = 0;
-  if (!command.empty() && command.front() == '"') {
-    const size_t close = command.find('"', 1);
-    if (close == std::string_view::npos) return {};
-    from = close + 1;
-  } else {
-    from = common::GetCommandProgramLength(command);
-  }
-  std::string_view rest = command.substr(from);
-  while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
-  while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.remove_suffix(1);
-  return std::string(rest);
-}
-
 // Runs an uninstall command shown normally and waits for it while window
 // messages are dispatched. False when the program exists but cannot be
 // started; a program that is gone is passed over (true).
 bool RunUninstaller(const std::string& command) {
   const std::string program = common::GetCommandProgramPath(command);
   if (program.empty() || !common::FileExists(program)) return true;
-  return common::RunProgramAndWait(program, CommandArguments(command), kShowNormal);
+  return common::RunProgramAndWait(program, RecordedCommandArguments(command), kShowNormal);
 }
 
 struct PreviousVersion {

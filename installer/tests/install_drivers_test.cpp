@@ -85,6 +85,31 @@ class InstallDriversTest : public ProgramStepFixture {
     return common::ReadRegistryText(sys::HKEY_LOCAL_MACHINE, kSharedKey, "SharedCounter", text) ? text
                                                                                                 : "-";
   }
+  // An installed copy: its uninstaller (the helper), its log and its
+  // Add/Remove entry. `log` false leaves the LOG switch out.
+  std::string InstalledCopy(const std::string& name, bool with_program = true, bool log = true) {
+    const std::string folder = Below("C/Old/" + name);
+    if (with_program) CopyHelperTo(folder + "/setwell");
+    if (log) {
+      WriteFile("C/Old/" + name + "/Uninstal.log", "[General]\nInstallDir = " + folder +
+                                                      "\n[AddRemove]\nUninstallString = %HKEY_LOCAL_MACHINE%, " +
+                                                      kUninstallKey + name + ", x\n");
+    }
+    const std::string command =
+        folder + "/setwell /UNINSTAL" + (log ? " /LOG=\"" + folder + "/Uninstal.log\"" : "");
+    EXPECT_TRUE(common::RegWriteValue(sys::HKEY_LOCAL_MACHINE, std::string(kUninstallKey) + name,
+                                      "UninstallString", command.c_str(), 1, -1));
+    EXPECT_TRUE(common::RegWriteValue(sys::HKEY_LOCAL_MACHINE, std::string(kUninstallKey) + name,
+                                      "DisplayName", (name + " Old").c_str(), 1, -1));
+    return folder + "/setwell";
+  }
+  RecordingApp& Checking(const std::string& script) {
+    RecordingApp& app = AppWithScript(
+        "[Message1]\nIdsNewVersionInst = Newer.\nIdsManualRemovePrevious = Remove by hand.\n"
+        "IdsAskUninsPrevious = Remove these?\nIdsAlreadyInstalled = Already there.\n" + script);
+    app.LoadMessageVars(1);
+    return app;
+  }
   static std::string ProductList() {
     std::string native;
     common::NativePathOf(common::MakePathN(common::GetWindowsValue("CommonFilesDir").c_str(),
@@ -149,7 +174,9 @@ TEST_F(InstallDriversTest, AFailedCopyAnsweredAbortUndoesTheRun) {
     EXPECT_FALSE(WasShown("All done."));
     EXPECT_FALSE(WasShown("Removed."));
     EXPECT_EQ(WasShown("could not be saved"), blocked);
-    if (blocked) EXPECT_TRUE(WasShown(log));
+    if (blocked) {
+      EXPECT_TRUE(WasShown(log));
+    }
     EXPECT_FALSE(Exists(CommonFile()));
     EXPECT_EQ(common::GetSharedDllRef(CommonFile()), 0u);
     EXPECT_FALSE(Exists(InstallDir("Gamma") + "/Gamma.txt"));
@@ -230,36 +257,7 @@ TEST_F(InstallDriversTest, AReinstallCopiesAgainAndAFailedCopyStopsWithoutRollba
 
 // ---- the checks before an install, on the application's own steps ----
 
-class PreInstallTest : public InstallDriversTest {
- protected:
-  // An installed copy: its uninstaller (the helper), its log and its
-  // Add/Remove entry. `log` false leaves the LOG switch out.
-  std::string InstalledCopy(const std::string& name, bool with_program = true, bool log = true) {
-    const std::string folder = Below("C/Old/" + name);
-    if (with_program) CopyHelperTo(folder + "/setwell");
-    if (log) {
-      WriteFile("C/Old/" + name + "/Uninstal.log", "[General]\nInstallDir = " + folder +
-                                                      "\n[AddRemove]\nUninstallString = %HKEY_LOCAL_MACHINE%, " +
-                                                      kUninstallKey + name + ", x\n");
-    }
-    const std::string command =
-        folder + "/setwell /UNINSTAL" + (log ? " /LOG=\"" + folder + "/Uninstal.log\"" : "");
-    EXPECT_TRUE(common::RegWriteValue(sys::HKEY_LOCAL_MACHINE, std::string(kUninstallKey) + name,
-                                      "UninstallString", command.c_str(), 1, -1));
-    EXPECT_TRUE(common::RegWriteValue(sys::HKEY_LOCAL_MACHINE, std::string(kUninstallKey) + name,
-                                      "DisplayName", (name + " Old").c_str(), 1, -1));
-    return folder + "/setwell";
-  }
-  RecordingApp& Checking(const std::string& script) {
-    RecordingApp& app = AppWithScript(
-        "[Message1]\nIdsNewVersionInst = Newer.\nIdsManualRemovePrevious = Remove by hand.\n"
-        "IdsAskUninsPrevious = Remove these?\nIdsAlreadyInstalled = Already there.\n" + script);
-    app.LoadMessageVars(1);
-    return app;
-  }
-};
-
-TEST_F(PreInstallTest, AnInstalledCopyIsUninstalledSilentlyOrReinstalled) {
+TEST_F(InstallDriversTest, AnInstalledCopyIsUninstalledSilentlyOrReinstalled) {
   const std::string program = InstalledCopy("Old");
   InstalledCopy("Gone", false, false);
   const std::string check = std::string("[CheckIfExist]\nKey = %HKEY_LOCAL_MACHINE%, ") + kUninstallKey;
@@ -301,7 +299,7 @@ TEST_F(PreInstallTest, AnInstalledCopyIsUninstalledSilentlyOrReinstalled) {
   }
 }
 
-TEST_F(PreInstallTest, ANewerVersionStopsTheInstall) {
+TEST_F(InstallDriversTest, ANewerVersionStopsTheInstall) {
   ASSERT_TRUE(common::RegWriteValue(sys::HKEY_CURRENT_USER, "Software\\Maker\\Version", "Number", "6", 1, -1));
   const struct {
     const char* script_version;
@@ -318,7 +316,7 @@ TEST_F(PreInstallTest, ANewerVersionStopsTheInstall) {
   }
 }
 
-TEST_F(PreInstallTest, PreviousVersionsAreListedOnceAndAskedOnlyForPreviousSections) {
+TEST_F(InstallDriversTest, PreviousVersionsAreListedOnceAndAskedOnlyForPreviousSections) {
   const std::string program = InstalledCopy("Prev");
   // A second key of the same product: the same command, listed once.
   std::string command;
