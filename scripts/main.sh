@@ -121,3 +121,30 @@ perl -0pe 's/\{\\fonttbl(\{[^{}]*\}|[^{}])*\}//; s/\{\\colortbl[^{}]*\}//;
            s/\\[a-z]+-?\d* ?//g; s/[{}]//g; s/\n\s*\n/\n/g' "$job/T_letter.rtf" |
   iconv -f WINDOWS-1252 -t UTF-8
 echo "-- saved as $job/T_letter.rtf; pictures of the pages in $shots"
+
+# The sample setup (<build>/setup, written by the build from the staged list
+# and installer/sample/setwell.ini.in) installed by its own setwell on a
+# temporary machine root, without a display. A first run that installs
+# nothing records the machine's own values; the section then prints what the
+# install made (files, links, registry values, the Add/Remove entry, the
+# product's line), runs the UninstallString the entry recorded with
+# " /EXPRESS", and prints what is left of the install: the tie of ".vsmp" to
+# its file type, which the uninstall keeps by design.
+echo
+echo "== The sample setup ($build/setup) on a temporary machine root"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+machine="$work/root"
+mkdir "$machine"
+report="$build/bin/qob_setup_report"
+sample_setwell() { env -u DISPLAY -u WAYLAND_DISPLAY "$build/setup/setwell" --root="$machine" "$@"; }
+sample_setwell /ADREMINSTAL
+"$report" "$machine" | LC_ALL=C sort > "$work/before"
+sample_setwell
+"$report" "$machine" | LC_ALL=C sort > "$work/installed"
+echo "-- what the install made:"
+LC_ALL=C comm -13 "$work/before" "$work/installed" | sed 's/^/   /'
+env -u DISPLAY -u WAYLAND_DISPLAY "$report" --uninstall "$machine" | sed 's/^/-- /'
+"$report" "$machine" | LC_ALL=C sort > "$work/left"
+echo "-- what is left of it:"
+LC_ALL=C comm -13 "$work/before" "$work/left" | sed 's/^/   /'

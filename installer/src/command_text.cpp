@@ -1,5 +1,7 @@
 #include "qob/installer/command_text.h"
 
+#include "qob/common/command_line.h"
+
 namespace qob::installer {
 
 namespace {
@@ -42,6 +44,21 @@ bool HasSwitch(const std::string& command_line, std::string_view word, bool any_
     if (at == 0 || text[at - 1] == ' ' || text[at - 1] == '\t') return true;
   }
   return false;
+}
+
+std::string RecordedCommandArguments(std::string_view command) {
+  size_t from = 0;
+  if (!command.empty() && command.front() == '"') {
+    const size_t close = command.find('"', 1);
+    if (close == std::string_view::npos) return {};
+    from = close + 1;
+  } else {
+    from = common::GetCommandProgramLength(command);
+  }
+  std::string_view rest = command.substr(from);
+  while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+  while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.remove_suffix(1);
+  return std::string(rest);
 }
 
 }  // namespace qob::installer

@@ -2,7 +2,12 @@
 // is left in them, or at the next restart when only the installer's own
 // files (still in use while it runs) are.
 #include <cstdio>
+#include <filesystem>
 #include <optional>
+#include <system_error>
+#include <vector>
+
+#include "platform/system/files.h"
 
 #include "qob/common/deletion_guard.h"
 #include "qob/common/file_helpers.h"
@@ -12,6 +17,37 @@
 #include "step_lines.h"
 
 namespace qob::installer {
+
+namespace {
+
+constexpr std::string_view kLockSuffix = ".lock";
+
+// Removes the lock files that settings files left below the folder once
+// the files themselves have gone, so that a removed product's folder can go
+// too. Each is taken first, so no writer holds it while it goes, and kept
+// when its file came back meanwhile. Links are never followed.
+void RemoveOrphanLocks(const std::string& folder) {
+  std::string native;
+  if (!common::NativePathOf(folder, native)) return;
+  namespace fs = std::filesystem;
+  std::error_code error;
+  std::vector<fs::path> locks;
+  for (fs::recursive_directory_iterator it(native, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (it->is_regular_file(error) && !it->is_symlink(error) && name.size() > kLockSuffix.size() &&
+        name.ends_with(kLockSuffix))
+      locks.push_back(it->path());
+  }
+  for (const fs::path& lock_path : locks) {
+    const std::string file = lock_path.string().substr(0, lock_path.string().size() - kLockSuffix.size());
+    if (platform::system::PathExists(file)) continue;
+    platform::system::FileLock lock;
+    if (!lock.Lock(lock_path.string(), 0600)) continue;
+    if (!platform::system::PathExists(file)) platform::system::RemovePath(lock_path.string());
+  }
+}
+
+}  // namespace
 
 bool CInsWinApp::RemoveDirectories() {
   // Made only when a folder is left for the restart.
@@ -24,6 +60,7 @@ bool CInsWinApp::RemoveDirectories() {
       continue;
     }
     if (!MayChangePath(folder, "RemoveDir")) continue;
+    RemoveOrphanLocks(folder);
     common::RemoveEmptyFolderTree(folder);
     if (!common::FileExists(folder) || !HoldsOnlyInstallerFiles(folder)) continue;
     if (!restart) restart.emplace();

@@ -75,20 +75,41 @@ bool Fail(std::string* error, std::string message) {
   return false;
 }
 
-// Empties `root` when LayStage made it; refuses a folder that holds
-// anything else.
-bool PrepareRoot(const std::string& root, std::string* error) {
+bool WriteMachineString(const std::string& key, const std::string& name,
+                        const std::string& native_path, std::string* error) {
+  const sys::LSTATUS status = sys::registry::WriteValue(
+      sys::Hive::kLocalMachine, key, name, sys::RegValue::String(sys::FromNativePath(native_path)));
+  if (status != sys::ERROR_SUCCESS) {
+    return Fail(error, "registry value " + name + " cannot be written (" +
+                           std::to_string(status) + ")");
+  }
+  return true;
+}
+
+bool Register(const std::string& build_dir, const std::string& library, std::string* error) {
+  std::string why;
+  const int status = sys::RunProgram({build_dir + "/" + kRegisterTool, "/s", library}, 60000, &why);
+  if (status != 0) {
+    return Fail(error, library + ": registration failed (status " + std::to_string(status) +
+                           (why.empty() ? "" : ", " + why) + ")");
+  }
+  return true;
+}
+
+}  // namespace
+
+bool PrepareFolder(const std::string& root, const char* marker, std::string* error) {
   std::error_code ec;
-  if (fs::exists(fs::path(root) / kMarkerFile, ec)) {
+  if (fs::exists(fs::path(root) / marker, ec)) {
     fs::remove_all(root, ec);
     if (ec) return Fail(error, root + ": cannot be emptied: " + ec.message());
   } else if (fs::exists(root, ec) && !fs::is_empty(root, ec)) {
-    return Fail(error, root + ": holds files that are not a staged installation");
+    return Fail(error, root + ": holds files this tool did not make");
   }
   fs::create_directories(root, ec);
   if (ec) return Fail(error, root + ": cannot be created: " + ec.message());
   std::string why;
-  if (!sys::WriteFileAtomic(root + "/" + kMarkerFile, "", 0644, &why)) {
+  if (!sys::WriteFileAtomic(root + "/" + marker, "", 0644, &why)) {
     return Fail(error, root + ": " + why);
   }
   return true;
@@ -123,28 +144,6 @@ bool LayEntry(const Entry& entry, const std::string& build_dir, const std::strin
   return true;
 }
 
-bool WriteMachineString(const std::string& key, const std::string& name,
-                        const std::string& native_path, std::string* error) {
-  const sys::LSTATUS status = sys::registry::WriteValue(
-      sys::Hive::kLocalMachine, key, name, sys::RegValue::String(sys::FromNativePath(native_path)));
-  if (status != sys::ERROR_SUCCESS) {
-    return Fail(error, "registry value " + name + " cannot be written (" +
-                           std::to_string(status) + ")");
-  }
-  return true;
-}
-
-bool Register(const std::string& build_dir, const std::string& library, std::string* error) {
-  std::string why;
-  const int status = sys::RunProgram({build_dir + "/" + kRegisterTool, "/s", library}, 60000, &why);
-  if (status != 0) {
-    return Fail(error, library + ": registration failed (status " + std::to_string(status) +
-                           (why.empty() ? "" : ", " + why) + ")");
-  }
-  return true;
-}
-
-}  // namespace
 
 bool ParseLayout(const std::string& bytes, const std::string& name, std::vector<Entry>& entries,
                  std::string* error) {
@@ -241,7 +240,7 @@ static std::string ProductSettings(const std::string& root) {
 bool LayStage(const std::vector<Entry>& entries, const std::string& build_dir,
               const std::string& root, std::string* error) {
   if (root.empty() || root.front() != '/') return Fail(error, root + ": not an absolute path");
-  if (!PrepareRoot(root, error)) return false;
+  if (!PrepareFolder(root, kMarkerFile, error)) return false;
   UseStage(root);
   for (const Entry& entry : entries) {
     if (!LayEntry(entry, build_dir, root, error)) return false;

@@ -20,4 +20,11 @@ std::string JoinCommandLine(const std::vector<std::string>& arguments);
 // compares in upper case (`word` given in upper case).
 bool HasSwitch(const std::string& command_line, std::string_view word, bool any_case = true);
 
+// The arguments of a recorded command (an uninstall command): everything
+// behind its program part (a quoted program up to its closing quote, else
+// GetCommandProgramLength), with only blanks trimmed. Quotes stay, so a
+// quoted LOG switch keeps its closing quote and a switch appended behind it
+// stays a switch of its own. Empty after an unclosed quoted program.
+std::string RecordedCommandArguments(std::string_view command);
+
 }  // namespace qob::installer

@@ -151,8 +151,17 @@ class CInsWinApp {
   virtual bool CloseOpenApp(const char* key);
   // The write test of every target folder of [CopyFiles] and [MoveFiles].
   virtual bool CanWriteTargetFolders();
-  // 0 stop, 1 go on with the wizard, 2 reinstall.
-  virtual int CheckBeforeInstall() { return 1; }
+  // The pre-install check: 0 stop (its message shown, the closed programs
+  // started again), 1 go on with the wizard, 2 reinstall.
+  virtual int CheckBeforeInstall();
+  // A [CheckNewVersion] value above the script's version number.
+  bool IsNewerVersionInstalled();
+  // Uninstalls the installed products the section's "Key" lines name, each
+  // product once; false when the user refused or an uninstaller could not
+  // be started.
+  bool RemovePreviousVersions(const std::string& section);
+  // The [CreateDir] folders and their parents, each through the root guard.
+  bool CreateDirs();
   // The pages of the show switches (welcome, licence, folder, program
   // folder); false when the user cancelled or a page failed.
   virtual bool RunWizard();
@@ -165,10 +174,13 @@ class CInsWinApp {
   virtual std::unique_ptr<CWizardDlg> MakeWizardPage(const WizardRow& row);
   // False for a run without a display: the wizard then shows no page.
   bool show_wizard = true;
-  virtual bool RunInstall() { return true; }
-  virtual bool RunUninstall() { return true; }
+  // The install driver; false when it stopped (its message shown), after a
+  // rollback, or when the uninstall log could not be saved.
+  virtual bool RunInstall();
+  // The uninstall driver, run on the uninstall log loaded as the script.
+  virtual bool RunUninstall();
   // 1 done, 2 cancelled, anything else failed.
-  virtual int RunReinstall() { return 1; }
+  virtual int RunReinstall();
   // Starts the closed programs again with their restart arguments.
   virtual void RestartClosedPrograms();
   // The registry write test of one root.
@@ -298,6 +310,11 @@ class CInsWinApp {
   bool CopyFileLine(const std::string& section, const StringArray& items);
   void WriteErrorFile();
   bool IsTrustedLog(const std::string& path) const;
+  // Undoes a failed install from the log written so far.
+  void RollBackInstall();
+  // Saves the uninstall log; a log that cannot be saved is reported with
+  // its path, since the product could not be uninstalled without it.
+  bool SaveUninstallLogOrReport();
 
  public:
   // ---- file copy and move, settings files (file_copy.h has the flags) ----

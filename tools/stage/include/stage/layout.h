@@ -63,6 +63,16 @@ bool ReadLayout(const std::string& file, std::vector<Entry>& entries, std::strin
 // The list of the source tree: <source>/data/stage/layout.txt.
 std::string LayoutFile(const std::string& source_dir);
 
+// Makes `root` an empty folder marked with `marker`: a folder holding the
+// marker (one this tool made) is emptied first, one holding anything else
+// is refused. False with `error`.
+bool PrepareFolder(const std::string& root, const char* marker, std::string* error);
+
+// Lays one entry below `root` from the build tree: a file or a tree copied,
+// a link made as a relative link. False with `error`.
+bool LayEntry(const Entry& entry, const std::string& build_dir, const std::string& root,
+              std::string* error);
+
 // Sets the environment of this process for the root: QOB_REGISTRY_ROOT,
 // QOB_FOLDER_COMMON_FILES and QOB_FOLDER_COMMON_DOCUMENTS.
 void UseStage(const std::string& root);
