@@ -15,6 +15,7 @@
 #include "office_hosts/visio.h"
 #include "office_hosts/word.h"
 #include "platform/ui/services.h"
+#include "word_find.h"
 #include "vlmtrd_addin/utilities.h"
 
 namespace vlmtrd {
@@ -242,25 +243,8 @@ void MarkWordSelection(IUnknown* host) {
 // Replaces every `marker` inside the selection by nothing.
 void RemoveAllInSelection(ISelection& selection, const std::string& marker) {
   if (marker.empty()) return;  // an empty marker marks nothing
-  ComPtr<IFind> find;
-  ComPtr<IReplacement> replacement;
-  Ok(selection.get_Find(find.Put()));
-  IFind& f = *Present(find.Get());
-  Ok(f.ClearFormatting());
-  Ok(f.get_Replacement(replacement.Put()));
-  Ok(Present(replacement.Get())->ClearFormatting());
-  PutText(f, &IFind::put_Text, marker);
-  PutText(*replacement.Get(), &IReplacement::put_Text, "");
-  Ok(f.put_Forward(pc::VARIANT_TRUE));
-  Ok(f.put_Wrap(kWdFindStop));
-  Ok(f.put_Format(pc::VARIANT_FALSE));
-  Ok(f.put_MatchCase(pc::VARIANT_FALSE));
-  Ok(f.put_MatchWholeWord(pc::VARIANT_FALSE));
-  Ok(f.put_MatchWildcards(pc::VARIANT_FALSE));
-  Ok(f.put_MatchSoundsLike(pc::VARIANT_FALSE));
-  Ok(f.put_MatchAllWordForms(pc::VARIANT_FALSE));
   VARIANT_BOOL found = pc::VARIANT_FALSE;
-  Ok(f.Execute(kWdReplaceAll, &found));
+  Ok(PlainFind(selection, marker, "")->Execute(kWdReplaceAll, &found));
 }
 
 // Selects the characters from `start` to `end` and deletes them when they

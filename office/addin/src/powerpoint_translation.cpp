@@ -31,13 +31,6 @@ ComPtr<T> Fetch(Object& object, HRESULT (Owner::*member)(Params...), Args... arg
   return out;
 }
 
-template <class Collection>
-int32_t CountOf(Collection& collection) {
-  int32_t count = 0;
-  Ok(collection.get_Count(&count));
-  return count;
-}
-
 ComPtr<IPptDocumentWindow> ActiveWindow(IPowerPointApplication& app) {
   return Fetch<IPptDocumentWindow>(app, &IPowerPointApplication::get_ActiveWindow);
 }
@@ -98,7 +91,7 @@ ComPtr<IPptTextRange> SelectedTextRange(IPptSelection& selection) {
   return Fetch<IPptTextRange>(selection, &IPptSelection::get_TextRange);
 }
 
-std::string HostText(IPptTextRange& range) {
+std::string TextOf(IPptTextRange& range) {
   return HostText([&](pc::BSTR* text) { return range.get_Text(text); });
 }
 
@@ -150,7 +143,7 @@ void TranslateHeadersFooters(IPptSlide& slide) {
 bool AppendShapeText(IPptShape& shape, size_t limit, std::string& sample) {
   ComPtr<IPptTextFrame> frame = TextFrameOf(shape);
   if (!frame) return true;
-  sample += HostText(*FrameText(*frame.Get()).Get());
+  sample += TextOf(*FrameText(*frame.Get()).Get());
   if (sample.size() > limit) return false;
   if (!sample.ends_with('\r') && !sample.ends_with('\n')) sample += "\r\n";
   return true;
@@ -180,7 +173,7 @@ void EnsureSlideView(IPowerPointApplication& app) {
 void ExpandEmptyTextSelection(IPowerPointApplication& app) {
   ComPtr<IPptSelection> selection = WindowSelection(app);
   if (KindOf(*selection.Get()) != kPpSelectionText) return;
-  if (!HostText(*SelectedTextRange(*selection.Get()).Get()).empty()) return;
+  if (!TextOf(*SelectedTextRange(*selection.Get()).Get()).empty()) return;
   Ok(SelectedShapeRange(*selection.Get())->Select(pc::ToVariantBool(true)));
 }
 
@@ -219,7 +212,7 @@ std::string SampleSelectedShapes(IPowerPointApplication& app, size_t limit) {
 }
 
 std::string SampleSelectedText(IPowerPointApplication& app, size_t limit) {
-  std::string text = HostText(*SelectedTextRange(*WindowSelection(app).Get()).Get());
+  std::string text = TextOf(*SelectedTextRange(*WindowSelection(app).Get()).Get());
   if (text.size() > limit) text.resize(limit);
   return text;
 }
@@ -264,7 +257,7 @@ void TranslatePowerPointShape(IPptShape& shape, TranslateWalk& walk) {
     // Past the paragraphs the text has now: so are all later positions.
     if (CountOf(*paragraph.Get()) == 0) break;
     Ok(paragraph->Select());
-    WriteText(*paragraph.Get(), TranslateParagraphText(HostText(*paragraph.Get())));
+    WriteText(*paragraph.Get(), TranslateParagraphText(TextOf(*paragraph.Get())));
     if (!walk.PollCancel()) return;
   }
 }
@@ -325,7 +318,7 @@ void TranslateSelectedShapes(IPowerPointApplication& app, TranslateWalk& walk) {
 
 void TranslateSelectedTextRange(IPowerPointApplication& app) {
   ComPtr<IPptTextRange> range = SelectedTextRange(*WindowSelection(app).Get());
-  WriteText(*range.Get(), TranslateParagraphText(HostText(*range.Get())));
+  WriteText(*range.Get(), TranslateParagraphText(TextOf(*range.Get())));
   Unselect(app);
 }
 

@@ -1,6 +1,5 @@
 // The table form's events and the table routines of its translate button.
 #include "vlmtrd_addin/table_form.h"
-#include "vlmtrd_addin/setup.h"
 
 #include <algorithm>
 #include <optional>
@@ -11,6 +10,7 @@
 #include "platform/ui/services.h"
 #include "vlmtrd_addin/automation_error.h"
 #include "vlmtrd_addin/hookline.h"
+#include "vlmtrd_addin/setup.h"
 #include "vlmtrd_addin/text_form.h"
 #include "vlmtrd_addin/translate_frame.h"
 #include "vlmtrd_addin/texts.h"
@@ -283,18 +283,18 @@ int32_t TableForm::FillFieldList(std::string_view table) {
 
 void TableForm::SelectAllFields() {
   if (controls_ == nullptr) return;
-  for (size_t i = 0, n = controls_->CountOf(kSelFieldList); i < n; ++i) controls_->SetSelected(kSelFieldList, i, true);
+  for (size_t i = 0, n = controls_->ItemCount(kSelFieldList); i < n; ++i) controls_->SetSelected(kSelFieldList, i, true);
 }
 
 void TableForm::DeselectAllFields() {
   if (controls_ == nullptr) return;
-  for (size_t i = 0, n = controls_->CountOf(kSelFieldList); i < n; ++i) controls_->SetSelected(kSelFieldList, i, false);
+  for (size_t i = 0, n = controls_->ItemCount(kSelFieldList); i < n; ++i) controls_->SetSelected(kSelFieldList, i, false);
 }
 
 std::vector<std::string> TableForm::GetSelectedFields() const {
   std::vector<std::string> fields;
   if (controls_ == nullptr) return fields;
-  for (size_t i = 0, n = controls_->CountOf(kSelFieldList); i < n; ++i) {
+  for (size_t i = 0, n = controls_->ItemCount(kSelFieldList); i < n; ++i) {
     if (!controls_->IsSelected(kSelFieldList, i)) continue;
     if (fields.size() == kMaxSelectedFields) throw AutomationError({kSubscriptOutOfRange, "Subscript out of range"});
     fields.push_back(controls_->Item(kSelFieldList, i));

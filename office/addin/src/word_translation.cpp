@@ -1,6 +1,5 @@
 // The word processor's translate command.
 #include "vlmtrd_addin/word_translation.h"
-#include "vlmtrd_addin/setup.h"
 
 #include <algorithm>
 
@@ -9,8 +8,10 @@
 #include "platform/system/pump.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/services.h"
+#include "word_find.h"
 #include "vlmtrd_addin/hookline.h"
 #include "vlmtrd_addin/saved_copies.h"
+#include "vlmtrd_addin/setup.h"
 #include "vlmtrd_addin/unit_texts.h"
 #include "vlmtrd_addin/utilities.h"
 
@@ -228,25 +229,10 @@ bool WordTranslation::IsAtDocumentEnd() {
 }
 
 bool WordTranslation::FindForward(std::string_view text) {
-  ComPtr<IFind> find;
-  ComPtr<IReplacement> replacement;
-  Ok(Selection()->get_Find(find.Put()));
-  IFind& f = *Present(find.Get());
-  Ok(f.ClearFormatting());
-  Ok(f.put_Text(pc::Bstr::FromAnsi(text).Get()));
-  Ok(f.get_Replacement(replacement.Put()));
-  Ok(Present(replacement.Get())->put_Text(pc::Bstr::FromAnsi("").Get()));
-  Ok(f.put_Forward(pc::VARIANT_TRUE));
-  Ok(f.put_Wrap(kWdFindStop));
-  Ok(f.put_Format(pc::VARIANT_FALSE));
-  Ok(f.put_MatchCase(pc::VARIANT_FALSE));
-  Ok(f.put_MatchWholeWord(pc::VARIANT_FALSE));
-  Ok(f.put_MatchWildcards(pc::VARIANT_FALSE));
-  Ok(f.put_MatchSoundsLike(pc::VARIANT_FALSE));
-  Ok(f.put_MatchAllWordForms(pc::VARIANT_FALSE));
+  ComPtr<IFind> find = PlainFind(*Selection().Get(), text, "");
   VARIANT_BOOL found = pc::VARIANT_FALSE;
-  Ok(f.Execute(kWdReplaceNone, &found));
-  Ok(f.get_Found(&found));
+  Ok(find->Execute(kWdReplaceNone, &found));
+  Ok(find->get_Found(&found));
   return found != pc::VARIANT_FALSE;
 }
 
