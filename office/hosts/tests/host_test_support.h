@@ -30,7 +30,7 @@ inline constexpr const char* kExcelAddins = "Software\\Microsoft\\Office\\Excel\
 
 class HostTest : public ::testing::Test {
  public:
-  HostTest() : env_("QOB_REGISTRY_ROOT", folder_.path() + "/registry") {}
+  HostTest() : env_("QOB_REGISTRY_ROOT", folder_.path() + "/registry") { ClearEvents(); }
 
   const std::string& Folder() const { return folder_.path(); }
 
@@ -67,6 +67,15 @@ class HostTest : public ::testing::Test {
       at = end + 1;
     }
     return out;
+  }
+
+  // Starts the add-in's event log afresh when an earlier test of this process
+  // left the library loaded.
+  static void ClearEvents() {
+    void* lib = dlopen(AddinLibrary().c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (lib == nullptr) return;
+    if (auto fn = reinterpret_cast<void (*)()>(dlsym(lib, "QobTestAddinClearEvents"))) fn();
+    dlclose(lib);
   }
 
   // Writes `text` to the file `name` of the test's folder; its path.

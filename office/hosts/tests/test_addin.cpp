@@ -208,3 +208,7 @@ PLATFORM_COMPONENT_SERVER(Office_test_addin, office_hosts_test::kServer)
 
 // The events so far, for the tests (found by name in the loaded library).
 extern "C" PLATFORM_EXPORT const char* QobTestAddinEvents() { return office_hosts_test::EventLog().c_str(); }
+
+// Forgets the events so far: the library can stay loaded from one test to
+// the next in one process, and each test reads only its own.
+extern "C" PLATFORM_EXPORT void QobTestAddinClearEvents() { office_hosts_test::EventLog().clear(); }

@@ -111,11 +111,16 @@ Module Module::LoadFile(const std::string& path, std::string* error) {
     if (error) *error = "\"" + path + "\" is not a path";
     return m;
   }
-  if (!IsFile(path)) {
+  // A library the process already holds under this path stays usable after
+  // its file is removed or replaced (an update, a temporary installation
+  // since cleared): RTLD_NOLOAD only takes a reference to it. Nothing new is
+  // ever loaded from a path that is no regular file.
+  const bool is_file = IsFile(path);
+  void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | (is_file ? 0 : RTLD_NOLOAD));
+  if (!h && !is_file) {
     if (error) *error = "\"" + path + "\" is not a file";
     return m;
   }
-  void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!h) {
     if (error) {
       const char* why = dlerror();

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 namespace platform::modules {
 namespace {
 
@@ -62,6 +66,29 @@ TEST(Modules, LoadFileRefusesMissingFilesAndBareNames) {
     EXPECT_FALSE(Module::LoadFile(c.path, &error).IsLoaded()) << c.path;
     EXPECT_FALSE(error.empty()) << c.path;
   }
+}
+
+// A program that holds a library keeps using it after the file is removed
+// (an installation cleared or replaced under it): opening the same path again
+// takes the copy in the process; a removed file never held is refused.
+TEST(Modules, AHeldLibraryOpensByItsPathAfterItsFileIsRemoved) {
+  namespace fs = std::filesystem;
+  Module original = Module::Load("TestMod");
+  ASSERT_TRUE(original.IsLoaded());
+  const fs::path folder = fs::temp_directory_path() / ("qob-modules-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const fs::path copy = folder / "libtestmod.so";
+  fs::copy_file(original.Path(), copy, fs::copy_options::overwrite_existing);
+
+  std::string error;
+  Module held = Module::LoadFile(copy.string(), &error);
+  ASSERT_TRUE(held.IsLoaded()) << error;
+  fs::remove_all(folder);
+
+  Module again = Module::LoadFile(copy.string(), &error);
+  ASSERT_TRUE(again.IsLoaded()) << error;
+  EXPECT_EQ(again.Find("TmAdd"), held.Find("TmAdd"));
+  EXPECT_FALSE(Module::LoadFile((folder / "libother.so").string(), &error).IsLoaded());
 }
 
 }  // namespace
