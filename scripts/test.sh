@@ -5,7 +5,7 @@
 #    the fuzz targets link the same objects. Every fuzz target runs briefly
 #    from its seed corpus, as many at once as there are cores, and CTest runs
 #    every test, also in parallel;
-# 2. with QOB_OPTIMIZED_TESTS=1, the optimized tree of the main job (scripts/main.sh: the system
+# 2. the optimized tree of the main job (scripts/main.sh: the system
 #    compiler, Release, the same folder and options, so that the main job
 #    afterwards finds it built), where CTest runs every test again but the
 #    GUI ones, which depend on no optimization and ran in the first tree.
@@ -17,9 +17,10 @@
 #   QOB_BUILD          optimized build folder, the main job's (default build)
 #   QOB_FUZZ_SECONDS   how long each fuzz target runs (default 8)
 #   QOB_SKIP_FUZZ=1    builds the fuzz targets but does not run them
-#   QOB_OPTIMIZED_TESTS=1  also builds and tests the optimized tree (off by
-#                      default: it doubles the build, which a 2-core CI
-#                      machine cannot fit in its time)
+#   QOB_OPTIMIZED_TESTS  1 builds and tests the optimized tree, 0 does not;
+#                      unset, it runs on a machine of 4 cores or more. On 2
+#                      cores the sanitizer tree alone fills most of CI's time,
+#                      and a second whole build would not fit.
 set -euo pipefail
 export LC_NUMERIC=C  # "." in the phase times
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -123,7 +124,12 @@ run_ctest "$build"
 summaries+=("$build")
 end_phase "tests"
 
-if [ "${QOB_OPTIMIZED_TESTS:-0}" = "1" ]; then
+optimized_tests="${QOB_OPTIMIZED_TESTS:-auto}"
+if [ "$optimized_tests" = "auto" ]; then
+  optimized_tests=$((cores >= 4 ? 1 : 0))
+  ((optimized_tests)) || echo "optimized tree: not built on $cores cores (QOB_OPTIMIZED_TESTS=1 forces it)"
+fi
+if [ "$optimized_tests" = "1" ]; then
   optimized="$(realpath -m "${QOB_BUILD:-build}")"
   # The main job's configuration, word for word (scripts/main.sh).
   cmake -S . -B "$optimized" "${cmake_args[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null

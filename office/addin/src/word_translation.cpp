@@ -48,8 +48,11 @@ int32_t Position(HRESULT (ISelection::*member)(int32_t*), const ComPtr<ISelectio
   return value;
 }
 
-int32_t Moved(HRESULT hr, int32_t moved) {
-  Ok(hr);
+// Moves the insertion point one character right; how far it went (0 at the
+// end of the story). The count is read only after the call has written it.
+int32_t MoveOneRight(const ComPtr<ISelection>& selection) {
+  int32_t moved = 0;
+  Ok(selection->MoveRight(kWdCharacter, 1, kWdMove, &moved));
   return moved;
 }
 
@@ -244,8 +247,7 @@ bool WordTranslation::StepAfterSentence() {
   ComPtr<ISelection> selection = Selection();
   const std::string text = SelectionText(selection);
   if (in_table != -1 && !text.empty() && text[0] != '\t' && FirstByte(text) >= 32) return true;
-  int32_t moved = 0;
-  return Moved(selection->MoveRight(kWdCharacter, 1, kWdMove, &moved), moved) == 1;
+  return MoveOneRight(selection) == 1;
 }
 
 bool WordTranslation::SelectNextSentence() {
@@ -257,8 +259,7 @@ bool WordTranslation::SelectNextSentence() {
     for (;;) {
       text = SelectionText(selection);
       if (text.empty() || (kWordUnitLetters.find(text) != std::string_view::npos && FirstByte(text) > 32)) break;
-      int32_t moved = 0;
-      if (Moved(selection->MoveRight(kWdCharacter, 1, kWdMove, &moved), moved) == 0) return false;
+      if (MoveOneRight(selection) == 0) return false;
     }
 
     // 2. The unit: a bracketed passage up to its first closing character,
