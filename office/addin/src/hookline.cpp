@@ -10,6 +10,11 @@ namespace vlmtrd {
 
 namespace pc = platform::component;
 
+namespace {
+// TranslateText's result code for a text it translated.
+constexpr int32_t kTextTranslated = 1;
+}  // namespace
+
 int32_t LcidOfLanguage(int32_t language) {
   switch (language) {
     case 0:
@@ -84,7 +89,14 @@ std::string TranslateStoredText() {
   pc::BSTR translated = nullptr;
   int32_t code = 0;
   const HRESULT hr = engine->TranslateText(pc::Bstr::FromAnsi(s.TextToTranslate).Get(), &translated, &code);
-  return EngineText(hr, translated);
+  std::string out = EngineText(hr, translated);
+  // The server answers an empty text when it could not translate (the
+  // direction did not open, the text could not be parsed). Written back,
+  // that empty text would wipe the unit out of the copy, and the command
+  // would end as if it had translated.
+  if (code != kTextTranslated && !s.TextToTranslate.empty())
+    throw AutomationError({static_cast<int32_t>(pc::E_FAIL), "The text could not be translated"});
+  return out;
 }
 
 int32_t GetCurrentLanguage() {

@@ -90,6 +90,7 @@ class FakeEngine : public translator::test::SilentApplication {
   int32_t current_direction = 1 << 16;  // En2Es
   int32_t chosen_direction = -1;     // SelTrdLanguage's answer
   int32_t cancelled = 0;             // IsCancelled's answer
+  int32_t translate_code = 1;        // TranslateText's result code (1: translated)
   std::function<void()> on_options;  // what the user does in the options dialog
 
   HRESULT Record(const std::string& method, const std::string& arguments = "") {
@@ -111,8 +112,9 @@ class FakeEngine : public translator::test::SilentApplication {
   HRESULT SetTrdLanguage(int32_t direction) override { return Record("SetTrdLanguage", std::to_string(direction)); }
   HRESULT TranslateText(BSTR text, BSTR* out, int32_t* code) override {
     const HRESULT hr = Record("TranslateText", pc::BstrToAnsi(text));
-    *out = pc::BstrFromAnsi("<" + pc::BstrToAnsi(text) + ">");
-    *code = 1;
+    // The server gives an empty text with any code but 1.
+    *out = pc::BstrFromAnsi(translate_code == 1 ? "<" + pc::BstrToAnsi(text) + ">" : std::string());
+    *code = translate_code;
     return hr;
   }
   HRESULT GetCurrTrdLang(int32_t* direction) override {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "installed_product.h"
 #include "office_hosts/memory/office_host.h"
 #include "office_registration.h"
 #include "platform/component/activation.h"
@@ -116,15 +117,7 @@ TEST_F(AddInRegistrationTest, RegisteringWritesEveryHostsKey) {
 }
 
 TEST_F(AddInRegistrationTest, AHostStartedAfterRegistrationLoadsAndConnectsTheAddIn) {
-  AddSettings("[\\Velmora Office 4.5]\r\nProductName=Velmora Office 4.5\r\n");
-  const std::string settings = Root() + "/" + stage::kSettingsFile;
-  std::string text;
-  ASSERT_TRUE(sys::ReadWholeFile(settings, text));
-  // The add-in's switches belong to the section that holds the others.
-  const size_t options = text.find("[Options]\r\n");
-  ASSERT_NE(options, std::string::npos);
-  text.insert(options + 11, "MacroStatus=YYYYYYYYY\r\nMenubarStatus=YES\r\nToolbarStatus=YES\r\n");
-  ASSERT_TRUE(sys::WriteFileAtomic(settings, text));
+  ASSERT_NO_FATAL_FAILURE(WriteInstalledProduct(Root()));
 
   ASSERT_TRUE(sys::WriteFileAtomic(Root() + "/book.tsv", "a\n"));
   std::string error;

@@ -93,6 +93,21 @@ TEST_F(EngineBridgeTest, AUnitIsTranslatedInTheStartedDirectionWithProgress) {
   EXPECT_EQ(GetCurrentLanguage(), 1 << 16);
 }
 
+TEST_F(EngineBridgeTest, AKeptTextTheServerDidNotTranslateIsTheCallingCommandsError) {
+  UseEngine();
+  StartTranslation(0x10000);
+  // 0: the direction did not open or the text could not be parsed; -1: the
+  // user closed the server's direction choice.
+  for (int32_t code : {0, -1}) {
+    engine.translate_code = code;
+    SetTextToTranslate("Hello");
+    EXPECT_THROW(TranslateStoredText(), AutomationError) << code;
+    // An empty text has nothing to lose.
+    SetTextToTranslate("");
+    EXPECT_EQ(TranslateStoredText(), "") << code;
+  }
+}
+
 TEST_F(EngineBridgeTest, WithoutAnEngineTheAnsweringWrappersAnswerTheirNeutralValues) {
   engine_available = false;
   CreateEngine();

@@ -19,11 +19,18 @@ namespace om = office_hosts::memory;
 using office_hosts::IWordApplication;
 using office_hosts::IWordOptions;
 
-// The recording engine, which the user cancels at its `cancel_at`th poll.
+// The recording engine, which the user cancels at its `cancel_at`th poll
+// and which translates nothing from its `untranslated_from`th text on.
 class CancellingEngine : public FakeEngine {
  public:
   int cancel_at = 0;  // 0: never
   int polls = 0;
+  int untranslated_from = 0;  // 0: never
+  int texts = 0;
+  HRESULT TranslateText(BSTR text, BSTR* out, int32_t* code) override {
+    if (untranslated_from != 0 && ++texts >= untranslated_from) translate_code = 0;
+    return FakeEngine::TranslateText(text, out, code);
+  }
   HRESULT IsCancelled(int32_t* flag) override {
     ++polls;
     if (cancel_at != 0 && polls >= cancel_at) cancelled = 1;
@@ -301,6 +308,19 @@ TEST_F(WordTranslationTest, AHostErrorInTheWalkStillPutsTheUsersSettingsBack) {
     EXPECT_EQ(word.DocumentTexts()[0], source) << c.member;
     EXPECT_FALSE(word.documents()[0]->saved) << c.member;
   }
+}
+
+TEST_F(WordTranslationTest, AnUntranslatedSentenceEndsTheWalkAndStaysInTheCopy) {
+  // The server gives the second sentence back empty and says it did not
+  // translate it: typed over the sentence, that would wipe it out.
+  om::WordHost& word = Open("One. Two. Three.\n");
+  word_engine.untranslated_from = 2;
+  SetReplaceSelection(false);
+  EXPECT_THROW(TranslateWordDocument(host_->Application()), AutomationError);
+  EXPECT_EQ(Translation(word).main->text(), "<One. >Two. Three.\r");
+  EXPECT_FALSE(ReplaceSelection());
+  EXPECT_EQ(clipboard.text, "the user's own clipboard");
+  EXPECT_EQ(CountOf(word_engine.calls, "EndDlgProgress()"), 1u);
 }
 
 TEST_F(WordTranslationTest, ASentenceCommandThatStandsStillEndsTheWalk) {

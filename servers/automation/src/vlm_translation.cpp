@@ -4,6 +4,7 @@
 #include "module.h"
 #include "platform/component/activation.h"
 #include "platform/component/conventions.h"
+#include "progress_dlg.h"
 #include "qob/common/path_text.h"
 
 namespace lingoport {
@@ -32,8 +33,6 @@ constexpr int32_t kInfoNotFoundEnd = 3;
 constexpr int32_t kInfoNotTranslateBegin = 6;
 constexpr int32_t kInfoNotTranslateEnd = 7;
 constexpr int32_t kInfoDataFolder = 0;
-// The dialog template of the window shown while a pair opens.
-constexpr uint32_t kPairWindowDialog = 102;
 
 template <class I>
 ComPtr<I> CreateInProcess(const platform::component::CLSID& clsid) {
@@ -174,17 +173,15 @@ intptr_t CVlmTranslation::Open(int32_t trd_lang) {
   open_direction_ = -1;
   ApplyDirection(trd_lang);
   // The pair window (dialog 102) is up only while the pair opens, which is
-  // slow: the engine loads the pair's data.
+  // slow: the engine loads the pair's data. It is a window of its own, with
+  // its own texts and no Cancel: the progress dialog's Cancel would do
+  // nothing here, and a client's progress dialog may already be open.
   const platform::ui::UiServices& services = module_app_.Services();
   intptr_t parent = 0;
   if (application_) application_->GetParent(&parent);
   if (parent == 0 && services.windows) parent = services.windows->Foreground();
-  std::unique_ptr<platform::ui::ProgressView> pair_window =
-      services.progress ? services.progress->Create(parent) : nullptr;
-  if (pair_window) {
-    if (const auto catalogue = module_app_.Catalogue())
-      pair_window->SetTitle(catalogue->DialogTitle(kPairWindowDialog));
-  }
+  std::unique_ptr<CProgressDlg> pair_window =
+      services.progress ? CProgressDlg::PairWindow(*services.progress, parent) : nullptr;
   int16_t opened = 0;
   const bool ok =
       create() && Succeeded(translator_->Open(source_, target_, &opened)) && opened != 0;

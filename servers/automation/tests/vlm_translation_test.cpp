@@ -274,6 +274,9 @@ TEST_F(VlmTranslationTest, OpensOnceAndReplacesTheTranslatorForANewDirection) {
   EXPECT_EQ(LogOf("pair window").size(), 2u);  // up during each open
   ASSERT_EQ(services_.progress.views.size(), 2u);
   EXPECT_TRUE(services_.progress.views.back()->destroyed);
+  // The window of its own that a pair shows while it opens, never a second
+  // progress dialog with a Cancel that nothing reads.
+  for (const auto& view : services_.progress.views) EXPECT_EQ(view->kind, "pair");
   EXPECT_EQ(LogOf("Translate#"),
             (std::vector<std::string>{"Translate#1 made", "Translate#1.Open 1 0",
                                       "Translate#1.Close", "Translate#2 made",

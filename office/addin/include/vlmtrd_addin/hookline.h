@@ -40,8 +40,9 @@ void EndProgress();
 
 // Keeps `text` for TranslateStoredText.
 void SetTextToTranslate(std::string_view text);
-// The kept text translated in CurrentDirection; empty without engine. The
-// server's result code is not looked at.
+// The kept text translated in CurrentDirection; empty without engine.
+// AutomationError when the server says it did not translate a kept text
+// that is not empty, so the caller never writes an empty text over it.
 std::string TranslateStoredText();
 
 // The server's current direction; -1 without engine.
