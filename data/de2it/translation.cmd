@@ -57,3 +57,1682 @@ KEYWORD("$SS$") {
     }
   }
 }
+// A subordinate clause keeps its finite verb last in German ("weil er
+// krank ist", "dass er das Buch kauft"); Italian puts it right after the
+// subject ("perché lui è malato"). The conjunction, the subject, what stands
+// between and the verb become one phrase in the Italian order, each verb
+// conjugated as its form or subject says; a verb that ends the clause after
+// an infinitive or a participle is its modal or auxiliary, and goes first
+// ("kommen kann" is "può venire"). After a noun the verb is the third
+// person of the noun's number, also where its form is the infinitive's.
+KEYWORD("$CC$") {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(OO,NP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $7 $6 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(OO,NP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $6 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(OO,NP) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(OO,NP) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(OO,NP) + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(OO,NP) + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(OO,NP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(OO,NP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(OO,NP) + TYPE(PP) + TYPE(SS,NP,DD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(OO,NP) + TYPE(PP) + TYPE(SS,NP,DD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(OO,NP) + TYPE(DD,XM) + TYPE(AA,XM,PT,PI,VT,VI,VR) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(OO,NP) + TYPE(DD,XM) + TYPE(AA,XM,PT,PI,VT,VI,VR) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(OO,NP) + TYPE(OD) + TYPE(OO,RD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(OO,NP) + TYPE(OD) + TYPE(OO,RD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(OO,NP) + TYPE(AA,XM,OD,OO,SS,NP,PT,PI,VT,VI,VR) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $6 $5 $3" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(OO,NP) + TYPE(AA,XM,OD,OO,SS,NP,PT,PI,VT,VI,VR) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(OO,NP) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(OO,NP) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(OO,NP) + TYPE(AA,DD,XM,OD,OO,SS,NP,PT,PI,VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(OO,NP) + TYPE(AA,DD,XM,OD,OO,SS,NP,PT,PI,VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $8 $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(SS,NP,DD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(SS,NP,DD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM) + TYPE(AA,XM,PT,PI,VT,VI,VR) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM) + TYPE(AA,XM,PT,PI,VT,VI,VR) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(OO,RD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(OO,RD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(AA,XM,OD,OO,SS,NP,PT,PI,VT,VI,VR) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $7 $6 $4" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(AA,XM,OD,OO,SS,NP,PT,PI,VT,VI,VR) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $6 $4" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(AA,DD,XM,OD,OO,SS,NP,PT,PI,VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(AA,DD,XM,OD,OO,SS,NP,PT,PI,VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+}
+// "kein" before a noun is a negation of the verb in Italian: "Ich habe kein
+// Geld" is "non ho denaro", the verb taking its own person.
+KEYWORD("$AI$") {
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
+  }
+}
+// "nicht" ending a main clause after the verb's object negates the verb:
+// "Ich verstehe das nicht" is "non lo capisco", "Ich kenne ihn nicht" "non
+// lo conosco", "Ich kaufe den Wein nicht" "non compro il vino".
+KEYWORD("nicht") {
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("das","es") + KWRD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non lo $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("das","es") + KWRD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non lo $1" } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(OD) + KWRD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1" } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $3" } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(SS,NP,DD) + KWRD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2" } }
+  }
+}
+// Italian asks without inverting and leaves the subject pronoun to the
+// verb's ending: "Hast du Hunger?" is "Hai fame?". A pronoun that only a
+// subject can be goes after the verb it follows ("Heute gehe ich" is "Oggi
+// vado" as well). A modal's object pronoun goes before it: "Kannst du mir
+// helfen?" is "Mi puoi aiutare?", "Ich kann dir helfen" "Io ti posso
+// aiutare".
+KEYWORD("$VT$") {
+  MATCH(KWRD("$VT$") + WORD("ich","du","wir","ihr","er")) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+}
+KEYWORD("$VI$") {
+  MATCH(KWRD("$VI$") + WORD("ich","du","wir","ihr","er")) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+}
+KEYWORD("$VR$") {
+  MATCH(KWRD("$VR$") + WORD("ich","du","wir","ihr","er")) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+}
+KEYWORD("$VA$") {
+  MATCH(KWRD("$VA$") + WORD("ich","du","wir","ihr","er")) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+}
+KEYWORD("$HT$") {
+  MATCH(KWRD("$HT$") + WORD("ich","du","wir","ihr","er")) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+}
+KEYWORD("$HI$") {
+  MATCH(KWRD("$HI$") + WORD("ich","du","wir","ihr","er")) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+}
+KEYWORD("$BE$") {
+  MATCH(KWRD("$BE$") + WORD("ich","du","wir","ihr","er")) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+}
+KEYWORD("$HA$") {
+  MATCH(KWRD("$HA$") + WORD("ich","du","wir","ihr","er")) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+}
+// The compound tenses with an adverb or a place between the auxiliary and
+// the participle: "Sie ist nach Hause gegangen" is "Lei è andata a casa",
+// "Wir haben viel gearbeitet" "Noi abbiamo lavorato tanto".
+KEYWORD("$DD$") {
+  MATCH(WORD("wir") + WORD("haben","sein") + KWRD("$DD$") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #2 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("haben","sein") + KWRD("$DD$") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+}
+// "weiß" is far more often "I know" than "white": the adjective is read
+// where it is the predicate of the verb to be ("Das Haus ist weiß").
+KEYWORD("sein") {
+  MATCH(KWRD("sein") + WORD("weiß","wissen")) {
+    ACTION { #2 { GRAMTYPE = AA TRANSLATION = "bianco" } }
+  }
+}
+// German puts the participle of a compound tense and the infinitive after
+// a modal at the end of the clause; Italian right after the auxiliary or
+// the modal: "Ich habe gestern ein Buch gekauft" is "Io ho comprato ieri un
+// libro", "Ich kann mit Karte bezahlen" "Io posso pagare con carta". The
+// finite verb, what stands between and the verb at the end become one
+// phrase in the Italian order, the finite verb conjugated with its own
+// person; "wir" and "ich" before a form they share with another person
+// give theirs. A subject pronoun after the finite verb (a question, or a
+// clause opened by another word) is left to the verb's ending, "nicht"
+// goes before the verb as "non", and an object pronoun alone before the
+// finite verb ("Mi puoi aiutare?"). An article takes its noun's gender and
+// number.
+KEYWORD("haben") {
+  MATCH(KWRD("haben") + WORD("ich") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("haben") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("haben") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2" } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3" } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("haben") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("haben") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("haben") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } }
+  }
+}
+KEYWORD("sein") {
+  MATCH(KWRD("sein") + WORD("ich") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sein") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sein") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
+  }
+  MATCH(KWRD("sein") + WORD("ich") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sein") + WORD("Sie") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sein") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2" } }
+  }
+  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sein") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3" } }
+  }
+  MATCH(KWRD("sein") + WORD("ich") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") + WORD("Sie") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") + WORD("ich") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") + WORD("Sie") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("sein") + WORD("ich") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sein") + WORD("Sie") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sein") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
+  }
+  MATCH(KWRD("sein") + WORD("ich") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sein") + WORD("Sie") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sein") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
+  }
+  MATCH(KWRD("sein") + WORD("ich") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sein") + WORD("Sie") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sein") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } }
+  }
+}
+KEYWORD("können") {
+  MATCH(KWRD("können") + WORD("ich") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
+  }
+  MATCH(WORD("wir") + KWRD("können") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("können") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
+  }
+  MATCH(KWRD("können") + WORD("ich") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } }
+  }
+  MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2" } }
+  }
+  MATCH(KWRD("können") + WORD("ich") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } }
+  }
+  MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3" } }
+  }
+  MATCH(KWRD("können") + WORD("ich") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("können") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("können") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("können") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("können") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("können") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("können") + WORD("ich") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("können") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("können") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("können") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("können") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("wir") + KWRD("können") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("ich") + KWRD("können") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("können") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("können") + WORD("ich") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(WORD("wir") + KWRD("können") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("können") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
+  }
+  MATCH(KWRD("können") + WORD("ich") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
+  }
+  MATCH(KWRD("können") + WORD("ich") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } }
+  }
+  MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } }
+  }
+}
+KEYWORD("müssen") {
+  MATCH(KWRD("müssen") + WORD("ich") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("müssen") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
+  }
+  MATCH(WORD("wir") + KWRD("müssen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("müssen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("müssen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
+  }
+  MATCH(KWRD("müssen") + WORD("ich") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("müssen") + WORD("Sie") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } }
+  }
+  MATCH(WORD("wir") + KWRD("müssen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("müssen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("müssen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2" } }
+  }
+  MATCH(KWRD("müssen") + WORD("ich") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("müssen") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } }
+  }
+  MATCH(WORD("wir") + KWRD("müssen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("müssen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("müssen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3" } }
+  }
+  MATCH(KWRD("müssen") + WORD("ich") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("müssen") + WORD("Sie") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("wir") + KWRD("müssen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("ich") + KWRD("müssen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("müssen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("müssen") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("müssen") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("müssen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("müssen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("müssen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("müssen") + WORD("ich") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("müssen") + WORD("Sie") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("müssen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("müssen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("müssen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("müssen") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("müssen") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("wir") + KWRD("müssen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("ich") + KWRD("müssen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("müssen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("müssen") + WORD("ich") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("müssen") + WORD("Sie") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(WORD("wir") + KWRD("müssen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("müssen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("müssen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
+  }
+  MATCH(KWRD("müssen") + WORD("ich") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("müssen") + WORD("Sie") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(WORD("wir") + KWRD("müssen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("müssen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("müssen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
+  }
+  MATCH(KWRD("müssen") + WORD("ich") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("müssen") + WORD("Sie") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } }
+  }
+  MATCH(WORD("wir") + KWRD("müssen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("müssen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("müssen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } }
+  }
+}
+KEYWORD("wollen") {
+  MATCH(KWRD("wollen") + WORD("ich") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("wollen") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
+  }
+  MATCH(WORD("wir") + KWRD("wollen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("wollen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("wollen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
+  }
+  MATCH(KWRD("wollen") + WORD("ich") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("wollen") + WORD("Sie") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } }
+  }
+  MATCH(WORD("wir") + KWRD("wollen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("wollen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("wollen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2" } }
+  }
+  MATCH(KWRD("wollen") + WORD("ich") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("wollen") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } }
+  }
+  MATCH(WORD("wir") + KWRD("wollen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("wollen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("wollen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3" } }
+  }
+  MATCH(KWRD("wollen") + WORD("ich") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wollen") + WORD("Sie") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("wir") + KWRD("wollen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("ich") + KWRD("wollen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wollen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wollen") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wollen") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("wollen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("wollen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wollen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wollen") + WORD("ich") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wollen") + WORD("Sie") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("wollen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("wollen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wollen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wollen") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wollen") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("wir") + KWRD("wollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("ich") + KWRD("wollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("wollen") + WORD("ich") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("wollen") + WORD("Sie") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(WORD("wir") + KWRD("wollen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("wollen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("wollen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
+  }
+  MATCH(KWRD("wollen") + WORD("ich") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("wollen") + WORD("Sie") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(WORD("wir") + KWRD("wollen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("wollen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("wollen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
+  }
+  MATCH(KWRD("wollen") + WORD("ich") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("wollen") + WORD("Sie") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } }
+  }
+  MATCH(WORD("wir") + KWRD("wollen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("wollen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("wollen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } }
+  }
+}
+KEYWORD("sollen") {
+  MATCH(KWRD("sollen") + WORD("ich") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sollen") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
+  }
+  MATCH(WORD("wir") + KWRD("sollen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("sollen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sollen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
+  }
+  MATCH(KWRD("sollen") + WORD("ich") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sollen") + WORD("Sie") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } }
+  }
+  MATCH(WORD("wir") + KWRD("sollen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("sollen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sollen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2" } }
+  }
+  MATCH(KWRD("sollen") + WORD("ich") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sollen") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } }
+  }
+  MATCH(WORD("wir") + KWRD("sollen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("sollen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sollen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3" } }
+  }
+  MATCH(KWRD("sollen") + WORD("ich") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sollen") + WORD("Sie") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("wir") + KWRD("sollen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("ich") + KWRD("sollen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sollen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sollen") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sollen") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("sollen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("sollen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sollen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sollen") + WORD("ich") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sollen") + WORD("Sie") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("sollen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("sollen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sollen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sollen") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sollen") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("wir") + KWRD("sollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("ich") + KWRD("sollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("sollen") + WORD("ich") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sollen") + WORD("Sie") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(WORD("wir") + KWRD("sollen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("sollen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sollen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
+  }
+  MATCH(KWRD("sollen") + WORD("ich") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sollen") + WORD("Sie") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(WORD("wir") + KWRD("sollen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("sollen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sollen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
+  }
+  MATCH(KWRD("sollen") + WORD("ich") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sollen") + WORD("Sie") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } }
+  }
+  MATCH(WORD("wir") + KWRD("sollen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("sollen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sollen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } }
+  }
+}
+KEYWORD("dürfen") {
+  MATCH(KWRD("dürfen") + WORD("ich") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("dürfen") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
+  }
+  MATCH(WORD("wir") + KWRD("dürfen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("dürfen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("dürfen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
+  }
+  MATCH(KWRD("dürfen") + WORD("ich") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("dürfen") + WORD("Sie") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } }
+  }
+  MATCH(WORD("wir") + KWRD("dürfen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("dürfen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("dürfen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2" } }
+  }
+  MATCH(KWRD("dürfen") + WORD("ich") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("dürfen") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } }
+  }
+  MATCH(WORD("wir") + KWRD("dürfen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("dürfen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("dürfen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3" } }
+  }
+  MATCH(KWRD("dürfen") + WORD("ich") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("dürfen") + WORD("Sie") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("wir") + KWRD("dürfen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("ich") + KWRD("dürfen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("dürfen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("dürfen") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("dürfen") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("dürfen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("dürfen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("dürfen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("dürfen") + WORD("ich") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("dürfen") + WORD("Sie") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("dürfen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("dürfen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("dürfen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("dürfen") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("dürfen") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("wir") + KWRD("dürfen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("ich") + KWRD("dürfen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("dürfen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("dürfen") + WORD("ich") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("dürfen") + WORD("Sie") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(WORD("wir") + KWRD("dürfen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("dürfen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("dürfen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
+  }
+  MATCH(KWRD("dürfen") + WORD("ich") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("dürfen") + WORD("Sie") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(WORD("wir") + KWRD("dürfen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("dürfen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("dürfen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
+  }
+  MATCH(KWRD("dürfen") + WORD("ich") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("dürfen") + WORD("Sie") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } }
+  }
+  MATCH(WORD("wir") + KWRD("dürfen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("dürfen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("dürfen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } }
+  }
+}
+// An unstressed object pronoun goes before the finite verb in Italian:
+// "Er ruft mich morgen an" is "Lui mi telefona domani", "Das gefällt mir"
+// "Questo mi piace", "Ich weiß es nicht" "Io non lo so". Only after a
+// subject, since an imperative takes it after ("Hilf mir"), which Italian
+// joins to the verb.
+KEYWORD("$OD$") {
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $3 $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $3 $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo non $3 $2" } }
+  }
+  MATCH(WORD("es") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "non $3 $2" } }
+  }
+  MATCH(TYPE(OO,NP) | WORD("du","er","ihr","man","sie","Sie") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2" } }
+  }
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo $3 $2" } }
+  }
+  MATCH(WORD("es") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 $2" } }
+  }
+  MATCH(TYPE(OO,NP) | WORD("du","er","ihr","man","sie","Sie") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2" } }
+  }
+}
+KEYWORD("mich") {
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non mi $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non mi $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo non mi $2" } }
+  }
+  MATCH(WORD("es") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "non mi $2" } }
+  }
+  MATCH(TYPE(OO,NP) | WORD("du","er","ihr","man","sie","Sie") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non mi $2" } }
+  }
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 mi $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 mi $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo mi $2" } }
+  }
+  MATCH(WORD("es") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "mi $2" } }
+  }
+  MATCH(TYPE(OO,NP) | WORD("du","er","ihr","man","sie","Sie") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 mi $2" } }
+  }
+}
+KEYWORD("dich") {
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("dich") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non ti $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("dich") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non ti $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("dich") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo non ti $2" } }
+  }
+  MATCH(WORD("es") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("dich") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "non ti $2" } }
+  }
+  MATCH(TYPE(OO,NP) | WORD("du","er","ihr","man","sie","Sie") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("dich") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non ti $2" } }
+  }
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("dich")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 ti $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("dich")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 ti $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("dich")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo ti $2" } }
+  }
+  MATCH(WORD("es") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("dich")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ti $2" } }
+  }
+  MATCH(TYPE(OO,NP) | WORD("du","er","ihr","man","sie","Sie") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("dich")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 ti $2" } }
+  }
+}
+KEYWORD("uns") {
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non ci $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non ci $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo non ci $2" } }
+  }
+  MATCH(WORD("es") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "non ci $2" } }
+  }
+  MATCH(TYPE(OO,NP) | WORD("du","er","ihr","man","sie","Sie") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non ci $2" } }
+  }
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 ci $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 ci $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo ci $2" } }
+  }
+  MATCH(WORD("es") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ci $2" } }
+  }
+  MATCH(TYPE(OO,NP) | WORD("du","er","ihr","man","sie","Sie") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 ci $2" } }
+  }
+}
+KEYWORD("es") {
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("es") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non lo $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("es") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non lo $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("es") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo non lo $2" } }
+  }
+  MATCH(WORD("es") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("es") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "non lo $2" } }
+  }
+  MATCH(TYPE(OO,NP) | WORD("du","er","ihr","man","sie","Sie") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("es") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non lo $2" } }
+  }
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("es")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 lo $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("es")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 lo $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("es")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo lo $2" } }
+  }
+  MATCH(WORD("es") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("es")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "lo $2" } }
+  }
+  MATCH(TYPE(OO,NP) | WORD("du","er","ihr","man","sie","Sie") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("es")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 lo $2" } }
+  }
+}

@@ -48,10 +48,27 @@ bool IsParticle(const std::string& root) {
   return CFindVerboSeparableDe::kParticles.find(item) != std::string_view::npos;
 }
 
+// Windows-1252 small letter of an ASCII or Latin-1 capital.
+char Small(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  const bool capital = (u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7);
+  return capital ? static_cast<char>(u + 0x20) : c;
+}
+
+// A particle stands as it is written: "ist" (of "sein") or "geht" (of
+// "gehen") ending a clause is that clause's own verb, not a particle.
+bool WrittenAsRoot(const CWord& word) {
+  if (word.Text.size() != word.Root.size()) return false;
+  for (size_t i = 0; i < word.Text.size(); ++i) {
+    if (Small(word.Text[i]) != word.Root[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 WordNode* CFindVerboSeparableDe::Step(WordNode* node, CWord* word) {
-  if (word->Deleted || !IsParticle(word->Root)) return node;
+  if (word->Deleted || !IsParticle(word->Root) || !WrittenAsRoot(*word)) return node;
   const WordNode* next = node->Next();
   if (!next || !next->Word() || !InList(kClauseEndTypes, next->Word()->Type)) return node;
 
@@ -62,6 +79,9 @@ WordNode* CFindVerboSeparableDe::Step(WordNode* node, CWord* word) {
   for (WordNode* back = node->Prev(); back && walked < kMaxWalk; back = back->Prev(), ++walked) {
     CWord* verb = back->Word();
     if (!verb || InList(kSkippedTypes, verb->Type)) continue;
+    // Only a verb takes a particle: joined to a pronoun, "sein" would make
+    // "er ... sein" the possessive "seiner".
+    if (!InList(kVerbTypes, "," + verb->Type + ",")) continue;
     const std::string kept = verb->Root;
     verb->Root = word->Root + kept;
     if (LookupWord(*verb)) {

@@ -33,7 +33,8 @@ class SeparableVerbs : public ::testing::Test {
     pair_.SetPairDictionary(
         "anfangen\n#TVT#E\"cominciare\"\n"
         "ankommen\n#TVI#E\"arrivare\"\n"
-        "fangen\n#TVT#E\"prendere\"\n");
+        "fangen\n#TVT#E\"prendere\"\n"
+        "seiner\n#TOO#E\"di lui\"\n");
   }
   // A sentence of words "text/root/type" as the look-up leaves them.
   std::unique_ptr<COracion> Sentence(const std::vector<std::string>& words) {
@@ -112,6 +113,32 @@ TEST_F(SeparableVerbs, MissedJoinKeepsTheWordAndWalksOn) {
   EXPECT_EQ(kommt.Root, "ankommen");
   EXPECT_EQ(kommt.EntryData, "\"arrivare\"");
   EXPECT_TRUE(WordAt(*sentence, 2)->Deleted);
+}
+
+// A verb form whose infinitive is also a particle ("ist" of "sein") ends
+// its clause as the clause's verb; and a particle joins a verb only, never
+// the pronoun before it ("er ... sein" is no "seiner").
+TEST_F(SeparableVerbs, ParticleIsWrittenAsSuchAndJoinsOnlyAVerb) {
+  const std::vector<std::string> cases[] = {
+      {"dass/dass/CC", "er/er/OO", "krank/krank/AA", "ist/sein/BE", "././GZ"},
+      {"er/er/OO", "will/wollen/VA", "krank/krank/AA", "sein/sein/BE", "././GZ"},
+      {"weil/weil/CC", "er/er/OO", "Sein/sein/BE", "././GZ"},
+  };
+  for (const auto& words : cases) {
+    auto sentence = Sentence(words);
+    Run(*sentence);
+    for (size_t i = 0; i < words.size(); ++i) {
+      const CWord& w = *WordAt(*sentence, i);
+      EXPECT_FALSE(w.Deleted) << words[i];
+      EXPECT_EQ(w.Root, words[i].substr(words[i].find('/') + 1, words[i].rfind('/') - words[i].find('/') - 1))
+          << words[i];
+    }
+  }
+  // Written with its capital, a particle is still one.
+  auto capital = Sentence({"f\xE4ngt/fangen/VT", "An/an/PP", "././GZ"});
+  Run(*capital);
+  EXPECT_EQ(WordAt(*capital, 0)->Root, "anfangen");
+  EXPECT_TRUE(WordAt(*capital, 1)->Deleted);
 }
 
 // The walk back is bounded: a verb beyond kMaxWalk words is not reached.

@@ -58,6 +58,9 @@ class CFindVerboSeparableDe : public CScanWordsInDictionary {
   static constexpr std::string_view kSkippedTypes =
       ",SS,DD,RD,RI,AI,AA,FP,FT,FL,FI,FS,NP,XX,PP,XM,XJ,AO,OP,VP,PT,PI,AE,AF,AP,GP,GD,GG";
 
+  // The types of the verbs a particle joins; other words are walked over.
+  static constexpr std::string_view kVerbTypes = ",VT,VI,VR,VA,VV,HT,HI,HA,BE,";
+
   // The most words the walk back from a particle passes.
   static constexpr size_t kMaxWalk = 64;
 
