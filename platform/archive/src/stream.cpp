@@ -32,6 +32,17 @@ FileStream::FileStream(int fd, Mode mode) : fd_(fd), mode_(mode) {
   pos_ = at < 0 ? 0 : static_cast<uint64_t>(at);
   buf_start_ = pos_;
   if (at < 0) failed_ = true;
+  if (mode_ == Mode::kRead) read_size_ = SizeOnDisk();
+}
+
+// A read stream's size is taken once, at open and on Resume: readers bound
+// every count they read by Remaining(), and a stat per element made opening
+// a large data file cost a system call per word. A file that grows under
+// the reader only looks shorter; one that shrinks gives short reads.
+uint64_t FileStream::SizeOnDisk() const {
+  struct stat st {};
+  if (fstat(fd_, &st) != 0) return pos_;
+  return static_cast<uint64_t>(st.st_size);
 }
 
 FileStream::~FileStream() {
@@ -49,11 +60,9 @@ FileStream* FileStream::Open(const std::string& path, Mode mode) {
 }
 
 uint64_t FileStream::Size() const {
-  struct stat st {};
-  if (fstat(fd_, &st) != 0) return pos_;
-  const uint64_t on_disk = static_cast<uint64_t>(st.st_size);
+  if (mode_ == Mode::kRead) return read_size_;
   // Pending writes extend the logical size.
-  return mode_ == Mode::kWrite ? std::max(on_disk, buf_start_ + buf_.size()) : on_disk;
+  return std::max(SizeOnDisk(), buf_start_ + buf_.size());
 }
 
 size_t FileStream::Read(void* dst, size_t n) {
@@ -131,6 +140,8 @@ void FileStream::Resume() {
   buf_start_ = pos_;
   buf_.clear();
   buf_pos_ = 0;
+  // The other component may have changed the file.
+  if (mode_ == Mode::kRead) read_size_ = SizeOnDisk();
 }
 
 }  // namespace platform::archive

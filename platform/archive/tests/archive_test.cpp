@@ -238,6 +238,34 @@ TEST(Archive, HandsOverTheFileAtTheCurrentOffset) {
   unlink(path);
 }
 
+// A read stream bounds its reads by the size it took at open; after a
+// handover (the other component may have written more) it takes the size
+// again, so what was appended meanwhile is readable.
+TEST(Archive, ReadSizeIsTakenAtOpenAndAfterAHandover) {
+  char path[] = "/tmp/archive_size_XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(write(fd, "abcd", 4), 4);
+  ASSERT_EQ(lseek(fd, 0, SEEK_SET), 0);
+  FileStream fs(fd, FileStream::Mode::kRead);
+  EXPECT_EQ(fs.Size(), 4u);
+  char two[2];
+  ASSERT_EQ(fs.Read(two, 2), 2u);
+  EXPECT_EQ(fs.Remaining(), 2u);
+  ASSERT_EQ(pwrite(fd, "ef", 2, 4), 2);  // grows under the reader
+  EXPECT_EQ(fs.Size(), 4u);
+  ASSERT_TRUE(fs.Sync());
+  fs.Resume();
+  EXPECT_EQ(fs.Size(), 6u);
+  EXPECT_EQ(fs.Remaining(), 4u);
+  char rest[4];
+  ASSERT_EQ(fs.Read(rest, 4), 4u);
+  EXPECT_EQ(std::string(rest, 4), "cdef");
+  EXPECT_EQ(fs.Remaining(), 0u);
+  close(fd);
+  unlink(path);
+}
+
 }  // namespace
 }  // namespace platform::archive
 

@@ -86,6 +86,7 @@ class PLATFORM_API FileStream final : public Stream {
 
  private:
   bool FlushWrites();
+  uint64_t SizeOnDisk() const;
 
   int fd_;
   Mode mode_;
@@ -95,6 +96,7 @@ class PLATFORM_API FileStream final : public Stream {
   uint64_t buf_start_ = 0; // file offset of buf_[0]
   std::string buf_;        // read-ahead or pending writes
   size_t buf_pos_ = 0;     // read cursor inside buf_
+  uint64_t read_size_ = 0; // a read stream's size, taken at open and on Resume
 };
 
 }  // namespace platform::archive
