@@ -6,6 +6,36 @@
 // indefinite one, strong without an article. The phrase is a noun of that
 // gender and number, so that the verb after it agrees with it.
 KEYWORD("$SS$") {
+  // A compound tense before a place: the participle goes after it ("sono
+  // andato in città" is "bin in die Stadt gegangen"; the article dative).
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  // Negated, a verb with a definite object takes "nicht" after the object
+  // ("non mangio la carne" is "esse das Fleisch nicht"); a noun without an
+  // article takes "kein" ("non ho tempo" is "habe keine Zeit").
+  MATCH(WORD("non") + TYPE(VT,HA) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $4 nicht" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + TYPE(VT,HA) + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4" }
+      #1 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + TYPE(VT,HA) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $3" }
+      #1 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   // German puts the participle of a compound tense at the end of its
   // clause: "ho mangiato la mela" is "habe den Apfel gegessen". The
   // auxiliary, its participle and the object become one phrase, the
@@ -191,5 +221,32 @@ KEYWORD("$SS$") {
   }
   MATCH(TYPE(RI) + KWRD("$SS$")) {
     ACTION { #1 { DECLINATION = NOMINATIVE ATYPE = AINDEFINITE } }
+  }
+}
+// A compound tense before an adverb: the participle closes the clause
+// ("siamo arrivati ieri" is "sind gestern angekommen").
+KEYWORD("$DD$") {
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + KWRD("$DD$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+}
+// Before a name of a place, too ("sono andato a Roma").
+KEYWORD("$NP$") {
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(PP) + KWRD("$NP$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+}
+// "sono" is the first person singular and the third plural: before a
+// participle or an adjective in the singular it is "I am" ("sono
+// stanco", "sono andata").
+KEYWORD("sono") {
+  MATCH(KWRD("sono") + TYPE(PT,PI,AA) | SUFFIX("o","a")) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
 }
