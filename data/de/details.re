@@ -14,3 +14,5 @@
 ?1beim?2
 (^|[^ ]) ,( |$)
 ?1,?2
+^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zдцья]+)([^,]*\?)
+?1 ?3 ?2?4

@@ -250,3 +250,10 @@ KEYWORD("sono") {
     ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
 }
+// "cosa" before a verb asks: it is "was", and the verb's person gives
+// the subject ("cosa fai?" is "was machst du?").
+KEYWORD("cosa") {
+  MATCH(KWRD("cosa") + TYPE(VT,VI,VR,BE,HA)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "was" } }
+  }
+}
