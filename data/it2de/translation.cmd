@@ -116,14 +116,14 @@ KEYWORD("$SS$") {
   }
   // The object of a verb keeps its adjective before the noun and both take
   // the accusative ("vedo il cane nero" is "sehe den schwarzen Hund").
-  MATCH(TYPE(VT,PT) + TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
+  MATCH(TYPE(VT,PT,HA) + TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
       #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #4 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(TYPE(VT,PT) + TYPE(RI) + KWRD("$SS$") + TYPE(AA)) {
+  MATCH(TYPE(VT,PT,HA) + TYPE(RI) + KWRD("$SS$") + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
       #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
@@ -158,23 +158,23 @@ KEYWORD("$SS$") {
   MATCH(WORD("con","da","di","a","in","su") + TYPE(AP) + KWRD("$SS$")) {
     ACTION { #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE } }
   }
-  MATCH(TYPE(VT,PT) + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+  MATCH(TYPE(VT,PT,HA) + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4" }
       #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(TYPE(VT,PT) + TYPE(AP) + KWRD("$SS$")) {
+  MATCH(TYPE(VT,PT,HA) + TYPE(AP) + KWRD("$SS$")) {
     ACTION { #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
   }
   MATCH(TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$2 $3" }
-      #2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(TYPE(AP) + KWRD("$SS$")) {
-    ACTION { #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE } }
+    ACTION { #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE } }
   }
   MATCH(TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
     PHRASE {
@@ -209,10 +209,10 @@ KEYWORD("$SS$") {
   MATCH(WORD("con","da","di","a","in","su") + TYPE(RI) + KWRD("$SS$")) {
     ACTION { #2 { DECLINATION = DATIVE ATYPE = AINDEFINITE } }
   }
-  MATCH(TYPE(VT,PT) + TYPE(RD) + KWRD("$SS$")) {
+  MATCH(TYPE(VT,PT,HA) + TYPE(RD) + KWRD("$SS$")) {
     ACTION { #2 { DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } }
   }
-  MATCH(TYPE(VT,PT) + TYPE(RI) + KWRD("$SS$")) {
+  MATCH(TYPE(VT,PT,HA) + TYPE(RI) + KWRD("$SS$")) {
     ACTION { #2 { DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
   }
   // An article before a noun alone declines as the subject's does.
@@ -246,7 +246,10 @@ KEYWORD("$NP$") {
 // participle or an adjective in the singular it is "I am" ("sono
 // stanco", "sono andata").
 KEYWORD("sono") {
-  MATCH(KWRD("sono") + TYPE(PT,PI,AA) | SUFFIX("o","a")) {
+  MATCH(KWRD("sono") + TYPE(PT,PI,AA,SS) | SUFFIX("o","a")) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sono") + TYPE(DD) + TYPE(AA) | SUFFIX("o","a")) {
     ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
 }
@@ -255,5 +258,12 @@ KEYWORD("sono") {
 KEYWORD("cosa") {
   MATCH(KWRD("cosa") + TYPE(VT,VI,VR,BE,HA)) {
     ACTION { #1 { GRAMTYPE = DD TRANSLATION = "was" } }
+  }
+}
+// "ogni" before a noun of time is an accusative of time ("ogni sabato" is
+// "jeden Samstag"), declined as an article.
+KEYWORD("ogni") {
+  MATCH(KWRD("ogni") + TYPE(SS)) {
+    ACTION { #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
   }
 }
