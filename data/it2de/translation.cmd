@@ -15,6 +15,13 @@ KEYWORD("$SS$") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = DATIVE ATYPE = ADEFINITE }
     }
   }
+  // Before a number or a quantifier and its noun ("ha dormito tre ore").
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(NN,AI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
   // Negated, a verb with a definite object takes "nicht" after the object
   // ("non mangio la carne" is "esse das Fleisch nicht"); a noun without an
   // article takes "kein" ("non ho tempo" is "habe keine Zeit").
@@ -265,5 +272,19 @@ KEYWORD("cosa") {
 KEYWORD("ogni") {
   MATCH(KWRD("ogni") + TYPE(SS)) {
     ACTION { #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
+  }
+}
+// The auxiliary of a compound tense is the German verb's own: "costare",
+// "durare", "piacere" take "essere" but "kosten", "dauern", "gefallen"
+// take "haben"; "camminare", "viaggiare", "nuotare" take "avere" but their
+// German verbs of motion take "sein".
+KEYWORD("costare","durare","piacere","bastare","sembrare","piovere","nevicare","cominciare","iniziare","servire","mancare") {
+  MATCH(WORD("essere") + KWRD("PARTICIPLE")) {
+    ACTION { #1 { TRANSLATION = "haben" } }
+  }
+}
+KEYWORD("camminare","viaggiare","nuotare","correre","volare") {
+  MATCH(WORD("avere") + KWRD("PARTICIPLE")) {
+    ACTION { #1 { TRANSLATION = "sein" } }
   }
 }
