@@ -139,14 +139,14 @@ KEYWORD("$SS$") {
   }
   // After a preposition of the dative the article and the adjective are
   // dative ("con la macchina nuova" is "mit dem neuen Auto").
-  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra") + TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
       #2 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
       #4 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra") + TYPE(RI) + KWRD("$SS$") + TYPE(AA)) {
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RI) + KWRD("$SS$") + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
       #2 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE }
@@ -156,13 +156,13 @@ KEYWORD("$SS$") {
   // Italian puts the article before a possessive, German does not: the
   // article goes and the possessive declines as an article would
   // ("con il suo amico" is "mit seinem Freund").
-  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $3 $4" }
       #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra") + TYPE(AP) + KWRD("$SS$")) {
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(AP) + KWRD("$SS$")) {
     ACTION { #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE } }
   }
   MATCH(TYPE(VT,PT,HA) + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
@@ -210,10 +210,10 @@ KEYWORD("$SS$") {
   // "zu", "bei", "aus", and "in", "an", "auf" of a place) an article before
   // a noun alone is dative; after a transitive verb or its participle, the
   // article of the object is accusative ("kaufe den Wein").
-  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra") + TYPE(RD) + KWRD("$SS$")) {
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RD) + KWRD("$SS$")) {
     ACTION { #2 { DECLINATION = DATIVE ATYPE = ADEFINITE } }
   }
-  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra") + TYPE(RI) + KWRD("$SS$")) {
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RI) + KWRD("$SS$")) {
     ACTION { #2 { DECLINATION = DATIVE ATYPE = AINDEFINITE } }
   }
   MATCH(TYPE(VT,PT,HA) + TYPE(RD) + KWRD("$SS$")) {
