@@ -6,6 +6,25 @@
 // indefinite one, strong without an article. The phrase is a noun of that
 // gender and number, so that the verb after it agrees with it.
 KEYWORD("$SS$") {
+  // A compound tense with an object and its adjective: the adjective
+  // before the noun, the participle last ("ho comprato un telefono nuovo"
+  // is "habe ein neues Telefon gekauft").
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   // A compound tense before a place: the participle goes after it ("sono
   // andato in città" is "bin in die Stadt gegangen"; the article dative).
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
@@ -286,5 +305,16 @@ KEYWORD("costare","durare","piacere","bastare","sembrare","piovere","nevicare","
 KEYWORD("camminare","viaggiare","nuotare","correre","volare") {
   MATCH(WORD("avere") + KWRD("PARTICIPLE")) {
     ACTION { #1 { TRANSLATION = "sein" } }
+  }
+}
+// German has no progressive form: "stare" and a gerund are the simple
+// tense of the verb ("sto leggendo" is "ich lese", "stavo dormendo" "ich
+// schlief").
+KEYWORD("$GT$","$GI$") {
+  MATCH(WORD("stare") + KWRD("GERUND")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2" }
+      #2 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 }
+    }
   }
 }
