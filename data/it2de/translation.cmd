@@ -202,6 +202,56 @@ KEYWORD("$SS$") {
   MATCH(TYPE(AP) + KWRD("$SS$")) {
     ACTION { #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE } }
   }
+  // Italian puts a few adjectives before the noun, as German does
+  // ("un piccolo paese", "il prossimo treno"): they take the article's
+  // declension and the noun's gender and number where they stand.
+  MATCH(TYPE(VT,PT,HA) + TYPE(RD) + TYPE(AA) + KWRD("$SS$")) {
+    ACTION {
+      #2 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(VT,PT,HA) + TYPE(RI) + TYPE(AA) + KWRD("$SS$")) {
+    ACTION {
+      #2 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RD) + TYPE(AA) + KWRD("$SS$")) {
+    ACTION {
+      #2 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RI) + TYPE(AA) + KWRD("$SS$")) {
+    ACTION {
+      #2 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AA) + KWRD("$SS$")) {
+    ACTION {
+      #1 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RI) + TYPE(AA) + KWRD("$SS$")) {
+    ACTION {
+      #1 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  // A demonstrative declines as a determiner of its German noun ("questa
+  // camicia" is "dieses Hemd", "in questa strada" "in dieser Straﬂe").
+  MATCH(TYPE(VT,PT,HA) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei","quale","quali") + KWRD("$SS$")) {
+    ACTION { #2 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
+  }
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei","quale","quali") + KWRD("$SS$")) {
+    ACTION { #2 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE } }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei","quale","quali") + KWRD("$SS$")) {
+    ACTION { #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE } }
+  }
   MATCH(TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
