@@ -368,3 +368,13 @@ KEYWORD("$GT$","$GI$") {
     }
   }
 }
+// "più" before an adjective makes its comparative ("più piccola" is
+// "kleiner", "più corte" "kürzer").
+KEYWORD("più") {
+  MATCH(KWRD("più") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+}
