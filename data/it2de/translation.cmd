@@ -6,6 +6,21 @@
 // indefinite one, strong without an article. The phrase is a noun of that
 // gender and number, so that the verb after it agrees with it.
 KEYWORD("$SS$") {
+  // "il loro", "la loro" ... before a noun is the possessive "ihr",
+  // declined for the German noun.
+  MATCH(TYPE(RD) + WORD("loro") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$2 $3" }
+      #2 { GRAMTYPE = RI TRANSLATION = "ihr" GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  // An adverb between the verb and its object leaves the object's case.
+  MATCH(TYPE(VT,HA) + TYPE(DD) + TYPE(RD) + KWRD("$SS$")) {
+    ACTION { #3 { DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } }
+  }
+  MATCH(TYPE(VT,HA) + TYPE(DD) + TYPE(RI) + KWRD("$SS$")) {
+    ACTION { #3 { DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
+  }
   // A compound tense with an object and its adjective: the adjective
   // before the noun, the participle last ("ho comprato un telefono nuovo"
   // is "habe ein neues Telefon gekauft").
