@@ -393,3 +393,14 @@ KEYWORD("più") {
     }
   }
 }
+// An object pronoun stands before the Italian verb and after the German
+// one ("mi aspetta" is "wartet mir"): the pronoun and its verb become one
+// phrase, the verb first, which takes the verb's person (and so its
+// subject pronoun).
+KEYWORD("$OD$") {
+  MATCH(KWRD("PRONOUN") + TYPE(VT,VI)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1" }
+    }
+  }
+}
