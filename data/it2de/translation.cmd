@@ -404,3 +404,13 @@ KEYWORD("$OD$") {
     }
   }
 }
+// An age is had in Italian and been in German ("ho trent'anni" is "ich
+// bin dreiﬂig Jahre alt").
+KEYWORD("anni","anno") {
+  MATCH(WORD("avere") + TYPE(NN) + KWRD("YEARS")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 Jahre alt" }
+      #1 { TRANSLATION = "sein" }
+    }
+  }
+}

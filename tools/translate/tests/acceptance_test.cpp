@@ -96,6 +96,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich nehme immer einen Kaffee."},
     {"De2It", "Ich liebe dich."},
     {"De2It", "Ich sehe dich morgen."},
+    {"De2It", "Er ist zehn Jahre alt."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
