@@ -6,6 +6,24 @@
 // indefinite one, strong without an article. The phrase is a noun of that
 // gender and number, so that the verb after it agrees with it.
 KEYWORD("$SS$") {
+  // "es gibt" governs the accusative; negated it is "es gibt kein"
+  // ("c'è un problema" is "es gibt ein Problem", "non c'è vento" "es gibt
+  // keinen Wind").
+  MATCH(WORD("non") + WORD("ci è","ci sono") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $4" }
+      #3 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("ci è","ci sono") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $1 $3" }
+      #1 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("ci è","ci sono") + TYPE(RI) + KWRD("$SS$")) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
+  }
   // "il loro", "la loro" ... before a noun is the possessive "ihr",
   // declined for the German noun.
   MATCH(TYPE(RD) + WORD("loro") + KWRD("$SS$")) {

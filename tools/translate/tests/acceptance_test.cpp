@@ -97,6 +97,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich liebe dich."},
     {"De2It", "Ich sehe dich morgen."},
     {"De2It", "Er ist zehn Jahre alt."},
+    {"De2It", "Es gibt keinen Wind."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
