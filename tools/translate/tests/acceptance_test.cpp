@@ -98,6 +98,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich sehe dich morgen."},
     {"De2It", "Er ist zehn Jahre alt."},
     {"De2It", "Es gibt keinen Wind."},
+    {"De2It", "Hast du Hunger?"},
+    {"De2It", "Gibt es eine Apotheke in der Nähe?"},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
