@@ -364,7 +364,7 @@ KEYWORD("sono") {
 }
 // "cosa" before a verb asks: it is "was", and the verb's person gives
 // the subject ("cosa fai?" is "was machst du?").
-KEYWORD("cosa") {
+KEYWORD("cosa","che cosa") {
   MATCH(KWRD("cosa") + TYPE(VT,VI,VR,BE,HA)) {
     ACTION { #1 { GRAMTYPE = DD TRANSLATION = "was" } }
   }
