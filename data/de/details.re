@@ -182,3 +182,17 @@ Wisst ihr?1
 Mögt ihr?1
 ^Ihr braucht([^?]*\?)$
 Braucht ihr?1
+^Regnet([ .,!?])
+Es regnet?1
+^Schneit([ .,!?])
+Es schneit?1
+^Kostet([ .,!?])
+Es kostet?1
+^Dauert([ .,!?])
+Es dauert?1
+^(Heute|Morgen|Gestern|Jetzt|Hier|Oft|Heute Nachmittag|Heute Abend) (regnet|schneit|hat geregnet|hat geschneit|wird regnen|wird schneien)([ .,!?])
+?1 ?2 es?3
+^Gestern hat (.*) geschneit([ .,!?])
+Gestern hat es ?1 geschneit?2
+^Gestern hat (.*) geregnet([ .,!?])
+Gestern hat es ?1 geregnet?2
