@@ -6,6 +6,13 @@
 // indefinite one, strong without an article. The phrase is a noun of that
 // gender and number, so that the verb after it agrees with it.
 KEYWORD("$SS$") {
+  // "vorrei" ("ich hätte gern") takes its object in the accusative.
+  MATCH(WORD("vorrei","vorremmo") + TYPE(RI) + KWRD("$SS$")) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
+  }
+  MATCH(WORD("vorrei","vorremmo") + TYPE(RD) + KWRD("$SS$")) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } }
+  }
   // "es gibt" governs the accusative; negated it is "es gibt kein"
   // ("c'è un problema" is "es gibt ein Problem", "non c'è vento" "es gibt
   // keinen Wind").
