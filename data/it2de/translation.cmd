@@ -439,3 +439,10 @@ KEYWORD("anni","anno") {
     }
   }
 }
+// "sapere" before an infinitive is the skill: "können" ("so nuotare" is
+// "ich kann schwimmen").
+KEYWORD("$VT$","$VI$") {
+  MATCH(WORD("sapere") + KWRD("INFINITIVE") | SUFFIX("are","ere","ire","rre")) {
+    ACTION { #1 { TRANSLATION = "können" } }
+  }
+}
