@@ -160,6 +160,13 @@ KEYWORD("$SS$") {
   }
   // A modal verb and its infinitive: the infinitive closes the clause,
   // after its object ("posso leggere il libro" is "kann das Buch lesen").
+  MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 nicht $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA) + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
@@ -342,6 +349,19 @@ KEYWORD("$SS$") {
 // A compound tense before an adverb: the participle closes the clause
 // ("siamo arrivati ieri" is "sind gestern angekommen").
 KEYWORD("$DD$") {
+  // Negated, "nicht" goes before the infinitive.
+  MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA) + KWRD("$DD$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 nicht $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA) + KWRD("$DD$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + KWRD("$DD$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" }
@@ -351,6 +371,12 @@ KEYWORD("$DD$") {
 }
 // Before a name of a place, too ("sono andato a Roma").
 KEYWORD("$NP$") {
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT) + KWRD("$NP$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(PP) + KWRD("$NP$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
