@@ -427,6 +427,12 @@ KEYWORD("camminare","viaggiare","nuotare","correre","volare") {
 // tense of the verb ("sto leggendo" is "ich lese", "stavo dormendo" "ich
 // schlief").
 KEYWORD("$GT$","$GI$") {
+  MATCH(WORD("stare") + TYPE(DD) + KWRD("GERUND")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $2" }
+      #3 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 }
+    }
+  }
   MATCH(WORD("stare") + KWRD("GERUND")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2" }
