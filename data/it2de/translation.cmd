@@ -6,6 +6,102 @@
 // indefinite one, strong without an article. The phrase is a noun of that
 // gender and number, so that the verb after it agrees with it.
 KEYWORD("$SS$") {
+  // "vorrei" ("ich hätte gern") takes its object in the accusative.
+  MATCH(WORD("vorrei","vorremmo") + TYPE(RI) + KWRD("$SS$")) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
+  }
+  MATCH(WORD("vorrei","vorremmo") + TYPE(RD) + KWRD("$SS$")) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } }
+  }
+  // "es gibt" governs the accusative; negated it is "es gibt kein"
+  // ("c'è un problema" is "es gibt ein Problem", "non c'è vento" "es gibt
+  // keinen Wind").
+  MATCH(WORD("non") + WORD("ci è","ci sono") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $4" }
+      #3 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("ci è","ci sono") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $1 $3" }
+      #1 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("ci è","ci sono") + TYPE(RI) + KWRD("$SS$")) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
+  }
+  // "il loro", "la loro" ... before a noun is the possessive "ihr",
+  // declined for the German noun.
+  MATCH(TYPE(RD) + WORD("loro") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$2 $3" }
+      #2 { GRAMTYPE = RI TRANSLATION = "ihr" GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  // An adverb between the verb and its object leaves the object's case.
+  MATCH(TYPE(VT,HA) + TYPE(DD) + TYPE(RD) + KWRD("$SS$")) {
+    ACTION { #3 { DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } }
+  }
+  MATCH(TYPE(VT,HA) + TYPE(DD) + TYPE(RI) + KWRD("$SS$")) {
+    ACTION { #3 { DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
+  }
+  // A compound tense with an object and its adjective: the adjective
+  // before the noun, the participle last ("ho comprato un telefono nuovo"
+  // is "habe ein neues Telefon gekauft").
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  // A compound tense before a place: the participle goes after it ("sono
+  // andato in città" is "bin in die Stadt gegangen"; the article dative).
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  // Before a number or a quantifier and its noun ("ha dormito tre ore").
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(NN,AI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  // Negated, a verb with a definite object takes "nicht" after the object
+  // ("non mangio la carne" is "esse das Fleisch nicht"); a noun without an
+  // article takes "kein" ("non ho tempo" is "habe keine Zeit").
+  MATCH(WORD("non") + TYPE(VT,HA) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $4 nicht" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + TYPE(VT,HA) + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4" }
+      #1 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + TYPE(VT,HA) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $3" }
+      #1 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   // German puts the participle of a compound tense at the end of its
   // clause: "ho mangiato la mela" is "habe den Apfel gegessen". The
   // auxiliary, its participle and the object become one phrase, the
@@ -62,6 +158,147 @@ KEYWORD("$SS$") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  // A modal verb and its infinitive: the infinitive closes the clause,
+  // after its object ("posso leggere il libro" is "kann das Buch lesen").
+  MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 nicht $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA) + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  // The object of a verb keeps its adjective before the noun and both take
+  // the accusative ("vedo il cane nero" is "sehe den schwarzen Hund").
+  MATCH(TYPE(VT,PT,HA) + TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(VT,PT,HA) + TYPE(RI) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  // After a preposition of the dative the article and the adjective are
+  // dative ("con la macchina nuova" is "mit dem neuen Auto").
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RI) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  // Italian puts the article before a possessive, German does not: the
+  // article goes and the possessive declines as an article would
+  // ("con il suo amico" is "mit seinem Freund").
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(AP) + KWRD("$SS$")) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE } }
+  }
+  MATCH(TYPE(VT,PT,HA) + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(VT,PT,HA) + TYPE(AP) + KWRD("$SS$")) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$2 $3" }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(AP) + KWRD("$SS$")) {
+    ACTION { #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE } }
+  }
+  // Italian puts a few adjectives before the noun, as German does
+  // ("un piccolo paese", "il prossimo treno"): they take the article's
+  // declension and the noun's gender and number where they stand.
+  MATCH(TYPE(VT,PT,HA) + TYPE(RD) + TYPE(AA) + KWRD("$SS$")) {
+    ACTION {
+      #2 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(VT,PT,HA) + TYPE(RI) + TYPE(AA) + KWRD("$SS$")) {
+    ACTION {
+      #2 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RD) + TYPE(AA) + KWRD("$SS$")) {
+    ACTION {
+      #2 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RI) + TYPE(AA) + KWRD("$SS$")) {
+    ACTION {
+      #2 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AA) + KWRD("$SS$")) {
+    ACTION {
+      #1 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RI) + TYPE(AA) + KWRD("$SS$")) {
+    ACTION {
+      #1 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  // A demonstrative declines as a determiner of its German noun ("questa
+  // camicia" is "dieses Hemd", "in questa strada" "in dieser Straße").
+  MATCH(TYPE(VT,PT,HA) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei","quale","quali") + KWRD("$SS$")) {
+    ACTION { #2 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
+  }
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei","quale","quali") + KWRD("$SS$")) {
+    ACTION { #2 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE } }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei","quale","quali") + KWRD("$SS$")) {
+    ACTION { #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE } }
+  }
   MATCH(TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
@@ -89,16 +326,16 @@ KEYWORD("$SS$") {
   // "zu", "bei", "aus", and "in", "an", "auf" of a place) an article before
   // a noun alone is dative; after a transitive verb or its participle, the
   // article of the object is accusative ("kaufe den Wein").
-  MATCH(WORD("con","da","di","a","in","su") + TYPE(RD) + KWRD("$SS$")) {
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RD) + KWRD("$SS$")) {
     ACTION { #2 { DECLINATION = DATIVE ATYPE = ADEFINITE } }
   }
-  MATCH(WORD("con","da","di","a","in","su") + TYPE(RI) + KWRD("$SS$")) {
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RI) + KWRD("$SS$")) {
     ACTION { #2 { DECLINATION = DATIVE ATYPE = AINDEFINITE } }
   }
-  MATCH(TYPE(VT,PT) + TYPE(RD) + KWRD("$SS$")) {
+  MATCH(TYPE(VT,PT,HA) + TYPE(RD) + KWRD("$SS$")) {
     ACTION { #2 { DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } }
   }
-  MATCH(TYPE(VT,PT) + TYPE(RI) + KWRD("$SS$")) {
+  MATCH(TYPE(VT,PT,HA) + TYPE(RI) + KWRD("$SS$")) {
     ACTION { #2 { DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
   }
   // An article before a noun alone declines as the subject's does.
@@ -107,5 +344,137 @@ KEYWORD("$SS$") {
   }
   MATCH(TYPE(RI) + KWRD("$SS$")) {
     ACTION { #1 { DECLINATION = NOMINATIVE ATYPE = AINDEFINITE } }
+  }
+}
+// A compound tense before an adverb: the participle closes the clause
+// ("siamo arrivati ieri" is "sind gestern angekommen").
+KEYWORD("$DD$") {
+  // Negated, "nicht" goes before the infinitive.
+  MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA) + KWRD("$DD$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 nicht $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA) + KWRD("$DD$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + KWRD("$DD$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+}
+// Before a name of a place, too ("sono andato a Roma").
+KEYWORD("$NP$") {
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT) + KWRD("$NP$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(PP) + KWRD("$NP$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+}
+// "sono" is the first person singular and the third plural: before a
+// participle or an adjective in the singular it is "I am" ("sono
+// stanco", "sono andata").
+KEYWORD("sono") {
+  MATCH(KWRD("sono") + TYPE(PT,PI,AA,SS) | SUFFIX("o","a")) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sono") + TYPE(DD) + TYPE(AA) | SUFFIX("o","a")) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+}
+// "cosa" before a verb asks: it is "was", and the verb's person gives
+// the subject ("cosa fai?" is "was machst du?").
+KEYWORD("cosa","che cosa") {
+  MATCH(KWRD("cosa") + TYPE(VT,VI,VR,BE,HA)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "was" } }
+  }
+}
+// "ogni" before a noun of time is an accusative of time ("ogni sabato" is
+// "jeden Samstag"), declined as an article.
+KEYWORD("ogni") {
+  MATCH(KWRD("ogni") + TYPE(SS)) {
+    ACTION { #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
+  }
+}
+// The auxiliary of a compound tense is the German verb's own: "costare",
+// "durare", "piacere" take "essere" but "kosten", "dauern", "gefallen"
+// take "haben"; "camminare", "viaggiare", "nuotare" take "avere" but their
+// German verbs of motion take "sein".
+KEYWORD("costare","durare","piacere","bastare","sembrare","piovere","nevicare","cominciare","iniziare","servire","mancare") {
+  MATCH(WORD("essere") + KWRD("PARTICIPLE")) {
+    ACTION { #1 { TRANSLATION = "haben" } }
+  }
+}
+KEYWORD("camminare","viaggiare","nuotare","correre","volare") {
+  MATCH(WORD("avere") + KWRD("PARTICIPLE")) {
+    ACTION { #1 { TRANSLATION = "sein" } }
+  }
+}
+// German has no progressive form: "stare" and a gerund are the simple
+// tense of the verb ("sto leggendo" is "ich lese", "stavo dormendo" "ich
+// schlief").
+KEYWORD("$GT$","$GI$") {
+  MATCH(WORD("stare") + TYPE(DD) + KWRD("GERUND")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $2" }
+      #3 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 }
+    }
+  }
+  MATCH(WORD("stare") + KWRD("GERUND")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2" }
+      #2 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 }
+    }
+  }
+}
+// "più" before an adjective makes its comparative ("più piccola" is
+// "kleiner", "più corte" "kürzer").
+KEYWORD("più") {
+  MATCH(KWRD("più") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+}
+// An object pronoun stands before the Italian verb and after the German
+// one ("mi aspetta" is "wartet mir"): the pronoun and its verb become one
+// phrase, the verb first, which takes the verb's person (and so its
+// subject pronoun).
+KEYWORD("$OD$") {
+  MATCH(KWRD("PRONOUN") + TYPE(VT,VI)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1" }
+    }
+  }
+}
+// An age is had in Italian and been in German ("ho trent'anni" is "ich
+// bin dreißig Jahre alt").
+KEYWORD("anni","anno") {
+  MATCH(WORD("avere") + TYPE(NN) + KWRD("YEARS")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 Jahre alt" }
+      #1 { TRANSLATION = "sein" }
+    }
+  }
+}
+// "sapere" before an infinitive is the skill: "können" ("so nuotare" is
+// "ich kann schwimmen").
+KEYWORD("$VT$","$VI$") {
+  MATCH(WORD("sapere") + KWRD("INFINITIVE") | SUFFIX("are","ere","ire","rre")) {
+    ACTION { #1 { TRANSLATION = "können" } }
   }
 }

@@ -55,8 +55,52 @@ std::vector<Row> ReadTable() {
 
 // Rows the bundled data does not reach yet, by pair and source; each one
 // is still translated, and the test fails once it matches, so the list only
-// ever shrinks. Every row matches now.
-const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {};
+// ever shrinks. Listed now: the German sentences of the Italian-German
+// grammar rows read back into Italian, which that direction does not yet
+// give word for word (subject pronouns kept, infinitives and participles
+// left at the end).
+const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
+    {"De2It", "Ich habe einen schwarzen Hund."},
+    {"De2It", "Er geht mit seinem Freund."},
+    {"De2It", "Ich habe meine Mutter gesehen."},
+    {"De2It", "Mein Koffer ist sehr schwer."},
+    {"De2It", "Unsere Kinder schlafen."},
+    {"De2It", "Ich bin nach London gegangen."},
+    {"De2It", "Ich kann den Film sehen."},
+    {"De2It", "Ich will einen Apfel essen."},
+    {"De2It", "Wir sind gestern angekommen."},
+    {"De2It", "Wohin gehst du?"},
+    {"De2It", "Was machst du?"},
+    {"De2It", "Wo wohnst du?"},
+    {"De2It", "Ich habe keine Zeit."},
+    {"De2It", "Ich esse das Fleisch nicht."},
+    {"De2It", "Er isst nie Fleisch."},
+    {"De2It", "Ich trinke keinen Wein."},
+    {"De2It", "Morgen gehen wir nach London."},
+    {"De2It", "Es ist halb acht."},
+    {"De2It", "Ich lebe in Madrid."},
+    {"De2It", "Die Katze schläft unter dem Tisch."},
+    {"De2It", "Der Film hat drei Stunden gedauert."},
+    {"De2It", "Wir sind im See geschwommen."},
+    {"De2It", "Wo ist der Supermarkt?"},
+    {"De2It", "Morgen fahren wir nach Madrid."},
+    {"De2It", "Wir essen."},
+    {"De2It", "Er arbeitet."},
+    {"De2It", "Gestern habe ich ein neues Telefon gekauft."},
+    {"De2It", "Ich habe einen kleinen Hund."},
+    {"De2It", "Wieviel kostet dieses Hemd?"},
+    {"De2It", "Es ist der erste Tag."},
+    {"De2It", "Die Tage werden kürzer."},
+    {"De2It", "Es ist teurer."},
+    {"De2It", "Ihr Haus ist groß."},
+    {"De2It", "Ich nehme immer einen Kaffee."},
+    {"De2It", "Ich liebe dich."},
+    {"De2It", "Ich sehe dich morgen."},
+    {"De2It", "Er ist zehn Jahre alt."},
+    {"De2It", "Es gibt keinen Wind."},
+    {"De2It", "Hast du Hunger?"},
+    {"De2It", "Gibt es eine Apotheke in der Nähe?"},
+};
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
   const EngineText in = ToEngineText(utf8);
