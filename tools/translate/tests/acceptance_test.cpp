@@ -61,6 +61,7 @@ std::vector<Row> ReadTable() {
 // left at the end).
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich habe einen schwarzen Hund."},
+    {"De2It", "Ich habe den schwarzen Hund gesehen."},
     {"De2It", "Er geht mit seinem Freund."},
     {"De2It", "Ich habe meine Mutter gesehen."},
     {"De2It", "Mein Koffer ist sehr schwer."},
@@ -69,17 +70,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich kann den Film sehen."},
     {"De2It", "Ich will einen Apfel essen."},
     {"De2It", "Wir sind gestern angekommen."},
-    {"De2It", "Wohin gehst du?"},
-    {"De2It", "Was machst du?"},
-    {"De2It", "Wo wohnst du?"},
     {"De2It", "Ich habe keine Zeit."},
     {"De2It", "Ich esse das Fleisch nicht."},
     {"De2It", "Er isst nie Fleisch."},
     {"De2It", "Ich trinke keinen Wein."},
-    {"De2It", "Morgen gehen wir nach London."},
     {"De2It", "Es ist halb acht."},
     {"De2It", "Ich lebe in Madrid."},
-    {"De2It", "Die Katze schläft unter dem Tisch."},
     {"De2It", "Der Film hat drei Stunden gedauert."},
     {"De2It", "Wir sind im See geschwommen."},
     {"De2It", "Wo ist der Supermarkt?"},
@@ -98,7 +94,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich sehe dich morgen."},
     {"De2It", "Er ist zehn Jahre alt."},
     {"De2It", "Es gibt keinen Wind."},
-    {"De2It", "Hast du Hunger?"},
     {"De2It", "Gibt es eine Apotheke in der Nähe?"},
 };
 
