@@ -22,3 +22,29 @@
 ?1?2 ?3o?4
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Ee]s|[Ee]ra|[Ff]ue|[Ss]erá|[Ss]ería|[Ee]stá|[Ee]staba|[Ee]star|[Ss]er|[Ss]ea) ([Gg]ran)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2 ?3de?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+)ar (me|te|se|nos|os) (lo|la|los|las)([.,;:!?]|$)
+?1?2ár?3?4?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+)er (me|te|se|nos|os) (lo|la|los|las)([.,;:!?]|$)
+?1?2ér?3?4?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+)ir (me|te|se|nos|os) (lo|la|los|las)([.,;:!?]|$)
+?1?2ír?3?4?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+[aeií]r) (me|te|se|nos|os|lo|la|los|las|le|les)([.,;:!?]|$)
+?1?2?3?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+)ar (lo|la|los|las) (me|te|nos|os)([.,;:!?]|$)
+?1?2ár?4?3?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+)er (lo|la|los|las) (me|te|nos|os)([.,;:!?]|$)
+?1?2ér?4?3?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+)ir (lo|la|los|las) (me|te|nos|os)([.,;:!?]|$)
+?1?2ír?4?3?5
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)a([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|lo|la|nos|los|las|le|les)([.,;:!?]|$)
+?1á?2?3?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)e([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|lo|la|nos|los|las|le|les)([.,;:!?]|$)
+?1é?2?3?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)i([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|lo|la|nos|los|las|le|les)([.,;:!?]|$)
+?1í?2?3?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)o([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|lo|la|nos|los|las|le|les)([.,;:!?]|$)
+?1ó?2?3?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)u([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|lo|la|nos|los|las|le|les)([.,;:!?]|$)
+?1ú?2?3?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*[aeiou]) (me|te|lo|la|nos|los|las|le|les)([.,;:!?]|$)
+?1?2?3

@@ -78,3 +78,9 @@
 ?1sulle?2
 (^|[^a-zA-Zр-џР-п])su l'
 ?1sull'
+(^|[^a-zA-ZР-жи-іј-џ])([a-zA-ZР-жи-іј-џ]+[aeio]r)e (mi|ti|ci|vi|lo|la|li|le|gli|si|ne)([.,;:!?]|$)
+?1?2?3?4
+(^|[^a-zA-ZР-жи-іј-џ])([a-zA-ZР-жи-іј-џ]+[aeio]r)e (lo|la|li|le|ne) (m|t|c|v|s)i([.,;:!?]|$)
+?1?2?4e?3?5
+^([A-ZР-ж][a-zA-ZР-жи-іј-џ]+[aei]) (mi|ti|ci|lo|la|li|le|ne)([.,;:!?]|$)
+?1?2?3

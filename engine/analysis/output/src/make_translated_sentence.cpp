@@ -17,6 +17,17 @@ bool TypeIn(const std::string& type, const std::string& list) {
   return list.find(type) != std::string::npos;
 }
 
+bool HasLetterOrDigit(std::string_view text);
+
+// Whether a word's type is in a settings list (spacing, capitals). A word
+// without a type that prints letters or digits is one a rule inserted and
+// no dictionary holds: it is a word of the text, in no list, so that it is
+// spaced and cased like its neighbours rather than glued to them.
+bool WordIn(const CWord& w, const std::string& list) {
+  if (w.Type.empty() && HasLetterOrDigit(w.Translation)) return false;
+  return TypeIn(w.Type, list);
+}
+
 void CapitaliseFirst(std::string& text) {
   if (!text.empty()) {
     text[0] = static_cast<char>(platform::text::ToUpper(static_cast<unsigned char>(text[0])));
@@ -179,9 +190,9 @@ bool SentencePrinter::BlankBetween(const CWord& printed, output::MarkRole role,
   const MarkRole next_role = quotes_.RoleOf(next.Translation);
   if (next_role == MarkRole::kClosing || role == MarkRole::kOpening) return false;
   if (next_role == MarkRole::kOpening) return !next.PendingText.empty();
-  const bool no_space = TypeIn(next.Type, language_.Space1Types) ||
-                        TypeIn(printed.Type, language_.Space2Types) ||
-                        TypeIn(next.Type, language_.Space2Types);
+  const bool no_space = WordIn(next, language_.Space1Types) ||
+                        WordIn(printed, language_.Space2Types) ||
+                        WordIn(next, language_.Space2Types);
   if (role == MarkRole::kClosing) return !no_space && !next.PendingText.empty();
   if (SpacedAsWritten(printed) || SpacedAsWritten(next) || IsNumberPart(printed, next)) {
     return !next.PendingText.empty();
@@ -217,7 +228,7 @@ void SentencePrinter::ApplyCase(CWord& w) {
     const bool name_as_written = w.Type == "NP" && w.Translation == w.Text;
     // A word no dictionary knows is not the target's noun: it keeps the
     // case it was written in.
-    if (TypeIn(w.Type, language_.CapitalTypes) && w.TokenClass != 43 && !name_as_written &&
+    if (WordIn(w, language_.CapitalTypes) && w.TokenClass != 43 && !name_as_written &&
         !w.NotFound &&
         w.Translation.find_first_of(" -") == std::string::npos && !w.Root.empty()) {
       CapitaliseFirst(w.Translation);

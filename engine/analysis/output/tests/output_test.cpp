@@ -129,6 +129,12 @@ TEST(MakeTranslatedSentenceTest, OutputTable) {
       {"ESPACIO1: no space before", "Es", "hola/DD ,/GZ mundo/SS ./GS", nullptr,
        "hola, mundo."},
       {"ESPACIO2: no space around", "Es", "a/SS -/GC b/SS", nullptr, "a-b"},
+      // A rule's inserted word that no dictionary holds has no type; it is
+      // still a word: spaced, and not taken for one of the capital types.
+      {"an inserted word without a type", "Es", "je/OO qqq ne/DD peux/VT zzz venir/VV ./GS",
+       nullptr, "je qqq ne peux zzz venir."},
+      {"one opening the sentence", "Es", "ce est/VT cher/AA ./GS",
+       [](COracion& s, OutputLanguage&) { s.FirstCapital = 1; }, "Ce est cher."},
       {"texts around words", "Es", "uno/NN dos/NN",
        [](COracion& s, OutputLanguage&) {
          WordAt(s, 0)->LeadingText = "{\\b ";
