@@ -1,5 +1,5 @@
 // The forms of the auxiliaries, the modal verbs and the commonest irregular
-// verbs of Italian and French reach their infinitive through the bundled
+// verbs of Spanish, Italian and French reach their infinitive through the bundled
 // StmData files and the conjugation library: these are the words everyday
 // sentences are made of, and a form left unreduced comes out untranslated.
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ using test::Entries;
 using test::InlineDictionary;
 
 struct Case {
-  const char* slot;  // "2" Italian, "4" French
+  const char* slot;  // "0" Spanish, "2" Italian, "4" French
   const char* word;  // Windows-1252
   const char* root;
 };
@@ -28,7 +28,7 @@ class CommonVerbFormsTest : public ::testing::TestWithParam<Case> {
   static void SetUpTestSuite() {
     test::OpenBundledConjugation();
     StmSetDataPath(test::DataDir().c_str());
-    for (const char* slot : {"2", "4"}) ASSERT_EQ(StmOpen(slot), 1) << slot;
+    for (const char* slot : {"0", "2", "4"}) ASSERT_EQ(StmOpen(slot), 1) << slot;
     StmSetDataPath(nullptr);
     // The infinitives as the pair dictionaries type them.
     roots_ = new InlineDictionary(Entries{
@@ -39,7 +39,8 @@ class CommonVerbFormsTest : public ::testing::TestWithParam<Case> {
         {"\xEAtre", "#TBE"}, {"avoir", "#THA"},   {"vouloir", "#TVT"}, {"devoir", "#TVT"},
         {"pouvoir", "#TVT"}, {"savoir", "#TVT"},  {"aller", "#TVI"},   {"faire", "#TVT"},
         {"dire", "#TVT"},    {"venir", "#TVI"},   {"prendre", "#TVT"}, {"voir", "#TVT"},
-        {"mettre", "#TVT"},  {"falloir", "#TVI"}, {"boire", "#TVT"},   {"croire", "#TVT"}});
+        {"mettre", "#TVT"},  {"falloir", "#TVI"}, {"boire", "#TVT"},   {"croire", "#TVT"},
+        {"sentir", "#TVT"},  {"sentar", "#TVT"}});
   }
   static void TearDownTestSuite() {
     delete roots_;
@@ -98,11 +99,16 @@ const Case kCases[] = {
     {"4", "pris", "prendre"},   {"4", "vois", "voir"},      {"4", "vu", "voir"},
     {"4", "mis", "mettre"},     {"4", "faut", "falloir"},   {"4", "bu", "boire"},
     {"4", "crois", "croire"},
+    // The present of "sentir" that "sentar" shares with its subjunctive: the
+    // feeling is what everyday text means ("me siento bien", "te sientes").
+    {"0", "siento", "sentir"},  {"0", "sientes", "sentir"}, {"0", "siente", "sentir"},
+    {"0", "sienten", "sentir"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CommonVerbFormsTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) {
-                           std::string name = std::string(info.param.slot[0] == '2' ? "it_" : "fr_");
+                           const char slot = info.param.slot[0];
+                           std::string name = slot == '0' ? "es_" : slot == '2' ? "it_" : "fr_";
                            for (const char* p = info.param.word; *p; ++p) {
                              name += (*p >= 'a' && *p <= 'z') ? *p : '_';
                            }

@@ -284,7 +284,7 @@ const Case kCases[] = {
     {"En2Es", "the houses\x92", "las casas\x92", "", ""},
     {"En2Es", "it costs $5.", "cuesta $5.", "", ""},
     {"En2Es", "he said \"hello\" to me", "\xE9l dijo \"hola\" a m\xED", "", ""},
-    {"En2Es", "well-known", "bien-sabido", "", ""},
+    {"En2Es", "blue-green", "azul-verde", "", ""},
     {"En2Es", "the dog - the cat", "el perro - el gato", "", ""},
     {"Es2En", "El perro es grande. El gato es peque\xF1o.", "The dog is big. The cat is small.",
      "", ""},
