@@ -326,9 +326,10 @@ const Case kCases[] = {
     {"De2It", "ich sehe den Hund", "io vedo il cane", "", ""},
     // A German verb form that is also the infinitive, or shared by the
     // first and third person, takes the person of its subject, before or
-    // after it; after a modal it stays an infinitive.
+    // after it (a pronoun after its verb is then left out, as Italian
+    // does); after a modal it stays an infinitive.
     {"De2It", "wir spielen", "noi giochiamo", "", ""},
-    {"De2It", "heute spielen wir", "oggi giochiamo noi", "", ""},
+    {"De2It", "heute spielen wir", "oggi giochiamo", "", ""},
     {"De2It", "sprechen Sie Englisch", "parla Lei inglese", "", ""},
     {"De2It", "ich kann kommen", "io posso venire", "", ""},
     {"De2It", "wir wollen spielen", "noi vogliamo giocare", "", ""},
