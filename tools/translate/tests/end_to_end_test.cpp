@@ -377,7 +377,9 @@ const Case kCases[] = {
     // A form shared by the first and third person takes its subject's.
     {"Fr2Es", "elle ach\xE8te et ils appellent", "ella compra y ellos llaman", "", ""},
     {"Fr2Es", "il finit et ils finissent", "\xE9l termina y ellos terminan", "", ""},
-    {"Fr2Es", "il fait le pain", "\xE9l hacer el pan", "", ""},
+    {"Fr2Es", "il fait le pain", "\xE9l hace el pan", "", ""},
+    // A present that is also the participle is the participle after "avoir".
+    {"Fr2Es", "il a fait le pain", "\xE9l ha hecho el pan", "", ""},
     {"Fr2Es", "le livre est ouvert", "el libro est\xE1 abierto", "", ""},
     {"Fr2Es", "le c\x9Cur de la s\x9Cur", "el coraz\xF3n de la hermana", "", ""},
     {"Fr2Es", "la pomme. le pain", "la manzana. el pan", "", ""},
