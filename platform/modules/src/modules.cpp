@@ -1,6 +1,7 @@
 #include "platform/modules/modules.h"
 
 #include <dlfcn.h>
+#include <link.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,22 @@ std::mutex g_folders_mutex;
 std::vector<std::string>& Folders() {
   static std::vector<std::string> folders;
   return folders;
+}
+
+// Whether a library of the process was loaded under exactly this path.
+bool IsHeldLibrary(const std::string& path) {
+  struct Search {
+    const std::string* path;
+    bool held;
+  } search{&path, false};
+  dl_iterate_phdr(
+      [](struct dl_phdr_info* info, size_t, void* data) {
+        auto* s = static_cast<Search*>(data);
+        if (info->dlpi_name && *s->path == info->dlpi_name) s->held = true;
+        return s->held ? 1 : 0;
+      },
+      &search);
+  return search.held;
 }
 
 bool IsFile(const std::string& path) {
@@ -113,10 +130,18 @@ Module Module::LoadFile(const std::string& path, std::string* error) {
   }
   // A library the process already holds under this path stays usable after
   // its file is removed or replaced (an update, a temporary installation
-  // since cleared): RTLD_NOLOAD only takes a reference to it. Nothing new is
-  // ever loaded from a path that is no regular file.
+  // since cleared): RTLD_NOLOAD only takes a reference to it. The loader is
+  // asked only when the path is a held library's own name, which it matches
+  // without opening anything: otherwise it would open the path, and a FIFO
+  // planted there would block. Nothing is ever loaded from a path that is no
+  // regular file.
   const bool is_file = IsFile(path);
-  void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | (is_file ? 0 : RTLD_NOLOAD));
+  void* h = nullptr;
+  if (is_file) {
+    h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  } else if (IsHeldLibrary(path)) {
+    h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+  }
   if (!h && !is_file) {
     if (error) *error = "\"" + path + "\" is not a file";
     return m;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -89,6 +90,14 @@ TEST(Modules, AHeldLibraryOpensByItsPathAfterItsFileIsRemoved) {
   ASSERT_TRUE(again.IsLoaded()) << error;
   EXPECT_EQ(again.Find("TmAdd"), held.Find("TmAdd"));
   EXPECT_FALSE(Module::LoadFile((folder / "libother.so").string(), &error).IsLoaded());
+
+  // A FIFO planted where a library is looked for is refused at once, never
+  // opened (which would block until someone writes to it).
+  fs::create_directories(folder);
+  const fs::path fifo = folder / "libplanted.so";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_FALSE(Module::LoadFile(fifo.string(), &error).IsLoaded());
+  fs::remove_all(folder);
 }
 
 }  // namespace
