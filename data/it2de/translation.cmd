@@ -40,10 +40,10 @@ KEYWORD("$SS$") {
     }
   }
   // An adverb between the verb and its object leaves the object's case.
-  MATCH(TYPE(VT,HA) + TYPE(DD) + TYPE(RD) + KWRD("$SS$")) {
+  MATCH(TYPE(VT,HA,HT) + TYPE(DD) + TYPE(RD) + KWRD("$SS$")) {
     ACTION { #3 { DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } }
   }
-  MATCH(TYPE(VT,HA) + TYPE(DD) + TYPE(RI) + KWRD("$SS$")) {
+  MATCH(TYPE(VT,HA,HT) + TYPE(DD) + TYPE(RI) + KWRD("$SS$")) {
     ACTION { #3 { DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
   }
   // A compound tense with an object and its adjective: the adjective
@@ -84,19 +84,19 @@ KEYWORD("$SS$") {
   // Negated, a verb with a definite object takes "nicht" after the object
   // ("non mangio la carne" is "esse das Fleisch nicht"); a noun without an
   // article takes "kein" ("non ho tempo" is "habe keine Zeit").
-  MATCH(WORD("non") + TYPE(VT,HA) + TYPE(RD) + KWRD("$SS$")) {
+  MATCH(WORD("non") + TYPE(VT,HA,HT) + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $4 nicht" }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + TYPE(VT,HA) + TYPE(RI) + KWRD("$SS$")) {
+  MATCH(WORD("non") + TYPE(VT,HA,HT) + TYPE(RI) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4" }
       #1 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + TYPE(VT,HA) + KWRD("$SS$")) {
+  MATCH(WORD("non") + TYPE(VT,HA,HT) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $3" }
       #1 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
@@ -121,6 +121,70 @@ KEYWORD("$SS$") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  // A place or a time after the object closes the clause before the
+  // participle does ("ho lasciato la chiave in macchina" is "habe den
+  // Schlüssel im Auto gelassen"); the article after the preposition is
+  // dative.
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + TYPE(PP) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + TYPE(PP) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + TYPE(PP) + TYPE(SS,NP)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + TYPE(PP) + TYPE(NN) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$") + TYPE(PP) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$") + TYPE(PP) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$") + TYPE(PP) + TYPE(SS,NP)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$") + TYPE(PP) + TYPE(NN) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
@@ -141,21 +205,29 @@ KEYWORD("$SS$") {
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
   }
-  // After "che" and "perché" (dass, weil) German puts the finite verb at
-  // the end of its clause: "so che lui mangia il pane" is "ich weiß, dass
+  // After a subordinating conjunction ("che", "perché", "quando", "se":
+  // dass, weil, wenn, wenn) German puts the finite verb at the end of its
+  // clause: "so che lui mangia il pane" is "ich weiß, dass
   // er das Brot isst". The conjunction, the subject, the verb and its
   // object become one phrase, the verb last, the object's article
   // accusative.
-  MATCH(WORD("che","perché") + TYPE(OO,NP) + TYPE(VT) + TYPE(RD) + KWRD("$SS$")) {
+  MATCH(WORD("che","perché","quando","se","mentre","anche se","finché","appena") + TYPE(OO,NP) + TYPE(VT,HA,HT,VA) + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 3 TRANSLATION = "$1 $2 $4 $5 $3" }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("che","perché") + TYPE(OO,NP) + TYPE(VT) + TYPE(RI) + KWRD("$SS$")) {
+  MATCH(WORD("che","perché","quando","se","mentre","anche se","finché","appena") + TYPE(OO,NP) + TYPE(VT,HA,HT,VA) + TYPE(RI) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 3 TRANSLATION = "$1 $2 $4 $5 $3" }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  // A noun without an article goes before the verb too ("perché ho fame"
+  // is "weil ich Hunger habe").
+  MATCH(WORD("che","perché","quando","se","mentre","anche se","finché","appena") + TYPE(OO,NP) + TYPE(VT,HA,HT,VA) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 3 TRANSLATION = "$1 $2 $4 $3" }
     }
   }
   // A modal verb and its infinitive: the infinitive closes the clause,
@@ -165,6 +237,55 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 nicht $3" }
       #3 { MODE = INFINITIVE }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  // A place or a time after the object goes before the infinitive too
+  // ("voglio comprare una casa in città" is "will ein Haus in der Stadt
+  // kaufen").
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RD) + KWRD("$SS$") + TYPE(PP) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RD) + KWRD("$SS$") + TYPE(PP) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RD) + KWRD("$SS$") + TYPE(PP) + TYPE(SS,NP)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RI) + KWRD("$SS$") + TYPE(PP) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RI) + KWRD("$SS$") + TYPE(PP) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RI) + KWRD("$SS$") + TYPE(PP) + TYPE(SS,NP)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA) + TYPE(RD) + KWRD("$SS$")) {
@@ -189,14 +310,14 @@ KEYWORD("$SS$") {
   }
   // The object of a verb keeps its adjective before the noun and both take
   // the accusative ("vedo il cane nero" is "sehe den schwarzen Hund").
-  MATCH(TYPE(VT,PT,HA) + TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
+  MATCH(TYPE(VT,PT,HA,HT) + TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
       #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #4 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(TYPE(VT,PT,HA) + TYPE(RI) + KWRD("$SS$") + TYPE(AA)) {
+  MATCH(TYPE(VT,PT,HA,HT) + TYPE(RI) + KWRD("$SS$") + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
       #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
@@ -231,13 +352,13 @@ KEYWORD("$SS$") {
   MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(AP) + KWRD("$SS$")) {
     ACTION { #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE } }
   }
-  MATCH(TYPE(VT,PT,HA) + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+  MATCH(TYPE(VT,PT,HA,HT) + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4" }
       #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(TYPE(VT,PT,HA) + TYPE(AP) + KWRD("$SS$")) {
+  MATCH(TYPE(VT,PT,HA,HT) + TYPE(AP) + KWRD("$SS$")) {
     ACTION { #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
   }
   MATCH(TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
@@ -252,13 +373,13 @@ KEYWORD("$SS$") {
   // Italian puts a few adjectives before the noun, as German does
   // ("un piccolo paese", "il prossimo treno"): they take the article's
   // declension and the noun's gender and number where they stand.
-  MATCH(TYPE(VT,PT,HA) + TYPE(RD) + TYPE(AA) + KWRD("$SS$")) {
+  MATCH(TYPE(VT,PT,HA,HT) + TYPE(RD) + TYPE(AA) + KWRD("$SS$")) {
     ACTION {
       #2 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(TYPE(VT,PT,HA) + TYPE(RI) + TYPE(AA) + KWRD("$SS$")) {
+  MATCH(TYPE(VT,PT,HA,HT) + TYPE(RI) + TYPE(AA) + KWRD("$SS$")) {
     ACTION {
       #2 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
@@ -290,7 +411,7 @@ KEYWORD("$SS$") {
   }
   // A demonstrative declines as a determiner of its German noun ("questa
   // camicia" is "dieses Hemd", "in questa strada" "in dieser Straße").
-  MATCH(TYPE(VT,PT,HA) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei","quale","quali") + KWRD("$SS$")) {
+  MATCH(TYPE(VT,PT,HA,HT) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei","quale","quali") + KWRD("$SS$")) {
     ACTION { #2 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
   }
   MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei","quale","quali") + KWRD("$SS$")) {
@@ -332,10 +453,10 @@ KEYWORD("$SS$") {
   MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RI) + KWRD("$SS$")) {
     ACTION { #2 { DECLINATION = DATIVE ATYPE = AINDEFINITE } }
   }
-  MATCH(TYPE(VT,PT,HA) + TYPE(RD) + KWRD("$SS$")) {
+  MATCH(TYPE(VT,PT,HA,HT) + TYPE(RD) + KWRD("$SS$")) {
     ACTION { #2 { DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } }
   }
-  MATCH(TYPE(VT,PT,HA) + TYPE(RI) + KWRD("$SS$")) {
+  MATCH(TYPE(VT,PT,HA,HT) + TYPE(RI) + KWRD("$SS$")) {
     ACTION { #2 { DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
   }
   // An article before a noun alone declines as the subject's does.
@@ -476,5 +597,19 @@ KEYWORD("anni","anno") {
 KEYWORD("$VT$","$VI$") {
   MATCH(WORD("sapere") + KWRD("INFINITIVE") | SUFFIX("are","ere","ire","rre")) {
     ACTION { #1 { TRANSLATION = "können" } }
+  }
+}
+// In a clause after a subordinating conjunction the verb "sein" goes after
+// its adjective ("perché sono stanco" is "weil ich müde bin").
+KEYWORD("$AA$") {
+  MATCH(WORD("che","perché","quando","se","mentre","anche se","finché","appena") + TYPE(OO,NP) + TYPE(BE) + KWRD("$AA$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 3 TRANSLATION = "$1 $2 $4 $3" }
+    }
+  }
+  MATCH(WORD("che","perché","quando","se","mentre","anche se","finché","appena") + TYPE(OO,NP) + TYPE(BE) + TYPE(DD) + KWRD("$AA$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 3 TRANSLATION = "$1 $2 $4 $5 $3" }
+    }
   }
 }

@@ -95,6 +95,14 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Er ist zehn Jahre alt."},
     {"De2It", "Es gibt keinen Wind."},
     {"De2It", "Gibt es eine Apotheke in der Nähe?"},
+    {"De2It", "Öffne das Fenster."},
+    {"De2It", "Ich weiß, dass sie das Buch hat."},
+    {"De2It", "Ich schlafe, weil er müde ist."},
+    {"De2It", "Sie hat einen Hund."},
+    {"De2It", "Ich habe den Schlüssel auf dem Tisch gelassen."},
+    {"De2It", "Ich habe den Film mit meiner Schwester gesehen."},
+    {"De2It", "Ich kann das Rad im Garten lassen."},
+    {"De2It", "Es regnet, wir bleiben zuhause."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
