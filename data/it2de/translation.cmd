@@ -121,6 +121,37 @@ KEYWORD("$SS$") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  // An adverb after the object goes before the participle or the
+  // infinitive ("ho comprato il pane ieri" is "habe das Brot gestern
+  // gekauft", "devo finire il lavoro oggi" "muss die Arbeit heute beenden").
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RD) + KWRD("$SS$") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RI) + KWRD("$SS$") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   // A place or a time after the object closes the clause before the
   // participle does ("ho lasciato la chiave in macchina" is "habe den
   // Schlüssel im Auto gelassen"); the article after the preposition is

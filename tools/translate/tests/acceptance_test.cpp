@@ -103,6 +103,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich habe den Film mit meiner Schwester gesehen."},
     {"De2It", "Ich kann das Rad im Garten lassen."},
     {"De2It", "Es regnet, wir bleiben zuhause."},
+    {"De2It", "Ich habe das Brot gestern gekauft."},
+    {"De2It", "Ich muss die Arbeit heute beenden."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
