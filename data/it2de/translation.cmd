@@ -644,3 +644,44 @@ KEYWORD("$AA$") {
     }
   }
 }
+// A German verb with a separable particle ("ankommen", "anfangen",
+// "zurückkommen") leaves the particle at the end of a main clause: "il
+// treno arriva alla stazione" is "der Zug kommt am Bahnhof an", "torna
+// domani" "kommt morgen zurück". The verb and what follows it become one
+// phrase with the particle ("!1") last. Only the finite forms part (by
+// their endings, which no infinitive has); a participle or an infinitive
+// keeps its particle.
+KEYWORD("arrivare","uscire","entrare","cominciare","preparare","spendere","offrire","tornare","invitare","scendere","smettere","scaricare","telefonare","proporre","vestire","togliere","girare","spegnere","produrre","compilare","attaccare","accettare","rifiutare","passare","restituire","partecipare","continuare","registrare","comunicare","concludere","assumere","giungere","fermare","proseguire","rivedere","ritrovare","riportare","aggiungere","spogliare","incartare","disfare","stendere","ricaricare","iscrivere","disdire","annullare","emigrare","ritornare","comparire","capitare","dipendere","dimagrire","ammettere","appoggiare","buttare","inserire","levare","pronunciare","denunciare","conservare","annunciare","suggerire","includere","congelare","assistere","versare","ingrassare","prevedere","esprimere","fingere","praticare","recuperare","collaborare","ritirare") {
+  // A participle after its auxiliary stays whole and is left to the rules
+  // of the compound tenses.
+  MATCH(WORD("avere","essere") + KWRD("SEPARABLE")) {
+    ACTION { #2 { MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("SEPARABLE") | SUFFIX("o","i","a","mo","te","no","de","ce","ne","ge","le","ie","ve","se","pe","ue") + TYPE(PP) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3 $4!1" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("SEPARABLE") | SUFFIX("o","i","a","mo","te","no","de","ce","ne","ge","le","ie","ve","se","pe","ue") + TYPE(PP) + TYPE(RD) + TYPE(NN)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3 $4!1" }
+    }
+  }
+  MATCH(KWRD("SEPARABLE") | SUFFIX("o","i","a","mo","te","no","de","ce","ne","ge","le","ie","ve","se","pe","ue") + TYPE(PP) + TYPE(SS,NP,NN)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3!1" }
+    }
+  }
+  MATCH(KWRD("SEPARABLE") | SUFFIX("o","i","a","mo","te","no","de","ce","ne","ge","le","ie","ve","se","pe","ue") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3!1" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("SEPARABLE") | SUFFIX("o","i","a","mo","te","no","de","ce","ne","ge","le","ie","ve","se","pe","ue") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2!1" }
+    }
+  }
+}

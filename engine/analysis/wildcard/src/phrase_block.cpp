@@ -225,10 +225,11 @@ void CComodin::SubstituteTranslations(std::string& text) {
 void CComodin::SubstituteSuffixes(std::string& text) const {
   if (text.empty()) return;
   // From the last component down, as the translations: "!12" is not "!1"
-  // followed by a 2.
+  // followed by a 2. A component without a particle leaves no blank behind
+  // ("kommt morgen!1" is "kommt morgen" when the verb does not part).
   for (size_t i = Composite->Components.size(); i >= 1; --i) {
     const CWord* c = Component(i);
-    if (c) ReplaceEvery(text, "!" + std::to_string(i), " " + c->Particle);
+    if (c) ReplaceEvery(text, "!" + std::to_string(i), c->Particle.empty() ? "" : " " + c->Particle);
   }
 }
 

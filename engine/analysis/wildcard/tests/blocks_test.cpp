@@ -124,6 +124,18 @@ TEST_F(Blocks, TemplateFillsTwelveMarkersFromTheLast) {
   EXPECT_EQ(WordAt(*sentence, 1)->Translation, "despues");
 }
 
+// A component with no particle leaves no blank where its "!" marker stood.
+TEST_F(Blocks, MissingParticleLeavesNoBlank) {
+  auto rules = CompileRules(
+      "KEYWORD(a) { MATCH(KWRD(a) + TYPE(SS) + TYPE(SS)) "
+      "{ PHRASE { #0 { TRANSLATION = \"$1 $2!1 $3!3\" } } } }");
+  auto sentence = SentenceOf("a/SS b/SS c/SS");
+  Translate(*sentence, "uno dos tres");
+  WordAt(*sentence, 2)->Particle = "an";
+  ASSERT_TRUE(TryRule(pair.user.get(), *sentence, 0, *rules, RuleOf(*rules, "A")).phrase);
+  EXPECT_EQ(WordAt(*sentence, 0)->Translation, "uno dos tres an");
+}
+
 TEST_F(Blocks, OnlyTheFirstSpacedHyphenLosesItsBlanks) {
   auto rules = CompileRules(
       "KEYWORD(a) { MATCH(KWRD(a) + TYPE(SS)) "
