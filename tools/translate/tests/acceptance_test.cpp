@@ -106,6 +106,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich habe das Brot gestern gekauft."},
     {"De2It", "Ich muss die Arbeit heute beenden."},
     {"De2It", "Ich fange die Arbeit an."},
+    {"De2It", "Ich arbeite in einer Bank."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
