@@ -236,6 +236,107 @@ KEYWORD("$SS$") {
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
   }
+  // "perché", "quando" and "che" opening the sentence may ask ("perché
+  // hai il biglietto?"): the clause keeps its order there.
+  MATCH(WORD("perché","quando","che") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) + TYPE(RD) + KWRD("$SS$")) {
+    ACTION { #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } }
+  }
+  MATCH(WORD("perché","quando","che") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) + TYPE(RI) + KWRD("$SS$")) {
+    ACTION { #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
+  }
+  MATCH(WORD("perché","quando","che") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) + KWRD("$SS$")) {
+    ACTION { #1 { CASE = 1 } }
+  }
+  // The subject of a clause after a subordinating conjunction is not
+  // written in Italian; German names it after the conjunction, by the
+  // verb's person, and puts the verb last (the clause is then an adverbial
+  // of the sentence, so no subject is inserted before it) ("perché ho fame" is "weil ich
+  // Hunger habe", "se hai il biglietto" "wenn du das Ticket hast").
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("no") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 sie $3 $4 $2" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("mo") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 wir $3 $4 $2" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("te") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 ihr $3 $4 $2" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("o") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 ich $3 $4 $2" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("i") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 du $3 $4 $2" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("no") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 sie $3 $4 $2" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("mo") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 wir $3 $4 $2" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("te") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 ihr $3 $4 $2" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("o") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 ich $3 $4 $2" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("i") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 du $3 $4 $2" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("no") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 sie $3 $2" }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("mo") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 wir $3 $2" }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("te") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 ihr $3 $2" }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("o") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 ich $3 $2" }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("i") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 du $3 $2" }
+    }
+  }
   // After a subordinating conjunction ("che", "perché", "quando", "se":
   // dass, weil, wenn, wenn) German puts the finite verb at the end of its
   // clause: "so che lui mangia il pane" is "ich weiß, dass
@@ -633,6 +734,64 @@ KEYWORD("$VT$","$VI$") {
 // In a clause after a subordinating conjunction the verb "sein" goes after
 // its adjective ("perché sono stanco" is "weil ich müde bin").
 KEYWORD("$AA$") {
+  MATCH(WORD("perché","quando","che") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) + KWRD("$AA$")) {
+    ACTION { #1 { CASE = 1 } }
+  }
+  MATCH(WORD("perché","quando","che") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) + TYPE(DD) + KWRD("$AA$")) {
+    ACTION { #1 { CASE = 1 } }
+  }
+  // Without a written subject, the subject goes after the conjunction
+  // ("perché sei stanco" is "weil du müde bist").
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("no") + KWRD("$AA$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 sie $3 $2" }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("mo") + KWRD("$AA$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 wir $3 $2" }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("te") + KWRD("$AA$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 ihr $3 $2" }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("o") + KWRD("$AA$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 ich $3 $2" }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("i") + KWRD("$AA$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 du $3 $2" }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("no") + TYPE(DD) + KWRD("$AA$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 sie $3 $4 $2" }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("mo") + TYPE(DD) + KWRD("$AA$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 wir $3 $4 $2" }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("te") + TYPE(DD) + KWRD("$AA$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 ihr $3 $4 $2" }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("o") + TYPE(DD) + KWRD("$AA$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 ich $3 $4 $2" }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("i") + TYPE(DD) + KWRD("$AA$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 du $3 $4 $2" }
+    }
+  }
   MATCH(WORD("che","perché","quando","se","mentre","anche se","finché","appena") + TYPE(OO,NP) + TYPE(BE) + KWRD("$AA$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 3 TRANSLATION = "$1 $2 $4 $3" }
@@ -678,6 +837,11 @@ KEYWORD("arrivare","uscire","entrare","cominciare","preparare","spendere","offri
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3!1" }
       #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
+  }
+  // A conjunction after the verb opens a clause of its own: the particle
+  // stays before it, as the rules of that clause leave it.
+  MATCH(KWRD("SEPARABLE") + WORD("quando","perché","se","dove","come","mentre","che","finché","appena")) {
+    ACTION { #1 { CASE = 1 } }
   }
   MATCH(KWRD("SEPARABLE") | SUFFIX("o","i","a","mo","te","no","de","ce","ne","ge","le","ie","ve","se","pe","ue") + TYPE(DD)) {
     PHRASE {

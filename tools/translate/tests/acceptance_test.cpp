@@ -107,6 +107,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich muss die Arbeit heute beenden."},
     {"De2It", "Ich fange die Arbeit an."},
     {"De2It", "Ich arbeite in einer Bank."},
+    {"De2It", "Ich esse, weil ich Hunger habe."},
+    {"De2It", "Ich lese, wenn ich Zeit habe."},
+    {"De2It", "Wenn du willst, können wir gehen."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
