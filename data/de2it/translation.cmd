@@ -17,10 +17,44 @@ KEYWORD("$AA$") {
 // noun ("meine Tasche" is "mia borsa", "meine Schuhe" "mie scarpe"): the
 // pair gives the masculine singular, and the two words become one noun
 // phrase, so that a predicate adjective after it agrees with it.
+// Italian puts the definite article before a possessive ("la mia
+// borsa", "i miei fratelli"), but not before a relative named in the
+// singular ("mia sorella"); the article is inserted with the phrase, so
+// that it takes the target noun's gender. "Mann" and "Frau" after a
+// possessive are the husband and the wife.
+DEFINE(RELATIVES, "Vater,Mutter,Bruder,Schwester,Sohn,Tochter,Mann,Frau,Ehemann,Ehefrau,Onkel,Tante,Großvater,Großmutter,Opa,Oma,Enkel,Enkelin,Cousin,Cousine,Neffe,Nichte,Schwager,Schwägerin,Schwiegervater,Schwiegermutter")
 KEYWORD("$AP$") {
-  MATCH(KWRD("$AP$") + TYPE(SS)) {
+  MATCH(KWRD("$AP$") + WORD("Brüder","Schwestern","Söhne","Töchter","Väter","Mütter","Tanten","Männer","Frauen","Cousins","Cousinen","Neffen","Nichten","Enkelinnen","Brüdern","Söhnen","Töchtern","Vätern","Müttern","Männern","Onkeln","Enkeln")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 INSERT = "der" }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
+  MATCH(KWRD("$AP$") + WORD("Mann","Ehemann")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = MALE NUMBER = SINGULAR }
+      #1 { NEWPOS = 1 GENDER = MALE NUMBER = SINGULAR }
+      #2 { NEWPOS = 2 TRANSLATION = "marito" }
+    }
+  }
+  MATCH(KWRD("$AP$") + WORD("Frau","Ehefrau")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = FEMALE NUMBER = SINGULAR }
+      #1 { NEWPOS = 1 GENDER = FEMALE NUMBER = SINGULAR }
+      #2 { NEWPOS = 2 TRANSLATION = "moglie" }
+    }
+  }
+  MATCH(KWRD("$AP$") + WORD(RELATIVES)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
+  MATCH(KWRD("$AP$") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 INSERT = "der" }
       #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
       #2 { NEWPOS = 2 }
     }
@@ -36,7 +70,7 @@ KEYWORD("$SS$") {
   // first person plural.
   MATCH(WORD("wir") + WORD("haben","sein") + TYPE(RD,RI) + KWRD("$SS$") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE {
-      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" }
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" }
       #2 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
       #3 { GENDER = 4 NUMBER = 4 }
       #5 { GRAMTYPE = VT MODE = PARTICIPLE }
@@ -199,7 +233,7 @@ KEYWORD("$AI$") {
 // lo conosco", "Ich kaufe den Wein nicht" "non compro il vino".
 KEYWORD("nicht") {
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("das","es") + KWRD("nicht")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non lo $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("das","es") + KWRD("nicht")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non lo $1" } }
@@ -215,7 +249,9 @@ KEYWORD("nicht") {
   }
 }
 // Italian asks without inverting and leaves the subject pronoun to the
-// verb's ending: "Hast du Hunger?" is "Hai fame?". A pronoun that only a
+// verb's ending: "Hast du Hunger?" is "Hai fame?", and so "Ich komme" is
+// "Vengo", "Es regnet" "Piove" (a pronoun that only names the person, or
+// the empty "es"; "er" and "sie" stay, as they tell who). A pronoun that only a
 // subject can be goes after the verb it follows ("Heute gehe ich" is "Oggi
 // vado" as well). A modal's object pronoun goes before it: "Kannst du mir
 // helfen?" is "Mi puoi aiutare?", "Ich kann dir helfen" "Io ti posso
@@ -224,40 +260,64 @@ KEYWORD("$VT$") {
   MATCH(KWRD("$VT$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
   }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$VT$")) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
 }
 KEYWORD("$VI$") {
   MATCH(KWRD("$VI$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$VI$")) {
+    ACTION { #1 { DELETE = TRUE } }
   }
 }
 KEYWORD("$VR$") {
   MATCH(KWRD("$VR$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
   }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$VR$")) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
 }
 KEYWORD("$VA$") {
   MATCH(KWRD("$VA$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$VA$")) {
+    ACTION { #1 { DELETE = TRUE } }
   }
 }
 KEYWORD("$HT$") {
   MATCH(KWRD("$HT$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
   }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$HT$")) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
 }
 KEYWORD("$HI$") {
   MATCH(KWRD("$HI$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$HI$")) {
+    ACTION { #1 { DELETE = TRUE } }
   }
 }
 KEYWORD("$BE$") {
   MATCH(KWRD("$BE$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
   }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$BE$")) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
 }
 KEYWORD("$HA$") {
   MATCH(KWRD("$HA$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$HA$")) {
+    ACTION { #1 { DELETE = TRUE } }
   }
 }
 // The compound tenses with an adverb or a place between the auxiliary and
@@ -266,7 +326,7 @@ KEYWORD("$HA$") {
 KEYWORD("$DD$") {
   MATCH(WORD("wir") + WORD("haben","sein") + KWRD("$DD$") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE {
-      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" }
       #2 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
       #4 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
@@ -308,10 +368,10 @@ KEYWORD("haben") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("haben") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("haben") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("haben") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
@@ -326,10 +386,10 @@ KEYWORD("haben") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("haben") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2" } }
@@ -344,10 +404,10 @@ KEYWORD("haben") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("haben") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3" } }
@@ -362,10 +422,10 @@ KEYWORD("haben") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("haben") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
@@ -380,10 +440,10 @@ KEYWORD("haben") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("haben") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 4 NUMBER = 4 } }
@@ -398,10 +458,10 @@ KEYWORD("haben") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("haben") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
@@ -416,10 +476,10 @@ KEYWORD("haben") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("haben") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
@@ -434,10 +494,10 @@ KEYWORD("haben") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("haben") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
@@ -452,10 +512,10 @@ KEYWORD("haben") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("haben") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
@@ -470,10 +530,10 @@ KEYWORD("haben") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("haben") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } }
@@ -490,10 +550,10 @@ KEYWORD("sein") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("sein") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("sein") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("sein") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
@@ -508,10 +568,10 @@ KEYWORD("sein") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } }
   }
   MATCH(WORD("wir") + KWRD("sein") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("sein") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("sein") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2" } }
@@ -526,10 +586,10 @@ KEYWORD("sein") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("sein") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3" } }
@@ -544,10 +604,10 @@ KEYWORD("sein") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("sein") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("ich") + KWRD("sein") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("sein") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
@@ -562,10 +622,10 @@ KEYWORD("sein") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("ich") + KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 4 NUMBER = 4 } }
@@ -580,10 +640,10 @@ KEYWORD("sein") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("sein") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("ich") + KWRD("sein") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("sein") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
@@ -598,10 +658,10 @@ KEYWORD("sein") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(WORD("wir") + KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(WORD("ich") + KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
@@ -616,10 +676,10 @@ KEYWORD("sein") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("sein") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("sein") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("sein") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
@@ -634,10 +694,10 @@ KEYWORD("sein") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("sein") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("sein") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("sein") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
@@ -652,10 +712,10 @@ KEYWORD("sein") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } }
   }
   MATCH(WORD("wir") + KWRD("sein") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("sein") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("sein") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } }
@@ -672,10 +732,10 @@ KEYWORD("können") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("können") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("können") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("können") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
@@ -690,10 +750,10 @@ KEYWORD("können") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("können") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2" } }
@@ -708,10 +768,10 @@ KEYWORD("können") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("können") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3" } }
@@ -726,10 +786,10 @@ KEYWORD("können") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("können") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
@@ -744,10 +804,10 @@ KEYWORD("können") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("können") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 4 NUMBER = 4 } }
@@ -762,10 +822,10 @@ KEYWORD("können") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("können") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
@@ -780,10 +840,10 @@ KEYWORD("können") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("können") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
@@ -798,10 +858,10 @@ KEYWORD("können") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("können") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
@@ -816,10 +876,10 @@ KEYWORD("können") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("können") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
@@ -834,10 +894,10 @@ KEYWORD("können") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("können") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } }
@@ -854,10 +914,10 @@ KEYWORD("müssen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("müssen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("müssen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("müssen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
@@ -872,10 +932,10 @@ KEYWORD("müssen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } }
   }
   MATCH(WORD("wir") + KWRD("müssen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("müssen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("müssen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2" } }
@@ -890,10 +950,10 @@ KEYWORD("müssen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("müssen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("müssen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("müssen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3" } }
@@ -908,10 +968,10 @@ KEYWORD("müssen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("müssen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("ich") + KWRD("müssen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("müssen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
@@ -926,10 +986,10 @@ KEYWORD("müssen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("müssen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("ich") + KWRD("müssen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("müssen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 4 NUMBER = 4 } }
@@ -944,10 +1004,10 @@ KEYWORD("müssen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("müssen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("ich") + KWRD("müssen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("müssen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
@@ -962,10 +1022,10 @@ KEYWORD("müssen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(WORD("wir") + KWRD("müssen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(WORD("ich") + KWRD("müssen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("müssen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
@@ -980,10 +1040,10 @@ KEYWORD("müssen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("müssen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("müssen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("müssen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
@@ -998,10 +1058,10 @@ KEYWORD("müssen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("müssen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("müssen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("müssen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
@@ -1016,10 +1076,10 @@ KEYWORD("müssen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } }
   }
   MATCH(WORD("wir") + KWRD("müssen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("müssen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("müssen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } }
@@ -1036,10 +1096,10 @@ KEYWORD("wollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("wollen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("wollen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("wollen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
@@ -1054,10 +1114,10 @@ KEYWORD("wollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } }
   }
   MATCH(WORD("wir") + KWRD("wollen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("wollen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("wollen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2" } }
@@ -1072,10 +1132,10 @@ KEYWORD("wollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("wollen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("wollen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("wollen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3" } }
@@ -1090,10 +1150,10 @@ KEYWORD("wollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("wollen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("ich") + KWRD("wollen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("wollen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
@@ -1108,10 +1168,10 @@ KEYWORD("wollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("wollen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("ich") + KWRD("wollen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("wollen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 4 NUMBER = 4 } }
@@ -1126,10 +1186,10 @@ KEYWORD("wollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("wollen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("ich") + KWRD("wollen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("wollen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
@@ -1144,10 +1204,10 @@ KEYWORD("wollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(WORD("wir") + KWRD("wollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(WORD("ich") + KWRD("wollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("wollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
@@ -1162,10 +1222,10 @@ KEYWORD("wollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("wollen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("wollen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("wollen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
@@ -1180,10 +1240,10 @@ KEYWORD("wollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("wollen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("wollen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("wollen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
@@ -1198,10 +1258,10 @@ KEYWORD("wollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } }
   }
   MATCH(WORD("wir") + KWRD("wollen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("wollen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("wollen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } }
@@ -1218,10 +1278,10 @@ KEYWORD("sollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("sollen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("sollen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("sollen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
@@ -1236,10 +1296,10 @@ KEYWORD("sollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } }
   }
   MATCH(WORD("wir") + KWRD("sollen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("sollen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("sollen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2" } }
@@ -1254,10 +1314,10 @@ KEYWORD("sollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("sollen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("sollen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("sollen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3" } }
@@ -1272,10 +1332,10 @@ KEYWORD("sollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("sollen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("ich") + KWRD("sollen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("sollen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
@@ -1290,10 +1350,10 @@ KEYWORD("sollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("sollen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("ich") + KWRD("sollen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("sollen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 4 NUMBER = 4 } }
@@ -1308,10 +1368,10 @@ KEYWORD("sollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("sollen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("ich") + KWRD("sollen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("sollen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
@@ -1326,10 +1386,10 @@ KEYWORD("sollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(WORD("wir") + KWRD("sollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(WORD("ich") + KWRD("sollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("sollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
@@ -1344,10 +1404,10 @@ KEYWORD("sollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("sollen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("sollen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("sollen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
@@ -1362,10 +1422,10 @@ KEYWORD("sollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("sollen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("sollen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("sollen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
@@ -1380,10 +1440,10 @@ KEYWORD("sollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } }
   }
   MATCH(WORD("wir") + KWRD("sollen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("sollen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("sollen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } }
@@ -1400,10 +1460,10 @@ KEYWORD("dürfen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("dürfen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("dürfen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("dürfen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
@@ -1418,10 +1478,10 @@ KEYWORD("dürfen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } }
   }
   MATCH(WORD("wir") + KWRD("dürfen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("dürfen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("dürfen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2" } }
@@ -1436,10 +1496,10 @@ KEYWORD("dürfen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("dürfen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("dürfen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("dürfen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3" } }
@@ -1454,10 +1514,10 @@ KEYWORD("dürfen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("dürfen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("ich") + KWRD("dürfen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("dürfen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
@@ -1472,10 +1532,10 @@ KEYWORD("dürfen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("dürfen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("ich") + KWRD("dürfen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("dürfen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 4 NUMBER = 4 } }
@@ -1490,10 +1550,10 @@ KEYWORD("dürfen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("dürfen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("ich") + KWRD("dürfen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("dürfen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
@@ -1508,10 +1568,10 @@ KEYWORD("dürfen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(WORD("wir") + KWRD("dürfen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(WORD("ich") + KWRD("dürfen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("dürfen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
@@ -1526,10 +1586,10 @@ KEYWORD("dürfen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("dürfen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("dürfen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("dürfen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
@@ -1544,10 +1604,10 @@ KEYWORD("dürfen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("dürfen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("dürfen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("dürfen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
@@ -1562,10 +1622,10 @@ KEYWORD("dürfen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } }
   }
   MATCH(WORD("wir") + KWRD("dürfen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("dürfen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("dürfen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } }
@@ -1578,10 +1638,10 @@ KEYWORD("dürfen") {
 // joins to the verb.
 KEYWORD("$OD$") {
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$") + WORD("nicht")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $3 $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$") + WORD("nicht")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $3 $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$") + WORD("nicht")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo non $3 $2" } }
@@ -1593,10 +1653,10 @@ KEYWORD("$OD$") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2" } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo $3 $2" } }
@@ -1610,10 +1670,10 @@ KEYWORD("$OD$") {
 }
 KEYWORD("mich") {
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich") + WORD("nicht")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non mi $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non mi $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich") + WORD("nicht")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non mi $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non mi $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich") + WORD("nicht")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo non mi $2" } }
@@ -1625,10 +1685,10 @@ KEYWORD("mich") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non mi $2" } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 mi $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 mi $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo mi $2" } }
@@ -1642,10 +1702,10 @@ KEYWORD("mich") {
 }
 KEYWORD("dich") {
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("dich") + WORD("nicht")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non ti $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ti $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("dich") + WORD("nicht")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non ti $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ti $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("dich") + WORD("nicht")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo non ti $2" } }
@@ -1657,10 +1717,10 @@ KEYWORD("dich") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non ti $2" } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("dich")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 ti $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("dich")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 ti $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("dich")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo ti $2" } }
@@ -1674,10 +1734,10 @@ KEYWORD("dich") {
 }
 KEYWORD("uns") {
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns") + WORD("nicht")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non ci $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns") + WORD("nicht")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non ci $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns") + WORD("nicht")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo non ci $2" } }
@@ -1689,10 +1749,10 @@ KEYWORD("uns") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non ci $2" } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 ci $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 ci $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo ci $2" } }
@@ -1706,10 +1766,10 @@ KEYWORD("uns") {
 }
 KEYWORD("es") {
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("es") + WORD("nicht")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non lo $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("es") + WORD("nicht")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non lo $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("es") + WORD("nicht")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo non lo $2" } }
@@ -1721,10 +1781,10 @@ KEYWORD("es") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non lo $2" } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("es")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 lo $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lo $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("es")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 lo $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lo $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("es")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo lo $2" } }
