@@ -248,6 +248,9 @@ KEYWORD("nicht") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2" } }
   }
 }
+// "war" and "hatte" tell a state in the past, which Italian gives with
+// the imperfect: "Ich war müde" is "Ero stanco", "Wir hatten Zeit"
+// "Avevamo tempo".
 // Italian asks without inverting and leaves the subject pronoun to the
 // verb's ending: "Hast du Hunger?" is "Hai fame?", and so "Ich komme" is
 // "Vengo", "Es regnet" "Piove" (a pronoun that only names the person, or
@@ -257,6 +260,21 @@ KEYWORD("nicht") {
 // helfen?" is "Mi puoi aiutare?", "Ich kann dir helfen" "Io ti posso
 // aiutare".
 KEYWORD("$VT$") {
+  MATCH(KWRD("$VT$") | WORD("waren","hatten") + WORD("wir")) {
+    ACTION { #1 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("wir") + KWRD("$VT$") | WORD("waren","hatten")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VT$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet") + WORD("ich","du","wir","ihr","er","es")) {
+    ACTION { #1 { TIME = IPAST } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$VT$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$VT$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { TIME = IPAST } }
+  }
   MATCH(KWRD("$VT$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
   }
@@ -265,6 +283,21 @@ KEYWORD("$VT$") {
   }
 }
 KEYWORD("$VI$") {
+  MATCH(KWRD("$VI$") | WORD("waren","hatten") + WORD("wir")) {
+    ACTION { #1 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("wir") + KWRD("$VI$") | WORD("waren","hatten")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VI$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet") + WORD("ich","du","wir","ihr","er","es")) {
+    ACTION { #1 { TIME = IPAST } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$VI$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$VI$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { TIME = IPAST } }
+  }
   MATCH(KWRD("$VI$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
   }
@@ -273,6 +306,21 @@ KEYWORD("$VI$") {
   }
 }
 KEYWORD("$VR$") {
+  MATCH(KWRD("$VR$") | WORD("waren","hatten") + WORD("wir")) {
+    ACTION { #1 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("wir") + KWRD("$VR$") | WORD("waren","hatten")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VR$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet") + WORD("ich","du","wir","ihr","er","es")) {
+    ACTION { #1 { TIME = IPAST } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$VR$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$VR$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { TIME = IPAST } }
+  }
   MATCH(KWRD("$VR$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
   }
@@ -281,6 +329,21 @@ KEYWORD("$VR$") {
   }
 }
 KEYWORD("$VA$") {
+  MATCH(KWRD("$VA$") | WORD("waren","hatten") + WORD("wir")) {
+    ACTION { #1 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("wir") + KWRD("$VA$") | WORD("waren","hatten")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VA$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet") + WORD("ich","du","wir","ihr","er","es")) {
+    ACTION { #1 { TIME = IPAST } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$VA$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$VA$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { TIME = IPAST } }
+  }
   MATCH(KWRD("$VA$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
   }
@@ -289,6 +352,21 @@ KEYWORD("$VA$") {
   }
 }
 KEYWORD("$HT$") {
+  MATCH(KWRD("$HT$") | WORD("waren","hatten") + WORD("wir")) {
+    ACTION { #1 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("wir") + KWRD("$HT$") | WORD("waren","hatten")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$HT$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet") + WORD("ich","du","wir","ihr","er","es")) {
+    ACTION { #1 { TIME = IPAST } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$HT$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$HT$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { TIME = IPAST } }
+  }
   MATCH(KWRD("$HT$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
   }
@@ -297,6 +375,21 @@ KEYWORD("$HT$") {
   }
 }
 KEYWORD("$HI$") {
+  MATCH(KWRD("$HI$") | WORD("waren","hatten") + WORD("wir")) {
+    ACTION { #1 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("wir") + KWRD("$HI$") | WORD("waren","hatten")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$HI$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet") + WORD("ich","du","wir","ihr","er","es")) {
+    ACTION { #1 { TIME = IPAST } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$HI$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$HI$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { TIME = IPAST } }
+  }
   MATCH(KWRD("$HI$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
   }
@@ -305,6 +398,21 @@ KEYWORD("$HI$") {
   }
 }
 KEYWORD("$BE$") {
+  MATCH(KWRD("$BE$") | WORD("waren","hatten") + WORD("wir")) {
+    ACTION { #1 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("wir") + KWRD("$BE$") | WORD("waren","hatten")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$BE$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet") + WORD("ich","du","wir","ihr","er","es")) {
+    ACTION { #1 { TIME = IPAST } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$BE$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$BE$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { TIME = IPAST } }
+  }
   MATCH(KWRD("$BE$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
   }
@@ -313,6 +421,21 @@ KEYWORD("$BE$") {
   }
 }
 KEYWORD("$HA$") {
+  MATCH(KWRD("$HA$") | WORD("waren","hatten") + WORD("wir")) {
+    ACTION { #1 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("wir") + KWRD("$HA$") | WORD("waren","hatten")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$HA$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet") + WORD("ich","du","wir","ihr","er","es")) {
+    ACTION { #1 { TIME = IPAST } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$HA$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$HA$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { TIME = IPAST } }
+  }
   MATCH(KWRD("$HA$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
   }
