@@ -1392,6 +1392,193 @@ KEYWORD("wollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } }
   }
 }
+// "werden" before an infinitive at the end of the clause is the future,
+// which Italian makes in one word: "Ich werde morgen kommen" is "Verrò
+// domani", "Wir werden ein Auto mieten" "Noleggeremo una macchina". The
+// infinitive takes the person of "werden" and the future; the rest keeps
+// the order of the modals above.
+KEYWORD("werden") {
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3" } #3 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4 $2" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(OD) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3" } #3 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $2 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $2 $3 $4" } #2 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $2 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $2 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2" } #3 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+}
 KEYWORD("sollen") {
   MATCH(KWRD("sollen") + WORD("ich") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }

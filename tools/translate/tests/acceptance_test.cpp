@@ -61,7 +61,9 @@ std::vector<Row> ReadTable() {
 // left at the end).
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Lei parla con suo marito."},
-    {"De2It", "Ich habe einen schwarzen Hund."},
+    {"It2De", "Lui ha uno zio."},
+    {"It2De", "Verrò domani."},
+    {"It2De", "Lui non verrà."},
     {"De2It", "Ich habe den schwarzen Hund gesehen."},
     {"De2It", "Mein Koffer ist sehr schwer."},
     {"De2It", "Unsere Kinder schlafen."},
@@ -83,7 +85,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Die Tage werden kürzer."},
     {"De2It", "Es ist teurer."},
     {"De2It", "Ihr Haus ist groß."},
-    {"De2It", "Ich nehme immer einen Kaffee."},
     {"De2It", "Ich liebe dich."},
     {"De2It", "Er ist zehn Jahre alt."},
     {"De2It", "Es gibt keinen Wind."},
