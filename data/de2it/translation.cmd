@@ -93,13 +93,75 @@ KEYWORD("$SS$") {
 }
 // A subordinate clause keeps its finite verb last in German ("weil er
 // krank ist", "dass er das Buch kauft"); Italian puts it right after the
-// subject ("perché lui è malato"). The conjunction, the subject, what stands
+// subject ("perché lui è malato"). A subject pronoun that only names the
+// person is left to the verb's ending ("weil ich krank bin" is "perché
+// sono malato"). The conjunction, the subject, what stands
 // between and the verb become one phrase in the Italian order, each verb
 // conjugated as its form or subject says; a verb that ends the clause after
 // an infinitive or a participle is its modal or auxiliary, and goes first
 // ("kommen kann" is "può venire"). After a noun the verb is the third
 // person of the noun's number, also where its form is the infinitive's.
 KEYWORD("$CC$") {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $7 $6 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(PP) + TYPE(SS,NP,DD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(PP) + TYPE(SS,NP,DD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(DD,XM) + TYPE(AA,XM,PT,PI,VT,VI,VR) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(DD,XM) + TYPE(AA,XM,PT,PI,VT,VI,VR) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(OD) + TYPE(OO,RD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(OD) + TYPE(OO,RD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(AA,XM,OD,OO,SS,NP,PT,PI,VT,VI,VR) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $6 $5 $3" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(AA,XM,OD,OO,SS,NP,PT,PI,VT,VI,VR) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $5 $3" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(AA,DD,XM,OD,OO,SS,NP,PT,PI,VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $4 $3" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(AA,DD,XM,OD,OO,SS,NP,PT,PI,VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(OO,NP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $7 $6 $3 $4" } }
   }
@@ -1398,7 +1460,7 @@ KEYWORD("wollen") {
 // infinitive takes the person of "werden" and the future; the rest keeps
 // the order of the modals above.
 KEYWORD("werden") {
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR)) {
@@ -1407,16 +1469,16 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3" } #3 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
@@ -1425,16 +1487,16 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4 $2" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(OD) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(OD) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR)) {
@@ -1443,16 +1505,16 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(OD) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(OD) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(OD) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3" } #3 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
@@ -1461,16 +1523,16 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $2 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
@@ -1479,16 +1541,16 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $2 $3 $4" } #2 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
@@ -1497,16 +1559,16 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
@@ -1515,16 +1577,16 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
@@ -1533,16 +1595,16 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $2 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
@@ -1551,16 +1613,16 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $2 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR)) {
@@ -1569,13 +1631,13 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2" } #3 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
 }
@@ -2119,5 +2181,21 @@ KEYWORD("$PT$") {
 KEYWORD("$PI$") {
   MATCH(KWRD("$PI$")) {
     ACTION { #1 { GRAMTYPE = VI MODE = PARTICIPLE } }
+  }
+}
+// "zu" before an adjective or an adverb is "too": "zu teuer" is "troppo
+// caro", "zu spät" "troppo tardi"; before a noun the preposition.
+KEYWORD("zu") {
+  MATCH(KWRD("zu") + TYPE(AA,XM) + TYPE(SS)) {
+    ACTION { #1 { TRANSLATION = "a" } }
+  }
+  MATCH(KWRD("zu") + TYPE(AA,XM)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "troppo" } }
+  }
+}
+// "wie viele" asks for a number: "Wie viele Stunden?" is "Quante ore?".
+KEYWORD("wie") {
+  MATCH(KWRD("wie") + WORD("viele") + TYPE(SS)) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "quanto" GENDER = 3 NUMBER = 3 } }
   }
 }

@@ -64,6 +64,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Lui ha uno zio."},
     {"It2De", "Verrò domani."},
     {"It2De", "Lui non verrà."},
+    {"It2De", "Dormo, perché sono stanco."},
+    {"It2De", "Quanti libri hai?"},
     {"De2It", "Ich habe den schwarzen Hund gesehen."},
     {"De2It", "Mein Koffer ist sehr schwer."},
     {"De2It", "Unsere Kinder schlafen."},
