@@ -2489,3 +2489,25 @@ KEYWORD("wie") {
     ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "quanto" GENDER = 3 NUMBER = 3 } }
   }
 }
+// "es gibt" before a number or a plural determiner is "ci sono": "Es gibt
+// drei Zimmer" is "Ci sono tre camere", "Gibt es viele Leute?" "Ci sono
+// molte persone?".
+KEYWORD("es gibt") {
+  MATCH(KWRD("es gibt") + TYPE(NN) | WORD("zwei","drei","vier","fünf","sechs","sieben","acht","neun","zehn","zwanzig","hundert","viele","einige","mehrere","wenige")) {
+    ACTION { #1 { TRANSLATION = "ci sono" } }
+  }
+}
+KEYWORD("gibt es") {
+  MATCH(KWRD("gibt es") + TYPE(NN,AI) | WORD("zwei","drei","vier","fünf","sechs","sieben","acht","neun","zehn","zwanzig","hundert","viele","einige","mehrere","wenige")) {
+    ACTION { #1 { TRANSLATION = "ci sono" } }
+  }
+}
+// An age is had in Italian: "Ich bin zehn Jahre alt" is "Ho dieci anni".
+KEYWORD("alt") {
+  MATCH(WORD("wir") + TYPE(BE) + TYPE(NN) + WORD("Jahre") + KWRD("alt")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "avere" MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(BE) + TYPE(NN) + WORD("Jahre") + KWRD("alt")) {
+    ACTION { #1 { TRANSLATION = "avere" } #4 { DELETE = TRUE } }
+  }
+}

@@ -90,7 +90,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Es ist teurer."},
     {"De2It", "Ihr Haus ist groß."},
     {"De2It", "Ich liebe dich."},
-    {"De2It", "Er ist zehn Jahre alt."},
     {"De2It", "Es gibt keinen Wind."},
     {"De2It", "Gibt es eine Apotheke in der Nähe?"},
 };
