@@ -292,7 +292,9 @@ KEYWORD("$AI$") {
 }
 // "nicht" ending a main clause after the verb's object negates the verb:
 // "Ich verstehe das nicht" is "non lo capisco", "Ich kenne ihn nicht" "non
-// lo conosco", "Ich kaufe den Wein nicht" "non compro il vino".
+// lo conosco", "Ich kaufe den Wein nicht" "non compro il vino", also
+// after an adverb ("Ich finde den Schlüssel heute nicht" is "non trovo la
+// chiave oggi").
 KEYWORD("nicht") {
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("das","es") + KWRD("nicht")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
@@ -305,6 +307,12 @@ KEYWORD("nicht") {
   }
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("nicht")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $3" } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(DD,XM) + TYPE(DD,XM) + KWRD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $3" } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(RD,RI,AP) + TYPE(SS) + TYPE(DD,XM) + KWRD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } }
   }
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(SS,NP,DD) + KWRD("nicht")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2" } }

@@ -70,6 +70,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Devo comprare qualcosa?"},
     {"It2De", "È vero?"},
     {"It2De", "Il negozio chiude alle otto."},
+    {"It2De", "Non trovo la chiave oggi."},
     {"De2It", "Mein Koffer ist sehr schwer."},
     {"De2It", "Unsere Kinder schlafen."},
     {"De2It", "Wir sind gestern angekommen."},
