@@ -8,10 +8,20 @@ KEYWORD("$SS$") {
       #4 { GENDER = 1 NUMBER = 1 }
     }
   }
+  MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #4 { GENDER = 1 NUMBER = 1 } }
+  }
   MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(AA)) {
     ACTION { #3 { GENDER = 1 NUMBER = 1 } }
   }
   MATCH(KWRD("$SS$") + TYPE(AA)) {
     ACTION { #2 { GENDER = 1 NUMBER = 1 } }
+  }
+}
+// A determiner before its noun takes the target noun's gender and number
+// ("quante ore", "molte persone").
+KEYWORD("$AI$") {
+  MATCH(KWRD("$AI$") + TYPE(SS)) {
+    ACTION { #1 { GENDER = 2 NUMBER = 2 } }
   }
 }

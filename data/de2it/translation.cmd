@@ -17,10 +17,44 @@ KEYWORD("$AA$") {
 // noun ("meine Tasche" is "mia borsa", "meine Schuhe" "mie scarpe"): the
 // pair gives the masculine singular, and the two words become one noun
 // phrase, so that a predicate adjective after it agrees with it.
+// Italian puts the definite article before a possessive ("la mia
+// borsa", "i miei fratelli"), but not before a relative named in the
+// singular ("mia sorella"); the article is inserted with the phrase, so
+// that it takes the target noun's gender. "Mann" and "Frau" after a
+// possessive are the husband and the wife.
+DEFINE(RELATIVES, "Vater,Mutter,Bruder,Schwester,Sohn,Tochter,Mann,Frau,Ehemann,Ehefrau,Onkel,Tante,Großvater,Großmutter,Opa,Oma,Enkel,Enkelin,Cousin,Cousine,Neffe,Nichte,Schwager,Schwägerin,Schwiegervater,Schwiegermutter")
 KEYWORD("$AP$") {
-  MATCH(KWRD("$AP$") + TYPE(SS)) {
+  MATCH(KWRD("$AP$") + WORD("Brüder","Schwestern","Söhne","Töchter","Väter","Mütter","Tanten","Männer","Frauen","Cousins","Cousinen","Neffen","Nichten","Enkelinnen","Brüdern","Söhnen","Töchtern","Vätern","Müttern","Männern","Onkeln","Enkeln")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 INSERT = "der" }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
+  MATCH(KWRD("$AP$") + WORD("Mann","Ehemann")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = MALE NUMBER = SINGULAR }
+      #1 { NEWPOS = 1 GENDER = MALE NUMBER = SINGULAR }
+      #2 { NEWPOS = 2 TRANSLATION = "marito" }
+    }
+  }
+  MATCH(KWRD("$AP$") + WORD("Frau","Ehefrau")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = FEMALE NUMBER = SINGULAR }
+      #1 { NEWPOS = 1 GENDER = FEMALE NUMBER = SINGULAR }
+      #2 { NEWPOS = 2 TRANSLATION = "moglie" }
+    }
+  }
+  MATCH(KWRD("$AP$") + WORD(RELATIVES)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
+  MATCH(KWRD("$AP$") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 INSERT = "der" }
       #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
       #2 { NEWPOS = 2 }
     }
@@ -36,7 +70,7 @@ KEYWORD("$SS$") {
   // first person plural.
   MATCH(WORD("wir") + WORD("haben","sein") + TYPE(RD,RI) + KWRD("$SS$") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE {
-      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" }
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" }
       #2 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
       #3 { GENDER = 4 NUMBER = 4 }
       #5 { GRAMTYPE = VT MODE = PARTICIPLE }
@@ -59,13 +93,75 @@ KEYWORD("$SS$") {
 }
 // A subordinate clause keeps its finite verb last in German ("weil er
 // krank ist", "dass er das Buch kauft"); Italian puts it right after the
-// subject ("perché lui è malato"). The conjunction, the subject, what stands
+// subject ("perché lui è malato"). A subject pronoun that only names the
+// person is left to the verb's ending ("weil ich krank bin" is "perché
+// sono malato"). The conjunction, the subject, what stands
 // between and the verb become one phrase in the Italian order, each verb
 // conjugated as its form or subject says; a verb that ends the clause after
 // an infinitive or a participle is its modal or auxiliary, and goes first
 // ("kommen kann" is "può venire"). After a noun the verb is the third
 // person of the noun's number, also where its form is the infinitive's.
 KEYWORD("$CC$") {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $7 $6 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(PP) + TYPE(SS,NP,DD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(PP) + TYPE(SS,NP,DD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(DD,XM) + TYPE(AA,XM,PT,PI,VT,VI,VR) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(DD,XM) + TYPE(AA,XM,PT,PI,VT,VI,VR) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(OD) + TYPE(OO,RD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(OD) + TYPE(OO,RD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(AA,XM,OD,OO,SS,NP,PT,PI,VT,VI,VR) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $6 $5 $3" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(AA,XM,OD,OO,SS,NP,PT,PI,VT,VI,VR) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $5 $3" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(AA,DD,XM,OD,OO,SS,NP,PT,PI,VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $4 $3" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(AA,DD,XM,OD,OO,SS,NP,PT,PI,VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(OO,NP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $7 $6 $3 $4" } }
   }
@@ -196,10 +292,12 @@ KEYWORD("$AI$") {
 }
 // "nicht" ending a main clause after the verb's object negates the verb:
 // "Ich verstehe das nicht" is "non lo capisco", "Ich kenne ihn nicht" "non
-// lo conosco", "Ich kaufe den Wein nicht" "non compro il vino".
+// lo conosco", "Ich kaufe den Wein nicht" "non compro il vino", also
+// after an adverb ("Ich finde den Schlüssel heute nicht" is "non trovo la
+// chiave oggi").
 KEYWORD("nicht") {
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("das","es") + KWRD("nicht")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non lo $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("das","es") + KWRD("nicht")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non lo $1" } }
@@ -210,54 +308,211 @@ KEYWORD("nicht") {
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("nicht")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $3" } }
   }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(DD,XM) + TYPE(DD,XM) + KWRD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $3" } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(RD,RI,AP) + TYPE(SS) + TYPE(DD,XM) + KWRD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(SS,NP,DD) + KWRD("nicht")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2" } }
   }
 }
+// "war" and "hatte" tell a state in the past, which Italian gives with
+// the imperfect: "Ich war müde" is "Ero stanco", "Wir hatten Zeit"
+// "Avevamo tempo".
 // Italian asks without inverting and leaves the subject pronoun to the
-// verb's ending: "Hast du Hunger?" is "Hai fame?". A pronoun that only a
+// verb's ending: "Hast du Hunger?" is "Hai fame?", and so "Ich komme" is
+// "Vengo", "Es regnet" "Piove" (a pronoun that only names the person, or
+// the empty "es"; "er" and "sie" stay, as they tell who). After "sein"
+// and an intransitive verb "es" can only be the subject: "Heute regnet
+// es" is "Oggi piove". A pronoun that only a
 // subject can be goes after the verb it follows ("Heute gehe ich" is "Oggi
 // vado" as well). A modal's object pronoun goes before it: "Kannst du mir
 // helfen?" is "Mi puoi aiutare?", "Ich kann dir helfen" "Io ti posso
 // aiutare".
 KEYWORD("$VT$") {
+  MATCH(KWRD("$VT$") | WORD("waren","hatten") + WORD("wir")) {
+    ACTION { #1 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("wir") + KWRD("$VT$") | WORD("waren","hatten")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VT$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet") + WORD("ich","du","wir","ihr","er","es")) {
+    ACTION { #1 { TIME = IPAST } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$VT$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$VT$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { TIME = IPAST } }
+  }
   MATCH(KWRD("$VT$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
   }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$VT$")) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
 }
 KEYWORD("$VI$") {
-  MATCH(KWRD("$VI$") + WORD("ich","du","wir","ihr","er")) {
+  MATCH(KWRD("$VI$") | WORD("waren","hatten") + WORD("wir")) {
+    ACTION { #1 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("wir") + KWRD("$VI$") | WORD("waren","hatten")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VI$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet") + WORD("ich","du","wir","ihr","er","es")) {
+    ACTION { #1 { TIME = IPAST } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$VI$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$VI$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$VI$") + WORD("ich","du","wir","ihr","er","es")) {
     ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$VI$")) {
+    ACTION { #1 { DELETE = TRUE } }
   }
 }
 KEYWORD("$VR$") {
+  MATCH(KWRD("$VR$") | WORD("waren","hatten") + WORD("wir")) {
+    ACTION { #1 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("wir") + KWRD("$VR$") | WORD("waren","hatten")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VR$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet") + WORD("ich","du","wir","ihr","er","es")) {
+    ACTION { #1 { TIME = IPAST } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$VR$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$VR$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { TIME = IPAST } }
+  }
   MATCH(KWRD("$VR$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
   }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$VR$")) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
 }
 KEYWORD("$VA$") {
+  MATCH(KWRD("$VA$") | WORD("waren","hatten") + WORD("wir")) {
+    ACTION { #1 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("wir") + KWRD("$VA$") | WORD("waren","hatten")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VA$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet") + WORD("ich","du","wir","ihr","er","es")) {
+    ACTION { #1 { TIME = IPAST } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$VA$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$VA$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { TIME = IPAST } }
+  }
   MATCH(KWRD("$VA$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
   }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$VA$")) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
 }
 KEYWORD("$HT$") {
+  MATCH(KWRD("$HT$") | WORD("waren","hatten") + WORD("wir")) {
+    ACTION { #1 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("wir") + KWRD("$HT$") | WORD("waren","hatten")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$HT$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet") + WORD("ich","du","wir","ihr","er","es")) {
+    ACTION { #1 { TIME = IPAST } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$HT$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$HT$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { TIME = IPAST } }
+  }
   MATCH(KWRD("$HT$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
   }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$HT$")) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
 }
 KEYWORD("$HI$") {
+  MATCH(KWRD("$HI$") | WORD("waren","hatten") + WORD("wir")) {
+    ACTION { #1 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("wir") + KWRD("$HI$") | WORD("waren","hatten")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$HI$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet") + WORD("ich","du","wir","ihr","er","es")) {
+    ACTION { #1 { TIME = IPAST } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$HI$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$HI$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { TIME = IPAST } }
+  }
   MATCH(KWRD("$HI$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
   }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$HI$")) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
 }
 KEYWORD("$BE$") {
-  MATCH(KWRD("$BE$") + WORD("ich","du","wir","ihr","er")) {
+  MATCH(KWRD("$BE$") | WORD("waren","hatten") + WORD("wir")) {
+    ACTION { #1 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("wir") + KWRD("$BE$") | WORD("waren","hatten")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$BE$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet") + WORD("ich","du","wir","ihr","er","es")) {
+    ACTION { #1 { TIME = IPAST } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$BE$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$BE$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$BE$") + WORD("ich","du","wir","ihr","er","es")) {
     ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$BE$")) {
+    ACTION { #1 { DELETE = TRUE } }
   }
 }
 KEYWORD("$HA$") {
+  MATCH(KWRD("$HA$") | WORD("waren","hatten") + WORD("wir")) {
+    ACTION { #1 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("wir") + KWRD("$HA$") | WORD("waren","hatten")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$HA$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet") + WORD("ich","du","wir","ihr","er","es")) {
+    ACTION { #1 { TIME = IPAST } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$HA$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$HA$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
+    ACTION { #1 { TIME = IPAST } }
+  }
   MATCH(KWRD("$HA$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("$HA$")) {
+    ACTION { #1 { DELETE = TRUE } }
   }
 }
 // The compound tenses with an adverb or a place between the auxiliary and
@@ -266,7 +521,7 @@ KEYWORD("$HA$") {
 KEYWORD("$DD$") {
   MATCH(WORD("wir") + WORD("haben","sein") + KWRD("$DD$") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE {
-      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" }
       #2 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
       #4 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
@@ -285,6 +540,8 @@ KEYWORD("sein") {
     ACTION { #2 { GRAMTYPE = AA TRANSLATION = "bianco" } }
   }
 }
+// After "haben" and "sein" the verb that ends the clause is the
+// participle, which Italian conjugates as such ("ho comprato").
 // German puts the participle of a compound tense and the infinitive after
 // a modal at the end of the clause; Italian right after the auxiliary or
 // the modal: "Ich habe gestern ein Buch gekauft" is "Io ho comprato ieri un
@@ -295,370 +552,444 @@ KEYWORD("sein") {
 // give theirs. A subject pronoun after the finite verb (a question, or a
 // clause opened by another word) is left to the verb's ending, "nicht"
 // goes before the verb as "non", and an object pronoun alone before the
-// finite verb ("Mi puoi aiutare?"). An article takes its noun's gender and
-// number.
+// finite verb ("Mi puoi aiutare?"), also before an object noun ("Mi puoi
+// dare il libro?"). An article takes its noun's gender and number, and an
+// adjective goes after its noun and agrees with it ("ho visto il cane
+// nero").
 KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("ich") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("ich") + KWRD("haben") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } #3 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2" } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3" } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3" } #3 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $6 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("haben") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $5 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $4 $6 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("haben") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("haben") + WORD("ich") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("ich") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } }
+  MATCH(KWRD("haben") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } #3 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
 }
 KEYWORD("sein") {
   MATCH(KWRD("sein") + WORD("ich") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("sein") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("ich") + KWRD("sein") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } #3 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + WORD("ich") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + WORD("Sie") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("sein") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("ich") + KWRD("sein") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2" } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3" } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3" } #3 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + WORD("ich") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("sein") + WORD("Sie") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("sein") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $6 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("ich") + KWRD("sein") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("sein") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("sein") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("sein") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $5 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $4 $6 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("ich") + KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("sein") + WORD("ich") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + WORD("Sie") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("sein") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("ich") + KWRD("sein") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("ich") + KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + WORD("ich") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + WORD("Sie") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("sein") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("ich") + KWRD("sein") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + WORD("ich") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + WORD("Sie") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("sein") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("ich") + KWRD("sein") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  MATCH(KWRD("sein") + WORD("ich") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  MATCH(KWRD("sein") + WORD("Sie") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } }
+  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  MATCH(WORD("wir") + KWRD("sein") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  MATCH(WORD("ich") + KWRD("sein") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } }
+  MATCH(KWRD("sein") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } #3 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
 }
 KEYWORD("können") {
@@ -672,10 +1003,10 @@ KEYWORD("können") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("können") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("können") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("können") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
@@ -690,10 +1021,10 @@ KEYWORD("können") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("können") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2" } }
@@ -708,49 +1039,67 @@ KEYWORD("können") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("können") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3" } }
   }
   MATCH(KWRD("können") + WORD("ich") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("können") + WORD("Sie") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $6 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("können") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("können") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("können") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("können") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $5 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $4 $6 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("können") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("können") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("können") + WORD("ich") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
@@ -762,10 +1111,10 @@ KEYWORD("können") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("können") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
@@ -773,20 +1122,38 @@ KEYWORD("können") {
   MATCH(KWRD("können") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("können") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("können") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(WORD("wir") + KWRD("können") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("können") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("können") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("können") + WORD("ich") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
@@ -798,10 +1165,10 @@ KEYWORD("können") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("können") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
@@ -816,30 +1183,30 @@ KEYWORD("können") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("können") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
   }
-  MATCH(KWRD("können") + WORD("ich") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("können") + WORD("ich") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("können") + WORD("Sie") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } }
   }
-  MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("können") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("können") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } }
   }
 }
@@ -854,10 +1221,10 @@ KEYWORD("müssen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("müssen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("müssen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("müssen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
@@ -872,10 +1239,10 @@ KEYWORD("müssen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } }
   }
   MATCH(WORD("wir") + KWRD("müssen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("müssen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("müssen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2" } }
@@ -890,49 +1257,67 @@ KEYWORD("müssen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("müssen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("müssen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("müssen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3" } }
   }
   MATCH(KWRD("müssen") + WORD("ich") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("müssen") + WORD("Sie") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("müssen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $6 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("ich") + KWRD("müssen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("müssen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("müssen") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("müssen") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("müssen") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("müssen") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("müssen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $5 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("müssen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $4 $6 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("ich") + KWRD("müssen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("müssen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("müssen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("müssen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("müssen") + WORD("ich") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
@@ -944,10 +1329,10 @@ KEYWORD("müssen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("müssen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("ich") + KWRD("müssen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("müssen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
@@ -955,20 +1340,38 @@ KEYWORD("müssen") {
   MATCH(KWRD("müssen") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("müssen") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("müssen") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("müssen") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(WORD("wir") + KWRD("müssen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("wir") + KWRD("müssen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("ich") + KWRD("müssen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("ich") + KWRD("müssen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("müssen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("müssen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("müssen") + WORD("ich") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
@@ -980,10 +1383,10 @@ KEYWORD("müssen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("müssen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("müssen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("müssen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
@@ -998,30 +1401,30 @@ KEYWORD("müssen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("müssen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("müssen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("müssen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
   }
-  MATCH(KWRD("müssen") + WORD("ich") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("müssen") + WORD("ich") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("müssen") + WORD("Sie") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("müssen") + WORD("Sie") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } }
   }
-  MATCH(WORD("wir") + KWRD("müssen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  MATCH(WORD("wir") + KWRD("müssen") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("müssen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  MATCH(WORD("ich") + KWRD("müssen") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("müssen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("müssen") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } }
   }
 }
@@ -1036,10 +1439,10 @@ KEYWORD("wollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("wollen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("wollen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("wollen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
@@ -1054,10 +1457,10 @@ KEYWORD("wollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } }
   }
   MATCH(WORD("wir") + KWRD("wollen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("wollen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("wollen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2" } }
@@ -1072,49 +1475,67 @@ KEYWORD("wollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("wollen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("wollen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("wollen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3" } }
   }
   MATCH(KWRD("wollen") + WORD("ich") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("wollen") + WORD("Sie") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("wollen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $6 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("ich") + KWRD("wollen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("wollen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("wollen") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wollen") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("wollen") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wollen") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("wollen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $5 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("wollen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $4 $6 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("ich") + KWRD("wollen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("wollen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("wollen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wollen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("wollen") + WORD("ich") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
@@ -1126,10 +1547,10 @@ KEYWORD("wollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("wollen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("ich") + KWRD("wollen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("wollen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
@@ -1137,20 +1558,38 @@ KEYWORD("wollen") {
   MATCH(KWRD("wollen") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("wollen") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("wollen") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wollen") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(WORD("wir") + KWRD("wollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("wir") + KWRD("wollen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("ich") + KWRD("wollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("ich") + KWRD("wollen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("wollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("wollen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("wollen") + WORD("ich") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
@@ -1162,10 +1601,10 @@ KEYWORD("wollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("wollen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("wollen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("wollen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
@@ -1180,31 +1619,254 @@ KEYWORD("wollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("wollen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("wollen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("wollen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
   }
-  MATCH(KWRD("wollen") + WORD("ich") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("wollen") + WORD("ich") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("wollen") + WORD("Sie") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("wollen") + WORD("Sie") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } }
   }
-  MATCH(WORD("wir") + KWRD("wollen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  MATCH(WORD("wir") + KWRD("wollen") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("wollen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  MATCH(WORD("ich") + KWRD("wollen") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("wollen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("wollen") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } }
+  }
+}
+// "werden" before an infinitive at the end of the clause is the future,
+// which Italian makes in one word: "Ich werde morgen kommen" is "Verrò
+// domani", "Wir werden ein Auto mieten" "Noleggeremo una macchina". The
+// infinitive takes the person of "werden" and the future; the rest keeps
+// the order of the modals above.
+KEYWORD("werden") {
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3" } #3 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4 $2" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(OD) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(OD) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(OD) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(OD) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3" } #3 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $2 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $2 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2" } #3 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
 }
 KEYWORD("sollen") {
@@ -1218,10 +1880,10 @@ KEYWORD("sollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("sollen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("sollen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("sollen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
@@ -1236,10 +1898,10 @@ KEYWORD("sollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } }
   }
   MATCH(WORD("wir") + KWRD("sollen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("sollen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("sollen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2" } }
@@ -1254,49 +1916,67 @@ KEYWORD("sollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("sollen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("sollen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("sollen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3" } }
   }
   MATCH(KWRD("sollen") + WORD("ich") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("sollen") + WORD("Sie") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("sollen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $6 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("ich") + KWRD("sollen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("sollen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("sollen") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sollen") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("sollen") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sollen") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("sollen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $5 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("sollen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $4 $6 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("ich") + KWRD("sollen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("sollen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("sollen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sollen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("sollen") + WORD("ich") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
@@ -1308,10 +1988,10 @@ KEYWORD("sollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("sollen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("ich") + KWRD("sollen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("sollen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
@@ -1319,20 +1999,38 @@ KEYWORD("sollen") {
   MATCH(KWRD("sollen") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("sollen") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("sollen") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sollen") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(WORD("wir") + KWRD("sollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("wir") + KWRD("sollen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("ich") + KWRD("sollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("ich") + KWRD("sollen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("sollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("sollen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("sollen") + WORD("ich") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
@@ -1344,10 +2042,10 @@ KEYWORD("sollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("sollen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("sollen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("sollen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
@@ -1362,30 +2060,30 @@ KEYWORD("sollen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("sollen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("sollen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("sollen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
   }
-  MATCH(KWRD("sollen") + WORD("ich") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sollen") + WORD("ich") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("sollen") + WORD("Sie") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sollen") + WORD("Sie") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } }
   }
-  MATCH(WORD("wir") + KWRD("sollen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  MATCH(WORD("wir") + KWRD("sollen") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("sollen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  MATCH(WORD("ich") + KWRD("sollen") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("sollen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sollen") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } }
   }
 }
@@ -1400,10 +2098,10 @@ KEYWORD("dürfen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("dürfen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("dürfen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("dürfen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
@@ -1418,10 +2116,10 @@ KEYWORD("dürfen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } }
   }
   MATCH(WORD("wir") + KWRD("dürfen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("dürfen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("dürfen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2" } }
@@ -1436,49 +2134,67 @@ KEYWORD("dürfen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("dürfen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("dürfen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("dürfen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3" } }
   }
   MATCH(KWRD("dürfen") + WORD("ich") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("dürfen") + WORD("Sie") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("dürfen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $6 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("ich") + KWRD("dürfen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("dürfen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("dürfen") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("dürfen") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("dürfen") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("dürfen") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("dürfen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $5 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("dürfen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $4 $6 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("ich") + KWRD("dürfen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("dürfen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("dürfen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("dürfen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("dürfen") + WORD("ich") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
@@ -1490,10 +2206,10 @@ KEYWORD("dürfen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("dürfen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("ich") + KWRD("dürfen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("dürfen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
@@ -1501,20 +2217,38 @@ KEYWORD("dürfen") {
   MATCH(KWRD("dürfen") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("dürfen") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("dürfen") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("dürfen") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(WORD("wir") + KWRD("dürfen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("wir") + KWRD("dürfen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("ich") + KWRD("dürfen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("ich") + KWRD("dürfen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("dürfen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("dürfen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("dürfen") + WORD("ich") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
@@ -1526,10 +2260,10 @@ KEYWORD("dürfen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("dürfen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("dürfen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("dürfen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
@@ -1544,30 +2278,30 @@ KEYWORD("dürfen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("dürfen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("dürfen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("dürfen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
   }
-  MATCH(KWRD("dürfen") + WORD("ich") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("dürfen") + WORD("ich") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("dürfen") + WORD("Sie") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("dürfen") + WORD("Sie") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } }
   }
-  MATCH(WORD("wir") + KWRD("dürfen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  MATCH(WORD("wir") + KWRD("dürfen") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("dürfen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  MATCH(WORD("ich") + KWRD("dürfen") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("dürfen") + TYPE(DD,XM,OD,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("dürfen") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } }
   }
 }
@@ -1578,10 +2312,10 @@ KEYWORD("dürfen") {
 // joins to the verb.
 KEYWORD("$OD$") {
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$") + WORD("nicht")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $3 $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$") + WORD("nicht")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $3 $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$") + WORD("nicht")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo non $3 $2" } }
@@ -1593,10 +2327,10 @@ KEYWORD("$OD$") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2" } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo $3 $2" } }
@@ -1610,10 +2344,10 @@ KEYWORD("$OD$") {
 }
 KEYWORD("mich") {
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich") + WORD("nicht")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non mi $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non mi $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich") + WORD("nicht")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non mi $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non mi $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich") + WORD("nicht")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo non mi $2" } }
@@ -1625,10 +2359,10 @@ KEYWORD("mich") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non mi $2" } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 mi $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 mi $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo mi $2" } }
@@ -1642,10 +2376,10 @@ KEYWORD("mich") {
 }
 KEYWORD("dich") {
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("dich") + WORD("nicht")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non ti $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ti $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("dich") + WORD("nicht")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non ti $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ti $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("dich") + WORD("nicht")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo non ti $2" } }
@@ -1657,10 +2391,10 @@ KEYWORD("dich") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non ti $2" } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("dich")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 ti $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("dich")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 ti $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("dich")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo ti $2" } }
@@ -1674,10 +2408,10 @@ KEYWORD("dich") {
 }
 KEYWORD("uns") {
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns") + WORD("nicht")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non ci $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns") + WORD("nicht")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non ci $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns") + WORD("nicht")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo non ci $2" } }
@@ -1689,10 +2423,10 @@ KEYWORD("uns") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non ci $2" } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 ci $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 ci $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo ci $2" } }
@@ -1706,10 +2440,10 @@ KEYWORD("uns") {
 }
 KEYWORD("es") {
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("es") + WORD("nicht")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non lo $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("es") + WORD("nicht")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non lo $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("es") + WORD("nicht")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo non lo $2" } }
@@ -1721,10 +2455,10 @@ KEYWORD("es") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non lo $2" } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("es")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 lo $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lo $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("es")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 lo $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lo $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("das","dies") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("es")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "questo lo $2" } }
@@ -1734,5 +2468,63 @@ KEYWORD("es") {
   }
   MATCH(TYPE(OO,NP) | WORD("du","er","ihr","man","sie","Sie") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("es")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 lo $2" } }
+  }
+}
+// A participle that no rule above moved keeps its place, but is still the
+// participle in Italian: the dictionary names the verb by its infinitive,
+// which only a verb's conjugation turns into "prenotato", "aperto".
+KEYWORD("$PT$") {
+  MATCH(KWRD("$PT$")) {
+    ACTION { #1 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+}
+KEYWORD("$PI$") {
+  MATCH(KWRD("$PI$")) {
+    ACTION { #1 { GRAMTYPE = VI MODE = PARTICIPLE } }
+  }
+}
+// "zu" before an adjective or an adverb is "too": "zu teuer" is "troppo
+// caro", "zu spät" "troppo tardi"; before a noun the preposition.
+KEYWORD("zu") {
+  MATCH(KWRD("zu") + TYPE(AA,XM) + TYPE(SS)) {
+    ACTION { #1 { TRANSLATION = "a" } }
+  }
+  MATCH(KWRD("zu") + TYPE(AA,XM)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "troppo" } }
+  }
+}
+// "wie viele" asks for a number: "Wie viele Stunden?" is "Quante ore?".
+KEYWORD("wie") {
+  MATCH(KWRD("wie") + WORD("viele") + TYPE(SS)) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "quanto" GENDER = 3 NUMBER = 3 } }
+  }
+}
+// "es gibt" before a number or a plural determiner is "ci sono": "Es gibt
+// drei Zimmer" is "Ci sono tre camere", "Gibt es viele Leute?" "Ci sono
+// molte persone?".
+KEYWORD("es gibt") {
+  MATCH(KWRD("es gibt") + TYPE(NN) | WORD("zwei","drei","vier","fünf","sechs","sieben","acht","neun","zehn","zwanzig","hundert","viele","einige","mehrere","wenige")) {
+    ACTION { #1 { TRANSLATION = "ci sono" } }
+  }
+}
+KEYWORD("gibt es") {
+  MATCH(KWRD("gibt es") + TYPE(NN,AI) | WORD("zwei","drei","vier","fünf","sechs","sieben","acht","neun","zehn","zwanzig","hundert","viele","einige","mehrere","wenige")) {
+    ACTION { #1 { TRANSLATION = "ci sono" } }
+  }
+}
+// An age is had in Italian: "Ich bin zehn Jahre alt" is "Ho dieci anni".
+KEYWORD("alt") {
+  MATCH(WORD("wir") + TYPE(BE) + TYPE(NN) + WORD("Jahre") + KWRD("alt")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "avere" MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(BE) + TYPE(NN) + WORD("Jahre") + KWRD("alt")) {
+    ACTION { #1 { TRANSLATION = "avere" } #4 { DELETE = TRUE } }
+  }
+}
+// "Uhr" after a number tells the hour, which Italian leaves to the
+// article: "um neun Uhr" is "alle nove".
+KEYWORD("Uhr") {
+  MATCH(TYPE(NN) + KWRD("Uhr")) {
+    ACTION { #2 { DELETE = TRUE } }
   }
 }

@@ -1,3 +1,17 @@
+(^|[^a-zA-Zà-ÿÀ-ß])il (s[bcdfghjklmnpqrtvwz]|z|gn|ps|x|S[bcdfghjklmnpqrtvwz]|Z|Gn|Ps)
+?1lo ?2
+(^|[^a-zA-Zà-ÿÀ-ß])Il (s[bcdfghjklmnpqrtvwz]|z|gn|ps|x|S[bcdfghjklmnpqrtvwz]|Z|Gn|Ps)
+?1Lo ?2
+(^|[^a-zA-Zà-ÿÀ-ß])i ([aeiouàèéìòùAEIOU]|s[bcdfghjklmnpqrtvwz]|z|gn|ps|x|S[bcdfghjklmnpqrtvwz]|Z|Gn|Ps)
+?1gli ?2
+(^|[^a-zA-Zà-ÿÀ-ß])I ([aeiouàèéìòùAEIOU]|s[bcdfghjklmnpqrtvwz]|z|gn|ps|x|S[bcdfghjklmnpqrtvwz]|Z|Gn|Ps)
+?1Gli ?2
+(^|[^a-zA-Zà-ÿÀ-ß])dei ([aeiouàèéìòùAEIOU]|s[bcdfghjklmnpqrtvwz]|z|gn|ps|x|S[bcdfghjklmnpqrtvwz]|Z|Gn|Ps)
+?1degli ?2
+(^|[^a-zA-Zà-ÿÀ-ß])un (s[bcdfghjklmnpqrtvwz]|z|gn|ps|x|S[bcdfghjklmnpqrtvwz]|Z|Gn|Ps)
+?1uno ?2
+(^|[^a-zA-Zà-ÿÀ-ß])Un (s[bcdfghjklmnpqrtvwz]|z|gn|ps|x|S[bcdfghjklmnpqrtvwz]|Z|Gn|Ps)
+?1Uno ?2
 (^|[^a-zA-Zà-ÿÀ-ß])([lL])[oa] ([aeiouàèéìòùAEIOUh])
 ?1?2'?3
 (^|[^a-zA-Zà-ÿÀ-ß])(L)[OA] ([AEIOUÀÈÉÌÒÙH])

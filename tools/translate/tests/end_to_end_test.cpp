@@ -323,16 +323,16 @@ const Case kCases[] = {
     {"It2De", "il bambino legge il libro", "das Kind liest das Buch", "", ""},
     {"It2De", "il libro costa poco", "das Buch kostet wenig", "", ""},
     {"De2It", "die \xC4pfel und die K\xFChe", "le mele e le mucche", "", ""},
-    {"De2It", "ich sehe den Hund", "io vedo il cane", "", ""},
+    {"De2It", "ich sehe den Hund", "vedo il cane", "", ""},
     // A German verb form that is also the infinitive, or shared by the
     // first and third person, takes the person of its subject, before or
-    // after it (a pronoun after its verb is then left out, as Italian
-    // does); after a modal it stays an infinitive.
-    {"De2It", "wir spielen", "noi giochiamo", "", ""},
+    // after it (the pronoun is then left out, as Italian does); after a
+    // modal it stays an infinitive.
+    {"De2It", "wir spielen", "giochiamo", "", ""},
     {"De2It", "heute spielen wir", "oggi giochiamo", "", ""},
     {"De2It", "sprechen Sie Englisch", "parla Lei inglese", "", ""},
-    {"De2It", "ich kann kommen", "io posso venire", "", ""},
-    {"De2It", "wir wollen spielen", "noi vogliamo giocare", "", ""},
+    {"De2It", "ich kann kommen", "posso venire", "", ""},
+    {"De2It", "wir wollen spielen", "vogliamo giocare", "", ""},
     {"De2It", "er kann kommen", "lui pu\xF2 venire", "", ""},
     // The German article takes the case the word before it governs: the
     // accusative after a transitive verb or its participle, the dative
@@ -343,13 +343,15 @@ const Case kCases[] = {
     {"It2De", "io vivo in una casa", "ich lebe in einem Haus", "", ""},
     {"It2De", "il vino \xE8 buono", "der Wein ist gut", "", ""},
     // "nicht" right after the verb goes before it as "non".
-    {"De2It", "ich verstehe nicht", "io non capisco", "", ""},
-    {"De2It", "ich kann nicht kommen", "io non posso venire", "", ""},
-    {"De2It", "wir spielen nicht", "noi non giochiamo", "", ""},
+    {"De2It", "ich verstehe nicht", "non capisco", "", ""},
+    {"De2It", "ich kann nicht kommen", "non posso venire", "", ""},
+    {"De2It", "wir spielen nicht", "non giochiamo", "", ""},
     {"De2It", "er ist nicht hier", "lui non \xE8 qui", "", ""},
-    // A possessive takes the gender of the Italian noun, not the German one.
-    {"De2It", "deine Hilfe", "tuo aiuto", "", ""},
-    {"De2It", "unsere Schule", "nostra scuola", "", ""},
+    // A possessive and the article Italian puts before it take the gender
+    // of the Italian noun, not the German one; a relative in the singular
+    // has no article.
+    {"De2It", "deine Hilfe", "il tuo aiuto", "", ""},
+    {"De2It", "unsere Schule", "la nostra scuola", "", ""},
     {"De2It", "meine Schwester ist klein", "mia sorella \xE8 piccola", "", ""},
     // Everyday words of the grown dictionaries.
     {"Es2It", "el abuelo bebe una cerveza", "il nonno beve una birra", "", ""},
@@ -366,7 +368,7 @@ const Case kCases[] = {
     // Elision and contraction in the source, and put back in the target.
     {"It2Es", "l'uomo mangia il pane dell'anno", "el hombre come el pan del a\xF1o", "", ""},
     {"Fr2Es", "c'est l'homme qu'il voit", "es el hombre que \xE9l ve", "", ""},
-    {"De2It", "ich gehe zum Haus", "io vado alla casa", "", ""},
+    {"De2It", "ich gehe zum Haus", "vado alla casa", "", ""},
     {"Es2It", "el \xE1rbol de el perro", "l'albero del cane", "", ""},
     {"Es2Fr", "el libro de el hombre", "le livre de l'homme", "", ""},
     {"Es2Fr", "el hombre de los \xE1rboles", "l'homme des arbres", "", ""},
