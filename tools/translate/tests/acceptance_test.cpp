@@ -61,7 +61,6 @@ std::vector<Row> ReadTable() {
 // left at the end).
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Lei parla con suo marito."},
-    {"It2De", "Lui ha uno zio."},
     {"It2De", "Verrò domani."},
     {"It2De", "Lui non verrà."},
     {"It2De", "Dormo, perché sono stanco."},
@@ -95,15 +94,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Öffne das Fenster."},
     {"De2It", "Ich weiß, dass sie das Buch hat."},
     {"De2It", "Ich schlafe, weil er müde ist."},
-    {"De2It", "Sie hat einen Hund."},
     {"De2It", "Ich habe den Schlüssel auf dem Tisch gelassen."},
     {"De2It", "Ich habe den Film mit meiner Schwester gesehen."},
     {"De2It", "Ich kann das Rad im Garten lassen."},
-    {"De2It", "Es regnet, wir bleiben zuhause."},
     {"De2It", "Ich habe das Brot gestern gekauft."},
     {"De2It", "Ich muss die Arbeit heute beenden."},
-    {"De2It", "Ich fange die Arbeit an."},
-    {"De2It", "Ich arbeite in einer Bank."},
     {"De2It", "Ich esse, weil ich Hunger habe."},
     {"De2It", "Ich lese, wenn ich Zeit habe."},
     {"De2It", "Wenn du willst, können wir gehen."},
