@@ -96,5 +96,17 @@
 ?1?2?3?4
 (^|[^a-zA-ZР-жи-іј-џ])([a-zA-ZР-жи-іј-џ]+[aeio]r)e (lo|la|li|le|ne) (m|t|c|v|s)i([.,;:!?]|$)
 ?1?2?4e?3?5
+^(Da|Di|Fa|Sta|Va) (lo|la|li|le|ne) ([mtcv])i([.,;:!?]|$)
+?1?3?3e?2?4
+^(Da|Di|Fa|Sta|Va) (lo|la|li|le|ne) si([.,;:!?]|$)
+?1glie?2?3
+^(Da|Di|Fa|Sta|Va) ([mtcvln])([ioae])([.,;:!?]|$)
+?1?2?2?3?4
+^(Da|Di|Fa|Sta|Va) ([mtcv])i ([a-zр-іј-џ])
+?1?2?2i ?3
+^([A-ZР-ж][a-zA-ZР-жи-іј-џ]+[aei]) (lo|la|li|le|ne) ([mtcv])i([.,;:!?]|$)
+?1?3e?2?4
+^([A-ZР-ж][a-zA-ZР-жи-іј-џ]+[aei]) (lo|la|li|le|ne) si([.,;:!?]|$)
+?1glie?2?3
 ^([A-ZР-ж][a-zA-ZР-жи-іј-џ]+[aei]) (mi|ti|ci|lo|la|li|le|ne)([.,;:!?]|$)
 ?1?2?3

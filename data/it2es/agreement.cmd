@@ -11,6 +11,14 @@ KEYWORD("$SS$") {
   MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(AA)) {
     ACTION { #3 { GENDER = 1 NUMBER = 1 } }
   }
+  // A participle after "essere" ("Le porte sono chiuse") agrees as a
+  // predicate adjective does.
+  MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(PT)) {
+    ACTION { #3 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(PI)) {
+    ACTION { #3 { GENDER = 1 NUMBER = 1 } }
+  }
   MATCH(KWRD("$SS$") + TYPE(AA)) {
     ACTION { #2 { GENDER = 1 NUMBER = 1 } }
   }

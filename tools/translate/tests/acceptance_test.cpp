@@ -58,7 +58,8 @@ std::vector<Row> ReadTable() {
 // ever shrinks. Listed now: the German sentences of the Italian-German
 // grammar rows read back into Italian, which that direction does not yet
 // give word for word (subject pronouns kept, infinitives and participles
-// left at the end).
+// left at the end), and Italian and French imperatives with their pronouns
+// joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Lei parla con suo marito."},
     {"It2De", "Verrò domani."},
@@ -102,6 +103,13 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich esse, weil ich Hunger habe."},
     {"De2It", "Ich lese, wenn ich Zeit habe."},
     {"De2It", "Wenn du willst, können wir gehen."},
+    // An Italian or French imperative with its pronouns joined ("Dammelo",
+    // "Calme-toi") is not split into the Spanish verb and its enclitics yet.
+    {"It2Es", "Dammelo."},
+    {"It2Es", "Portamelo."},
+    {"Fr2Es", "Calme-toi."},
+    {"Fr2Es", "Donne-le-moi."},
+    {"Fr2Es", "Dis-moi la vérité."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {

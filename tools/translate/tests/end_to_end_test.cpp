@@ -391,7 +391,7 @@ const Case kCases[] = {
     {"It2Es", "il lavoro \xE8 duro", "el trabajo es duro", "", ""},
     {"It2Es", "il gatto \xE8 sotto il letto", "el gato est\xE1 bajo la cama", "", ""},
     {"It2Es", "ho letto il libro", "he le\xED" "do el libro", "", ""},
-    {"It2Es", "le porte sono chiuse", "las puertas est\xE1n cerrados", "", ""},
+    {"It2Es", "le porte sono chiuse", "las puertas est\xE1n cerradas", "", ""},
     // The compound past takes haber with the participle; the modal and
     // irregular forms shared by two persons take the subject's, and a
     // first or second person subject goes, as the verb carries it.
