@@ -1,5 +1,13 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
+# qob_compile_alone(<files...>)
+# Keeps these sources of the current folder out of unity builds (QOB_UNITY):
+# each defines file-local names (helpers, constants) that a neighbour also
+# defines, which would clash in one translation unit.
+function(qob_compile_alone)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 # qob_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # A GoogleTest program registered with CTest. Tests run from the build's bin
 # folder so that libraries loaded by name are found beside the program;

@@ -43,7 +43,11 @@ end_phase "set-up"
 
 build="$(realpath -m "${QOB_TEST_BUILD:-build-asan}")"
 forget_other_compiler "$build"
+# A unity build (QOB_UNITY) and line tables in place of full debug information
+# (-g1: the sanitizers' reports still name file and line) keep a cold build
+# on a 2-core machine within CI's time.
 cmake -S . -B "$build" "${cmake_args[@]}" "${clang_args[@]}" -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DQOB_UNITY=ON \
   -DQOB_SANITIZE=ON -DQOB_FUZZ=ON -DQOB_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$cores"
 end_phase "configure and build"
