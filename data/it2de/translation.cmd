@@ -849,3 +849,11 @@ KEYWORD("arrivare","uscire","entrare","cominciare","preparare","spendere","offri
     }
   }
 }
+// "partire per" a place is "fahren nach": the particle of "abfahren" goes
+// with the start of a journey, not with its goal ("partiamo per Madrid" is
+// "wir fahren nach Madrid", "partiamo alle otto" "wir fahren um acht ab").
+KEYWORD("partire") {
+  MATCH(KWRD("partire") + WORD("per")) {
+    ACTION { #1 { TRANSLATION = "fahren" } }
+  }
+}
