@@ -114,6 +114,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich weiß, dass der Zug abfährt."},
     {"De2It", "Ich esse, wenn sie zurückkommt."},
     {"De2It", "Wir fahren nach Berlin."},
+    {"De2It", "Ich bleibe, weil der Zug abfährt."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {

@@ -353,7 +353,12 @@ void SentencePrinter::Print() {
       continue;
     }
     // A conjunction may be translated with the comma before it (", weil"):
-    // it opens a clause all the same.
+    // after the source's own comma that comma is not written again.
+    if (w->Translation.rfind(", ", 0) == 0) {
+      const size_t end = out_.find_last_not_of(' ');
+      if (end != std::string::npos && out_[end] == ',') w->Translation.erase(0, 2);
+    }
+    // Such a conjunction opens a clause all the same.
     const bool comma_first = w->Translation.rfind(", ", 0) == 0;
     if (EndsClause(w->Translation) || comma_first) {
       WriteParticles();

@@ -233,6 +233,8 @@ TEST(MakeTranslatedSentenceTest, ParticlesNoRulePlaced) {
        6, "ich warte, weil der zug abf\xE4hrt."},
       {"a conjunction written with its comma", ",_weil/CS er/OO f\xE4hrt/VT", 2,
        ", weil er abf\xE4hrt"},
+      {"and after the source's comma", "ich/OO warte/VT ,/GZ ,_weil/CS er/OO f\xE4hrt/VT", 5,
+       "ich warte, weil er abf\xE4hrt"},
       {"a verb-last phrase joins before its last word", "ich/OO warte/VT ,/GZ weil_der_zug_f\xE4hrt/VT",
        3, "ich warte, weil der zug abf\xE4hrt"},
       {"a verb-last clause whose verb is not last", "dass/CS er/OO f\xE4hrt/VT morgen/DD ,/GZ ja/DD",
