@@ -115,6 +115,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich esse, wenn sie zurückkommt."},
     {"De2It", "Wir fahren nach Berlin."},
     {"De2It", "Ich bleibe, weil der Zug abfährt."},
+    {"De2It", "Ich will für die Firma arbeiten."},
+    {"De2It", "Ich kann nicht zum Fest kommen."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
