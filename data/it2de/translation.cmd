@@ -440,6 +440,36 @@ KEYWORD("$SS$") {
       #2 { MODE = INFINITIVE }
     }
   }
+  // Without an object, a place or a means after the infinitive goes
+  // before it ("posso pagare con la carta" is "kann mit der Karte
+  // bezahlen").
+  MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nicht $4 $5 $6 $3" }
+      #3 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + WORD("per") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $2" }
+      #2 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $2" }
+      #2 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(PP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
   // The object of a verb keeps its adjective before the noun and both take
   // the accusative ("vedo il cane nero" is "sehe den schwarzen Hund").
   MATCH(TYPE(VT,PT,HA,HT) + TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
@@ -847,5 +877,13 @@ KEYWORD("arrivare","uscire","entrare","cominciare","preparare","spendere","offri
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2!1" }
     }
+  }
+}
+// "partire per" a place is "fahren nach": the particle of "abfahren" goes
+// with the start of a journey, not with its goal ("partiamo per Madrid" is
+// "wir fahren nach Madrid", "partiamo alle otto" "wir fahren um acht ab").
+KEYWORD("partire") {
+  MATCH(KWRD("partire") + WORD("per")) {
+    ACTION { #1 { TRANSLATION = "fahren" } }
   }
 }

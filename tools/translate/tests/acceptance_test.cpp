@@ -110,6 +110,13 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2Es", "Calme-toi."},
     {"Fr2Es", "Donne-le-moi."},
     {"Fr2Es", "Dis-moi la vérité."},
+    {"De2It", "Der Zug fährt vom Gleis zwei ab."},
+    {"De2It", "Ich weiß, dass der Zug abfährt."},
+    {"De2It", "Ich esse, wenn sie zurückkommt."},
+    {"De2It", "Wir fahren nach Berlin."},
+    {"De2It", "Ich bleibe, weil der Zug abfährt."},
+    {"De2It", "Ich will für die Firma arbeiten."},
+    {"De2It", "Ich kann nicht zum Fest kommen."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {

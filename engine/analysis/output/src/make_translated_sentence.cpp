@@ -97,6 +97,32 @@ std::string SourceForm(const CWord& w) {
   return platform::text::ToLower(w.Text.empty() ? w.OriginalTranslation : w.Text);
 }
 
+// Marks that end a clause: a separable verb's particle goes before them.
+bool EndsClause(const std::string& translation) {
+  return translation == "," || translation == "." || translation == "?" || translation == "!" ||
+         translation == ";" || translation == ":";
+}
+
+// Conjunctions after which a German clause puts its finite verb last,
+// where a particle joins the verb ("weil der Zug abfährt").
+bool OpensVerbLastClause(std::string_view translation) {
+  const std::string first = platform::text::ToLower(
+      std::string(translation.substr(0, translation.find(' '))));
+  for (const std::string_view c : {"weil", "dass", "wenn", "ob", "als", "obwohl", "während",
+                                   "bevor", "nachdem", "damit", "sobald", "bis", "falls",
+                                   "seit", "seitdem", "solange", "da"}) {
+    if (first == c) return true;
+  }
+  return false;
+}
+
+// `particle` in front of the last word of `translation` (the finite verb
+// of a verb-last clause).
+void JoinBeforeLastWord(std::string& translation, const std::string& particle) {
+  const size_t blank = translation.rfind(' ');
+  translation.insert(blank == std::string::npos ? 0 : blank + 1, particle);
+}
+
 }  // namespace
 
 CMakeTranslatedSentence::CMakeTranslatedSentence(CTranslationUser* user, COracion* sentence)
@@ -160,6 +186,16 @@ class SentencePrinter {
   WordNode* Advance(WordNode* next, const CWord& printed, output::MarkRole role);
   // The target's letter case on `w`'s translation.
   void ApplyCase(CWord& w);
+  // A separable verb's particle no rule placed: joined to the verb when
+  // the verb ends a verb-last clause, else kept for the clause's end.
+  void PlaceParticle(CWord& w, const WordNode* next);
+  // Writes the particles kept for the end of the clause.
+  void WriteParticles() {
+    if (particles_.empty()) return;
+    AppendSpace(out_);
+    out_ += particles_;
+    particles_.clear();
+  }
 
   CTranslationUser* user_;
   COracion& s_;
@@ -179,6 +215,9 @@ class SentencePrinter {
   bool after_sentence_end_ = false;
   output::QuoteRoles quotes_;
   output::OpeningMarks opening_marks_;
+  std::string particles_;        // particles owed to the clause's end
+  bool clause_open_ = true;      // no word of the clause printed yet
+  bool verb_last_clause_ = false;
 };
 
 bool SentencePrinter::BlankBetween(const CWord& printed, output::MarkRole role,
@@ -242,6 +281,22 @@ void SentencePrinter::ApplyCase(CWord& w) {
   }
 }
 
+void SentencePrinter::PlaceParticle(CWord& w, const WordNode* next) {
+  if (w.Particle.empty()) return;
+  while (next && (!next->Word() || next->Word()->Deleted || next->Word()->Translation.empty())) {
+    next = next->Next();
+  }
+  const bool last = !next || EndsClause(next->Word()->Translation);
+  if (last && verb_last_clause_) {
+    JoinBeforeLastWord(w.Translation, w.Particle);
+  } else if (last) {
+    w.Translation += ' ' + w.Particle;
+  } else {
+    if (!particles_.empty()) particles_ += ' ';
+    particles_ += w.Particle;
+  }
+}
+
 void SentencePrinter::Print() {
   using output::MarkRole;
   out_.clear();
@@ -297,6 +352,27 @@ void SentencePrinter::Print() {
       }
       continue;
     }
+    // A conjunction may be translated with the comma before it (", weil"):
+    // after the source's own comma that comma is not written again.
+    if (w->Translation.rfind(", ", 0) == 0) {
+      const size_t end = out_.find_last_not_of(' ');
+      if (end != std::string::npos && out_[end] == ',') w->Translation.erase(0, 2);
+    }
+    // Such a conjunction opens a clause all the same.
+    const bool comma_first = w->Translation.rfind(", ", 0) == 0;
+    if (EndsClause(w->Translation) || comma_first) {
+      WriteParticles();
+      clause_open_ = true;
+      verb_last_clause_ = false;
+    }
+    if (HasLetter(w->Translation)) {
+      if (clause_open_) {
+        verb_last_clause_ =
+            OpensVerbLastClause(std::string_view(w->Translation).substr(comma_first ? 2 : 0));
+      }
+      clause_open_ = false;
+      PlaceParticle(*w, next);
+    }
     previous_ = w->Translation;
     previous_source_ = SourceForm(*w);
     const MarkRole role = quotes_.RoleOf(w->Translation);
@@ -325,6 +401,7 @@ void SentencePrinter::Print() {
     last_role_ = role;
     node = Advance(next, *w, role);
   }
+  WriteParticles();
   out_ = opening_marks_.Apply(std::move(out_));
 }
 

@@ -212,6 +212,46 @@ TEST(MakeTranslatedSentenceTest, OutputTable) {
   }
 }
 
+// A separable verb's particle that no rule placed goes to the end of its
+// clause, or joins the verb when the verb ends a verb-last clause.
+TEST(MakeTranslatedSentenceTest, ParticlesNoRulePlaced) {
+  struct Case {
+    const char* name;
+    const char* words;
+    size_t verb;
+    const char* expected;
+  } cases[] = {
+      {"before the full stop", "der/RD zug/SS f\xE4hrt/VT vom/PP gleis/SS vier/NU ./GZ", 2,
+       "der zug f\xE4hrt vom gleis vier ab."},
+      {"at the sentence end without a mark", "der/RD zug/SS f\xE4hrt/VT heute/DD", 2,
+       "der zug f\xE4hrt heute ab"},
+      {"before the comma of its clause", "er/OO f\xE4hrt/VT heute/DD ,/GZ aber/CC ich/OO bleibe/VT",
+       1, "er f\xE4hrt heute ab, aber ich bleibe"},
+      {"the verb ends a main clause", "der/RD zug/SS f\xE4hrt/VT ?/GS", 2,
+       "der zug f\xE4hrt ab?"},
+      {"joined in a verb-last clause", "ich/OO warte/VT ,/GZ weil/CS der/RD zug/SS f\xE4hrt/VT ./GZ",
+       6, "ich warte, weil der zug abf\xE4hrt."},
+      {"a conjunction written with its comma", ",_weil/CS er/OO f\xE4hrt/VT", 2,
+       ", weil er abf\xE4hrt"},
+      {"and after the source's comma", "ich/OO warte/VT ,/GZ ,_weil/CS er/OO f\xE4hrt/VT", 5,
+       "ich warte, weil er abf\xE4hrt"},
+      {"a verb-last phrase joins before its last word", "ich/OO warte/VT ,/GZ weil_der_zug_f\xE4hrt/VT",
+       3, "ich warte, weil der zug abf\xE4hrt"},
+      {"a verb-last clause whose verb is not last", "dass/CS er/OO f\xE4hrt/VT morgen/DD ,/GZ ja/DD",
+       2, "dass er f\xE4hrt morgen ab, ja"},
+      {"an imperative", "f\xE4hrt/VT sofort/DD !/GS", 0, "f\xE4hrt sofort ab!"},
+  };
+  for (const Case& c : cases) {
+    SmallPair pair("It", "De");
+    auto s = Words(c.words);
+    WordAt(*s, c.verb)->Particle = "ab";
+    CMakeTranslatedSentence stage(pair.user.get(), s.get());
+    stage.Language.Space1Types = "GS,GZ";
+    stage.Run();
+    EXPECT_EQ(s->TranslatedText, c.expected) << c.name;
+  }
+}
+
 TEST(MakeTranslatedSentenceTest, DroppedArticleIsMarkedDeleted) {
   SmallPair pair("En", "Es");
   auto s = Words("el/RD agua/SS");

@@ -2,6 +2,7 @@
 // translation comes from theirs (in NEWPOS order) or from the rule's
 // "$n"/"!n" template, and a rule may teach the user's work dictionary the
 // new phrase.
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -90,6 +91,7 @@ bool CComodin::ApplyPhraseBlock() {
   // Without a template (no TRANSLATION on the composite) the components
   // give the translation, agreed; with one, the markers are filled.
   const bool templated = !Composite->Translation.empty();
+  const std::string template_text = Composite->Translation;
   PrepareComponents(!templated);
   std::string built;
   BuildFromComponents(built);
@@ -99,6 +101,7 @@ bool CComodin::ApplyPhraseBlock() {
     SubstituteTranslations(Composite->Translation);
     SubstituteSuffixes(Composite->Translation);
   }
+  CarryUnplacedParticles(template_text);
   LearnEntry();
   // Only the first hyphen between blanks loses them.
   if (size_t dash = Composite->Translation.find(" - "); dash != std::string::npos) {
@@ -231,6 +234,27 @@ void CComodin::SubstituteSuffixes(std::string& text) const {
     const CWord* c = Component(i);
     if (c) ReplaceEvery(text, "!" + std::to_string(i), c->Particle.empty() ? "" : " " + c->Particle);
   }
+}
+
+void CComodin::CarryUnplacedParticles(const std::string& text) {
+  std::string carried;
+  for (size_t i = 1; i <= Composite->Components.size(); ++i) {
+    const CWord* c = Component(i);
+    if (!c || c->Particle.empty()) continue;
+    // "!1" is no marker of component 1 when it is the start of "!12".
+    const std::string marker = "!" + std::to_string(i);
+    bool placed = false;
+    for (size_t at = text.find(marker); at != std::string::npos && !placed;
+         at = text.find(marker, at + 1)) {
+      const size_t after = at + marker.size();
+      placed = after >= text.size() || !std::isdigit(static_cast<unsigned char>(text[after]));
+    }
+    if (placed) continue;
+    if (!carried.empty()) carried += ' ';
+    carried += c->Particle;
+  }
+  // The phrase may be a copy of a word that had a particle of its own.
+  Composite->Particle = std::move(carried);
 }
 
 void CComodin::SubstituteRoots(std::string& text) const {

@@ -120,6 +120,8 @@ TEST_F(Blocks, TemplateFillsTwelveMarkersFromTheLast) {
   ASSERT_TRUE(TryRule(pair.user.get(), *sentence, 0, *rules, RuleOf(*rules, "A")).phrase);
   ASSERT_EQ(sentence->Words.Count(), 2u);
   EXPECT_EQ(WordAt(*sentence, 0)->Translation, "t12 x t1 lo se (t2)");
+  // Both particles are placed: the phrase carries none for the output.
+  EXPECT_EQ(WordAt(*sentence, 0)->Particle, "");
   EXPECT_TRUE(WordAt(*sentence, 0)->Resolved);
   EXPECT_EQ(WordAt(*sentence, 1)->Translation, "despues");
 }
@@ -134,6 +136,38 @@ TEST_F(Blocks, MissingParticleLeavesNoBlank) {
   WordAt(*sentence, 2)->Particle = "an";
   ASSERT_TRUE(TryRule(pair.user.get(), *sentence, 0, *rules, RuleOf(*rules, "A")).phrase);
   EXPECT_EQ(WordAt(*sentence, 0)->Translation, "uno dos tres an");
+}
+
+// A particle whose "!" marker the template lacks is not lost: the phrase
+// carries it, in component order, for the output to write; a phrase the
+// components build carries all.
+TEST_F(Blocks, PhraseCarriesTheParticlesNoMarkerPlaced) {
+  struct Case {
+    const char* translation;
+    const char* built;
+    const char* carried;
+  } cases[] = {
+      {"$1 $2 $3", "uno dos tres", "ab an"},
+      {"$1 $2 $3!3", "uno dos tres an", "ab"},
+      {"$3 $2 $1!1", "tres dos uno ab", "an"},
+      {"", nullptr, "ab an"},  // built from the components
+  };
+  for (const Case& c : cases) {
+    const std::string block =
+        *c.translation ? std::string("#0 { TRANSLATION = \"") + c.translation + "\" }" : "#0 { GENDER = FEMALE }";
+    auto rules = CompileRules("KEYWORD(a) { MATCH(KWRD(a) + TYPE(SS) + TYPE(SS)) { PHRASE { " +
+                              block + " } } }");
+    auto sentence = SentenceOf("a/SS b/SS c/SS");
+    Translate(*sentence, "uno dos tres");
+    WordAt(*sentence, 0)->Particle = "ab";
+    WordAt(*sentence, 2)->Particle = "an";
+    ASSERT_TRUE(TryRule(pair.user.get(), *sentence, 0, *rules, RuleOf(*rules, "A")).phrase)
+        << c.translation;
+    if (c.built) {
+      EXPECT_EQ(WordAt(*sentence, 0)->Translation, c.built) << c.translation;
+    }
+    EXPECT_EQ(WordAt(*sentence, 0)->Particle, c.carried) << c.translation;
+  }
 }
 
 TEST_F(Blocks, OnlyTheFirstSpacedHyphenLosesItsBlanks) {

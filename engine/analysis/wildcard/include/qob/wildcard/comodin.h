@@ -145,6 +145,11 @@ class CComodin : public CStepInSentence {
   // Replaces each "!i" (i from the last component down) by a blank and
   // component i's particle.
   void SubstituteSuffixes(std::string& text) const;
+  // The particles of the components that `text` (the template before its
+  // markers were filled; empty when the components gave the translation)
+  // has no "!i" for, in order: the phrase carries them for the output to
+  // write, so that no particle is lost and none is written twice.
+  void CarryUnplacedParticles(const std::string& text);
   // Replaces each "$i" (i from the last component down) by component i's
   // root.
   void SubstituteRoots(std::string& text) const;
