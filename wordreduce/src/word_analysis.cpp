@@ -236,8 +236,9 @@ int AnalyseRegularForm(ReductionContext& context, CHandleData& handle,
       if (RegularPasses(context, handle, category, endings, without) == 1) return 1;
     }
     // The du imperative is often the bare stem ("mach", "komm", "schreib"):
-    // no ending leads back from it, so the whole word is tried as the stem.
-    if (IsVerbCategory(category)) {
+    // no ending leads back from it, so the whole word is tried as the stem,
+    // unless it already has a reading of its own (heiß is hot, not heißen).
+    if (IsVerbCategory(category) && handle.Types.empty()) {
       const std::string root = handle.Word + "en";
       std::string entry;
       if (handle.RootDictionary->Lookup(root, entry) == 1) {
