@@ -1,5 +1,5 @@
 // The forms of the auxiliaries, the modal verbs and the commonest irregular
-// verbs of Spanish, Italian and French reach their infinitive through the bundled
+// verbs of Spanish, Italian, French and German reach their infinitive through the bundled
 // StmData files and the conjugation library: these are the words everyday
 // sentences are made of, and a form left unreduced comes out untranslated.
 #include <gtest/gtest.h>
@@ -113,7 +113,23 @@ const Case kCases[] = {
     {"3", "mach", "machen"},          {"3", "komm", "kommen"},
     {"3", "schreib", "schreiben"},    {"3", "geh", "gehen"},
     {"3", "\xF6ffne", "\xF6ffnen"},
+    // After "ich" these are verbs, though they also decline an adjective.
+    {"3", "liebe", "lieben"},         {"3", "wache", "wachen"},
 };
+
+// A bare stem that is a word of its own (the adjectives "lieb" and "wach")
+// keeps that reading alone: only a word with no other reading is taken for
+// the short du imperative.
+TEST_F(CommonVerbFormsTest, AnAdjectiveIsNoBareStemImperative) {
+  for (const char* word : {"lieb", "wach"}) {
+    const StmHandle handle = StmReduceWord("3", roots_->get(), word);
+    ASSERT_NE(handle, 0) << word;
+    for (int i = 0; i < StmTypeCount(handle); ++i) {
+      EXPECT_STREQ(StmElementType(handle, i), "AA") << word << " " << StmElementRoot(handle, i);
+    }
+    StmDestroyHandle(handle);
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(Table, CommonVerbFormsTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) {
