@@ -219,4 +219,21 @@ int MatchVerbForms(Conjugator& conjugator, CHandleData& handle, const std::strin
   return handle.Types.size() > before ? 1 : 0;
 }
 
+int MatchShortImperative(Conjugator& conjugator, CHandleData& handle,
+                         const std::string& infinitive, const std::string& type) {
+  const std::string language = handle.Language();
+  const UserHandle user(conjugator);
+  if (user.id() == 0) return 0;
+  const std::string form =
+      conjugator.ConjugateVerb(user.id(), language.c_str(), infinitive, VF_MOOD_IMPERATIVE,
+                               VF_TIME_PRESENT, VF_PERSON_SECOND, VF_NUMBER_SINGULAR, 0, 0);
+  if (!SameVerbForm(form, handle.Word + "e")) return 0;
+  CType& added = handle.Add(infinitive, type);
+  added.Mood = VF_MOOD_IMPERATIVE;
+  added.Time = VF_TIME_PRESENT;
+  added.Person = VF_PERSON_SECOND;
+  added.Number = VF_NUMBER_SINGULAR;
+  return 1;
+}
+
 }  // namespace stemora

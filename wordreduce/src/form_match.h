@@ -45,4 +45,10 @@ int MatchAdjectiveForms(Conjugator& conjugator, CHandleData& handle, const std::
 int MatchVerbForms(Conjugator& conjugator, CHandleData& handle, const std::string& infinitive,
                    const std::string& type);
 
+// German: the du imperative without its final e ("mach" beside "mache",
+// "schreib", "komm"), which the conjugation gives in its full form only.
+// 1 when the handle's Word is that short form of `infinitive`; else 0.
+int MatchShortImperative(Conjugator& conjugator, CHandleData& handle,
+                         const std::string& infinitive, const std::string& type);
+
 }  // namespace stemora

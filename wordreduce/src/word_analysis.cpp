@@ -235,6 +235,20 @@ int AnalyseRegularForm(ReductionContext& context, CHandleData& handle,
       const std::string without = handle.Word.substr(0, ge) + handle.Word.substr(ge + 2);
       if (RegularPasses(context, handle, category, endings, without) == 1) return 1;
     }
+    // The du imperative is often the bare stem ("mach", "komm", "schreib"):
+    // no ending leads back from it, so the whole word is tried as the stem,
+    // unless it already has a reading of its own (heiß is hot, not heißen).
+    if (IsVerbCategory(category) && handle.Types.empty()) {
+      const std::string root = handle.Word + "en";
+      std::string entry;
+      if (handle.RootDictionary->Lookup(root, entry) == 1) {
+        const std::string type = VerbTypeOf(CategoryOf(handle, entry));
+        if (!type.empty() &&
+            MatchShortImperative(context.conjugator, handle, root, type) == 1) {
+          return 1;
+        }
+      }
+    }
   }
   return 0;
 }

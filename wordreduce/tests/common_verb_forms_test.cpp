@@ -1,5 +1,5 @@
 // The forms of the auxiliaries, the modal verbs and the commonest irregular
-// verbs of Spanish, Italian and French reach their infinitive through the bundled
+// verbs of Spanish, Italian, French and German reach their infinitive through the bundled
 // StmData files and the conjugation library: these are the words everyday
 // sentences are made of, and a form left unreduced comes out untranslated.
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ using test::Entries;
 using test::InlineDictionary;
 
 struct Case {
-  const char* slot;  // "0" Spanish, "2" Italian, "4" French
+  const char* slot;  // "0" Spanish, "2" Italian, "3" German, "4" French
   const char* word;  // Windows-1252
   const char* root;
 };
@@ -28,7 +28,7 @@ class CommonVerbFormsTest : public ::testing::TestWithParam<Case> {
   static void SetUpTestSuite() {
     test::OpenBundledConjugation();
     StmSetDataPath(test::DataDir().c_str());
-    for (const char* slot : {"0", "2", "4"}) ASSERT_EQ(StmOpen(slot), 1) << slot;
+    for (const char* slot : {"0", "2", "3", "4"}) ASSERT_EQ(StmOpen(slot), 1) << slot;
     StmSetDataPath(nullptr);
     // The infinitives as the pair dictionaries type them.
     roots_ = new InlineDictionary(Entries{
@@ -40,7 +40,10 @@ class CommonVerbFormsTest : public ::testing::TestWithParam<Case> {
         {"pouvoir", "#TVT"}, {"savoir", "#TVT"},  {"aller", "#TVI"},   {"faire", "#TVT"},
         {"dire", "#TVT"},    {"venir", "#TVI"},   {"prendre", "#TVT"}, {"voir", "#TVT"},
         {"mettre", "#TVT"},  {"falloir", "#TVI"}, {"boire", "#TVT"},   {"croire", "#TVT"},
-        {"sentir", "#TVT"},  {"sentar", "#TVT"}});
+        {"sentir", "#TVT"},  {"sentar", "#TVT"},  {"k\xF6nnen", "#TVT"}, {"sollen", "#TVT"},
+        {"machen", "#TVT"},  {"kommen", "#TVI"},  {"schreiben", "#TVT"}, {"gehen", "#TVI"},
+        {"\xF6ffnen", "#TVT"}, {"lieben", "#TVT"}, {"wachen", "#TVI"}, {"lieb", "#TAA"},
+        {"wach", "#TAA"}});
   }
   static void TearDownTestSuite() {
     delete roots_;
@@ -103,12 +106,38 @@ const Case kCases[] = {
     // feeling is what everyday text means ("me siento bien", "te sientes").
     {"0", "siento", "sentir"},  {"0", "sientes", "sentir"}, {"0", "siente", "sentir"},
     {"0", "sienten", "sentir"},
+    // German: the Konjunktiv II of the modals, and the du imperative with and
+    // without its final e.
+    {"3", "k\xF6nnten", "k\xF6nnen"}, {"3", "k\xF6nntest", "k\xF6nnen"},
+    {"3", "solltest", "sollen"},      {"3", "sollten", "sollen"},
+    {"3", "mach", "machen"},          {"3", "komm", "kommen"},
+    {"3", "schreib", "schreiben"},    {"3", "geh", "gehen"},
+    {"3", "\xF6ffne", "\xF6ffnen"},
+    // After "ich" these are verbs, though they also decline an adjective.
+    {"3", "liebe", "lieben"},         {"3", "wache", "wachen"},
 };
+
+// A bare stem that is a word of its own (the adjectives "lieb" and "wach")
+// keeps that reading alone: only a word with no other reading is taken for
+// the short du imperative.
+TEST_F(CommonVerbFormsTest, AnAdjectiveIsNoBareStemImperative) {
+  for (const char* word : {"lieb", "wach"}) {
+    const StmHandle handle = StmReduceWord("3", roots_->get(), word);
+    ASSERT_NE(handle, 0) << word;
+    for (int i = 0; i < StmTypeCount(handle); ++i) {
+      EXPECT_STREQ(StmElementType(handle, i), "AA") << word << " " << StmElementRoot(handle, i);
+    }
+    StmDestroyHandle(handle);
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(Table, CommonVerbFormsTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) {
                            const char slot = info.param.slot[0];
-                           std::string name = slot == '0' ? "es_" : slot == '2' ? "it_" : "fr_";
+                           std::string name = slot == '0'   ? "es_"
+                                              : slot == '2' ? "it_"
+                                              : slot == '3' ? "de_"
+                                                            : "fr_";
                            for (const char* p = info.param.word; *p; ++p) {
                              name += (*p >= 'a' && *p <= 'z') ? *p : '_';
                            }

@@ -103,6 +103,14 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich esse, weil ich Hunger habe."},
     {"De2It", "Ich lese, wenn ich Zeit habe."},
     {"De2It", "Wenn du willst, können wir gehen."},
+    // A du imperative read back from Italian keeps its final e ("Komme her"),
+    // and a modal's Konjunktiv II is read as its past ("Dovesti"); a weak
+    // noun's -n form is read as its singular ("Il cliente").
+    {"It2De", "Chiudi la porta."},
+    {"It2De", "Vieni qua."},
+    {"De2It", "Du solltest schlafen."},
+    {"It2De", "Dovresti dormire."},
+    {"De2It", "Die Kunden sind hier."},
     // An Italian or French imperative with its pronouns joined ("Dammelo",
     // "Calme-toi") is not split into the Spanish verb and its enclitics yet.
     {"It2Es", "Dammelo."},
