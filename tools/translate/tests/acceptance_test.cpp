@@ -103,6 +103,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich esse, weil ich Hunger habe."},
     {"De2It", "Ich lese, wenn ich Zeit habe."},
     {"De2It", "Wenn du willst, können wir gehen."},
+    // "prenotare" reads back as "reservieren", "aperta" after the verb to
+    // be as "offen".
+    {"It2De", "Ho prenotato l'albergo."},
+    {"It2De", "La finestra è aperta."},
     // An Italian or French imperative with its pronouns joined ("Dammelo",
     // "Calme-toi") is not split into the Spanish verb and its enclitics yet.
     {"It2Es", "Dammelo."},
