@@ -1651,7 +1651,29 @@ KEYWORD("wollen") {
 // domani", "Wir werden ein Auto mieten" "Noleggeremo una macchina". The
 // infinitive takes the person of "werden" and the future; the rest keeps
 // the order of the modals above.
+// "werden" before a participle at the end of the clause is the passive,
+// which Italian makes with "venire": "Das Gehalt wird am Monatsende
+// gezahlt" is "Lo stipendio viene pagato alla fine del mese". The
+// participle goes right after the auxiliary, as in the compound tenses.
 KEYWORD("werden") {
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(PT)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2" } #1 { TRANSLATION = "venire" } #2 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM) + TYPE(PT)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } #1 { TRANSLATION = "venire" } #3 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(PP) + TYPE(SS,NP,NN) + TYPE(PT)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #1 { TRANSLATION = "venire" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #1 { TRANSLATION = "venire" } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM) + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #1 { TRANSLATION = "venire" } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM) + TYPE(PT)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #1 { TRANSLATION = "venire" } #3 { GENDER = 4 NUMBER = 4 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }

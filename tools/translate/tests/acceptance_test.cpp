@@ -107,6 +107,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // be as "offen".
     {"It2De", "Ho prenotato l'albergo."},
     {"It2De", "La finestra è aperta."},
+    // The passive with "venire" reads back as "kommen", the participle kept
+    // in its Italian place.
+    {"It2De", "Il negozio viene aperto alle nove."},
+    {"It2De", "Il tavolo viene prenotato domani."},
     // An Italian or French imperative with its pronouns joined ("Dammelo",
     // "Calme-toi") is not split into the Spanish verb and its enclitics yet.
     {"It2Es", "Dammelo."},
