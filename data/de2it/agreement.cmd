@@ -19,8 +19,16 @@ KEYWORD("$SS$") {
   }
 }
 // A determiner before its noun takes the target noun's gender and number
-// ("quante ore", "molte persone").
+// ("quante ore", "molte persone"); a predicate adjective after the noun
+// agrees with it as well, since the determiner's match takes the noun
+// ("Diese Schuhe sind sehr bequem" is "Queste scarpe sono molto comode").
 KEYWORD("$AI$") {
+  MATCH(KWRD("$AI$") + TYPE(SS) + TYPE(BE) + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #1 { GENDER = 2 NUMBER = 2 } #5 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(KWRD("$AI$") + TYPE(SS) + TYPE(BE) + TYPE(AA)) {
+    ACTION { #1 { GENDER = 2 NUMBER = 2 } #4 { GENDER = 2 NUMBER = 2 } }
+  }
   MATCH(KWRD("$AI$") + TYPE(SS)) {
     ACTION { #1 { GENDER = 2 NUMBER = 2 } }
   }

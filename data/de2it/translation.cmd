@@ -683,11 +683,17 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $8 $3 $4 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $8 $3 $4 $5 $6 $7" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -695,11 +701,17 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $8 $3 $4 $5 $6 $7" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -707,11 +719,17 @@ KEYWORD("haben") {
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $8 $3 $4 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $2 $3 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -901,11 +919,17 @@ KEYWORD("sein") {
   MATCH(KWRD("sein") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(KWRD("sein") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $8 $3 $4 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(KWRD("sein") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("sein") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $8 $3 $4 $5 $6 $7" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -913,11 +937,17 @@ KEYWORD("sein") {
   MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $8 $3 $4 $5 $6 $7" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -925,11 +955,17 @@ KEYWORD("sein") {
   MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(WORD("ich") + KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $8 $3 $4 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("ich") + KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $2 $3 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -1119,11 +1155,17 @@ KEYWORD("können") {
   MATCH(KWRD("können") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("können") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $8 $3 $4 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(KWRD("können") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("können") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $8 $3 $4 $5 $6 $7" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(KWRD("können") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
@@ -1131,11 +1173,17 @@ KEYWORD("können") {
   MATCH(KWRD("können") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("können") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $8 $3 $4 $5 $6 $7" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
@@ -1143,11 +1191,17 @@ KEYWORD("können") {
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(WORD("ich") + KWRD("können") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $8 $3 $4 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("ich") + KWRD("können") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("können") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $2 $3 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("können") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
@@ -1337,11 +1391,17 @@ KEYWORD("müssen") {
   MATCH(KWRD("müssen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("müssen") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $8 $3 $4 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(KWRD("müssen") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("müssen") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("müssen") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $8 $3 $4 $5 $6 $7" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(KWRD("müssen") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
@@ -1349,11 +1409,17 @@ KEYWORD("müssen") {
   MATCH(KWRD("müssen") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("müssen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $8 $3 $4 $5 $6 $7" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("wir") + KWRD("müssen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
@@ -1361,11 +1427,17 @@ KEYWORD("müssen") {
   MATCH(WORD("wir") + KWRD("müssen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(WORD("ich") + KWRD("müssen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $8 $3 $4 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("ich") + KWRD("müssen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(WORD("ich") + KWRD("müssen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("müssen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $2 $3 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("müssen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
@@ -1555,11 +1627,17 @@ KEYWORD("wollen") {
   MATCH(KWRD("wollen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("wollen") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $8 $3 $4 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(KWRD("wollen") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("wollen") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wollen") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $8 $3 $4 $5 $6 $7" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(KWRD("wollen") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
@@ -1567,11 +1645,17 @@ KEYWORD("wollen") {
   MATCH(KWRD("wollen") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("wollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $8 $3 $4 $5 $6 $7" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("wir") + KWRD("wollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
@@ -1579,11 +1663,17 @@ KEYWORD("wollen") {
   MATCH(WORD("wir") + KWRD("wollen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(WORD("ich") + KWRD("wollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $8 $3 $4 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("ich") + KWRD("wollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(WORD("ich") + KWRD("wollen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $2 $3 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("wollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
@@ -1651,7 +1741,29 @@ KEYWORD("wollen") {
 // domani", "Wir werden ein Auto mieten" "Noleggeremo una macchina". The
 // infinitive takes the person of "werden" and the future; the rest keeps
 // the order of the modals above.
+// "werden" before a participle at the end of the clause is the passive,
+// which Italian makes with "venire": "Das Gehalt wird am Monatsende
+// gezahlt" is "Lo stipendio viene pagato alla fine del mese". The
+// participle goes right after the auxiliary, as in the compound tenses.
 KEYWORD("werden") {
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(PT)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2" } #1 { TRANSLATION = "venire" } #2 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM) + TYPE(PT)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } #1 { TRANSLATION = "venire" } #3 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(PP) + TYPE(SS,NP,NN) + TYPE(PT)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #1 { TRANSLATION = "venire" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #1 { TRANSLATION = "venire" } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM) + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #1 { TRANSLATION = "venire" } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM) + TYPE(PT)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #1 { TRANSLATION = "venire" } #3 { GENDER = 4 NUMBER = 4 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -1778,11 +1890,17 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
@@ -1790,11 +1908,17 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
@@ -1802,11 +1926,17 @@ KEYWORD("werden") {
   MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
+  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
   MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $2 $3 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
   MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
@@ -1996,11 +2126,17 @@ KEYWORD("sollen") {
   MATCH(KWRD("sollen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("sollen") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $8 $3 $4 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(KWRD("sollen") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("sollen") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sollen") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $8 $3 $4 $5 $6 $7" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(KWRD("sollen") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
@@ -2008,11 +2144,17 @@ KEYWORD("sollen") {
   MATCH(KWRD("sollen") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("sollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $8 $3 $4 $5 $6 $7" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("wir") + KWRD("sollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
@@ -2020,11 +2162,17 @@ KEYWORD("sollen") {
   MATCH(WORD("wir") + KWRD("sollen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(WORD("ich") + KWRD("sollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $8 $3 $4 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("ich") + KWRD("sollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(WORD("ich") + KWRD("sollen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $2 $3 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("sollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
@@ -2214,11 +2362,17 @@ KEYWORD("dürfen") {
   MATCH(KWRD("dürfen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("dürfen") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $8 $3 $4 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(KWRD("dürfen") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("dürfen") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("dürfen") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $8 $3 $4 $5 $6 $7" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(KWRD("dürfen") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
@@ -2226,11 +2380,17 @@ KEYWORD("dürfen") {
   MATCH(KWRD("dürfen") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("dürfen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $8 $3 $4 $5 $6 $7" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("wir") + KWRD("dürfen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
@@ -2238,11 +2398,17 @@ KEYWORD("dürfen") {
   MATCH(WORD("wir") + KWRD("dürfen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(WORD("ich") + KWRD("dürfen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $8 $3 $4 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("ich") + KWRD("dürfen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(WORD("ich") + KWRD("dürfen") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("dürfen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $2 $3 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("dürfen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }

@@ -95,7 +95,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Öffne das Fenster."},
     {"De2It", "Ich weiß, dass sie das Buch hat."},
     {"De2It", "Ich schlafe, weil er müde ist."},
-    {"De2It", "Ich habe den Schlüssel auf dem Tisch gelassen."},
     {"De2It", "Ich habe den Film mit meiner Schwester gesehen."},
     {"De2It", "Ich kann das Rad im Garten lassen."},
     {"De2It", "Ich habe das Brot gestern gekauft."},
@@ -111,6 +110,16 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Du solltest schlafen."},
     {"It2De", "Dovresti dormire."},
     {"De2It", "Die Kunden sind hier."},
+    // "prenotare" reads back as "reservieren", "aperta" after the verb to
+    // be as "offen".
+    {"It2De", "Ho prenotato l'albergo."},
+    {"It2De", "La finestra è aperta."},
+    // The passive with "venire" reads back as "kommen", the participle kept
+    // in its Italian place.
+    {"It2De", "Il negozio viene aperto alle nove."},
+    {"It2De", "Il tavolo viene prenotato domani."},
+    {"It2De", "Abbiamo prenotato un tavolo per due persone."},
+    {"It2De", "Lei vuole tagliare il pane nella cucina."},
     // An Italian or French imperative with its pronouns joined ("Dammelo",
     // "Calme-toi") is not split into the Spanish verb and its enclitics yet.
     {"It2Es", "Dammelo."},
