@@ -42,7 +42,7 @@ class CommonVerbFormsTest : public ::testing::TestWithParam<Case> {
         {"mettre", "#TVT"},  {"falloir", "#TVI"}, {"boire", "#TVT"},   {"croire", "#TVT"},
         {"sentir", "#TVT"},  {"sentar", "#TVT"},  {"k\xF6nnen", "#TVT"}, {"sollen", "#TVT"},
         {"machen", "#TVT"},  {"kommen", "#TVI"},  {"schreiben", "#TVT"}, {"gehen", "#TVI"},
-        {"\xF6ffnen", "#TVT"}, {"lieben", "#TVT"}, {"wachen", "#TVI"}, {"lieb", "#TAA"},
+        {"\xF6" "ffnen", "#TVT"}, {"lieben", "#TVT"}, {"wachen", "#TVI"}, {"lieb", "#TAA"},
         {"wach", "#TAA"}});
   }
   static void TearDownTestSuite() {
@@ -112,7 +112,7 @@ const Case kCases[] = {
     {"3", "solltest", "sollen"},      {"3", "sollten", "sollen"},
     {"3", "mach", "machen"},          {"3", "komm", "kommen"},
     {"3", "schreib", "schreiben"},    {"3", "geh", "gehen"},
-    {"3", "\xF6ffne", "\xF6ffnen"},
+    {"3", "\xF6" "ffne", "\xF6" "ffnen"},
     // After "ich" these are verbs, though they also decline an adjective.
     {"3", "liebe", "lieben"},         {"3", "wache", "wachen"},
 };
