@@ -41,6 +41,7 @@ std::unique_ptr<CWord> CInsertOrAddWord::MakeInsertedWord(const std::string& pie
   word->CaseClass = kSmallLetters;
   word->Key = platform::text::ToLower(piece);
   word->Root = word->Key;
+  word->Inserted = true;
   if (User && User->UserDictionary().Lookup(word->Root, word->EntryData)) {
     CScanWordsInDictionary::ParseEntryFields(*word);
   }

@@ -10,6 +10,8 @@
 #include "insertion_fixture.h"
 #include "qob/langdata/language_settings.h"
 #include "qob/lookup/lookup_stages.h"
+#include "qob/translation/translation_stages.h"
+#include "qob/translation_user.h"
 
 namespace qob {
 namespace {
@@ -108,6 +110,36 @@ TEST_F(InsertedWordsTest, NewWordsAreLookedUpInTheUserDictionary) {
   lookup.Run();
   EXPECT_EQ(lookup.WordsSeen, 0u);
   EXPECT_EQ(lookup.WordsNotFound, 0u);
+}
+
+// A word an insertion text put in is the system's own: one without an entry
+// is printed as it stands, outside the not-found marks, and only the words
+// the user wrote that no dictionary holds are listed as not found.
+TEST_F(InsertedWordsTest, InsertedWordsAreNeverReportedNotFound) {
+  pair_.user->BeginNFMark = "<";
+  pair_.user->EndNFMark = ">";
+  auto s = SentenceOf("casa zzz");
+  WordAt(*s, 0)->EntryData = "\"house\"";
+  WordAt(*s, 0)->InsertText = "do";
+  WordAt(*s, 0)->AddText = "de;tu";
+  {
+    CInsertOrAddWord pass(pair_.user.get(), s.get(), 20, 20);
+    pass.Run();
+  }
+  ASSERT_EQ(TextsOf(*s), "do casa de tu zzz");
+  for (size_t i : {0u, 2u, 3u}) EXPECT_TRUE(WordAt(*s, i)->Inserted) << i;
+  EXPECT_FALSE(WordAt(*s, 1)->Inserted);
+  EXPECT_FALSE(WordAt(*s, 4)->Inserted);
+  {
+    CTranslateWordsInSentence pass(pair_.user.get(), s.get(), nullptr, nullptr);
+    pass.Run();
+  }
+  EXPECT_EQ(WordAt(*s, 0)->Translation, "do");
+  EXPECT_EQ(WordAt(*s, 1)->Translation, "house");
+  EXPECT_EQ(WordAt(*s, 2)->Translation, "of");
+  EXPECT_EQ(WordAt(*s, 3)->Translation, "tu");
+  EXPECT_EQ(WordAt(*s, 4)->Translation, "<zzz>");
+  EXPECT_EQ(pair_.user->NotFoundWords, "zzz");
 }
 
 TEST_F(InsertedWordsTest, EveryWordOfTheSentenceIsServedOnce) {

@@ -25,8 +25,16 @@ constexpr OrdinalType kOrdinalTypes[] = {{"GV", "NP"}, {"GW", "SS"}, {"GB", "ST"
 // user's not-found marks, as a word no dictionary holds, and is listed as
 // not found. A program that deleted its word ("it" before a verb, "will"
 // before its verb) chose to print nothing: that word is translated.
+// A word the pair's insertion text put in (English "do" before a question)
+// is the system's own, written in the target language already: it is
+// printed as it stands and is no word of the user's left untranslated.
 void CTranslateWordsInSentence::KeepUntranslated(CWord& word) {
   if (word.Text.empty()) return;
+  if (word.Inserted) {
+    word.Translation = word.Text;
+    word.OriginalTranslation = word.Translation;
+    return;
+  }
   word.Translation = User ? User->BeginNFMark + word.Text + User->EndNFMark : word.Text;
   word.OriginalTranslation = word.Translation;
   if (User) User->AddNotFoundWord(word.Text);

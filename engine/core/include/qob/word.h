@@ -113,6 +113,7 @@ struct CWordFields {
   int32_t Reference = -1;          // the chosen reading's MeaningReference
   char Pattern = ' ';              // conjugation pattern letter (SETPATRON)
   int32_t ReservedInt3 = -1;       // reserved; archived
+  bool Inserted = false;           // made from an insertion text, not written by the user; not archived
 };
 
 class CWord : public platform::archive::Serializable, public CWordFields {
