@@ -36,6 +36,58 @@
 ?1?2ér?4?3?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+)ir (lo|la|los|las) (me|te|nos|os)([.,;:!?]|$)
 ?1?2ír?4?3?5
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)a([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
+?1á?2?3 ?4 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)e([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
+?1é?2?3 ?4 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)i([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
+?1í?2?3 ?4 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)o([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
+?1ó?2?3 ?4 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)u([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
+?1ú?2?3 ?4 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*[aeiou]) (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
+?1?2 ?3 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)a([bcdfghjklmnpqrstvwxyzñ]+[aei]) (lo|la|los|las) (me|te|nos|se)([.,;:!?]|$)
+?1á?2?4?3?5
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)a([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|se) (lo|la|los|las)([.,;:!?]|$)
+?1á?2?3?4?5
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)e([bcdfghjklmnpqrstvwxyzñ]+[aei]) (lo|la|los|las) (me|te|nos|se)([.,;:!?]|$)
+?1é?2?4?3?5
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)e([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|se) (lo|la|los|las)([.,;:!?]|$)
+?1é?2?3?4?5
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)i([bcdfghjklmnpqrstvwxyzñ]+[aei]) (lo|la|los|las) (me|te|nos|se)([.,;:!?]|$)
+?1í?2?4?3?5
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)i([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|se) (lo|la|los|las)([.,;:!?]|$)
+?1í?2?3?4?5
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)o([bcdfghjklmnpqrstvwxyzñ]+[aei]) (lo|la|los|las) (me|te|nos|se)([.,;:!?]|$)
+?1ó?2?4?3?5
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)o([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|se) (lo|la|los|las)([.,;:!?]|$)
+?1ó?2?3?4?5
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)u([bcdfghjklmnpqrstvwxyzñ]+[aei]) (lo|la|los|las) (me|te|nos|se)([.,;:!?]|$)
+?1ú?2?4?3?5
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)u([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|se) (lo|la|los|las)([.,;:!?]|$)
+?1ú?2?3?4?5
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)a (lo|la|los|las) (me|te|nos|se)([.,;:!?]|$)
+?1á?3?2?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)a (me|te|nos|se) (lo|la|los|las)([.,;:!?]|$)
+?1á?2?3?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)e (lo|la|los|las) (me|te|nos|se)([.,;:!?]|$)
+?1é?3?2?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)e (me|te|nos|se) (lo|la|los|las)([.,;:!?]|$)
+?1é?2?3?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)i (lo|la|los|las) (me|te|nos|se)([.,;:!?]|$)
+?1í?3?2?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)i (me|te|nos|se) (lo|la|los|las)([.,;:!?]|$)
+?1í?2?3?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)o (lo|la|los|las) (me|te|nos|se)([.,;:!?]|$)
+?1ó?3?2?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)o (me|te|nos|se) (lo|la|los|las)([.,;:!?]|$)
+?1ó?2?3?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)u (lo|la|los|las) (me|te|nos|se)([.,;:!?]|$)
+?1ú?3?2?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)u (me|te|nos|se) (lo|la|los|las)([.,;:!?]|$)
+?1ú?2?3?4
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)a([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|lo|la|nos|los|las|le|les)([.,;:!?]|$)
 ?1á?2?3?4
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)e([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|lo|la|nos|los|las|le|les)([.,;:!?]|$)

@@ -76,6 +76,16 @@ std::string RestoredBase(const EncliticTables& tables, const std::string& base) 
          At(tables.restored, static_cast<size_t>(j));
 }
 
+// For Italian, `base` without its last letter when that letter doubles the
+// first one of `cluster` and what is left is a form of one syllable
+// ("dam" + "melo" gives "da"); empty otherwise.
+std::string UndoubledBase(int slot, const std::string& base, const std::string& cluster) {
+  constexpr size_t kLongestShortForm = 3;  // "sta"
+  if (slot != kItalianSlot || cluster.empty() || base.size() < 2) return std::string();
+  if (base.back() != cluster.front() || base.size() - 1 > kLongestShortForm) return std::string();
+  return base.substr(0, base.size() - 1);
+}
+
 // Keeps the analyses that may carry pronouns (a verb in the infinitive,
 // imperative or gerund) and gives them the pronouns of `cluster`. True when
 // one remains.
@@ -155,6 +165,11 @@ int SplitEncliticPronouns(ReductionContext& context, CHandleData& handle) {
     // the base without accents ("sent\xE9mo" + "nos" from "sentemos").
     bases.push_back(RestoredBase(tables, base));
     if (unaccented != base) bases.push_back(RestoredBase(tables, unaccented));
+    // Italian doubles the pronoun's consonant after the short imperatives
+    // "da'", "di'", "fa'", "sta'", "va'" ("dammelo", "dillo", "vattene"):
+    // a base of such a form and the doubled letter is tried without it.
+    const std::string undoubled = UndoubledBase(handle.Slot, base, tables.clusters[cluster]);
+    if (!undoubled.empty()) bases.push_back(undoubled);
 
     std::vector<std::string> tried;
     for (const std::string& candidate : bases) {

@@ -141,7 +141,9 @@ class BundledEncliticTest : public ::testing::Test {
                                   {"casa", "#TSS"},
                                   {"dare", "#TVT"},
                                   {"parlare", "#TVI"},
-                                  {"dire", "#TVT"}}};
+                                  {"dire", "#TVT"},
+                                  {"fare", "#TVT"},
+                                  {"andare", "#TVI"}}};
 };
 
 TEST_F(BundledEncliticTest, ClustersBasesAndRestoredEndings) {
@@ -175,6 +177,14 @@ TEST_F(BundledEncliticTest, ClustersBasesAndRestoredEndings) {
       {kItalianSlot, "daglielo", {"dare VV m2 /gli/lo"}},
       {kItalianSlot, "dimmi", {"dire VV m2 /mi/"}},
       {kItalianSlot, "dirmelo", {"dire VV m0 /mi/lo"}},
+      // After a short imperative the pronoun's consonant is doubled.
+      {kItalianSlot, "dammelo", {"dare VV m2 /mi/lo"}},
+      {kItalianSlot, "dillo", {"dire VV m2 //lo"}},
+      {kItalianSlot, "fallo", {"fare VV m2 //lo"}},
+      {kItalianSlot, "vattene", {"andare VV m2 /ti/ne"}},
+      // Only a short form loses the doubled letter: "parl" + "lo" is no
+      // verb, and "parlo" is not tried.
+      {kItalianSlot, "parllo", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(Reduce(c.slot, c.word), c.analyses) << c.word;
 }

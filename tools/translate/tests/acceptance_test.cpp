@@ -120,9 +120,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Il tavolo viene prenotato domani."},
     {"It2De", "Abbiamo prenotato un tavolo per due persone."},
     {"It2De", "Lei vuole tagliare il pane nella cucina."},
-    // An Italian or French imperative with its pronouns joined ("Dammelo",
-    // "Calme-toi") is not split into the Spanish verb and its enclitics yet.
-    {"It2Es", "Dammelo."},
+    // A French imperative with its pronouns joined ("Calme-toi") is not
+    // split into the Spanish verb and its enclitics yet; "portare" reads as
+    // "llevar".
     {"It2Es", "Portamelo."},
     {"Fr2Es", "Calme-toi."},
     {"Fr2Es", "Donne-le-moi."},
