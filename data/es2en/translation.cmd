@@ -2,7 +2,117 @@
 // The two words become one phrase, the adjective first; the phrase is a
 // noun of the noun's number, so that the verb after it agrees with it.
 DEFINE(QWORDS, "dónde,cuándo,cómo,qué,adónde")
+DEFINE(QEND, "?")
+DEFINE(ANY, ",")
+DEFINE(PLURALDET, "los,las,mis,tus,sus,nuestros,nuestras,vuestros,vuestras,estos,estas,esos,esas,unos,unas")
+DEFINE(SINGULAR3, "a,e")
+DEFINE(PLURAL3, "an,en")
+DEFINE(BE3, "es,está,son,están")
 KEYWORD("$SS$") {
+  // A yes/no question whose verb of the third person opens it, before its
+  // subject: English asks with "do" or "does" before the subject and the
+  // verb's infinitive after it ("¿Tiene tu hermano un coche?" is "Does your
+  // brother have a car?"). The question mark that ends the sentence, after
+  // up to four more words, tells the question from a statement; those words
+  // stay out of the phrase. A present form of the third person ends in "a"
+  // or "e" in the singular and in "n" in the plural; the second person's
+  // "s" is asked through its pronoun (es/typechange.txt). The verb to be
+  // puts the subject between itself and its complement ("¿Es grande la
+  // casa?" is "Is the house big?").
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(PLURAL3) + WORD(PLURALDET) + KWRD("$SS$") + WORD(QEND)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "do $2 $3 $1" }
+      #1 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(SINGULAR3) + TYPE(AP,RD,AI) + KWRD("$SS$") + WORD(QEND)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "does $2 $3 $1" }
+      #1 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(PLURAL3) + WORD(PLURALDET) + KWRD("$SS$") + SUFFIX(ANY) + WORD(QEND)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "do $2 $3 $1" }
+      #1 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(SINGULAR3) + TYPE(AP,RD,AI) + KWRD("$SS$") + SUFFIX(ANY) + WORD(QEND)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "does $2 $3 $1" }
+      #1 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(PLURAL3) + WORD(PLURALDET) + KWRD("$SS$") + SUFFIX(ANY) + SUFFIX(ANY) + WORD(QEND)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "do $2 $3 $1" }
+      #1 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(SINGULAR3) + TYPE(AP,RD,AI) + KWRD("$SS$") + SUFFIX(ANY) + SUFFIX(ANY) + WORD(QEND)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "does $2 $3 $1" }
+      #1 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(PLURAL3) + WORD(PLURALDET) + KWRD("$SS$") + SUFFIX(ANY) + SUFFIX(ANY) + SUFFIX(ANY) + WORD(QEND)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "do $2 $3 $1" }
+      #1 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(SINGULAR3) + TYPE(AP,RD,AI) + KWRD("$SS$") + SUFFIX(ANY) + SUFFIX(ANY) + SUFFIX(ANY) + WORD(QEND)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "does $2 $3 $1" }
+      #1 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(PLURAL3) + WORD(PLURALDET) + KWRD("$SS$") + SUFFIX(ANY) + SUFFIX(ANY) + SUFFIX(ANY) + SUFFIX(ANY) + WORD(QEND)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "do $2 $3 $1" }
+      #1 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(SINGULAR3) + TYPE(AP,RD,AI) + KWRD("$SS$") + SUFFIX(ANY) + SUFFIX(ANY) + SUFFIX(ANY) + SUFFIX(ANY) + WORD(QEND)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "does $2 $3 $1" }
+      #1 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD(BE3) | FUPR(V) + TYPE(AA,PT) + TYPE(AP,RD,AI) + KWRD("$SS$") + WORD(QEND)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+    }
+  }
+  MATCH(WORD(BE3) | FUPR(V) + TYPE(AA,PT) + TYPE(AP,RD,AI) + KWRD("$SS$") + SUFFIX(ANY) + WORD(QEND)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+    }
+  }
+  MATCH(WORD(BE3) | FUPR(V) + TYPE(AA,PT) + TYPE(AP,RD,AI) + KWRD("$SS$") + SUFFIX(ANY) + SUFFIX(ANY) + WORD(QEND)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+    }
+  }
+  MATCH(WORD(BE3) | FUPR(V) + TYPE(AA,PT) + TYPE(AP,RD,AI) + KWRD("$SS$") + SUFFIX(ANY) + SUFFIX(ANY) + SUFFIX(ANY) + WORD(QEND)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+    }
+  }
   // A question word, a verb other than "ser", "estar" or an auxiliary, and
   // its subject: English asks with "do" before the subject and the verb's
   // infinitive after it ("¿Dónde vive tu hermano?" is "Where does your
@@ -18,6 +128,44 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 }
       #1 { NEWPOS = 2 }
       #2 { NEWPOS = 1 }
+    }
+  }
+}
+KEYWORD("$NP$") {
+  // The same before a name: "¿Viene María mañana?" is "Does María come tomorrow?".
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(SINGULAR3) + KWRD("$NP$") + WORD(QEND)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "does $2 $1" }
+      #1 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(SINGULAR3) + KWRD("$NP$") + SUFFIX(ANY) + WORD(QEND)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "does $2 $1" }
+      #1 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(SINGULAR3) + KWRD("$NP$") + SUFFIX(ANY) + SUFFIX(ANY) + WORD(QEND)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "does $2 $1" }
+      #1 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(SINGULAR3) + KWRD("$NP$") + SUFFIX(ANY) + SUFFIX(ANY) + SUFFIX(ANY) + WORD(QEND)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "does $2 $1" }
+      #1 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(SINGULAR3) + KWRD("$NP$") + SUFFIX(ANY) + SUFFIX(ANY) + SUFFIX(ANY) + SUFFIX(ANY) + WORD(QEND)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "does $2 $1" }
+      #1 { MODE = INFINITIVE }
     }
   }
 }

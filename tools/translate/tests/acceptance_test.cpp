@@ -134,6 +134,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich bleibe, weil der Zug abfährt."},
     {"De2It", "Ich will für die Firma arbeiten."},
     {"De2It", "Ich kann nicht zum Fest kommen."},
+    // English yes/no questions read back into Spanish keep the subject
+    // before the verb ("¿Tu hermana tiene un perro?").
+    {"En2Es", "Does your sister have a dog?"},
+    {"En2Es", "Is the car small?"},
+    {"En2Es", "Does Pedro work today?"},
+    {"En2Es", "Do your friends eat fish?"},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
