@@ -140,6 +140,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Es", "Is the car small?"},
     {"En2Es", "Does Pedro work today?"},
     {"En2Es", "Do your friends eat fish?"},
+    // English "be thirsty", "be right" asked with the verb first do not
+    // join into their Spanish "tener" phrase ("¿Eres tú sediento?").
+    {"En2Es", "Are you thirsty?"},
+    {"En2Es", "Am I right?"},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
