@@ -8,6 +8,8 @@ DEFINE(PLURALDET, "los,las,mis,tus,sus,nuestros,nuestras,vuestros,vuestras,estos
 DEFINE(SINGULAR3, "a,e")
 DEFINE(PLURAL3, "an,en")
 DEFINE(BE3, "es,está,son,están")
+DEFINE(TARDE, "arde")
+DEFINE(DETS, "la,una,esta,esa,aquella,cada,toda,mi,tu,su,nuestra,media,otra")
 KEYWORD("$SS$") {
   // A yes/no question whose verb of the third person opens it, before its
   // subject: English asks with "do" or "does" before the subject and the
@@ -166,6 +168,21 @@ KEYWORD("$NP$") {
     PHRASE {
       #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "does $2 $1" }
       #1 { MODE = INFINITIVE }
+    }
+  }
+}
+KEYWORD("tarde") {
+  // "tarde" is also a form of "tardar": after a determiner it is the noun
+  // of the dictionary, elsewhere the adverb ("Vuelvo tarde" is "I return
+  // late"), never the verb. "tardes" is the verb's or the plural noun.
+  MATCH(WORD(DETS) + KWRD("tarde") | SUFFIX(TARDE)) {
+    ACTION {
+      #2 { GRAMTYPE = SS TRANSLATION = "afternoon" }
+    }
+  }
+  MATCH(KWRD("tarde") | SUFFIX(TARDE)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = "late" }
     }
   }
 }

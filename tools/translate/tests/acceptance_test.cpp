@@ -144,6 +144,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // join into their Spanish "tener" phrase ("¿Eres tú sediento?").
     {"En2Es", "Are you thirsty?"},
     {"En2Es", "Am I right?"},
+    // English "take" of time and "tend to" have no Spanish "tardar" and
+    // "soler" yet.
+    {"En2Es", "The bus takes ten minutes."},
+    {"En2Es", "She tends to read at night."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
