@@ -120,13 +120,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Il tavolo viene prenotato domani."},
     {"It2De", "Abbiamo prenotato un tavolo per due persone."},
     {"It2De", "Lei vuole tagliare il pane nella cucina."},
-    // A French imperative with its pronouns joined ("Calme-toi") is not
-    // split into the Spanish verb and its enclitics yet; "portare" reads as
-    // "llevar".
+    // "portare" reads as "llevar".
     {"It2Es", "Portamelo."},
-    {"Fr2Es", "Calme-toi."},
-    {"Fr2Es", "Donne-le-moi."},
-    {"Fr2Es", "Dis-moi la vérité."},
     {"De2It", "Der Zug fährt vom Gleis zwei ab."},
     {"De2It", "Ich weiß, dass der Zug abfährt."},
     {"De2It", "Ich esse, wenn sie zurückkommt."},
