@@ -2,11 +2,13 @@
 // German compound rule.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "compound_rule.h"
 #include "platform/text/case_table.h"
 #include "qob/lookup/lookup_stages.h"
 #include "qob/lookup/nested_translation.h"
+#include "qob/translation_user.h"
 
 namespace qob {
 namespace {
@@ -64,15 +66,34 @@ std::string StripCompoundSentinels(const std::string& text) {
   return out;
 }
 
+void KeepCompoundNotFound(std::string& list, size_t listed, const std::string& written) {
+  if (listed >= list.size()) return;
+  bool part_not_found = false;
+  size_t start = listed;
+  while (start < list.size()) {
+    size_t end = list.find(';', start);
+    if (end == std::string::npos) end = list.size();
+    const std::string_view item(list.data() + start, end - start);
+    if (!item.empty() && !platform::text::EqualsNoCase(item, kSentinel)) part_not_found = true;
+    start = end + 1;
+  }
+  list.resize(listed);
+  if (!part_not_found) return;
+  if (!list.empty()) list += ';';
+  list += written;
+}
+
 void ApplyCompoundRule(CTranslationUser* user, CWord& word) {
   if (word.Root.find('|') == std::string::npos) return;
   std::string parts = word.Root;
   for (char& c : parts) {
     if (c == '|') c = ' ';
   }
+  const size_t listed = user ? user->NotFoundWords.size() : 0;
   std::unique_ptr<COracion> sub = TranslateNestedSentence(
       user, std::string(kSentinel) + ' ' + parts + ' ' + kSentinel);
   if (!sub) return;
+  KeepCompoundNotFound(user->NotFoundWords, listed, word.Text);
   word.Root = StripCompoundSentinels(sub->Text);
   word.Translation = StripCompoundSentinels(sub->TranslatedText);
   word.Resolved = true;

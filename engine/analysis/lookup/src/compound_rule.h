@@ -16,6 +16,13 @@ class CWord;
 // Resolved. Nothing otherwise, and nothing past the nesting limit.
 void ApplyCompoundRule(CTranslationUser* user, CWord& word);
 
+// `list` (a not-found list, items separated by ";") after the parts'
+// sentence of the compound `written` ran, which found it `listed`
+// characters long: the items that sentence added are dropped, and
+// `written` is listed once in their place when one of them is not a
+// sentinel (a part no dictionary holds).
+void KeepCompoundNotFound(std::string& list, size_t listed, const std::string& written);
+
 // `text` without its "KKKK" sentinel tokens (in any letter case) and the
 // blanks that set them off.
 std::string StripCompoundSentinels(const std::string& text);

@@ -251,6 +251,30 @@ TEST(CompoundSentinelsTest, StrippedInAnyCaseAndPlace) {
   for (const auto& [in, out] : cases) EXPECT_EQ(StripCompoundSentinels(in), out) << in;
 }
 
+// What the parts' sentence of a compound listed as not found: never the
+// sentinels, which the system put in; a part no dictionary holds makes the
+// compound itself, as the user wrote it, the word not found, once.
+TEST(CompoundSentinelsTest, NotFoundListKeepsOnlyTheWrittenCompound) {
+  struct Case {
+    const char* before;  // the list when the parts' sentence began
+    const char* after;   // the list when it ended
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"", "KKKK", ""},
+      {"xx", "xx;KKKK;kkkk", "xx"},
+      {"xx", "xx;KKKK;platz;KKKK", "xx;Arbeitsplatz"},
+      {"", "arbeit;platz", "Arbeitsplatz"},
+      {"xx", "xx", "xx"},
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    std::string list = c.after;
+    KeepCompoundNotFound(list, std::string(c.before).size(), "Arbeitsplatz");
+    EXPECT_EQ(list, c.kept) << c.after;
+  }
+}
+
 TEST_F(FindWordTest, WordsLookedUpAreSkippedByLaterRuns) {
   SmallPair pair("En", "Es");
   pair.SetPairDictionary(kEnglish);
