@@ -36,6 +36,30 @@
 ?1?2ér?4?3?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+)ir (lo|la|los|las) (me|te|nos|os)([.,;:!?]|$)
 ?1?2ír?4?3?5
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ae (lo|la|los|las) (me|te|nos|se)([.,;:!?]|$)
+?1áe?3?2?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ae (me|te|nos|se) (lo|la|los|las)([.,;:!?]|$)
+?1áe?2?3?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ae (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
+?1áe?2 ?3 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ae (me|te|lo|la|nos|los|las|le|les)([.,;:!?]|$)
+?1áe?2?3
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ee (lo|la|los|las) (me|te|nos|se)([.,;:!?]|$)
+?1ée?3?2?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ee (me|te|nos|se) (lo|la|los|las)([.,;:!?]|$)
+?1ée?2?3?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ee (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
+?1ée?2 ?3 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ee (me|te|lo|la|nos|los|las|le|les)([.,;:!?]|$)
+?1ée?2?3
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)oe (lo|la|los|las) (me|te|nos|se)([.,;:!?]|$)
+?1óe?3?2?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)oe (me|te|nos|se) (lo|la|los|las)([.,;:!?]|$)
+?1óe?2?3?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)oe (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
+?1óe?2 ?3 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)oe (me|te|lo|la|nos|los|las|le|les)([.,;:!?]|$)
+?1óe?2?3
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)a([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
 ?1á?2?3 ?4 
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)e([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 

@@ -120,8 +120,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Il tavolo viene prenotato domani."},
     {"It2De", "Abbiamo prenotato un tavolo per due persone."},
     {"It2De", "Lei vuole tagliare il pane nella cucina."},
-    // "portare" reads as "llevar".
-    {"It2Es", "Portamelo."},
     {"De2It", "Der Zug fährt vom Gleis zwei ab."},
     {"De2It", "Ich weiß, dass der Zug abfährt."},
     {"De2It", "Ich esse, wenn sie zurückkommt."},
