@@ -7,7 +7,9 @@ DEFINE(ANY, ",")
 DEFINE(PLURALDET, "los,las,mis,tus,sus,nuestros,nuestras,vuestros,vuestras,estos,estas,esos,esas,unos,unas")
 DEFINE(SINGULAR3, "a,e")
 DEFINE(PLURAL3, "an,en")
-DEFINE(BE3, "es,está,son,están")
+DEFINE(PAST3, "ía,aba,ó")
+DEFINE(PASTPLURAL3, "ían,aban,aron,ieron")
+DEFINE(BE3, "es,está,son,están,era,eran,estaba,estaban,fue,fueron,estuvo,estuvieron")
 DEFINE(TARDE, "arde")
 DEFINE(DETS, "la,una,esta,esa,aquella,cada,toda,mi,tu,su,nuestra,media,otra")
 KEYWORD("$SS$") {
@@ -18,9 +20,80 @@ KEYWORD("$SS$") {
   // up to four more words, tells the question from a statement; those words
   // stay out of the phrase. A present form of the third person ends in "a"
   // or "e" in the singular and in "n" in the plural; the second person's
-  // "s" is asked through its pronoun (es/typechange.txt). The verb to be
+  // "s" is asked through its pronoun (es/typechange.txt); a past form
+  // ("tenía", "llegó") asks with "did". The verb to be
   // puts the subject between itself and its complement ("¿Es grande la
   // casa?" is "Is the house big?").
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(PASTPLURAL3) + WORD(PLURALDET) + KWRD("$SS$") + WORD(QEND)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "did $2 $3 $1" }
+      #1 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(PAST3) + TYPE(AP,RD,AI) + KWRD("$SS$") + WORD(QEND)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "did $2 $3 $1" }
+      #1 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(PASTPLURAL3) + WORD(PLURALDET) + KWRD("$SS$") + SUFFIX(ANY) + WORD(QEND)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "did $2 $3 $1" }
+      #1 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(PAST3) + TYPE(AP,RD,AI) + KWRD("$SS$") + SUFFIX(ANY) + WORD(QEND)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "did $2 $3 $1" }
+      #1 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(PASTPLURAL3) + WORD(PLURALDET) + KWRD("$SS$") + SUFFIX(ANY) + SUFFIX(ANY) + WORD(QEND)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "did $2 $3 $1" }
+      #1 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(PAST3) + TYPE(AP,RD,AI) + KWRD("$SS$") + SUFFIX(ANY) + SUFFIX(ANY) + WORD(QEND)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "did $2 $3 $1" }
+      #1 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(PASTPLURAL3) + WORD(PLURALDET) + KWRD("$SS$") + SUFFIX(ANY) + SUFFIX(ANY) + SUFFIX(ANY) + WORD(QEND)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "did $2 $3 $1" }
+      #1 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(PAST3) + TYPE(AP,RD,AI) + KWRD("$SS$") + SUFFIX(ANY) + SUFFIX(ANY) + SUFFIX(ANY) + WORD(QEND)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "did $2 $3 $1" }
+      #1 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(PASTPLURAL3) + WORD(PLURALDET) + KWRD("$SS$") + SUFFIX(ANY) + SUFFIX(ANY) + SUFFIX(ANY) + SUFFIX(ANY) + WORD(QEND)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "did $2 $3 $1" }
+      #1 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(PAST3) + TYPE(AP,RD,AI) + KWRD("$SS$") + SUFFIX(ANY) + SUFFIX(ANY) + SUFFIX(ANY) + SUFFIX(ANY) + WORD(QEND)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "did $2 $3 $1" }
+      #1 { MODE = INFINITIVE }
+    }
+  }
   MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(PLURAL3) + WORD(PLURALDET) + KWRD("$SS$") + WORD(QEND)) {
     ACTION { #4 { TOPHRASE = FALSE } }
     PHRASE {
@@ -135,6 +208,41 @@ KEYWORD("$SS$") {
 }
 KEYWORD("$NP$") {
   // The same before a name: "¿Viene María mañana?" is "Does María come tomorrow?".
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(PAST3) + KWRD("$NP$") + WORD(QEND)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "did $2 $1" }
+      #1 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(PAST3) + KWRD("$NP$") + SUFFIX(ANY) + WORD(QEND)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "did $2 $1" }
+      #1 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(PAST3) + KWRD("$NP$") + SUFFIX(ANY) + SUFFIX(ANY) + WORD(QEND)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "did $2 $1" }
+      #1 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(PAST3) + KWRD("$NP$") + SUFFIX(ANY) + SUFFIX(ANY) + SUFFIX(ANY) + WORD(QEND)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "did $2 $1" }
+      #1 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(PAST3) + KWRD("$NP$") + SUFFIX(ANY) + SUFFIX(ANY) + SUFFIX(ANY) + SUFFIX(ANY) + WORD(QEND)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "did $2 $1" }
+      #1 { MODE = INFINITIVE }
+    }
+  }
   MATCH(TYPE(VT,VI,VR,HT,HI) | FUPR(V) | SUFFIX(SINGULAR3) + KWRD("$NP$") + WORD(QEND)) {
     ACTION { #3 { TOPHRASE = FALSE } }
     PHRASE {

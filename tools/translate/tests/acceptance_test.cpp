@@ -127,12 +127,14 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich bleibe, weil der Zug abfährt."},
     {"De2It", "Ich will für die Firma arbeiten."},
     {"De2It", "Ich kann nicht zum Fest kommen."},
-    // English yes/no questions read back into Spanish keep the subject
-    // before the verb ("¿Tu hermana tiene un perro?").
+    // English yes/no questions read back into Spanish keep the English
+    // order ("¿Tu hermana tiene un perro?", "¿Era el hotel caro?").
     {"En2Es", "Does your sister have a dog?"},
     {"En2Es", "Is the car small?"},
     {"En2Es", "Does Pedro work today?"},
     {"En2Es", "Do your friends eat fish?"},
+    {"En2Es", "Did the train arrive on time?"},
+    {"En2Es", "Was the hotel expensive?"},
     // English "be thirsty", "be right" asked with the verb first do not
     // join into their Spanish "tener" phrase ("¿Eres tú sediento?").
     {"En2Es", "Are you thirsty?"},
