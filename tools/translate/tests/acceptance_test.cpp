@@ -135,14 +135,13 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Es", "Do your friends eat fish?"},
     {"En2Es", "Did the train arrive on time?"},
     {"En2Es", "Was the hotel expensive?"},
-    // English "be thirsty", "be right" asked with the verb first do not
-    // join into their Spanish "tener" phrase ("¿Eres tú sediento?").
-    {"En2Es", "Are you thirsty?"},
-    {"En2Es", "Am I right?"},
     // English "take" of time and "tend to" have no Spanish "tardar" and
     // "soler" yet.
     {"En2Es", "The bus takes ten minutes."},
     {"En2Es", "She tends to read at night."},
+    // A Spanish third person without its subject gives English "it"
+    // ("It is hungry?").
+    {"Es2En", "¿Tiene hambre?"},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
