@@ -135,10 +135,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Es", "Do your friends eat fish?"},
     {"En2Es", "Did the train arrive on time?"},
     {"En2Es", "Was the hotel expensive?"},
-    // English "take" of time and "tend to" have no Spanish "tardar" and
-    // "soler" yet.
+    // English "take" of time, "tend to" and "lack" have no Spanish
+    // "tardar", "soler" and "faltar" yet.
     {"En2Es", "The bus takes ten minutes."},
     {"En2Es", "She tends to read at night."},
+    {"En2Es", "I lack time."},
     // A Spanish third person without its subject gives English "it"
     // ("It is hungry?").
     {"Es2En", "¿Tiene hambre?"},
