@@ -36,6 +36,32 @@
 ?1?2ér?4?3?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+)ir (lo|la|los|las) (me|te|nos|os)([.,;:!?]|$)
 ?1?2ír?4?3?5
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)a([bcdfghjklmnpqrstvwxyzñ]+[aei]) (lo|la|los|las) (me|te|nos|se) ([a-zñáéíóú])
+?1á?2?4?3 ?5
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)e([bcdfghjklmnpqrstvwxyzñ]+[aei]) (lo|la|los|las) (me|te|nos|se) ([a-zñáéíóú])
+?1é?2?4?3 ?5
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)i([bcdfghjklmnpqrstvwxyzñ]+[aei]) (lo|la|los|las) (me|te|nos|se) ([a-zñáéíóú])
+?1í?2?4?3 ?5
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)o([bcdfghjklmnpqrstvwxyzñ]+[aei]) (lo|la|los|las) (me|te|nos|se) ([a-zñáéíóú])
+?1ó?2?4?3 ?5
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)u([bcdfghjklmnpqrstvwxyzñ]+[aei]) (lo|la|los|las) (me|te|nos|se) ([a-zñáéíóú])
+?1ú?2?4?3 ?5
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ae (lo|la|los|las) (me|te|nos|se) ([a-zñáéíóú])
+?1áe?3?2 ?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ee (lo|la|los|las) (me|te|nos|se) ([a-zñáéíóú])
+?1ée?3?2 ?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)oe (lo|la|los|las) (me|te|nos|se) ([a-zñáéíóú])
+?1óe?3?2 ?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)a (lo|la|los|las) (me|te|nos|se) ([a-zñáéíóú])
+?1á?3?2 ?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)e (lo|la|los|las) (me|te|nos|se) ([a-zñáéíóú])
+?1é?3?2 ?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)i (lo|la|los|las) (me|te|nos|se) ([a-zñáéíóú])
+?1í?3?2 ?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)o (lo|la|los|las) (me|te|nos|se) ([a-zñáéíóú])
+?1ó?3?2 ?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)u (lo|la|los|las) (me|te|nos|se) ([a-zñáéíóú])
+?1ú?3?2 ?4
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ae (lo|la|los|las) (me|te|nos|se)([.,;:!?]|$)
 ?1áe?3?2?4
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ae (me|te|nos|se) (lo|la|los|las)([.,;:!?]|$)

@@ -143,6 +143,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A Spanish third person without its subject gives English "it"
     // ("It is hungry?").
     {"Es2En", "¿Tiene hambre?"},
+    // Italian joins two pronouns to an opening imperative only before the
+    // end of the clause ("Da lo mi subito").
+    {"Es2It", "Dámelo enseguida."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
