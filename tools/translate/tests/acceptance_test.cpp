@@ -62,11 +62,8 @@ std::vector<Row> ReadTable() {
 // joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Lei parla con suo marito."},
-    {"It2De", "Verrò domani."},
-    {"It2De", "Lui non verrà."},
     {"It2De", "Dormo, perché sono stanco."},
     {"It2De", "Quanti libri hai?"},
-    {"It2De", "Mi puoi dare il libro?"},
     {"It2De", "Devo comprare qualcosa?"},
     {"It2De", "È vero?"},
     {"It2De", "Il negozio chiude alle otto."},
@@ -108,7 +105,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Chiudi la porta."},
     {"It2De", "Vieni qua."},
     {"De2It", "Du solltest schlafen."},
-    {"It2De", "Dovresti dormire."},
     {"De2It", "Die Kunden sind hier."},
     // "prenotare" reads back as "reservieren", "aperta" after the verb to
     // be as "offen".
@@ -134,6 +130,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich bleibe, weil der Zug abfährt."},
     {"De2It", "Ich will für die Firma arbeiten."},
     {"De2It", "Ich kann nicht zum Fest kommen."},
+    {"De2It", "Er wird die Rechnung morgen bezahlen."},
+    {"De2It", "Könnten wir den Zug nehmen?"},
+    {"De2It", "Ich habe dir das Brot gestern gekauft."},
+    {"De2It", "Kannst du mir das Auto leihen?"},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {

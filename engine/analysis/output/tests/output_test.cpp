@@ -252,6 +252,37 @@ TEST(MakeTranslatedSentenceTest, ParticlesNoRulePlaced) {
   }
 }
 
+// The infinitive of a future, split off as a particle, closes the clause
+// too, but stays a word of its own where it meets the verb.
+TEST(MakeTranslatedSentenceTest, InfinitiveParticleKeepsItsBlank) {
+  struct Case {
+    const char* name;
+    const char* words;
+    size_t verb;
+    const char* expected;
+  } cases[] = {
+      {"at the end of a main clause", "wir/OO werden/VT ein/RI auto/SS mieten/XX ./GZ", 1,
+       "wir werden ein auto mieten."},
+      {"before the verb that ends a verb-last clause", "ich/OO denke/VT ,/GZ dass/CS es/OO wird/VT ./GZ",
+       5, "ich denke, dass es kommen wird."},
+  };
+  for (const Case& c : cases) {
+    SmallPair pair("It", "De");
+    auto s = Words(c.words);
+    // The first case's infinitive stands in the words only to show where it
+    // goes: it is the particle, the word itself is left out.
+    for (WordNode* n = s->Words.Head(); n; n = n->Next()) {
+      if (n->Word()->Type == "XX") n->Word()->Deleted = true;
+    }
+    WordAt(*s, c.verb)->Particle = c.verb == 1 ? "mieten" : "kommen";
+    WordAt(*s, c.verb)->ParticleIsWord = true;
+    CMakeTranslatedSentence stage(pair.user.get(), s.get());
+    stage.Language.Space1Types = "GS,GZ";
+    stage.Run();
+    EXPECT_EQ(s->TranslatedText, c.expected) << c.name;
+  }
+}
+
 TEST(MakeTranslatedSentenceTest, DroppedArticleIsMarkedDeleted) {
   SmallPair pair("En", "Es");
   auto s = Words("el/RD agua/SS");
