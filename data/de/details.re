@@ -610,3 +610,5 @@ Würden Sie?1
 Möchten Sie?1
 ^Sie dürften([^?]*\?)$
 Dürften Sie?1
+^(Wenn|Als|Obwohl|Weil|Während|Falls|Sobald|Solange|Bevor|Nachdem|Da) ([^,]*), (ich|du|er|sie|es|wir|ihr) ([a-zäöüß]+)
+?1 ?2, ?4 ?3

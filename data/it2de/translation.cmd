@@ -663,6 +663,9 @@ KEYWORD("$SS$") {
 // A compound tense before an adverb: the participle closes the clause
 // ("siamo arrivati ieri" is "sind gestern angekommen").
 KEYWORD("$DD$") {
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("è","era") + KWRD("$DD$")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 es $3 $2" } }
+  }
   // Negated, "nicht" goes before the infinitive.
   MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA) + KWRD("$DD$")) {
     PHRASE {
@@ -702,6 +705,33 @@ KEYWORD("$NP$") {
 // participle or an adjective in the singular it is "I am" ("sono
 // stanco", "sono andata").
 KEYWORD("sono") {
+  // After a subordinating conjunction the subject follows it and "sein"
+  // closes the clause ("perché sono stanco" is "weil ich müde bin", "se
+  // sono stanchi" "wenn sie müde sind").
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + KWRD("sono") + TYPE(AA) | SUFFIX("o","a")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 ich $3 $2" }
+      #2 { PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + KWRD("sono") + TYPE(DD) + TYPE(AA) | SUFFIX("o","a")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 ich $3 $4 $2" }
+      #2 { PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + KWRD("sono") + TYPE(AA) | SUFFIX("i","e")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 sie $3 $2" }
+      #2 { PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + KWRD("sono") + TYPE(DD) + TYPE(AA) | SUFFIX("i","e")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 sie $3 $4 $2" }
+      #2 { PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
   MATCH(KWRD("sono") + TYPE(PT,PI,AA,SS) | SUFFIX("o","a")) {
     ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -882,6 +912,18 @@ KEYWORD("$VT$","$VI$") {
 // In a clause after a subordinating conjunction the verb "sein" goes after
 // its adjective ("perché sono stanco" is "weil ich müde bin").
 KEYWORD("$AA$") {
+  // "è" after a subordinating conjunction: the subject the adjective
+  // agrees with, "sein" last ("perché è stanca" is "weil sie müde ist",
+  // "se è tardi" "wenn es spät ist").
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("è","era") + KWRD("$AA$") | SUFFIX("o")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 er $3 $2" } }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("è","era") + KWRD("$AA$") | SUFFIX("a")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 sie $3 $2" } }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("è","era") + KWRD("$AA$") | SUFFIX("a","")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 es $3 $2" } }
+  }
   MATCH(WORD("perché","quando","che") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) + KWRD("$AA$")) {
     ACTION { #1 { CASE = 1 } }
   }
@@ -980,6 +1022,37 @@ KEYWORD("arrivare","uscire","entrare","cominciare","preparare","spendere","offri
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3!1" }
     }
   }
+  // After a question word the noun that follows a verb of the third person
+  // singular is its subject ("quando arriva il treno?" is "wann kommt der
+  // Zug an?").
+  MATCH(WORD("quando") | FUPR(X) + KWRD("SEPARABLE") | SUFFIX("a","de","ce","ne","ge","le","ie","ve","se","pe","ue") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $4!2" }
+      #1 { TRANSLATION = "wann" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("dove") | FUPR(X) + KWRD("SEPARABLE") | SUFFIX("a","de","ce","ne","ge","le","ie","ve","se","pe","ue") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $4!2" }
+      #1 { TRANSLATION = "wo" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("perché") | FUPR(X) + KWRD("SEPARABLE") | SUFFIX("a","de","ce","ne","ge","le","ie","ve","se","pe","ue") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $4!2" }
+      #1 { TRANSLATION = "warum" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("come") | FUPR(X) + KWRD("SEPARABLE") | SUFFIX("a","de","ce","ne","ge","le","ie","ve","se","pe","ue") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $4!2" }
+      #1 { TRANSLATION = "wie" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(KWRD("SEPARABLE") | SUFFIX("o","i","a","mo","te","no","de","ce","ne","ge","le","ie","ve","se","pe","ue") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3!1" }
@@ -991,7 +1064,9 @@ KEYWORD("arrivare","uscire","entrare","cominciare","preparare","spendere","offri
   MATCH(KWRD("SEPARABLE") + WORD("quando","perché","se","dove","come","mentre","che","finché","appena")) {
     ACTION { #1 { CASE = 1 } }
   }
-  MATCH(KWRD("SEPARABLE") | SUFFIX("o","i","a","mo","te","no","de","ce","ne","ge","le","ie","ve","se","pe","ue") + TYPE(DD)) {
+  // An adverb, that is: a clause a rule made into one (its key is empty,
+  // "perché sei stanco") keeps the particle before it.
+  MATCH(KWRD("SEPARABLE") | SUFFIX("o","i","a","mo","te","no","de","ce","ne","ge","le","ie","ve","se","pe","ue") + TYPE(DD) | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","à","è","é","ì","ò","ù")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2!1" }
     }
@@ -1009,5 +1084,34 @@ KEYWORD("partire") {
 KEYWORD("dovere") {
   MATCH(KWRD("CONDITIONAL") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero")) {
     ACTION { #1 { TRANSLATION = "sollen" } }
+  }
+}
+// An opening "quando" whose clause ends at a comma or a full stop states a
+// time, it does not ask: "als" of one past event or state ("quando ero
+// bambino" is "als ich ein Kind war"), "wenn" otherwise.
+KEYWORD("quando") {
+  MATCH(KWRD("quando") | FUPR(X) + SUFFIX("avo","evo","ivo","ava","eva","iva","avamo","evamo","ivamo","avate","evate","ivate","avano","evano","ivano","ero","eri","era","eravamo","eravate","erano") + SUFFIX("a","") + SUFFIX("a","") + SUFFIX("a","") + TYPE(GZ)) {
+    ACTION { #1 { TRANSLATION = "als" } }
+  }
+  MATCH(KWRD("quando") | FUPR(X) + SUFFIX("a","") + SUFFIX("a","") + SUFFIX("a","") + SUFFIX("a","") + TYPE(GZ)) {
+    ACTION { #1 { TRANSLATION = "wenn" } }
+  }
+  MATCH(KWRD("quando") | FUPR(X) + SUFFIX("avo","evo","ivo","ava","eva","iva","avamo","evamo","ivamo","avate","evate","ivate","avano","evano","ivano","ero","eri","era","eravamo","eravate","erano") + SUFFIX("a","") + SUFFIX("a","") + TYPE(GZ)) {
+    ACTION { #1 { TRANSLATION = "als" } }
+  }
+  MATCH(KWRD("quando") | FUPR(X) + SUFFIX("a","") + SUFFIX("a","") + SUFFIX("a","") + TYPE(GZ)) {
+    ACTION { #1 { TRANSLATION = "wenn" } }
+  }
+  MATCH(KWRD("quando") | FUPR(X) + SUFFIX("avo","evo","ivo","ava","eva","iva","avamo","evamo","ivamo","avate","evate","ivate","avano","evano","ivano","ero","eri","era","eravamo","eravate","erano") + SUFFIX("a","") + TYPE(GZ)) {
+    ACTION { #1 { TRANSLATION = "als" } }
+  }
+  MATCH(KWRD("quando") | FUPR(X) + SUFFIX("a","") + SUFFIX("a","") + TYPE(GZ)) {
+    ACTION { #1 { TRANSLATION = "wenn" } }
+  }
+  MATCH(KWRD("quando") | FUPR(X) + SUFFIX("avo","evo","ivo","ava","eva","iva","avamo","evamo","ivamo","avate","evate","ivate","avano","evano","ivano","ero","eri","era","eravamo","eravate","erano") + TYPE(GZ)) {
+    ACTION { #1 { TRANSLATION = "als" } }
+  }
+  MATCH(KWRD("quando") | FUPR(X) + SUFFIX("a","") + TYPE(GZ)) {
+    ACTION { #1 { TRANSLATION = "wenn" } }
   }
 }

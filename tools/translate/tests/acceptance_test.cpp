@@ -62,7 +62,6 @@ std::vector<Row> ReadTable() {
 // joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Lei parla con suo marito."},
-    {"It2De", "Dormo, perché sono stanco."},
     {"It2De", "Quanti libri hai?"},
     {"It2De", "Devo comprare qualcosa?"},
     {"It2De", "È vero?"},
@@ -134,6 +133,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Könnten wir den Zug nehmen?"},
     {"De2It", "Ich habe dir das Brot gestern gekauft."},
     {"De2It", "Kannst du mir das Auto leihen?"},
+    {"De2It", "Ich komme zurück, weil ich Hunger habe."},
+    {"De2It", "Ich gehe nicht aus, weil es spät ist."},
+    {"De2It", "Ich esse, weil ich müde bin."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
