@@ -65,6 +65,192 @@ KEYWORD("$SS$") {
       #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  // "non ... mai" is "nie" alone ("non sono mai stato a Roma" is "bin nie
+  // in Rom gewesen").
+  MATCH(WORD("non") + WORD("sono") + WORD("mai") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #2 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $7 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("avere","essere") + WORD("mai") + TYPE(PT,PI) + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $7 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("sono") + WORD("mai") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #2 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("avere","essere") + WORD("mai") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("sono") + WORD("mai") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #2 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("avere","essere") + WORD("mai") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("sono") + WORD("mai") + WORD("stato","stata","stati","state") | SUFFIX("o","a") + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #2 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $7 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("avere","essere") + WORD("mai") + WORD("stato","stata","stati","state") + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $7 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("sono") + WORD("mai") + WORD("stato","stata","stati","state") | SUFFIX("o","a") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #2 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("avere","essere") + WORD("mai") + WORD("stato","stata","stati","state") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("sono") + WORD("mai") + WORD("stato","stata","stati","state") | SUFFIX("o","a") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #2 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("avere","essere") + WORD("mai") + WORD("stato","stata","stati","state") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  // An adverb between the auxiliary and the participle stays there, and
+  // the participle still closes the clause ("sono già andato in città" is
+  // "bin schon in die Stadt gegangen", "ho appena comprato il pane" "habe
+  // gerade das Brot gekauft").
+  MATCH(WORD("sono") + TYPE(DD) + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #1 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $6 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(DD) + TYPE(PT,PI) + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $6 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("sono") + TYPE(DD) + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #1 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(DD) + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("sono") + TYPE(DD) + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #1 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(DD) + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("sono") + TYPE(DD) + WORD("stato","stata","stati","state") | SUFFIX("o","a") + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #1 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $6 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(DD) + WORD("stato","stata","stati","state") + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $6 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("sono") + TYPE(DD) + WORD("stato","stata","stati","state") | SUFFIX("o","a") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #1 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(DD) + WORD("stato","stata","stati","state") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("sono") + TYPE(DD) + WORD("stato","stata","stati","state") | SUFFIX("o","a") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #1 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(DD) + WORD("stato","stata","stati","state") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   // A compound tense before a place: the participle goes after it ("sono
   // andato in città" is "bin in die Stadt gegangen"; the article dative).
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
@@ -688,6 +874,58 @@ KEYWORD("$DD$") {
 }
 // Before a name of a place, too ("sono andato a Roma").
 KEYWORD("$NP$") {
+  MATCH(WORD("non") + WORD("sono") + WORD("mai") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(PP) + KWRD("$NP$")) {
+    PHRASE {
+      #2 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("non") + WORD("avere","essere") + WORD("mai") + TYPE(PT,PI) + TYPE(PP) + KWRD("$NP$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("non") + WORD("sono") + WORD("mai") + WORD("stato","stata","stati","state") | SUFFIX("o","a") + TYPE(PP) + KWRD("$NP$")) {
+    PHRASE {
+      #2 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("non") + WORD("avere","essere") + WORD("mai") + WORD("stato","stata","stati","state") + TYPE(PP) + KWRD("$NP$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("sono") + TYPE(DD) + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(PP) + KWRD("$NP$")) {
+    PHRASE {
+      #1 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(DD) + TYPE(PT,PI) + TYPE(PP) + KWRD("$NP$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("sono") + TYPE(DD) + WORD("stato","stata","stati","state") | SUFFIX("o","a") + TYPE(PP) + KWRD("$NP$")) {
+    PHRASE {
+      #1 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(DD) + WORD("stato","stata","stati","state") + TYPE(PP) + KWRD("$NP$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
   MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT) + KWRD("$NP$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" }
@@ -735,7 +973,7 @@ KEYWORD("sono") {
   MATCH(KWRD("sono") + TYPE(PT,PI,AA,SS) | SUFFIX("o","a")) {
     ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("sono") + TYPE(DD) + TYPE(AA) | SUFFIX("o","a")) {
+  MATCH(KWRD("sono") + TYPE(DD) + TYPE(AA,PT,PI,SS) | SUFFIX("o","a")) {
     ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
 }

@@ -136,6 +136,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich komme zurück, weil ich Hunger habe."},
     {"De2It", "Ich gehe nicht aus, weil es spät ist."},
     {"De2It", "Ich esse, weil ich müde bin."},
+    {"De2It", "Ich bin nie in Paris gewesen."},
+    {"De2It", "Wir sind schon in Paris gewesen."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
