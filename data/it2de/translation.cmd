@@ -270,6 +270,16 @@ KEYWORD("$SS$") {
   // Negated, a verb with a definite object takes "nicht" after the object
   // ("non mangio la carne" is "esse das Fleisch nicht"); a noun without an
   // article takes "kein" ("non ho tempo" is "habe keine Zeit").
+  // An opening "non" before an infinitive forbids: the du imperative, with
+  // "nicht" after its object ("non toccare il forno" is "fass den Ofen
+  // nicht an").
+  MATCH(WORD("non") | FUPR(X) + TYPE(VT,HA,HT) | SUFFIX("are","ere","ire") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #2 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $4 nicht!2" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("non") + TYPE(VT,HA,HT) + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $4 nicht" }
@@ -342,6 +352,14 @@ KEYWORD("$SS$") {
   // participle does ("ho lasciato la chiave in macchina" is "habe den
   // Schlüssel im Auto gelassen"); the article after the preposition is
   // dative.
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + WORD("a") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 an $6 $7 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + TYPE(PP) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
@@ -370,6 +388,14 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$") + WORD("a") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 an $6 $7 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
     }
   }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$") + TYPE(PP) + TYPE(RD) + TYPE(SS)) {
@@ -591,6 +617,14 @@ KEYWORD("$SS$") {
   // A place or a time after the object goes before the infinitive too
   // ("voglio comprare una casa in città" is "will ein Haus in der Stadt
   // kaufen").
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RD) + KWRD("$SS$") + WORD("a") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 an $6 $7 $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RD) + KWRD("$SS$") + TYPE(PP) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
@@ -612,6 +646,14 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $2" }
       #2 { MODE = INFINITIVE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RI) + KWRD("$SS$") + WORD("a") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 an $6 $7 $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
     }
   }
   MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RI) + KWRD("$SS$") + TYPE(PP) + TYPE(RD) + TYPE(SS)) {
@@ -665,6 +707,13 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nicht $4 $5 $6 $3" }
       #3 { MODE = INFINITIVE }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(BE) + WORD("a") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 an $4 $5 $2" }
+      #2 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = DATIVE ATYPE = ADEFINITE }
     }
   }
   MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + WORD("per") + TYPE(RD) + KWRD("$SS$")) {
@@ -822,6 +871,14 @@ KEYWORD("$SS$") {
       #2 { NEWPOS = 1 GENDER = 1 NUMBER = 1 DECLINATION = NOMINATIVE ATYPE = ANULL }
     }
   }
+  // "a" and a noun where something is, not where it goes, is "an" ("è
+  // all'angolo" is "ist an der Ecke", "siamo al mare" "sind am Meer").
+  MATCH(TYPE(BE) + WORD("a") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 an $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
   // After a preposition that governs the dative in German ("mit", "von",
   // "zu", "bei", "aus", and "in", "an", "auf" of a place) an article before
   // a noun alone is dative; after a transitive verb or its participle, the
@@ -932,11 +989,22 @@ KEYWORD("$NP$") {
       #2 { MODE = INFINITIVE }
     }
   }
+  // Going to a country or a town is "nach" ("siamo andati in Grecia" is
+  // "sind nach Griechenland gegangen").
+  MATCH(WORD("avere","essere") + WORD("andare","tornare","ritornare","viaggiare","volare","partire","trasferirsi") + WORD("in","a") + KWRD("$NP$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 nach $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(PP) + KWRD("$NP$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
+  }
+  MATCH(WORD("andare","tornare","ritornare","viaggiare","volare","partire") + WORD("in") + KWRD("$NP$")) {
+    ACTION { #2 { TRANSLATION = "nach" } }
   }
 }
 // "sono" is the first person singular and the third plural: before a

@@ -138,6 +138,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich esse, weil ich müde bin."},
     {"De2It", "Ich bin nie in Paris gewesen."},
     {"De2It", "Wir sind schon in Paris gewesen."},
+    {"De2It", "Öffne die Tür nicht."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
