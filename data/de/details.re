@@ -612,3 +612,13 @@ Möchten Sie?1
 Dürften Sie?1
 ^(Wenn|Als|Obwohl|Weil|Während|Falls|Sobald|Solange|Bevor|Nachdem|Da) ([^,]*), (ich|du|er|sie|es|wir|ihr) ([a-zäöüß]+)
 ?1 ?2, ?4 ?3
+^Kann (mir|uns|ihm|ihr|ihnen) ([^?]*\?)$
+Können Sie ?1 ?2
+^Könnte (mir|uns|ihm|ihr|ihnen) ([^?]*\?)$
+Könnten Sie ?1 ?2
+^Würde (mir|uns|ihm|ihr|ihnen) ([^?]*\?)$
+Würden Sie ?1 ?2
+^Will (mir|uns|ihm|ihr|ihnen) ([^?]*\?)$
+Wollen Sie ?1 ?2
+^Möchte (mir|uns|ihm|ihr|ihnen) ([^?]*\?)$
+Möchten Sie ?1 ?2

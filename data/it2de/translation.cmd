@@ -879,6 +879,14 @@ KEYWORD("$SS$") {
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE }
     }
   }
+  // A number, a measure and "di" before a bare noun: German puts the noun
+  // right after the measure ("due chili di mele" is "zwei Kilo Äpfel",
+  // "due ore di ritardo" "zwei Stunden Verspätung").
+  MATCH(TYPE(NN) + TYPE(SS) + WORD("di") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4" }
+    }
+  }
   // After a preposition that governs the dative in German ("mit", "von",
   // "zu", "bei", "aus", and "in", "an", "auf" of a place) an article before
   // a noun alone is dative; after a transitive verb or its participle, the
@@ -1110,6 +1118,27 @@ KEYWORD("$OD$") {
   // closes the clause, after the object and an adverb ("mi puoi dare il
   // libro" is "kannst mir das Buch geben", "ti ho mandato la lettera ieri"
   // "habe dir den Brief gestern geschickt").
+  // Negated, "nicht" goes before the infinitive ("non ti posso aiutare"
+  // is "kann dir nicht helfen").
+  MATCH(WORD("non") + KWRD("PRONOUN") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$3 $2 $5 $6 nicht $4" }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("PRONOUN") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$3 $2 $5 nicht $4" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("PRONOUN") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$3 $2 nicht $4" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
   MATCH(KWRD("PRONOUN") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RD) + TYPE(SS) + TYPE(PP) + TYPE(SS,NP)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4 $5 $6 $7 $3" }
@@ -1190,6 +1219,12 @@ KEYWORD("$OD$") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4 $3" }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("PRONOUN") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $3" }
+      #3 { MODE = INFINITIVE }
     }
   }
   MATCH(KWRD("PRONOUN") + TYPE(VT,VI)) {

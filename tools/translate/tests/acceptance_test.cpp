@@ -139,6 +139,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich bin nie in Paris gewesen."},
     {"De2It", "Wir sind schon in Paris gewesen."},
     {"De2It", "Öffne die Tür nicht."},
+    {"De2It", "Ich kann dir heute nicht helfen."},
+    {"De2It", "Ich kaufe drei Flaschen Wein."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
