@@ -914,6 +914,14 @@ KEYWORD("$SS$") {
 // A compound tense before an adverb: the participle closes the clause
 // ("siamo arrivati ieri" is "sind gestern angekommen").
 KEYWORD("$DD$") {
+  // An adverb of time or place after the adjective of "sein" goes before
+  // it ("il negozio è chiuso oggi" is "das Geschäft ist heute
+  // geschlossen").
+  MATCH(TYPE(BE) + TYPE(AA) + KWRD("$DD$") | WORD("oggi","domani","ieri","adesso","ora","sempre","spesso","ancora","già","presto","tardi","stasera","stamattina","stanotte","qui","qua","lì","là","oggi pomeriggio","domani mattina","domani sera","questa settimana","di notte","di sera","di giorno","la domenica","il lunedì","il sabato","la sera","la mattina","d'estate","d'inverno","a mezzanotte","di nuovo")) {
+    PHRASE {
+      #0 { GRAMTYPE = BE MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" }
+    }
+  }
   MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("è","era") + KWRD("$DD$")) {
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 es $3 $2" } }
   }
@@ -1454,5 +1462,20 @@ KEYWORD("quando") {
   }
   MATCH(KWRD("quando") | FUPR(X) + SUFFIX("a","") + TYPE(GZ)) {
     ACTION { #1 { TRANSLATION = "wenn" } }
+  }
+}
+// The compound past of "essere" is the German simple past: "è stato
+// lungo" is "war lang", "siamo stati a Roma" "wir waren in Rom". The
+// phrase is the verb, conjugated once with its person.
+KEYWORD("stato","stata","stati","state") {
+  MATCH(WORD("sono") + KWRD("BEEN") | SUFFIX("o","a")) {
+    PHRASE {
+      #0 { GRAMTYPE = BE MODE = 1 TIME = PAST PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "sein" }
+    }
+  }
+  MATCH(WORD("essere") + KWRD("BEEN")) {
+    PHRASE {
+      #0 { GRAMTYPE = BE MODE = 1 TIME = PAST PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "sein" }
+    }
   }
 }

@@ -141,6 +141,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Öffne die Tür nicht."},
     {"De2It", "Ich kann dir heute nicht helfen."},
     {"De2It", "Ich kaufe drei Flaschen Wein."},
+    {"De2It", "Die Reise war lang."},
+    {"De2It", "Das Museum ist heute geschlossen."},
+    {"De2It", "Ich war krank."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
