@@ -610,8 +610,6 @@ Würden Sie?1
 Möchten Sie?1
 ^Sie dürften([^?]*\?)$
 Dürften Sie?1
-^(Wenn|Als|Obwohl|Weil|Während|Falls|Sobald|Solange|Bevor|Nachdem|Da) ([^,]*), (ich|du|er|sie|es|wir|ihr) ([a-zäöüß]+)
-?1 ?2, ?4 ?3
 ^Kann (mir|uns|ihm|ihr|ihnen) ([^?]*\?)$
 Können Sie ?1 ?2
 ^Könnte (mir|uns|ihm|ihr|ihnen) ([^?]*\?)$
@@ -622,3 +620,33 @@ Würden Sie ?1 ?2
 Wollen Sie ?1 ?2
 ^Möchte (mir|uns|ihm|ihr|ihnen) ([^?]*\?)$
 Möchten Sie ?1 ?2
+^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Welche[nmrs]?|Wie viele|Wieviel) (der|die|das|den|dem|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere|dieser|diese|dieses) ([A-ZÄÖÜ][a-zäöüß]+) ([a-zäöüß]+)([^?]*\?)$
+?1 ?4 ?2 ?3?5
+^, weil 
+Weil 
+^, wenn 
+Wenn 
+^, dass 
+Dass 
+^, als 
+Als 
+^, obwohl 
+Obwohl 
+^, ob 
+Ob 
+^, falls 
+Falls 
+^, sobald 
+Sobald 
+^, während 
+Während 
+^Wann ([^,?]* (war|warst|waren|wart|hatte|hattest|hatten|[a-zäöüß]+te|[a-zäöüß]+ten|[a-zäöüß]+test)( [^,?]*)?), ([^?]*)$
+Als ?1, ?4
+^Wann ([^,?]*), ([^?]*)$
+Wenn ?1, ?2
+^Warum ([^?]*[.!])$
+Weil ?1
+^(Wenn|Als|Obwohl|Weil|Während|Falls|Sobald|Solange|Bevor|Nachdem|Da) ([^,]*), (ich|du|er|sie|es|wir|ihr) ([a-zäöüß]+)
+?1 ?2, ?4 ?3
+(^|[^a-zA-Zäöüß])([Ww]eil|[Ww]enn|[Dd]ass|[Oo]b|[Aa]ls|[Oo]bwohl|[Ff]alls|[Ss]obald) (regnet|schneit|regnete|schneite)([^a-zA-Zäöüß]|$)
+?1?2 es ?3?4

@@ -6,6 +6,11 @@
 // indefinite one, strong without an article. The phrase is a noun of that
 // gender and number, so that the verb after it agrees with it.
 KEYWORD("$SS$") {
+  // "è" and a noun after a subordinating conjunction: "sein" last
+  // ("perché è festa" is "weil es Feiertag ist").
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("è","era") + KWRD("$SS$")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 es $3 $2" } }
+  }
   // "vorrei" ("ich hätte gern") takes its object in the accusative.
   MATCH(WORD("vorrei","vorremmo") + TYPE(RI) + KWRD("$SS$")) {
     ACTION { #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
@@ -1433,35 +1438,6 @@ KEYWORD("partire") {
 KEYWORD("dovere") {
   MATCH(KWRD("CONDITIONAL") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero")) {
     ACTION { #1 { TRANSLATION = "sollen" } }
-  }
-}
-// An opening "quando" whose clause ends at a comma or a full stop states a
-// time, it does not ask: "als" of one past event or state ("quando ero
-// bambino" is "als ich ein Kind war"), "wenn" otherwise.
-KEYWORD("quando") {
-  MATCH(KWRD("quando") | FUPR(X) + SUFFIX("avo","evo","ivo","ava","eva","iva","avamo","evamo","ivamo","avate","evate","ivate","avano","evano","ivano","ero","eri","era","eravamo","eravate","erano") + SUFFIX("a","") + SUFFIX("a","") + SUFFIX("a","") + TYPE(GZ)) {
-    ACTION { #1 { TRANSLATION = "als" } }
-  }
-  MATCH(KWRD("quando") | FUPR(X) + SUFFIX("a","") + SUFFIX("a","") + SUFFIX("a","") + SUFFIX("a","") + TYPE(GZ)) {
-    ACTION { #1 { TRANSLATION = "wenn" } }
-  }
-  MATCH(KWRD("quando") | FUPR(X) + SUFFIX("avo","evo","ivo","ava","eva","iva","avamo","evamo","ivamo","avate","evate","ivate","avano","evano","ivano","ero","eri","era","eravamo","eravate","erano") + SUFFIX("a","") + SUFFIX("a","") + TYPE(GZ)) {
-    ACTION { #1 { TRANSLATION = "als" } }
-  }
-  MATCH(KWRD("quando") | FUPR(X) + SUFFIX("a","") + SUFFIX("a","") + SUFFIX("a","") + TYPE(GZ)) {
-    ACTION { #1 { TRANSLATION = "wenn" } }
-  }
-  MATCH(KWRD("quando") | FUPR(X) + SUFFIX("avo","evo","ivo","ava","eva","iva","avamo","evamo","ivamo","avate","evate","ivate","avano","evano","ivano","ero","eri","era","eravamo","eravate","erano") + SUFFIX("a","") + TYPE(GZ)) {
-    ACTION { #1 { TRANSLATION = "als" } }
-  }
-  MATCH(KWRD("quando") | FUPR(X) + SUFFIX("a","") + SUFFIX("a","") + TYPE(GZ)) {
-    ACTION { #1 { TRANSLATION = "wenn" } }
-  }
-  MATCH(KWRD("quando") | FUPR(X) + SUFFIX("avo","evo","ivo","ava","eva","iva","avamo","evamo","ivamo","avate","evate","ivate","avano","evano","ivano","ero","eri","era","eravamo","eravate","erano") + TYPE(GZ)) {
-    ACTION { #1 { TRANSLATION = "als" } }
-  }
-  MATCH(KWRD("quando") | FUPR(X) + SUFFIX("a","") + TYPE(GZ)) {
-    ACTION { #1 { TRANSLATION = "wenn" } }
   }
 }
 // The compound past of "essere" is the German simple past: "è stato

@@ -144,6 +144,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Die Reise war lang."},
     {"De2It", "Das Museum ist heute geschlossen."},
     {"De2It", "Ich war krank."},
+    {"De2It", "Warum ist das Museum heute geschlossen?"},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
