@@ -640,8 +640,8 @@ Falls
 Sobald 
 ^, während 
 Während 
-^Wann ([^,?]* (war|warst|waren|wart|hatte|hattest|hatten|[a-zäöüß]+te|[a-zäöüß]+ten|[a-zäöüß]+test)( [^,?]*)?), ([^?]*)$
-Als ?1, ?4
+^Wann ([^,?]* (war|warst|waren|wart|hatte|hattest|hatten|[a-zäöüß]+te|[a-zäöüß]+ten|[a-zäöüß]+test)), ([^?]*)$
+Als ?1, ?3
 ^Wann ([^,?]*), ([^?]*)$
 Wenn ?1, ?2
 ^Warum ([^?]*[.!])$

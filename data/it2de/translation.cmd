@@ -453,6 +453,69 @@ KEYWORD("$SS$") {
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
   }
+  // Before a comma or a full stop they state: the subject follows the
+  // conjunction and the verb closes the clause ("quando ero bambino, ..."
+  // is "als ich Kind war, ...", of a state or an event of the past).
+  MATCH(WORD("quando") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("avano","evano","ivano","erano") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "als sie $3 $2 $4" } }
+  }
+  MATCH(WORD("quando") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("avamo","evamo","ivamo","eravamo") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "als wir $3 $2 $4" } }
+  }
+  MATCH(WORD("quando") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("avate","evate","ivate","eravate") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "als ihr $3 $2 $4" } }
+  }
+  MATCH(WORD("quando") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("avo","evo","ivo","ero") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "als ich $3 $2 $4" } }
+  }
+  MATCH(WORD("quando") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("avi","evi","ivi","eri") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "als du $3 $2 $4" } }
+  }
+  MATCH(WORD("quando") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("no") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "wenn sie $3 $2 $4" } }
+  }
+  MATCH(WORD("quando") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("mo") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "wenn wir $3 $2 $4" } }
+  }
+  MATCH(WORD("quando") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("te") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "wenn ihr $3 $2 $4" } }
+  }
+  MATCH(WORD("quando") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("o") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "wenn ich $3 $2 $4" } }
+  }
+  MATCH(WORD("quando") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("i") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "wenn du $3 $2 $4" } }
+  }
+  MATCH(WORD("perché") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("no") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "weil sie $3 $2 $4" } }
+  }
+  MATCH(WORD("perché") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("mo") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "weil wir $3 $2 $4" } }
+  }
+  MATCH(WORD("perché") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("te") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "weil ihr $3 $2 $4" } }
+  }
+  MATCH(WORD("perché") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("o") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "weil ich $3 $2 $4" } }
+  }
+  MATCH(WORD("perché") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("i") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "weil du $3 $2 $4" } }
+  }
+  MATCH(WORD("se") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("no") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "wenn sie $3 $2 $4" } }
+  }
+  MATCH(WORD("se") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("mo") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "wenn wir $3 $2 $4" } }
+  }
+  MATCH(WORD("se") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("te") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "wenn ihr $3 $2 $4" } }
+  }
+  MATCH(WORD("se") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("o") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "wenn ich $3 $2 $4" } }
+  }
+  MATCH(WORD("se") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("i") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "wenn du $3 $2 $4" } }
+  }
   // "perché", "quando" and "che" opening the sentence may ask ("perché
   // hai il biglietto?"): the clause keeps its order there.
   MATCH(WORD("perché","quando","che") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) + TYPE(RD) + KWRD("$SS$")) {

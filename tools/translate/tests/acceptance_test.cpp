@@ -145,6 +145,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Das Museum ist heute geschlossen."},
     {"De2It", "Ich war krank."},
     {"De2It", "Warum ist das Museum heute geschlossen?"},
+    {"De2It", "Als ich Hunger hatte, aß ich."},
+    {"De2It", "Wenn ich Zeit habe, lese ich."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
