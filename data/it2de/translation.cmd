@@ -21,6 +21,27 @@ KEYWORD("$SS$") {
   // "es gibt" governs the accusative; negated it is "es gibt kein"
   // ("c'è un problema" is "es gibt ein Problem", "non c'è vento" "es gibt
   // keinen Wind").
+  // "non ... più" is "kein ... mehr", "nicht mehr" after a definite object
+  // ("non c'è più pane" is "es gibt kein Brot mehr", "non ho più la
+  // chiave" "ich habe den Schlüssel nicht mehr").
+  MATCH(WORD("non") + WORD("ci è","ci sono") + WORD("più") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $1 $4 mehr" }
+      #1 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + TYPE(VT,HA,HT) + WORD("più") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 nicht mehr" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + TYPE(VT,HA,HT) + WORD("più") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4 mehr" }
+      #1 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + WORD("ci è","ci sono") + TYPE(RI) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $4" }

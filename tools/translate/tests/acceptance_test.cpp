@@ -147,6 +147,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Warum ist das Museum heute geschlossen?"},
     {"De2It", "Als ich Hunger hatte, aß ich."},
     {"De2It", "Wenn ich Zeit habe, lese ich."},
+    {"De2It", "Es gibt kein Brot mehr."},
+    {"De2It", "Ich habe den Schlüssel nicht mehr."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
