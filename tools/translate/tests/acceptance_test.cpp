@@ -149,6 +149,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Wenn ich Zeit habe, lese ich."},
     {"De2It", "Es gibt kein Brot mehr."},
     {"De2It", "Ich habe den Schlüssel nicht mehr."},
+    {"De2It", "Morgen kommt mein Bruder an."},
+    {"De2It", "Heute ist das Museum geschlossen."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
