@@ -1539,3 +1539,14 @@ KEYWORD("stato","stata","stati","state") {
     }
   }
 }
+// "mai" without "non" asks whether something ever happened: "schon mal"
+// ("hai mai visto Roma?" is "hast du schon mal Rom gesehen?"); with "non"
+// it is "nie".
+KEYWORD("mai") {
+  MATCH(WORD("non") + WORD("avere","essere") + KWRD("mai")) {
+    ACTION { #3 { TRANSLATION = "nie" } }
+  }
+  MATCH(WORD("avere","essere") + KWRD("mai")) {
+    ACTION { #2 { TRANSLATION = "schon mal" } }
+  }
+}

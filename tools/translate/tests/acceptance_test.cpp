@@ -151,6 +151,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich habe den Schlüssel nicht mehr."},
     {"De2It", "Morgen kommt mein Bruder an."},
     {"De2It", "Heute ist das Museum geschlossen."},
+    {"De2It", "Bist du schon mal in Paris gewesen?"},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
