@@ -8,7 +8,7 @@
 KEYWORD("$SS$") {
   // "è" and a noun after a subordinating conjunction: "sein" last
   // ("perché è festa" is "weil es Feiertag ist").
-  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("è","era") + KWRD("$SS$")) {
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("è","era","sarà","sarebbe") + KWRD("$SS$")) {
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 es $3 $2" } }
   }
   // "vorrei" ("ich hätte gern") takes its object in the accusative.
@@ -1001,8 +1001,17 @@ KEYWORD("$SS$") {
   }
 }
 // A compound tense before an adverb: the participle closes the clause
-// ("siamo arrivati ieri" is "sind gestern angekommen").
+// ("siamo arrivati ieri" is "sind gestern angekommen"). A clause a rule
+// made into one word (its key is empty) is no adverb.
 KEYWORD("$DD$") {
+  // A conjunction after a verb opens a clause of its own: the verb keeps
+  // its place.
+  MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA) + KWRD("$DD$") | WORD("perché","quando","se","mentre","appena","che","finché","anche se")) {
+    ACTION { #1 { CASE = 1 } }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA) + KWRD("$DD$") | WORD("perché","quando","se","mentre","appena","che","finché","anche se")) {
+    ACTION { #1 { CASE = 1 } }
+  }
   // An adverb of time or place after the adjective of "sein" goes before
   // it ("il negozio è chiuso oggi" is "das Geschäft ist heute
   // geschlossen").
@@ -1011,23 +1020,23 @@ KEYWORD("$DD$") {
       #0 { GRAMTYPE = BE MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" }
     }
   }
-  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("è","era") + KWRD("$DD$")) {
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("è","era","sarà","sarebbe") + KWRD("$DD$") | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","à","è","é","ì","ò","ù")) {
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 es $3 $2" } }
   }
   // Negated, "nicht" goes before the infinitive.
-  MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA) + KWRD("$DD$")) {
+  MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA) + KWRD("$DD$") | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","à","è","é","ì","ò","ù")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 nicht $3" }
       #3 { MODE = INFINITIVE }
     }
   }
-  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA) + KWRD("$DD$")) {
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA) + KWRD("$DD$") | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","à","è","é","ì","ò","ù")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" }
       #2 { MODE = INFINITIVE }
     }
   }
-  MATCH(WORD("avere","essere") + TYPE(PT,PI) + KWRD("$DD$")) {
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + KWRD("$DD$") | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","à","è","é","ì","ò","ù")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
@@ -1343,6 +1352,24 @@ KEYWORD("anni","anno") {
 // "sapere" before an infinitive is the skill: "können" ("so nuotare" is
 // "ich kann schwimmen").
 KEYWORD("$VT$","$VI$") {
+  // A negated verb that closes a clause after a conjunction: the subject
+  // after the conjunction, "nicht" before the verb ("se non vuoi" is "wenn
+  // du nicht willst").
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("non") + KWRD("$VT$") | SUFFIX("no") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 sie nicht $3$4" } }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("non") + KWRD("$VT$") | SUFFIX("mo") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 wir nicht $3$4" } }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("non") + KWRD("$VT$") | SUFFIX("te") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 ihr nicht $3$4" } }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("non") + KWRD("$VT$") | SUFFIX("o") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 ich nicht $3$4" } }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("non") + KWRD("$VT$") | SUFFIX("i") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 du nicht $3$4" } }
+  }
   MATCH(WORD("sapere") + KWRD("INFINITIVE") | SUFFIX("are","ere","ire","rre")) {
     ACTION { #1 { TRANSLATION = "können" } }
   }
@@ -1353,13 +1380,13 @@ KEYWORD("$AA$") {
   // "è" after a subordinating conjunction: the subject the adjective
   // agrees with, "sein" last ("perché è stanca" is "weil sie müde ist",
   // "se è tardi" "wenn es spät ist").
-  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("è","era") + KWRD("$AA$") | SUFFIX("o")) {
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("è","era","sarà","sarebbe") + KWRD("$AA$") | SUFFIX("o")) {
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 er $3 $2" } }
   }
-  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("è","era") + KWRD("$AA$") | SUFFIX("a")) {
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("è","era","sarà","sarebbe") + KWRD("$AA$") | SUFFIX("a")) {
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 sie $3 $2" } }
   }
-  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("è","era") + KWRD("$AA$") | SUFFIX("a","")) {
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("è","era","sarà","sarebbe") + KWRD("$AA$") | SUFFIX("a","")) {
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 es $3 $2" } }
   }
   MATCH(WORD("perché","quando","che") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) + KWRD("$AA$")) {

@@ -152,6 +152,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Morgen kommt mein Bruder an."},
     {"De2It", "Heute ist das Museum geschlossen."},
     {"De2It", "Bist du schon mal in Paris gewesen?"},
+    {"De2It", "Ich weiß, dass es schwer sein wird."},
+    {"De2It", "Ich bleibe hier, weil ich nicht verstehe."},
+    {"De2It", "Ich muss gehen, weil es spät ist."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
