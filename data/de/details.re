@@ -652,3 +652,5 @@ Weil ?1
 ?1?2 es ?3?4
 ^(Heute|Morgen|Gestern|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Heute Abend|Heute Morgen|Gestern Abend|Morgen früh|Letzte Woche|Nächste Woche|Letztes Jahr|Nächstes Jahr|Letzten Sommer|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Im [A-Z][a-z]+|Letzte[ns]? [A-ZÄÖÜ][a-zäöüß]+|Nächste[ns]? [A-ZÄÖÜ][a-zäöüß]+) (der|die|das|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere|dieser|diese|dieses) ([A-ZÄÖÜ][a-zäöüß]+) ([a-y][a-zäöüß]*)([ .,!?])
 ?1 ?4 ?2 ?3?5
+([a-zäöüßA-ZÄÖÜ]) (aber|weil|dass|obwohl) 
+?1, ?2 

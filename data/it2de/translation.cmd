@@ -1004,6 +1004,14 @@ KEYWORD("$SS$") {
 // ("siamo arrivati ieri" is "sind gestern angekommen"). A clause a rule
 // made into one word (its key is empty) is no adverb.
 KEYWORD("$DD$") {
+  // After a subordinating conjunction, its subject and its verb, an adverb
+  // goes before the verb, which closes the clause ("che lui arriva domani"
+  // is "dass er morgen ankommt").
+  MATCH(WORD("che","perché","quando","se","mentre","anche se","finché","appena") + TYPE(OO,NP) + TYPE(VT,VI,HA,HT) + KWRD("$DD$") | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","à","è","é","ì","ò","ù")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 3 TRANSLATION = "$1 $2 $4 $3" }
+    }
+  }
   // A conjunction after a verb opens a clause of its own: the verb keeps
   // its place.
   MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA) + KWRD("$DD$") | WORD("perché","quando","se","mentre","appena","che","finché","anche se")) {
@@ -1522,6 +1530,14 @@ KEYWORD("arrivare","uscire","entrare","cominciare","preparare","spendere","offri
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3!1" }
       #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  // After a subordinating conjunction and its subject the verb closes the
+  // clause, after an adverb, and takes its particle back ("che lui arriva
+  // domani" is "dass er morgen ankommt").
+  MATCH(WORD("che","perché","quando","se","mentre","anche se","finché","appena") + TYPE(OO,NP) + KWRD("SEPARABLE") | SUFFIX("o","i","a","mo","te","no","de","ce","ne","ge","le","ie","ve","se","pe","ue") + TYPE(DD) | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","à","è","é","ì","ò","ù")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 3 TRANSLATION = "$1 $2 $4 $3" }
     }
   }
   // A conjunction after the verb opens a clause of its own: the particle

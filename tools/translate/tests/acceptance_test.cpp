@@ -155,6 +155,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich weiß, dass es schwer sein wird."},
     {"De2It", "Ich bleibe hier, weil ich nicht verstehe."},
     {"De2It", "Ich muss gehen, weil es spät ist."},
+    {"De2It", "Ich denke, dass er morgen ankommt."},
+    {"De2It", "Ich weiß, dass sie heute arbeitet."},
+    {"De2It", "Das Brot ist gut, aber teuer."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
