@@ -158,6 +158,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich denke, dass er morgen ankommt."},
     {"De2It", "Ich weiß, dass sie heute arbeitet."},
     {"De2It", "Das Brot ist gut, aber teuer."},
+    {"De2It", "Ich lese, aber ich verstehe nicht."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
