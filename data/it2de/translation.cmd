@@ -798,6 +798,15 @@ KEYWORD("$SS$") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = DATIVE ATYPE = ADEFINITE }
     }
   }
+  // "dover essere" at a place, then a time: the time first, "sein" last
+  // ("devo essere alla stazione domani" is "muss morgen am Bahnhof sein").
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(BE) + WORD("a") + TYPE(RD) + KWRD("$SS$") + TYPE(DD) | SUFFIX("a","e","i","o","u")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 an $4 $5 $2" }
+      #2 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("potere","volere","dovere","sapere") + TYPE(BE) + WORD("a") + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 an $4 $5 $2" }

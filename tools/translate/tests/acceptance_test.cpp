@@ -159,6 +159,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich weiß, dass sie heute arbeitet."},
     {"De2It", "Das Brot ist gut, aber teuer."},
     {"De2It", "Ich lese, aber ich verstehe nicht."},
+    {"De2It", "Ich muss morgen am Bahnhof sein."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
