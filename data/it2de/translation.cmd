@@ -6,6 +6,21 @@
 // indefinite one, strong without an article. The phrase is a noun of that
 // gender and number, so that the verb after it agrees with it.
 KEYWORD("$SS$") {
+  // An opening "è" with an adjective before its subject asks: the
+  // subject after the verb, the adjective last ("è libero questo posto?"
+  // is "ist dieser Platz frei?").
+  MATCH(WORD("è","sono") | FUPR(X) + TYPE(AA) + WORD("questo","questa","questi","queste") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+      #3 { GRAMTYPE = RI GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("è","sono") | FUPR(X) + TYPE(AA) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
   // "è" and a noun after a subordinating conjunction: "sein" last
   // ("perché è festa" is "weil es Feiertag ist").
   MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("è","era","sarà","sarebbe") + KWRD("$SS$")) {

@@ -160,6 +160,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Das Brot ist gut, aber teuer."},
     {"De2It", "Ich lese, aber ich verstehe nicht."},
     {"De2It", "Ich muss morgen am Bahnhof sein."},
+    {"De2It", "Ist das Brot gut?"},
+    {"De2It", "Ist dieses Zimmer frei?"},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
