@@ -654,3 +654,15 @@ Weil ?1
 ?1 ?4 ?2 ?3?5
 ([a-zäöüßA-ZÄÖÜ]) (aber|weil|dass|obwohl) 
 ?1, ?2 
+^Man kann ([^?]*\?)$
+Kann man ?1
+^Man muss ([^?]*\?)$
+Muss man ?1
+^Man darf ([^?]*\?)$
+Darf man ?1
+^Man soll ([^?]*\?)$
+Soll man ?1
+^Man will ([^?]*\?)$
+Will man ?1
+^(Heute|Morgen|Gestern|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Heute Abend|Heute Morgen|Gestern Abend|Morgen früh|Letzte Woche|Nächste Woche|Letztes Jahr|Nächstes Jahr|Letzten Sommer|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Im [A-Z][a-z]+|Letzte[ns]? [A-ZÄÖÜ][a-zäöüß]+|Nächste[ns]? [A-ZÄÖÜ][a-zäöüß]+) man (kann|muss|darf|soll|will)([ .,!?])
+?1 ?2 man?3

@@ -1617,3 +1617,38 @@ KEYWORD("mai") {
     ACTION { #2 { TRANSLATION = "schon mal" } }
   }
 }
+KEYWORD("si") {
+  // "si" before a modal is "man" ("non si può fumare qui" is "man kann
+  // hier nicht rauchen"), the infinitive last.
+  MATCH(KWRD("si") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(PP) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "man $2 $4 $5 $6 $3" }
+      #3 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(DD) | SUFFIX("a","e","i","o","u")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "man $3 $5 nicht $4" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "man $3 nicht $4" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(DD) | SUFFIX("a","e","i","o","u")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "man $2 $4 $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "man $2 $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}

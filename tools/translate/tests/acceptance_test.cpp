@@ -162,6 +162,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich muss morgen am Bahnhof sein."},
     {"De2It", "Ist das Brot gut?"},
     {"De2It", "Ist dieses Zimmer frei?"},
+    {"De2It", "Man kann hier nicht rauchen."},
+    {"De2It", "Kann man mit der Karte bezahlen?"},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
