@@ -1519,6 +1519,15 @@ KEYWORD("arrivare","uscire","entrare","cominciare","preparare","spendere","offri
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3!1" }
     }
   }
+  // An opening tu form is an imperative ("spegni la luce" is "schalte das
+  // Licht aus").
+  MATCH(KWRD("SEPARABLE") | FUPR(X) | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #1 { MODE = IMPERATIVE }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3!1" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   // After a question word the noun that follows a verb of the third person
   // singular is its subject ("quando arriva il treno?" is "wann kommt der
   // Zug an?").

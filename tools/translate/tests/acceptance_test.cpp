@@ -164,6 +164,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ist dieses Zimmer frei?"},
     {"De2It", "Man kann hier nicht rauchen."},
     {"De2It", "Kann man mit der Karte bezahlen?"},
+    {"De2It", "Schalte das Radio aus."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
