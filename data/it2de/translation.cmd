@@ -1384,6 +1384,11 @@ KEYWORD("anni","anno") {
 // "sapere" before an infinitive is the skill: "können" ("so nuotare" is
 // "ich kann schwimmen").
 KEYWORD("$VT$","$VI$") {
+  // The conditional of "volere" before an infinitive is "möchte" ("vorresti
+  // venire?" is "möchtest du kommen?").
+  MATCH(WORD("vorresti","vorrebbe","vorremmo","vorreste","vorrebbero") + KWRD("INFINITIVE") | SUFFIX("are","ere","ire","rre")) {
+    ACTION { #1 { TRANSLATION = "mögen" } }
+  }
   // A negated verb that closes a clause after a conjunction: the subject
   // after the conjunction, "nicht" before the verb ("se non vuoi" is "wenn
   // du nicht willst").

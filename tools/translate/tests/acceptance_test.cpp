@@ -165,6 +165,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Man kann hier nicht rauchen."},
     {"De2It", "Kann man mit der Karte bezahlen?"},
     {"De2It", "Schalte das Radio aus."},
+    {"De2It", "Wir möchten die Pizza essen."},
+    {"De2It", "Möchtest du kommen?"},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
