@@ -484,3 +484,185 @@ Kosten unsere ?1?2
 Fährt unsere ?1?2
 ^Unsere ([A-ZÄÖÜ][a-zäöüß]+) fahren([^?]*\?)$
 Fahren unsere ?1?2
+^Ich könnte([^?]*\?)$
+Könnte ich?1
+^Ich müsste([^?]*\?)$
+Müsste ich?1
+^Ich sollte([^?]*\?)$
+Sollte ich?1
+^Ich hätte([^?]*\?)$
+Hätte ich?1
+^Ich wäre([^?]*\?)$
+Wäre ich?1
+^Ich würde([^?]*\?)$
+Würde ich?1
+^Ich möchte([^?]*\?)$
+Möchte ich?1
+^Ich dürfte([^?]*\?)$
+Dürfte ich?1
+^Du könntest([^?]*\?)$
+Könntest du?1
+^Du müsstest([^?]*\?)$
+Müsstest du?1
+^Du solltest([^?]*\?)$
+Solltest du?1
+^Du hättest([^?]*\?)$
+Hättest du?1
+^Du wärst([^?]*\?)$
+Wärst du?1
+^Du würdest([^?]*\?)$
+Würdest du?1
+^Du möchtest([^?]*\?)$
+Möchtest du?1
+^Du dürftest([^?]*\?)$
+Dürftest du?1
+^Er könnte([^?]*\?)$
+Könnte er?1
+^Er müsste([^?]*\?)$
+Müsste er?1
+^Er sollte([^?]*\?)$
+Sollte er?1
+^Er hätte([^?]*\?)$
+Hätte er?1
+^Er wäre([^?]*\?)$
+Wäre er?1
+^Er würde([^?]*\?)$
+Würde er?1
+^Er möchte([^?]*\?)$
+Möchte er?1
+^Er dürfte([^?]*\?)$
+Dürfte er?1
+^Es könnte([^?]*\?)$
+Könnte es?1
+^Es müsste([^?]*\?)$
+Müsste es?1
+^Es sollte([^?]*\?)$
+Sollte es?1
+^Es hätte([^?]*\?)$
+Hätte es?1
+^Es wäre([^?]*\?)$
+Wäre es?1
+^Es würde([^?]*\?)$
+Würde es?1
+^Es dürfte([^?]*\?)$
+Dürfte es?1
+^Wir könnten([^?]*\?)$
+Könnten wir?1
+^Wir müssten([^?]*\?)$
+Müssten wir?1
+^Wir sollten([^?]*\?)$
+Sollten wir?1
+^Wir hätten([^?]*\?)$
+Hätten wir?1
+^Wir wären([^?]*\?)$
+Wären wir?1
+^Wir würden([^?]*\?)$
+Würden wir?1
+^Wir möchten([^?]*\?)$
+Möchten wir?1
+^Wir dürften([^?]*\?)$
+Dürften wir?1
+^Ihr könntet([^?]*\?)$
+Könntet ihr?1
+^Ihr müsstet([^?]*\?)$
+Müsstet ihr?1
+^Ihr solltet([^?]*\?)$
+Solltet ihr?1
+^Ihr hättet([^?]*\?)$
+Hättet ihr?1
+^Ihr wärt([^?]*\?)$
+Wärt ihr?1
+^Ihr würdet([^?]*\?)$
+Würdet ihr?1
+^Ihr möchtet([^?]*\?)$
+Möchtet ihr?1
+^Ihr dürftet([^?]*\?)$
+Dürftet ihr?1
+^Sie können([^?]*\?)$
+Können Sie?1
+^Sie müssen([^?]*\?)$
+Müssen Sie?1
+^Sie sollen([^?]*\?)$
+Sollen Sie?1
+^Sie wollen([^?]*\?)$
+Wollen Sie?1
+^Sie dürfen([^?]*\?)$
+Dürfen Sie?1
+^Sie werden([^?]*\?)$
+Werden Sie?1
+^Sie haben([^?]*\?)$
+Haben Sie?1
+^Sie sind([^?]*\?)$
+Sind Sie?1
+^Sie könnten([^?]*\?)$
+Könnten Sie?1
+^Sie müssten([^?]*\?)$
+Müssten Sie?1
+^Sie sollten([^?]*\?)$
+Sollten Sie?1
+^Sie hätten([^?]*\?)$
+Hätten Sie?1
+^Sie wären([^?]*\?)$
+Wären Sie?1
+^Sie würden([^?]*\?)$
+Würden Sie?1
+^Sie möchten([^?]*\?)$
+Möchten Sie?1
+^Sie dürften([^?]*\?)$
+Dürften Sie?1
+^Kann (mir|uns|ihm|ihr|ihnen) ([^?]*\?)$
+Können Sie ?1 ?2
+^Könnte (mir|uns|ihm|ihr|ihnen) ([^?]*\?)$
+Könnten Sie ?1 ?2
+^Würde (mir|uns|ihm|ihr|ihnen) ([^?]*\?)$
+Würden Sie ?1 ?2
+^Will (mir|uns|ihm|ihr|ihnen) ([^?]*\?)$
+Wollen Sie ?1 ?2
+^Möchte (mir|uns|ihm|ihr|ihnen) ([^?]*\?)$
+Möchten Sie ?1 ?2
+^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Welche[nmrs]?|Wie viele|Wieviel) (der|die|das|den|dem|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere|dieser|diese|dieses) ([A-ZÄÖÜ][a-zäöüß]+) ([a-zäöüß]+)([^?]*\?)$
+?1 ?4 ?2 ?3?5
+^, weil 
+Weil 
+^, wenn 
+Wenn 
+^, dass 
+Dass 
+^, als 
+Als 
+^, obwohl 
+Obwohl 
+^, ob 
+Ob 
+^, falls 
+Falls 
+^, sobald 
+Sobald 
+^, während 
+Während 
+^Wann ([^,?]* (war|warst|waren|wart|hatte|hattest|hatten|[a-zäöüß]+te|[a-zäöüß]+ten|[a-zäöüß]+test)), ([^?]*)$
+Als ?1, ?3
+^Wann ([^,?]*), ([^?]*)$
+Wenn ?1, ?2
+^Warum ([^?]*[.!])$
+Weil ?1
+^(Wenn|Als|Obwohl|Weil|Während|Falls|Sobald|Solange|Bevor|Nachdem|Da) ([^,]*), (ich|du|er|sie|es|wir|ihr) ([a-zäöüß]+)
+?1 ?2, ?4 ?3
+(^|[^a-zA-Zäöüß])([Ww]eil|[Ww]enn|[Dd]ass|[Oo]b|[Aa]ls|[Oo]bwohl|[Ff]alls|[Ss]obald) (regnet|schneit|regnete|schneite)([^a-zA-Zäöüß]|$)
+?1?2 es ?3?4
+^(Heute|Morgen|Gestern|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Heute Abend|Heute Morgen|Gestern Abend|Morgen früh|Letzte Woche|Nächste Woche|Letztes Jahr|Nächstes Jahr|Letzten Sommer|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Im [A-Z][a-z]+|Letzte[ns]? [A-ZÄÖÜ][a-zäöüß]+|Nächste[ns]? [A-ZÄÖÜ][a-zäöüß]+) (der|die|das|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere|dieser|diese|dieses) ([A-ZÄÖÜ][a-zäöüß]+) ([a-y][a-zäöüß]*)([ .,!?])
+?1 ?4 ?2 ?3?5
+([a-zäöüßA-ZÄÖÜ]) (aber|weil|dass|obwohl) 
+?1, ?2 
+^Man kann ([^?]*\?)$
+Kann man ?1
+^Man muss ([^?]*\?)$
+Muss man ?1
+^Man darf ([^?]*\?)$
+Darf man ?1
+^Man soll ([^?]*\?)$
+Soll man ?1
+^Man will ([^?]*\?)$
+Will man ?1
+^(Heute|Morgen|Gestern|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Heute Abend|Heute Morgen|Gestern Abend|Morgen früh|Letzte Woche|Nächste Woche|Letztes Jahr|Nächstes Jahr|Letzten Sommer|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Im [A-Z][a-z]+|Letzte[ns]? [A-ZÄÖÜ][a-zäöüß]+|Nächste[ns]? [A-ZÄÖÜ][a-zäöüß]+) man (kann|muss|darf|soll|will)([ .,!?])
+?1 ?2 man?3

@@ -6,6 +6,26 @@
 // indefinite one, strong without an article. The phrase is a noun of that
 // gender and number, so that the verb after it agrees with it.
 KEYWORD("$SS$") {
+  // An opening "è" with an adjective before its subject asks: the
+  // subject after the verb, the adjective last ("è libero questo posto?"
+  // is "ist dieser Platz frei?").
+  MATCH(WORD("è","sono") | FUPR(X) + TYPE(AA) + WORD("questo","questa","questi","queste") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+      #3 { GRAMTYPE = RI GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("è","sono") | FUPR(X) + TYPE(AA) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  // "è" and a noun after a subordinating conjunction: "sein" last
+  // ("perché è festa" is "weil es Feiertag ist").
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("è","era","sarà","sarebbe") + KWRD("$SS$")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 es $3 $2" } }
+  }
   // "vorrei" ("ich hätte gern") takes its object in the accusative.
   MATCH(WORD("vorrei","vorremmo") + TYPE(RI) + KWRD("$SS$")) {
     ACTION { #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
@@ -16,6 +36,27 @@ KEYWORD("$SS$") {
   // "es gibt" governs the accusative; negated it is "es gibt kein"
   // ("c'è un problema" is "es gibt ein Problem", "non c'è vento" "es gibt
   // keinen Wind").
+  // "non ... più" is "kein ... mehr", "nicht mehr" after a definite object
+  // ("non c'è più pane" is "es gibt kein Brot mehr", "non ho più la
+  // chiave" "ich habe den Schlüssel nicht mehr").
+  MATCH(WORD("non") + WORD("ci è","ci sono") + WORD("più") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $1 $4 mehr" }
+      #1 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + TYPE(VT,HA,HT) + WORD("più") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 nicht mehr" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + TYPE(VT,HA,HT) + WORD("più") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4 mehr" }
+      #1 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + WORD("ci è","ci sono") + TYPE(RI) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $4" }
@@ -65,6 +106,192 @@ KEYWORD("$SS$") {
       #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  // "non ... mai" is "nie" alone ("non sono mai stato a Roma" is "bin nie
+  // in Rom gewesen").
+  MATCH(WORD("non") + WORD("sono") + WORD("mai") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #2 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $7 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("avere","essere") + WORD("mai") + TYPE(PT,PI) + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $7 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("sono") + WORD("mai") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #2 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("avere","essere") + WORD("mai") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("sono") + WORD("mai") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #2 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("avere","essere") + WORD("mai") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("sono") + WORD("mai") + WORD("stato","stata","stati","state") | SUFFIX("o","a") + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #2 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $7 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("avere","essere") + WORD("mai") + WORD("stato","stata","stati","state") + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $7 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("sono") + WORD("mai") + WORD("stato","stata","stati","state") | SUFFIX("o","a") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #2 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("avere","essere") + WORD("mai") + WORD("stato","stata","stati","state") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("sono") + WORD("mai") + WORD("stato","stata","stati","state") | SUFFIX("o","a") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #2 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("avere","essere") + WORD("mai") + WORD("stato","stata","stati","state") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  // An adverb between the auxiliary and the participle stays there, and
+  // the participle still closes the clause ("sono già andato in città" is
+  // "bin schon in die Stadt gegangen", "ho appena comprato il pane" "habe
+  // gerade das Brot gekauft").
+  MATCH(WORD("sono") + TYPE(DD) + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #1 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $6 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(DD) + TYPE(PT,PI) + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $6 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("sono") + TYPE(DD) + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #1 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(DD) + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("sono") + TYPE(DD) + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #1 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(DD) + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("sono") + TYPE(DD) + WORD("stato","stata","stati","state") | SUFFIX("o","a") + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #1 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $6 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(DD) + WORD("stato","stata","stati","state") + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $6 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("sono") + TYPE(DD) + WORD("stato","stata","stati","state") | SUFFIX("o","a") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #1 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(DD) + WORD("stato","stata","stati","state") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("sono") + TYPE(DD) + WORD("stato","stata","stati","state") | SUFFIX("o","a") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #1 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(DD) + WORD("stato","stata","stati","state") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   // A compound tense before a place: the participle goes after it ("sono
   // andato in città" is "bin in die Stadt gegangen"; the article dative).
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
@@ -84,6 +311,16 @@ KEYWORD("$SS$") {
   // Negated, a verb with a definite object takes "nicht" after the object
   // ("non mangio la carne" is "esse das Fleisch nicht"); a noun without an
   // article takes "kein" ("non ho tempo" is "habe keine Zeit").
+  // An opening "non" before an infinitive forbids: the du imperative, with
+  // "nicht" after its object ("non toccare il forno" is "fass den Ofen
+  // nicht an").
+  MATCH(WORD("non") | FUPR(X) + TYPE(VT,HA,HT) | SUFFIX("are","ere","ire") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #2 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $4 nicht!2" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("non") + TYPE(VT,HA,HT) + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $4 nicht" }
@@ -156,6 +393,14 @@ KEYWORD("$SS$") {
   // participle does ("ho lasciato la chiave in macchina" is "habe den
   // Schlüssel im Auto gelassen"); the article after the preposition is
   // dative.
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + WORD("a") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 an $6 $7 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + TYPE(PP) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
@@ -184,6 +429,14 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$") + WORD("a") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 an $6 $7 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
     }
   }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$") + TYPE(PP) + TYPE(RD) + TYPE(SS)) {
@@ -235,6 +488,69 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
+  }
+  // Before a comma or a full stop they state: the subject follows the
+  // conjunction and the verb closes the clause ("quando ero bambino, ..."
+  // is "als ich Kind war, ...", of a state or an event of the past).
+  MATCH(WORD("quando") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("avano","evano","ivano","erano") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "als sie $3 $2 $4" } }
+  }
+  MATCH(WORD("quando") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("avamo","evamo","ivamo","eravamo") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "als wir $3 $2 $4" } }
+  }
+  MATCH(WORD("quando") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("avate","evate","ivate","eravate") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "als ihr $3 $2 $4" } }
+  }
+  MATCH(WORD("quando") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("avo","evo","ivo","ero") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "als ich $3 $2 $4" } }
+  }
+  MATCH(WORD("quando") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("avi","evi","ivi","eri") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "als du $3 $2 $4" } }
+  }
+  MATCH(WORD("quando") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("no") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "wenn sie $3 $2 $4" } }
+  }
+  MATCH(WORD("quando") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("mo") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "wenn wir $3 $2 $4" } }
+  }
+  MATCH(WORD("quando") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("te") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "wenn ihr $3 $2 $4" } }
+  }
+  MATCH(WORD("quando") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("o") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "wenn ich $3 $2 $4" } }
+  }
+  MATCH(WORD("quando") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("i") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "wenn du $3 $2 $4" } }
+  }
+  MATCH(WORD("perché") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("no") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "weil sie $3 $2 $4" } }
+  }
+  MATCH(WORD("perché") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("mo") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "weil wir $3 $2 $4" } }
+  }
+  MATCH(WORD("perché") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("te") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "weil ihr $3 $2 $4" } }
+  }
+  MATCH(WORD("perché") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("o") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "weil ich $3 $2 $4" } }
+  }
+  MATCH(WORD("perché") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("i") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "weil du $3 $2 $4" } }
+  }
+  MATCH(WORD("se") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("no") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "wenn sie $3 $2 $4" } }
+  }
+  MATCH(WORD("se") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("mo") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "wenn wir $3 $2 $4" } }
+  }
+  MATCH(WORD("se") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("te") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "wenn ihr $3 $2 $4" } }
+  }
+  MATCH(WORD("se") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("o") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "wenn ich $3 $2 $4" } }
+  }
+  MATCH(WORD("se") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) | SUFFIX("i") + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "wenn du $3 $2 $4" } }
   }
   // "perché", "quando" and "che" opening the sentence may ask ("perché
   // hai il biglietto?"): the clause keeps its order there.
@@ -362,6 +678,37 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 3 TRANSLATION = "$1 $2 $4 $3" }
     }
   }
+  // A pronoun joined to the infinitive stands before the object, the
+  // infinitive last ("posso farti una domanda" is "kann dir eine Frage
+  // stellen", "puoi aiutarmi con la valigia" "kannst mir mit dem Koffer
+  // helfen").
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(OD) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $2" }
+      #2 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(OD) + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $2" }
+      #2 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(OD) + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $2" }
+      #2 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(OD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
   // A modal verb and its infinitive: the infinitive closes the clause,
   // after its object ("posso leggere il libro" is "kann das Buch lesen").
   MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA) + TYPE(RD) + KWRD("$SS$")) {
@@ -374,6 +721,14 @@ KEYWORD("$SS$") {
   // A place or a time after the object goes before the infinitive too
   // ("voglio comprare una casa in città" is "will ein Haus in der Stadt
   // kaufen").
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RD) + KWRD("$SS$") + WORD("a") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 an $6 $7 $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RD) + KWRD("$SS$") + TYPE(PP) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
@@ -395,6 +750,14 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $2" }
       #2 { MODE = INFINITIVE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RI) + KWRD("$SS$") + WORD("a") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 an $6 $7 $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
     }
   }
   MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RI) + KWRD("$SS$") + TYPE(PP) + TYPE(RD) + TYPE(SS)) {
@@ -448,6 +811,22 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nicht $4 $5 $6 $3" }
       #3 { MODE = INFINITIVE }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  // "dover essere" at a place, then a time: the time first, "sein" last
+  // ("devo essere alla stazione domani" is "muss morgen am Bahnhof sein").
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(BE) + WORD("a") + TYPE(RD) + KWRD("$SS$") + TYPE(DD) | SUFFIX("a","e","i","o","u")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 an $4 $5 $2" }
+      #2 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(BE) + WORD("a") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 an $4 $5 $2" }
+      #2 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = DATIVE ATYPE = ADEFINITE }
     }
   }
   MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + WORD("per") + TYPE(RD) + KWRD("$SS$")) {
@@ -605,6 +984,22 @@ KEYWORD("$SS$") {
       #2 { NEWPOS = 1 GENDER = 1 NUMBER = 1 DECLINATION = NOMINATIVE ATYPE = ANULL }
     }
   }
+  // "a" and a noun where something is, not where it goes, is "an" ("è
+  // all'angolo" is "ist an der Ecke", "siamo al mare" "sind am Meer").
+  MATCH(TYPE(BE) + WORD("a") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 an $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  // A number, a measure and "di" before a bare noun: German puts the noun
+  // right after the measure ("due chili di mele" is "zwei Kilo Äpfel",
+  // "due ore di ritardo" "zwei Stunden Verspätung").
+  MATCH(TYPE(NN) + TYPE(SS) + WORD("di") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4" }
+    }
+  }
   // After a preposition that governs the dative in German ("mit", "von",
   // "zu", "bei", "aus", and "in", "an", "auf" of a place) an article before
   // a noun alone is dative; after a transitive verb or its participle, the
@@ -630,22 +1025,50 @@ KEYWORD("$SS$") {
   }
 }
 // A compound tense before an adverb: the participle closes the clause
-// ("siamo arrivati ieri" is "sind gestern angekommen").
+// ("siamo arrivati ieri" is "sind gestern angekommen"). A clause a rule
+// made into one word (its key is empty) is no adverb.
 KEYWORD("$DD$") {
+  // After a subordinating conjunction, its subject and its verb, an adverb
+  // goes before the verb, which closes the clause ("che lui arriva domani"
+  // is "dass er morgen ankommt").
+  MATCH(WORD("che","perché","quando","se","mentre","anche se","finché","appena") + TYPE(OO,NP) + TYPE(VT,VI,HA,HT) + KWRD("$DD$") | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","à","è","é","ì","ò","ù")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 3 TRANSLATION = "$1 $2 $4 $3" }
+    }
+  }
+  // A conjunction after a verb opens a clause of its own: the verb keeps
+  // its place.
+  MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA) + KWRD("$DD$") | WORD("perché","quando","se","mentre","appena","che","finché","anche se")) {
+    ACTION { #1 { CASE = 1 } }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA) + KWRD("$DD$") | WORD("perché","quando","se","mentre","appena","che","finché","anche se")) {
+    ACTION { #1 { CASE = 1 } }
+  }
+  // An adverb of time or place after the adjective of "sein" goes before
+  // it ("il negozio è chiuso oggi" is "das Geschäft ist heute
+  // geschlossen").
+  MATCH(TYPE(BE) + TYPE(AA) + KWRD("$DD$") | WORD("oggi","domani","ieri","adesso","ora","sempre","spesso","ancora","già","presto","tardi","stasera","stamattina","stanotte","qui","qua","lì","là","oggi pomeriggio","domani mattina","domani sera","questa settimana","di notte","di sera","di giorno","la domenica","il lunedì","il sabato","la sera","la mattina","d'estate","d'inverno","a mezzanotte","di nuovo")) {
+    PHRASE {
+      #0 { GRAMTYPE = BE MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("è","era","sarà","sarebbe") + KWRD("$DD$") | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","à","è","é","ì","ò","ù")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 es $3 $2" } }
+  }
   // Negated, "nicht" goes before the infinitive.
-  MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA) + KWRD("$DD$")) {
+  MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA) + KWRD("$DD$") | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","à","è","é","ì","ò","ù")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 nicht $3" }
       #3 { MODE = INFINITIVE }
     }
   }
-  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA) + KWRD("$DD$")) {
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA) + KWRD("$DD$") | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","à","è","é","ì","ò","ù")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" }
       #2 { MODE = INFINITIVE }
     }
   }
-  MATCH(WORD("avere","essere") + TYPE(PT,PI) + KWRD("$DD$")) {
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + KWRD("$DD$") | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","à","è","é","ì","ò","ù")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
@@ -654,10 +1077,70 @@ KEYWORD("$DD$") {
 }
 // Before a name of a place, too ("sono andato a Roma").
 KEYWORD("$NP$") {
+  MATCH(WORD("non") + WORD("sono") + WORD("mai") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(PP) + KWRD("$NP$")) {
+    PHRASE {
+      #2 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("non") + WORD("avere","essere") + WORD("mai") + TYPE(PT,PI) + TYPE(PP) + KWRD("$NP$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("non") + WORD("sono") + WORD("mai") + WORD("stato","stata","stati","state") | SUFFIX("o","a") + TYPE(PP) + KWRD("$NP$")) {
+    PHRASE {
+      #2 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("non") + WORD("avere","essere") + WORD("mai") + WORD("stato","stata","stati","state") + TYPE(PP) + KWRD("$NP$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("sono") + TYPE(DD) + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(PP) + KWRD("$NP$")) {
+    PHRASE {
+      #1 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(DD) + TYPE(PT,PI) + TYPE(PP) + KWRD("$NP$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("sono") + TYPE(DD) + WORD("stato","stata","stati","state") | SUFFIX("o","a") + TYPE(PP) + KWRD("$NP$")) {
+    PHRASE {
+      #1 { PERSON = FIRST NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(DD) + WORD("stato","stata","stati","state") + TYPE(PP) + KWRD("$NP$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
   MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT) + KWRD("$NP$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" }
       #2 { MODE = INFINITIVE }
+    }
+  }
+  // Going to a country or a town is "nach" ("siamo andati in Grecia" is
+  // "sind nach Griechenland gegangen").
+  MATCH(WORD("avere","essere") + WORD("andare","tornare","ritornare","viaggiare","volare","partire","trasferirsi") + WORD("in","a") + KWRD("$NP$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 nach $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
   }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(PP) + KWRD("$NP$")) {
@@ -666,15 +1149,45 @@ KEYWORD("$NP$") {
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
   }
+  MATCH(WORD("andare","tornare","ritornare","viaggiare","volare","partire") + WORD("in") + KWRD("$NP$")) {
+    ACTION { #2 { TRANSLATION = "nach" } }
+  }
 }
 // "sono" is the first person singular and the third plural: before a
 // participle or an adjective in the singular it is "I am" ("sono
 // stanco", "sono andata").
 KEYWORD("sono") {
+  // After a subordinating conjunction the subject follows it and "sein"
+  // closes the clause ("perché sono stanco" is "weil ich müde bin", "se
+  // sono stanchi" "wenn sie müde sind").
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + KWRD("sono") + TYPE(AA) | SUFFIX("o","a")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 ich $3 $2" }
+      #2 { PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + KWRD("sono") + TYPE(DD) + TYPE(AA) | SUFFIX("o","a")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 ich $3 $4 $2" }
+      #2 { PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + KWRD("sono") + TYPE(AA) | SUFFIX("i","e")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 sie $3 $2" }
+      #2 { PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + KWRD("sono") + TYPE(DD) + TYPE(AA) | SUFFIX("i","e")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 sie $3 $4 $2" }
+      #2 { PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
   MATCH(KWRD("sono") + TYPE(PT,PI,AA,SS) | SUFFIX("o","a")) {
     ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("sono") + TYPE(DD) + TYPE(AA) | SUFFIX("o","a")) {
+  MATCH(KWRD("sono") + TYPE(DD) + TYPE(AA,PT,PI,SS) | SUFFIX("o","a")) {
     ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
 }
@@ -738,6 +1251,120 @@ KEYWORD("più") {
 // phrase, the verb first, which takes the verb's person (and so its
 // subject pronoun).
 KEYWORD("$OD$") {
+  // Before a modal or the auxiliary of a compound tense the pronoun goes
+  // after the German verb, and the infinitive or the participle still
+  // closes the clause, after the object and an adverb ("mi puoi dare il
+  // libro" is "kannst mir das Buch geben", "ti ho mandato la lettera ieri"
+  // "habe dir den Brief gestern geschickt").
+  // Negated, "nicht" goes before the infinitive ("non ti posso aiutare"
+  // is "kann dir nicht helfen").
+  MATCH(WORD("non") + KWRD("PRONOUN") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$3 $2 $5 $6 nicht $4" }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("PRONOUN") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$3 $2 $5 nicht $4" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("PRONOUN") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$3 $2 nicht $4" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("PRONOUN") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RD) + TYPE(SS) + TYPE(PP) + TYPE(SS,NP)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4 $5 $6 $7 $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("PRONOUN") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RD) + TYPE(SS) + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4 $5 $6 $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("PRONOUN") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RI) + TYPE(SS) + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4 $5 $6 $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("PRONOUN") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4 $5 $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("PRONOUN") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4 $5 $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("PRONOUN") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4 $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("PRONOUN") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + TYPE(PP) + TYPE(SS,NP)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4 $5 $6 $7 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("PRONOUN") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4 $5 $6 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("PRONOUN") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + TYPE(SS) + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4 $5 $6 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("PRONOUN") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("PRONOUN") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("PRONOUN") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("PRONOUN") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
   MATCH(KWRD("PRONOUN") + TYPE(VT,VI)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1" }
@@ -757,6 +1384,29 @@ KEYWORD("anni","anno") {
 // "sapere" before an infinitive is the skill: "können" ("so nuotare" is
 // "ich kann schwimmen").
 KEYWORD("$VT$","$VI$") {
+  // The conditional of "volere" before an infinitive is "möchte" ("vorresti
+  // venire?" is "möchtest du kommen?").
+  MATCH(WORD("vorresti","vorrebbe","vorremmo","vorreste","vorrebbero") + KWRD("INFINITIVE") | SUFFIX("are","ere","ire","rre")) {
+    ACTION { #1 { TRANSLATION = "mögen" } }
+  }
+  // A negated verb that closes a clause after a conjunction: the subject
+  // after the conjunction, "nicht" before the verb ("se non vuoi" is "wenn
+  // du nicht willst").
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("non") + KWRD("$VT$") | SUFFIX("no") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 sie nicht $3$4" } }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("non") + KWRD("$VT$") | SUFFIX("mo") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 wir nicht $3$4" } }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("non") + KWRD("$VT$") | SUFFIX("te") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 ihr nicht $3$4" } }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("non") + KWRD("$VT$") | SUFFIX("o") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 ich nicht $3$4" } }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("non") + KWRD("$VT$") | SUFFIX("i") + TYPE(GZ)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 du nicht $3$4" } }
+  }
   MATCH(WORD("sapere") + KWRD("INFINITIVE") | SUFFIX("are","ere","ire","rre")) {
     ACTION { #1 { TRANSLATION = "können" } }
   }
@@ -764,6 +1414,18 @@ KEYWORD("$VT$","$VI$") {
 // In a clause after a subordinating conjunction the verb "sein" goes after
 // its adjective ("perché sono stanco" is "weil ich müde bin").
 KEYWORD("$AA$") {
+  // "è" after a subordinating conjunction: the subject the adjective
+  // agrees with, "sein" last ("perché è stanca" is "weil sie müde ist",
+  // "se è tardi" "wenn es spät ist").
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("è","era","sarà","sarebbe") + KWRD("$AA$") | SUFFIX("o")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 er $3 $2" } }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("è","era","sarà","sarebbe") + KWRD("$AA$") | SUFFIX("a")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 sie $3 $2" } }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("è","era","sarà","sarebbe") + KWRD("$AA$") | SUFFIX("a","")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 es $3 $2" } }
+  }
   MATCH(WORD("perché","quando","che") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) + KWRD("$AA$")) {
     ACTION { #1 { CASE = 1 } }
   }
@@ -862,10 +1524,58 @@ KEYWORD("arrivare","uscire","entrare","cominciare","preparare","spendere","offri
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3!1" }
     }
   }
+  // An opening tu form is an imperative ("spegni la luce" is "schalte das
+  // Licht aus").
+  MATCH(KWRD("SEPARABLE") | FUPR(X) | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #1 { MODE = IMPERATIVE }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3!1" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  // After a question word the noun that follows a verb of the third person
+  // singular is its subject ("quando arriva il treno?" is "wann kommt der
+  // Zug an?").
+  MATCH(WORD("quando") | FUPR(X) + KWRD("SEPARABLE") | SUFFIX("a","de","ce","ne","ge","le","ie","ve","se","pe","ue") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $4!2" }
+      #1 { TRANSLATION = "wann" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("dove") | FUPR(X) + KWRD("SEPARABLE") | SUFFIX("a","de","ce","ne","ge","le","ie","ve","se","pe","ue") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $4!2" }
+      #1 { TRANSLATION = "wo" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("perché") | FUPR(X) + KWRD("SEPARABLE") | SUFFIX("a","de","ce","ne","ge","le","ie","ve","se","pe","ue") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $4!2" }
+      #1 { TRANSLATION = "warum" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("come") | FUPR(X) + KWRD("SEPARABLE") | SUFFIX("a","de","ce","ne","ge","le","ie","ve","se","pe","ue") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $4!2" }
+      #1 { TRANSLATION = "wie" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(KWRD("SEPARABLE") | SUFFIX("o","i","a","mo","te","no","de","ce","ne","ge","le","ie","ve","se","pe","ue") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3!1" }
       #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  // After a subordinating conjunction and its subject the verb closes the
+  // clause, after an adverb, and takes its particle back ("che lui arriva
+  // domani" is "dass er morgen ankommt").
+  MATCH(WORD("che","perché","quando","se","mentre","anche se","finché","appena") + TYPE(OO,NP) + KWRD("SEPARABLE") | SUFFIX("o","i","a","mo","te","no","de","ce","ne","ge","le","ie","ve","se","pe","ue") + TYPE(DD) | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","à","è","é","ì","ò","ù")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 3 TRANSLATION = "$1 $2 $4 $3" }
     }
   }
   // A conjunction after the verb opens a clause of its own: the particle
@@ -873,7 +1583,9 @@ KEYWORD("arrivare","uscire","entrare","cominciare","preparare","spendere","offri
   MATCH(KWRD("SEPARABLE") + WORD("quando","perché","se","dove","come","mentre","che","finché","appena")) {
     ACTION { #1 { CASE = 1 } }
   }
-  MATCH(KWRD("SEPARABLE") | SUFFIX("o","i","a","mo","te","no","de","ce","ne","ge","le","ie","ve","se","pe","ue") + TYPE(DD)) {
+  // An adverb, that is: a clause a rule made into one (its key is empty,
+  // "perché sei stanco") keeps the particle before it.
+  MATCH(KWRD("SEPARABLE") | SUFFIX("o","i","a","mo","te","no","de","ce","ne","ge","le","ie","ve","se","pe","ue") + TYPE(DD) | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","à","è","é","ì","ò","ù")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2!1" }
     }
@@ -885,5 +1597,72 @@ KEYWORD("arrivare","uscire","entrare","cominciare","preparare","spendere","offri
 KEYWORD("partire") {
   MATCH(KWRD("partire") + WORD("per")) {
     ACTION { #1 { TRANSLATION = "fahren" } }
+  }
+}
+// "dovrei" advises: "ich sollte".
+KEYWORD("dovere") {
+  MATCH(KWRD("CONDITIONAL") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero")) {
+    ACTION { #1 { TRANSLATION = "sollen" } }
+  }
+}
+// The compound past of "essere" is the German simple past: "è stato
+// lungo" is "war lang", "siamo stati a Roma" "wir waren in Rom". The
+// phrase is the verb, conjugated once with its person.
+KEYWORD("stato","stata","stati","state") {
+  MATCH(WORD("sono") + KWRD("BEEN") | SUFFIX("o","a")) {
+    PHRASE {
+      #0 { GRAMTYPE = BE MODE = 1 TIME = PAST PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "sein" }
+    }
+  }
+  MATCH(WORD("essere") + KWRD("BEEN")) {
+    PHRASE {
+      #0 { GRAMTYPE = BE MODE = 1 TIME = PAST PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "sein" }
+    }
+  }
+}
+// "mai" without "non" asks whether something ever happened: "schon mal"
+// ("hai mai visto Roma?" is "hast du schon mal Rom gesehen?"); with "non"
+// it is "nie".
+KEYWORD("mai") {
+  MATCH(WORD("non") + WORD("avere","essere") + KWRD("mai")) {
+    ACTION { #3 { TRANSLATION = "nie" } }
+  }
+  MATCH(WORD("avere","essere") + KWRD("mai")) {
+    ACTION { #2 { TRANSLATION = "schon mal" } }
+  }
+}
+KEYWORD("si") {
+  // "si" before a modal is "man" ("non si può fumare qui" is "man kann
+  // hier nicht rauchen"), the infinitive last.
+  MATCH(KWRD("si") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(PP) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "man $2 $4 $5 $6 $3" }
+      #3 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(DD) | SUFFIX("a","e","i","o","u")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "man $3 $5 nicht $4" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "man $3 nicht $4" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(DD) | SUFFIX("a","e","i","o","u")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "man $2 $4 $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "man $2 $3" }
+      #3 { MODE = INFINITIVE }
+    }
   }
 }

@@ -68,6 +68,26 @@ int TenseToAsk(CWord& word, std::string_view source, std::string_view target) {
   return word.Tense;
 }
 
+// German verbs whose conditional is their Konjunktiv II, not "würde" and
+// the infinitive ("ich könnte", "es wäre", "du solltest").
+bool HasOwnConditional(std::string_view verb) {
+  for (const std::string_view v : {"sein", "haben", "werden", "k\xF6nnen", "m\xFCssen",
+                                   "d\xFCrfen", "sollen", "m\xF6gen", "wissen"}) {
+    if (verb == v) return true;
+  }
+  return false;
+}
+
+// A German future or conditional of a translation that is the verb alone
+// (no text around it to keep in order) whose form is an auxiliary and an
+// infinitive.
+bool SplitsOffInfinitive(std::string_view target, const CWord& word, int tense,
+                         const MarkedVerb& parts) {
+  if (target != "De" || !parts.prefix.empty() || !parts.suffix.empty()) return false;
+  return word.Mood == VF_MOOD_CONDITIONAL ||
+         (word.Mood == VF_MOOD_INDICATIVE && tense == VF_TIME_FUTURE);
+}
+
 }  // namespace
 
 CConjugateVerbsInSentence::CConjugateVerbsInSentence(CTranslationUser* user, COracion* sentence,
@@ -113,7 +133,13 @@ void CConjugateVerbsInSentence::ConjugateWord(CWord& word) {
 
     std::string form;
     if (target != nullptr) {
-      target->ConjugateVerb(form, parts.verb, word.Mood, tense, word.Person, word.Number,
+      int mood = word.Mood;
+      int asked = tense;
+      if (target_name == "De" && mood == VF_MOOD_CONDITIONAL && HasOwnConditional(parts.verb)) {
+        mood = VF_MOOD_SUBJUNCTIVE;
+        asked = VF_TIME_IMPERFECT;
+      }
+      target->ConjugateVerb(form, parts.verb, mood, asked, word.Person, word.Number,
                             word.Negative ? 1 : 0, word.Complex ? 1 : 0);
     }
     // Without a form the bare verb stands in its place; the text around it
@@ -123,6 +149,14 @@ void CConjugateVerbsInSentence::ConjugateWord(CWord& word) {
     } else if (const size_t dot = form.find(VF_PARTICLE_SEPARATOR); dot != std::string::npos) {
       word.Particle = form.substr(dot + 1);
       form.erase(dot);
+    } else if (const size_t blank = form.find(' ');
+               blank != std::string::npos && SplitsOffInfinitive(target_name, word, tense, parts)) {
+      // German builds its future and its conditional with "werden" and the
+      // infinitive, which closes the clause as a particle does ("wir werden
+      // ein Auto mieten"): the infinitive goes to Particle, a word of its own.
+      word.Particle = form.substr(blank + 1);
+      word.ParticleIsWord = true;
+      form.erase(blank);
     }
     std::string r = parts.prefix + form;
     if (target_name != "En" && word.Mood == VF_MOOD_PARTICIPLE) r += '*';  // agrees at stage 26

@@ -39,6 +39,18 @@ const ConjugateCase kConjugateCases[] = {
      "wash", "se lava bien", false, ""},
     {"a separable verb leaves its particle", "It", "De", {"anfangen", "VT", 0, 0, 2, 1, 0},
      "cominciare", "f\xC3\xA4ngt", false, "an"},
+    {"a German future leaves its infinitive", "It", "De", {"kommen", "VI", 0, 0, 0, 1, 2},
+     "venire", "werde", false, "kommen"},
+    {"a German conditional too", "It", "De", {"mieten", "VT", 0, 1, 0, 3, 0}, "noleggiare",
+     "w\xC3\xBCrden", false, "mieten"},
+    {"a German modal's conditional is its Konjunktiv II", "It", "De",
+     {"k\xC3\xB6nnen", "VT", 0, 1, 0, 3, 0}, "potere", "k\xC3\xB6nnten", false, ""},
+    {"so is the conditional of sein", "It", "De", {"sein", "BE", 0, 0, 2, 3, 0}, "essere",
+     "w\xC3\xA4re", false, ""},
+    {"a future with text around it stays whole", "It", "De",
+     {"<kommen> bald", "VI", 0, 0, 0, 1, 2}, "venire", "werde kommen bald", false, ""},
+    {"an Italian future stays one word", "De", "It", {"venire", "VI", 0, 0, 0, 1, 2}, "kommen",
+     "verr\xC3\xB2", false, ""},
     {"a participle agrees later", "En", "Es", {"hablar", "PT", 0, 0, 2, 6, 0}, "speak",
      "hablado*", false, ""},
     {"an English participle does not", "Es", "En", {"speak", "PT", 0, 0, 2, 6, 0}, "hablar",
@@ -77,6 +89,11 @@ TEST_P(ConjugateWordTest, Conjugates) {
   EXPECT_EQ(word->Translation, Cp(c.expected)) << c.what;
   EXPECT_EQ(word->Complex, c.complex_after) << c.what;
   EXPECT_EQ(word->Particle, c.particle) << c.what;
+  // Only an infinitive split off is a word of its own; a separable
+  // verb's particle joins its verb.
+  EXPECT_EQ(word->ParticleIsWord, *c.particle && c.target == std::string("De") &&
+                                      (c.word.mood == 3 || c.word.tense == 2))
+      << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ConjugateWordTest, ::testing::ValuesIn(kConjugateCases));

@@ -118,9 +118,11 @@ bool OpensVerbLastClause(std::string_view translation) {
 
 // `particle` in front of the last word of `translation` (the finite verb
 // of a verb-last clause).
-void JoinBeforeLastWord(std::string& translation, const std::string& particle) {
+// A particle that is a word of its own (the infinitive of a future) keeps
+// a blank before the verb ("weil ich kommen werde").
+void JoinBeforeLastWord(std::string& translation, const std::string& particle, bool word) {
   const size_t blank = translation.rfind(' ');
-  translation.insert(blank == std::string::npos ? 0 : blank + 1, particle);
+  translation.insert(blank == std::string::npos ? 0 : blank + 1, word ? particle + ' ' : particle);
 }
 
 }  // namespace
@@ -288,7 +290,7 @@ void SentencePrinter::PlaceParticle(CWord& w, const WordNode* next) {
   }
   const bool last = !next || EndsClause(next->Word()->Translation);
   if (last && verb_last_clause_) {
-    JoinBeforeLastWord(w.Translation, w.Particle);
+    JoinBeforeLastWord(w.Translation, w.Particle, w.ParticleIsWord);
   } else if (last) {
     w.Translation += ' ' + w.Particle;
   } else {

@@ -213,13 +213,17 @@ TEST(MakeTranslatedSentenceTest, OutputTable) {
 }
 
 // A separable verb's particle that no rule placed goes to the end of its
-// clause, or joins the verb when the verb ends a verb-last clause.
+// clause, or joins the verb when the verb ends a verb-last clause. The
+// infinitive of a future, split off as a particle, goes there too but
+// stays a word of its own where it meets the verb.
 TEST(MakeTranslatedSentenceTest, ParticlesNoRulePlaced) {
   struct Case {
     const char* name;
     const char* words;
     size_t verb;
     const char* expected;
+    const char* particle = "ab";
+    bool word = false;
   } cases[] = {
       {"before the full stop", "der/RD zug/SS f\xE4hrt/VT vom/PP gleis/SS vier/NU ./GZ", 2,
        "der zug f\xE4hrt vom gleis vier ab."},
@@ -240,11 +244,17 @@ TEST(MakeTranslatedSentenceTest, ParticlesNoRulePlaced) {
       {"a verb-last clause whose verb is not last", "dass/CS er/OO f\xE4hrt/VT morgen/DD ,/GZ ja/DD",
        2, "dass er f\xE4hrt morgen ab, ja"},
       {"an imperative", "f\xE4hrt/VT sofort/DD !/GS", 0, "f\xE4hrt sofort ab!"},
+      {"an infinitive at the end of a main clause", "wir/OO werden/VT ein/RI auto/SS ./GZ", 1,
+       "wir werden ein auto mieten.", "mieten", true},
+      {"an infinitive before the verb that ends a verb-last clause",
+       "ich/OO denke/VT ,/GZ dass/CS es/OO wird/VT ./GZ", 5, "ich denke, dass es kommen wird.",
+       "kommen", true},
   };
   for (const Case& c : cases) {
     SmallPair pair("It", "De");
     auto s = Words(c.words);
-    WordAt(*s, c.verb)->Particle = "ab";
+    WordAt(*s, c.verb)->Particle = c.particle;
+    WordAt(*s, c.verb)->ParticleIsWord = c.word;
     CMakeTranslatedSentence stage(pair.user.get(), s.get());
     stage.Language.Space1Types = "GS,GZ";
     stage.Run();

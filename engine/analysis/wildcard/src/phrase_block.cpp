@@ -238,6 +238,7 @@ void CComodin::SubstituteSuffixes(std::string& text) const {
 
 void CComodin::CarryUnplacedParticles(const std::string& text) {
   std::string carried;
+  bool word = false;  // one of them is an infinitive, which joins no verb
   for (size_t i = 1; i <= Composite->Components.size(); ++i) {
     const CWord* c = Component(i);
     if (!c || c->Particle.empty()) continue;
@@ -252,9 +253,11 @@ void CComodin::CarryUnplacedParticles(const std::string& text) {
     if (placed) continue;
     if (!carried.empty()) carried += ' ';
     carried += c->Particle;
+    word = word || c->ParticleIsWord;
   }
   // The phrase may be a copy of a word that had a particle of its own.
   Composite->Particle = std::move(carried);
+  Composite->ParticleIsWord = word;
 }
 
 void CComodin::SubstituteRoots(std::string& text) const {

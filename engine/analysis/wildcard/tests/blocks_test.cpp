@@ -161,12 +161,16 @@ TEST_F(Blocks, PhraseCarriesTheParticlesNoMarkerPlaced) {
     Translate(*sentence, "uno dos tres");
     WordAt(*sentence, 0)->Particle = "ab";
     WordAt(*sentence, 2)->Particle = "an";
+    WordAt(*sentence, 2)->ParticleIsWord = true;  // stands for an infinitive
     ASSERT_TRUE(TryRule(pair.user.get(), *sentence, 0, *rules, RuleOf(*rules, "A")).phrase)
         << c.translation;
     if (c.built) {
       EXPECT_EQ(WordAt(*sentence, 0)->Translation, c.built) << c.translation;
     }
     EXPECT_EQ(WordAt(*sentence, 0)->Particle, c.carried) << c.translation;
+    EXPECT_EQ(WordAt(*sentence, 0)->ParticleIsWord,
+              std::string(c.carried).find("an") != std::string::npos)
+        << c.translation;
   }
 }
 

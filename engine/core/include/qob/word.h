@@ -47,6 +47,7 @@ struct CWordFields {
   std::string InsertText;          // text a rule inserts; not archived
   std::string AddText;             // words to add after the word, ";"-separated; not archived
   std::string Particle;            // a particle split off a conjugated form; not archived
+  bool ParticleIsWord = false;     // Particle is a word of its own (an infinitive); not archived
   std::string Category;            // the entry's M field; not archived
   int32_t AttachedKind = 0;        // 1 parentheses, 2 double quotes, 3 apostrophes, 4 brackets
   int32_t ChosenMeaning = -1;      // 1-based reading chosen by markup; -1 none
