@@ -2694,3 +2694,22 @@ KEYWORD("Uhr") {
     ACTION { #2 { DELETE = TRUE } }
   }
 }
+// A number above one counts its noun in the plural, also where the German
+// plural looks like the singular: "zwanzig Kilometer" is "venti
+// chilometri", "drei Zimmer" "tre camere". A noun after a counted measure
+// is joined by "di": "zwei Kilo Äpfel" is "due chili di mele", "zwei
+// Stunden Verspätung" "due ore di ritardo".
+KEYWORD("$NN$") {
+  MATCH(KWRD("$NN$") | WORD("1","eins","ein","eine","einen","einem","einer") + TYPE(SS)) {
+    ACTION { #1 { GRAMTYPE = NN } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS NUMBER = PLURAL CASE = 1 TRANSLATION = "$1 $2 di $3" }
+      #2 { NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS)) {
+    ACTION { #2 { NUMBER = PLURAL } }
+  }
+}
