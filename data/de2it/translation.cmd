@@ -330,7 +330,9 @@ KEYWORD("nicht") {
 // subject can be goes after the verb it follows ("Heute gehe ich" is "Oggi
 // vado" as well). A modal's object pronoun goes before it: "Kannst du mir
 // helfen?" is "Mi puoi aiutare?", "Ich kann dir helfen" "Io ti posso
-// aiutare".
+// aiutare". The polite "Sie" after its verb is left to the verb's ending
+// as well, the verb taking the third person singular ("Sprechen Sie
+// Englisch?" is "Parla inglese?").
 KEYWORD("$VT$") {
   MATCH(KWRD("$VT$") | WORD("waren","hatten") + WORD("wir")) {
     ACTION { #1 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } #2 { DELETE = TRUE } }
@@ -346,6 +348,9 @@ KEYWORD("$VT$") {
   }
   MATCH(KWRD("$VT$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
     ACTION { #1 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$VT$") + WORD("Sie")) {
+    ACTION { #1 { PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
   }
   MATCH(KWRD("$VT$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
@@ -370,6 +375,9 @@ KEYWORD("$VI$") {
   MATCH(KWRD("$VI$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
     ACTION { #1 { TIME = IPAST } }
   }
+  MATCH(KWRD("$VI$") + WORD("Sie")) {
+    ACTION { #1 { PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
   MATCH(KWRD("$VI$") + WORD("ich","du","wir","ihr","er","es")) {
     ACTION { #2 { DELETE = TRUE } }
   }
@@ -392,6 +400,9 @@ KEYWORD("$VR$") {
   }
   MATCH(KWRD("$VR$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
     ACTION { #1 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$VR$") + WORD("Sie")) {
+    ACTION { #1 { PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
   }
   MATCH(KWRD("$VR$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
@@ -416,6 +427,9 @@ KEYWORD("$VA$") {
   MATCH(KWRD("$VA$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
     ACTION { #1 { TIME = IPAST } }
   }
+  MATCH(KWRD("$VA$") + WORD("Sie")) {
+    ACTION { #1 { PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
   MATCH(KWRD("$VA$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
   }
@@ -438,6 +452,9 @@ KEYWORD("$HT$") {
   }
   MATCH(KWRD("$HT$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
     ACTION { #1 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$HT$") + WORD("Sie")) {
+    ACTION { #1 { PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
   }
   MATCH(KWRD("$HT$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
@@ -462,6 +479,9 @@ KEYWORD("$HI$") {
   MATCH(KWRD("$HI$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
     ACTION { #1 { TIME = IPAST } }
   }
+  MATCH(KWRD("$HI$") + WORD("Sie")) {
+    ACTION { #1 { PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
   MATCH(KWRD("$HI$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
   }
@@ -485,6 +505,9 @@ KEYWORD("$BE$") {
   MATCH(KWRD("$BE$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
     ACTION { #1 { TIME = IPAST } }
   }
+  MATCH(KWRD("$BE$") + WORD("Sie")) {
+    ACTION { #1 { PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
   MATCH(KWRD("$BE$") + WORD("ich","du","wir","ihr","er","es")) {
     ACTION { #2 { DELETE = TRUE } }
   }
@@ -507,6 +530,9 @@ KEYWORD("$HA$") {
   }
   MATCH(KWRD("$HA$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
     ACTION { #1 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$HA$") + WORD("Sie")) {
+    ACTION { #1 { PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
   }
   MATCH(KWRD("$HA$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
