@@ -2726,6 +2726,9 @@ KEYWORD("Uhr") {
 // is joined by "di": "zwei Kilo Äpfel" is "due chili di mele", "zwei
 // Stunden Verspätung" "due ore di ritardo".
 KEYWORD("$NN$") {
+  MATCH(KWRD("$NN$") + WORD("Uhr")) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
   MATCH(KWRD("$NN$") | WORD("1","eins","ein","eine","einen","einem","einer") + TYPE(SS)) {
     ACTION { #1 { GRAMTYPE = NN } }
   }
