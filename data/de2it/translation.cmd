@@ -2829,3 +2829,31 @@ KEYWORD("niemanden") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2" } }
   }
 }
+// "brauchen" is "avere bisogno di": "Wir brauchen Brot" is "Abbiamo
+// bisogno di pane".
+KEYWORD("brauchen") {
+  MATCH(WORD("wir") + KWRD("brauchen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 bisogno di" } #2 { TRANSLATION = "avere" MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("brauchen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 bisogno di" } #2 { TRANSLATION = "avere" MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("brauchen") + WORD("du")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 bisogno di" } #1 { TRANSLATION = "avere" MODE = INDICATIVE PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("brauchen") + WORD("ihr")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 bisogno di" } #1 { TRANSLATION = "avere" MODE = INDICATIVE PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("brauchen") + WORD("wir")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 bisogno di" } #1 { TRANSLATION = "avere" MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("brauchen") + WORD("ich")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 bisogno di" } #1 { TRANSLATION = "avere" MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("brauchen") + WORD("Sie")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 bisogno di" } #1 { TRANSLATION = "avere" MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("brauchen") + TYPE(SS,NP,RD,RI,AP,AI,NN,DD,XM,AA,OO,OD,XJ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 bisogno di $2" } #1 { TRANSLATION = "avere" } }
+  }
+}
