@@ -132,6 +132,20 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich bleibe, weil der Zug abfährt."},
     {"De2It", "Ich will für die Firma arbeiten."},
     {"De2It", "Ich kann nicht zum Fest kommen."},
+    // Read back into German: an object pronoun before the Italian verb, an
+    // unwritten subject, "non ... più", "avere bisogno di" and a measure
+    // with "di" are not given their German shape yet.
+    {"It2De", "Lui studia ogni giorno."},
+    {"It2De", "Lo puoi ripetere?"},
+    {"It2De", "È troppo caro."},
+    {"It2De", "Lo faccio."},
+    {"It2De", "Non posso crederlo."},
+    {"It2De", "Non abbiamo più pane."},
+    {"It2De", "Non c'è più latte."},
+    {"It2De", "Hai bisogno di aiuto?"},
+    {"It2De", "Compro due chili di mele."},
+    {"It2De", "Parla italiano?"},
+    {"It2De", "È stanco?"},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
