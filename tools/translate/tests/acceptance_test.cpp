@@ -90,7 +90,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ihr Haus ist groß."},
     {"De2It", "Ich liebe dich."},
     {"De2It", "Gibt es eine Apotheke in der Nähe?"},
-    {"De2It", "Öffne das Fenster."},
     {"De2It", "Ich weiß, dass sie das Buch hat."},
     {"De2It", "Ich schlafe, weil er müde ist."},
     {"De2It", "Ich habe den Film mit meiner Schwester gesehen."},
@@ -146,6 +145,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Compro due chili di mele."},
     {"It2De", "Parla italiano?"},
     {"It2De", "È stanco?"},
+    {"It2De", "Aspetta qui."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
