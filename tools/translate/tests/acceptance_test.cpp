@@ -94,8 +94,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich schlafe, weil er müde ist."},
     {"De2It", "Ich habe den Film mit meiner Schwester gesehen."},
     {"De2It", "Ich kann das Rad im Garten lassen."},
-    {"De2It", "Ich habe das Brot gestern gekauft."},
-    {"De2It", "Ich muss die Arbeit heute beenden."},
     {"De2It", "Ich esse, weil ich Hunger habe."},
     {"De2It", "Ich lese, wenn ich Zeit habe."},
     {"De2It", "Wenn du willst, können wir gehen."},
