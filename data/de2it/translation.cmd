@@ -11523,3 +11523,33 @@ KEYWORD("werden") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
 }
+// Italian names a town with "a" where German says "in": "in Madrid" is
+// "a Madrid"; a country or a region stays "in" ("in Deutschland" is "in
+// Germania"), and "nach" before it is "in" as well ("nach Griechenland" is
+// "in Grecia"). A month takes "a" and no article ("im Juni" is "a giugno"),
+// a season "in" ("im Winter" is "in inverno"), and a day none ("am
+// Freitag" is "venerdì").
+KEYWORD("in") {
+  MATCH(KWRD("in") + WORD("Deutschland","Italien","Spanien","Frankreich","Griechenland","Portugal","England","Österreich","Schweiz","Europa","Amerika","Amerikas","Afrika","Asien","Australien","Russland","China","Japan","Indien","Polen","Holland","Belgien","Schweden","Norwegen","Dänemark","Irland","Schottland","Kanada","Mexiko","Brasilien","Argentinien","Ungarn","Kroatien","Rumänien","Bulgarien","Finnland","Ägypten","Marokko","Sizilien","Sardinien","Toskana","Bayern")) {
+    ACTION { #1 { TRANSLATION = "in" } }
+  }
+  MATCH(KWRD("in") + TYPE(NP)) {
+    ACTION { #1 { TRANSLATION = "a" } }
+  }
+  MATCH(KWRD("in") + WORD("dem") + WORD("Januar","Februar","März","April","Mai","Juni","Juli","August","September","Oktober","November","Dezember")) {
+    ACTION { #1 { TRANSLATION = "a" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("in") + WORD("dem") + WORD("Winter","Sommer","Herbst","Frühling","Frühjahr")) {
+    ACTION { #1 { TRANSLATION = "in" } #2 { DELETE = TRUE } }
+  }
+}
+KEYWORD("nach") {
+  MATCH(KWRD("nach") + WORD("Deutschland","Italien","Spanien","Frankreich","Griechenland","Portugal","England","Österreich","Schweiz","Europa","Amerika","Amerikas","Afrika","Asien","Australien","Russland","China","Japan","Indien","Polen","Holland","Belgien","Schweden","Norwegen","Dänemark","Irland","Schottland","Kanada","Mexiko","Brasilien","Argentinien","Ungarn","Kroatien","Rumänien","Bulgarien","Finnland","Ägypten","Marokko","Sizilien","Sardinien","Toskana","Bayern")) {
+    ACTION { #1 { TRANSLATION = "in" } }
+  }
+}
+KEYWORD("an") {
+  MATCH(KWRD("an") + WORD("dem") + WORD("Montag","Dienstag","Mittwoch","Donnerstag","Freitag","Samstag","Sonntag","Montagmorgen","Dienstagmorgen","Mittwochmorgen","Donnerstagmorgen","Freitagmorgen","Samstagmorgen","Sonntagmorgen","Montagnachmittag","Dienstagnachmittag","Mittwochnachmittag","Donnerstagnachmittag","Freitagnachmittag","Samstagnachmittag","Sonntagnachmittag","Montagabend","Dienstagabend","Mittwochabend","Donnerstagabend","Freitagabend","Samstagabend","Sonntagabend")) {
+    ACTION { #1 { DELETE = TRUE } #2 { DELETE = TRUE } }
+  }
+}

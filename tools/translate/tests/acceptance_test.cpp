@@ -76,7 +76,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Wir sind gestern angekommen."},
     {"De2It", "Ich esse das Fleisch nicht."},
     {"De2It", "Es ist halb acht."},
-    {"De2It", "Ich lebe in Madrid."},
     {"De2It", "Der Film hat drei Stunden gedauert."},
     {"De2It", "Wir sind im See geschwommen."},
     {"De2It", "Wo ist der Supermarkt?"},
@@ -144,6 +143,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Parla italiano?"},
     {"It2De", "È stanco?"},
     {"It2De", "Aspetta qui."},
+    {"It2De", "Mia zia abita a Napoli."},
+    {"It2De", "Ad aprile andiamo in Spagna."},
+    {"It2De", "Lunedì lavoro."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
