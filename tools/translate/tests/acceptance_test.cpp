@@ -127,7 +127,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Wir fahren nach Berlin."},
     {"De2It", "Ich bleibe, weil der Zug abfährt."},
     {"De2It", "Ich will für die Firma arbeiten."},
-    {"De2It", "Ich kann nicht zum Fest kommen."},
     // Read back into German: an object pronoun before the Italian verb, an
     // unwritten subject, "non ... più", "avere bisogno di" and a measure
     // with "di" are not given their German shape yet.
