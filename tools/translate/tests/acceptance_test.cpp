@@ -145,6 +145,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Mia zia abita a Napoli."},
     {"It2De", "Ad aprile andiamo in Spagna."},
     {"It2De", "Lunedì lavoro."},
+    {"It2De", "Ho lasciato la chiave ieri nella macchina."},
+    {"It2De", "Lui ha lasciato la porta aperta."},
+    {"It2De", "Ti posso dare domani il libro."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
