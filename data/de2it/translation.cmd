@@ -1789,256 +1789,256 @@ KEYWORD("wollen") {
 // gezahlt" is "Lo stipendio viene pagato alla fine del mese". The
 // participle goes right after the auxiliary, as in the compound tenses.
 KEYWORD("werden") {
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(PT)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2" } #1 { TRANSLATION = "venire" } #2 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM) + TYPE(PT)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } #1 { TRANSLATION = "venire" } #3 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(PP) + TYPE(SS,NP,NN) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(PP) + TYPE(SS,NP,NN) + TYPE(PT)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #1 { TRANSLATION = "venire" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #1 { TRANSLATION = "venire" } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM) + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM) + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #1 { TRANSLATION = "venire" } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM) + TYPE(PT)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #1 { TRANSLATION = "venire" } #3 { GENDER = 4 NUMBER = 4 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3" } #3 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4 $2" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(OD) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(OD) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(OD) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(OD) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(OD) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(OD) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(OD) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(OD) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3" } #3 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $2 $3 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $2 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $2 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2" } #3 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
 }
@@ -17246,2056 +17246,2056 @@ KEYWORD("dürfen") {
   }
 }
 KEYWORD("werden") {
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $4 $6 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $4 $6 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $4 $6 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $4 $6 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $4 $6 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $3 $5 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $6 $5 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $6 $5 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $6 $5 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $6 $5 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $6 $5 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $5 $4 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $7 $6" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $7 $6" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $7 $6" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $7 $6" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $7 $6" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $4 $6 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $2 $3 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $5 $4" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $5 $4" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $5 $4" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $5 $4" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $5 $4" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $2 $4 $3" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $3 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $3 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $3 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $3 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $3 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $2 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $2 $3 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4 $2" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $2 $3 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $3 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $3 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $3 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $3 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $3 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $2 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $7 $3 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $6 $2 $3 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $2 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $8 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $8 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $8 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $8 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $8 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $5 $7 $6" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $2 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $2 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $2 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $2 $4 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $5 $4 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $5 $4 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $5 $4 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $5 $4 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $5 $4 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $4 $3 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $5 $4 $6 $8 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $5 $4 $6 $8 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $5 $4 $6 $8 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $5 $4 $6 $8 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $5 $4 $6 $8 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $4 $3 $5 $7 $6" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $5 $4 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $5 $4 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $5 $4 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $5 $4 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $5 $4 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $2 $4 $3 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $5 $4 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $5 $4 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $5 $4 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $5 $4 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $5 $4 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $4 $3 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $5 $4 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $5 $4 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $5 $4 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $5 $4 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $5 $4 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $2 $4 $3 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $5 $4 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $5 $4 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $5 $4 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $5 $4 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $5 $4 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $4 $3 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $5 $4 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $5 $4 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $5 $4 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $5 $4 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $5 $4 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $2 $4 $3 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $5 $4 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $5 $4 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $5 $4 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $5 $4 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $5 $4 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $4 $3 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $2 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $2 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $7 $6" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $7 $6" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $7 $6" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $7 $6" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $7 $6" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $2 $3 $4 $6 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $7 $6 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $7 $6 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $7 $6 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $7 $6 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $7 $6 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $6 $5 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $2 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $2 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $2 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $8 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $8 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $8 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $8 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $8 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $5 $7 $6" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $2 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $2 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $2 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2" } #3 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $2 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $2 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $6 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $6 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $6 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $6 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $6 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $2 $3 $5 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $6 $5 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $6 $5 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $6 $5 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $6 $5 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $6 $5 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $5 $4 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $6 $5 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $6 $5 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $6 $5 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $6 $5 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $6 $5 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $2 $3 $5 $4 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $6 $5 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $6 $5 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $6 $5 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $6 $5 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $6 $5 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $5 $4 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $2 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $8 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $8 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $8 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $8 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $8 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $5 $7 $6" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $2 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $2 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $2 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $2 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $2 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $7 $6" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $7 $6" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $7 $6" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $7 $6" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $7 $6" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $2 $3 $4 $6 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $7 $6 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $7 $6 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $7 $6 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $7 $6 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $7 $6 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $6 $5 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $2 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $2 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $2 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $8 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $8 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $8 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $8 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $8 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $5 $7 $6" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $2 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $2 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #7 { GENDER = 8 NUMBER = 8 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $2 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$9 $3 $4 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $2 $3 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $6 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $6 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $6 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $6 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $6 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $5 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $6 $5 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $6 $5 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $6 $5 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $6 $5 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $6 $5 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $5 $4 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $7 $6" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $7 $6" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $7 $6" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $7 $6" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $7 $6" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $6 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $8 $4 $5 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
 }
