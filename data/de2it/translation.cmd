@@ -19329,3 +19329,79 @@ KEYWORD("an") {
     ACTION { #1 { DELETE = TRUE } #2 { DELETE = TRUE } }
   }
 }
+// "halb" before an hour is half past the hour before: "halb acht" is "le
+// sette e mezza", and "Es ist halb acht" "Sono le sette e mezza".
+KEYWORD("halb") {
+  MATCH(WORD("es","Es") + WORD("ist") + KWRD("halb") + WORD("eins")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "è mezzanotte e mezza" } }
+  }
+  MATCH(KWRD("halb") + WORD("eins")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "mezzanotte e mezza" } }
+  }
+  MATCH(WORD("es","Es") + WORD("ist") + KWRD("halb") + WORD("zwei")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "è l'una e mezza" } }
+  }
+  MATCH(KWRD("halb") + WORD("zwei")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "l'una e mezza" } }
+  }
+  MATCH(WORD("es","Es") + WORD("ist") + KWRD("halb") + WORD("drei")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "sono le due e mezza" } }
+  }
+  MATCH(KWRD("halb") + WORD("drei")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "le due e mezza" } }
+  }
+  MATCH(WORD("es","Es") + WORD("ist") + KWRD("halb") + WORD("vier")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "sono le tre e mezza" } }
+  }
+  MATCH(KWRD("halb") + WORD("vier")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "le tre e mezza" } }
+  }
+  MATCH(WORD("es","Es") + WORD("ist") + KWRD("halb") + WORD("fünf")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "sono le quattro e mezza" } }
+  }
+  MATCH(KWRD("halb") + WORD("fünf")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "le quattro e mezza" } }
+  }
+  MATCH(WORD("es","Es") + WORD("ist") + KWRD("halb") + WORD("sechs")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "sono le cinque e mezza" } }
+  }
+  MATCH(KWRD("halb") + WORD("sechs")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "le cinque e mezza" } }
+  }
+  MATCH(WORD("es","Es") + WORD("ist") + KWRD("halb") + WORD("sieben")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "sono le sei e mezza" } }
+  }
+  MATCH(KWRD("halb") + WORD("sieben")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "le sei e mezza" } }
+  }
+  MATCH(WORD("es","Es") + WORD("ist") + KWRD("halb") + WORD("acht")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "sono le sette e mezza" } }
+  }
+  MATCH(KWRD("halb") + WORD("acht")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "le sette e mezza" } }
+  }
+  MATCH(WORD("es","Es") + WORD("ist") + KWRD("halb") + WORD("neun")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "sono le otto e mezza" } }
+  }
+  MATCH(KWRD("halb") + WORD("neun")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "le otto e mezza" } }
+  }
+  MATCH(WORD("es","Es") + WORD("ist") + KWRD("halb") + WORD("zehn")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "sono le nove e mezza" } }
+  }
+  MATCH(KWRD("halb") + WORD("zehn")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "le nove e mezza" } }
+  }
+  MATCH(WORD("es","Es") + WORD("ist") + KWRD("halb") + WORD("elf")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "sono le dieci e mezza" } }
+  }
+  MATCH(KWRD("halb") + WORD("elf")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "le dieci e mezza" } }
+  }
+  MATCH(WORD("es","Es") + WORD("ist") + KWRD("halb") + WORD("zwölf")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "sono le undici e mezza" } }
+  }
+  MATCH(KWRD("halb") + WORD("zwölf")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "le undici e mezza" } }
+  }
+}
