@@ -19405,3 +19405,13 @@ KEYWORD("halb") {
     PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "le undici e mezza" } }
   }
 }
+// "als" after "mehr", "weniger" or a comparative compares: "mehr als ihr
+// Mann" is "più di suo marito".
+KEYWORD("als") {
+  MATCH(WORD("mehr","weniger") + KWRD("als")) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+  MATCH(TYPE(AA,XM,DD) | SUFFIX("er") + KWRD("als")) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+}
