@@ -366,6 +366,9 @@ KEYWORD("$VT$") {
   MATCH(KWRD("$VT$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
     ACTION { #1 { TIME = IPAST } }
   }
+  MATCH(KWRD("$VT$") + WORD("ihr") | TYPE(AP) + TYPE(SS)) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 } }
+  }
   MATCH(KWRD("$VT$") + WORD("Sie")) {
     ACTION { #1 { PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
   }
@@ -391,6 +394,9 @@ KEYWORD("$VI$") {
   }
   MATCH(KWRD("$VI$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
     ACTION { #1 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$VI$") + WORD("ihr") | TYPE(AP) + TYPE(SS)) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 } }
   }
   MATCH(KWRD("$VI$") + WORD("Sie")) {
     ACTION { #1 { PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
@@ -418,6 +424,9 @@ KEYWORD("$VR$") {
   MATCH(KWRD("$VR$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
     ACTION { #1 { TIME = IPAST } }
   }
+  MATCH(KWRD("$VR$") + WORD("ihr") | TYPE(AP) + TYPE(SS)) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 } }
+  }
   MATCH(KWRD("$VR$") + WORD("Sie")) {
     ACTION { #1 { PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
   }
@@ -443,6 +452,9 @@ KEYWORD("$VA$") {
   }
   MATCH(KWRD("$VA$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
     ACTION { #1 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$VA$") + WORD("ihr") | TYPE(AP) + TYPE(SS)) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 } }
   }
   MATCH(KWRD("$VA$") + WORD("Sie")) {
     ACTION { #1 { PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
@@ -470,6 +482,9 @@ KEYWORD("$HT$") {
   MATCH(KWRD("$HT$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
     ACTION { #1 { TIME = IPAST } }
   }
+  MATCH(KWRD("$HT$") + WORD("ihr") | TYPE(AP) + TYPE(SS)) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 } }
+  }
   MATCH(KWRD("$HT$") + WORD("Sie")) {
     ACTION { #1 { PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
   }
@@ -495,6 +510,9 @@ KEYWORD("$HI$") {
   }
   MATCH(KWRD("$HI$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
     ACTION { #1 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$HI$") + WORD("ihr") | TYPE(AP) + TYPE(SS)) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 } }
   }
   MATCH(KWRD("$HI$") + WORD("Sie")) {
     ACTION { #1 { PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
@@ -522,6 +540,9 @@ KEYWORD("$BE$") {
   MATCH(KWRD("$BE$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
     ACTION { #1 { TIME = IPAST } }
   }
+  MATCH(KWRD("$BE$") + WORD("ihr") | TYPE(AP) + TYPE(SS)) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 } }
+  }
   MATCH(KWRD("$BE$") + WORD("Sie")) {
     ACTION { #1 { PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
   }
@@ -547,6 +568,9 @@ KEYWORD("$HA$") {
   }
   MATCH(KWRD("$HA$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
     ACTION { #1 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$HA$") + WORD("ihr") | TYPE(AP) + TYPE(SS)) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 } }
   }
   MATCH(KWRD("$HA$") + WORD("Sie")) {
     ACTION { #1 { PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
