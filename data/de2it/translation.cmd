@@ -1,10 +1,27 @@
 // Word order: the source puts an adjective before its noun, the target
-// after it. The two words become one phrase, the noun first; the adjective
+// after it; an ordinal, "letzte" and "einzige" stay before it ("die dritte
+// Haltestelle" is "la terza fermata"), and an adverb goes with its
+// adjective ("ein sehr heißer Tag" is "un giorno molto caldo"). The two words become one phrase, the noun first; the adjective
 // takes the noun's gender and number (the target noun's gender, known once
 // the phrase is translated), and the phrase is a noun of that gender and
 // number, so that the article before it and a predicate adjective after it
 // agree with it.
 KEYWORD("$AA$") {
+  MATCH(KWRD("$AA$") | WORD("erste","ersten","erster","erstes","erstem","zweite","zweiten","zweiter","zweites","zweitem","dritte","dritten","dritter","drittes","drittem","vierte","vierten","vierter","viertes","fünfte","fünften","fünfter","fünftes","letzte","letzten","letzter","letztes","letztem","einzige","einzigen","einziger","einziges") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
+  MATCH(TYPE(DD) + KWRD("$AA$") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 }
+      #1 { NEWPOS = 2 }
+      #2 { NEWPOS = 3 GENDER = 3 NUMBER = 3 }
+      #3 { NEWPOS = 1 }
+    }
+  }
   MATCH(KWRD("$AA$") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
@@ -19437,5 +19454,16 @@ KEYWORD("als") {
   }
   MATCH(TYPE(AA,XM,DD) | SUFFIX("er") + KWRD("als")) {
     ACTION { #2 { TRANSLATION = "di" } }
+  }
+}
+// "ganz" between the article and its noun is "tutto" before the article:
+// "das ganze Haus" is "tutta la casa", "den ganzen Tag" "tutto il giorno".
+KEYWORD("$RD$") {
+  MATCH(KWRD("$RD$") + WORD("ganze","ganzen","ganzer","ganzes") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$2 $1 $3" }
+      #1 { GENDER = 3 NUMBER = 3 }
+      #2 { TRANSLATION = "tutto" GENDER = 3 NUMBER = 3 }
+    }
   }
 }

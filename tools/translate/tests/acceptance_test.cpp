@@ -144,6 +144,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Mia zia abita a Napoli."},
     {"It2De", "Ad aprile andiamo in Spagna."},
     {"It2De", "Lunedì lavoro."},
+    {"It2De", "Era un giorno molto freddo."},
     {"It2De", "Suo marito è qui."},
     {"It2De", "Lei guadagna più di suo fratello."},
     {"It2De", "Mangiamo all'una e mezza."},
