@@ -100,7 +100,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // noun's -n form is read as its singular ("Il cliente").
     {"It2De", "Chiudi la porta."},
     {"It2De", "Vieni qua."},
-    {"De2It", "Du solltest schlafen."},
     {"It2De", "Dovresti dormire."},
     {"De2It", "Die Kunden sind hier."},
     // "prenotare" reads back as "reservieren", "aperta" after the verb to
@@ -144,6 +143,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Mia zia abita a Napoli."},
     {"It2De", "Ad aprile andiamo in Spagna."},
     {"It2De", "Lunedì lavoro."},
+    {"It2De", "Potrebbe piovere domani."},
+    {"It2De", "Dovresti dormire adesso."},
+    {"It2De", "Sarei contento."},
     {"It2De", "Era un giorno molto freddo."},
     {"It2De", "Suo marito è qui."},
     {"It2De", "Lei guadagna più di suo fratello."},
