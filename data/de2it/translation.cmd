@@ -19467,3 +19467,41 @@ KEYWORD("$RD$") {
     }
   }
 }
+// A reflexive pronoun after its verb goes before it in Italian: "Er
+// beschwert sich" is "Lui si lamenta", "Heute fühle ich mich besser" "Oggi
+// mi sento meglio", "Treffen wir uns" "Ci incontriamo".
+KEYWORD("sich") {
+  MATCH(WORD("er","sie","man","es") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("sich") + WORD("nie","niemals")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non si $2 mai" } }
+  }
+  MATCH(WORD("er","sie","man","es") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("sich") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non si $2" } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("sich")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 si $3" } #1 { GENDER = 2 NUMBER = 2 } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(WORD("er","sie","man","es") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("sich")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 si $2" } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + WORD("er","sie","man") + KWRD("sich")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 si $1" } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + KWRD("sich")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "si $1" } }
+  }
+}
+KEYWORD("mich") {
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + WORD("ich") + KWRD("mich")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $1" } #1 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+}
+KEYWORD("uns") {
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + WORD("wir") + KWRD("uns")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci $1" } #1 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+}
+KEYWORD("dich") {
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + WORD("du") + KWRD("dich")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $1" } #1 { MODE = INDICATIVE PERSON = SECOND NUMBER = SINGULAR } }
+  }
+}
