@@ -19505,3 +19505,8225 @@ KEYWORD("dich") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $1" } #1 { MODE = INDICATIVE PERSON = SECOND NUMBER = SINGULAR } }
   }
 }
+// A subordinate clause of any shape keeps its finite verb last; Italian
+// puts it after the subject, before what stands between: "weil meine
+// Schwester heute in Rom arbeitet" is "perché mia sorella lavora oggi a
+// Roma", "ob er das Buch gelesen hat" "se lui ha letto il libro". A
+// subject pronoun that only names the person is left to the verb's ending,
+// and a noun subject makes the verb the third person of its number. The
+// rules above take the shapes they know first; these take a run of
+// adverbs, nouns, prepositions, objects and determiners with their nouns.
+KEYWORD("$CC$") {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $5 $4" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $5 $4 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $3" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $3" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $6 $4" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $3" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $4 $3" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $3" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $3" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 $4" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $6 $5" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+}
+KEYWORD("wo") {
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $5 $4" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $5 $4 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $3" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $3" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $6 $4" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $3" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $4 $3" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $3" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $3" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 $4" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $6 $5" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $3 $4" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $3 $4" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+}
+KEYWORD("wie") {
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $5 $4" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $5 $4 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $3" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $3" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $6 $4" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $3" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $4 $3" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $3" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $3" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 $4" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $6 $5" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $3 $4" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $3 $4" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+}
+KEYWORD("was") {
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4 $3" } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $2" } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $5 $4" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $5 $4 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $4 $3 $5" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $4 $3 $5" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $4 $3 $5" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $4 $3 $5" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $3" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $3" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $6 $4" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $3" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4 $2" } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $4 $3" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3 $2" } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $3" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $3" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 $4" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4 $2" } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $2" } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $6 $5" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $3 $4" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $2 $3" } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $4 $2 $3" } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $3 $4" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $2 $3" } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $2 $3 $4" } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $2 $3 $4" } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $2 $3 $4" } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } }
+  }
+}
+KEYWORD("wer") {
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4 $3" } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $2" } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $5 $4" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $5 $4 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $4 $3 $5" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $4 $3 $5" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $4 $3 $5" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $4 $3 $5" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $3" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $3" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $6 $4" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $3" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4 $2" } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $4 $3" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3 $2" } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $3" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $3" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 $4" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4 $2" } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $2" } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $6 $5" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $3 $4" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $2 $3" } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $4 $2 $3" } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $3 $4" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $2 $3" } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $2 $3 $4" } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $2 $3 $4" } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $2 $3 $4" } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } }
+  }
+}
+KEYWORD("warum") {
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $5 $4" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $5 $4 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $3" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $3" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $6 $4" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $3" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $4 $3" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $3" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $3" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 $4" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $6 $5" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $3 $4" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $3 $4" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+}
+KEYWORD("wann") {
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $5 $4" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $5 $4 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $3" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $3" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $6 $4" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $3" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $4 $3" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $3" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $3" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 $4" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $6 $5" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $3 $4" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $3 $4" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+}
+KEYWORD("wohin") {
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $5 $4" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $5 $4 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $3" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $3" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $6 $4" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $3" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $4 $3" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $3" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $3" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 $4" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $6 $5" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $3 $4" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $3 $4" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+}
+KEYWORD("woher") {
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $5 $4" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $5 $4 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $3" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $3" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $6 $4" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $3" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $4 $3" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $3" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $3" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 $4" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $6 $5" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $3 $4" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $3 $4" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+}
