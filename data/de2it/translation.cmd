@@ -1829,7 +1829,16 @@ KEYWORD("wollen") {
 // which Italian makes with "venire": "Das Gehalt wird am Monatsende
 // gezahlt" is "Lo stipendio viene pagato alla fine del mese". The
 // participle goes right after the auxiliary, as in the compound tenses.
+// The passive participle agrees with its subject: "Die Tür wird geöffnet"
+// is "La porta viene aperta", "Die Türen werden geöffnet" "Le porte
+// vengono aperte".
 KEYWORD("werden") {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wer","wir") + TYPE(PT)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #1 { GENDER = 2 NUMBER = 2 } #3 { TRANSLATION = "venire" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 2 } #4 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM) + TYPE(PT)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #1 { GENDER = 2 NUMBER = 2 } #3 { TRANSLATION = "venire" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 2 } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } }
+  }
   MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(PT)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2" } #1 { TRANSLATION = "venire" } #2 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }

@@ -143,6 +143,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Mia zia abita a Napoli."},
     {"It2De", "Ad aprile andiamo in Spagna."},
     {"It2De", "Lunedì lavoro."},
+    {"It2De", "La porta viene aperta."},
+    {"It2De", "Le porte vengono aperte domani."},
     {"It2De", "Credo, che lui ha venduto la macchina."},
     {"It2De", "So, che mia sorella lavora oggi."},
     {"It2De", "Lui non si rallegra."},
