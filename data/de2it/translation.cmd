@@ -1,12 +1,28 @@
 // Word order: the source puts an adjective before its noun, the target
 // after it; an ordinal, "letzte" and "einzige" stay before it ("die dritte
 // Haltestelle" is "la terza fermata"), and an adverb goes with its
-// adjective ("ein sehr heißer Tag" is "un giorno molto caldo"). The two words become one phrase, the noun first; the adjective
+// adjective ("ein sehr heißer Tag" is "un giorno molto caldo"). "nächste"
+// is the nearest before a place ("der nächste Supermarkt" is "il
+// supermercato più vicino") and the next before anything else ("der
+// nächste Zug" is "il prossimo treno"). The two words become one phrase, the noun first; the adjective
 // takes the noun's gender and number (the target noun's gender, known once
 // the phrase is translated), and the phrase is a noun of that gender and
 // number, so that the article before it and a predicate adjective after it
 // agree with it.
 KEYWORD("$AA$") {
+  MATCH(KWRD("$AA$") | WORD("nächste","nächsten","nächster","nächstes","nächstem") + WORD("Supermarkt","Apotheke","Bank","Krankenhaus","Tankstelle","Hotel","Restaurant","Geschäft","Bäckerei","Arzt","Bahnhof","Haltestelle","Stadt","Dorf","Strand","Flughafen","Kino","Museum","Park","Post","Polizei","Markt","Café","Bar","Kirche","Schule","Toilette","Ausgang","Eingang")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 più $1" }
+      #1 { TRANSLATION = "vicino" GENDER = 2 NUMBER = 2 }
+    }
+  }
+  MATCH(KWRD("$AA$") | WORD("nächste","nächsten","nächster","nächstes","nächstem") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 TRANSLATION = "prossimo" GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
   MATCH(KWRD("$AA$") | WORD("erste","ersten","erster","erstes","erstem","zweite","zweiten","zweiter","zweites","zweitem","dritte","dritten","dritter","drittes","drittem","vierte","vierten","vierter","viertes","fünfte","fünften","fünfter","fünftes","letzte","letzten","letzter","letztes","letztem","einzige","einzigen","einziger","einziges") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
@@ -27734,5 +27750,46 @@ KEYWORD("woher") {
   }
   MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+}
+// "lass uns" before an infinitive ending the clause proposes: Italian
+// says it with the first person plural, "Lass uns nach Hause gehen" is
+// "Andiamo a casa".
+KEYWORD("lassen") {
+  MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
   }
 }
