@@ -28003,3 +28003,11 @@ KEYWORD("lassen") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
   }
 }
+// A noun in -en after "die" or a plural determiner is the plural, also
+// where the word reduction reads a weak noun's -n form as its singular:
+// "die Kunden" is "i clienti", "unsere Kollegen" "i nostri colleghi".
+KEYWORD("$SS$") {
+  MATCH(WORD("die","diese","meine","deine","seine","ihre","unsere","eure","Ihre","keine","alle","viele","einige","welche") + KWRD("$SS$") | SUFFIX("en")) {
+    ACTION { #1 { NUMBER = PLURAL } #2 { NUMBER = PLURAL } }
+  }
+}

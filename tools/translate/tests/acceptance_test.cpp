@@ -100,7 +100,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Chiudi la porta."},
     {"It2De", "Vieni qua."},
     {"It2De", "Dovresti dormire."},
-    {"De2It", "Die Kunden sind hier."},
     // "prenotare" reads back as "reservieren", "aperta" after the verb to
     // be as "offen".
     {"It2De", "Ho prenotato l'albergo."},
