@@ -114,3 +114,73 @@
 ?1?2d ?3
 (^|[^a-zA-Zà-ÿÀ-ß])([dD])ove è
 ?1?2ov'è
+(^|[^a-zA-Zà-ÿÀ-ß])Di il([^a-zA-Zà-ÿÀ-ß]|$)
+?1Del?2
+(^|[^a-zA-Zà-ÿÀ-ß])Di lo([^a-zA-Zà-ÿÀ-ß]|$)
+?1Dello?2
+(^|[^a-zA-Zà-ÿÀ-ß])Di la([^a-zA-Zà-ÿÀ-ß]|$)
+?1Della?2
+(^|[^a-zA-Zà-ÿÀ-ß])Di i([^a-zA-Zà-ÿÀ-ß]|$)
+?1Dei?2
+(^|[^a-zA-Zà-ÿÀ-ß])Di gli([^a-zA-Zà-ÿÀ-ß]|$)
+?1Degli?2
+(^|[^a-zA-Zà-ÿÀ-ß])Di le([^a-zA-Zà-ÿÀ-ß]|$)
+?1Delle?2
+(^|[^a-zA-Zà-ÿÀ-ß])Di l'
+?1Dell'
+(^|[^a-zA-Zà-ÿÀ-ß])A il([^a-zA-Zà-ÿÀ-ß]|$)
+?1Al?2
+(^|[^a-zA-Zà-ÿÀ-ß])A lo([^a-zA-Zà-ÿÀ-ß]|$)
+?1Allo?2
+(^|[^a-zA-Zà-ÿÀ-ß])A la([^a-zA-Zà-ÿÀ-ß]|$)
+?1Alla?2
+(^|[^a-zA-Zà-ÿÀ-ß])A i([^a-zA-Zà-ÿÀ-ß]|$)
+?1Ai?2
+(^|[^a-zA-Zà-ÿÀ-ß])A gli([^a-zA-Zà-ÿÀ-ß]|$)
+?1Agli?2
+(^|[^a-zA-Zà-ÿÀ-ß])A le([^a-zA-Zà-ÿÀ-ß]|$)
+?1Alle?2
+(^|[^a-zA-Zà-ÿÀ-ß])A l'
+?1All'
+(^|[^a-zA-Zà-ÿÀ-ß])Da il([^a-zA-Zà-ÿÀ-ß]|$)
+?1Dal?2
+(^|[^a-zA-Zà-ÿÀ-ß])Da lo([^a-zA-Zà-ÿÀ-ß]|$)
+?1Dallo?2
+(^|[^a-zA-Zà-ÿÀ-ß])Da la([^a-zA-Zà-ÿÀ-ß]|$)
+?1Dalla?2
+(^|[^a-zA-Zà-ÿÀ-ß])Da i([^a-zA-Zà-ÿÀ-ß]|$)
+?1Dai?2
+(^|[^a-zA-Zà-ÿÀ-ß])Da gli([^a-zA-Zà-ÿÀ-ß]|$)
+?1Dagli?2
+(^|[^a-zA-Zà-ÿÀ-ß])Da le([^a-zA-Zà-ÿÀ-ß]|$)
+?1Dalle?2
+(^|[^a-zA-Zà-ÿÀ-ß])Da l'
+?1Dall'
+(^|[^a-zA-Zà-ÿÀ-ß])In il([^a-zA-Zà-ÿÀ-ß]|$)
+?1Nel?2
+(^|[^a-zA-Zà-ÿÀ-ß])In lo([^a-zA-Zà-ÿÀ-ß]|$)
+?1Nello?2
+(^|[^a-zA-Zà-ÿÀ-ß])In la([^a-zA-Zà-ÿÀ-ß]|$)
+?1Nella?2
+(^|[^a-zA-Zà-ÿÀ-ß])In i([^a-zA-Zà-ÿÀ-ß]|$)
+?1Nei?2
+(^|[^a-zA-Zà-ÿÀ-ß])In gli([^a-zA-Zà-ÿÀ-ß]|$)
+?1Negli?2
+(^|[^a-zA-Zà-ÿÀ-ß])In le([^a-zA-Zà-ÿÀ-ß]|$)
+?1Nelle?2
+(^|[^a-zA-Zà-ÿÀ-ß])In l'
+?1Nell'
+(^|[^a-zA-Zà-ÿÀ-ß])Su il([^a-zA-Zà-ÿÀ-ß]|$)
+?1Sul?2
+(^|[^a-zA-Zà-ÿÀ-ß])Su lo([^a-zA-Zà-ÿÀ-ß]|$)
+?1Sullo?2
+(^|[^a-zA-Zà-ÿÀ-ß])Su la([^a-zA-Zà-ÿÀ-ß]|$)
+?1Sulla?2
+(^|[^a-zA-Zà-ÿÀ-ß])Su i([^a-zA-Zà-ÿÀ-ß]|$)
+?1Sui?2
+(^|[^a-zA-Zà-ÿÀ-ß])Su gli([^a-zA-Zà-ÿÀ-ß]|$)
+?1Sugli?2
+(^|[^a-zA-Zà-ÿÀ-ß])Su le([^a-zA-Zà-ÿÀ-ß]|$)
+?1Sulle?2
+(^|[^a-zA-Zà-ÿÀ-ß])Su l'
+?1Sull'
