@@ -2839,8 +2839,14 @@ KEYWORD("$NN$") {
 }
 // "nie", "nichts" and "niemand" after the verb negate it as well: "Er isst
 // nie Fleisch" is "Lui non mangia mai carne", "Ich sehe niemanden" "Non
-// vedo nessuno".
+// vedo nessuno"; "noch nie" is "mai" as well.
 KEYWORD("nie") {
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("noch") + KWRD("nie")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("noch") + KWRD("nie")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
+  }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("nie")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
