@@ -1,10 +1,43 @@
 // Word order: the source puts an adjective before its noun, the target
-// after it. The two words become one phrase, the noun first; the adjective
+// after it; an ordinal, "letzte" and "einzige" stay before it ("die dritte
+// Haltestelle" is "la terza fermata"), and an adverb goes with its
+// adjective ("ein sehr heißer Tag" is "un giorno molto caldo"). "nächste"
+// is the nearest before a place ("der nächste Supermarkt" is "il
+// supermercato più vicino") and the next before anything else ("der
+// nächste Zug" is "il prossimo treno"). The two words become one phrase, the noun first; the adjective
 // takes the noun's gender and number (the target noun's gender, known once
 // the phrase is translated), and the phrase is a noun of that gender and
 // number, so that the article before it and a predicate adjective after it
 // agree with it.
 KEYWORD("$AA$") {
+  MATCH(KWRD("$AA$") | WORD("nächste","nächsten","nächster","nächstes","nächstem") + WORD("Supermarkt","Apotheke","Bank","Krankenhaus","Tankstelle","Hotel","Restaurant","Geschäft","Bäckerei","Arzt","Bahnhof","Haltestelle","Stadt","Dorf","Strand","Flughafen","Kino","Museum","Park","Post","Polizei","Markt","Café","Bar","Kirche","Schule","Toilette","Ausgang","Eingang")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 più $1" }
+      #1 { TRANSLATION = "vicino" GENDER = 2 NUMBER = 2 }
+    }
+  }
+  MATCH(KWRD("$AA$") | WORD("nächste","nächsten","nächster","nächstes","nächstem") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 TRANSLATION = "prossimo" GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
+  MATCH(KWRD("$AA$") | WORD("erste","ersten","erster","erstes","erstem","zweite","zweiten","zweiter","zweites","zweitem","dritte","dritten","dritter","drittes","drittem","vierte","vierten","vierter","viertes","fünfte","fünften","fünfter","fünftes","letzte","letzten","letzter","letztes","letztem","einzige","einzigen","einziger","einziges") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
+  MATCH(TYPE(DD) + KWRD("$AA$") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 }
+      #1 { NEWPOS = 2 }
+      #2 { NEWPOS = 3 GENDER = 3 NUMBER = 3 }
+      #3 { NEWPOS = 1 }
+    }
+  }
   MATCH(KWRD("$AA$") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
@@ -284,8 +317,25 @@ KEYWORD("$CC$") {
   }
 }
 // "kein" before a noun is a negation of the verb in Italian: "Ich habe kein
-// Geld" is "non ho denaro", the verb taking its own person.
+// Geld" is "non ho denaro", the verb taking its own person; "kein ... mehr"
+// is "non ... più": "Wir haben kein Auto mehr" is "Non abbiamo più
+// macchina".
 KEYWORD("$AI$") {
+  MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + WORD("mehr")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 più $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + WORD("mehr")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 più $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + WORD("mehr")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 più $3" } }
+  }
+  MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
   }
@@ -330,7 +380,9 @@ KEYWORD("nicht") {
 // subject can be goes after the verb it follows ("Heute gehe ich" is "Oggi
 // vado" as well). A modal's object pronoun goes before it: "Kannst du mir
 // helfen?" is "Mi puoi aiutare?", "Ich kann dir helfen" "Io ti posso
-// aiutare".
+// aiutare". The polite "Sie" after its verb is left to the verb's ending
+// as well, the verb taking the third person singular ("Sprechen Sie
+// Englisch?" is "Parla inglese?").
 KEYWORD("$VT$") {
   MATCH(KWRD("$VT$") | WORD("waren","hatten") + WORD("wir")) {
     ACTION { #1 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } #2 { DELETE = TRUE } }
@@ -346,6 +398,12 @@ KEYWORD("$VT$") {
   }
   MATCH(KWRD("$VT$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
     ACTION { #1 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$VT$") + WORD("ihr") | TYPE(AP) + TYPE(SS)) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("$VT$") + WORD("Sie")) {
+    ACTION { #1 { PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
   }
   MATCH(KWRD("$VT$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
@@ -370,6 +428,12 @@ KEYWORD("$VI$") {
   MATCH(KWRD("$VI$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
     ACTION { #1 { TIME = IPAST } }
   }
+  MATCH(KWRD("$VI$") + WORD("ihr") | TYPE(AP) + TYPE(SS)) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("$VI$") + WORD("Sie")) {
+    ACTION { #1 { PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
   MATCH(KWRD("$VI$") + WORD("ich","du","wir","ihr","er","es")) {
     ACTION { #2 { DELETE = TRUE } }
   }
@@ -392,6 +456,12 @@ KEYWORD("$VR$") {
   }
   MATCH(KWRD("$VR$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
     ACTION { #1 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$VR$") + WORD("ihr") | TYPE(AP) + TYPE(SS)) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("$VR$") + WORD("Sie")) {
+    ACTION { #1 { PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
   }
   MATCH(KWRD("$VR$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
@@ -416,6 +486,12 @@ KEYWORD("$VA$") {
   MATCH(KWRD("$VA$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
     ACTION { #1 { TIME = IPAST } }
   }
+  MATCH(KWRD("$VA$") + WORD("ihr") | TYPE(AP) + TYPE(SS)) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("$VA$") + WORD("Sie")) {
+    ACTION { #1 { PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
   MATCH(KWRD("$VA$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
   }
@@ -438,6 +514,12 @@ KEYWORD("$HT$") {
   }
   MATCH(KWRD("$HT$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
     ACTION { #1 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$HT$") + WORD("ihr") | TYPE(AP) + TYPE(SS)) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("$HT$") + WORD("Sie")) {
+    ACTION { #1 { PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
   }
   MATCH(KWRD("$HT$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
@@ -462,6 +544,12 @@ KEYWORD("$HI$") {
   MATCH(KWRD("$HI$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
     ACTION { #1 { TIME = IPAST } }
   }
+  MATCH(KWRD("$HI$") + WORD("ihr") | TYPE(AP) + TYPE(SS)) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("$HI$") + WORD("Sie")) {
+    ACTION { #1 { PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
   MATCH(KWRD("$HI$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
   }
@@ -485,6 +573,12 @@ KEYWORD("$BE$") {
   MATCH(KWRD("$BE$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
     ACTION { #1 { TIME = IPAST } }
   }
+  MATCH(KWRD("$BE$") + WORD("ihr") | TYPE(AP) + TYPE(SS)) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("$BE$") + WORD("Sie")) {
+    ACTION { #1 { PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
   MATCH(KWRD("$BE$") + WORD("ich","du","wir","ihr","er","es")) {
     ACTION { #2 { DELETE = TRUE } }
   }
@@ -507,6 +601,12 @@ KEYWORD("$HA$") {
   }
   MATCH(KWRD("$HA$") | WORD("war","warst","waren","wart","hatte","hattest","hatten","hattet")) {
     ACTION { #1 { TIME = IPAST } }
+  }
+  MATCH(KWRD("$HA$") + WORD("ihr") | TYPE(AP) + TYPE(SS)) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("$HA$") + WORD("Sie")) {
+    ACTION { #1 { PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
   }
   MATCH(KWRD("$HA$") + WORD("ich","du","wir","ihr","er")) {
     ACTION { #2 { DELETE = TRUE } }
@@ -1745,257 +1845,266 @@ KEYWORD("wollen") {
 // which Italian makes with "venire": "Das Gehalt wird am Monatsende
 // gezahlt" is "Lo stipendio viene pagato alla fine del mese". The
 // participle goes right after the auxiliary, as in the compound tenses.
+// The passive participle agrees with its subject: "Die Tür wird geöffnet"
+// is "La porta viene aperta", "Die Türen werden geöffnet" "Le porte
+// vengono aperte".
 KEYWORD("werden") {
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wer","wir") + TYPE(PT)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #1 { GENDER = 2 NUMBER = 2 } #3 { TRANSLATION = "venire" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 2 } #4 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM) + TYPE(PT)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #1 { GENDER = 2 NUMBER = 2 } #3 { TRANSLATION = "venire" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 2 } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(PT)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2" } #1 { TRANSLATION = "venire" } #2 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM) + TYPE(PT)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } #1 { TRANSLATION = "venire" } #3 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(PP) + TYPE(SS,NP,NN) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(PP) + TYPE(SS,NP,NN) + TYPE(PT)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #1 { TRANSLATION = "venire" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #1 { TRANSLATION = "venire" } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(DD,XM) + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(DD,XM) + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #1 { TRANSLATION = "venire" } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM) + TYPE(PT)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #1 { TRANSLATION = "venire" } #3 { GENDER = 4 NUMBER = 4 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3" } #3 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4 $2" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(OD) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(OD) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(OD) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(OD) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(OD) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(OD) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(OD) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(OD) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3" } #3 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $2 $3 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $2 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $2 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + WORD("ich") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("Sie") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werden","werdet") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(WORD("wir") + KWRD("werden") | WORD("werden") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | WORD("werde","wirst","wird","werdet") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2" } #3 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
 }
@@ -2669,11 +2778,23 @@ KEYWORD("wie") {
 // drei Zimmer" is "Ci sono tre camere", "Gibt es viele Leute?" "Ci sono
 // molte persone?".
 KEYWORD("es gibt") {
+  MATCH(KWRD("es gibt") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + WORD("mehr")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non c'è più $3" } }
+  }
+  MATCH(KWRD("es gibt") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non c'è $3" } }
+  }
   MATCH(KWRD("es gibt") + TYPE(NN) | WORD("zwei","drei","vier","fünf","sechs","sieben","acht","neun","zehn","zwanzig","hundert","viele","einige","mehrere","wenige")) {
     ACTION { #1 { TRANSLATION = "ci sono" } }
   }
 }
 KEYWORD("gibt es") {
+  MATCH(KWRD("gibt es") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + WORD("mehr")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non c'è più $3" } }
+  }
+  MATCH(KWRD("gibt es") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non c'è $3" } }
+  }
   MATCH(KWRD("gibt es") + TYPE(NN,AI) | WORD("zwei","drei","vier","fünf","sechs","sieben","acht","neun","zehn","zwanzig","hundert","viele","einige","mehrere","wenige")) {
     ACTION { #1 { TRANSLATION = "ci sono" } }
   }
@@ -2694,3 +2815,349 @@ KEYWORD("Uhr") {
     ACTION { #2 { DELETE = TRUE } }
   }
 }
+// A number above one counts its noun in the plural, also where the German
+// plural looks like the singular: "zwanzig Kilometer" is "venti
+// chilometri", "drei Zimmer" "tre camere". A noun after a counted measure
+// is joined by "di": "zwei Kilo Äpfel" is "due chili di mele", "zwei
+// Stunden Verspätung" "due ore di ritardo".
+KEYWORD("$NN$") {
+  MATCH(KWRD("$NN$") + WORD("Uhr")) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$NN$") | WORD("1","eins","ein","eine","einen","einem","einer") + TYPE(SS)) {
+    ACTION { #1 { GRAMTYPE = NN } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS NUMBER = PLURAL CASE = 1 TRANSLATION = "$1 $2 di $3" }
+      #2 { NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS)) {
+    ACTION { #2 { NUMBER = PLURAL } }
+  }
+}
+// "nie", "nichts" and "niemand" after the verb negate it as well: "Er isst
+// nie Fleisch" is "Lui non mangia mai carne", "Ich sehe niemanden" "Non
+// vedo nessuno"; "noch nie" is "mai" as well.
+KEYWORD("nie") {
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("noch") + KWRD("nie")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("noch") + KWRD("nie")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
+  }
+  MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("nie")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("nie")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("nie")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2" } }
+  }
+}
+KEYWORD("niemals") {
+  MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("niemals")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("niemals")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("niemals")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2" } }
+  }
+}
+KEYWORD("nichts") {
+  MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("nichts")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("nichts")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("nichts")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2" } }
+  }
+}
+KEYWORD("niemand") {
+  MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("niemand")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("niemand")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("niemand")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2" } }
+  }
+}
+KEYWORD("niemanden") {
+  MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("niemanden")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("niemanden")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("niemanden")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2" } }
+  }
+}
+// "brauchen" is "avere bisogno di": "Wir brauchen Brot" is "Abbiamo
+// bisogno di pane".
+KEYWORD("brauchen") {
+  MATCH(WORD("wir") + KWRD("brauchen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 bisogno di" } #2 { TRANSLATION = "avere" MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("brauchen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 bisogno di" } #2 { TRANSLATION = "avere" MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("brauchen") + WORD("du")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 bisogno di" } #1 { TRANSLATION = "avere" MODE = INDICATIVE PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("brauchen") + WORD("ihr")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 bisogno di" } #1 { TRANSLATION = "avere" MODE = INDICATIVE PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("brauchen") + WORD("wir")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 bisogno di" } #1 { TRANSLATION = "avere" MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("brauchen") + WORD("ich")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 bisogno di" } #1 { TRANSLATION = "avere" MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("brauchen") + WORD("Sie")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 bisogno di" } #1 { TRANSLATION = "avere" MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("brauchen") + TYPE(SS,NP,RD,RI,AP,AI,NN,DD,XM,AA,OO,OD,XJ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 bisogno di $2" } #1 { TRANSLATION = "avere" } }
+  }
+}
+// Italian names a town with "a" where German says "in": "in Madrid" is
+// "a Madrid"; a country or a region stays "in" ("in Deutschland" is "in
+// Germania"), and "nach" before it is "in" as well ("nach Griechenland" is
+// "in Grecia"). A month takes "a" and no article ("im Juni" is "a giugno"),
+// a season "in" ("im Winter" is "in inverno"), and a day none ("am
+// Freitag" is "venerdì").
+KEYWORD("in") {
+  MATCH(KWRD("in") + WORD("Deutschland","Italien","Spanien","Frankreich","Griechenland","Portugal","England","Österreich","Schweiz","Europa","Amerika","Amerikas","Afrika","Asien","Australien","Russland","China","Japan","Indien","Polen","Holland","Belgien","Schweden","Norwegen","Dänemark","Irland","Schottland","Kanada","Mexiko","Brasilien","Argentinien","Ungarn","Kroatien","Rumänien","Bulgarien","Finnland","Ägypten","Marokko","Sizilien","Sardinien","Toskana","Bayern")) {
+    ACTION { #1 { TRANSLATION = "in" } }
+  }
+  MATCH(KWRD("in") + TYPE(NP)) {
+    ACTION { #1 { TRANSLATION = "a" } }
+  }
+  MATCH(KWRD("in") + WORD("dem") + WORD("Januar","Februar","März","April","Mai","Juni","Juli","August","September","Oktober","November","Dezember")) {
+    ACTION { #1 { TRANSLATION = "a" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("in") + WORD("dem") + WORD("Winter","Sommer","Herbst","Frühling","Frühjahr")) {
+    ACTION { #1 { TRANSLATION = "in" } #2 { DELETE = TRUE } }
+  }
+}
+KEYWORD("nach") {
+  MATCH(KWRD("nach") + WORD("Deutschland","Italien","Spanien","Frankreich","Griechenland","Portugal","England","Österreich","Schweiz","Europa","Amerika","Amerikas","Afrika","Asien","Australien","Russland","China","Japan","Indien","Polen","Holland","Belgien","Schweden","Norwegen","Dänemark","Irland","Schottland","Kanada","Mexiko","Brasilien","Argentinien","Ungarn","Kroatien","Rumänien","Bulgarien","Finnland","Ägypten","Marokko","Sizilien","Sardinien","Toskana","Bayern")) {
+    ACTION { #1 { TRANSLATION = "in" } }
+  }
+}
+KEYWORD("an") {
+  MATCH(KWRD("an") + WORD("dem") + WORD("Montag","Dienstag","Mittwoch","Donnerstag","Freitag","Samstag","Sonntag","Montagmorgen","Dienstagmorgen","Mittwochmorgen","Donnerstagmorgen","Freitagmorgen","Samstagmorgen","Sonntagmorgen","Montagnachmittag","Dienstagnachmittag","Mittwochnachmittag","Donnerstagnachmittag","Freitagnachmittag","Samstagnachmittag","Sonntagnachmittag","Montagabend","Dienstagabend","Mittwochabend","Donnerstagabend","Freitagabend","Samstagabend","Sonntagabend")) {
+    ACTION { #1 { DELETE = TRUE } #2 { DELETE = TRUE } }
+  }
+}
+// "halb" before an hour is half past the hour before: "halb acht" is "le
+// sette e mezza", and "Es ist halb acht" "Sono le sette e mezza".
+KEYWORD("halb") {
+  MATCH(WORD("es","Es") + WORD("ist") + KWRD("halb") + WORD("eins")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "è mezzanotte e mezza" } }
+  }
+  MATCH(KWRD("halb") + WORD("eins")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "mezzanotte e mezza" } }
+  }
+  MATCH(WORD("es","Es") + WORD("ist") + KWRD("halb") + WORD("zwei")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "è l'una e mezza" } }
+  }
+  MATCH(KWRD("halb") + WORD("zwei")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "l'una e mezza" } }
+  }
+  MATCH(WORD("es","Es") + WORD("ist") + KWRD("halb") + WORD("drei")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "sono le due e mezza" } }
+  }
+  MATCH(KWRD("halb") + WORD("drei")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "le due e mezza" } }
+  }
+  MATCH(WORD("es","Es") + WORD("ist") + KWRD("halb") + WORD("vier")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "sono le tre e mezza" } }
+  }
+  MATCH(KWRD("halb") + WORD("vier")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "le tre e mezza" } }
+  }
+  MATCH(WORD("es","Es") + WORD("ist") + KWRD("halb") + WORD("fünf")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "sono le quattro e mezza" } }
+  }
+  MATCH(KWRD("halb") + WORD("fünf")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "le quattro e mezza" } }
+  }
+  MATCH(WORD("es","Es") + WORD("ist") + KWRD("halb") + WORD("sechs")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "sono le cinque e mezza" } }
+  }
+  MATCH(KWRD("halb") + WORD("sechs")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "le cinque e mezza" } }
+  }
+  MATCH(WORD("es","Es") + WORD("ist") + KWRD("halb") + WORD("sieben")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "sono le sei e mezza" } }
+  }
+  MATCH(KWRD("halb") + WORD("sieben")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "le sei e mezza" } }
+  }
+  MATCH(WORD("es","Es") + WORD("ist") + KWRD("halb") + WORD("acht")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "sono le sette e mezza" } }
+  }
+  MATCH(KWRD("halb") + WORD("acht")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "le sette e mezza" } }
+  }
+  MATCH(WORD("es","Es") + WORD("ist") + KWRD("halb") + WORD("neun")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "sono le otto e mezza" } }
+  }
+  MATCH(KWRD("halb") + WORD("neun")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "le otto e mezza" } }
+  }
+  MATCH(WORD("es","Es") + WORD("ist") + KWRD("halb") + WORD("zehn")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "sono le nove e mezza" } }
+  }
+  MATCH(KWRD("halb") + WORD("zehn")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "le nove e mezza" } }
+  }
+  MATCH(WORD("es","Es") + WORD("ist") + KWRD("halb") + WORD("elf")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "sono le dieci e mezza" } }
+  }
+  MATCH(KWRD("halb") + WORD("elf")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "le dieci e mezza" } }
+  }
+  MATCH(WORD("es","Es") + WORD("ist") + KWRD("halb") + WORD("zwölf")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "sono le undici e mezza" } }
+  }
+  MATCH(KWRD("halb") + WORD("zwölf")) {
+    PHRASE { #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "le undici e mezza" } }
+  }
+}
+// "als" after "mehr", "weniger" or a comparative compares: "mehr als ihr
+// Mann" is "più di suo marito".
+KEYWORD("als") {
+  MATCH(WORD("mehr","weniger") + KWRD("als")) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+  MATCH(TYPE(AA,XM,DD) | SUFFIX("er") + KWRD("als")) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+}
+// "ganz" between the article and its noun is "tutto" before the article:
+// "das ganze Haus" is "tutta la casa", "den ganzen Tag" "tutto il giorno".
+KEYWORD("$RD$") {
+  MATCH(KWRD("$RD$") + WORD("ganze","ganzen","ganzer","ganzes") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$2 $1 $3" }
+      #1 { GENDER = 3 NUMBER = 3 }
+      #2 { TRANSLATION = "tutto" GENDER = 3 NUMBER = 3 }
+    }
+  }
+}
+// A reflexive pronoun after its verb goes before it in Italian: "Er
+// beschwert sich" is "Lui si lamenta", "Heute fühle ich mich besser" "Oggi
+// mi sento meglio", "Treffen wir uns" "Ci incontriamo".
+KEYWORD("sich") {
+  MATCH(WORD("er","sie","man","es") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("sich") + WORD("nie","niemals")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non si $2 mai" } }
+  }
+  MATCH(WORD("er","sie","man","es") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("sich") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non si $2" } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("sich")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 si $3" } #1 { GENDER = 2 NUMBER = 2 } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(WORD("er","sie","man","es") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("sich")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 si $2" } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + WORD("er","sie","man") + KWRD("sich")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 si $1" } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + KWRD("sich")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "si $1" } }
+  }
+}
+KEYWORD("mich") {
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + WORD("ich") + KWRD("mich")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $1" } #1 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+}
+KEYWORD("uns") {
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + WORD("wir") + KWRD("uns")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci $1" } #1 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+}
+KEYWORD("dich") {
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + WORD("du") + KWRD("dich")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $1" } #1 { MODE = INDICATIVE PERSON = SECOND NUMBER = SINGULAR } }
+  }
+}
+// "lass uns" before an infinitive ending the clause proposes: Italian
+// says it with the first person plural, "Lass uns nach Hause gehen" is
+// "Andiamo a casa".
+KEYWORD("lassen") {
+  MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #6 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+}
+// A noun in -en after "die" or a plural determiner is the plural, also
+// where the word reduction reads a weak noun's -n form as its singular:
+// "die Kunden" is "i clienti", "unsere Kollegen" "i nostri colleghi".
+KEYWORD("$SS$") {
+  MATCH(WORD("die","diese","meine","deine","seine","ihre","unsere","eure","Ihre","keine","alle","viele","einige","welche") + KWRD("$SS$") | SUFFIX("en")) {
+    ACTION { #1 { NUMBER = PLURAL } #2 { NUMBER = PLURAL } }
+  }
+}
+// "weder ... noch" after the verb negates it as well: "Ich esse weder
+// Fleisch noch Fisch" is "Non mangio né carne né pesce".
+KEYWORD("weder") {
+  MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("weder")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("weder")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("weder")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2" } }
+  }
+}
+// The clause shapes the rules above do not name: a participle or
+// infinitive that ends a main clause, and the finite verb that ends a
+// subordinate one, across a run of objects, places and times. They come
+// last so that every rule above is tried first.
+INCLUDE(clause_order.cmd)

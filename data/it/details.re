@@ -110,3 +110,77 @@
 ?1glie?2?3
 ^([A-ZР-ж][a-zA-ZР-жи-іј-џ]+[aei]) (mi|ti|ci|lo|la|li|le|ne)([.,;:!?]|$)
 ?1?2?3
+(^|[^a-zA-Zр-џР-п])([aA]) (a[a-zр-џ]|A[a-zр-џ])
+?1?2d ?3
+(^|[^a-zA-Zр-џР-п])([dD])ove ш
+?1?2ov'ш
+(^|[^a-zA-Zр-џР-п])Di il([^a-zA-Zр-џР-п]|$)
+?1Del?2
+(^|[^a-zA-Zр-џР-п])Di lo([^a-zA-Zр-џР-п]|$)
+?1Dello?2
+(^|[^a-zA-Zр-џР-п])Di la([^a-zA-Zр-џР-п]|$)
+?1Della?2
+(^|[^a-zA-Zр-џР-п])Di i([^a-zA-Zр-џР-п]|$)
+?1Dei?2
+(^|[^a-zA-Zр-џР-п])Di gli([^a-zA-Zр-џР-п]|$)
+?1Degli?2
+(^|[^a-zA-Zр-џР-п])Di le([^a-zA-Zр-џР-п]|$)
+?1Delle?2
+(^|[^a-zA-Zр-џР-п])Di l'
+?1Dell'
+(^|[^a-zA-Zр-џР-п])A il([^a-zA-Zр-џР-п]|$)
+?1Al?2
+(^|[^a-zA-Zр-џР-п])A lo([^a-zA-Zр-џР-п]|$)
+?1Allo?2
+(^|[^a-zA-Zр-џР-п])A la([^a-zA-Zр-џР-п]|$)
+?1Alla?2
+(^|[^a-zA-Zр-џР-п])A i([^a-zA-Zр-џР-п]|$)
+?1Ai?2
+(^|[^a-zA-Zр-џР-п])A gli([^a-zA-Zр-џР-п]|$)
+?1Agli?2
+(^|[^a-zA-Zр-џР-п])A le([^a-zA-Zр-џР-п]|$)
+?1Alle?2
+(^|[^a-zA-Zр-џР-п])A l'
+?1All'
+(^|[^a-zA-Zр-џР-п])Da il([^a-zA-Zр-џР-п]|$)
+?1Dal?2
+(^|[^a-zA-Zр-џР-п])Da lo([^a-zA-Zр-џР-п]|$)
+?1Dallo?2
+(^|[^a-zA-Zр-џР-п])Da la([^a-zA-Zр-џР-п]|$)
+?1Dalla?2
+(^|[^a-zA-Zр-џР-п])Da i([^a-zA-Zр-џР-п]|$)
+?1Dai?2
+(^|[^a-zA-Zр-џР-п])Da gli([^a-zA-Zр-џР-п]|$)
+?1Dagli?2
+(^|[^a-zA-Zр-џР-п])Da le([^a-zA-Zр-џР-п]|$)
+?1Dalle?2
+(^|[^a-zA-Zр-џР-п])Da l'
+?1Dall'
+(^|[^a-zA-Zр-џР-п])In il([^a-zA-Zр-џР-п]|$)
+?1Nel?2
+(^|[^a-zA-Zр-џР-п])In lo([^a-zA-Zр-џР-п]|$)
+?1Nello?2
+(^|[^a-zA-Zр-џР-п])In la([^a-zA-Zр-џР-п]|$)
+?1Nella?2
+(^|[^a-zA-Zр-џР-п])In i([^a-zA-Zр-џР-п]|$)
+?1Nei?2
+(^|[^a-zA-Zр-џР-п])In gli([^a-zA-Zр-џР-п]|$)
+?1Negli?2
+(^|[^a-zA-Zр-џР-п])In le([^a-zA-Zр-џР-п]|$)
+?1Nelle?2
+(^|[^a-zA-Zр-џР-п])In l'
+?1Nell'
+(^|[^a-zA-Zр-џР-п])Su il([^a-zA-Zр-џР-п]|$)
+?1Sul?2
+(^|[^a-zA-Zр-џР-п])Su lo([^a-zA-Zр-џР-п]|$)
+?1Sullo?2
+(^|[^a-zA-Zр-џР-п])Su la([^a-zA-Zр-џР-п]|$)
+?1Sulla?2
+(^|[^a-zA-Zр-џР-п])Su i([^a-zA-Zр-џР-п]|$)
+?1Sui?2
+(^|[^a-zA-Zр-џР-п])Su gli([^a-zA-Zр-џР-п]|$)
+?1Sugli?2
+(^|[^a-zA-Zр-џР-п])Su le([^a-zA-Zр-џР-п]|$)
+?1Sulle?2
+(^|[^a-zA-Zр-џР-п])Su l'
+?1Sull'

@@ -330,7 +330,7 @@ const Case kCases[] = {
     // modal it stays an infinitive.
     {"De2It", "wir spielen", "giochiamo", "", ""},
     {"De2It", "heute spielen wir", "oggi giochiamo", "", ""},
-    {"De2It", "sprechen Sie Englisch", "parla Lei inglese", "", ""},
+    {"De2It", "sprechen Sie Englisch", "parla inglese", "", ""},
     {"De2It", "ich kann kommen", "posso venire", "", ""},
     {"De2It", "wir wollen spielen", "vogliamo giocare", "", ""},
     {"De2It", "er kann kommen", "lui pu\xF2 venire", "", ""},

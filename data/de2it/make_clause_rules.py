@@ -1,0 +1,288 @@
+#!/usr/bin/env python3
+"""Writes data/de2it/clause_order.cmd, the German to Italian word-order
+rules that take a clause of any everyday shape.
+
+German puts the participle or infinitive at the end of a main clause and
+the finite verb at the end of a subordinate clause; Italian puts both next
+to the subject. The hand-written rules of translation.cmd take the shapes
+they name word by word. The rule language has no item for "a run of any
+of these words", so the shapes in between are spelled out here, one rule a
+shape, and translation.cmd includes the result after its own rules (the
+first rule that matches wins, so the hand-written ones still come first).
+
+The words between the verbs are built from units:
+  F  one adverb, noun, name, number, preposition, adjective or pronoun
+  A  a determiner and its noun (the determiner agrees with the noun)
+  B  a determiner, an adjective and its noun (the adjective goes after it)
+  C  a determiner, a noun and an adjective after it
+Every sequence of units up to a number of words is one shape.
+
+1. Main clauses: haben, sein, the modals and the werden future with the
+   participle or infinitive at the end ("Ich habe die Tasche gestern im
+   Auto gelassen" is "Ho lasciato la borsa ieri nella macchina"). An object
+   pronoun goes before the finite verb, "nicht" becomes "non" before it, a
+   subject pronoun that only names the person is left to the verb's ending.
+2. Subordinate clauses after a conjunction or a question word: the finite
+   verb, with a participle or infinitive before it, moves up after the
+   subject ("weil meine Schwester heute in Rom arbeitet" is "perché mia
+   sorella lavora oggi a Roma"); a noun subject makes the verb the third
+   person of its number.
+
+Run from the repository root after changing it:
+
+    python3 data/de2it/make_clause_rules.py
+
+With --check it writes nothing and exits with 1 when the file is not what
+the script would write. The output is Windows-1252, as every rule file.
+"""
+import pathlib
+import sys
+
+OUT = pathlib.Path(__file__).with_name("clause_order.cmd")
+
+# Each unit: its match items, the order its words take in Italian (indexes
+# into the items) and which item agrees with which ({from: to}).
+UNITS_MAIN = {
+    "F": (["TYPE(DD,XM,SS,NP,NN,PP,AA)"], [0], {}),
+    "A": (["TYPE(RD,RI,AI,AP)", "TYPE(SS)"], [0, 1], {0: 1}),
+    "B": (["TYPE(RD,RI,AI,AP)", "TYPE(AA)", "TYPE(SS)"], [0, 2, 1], {0: 2, 1: 2}),
+    "C": (["TYPE(RD,RI,AI,AP)", "TYPE(SS)", "TYPE(AA)"], [0, 1, 2], {0: 1, 2: 1}),
+}
+# In a subordinate clause a single word may also be an object pronoun.
+UNITS_SUB = dict(UNITS_MAIN, F=(["TYPE(DD,XM,SS,NP,NN,PP,AA,OD)"], [0], {}))
+WIDTH = {"F": 1, "A": 2, "B": 3, "C": 3}
+
+
+def shapes(max_words, with_empty=False):
+    """Every sequence of units of at most max_words words, longest units
+    tried first so that the output's order stays stable."""
+    out = [()] if with_empty else []
+
+    def grow(current, words):
+        if current:
+            out.append(tuple(current))
+        for unit in "CBAF":
+            if words + WIDTH[unit] <= max_words:
+                grow(current + [unit], words + WIDTH[unit])
+
+    grow([], 0)
+    return out
+
+
+class Rule:
+    """Collects the match items of one rule and numbers them as the rule
+    language does, from 1."""
+
+    def __init__(self):
+        self.items = []
+
+    def add(self, item):
+        self.items.append(item)
+        return len(self.items)
+
+    def add_units(self, shape, units):
+        """Adds the units' items; returns the Italian order of their words
+        and the agreement pairs."""
+        order, agree = [], []
+        for unit in shape:
+            types, italian, agreement = units[unit]
+            ids = [self.add(t) for t in types]
+            order += [ids[i] for i in italian]
+            agree += [(ids[a], ids[b]) for a, b in agreement.items()]
+        return order, agree
+
+    def text(self, zero, features):
+        tail = (" " + " ".join(features)) if features else ""
+        return "  MATCH(%s) {\n    PHRASE { #0 { %s }%s }\n  }\n" % (" + ".join(self.items), zero, tail)
+
+
+def agreement(pairs):
+    return ["#%d { GENDER = %d NUMBER = %d }" % (a, b, b) for a, b in pairs]
+
+
+# --- 1. Main clauses ------------------------------------------------------
+
+# keyword: (its match item, the verb that ends the clause, what that verb becomes)
+AUXILIARIES = {
+    "haben": ('KWRD("haben")', "TYPE(VT,VI,VR,PT,PI)", "participle"),
+    "sein": ('KWRD("sein")', "TYPE(PT,PI)", "participle"),
+    "k\xf6nnen": ('KWRD("k\xf6nnen")', "TYPE(VT,VI,VR,BE,HA,HT,HI)", "infinitive"),
+    "m\xfcssen": ('KWRD("m\xfcssen")', "TYPE(VT,VI,VR,BE,HA,HT,HI)", "infinitive"),
+    "wollen": ('KWRD("wollen")', "TYPE(VT,VI,VR,BE,HA,HT,HI)", "infinitive"),
+    "sollen": ('KWRD("sollen")', "TYPE(VT,VI,VR,BE,HA,HT,HI)", "infinitive"),
+    "d\xfcrfen": ('KWRD("d\xfcrfen")', "TYPE(VT,VI,VR,BE,HA,HT,HI)", "infinitive"),
+    # Only the present forms of werden make the future ("wurde" is a past).
+    "werden": ('KWRD("werden") | PREFFIX("wer","wir")', "TYPE(VT,VI,VR,BE,HA)", "future"),
+}
+
+# Where the subject stands: (items before the verb, items after it, the
+# features it gives the finite verb, the phrase's own features).
+SUBJECTS_MAIN = [
+    ([], ['WORD("ich")'], "PERSON = FIRST NUMBER = SINGULAR", ""),
+    ([], ['WORD("Sie")'], "MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR", ""),
+    ([], ['WORD("du","er","ihr","wir")'], "", "MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 "),
+    (['WORD("wir")'], [], "MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL", ""),
+    (['WORD("ich")'], [], "PERSON = FIRST NUMBER = SINGULAR", ""),
+    ([], [], "", "MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 "),
+]
+
+# (an object pronoun first, where "nicht" stands, the shape)
+MAIN_SHAPES = (
+    [(False, "opens", s) for s in shapes(4)]
+    + [(False, "before verb", s) for s in shapes(3)]
+    + [(False, None, s) for s in shapes(6)]
+    + [(True, None, s) for s in shapes(4)]
+)
+
+
+def main_clause_rules(keyword):
+    finite_item, final_item, kind = AUXILIARIES[keyword]
+    out = []
+    for pronoun, nicht, shape in MAIN_SHAPES:
+        for before, after, finite_features, zero_features in SUBJECTS_MAIN:
+            rule = Rule()
+            for item in before:
+                rule.add(item)
+            finite = rule.add(finite_item)
+            for item in after:
+                rule.add(item)
+            object_pronoun = rule.add("TYPE(OD)") if pronoun else None
+            if nicht == "opens":
+                rule.add('WORD("nicht")')
+            order, agree = rule.add_units(shape, UNITS_MAIN)
+            if nicht == "before verb":
+                rule.add('WORD("nicht")')
+            final = rule.add(final_item)
+            gap = " ".join("$%d" % i for i in order)
+            lead = ("non " if nicht else "") + ("$%d " % object_pronoun if object_pronoun else "")
+            features = []
+            if kind == "future":
+                person = (finite_features.replace("MODE = INDICATIVE ", "") if finite_features
+                          else "PERSON = %d NUMBER = %d" % (finite, finite))
+                zero = 'GRAMTYPE = VT CASE = 1 TRANSLATION = "%s$%d %s"' % (lead, final, gap)
+                features.append("#%d { MODE = INDICATIVE TIME = FUTURE %s }" % (final, person))
+            else:
+                own = zero_features.replace("= 1 ", "= %d " % finite) if zero_features else ""
+                zero = 'GRAMTYPE = VT %sCASE = 1 TRANSLATION = "%s$%d $%d %s"' % (own, lead, finite, final, gap)
+                if finite_features:
+                    features.append("#%d { %s }" % (finite, finite_features))
+                if kind == "participle":
+                    features.append("#%d { GRAMTYPE = VT MODE = PARTICIPLE }" % final)
+            features += agreement(agree)
+            out.append("  MATCH(%s) {\n    PHRASE { #0 { %s } %s }\n  }\n"
+                       % (" + ".join(rule.items), zero, " ".join(features)))
+    return out
+
+
+# --- 2. Subordinate clauses ----------------------------------------------
+
+FINITE = "TYPE(VT,VI,VR,VA,HT,HI,BE,HA)"
+NONFINITE = "TYPE(VT,VI,VR,PT,PI)"
+SUBJECTS_SUB = [
+    ("dropped", ['WORD("ich","du","ihr","es","das")']),
+    ("kept", ['WORD("er","sie","wir","Sie","man")']),
+    ("noun phrase", ["TYPE(RD,RI,AP,AI)", "TYPE(SS)"]),
+    ("noun", ["TYPE(SS,NP)"]),
+]
+NO_SUBJECT = [("none", [])]
+CLAUSE_ENDS = [
+    ("nicht, two verbs", ['WORD("nicht")', NONFINITE, FINITE]),
+    ("two verbs", [NONFINITE, FINITE]),
+    ("nicht, one verb", ['WORD("nicht")', FINITE]),
+    ("one verb", [FINITE]),
+]
+CONJUNCTIONS = ('KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit",'
+                '"sodass","falls","bis","seit","seitdem","w\xe4hrend")')
+QUESTION_WORDS = ("wo", "wie", "was", "wer", "warum", "wann", "wohin", "woher")
+
+
+def subordinate_rules(opener, subjects):
+    out = []
+    for shape in shapes(4, with_empty=True):
+        for end, end_items in CLAUSE_ENDS:
+            for subject, subject_items in subjects:
+                if subject == "none" and not shape and end in ("one verb", "nicht, one verb"):
+                    continue  # the opener and its verb alone need no reordering
+                rule = Rule()
+                rule.add(opener)
+                sids = [rule.add(t) for t in subject_items]
+                order, agree = rule.add_units(shape, UNITS_SUB)
+                eids = [rule.add(t) for t in end_items]
+                features = []
+                said = ""
+                if subject == "kept" or subject == "noun":
+                    said = "$%d " % sids[0]
+                elif subject == "noun phrase":
+                    said = "$%d $%d " % (sids[0], sids[1])
+                    features.append("#%d { GENDER = %d NUMBER = %d }" % (sids[0], sids[1], sids[1]))
+                # The finite verb is the last item; a participle or
+                # infinitive before it follows it in Italian.
+                finite = eids[-1]
+                verbs = " ".join("$%d" % i for i in [finite] + eids[:-1] if end_items[i - eids[0]] != 'WORD("nicht")')
+                if end.startswith("nicht"):
+                    verbs = "non " + verbs
+                if subject in ("noun phrase", "noun"):
+                    features.append("#%d { MODE = INDICATIVE PERSON = THIRD NUMBER = %d }" % (finite, sids[-1]))
+                features += agreement(agree)
+                gap = " ".join("$%d" % i for i in order)
+                translation = ("$1 " + said + verbs + " " + gap).strip()
+                out.append(rule.text('CASE = 1 TRANSLATION = "%s"' % translation, features))
+    return out
+
+
+HEADER = """// Written by make_clause_rules.py beside this file: change that script and
+// run it again rather than editing these rules.
+"""
+MAIN_COMMENT = """// The clause ends with the participle or the infinitive, however many
+// objects, places and times stand between it and its auxiliary or modal;
+// Italian puts it right after the finite verb, the rest keeping its order:
+// "Ich habe die Tasche gestern im Auto gelassen" is "Ho lasciato la borsa
+// ieri nella macchina", "Wir m\xfcssen um sechs am Bahnhof sein" "Dobbiamo
+// essere alle sei alla stazione". An object pronoun goes before the finite
+// verb, "nicht" before it as "non"; an article or adjective takes its
+// noun's gender and number.
+"""
+SUB_COMMENT = """// A subordinate clause of any shape keeps its finite verb last; Italian
+// puts it after the subject, before what stands between: "weil meine
+// Schwester heute in Rom arbeitet" is "perch\xe9 mia sorella lavora oggi a
+// Roma", "ob er das Buch gelesen hat" "se lui ha letto il libro". A
+// subject pronoun that only names the person is left to the verb's ending,
+// and a noun subject makes the verb the third person of its number.
+"""
+
+
+def build():
+    text = HEADER + MAIN_COMMENT
+    count = 0
+    for keyword in AUXILIARIES:
+        rules = main_clause_rules(keyword)
+        count += len(rules)
+        text += 'KEYWORD("%s") {\n%s}\n' % (keyword, "".join(rules))
+    text += SUB_COMMENT
+    rules = subordinate_rules(CONJUNCTIONS, SUBJECTS_SUB) + subordinate_rules(CONJUNCTIONS, NO_SUBJECT)
+    count += len(rules)
+    text += 'KEYWORD("$CC$") {\n%s}\n' % "".join(rules)
+    for word in QUESTION_WORDS:
+        # "was" and "wer" can be the subject themselves.
+        subjects = SUBJECTS_SUB + NO_SUBJECT if word in ("was", "wer") else SUBJECTS_SUB
+        rules = subordinate_rules('KWRD("%s")' % word, subjects)
+        count += len(rules)
+        text += 'KEYWORD("%s") {\n%s}\n' % (word, "".join(rules))
+    return text, count
+
+
+def main():
+    text, count = build()
+    data = text.encode("cp1252")
+    if sys.argv[1:] == ["--check"]:
+        current = OUT.read_bytes() if OUT.exists() else b""
+        if current != data:
+            sys.stderr.write("%s is out of date: run %s\n" % (OUT, sys.argv[0]))
+            return 1
+        return 0
+    OUT.write_bytes(data)
+    sys.stderr.write("%s: %d rules\n" % (OUT, count))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
