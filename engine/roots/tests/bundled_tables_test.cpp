@@ -117,6 +117,10 @@ TEST_F(BundledTablesTest, AmbiguousVerbFormsBecomeOneAnalysis) {
       {"wartet",
        {Row("VV", 1, 0, 1, 1), Row("VV", 1, 0, 2), Row("VV", 4, 0, 1, 1), Row("VV", 2, 0, 1, 1)},
        1, 2, 0},
+      // A weak verb without "ge" in its participle: the participle is also
+      // the third singular, read as the present.
+      {"besucht",
+       {Row("VV", 1, 0, 1, 1), Row("VV", 1, 0, 2), Row("VV", 2, 0, 1, 1), Row("VV", 6)}, 1, 2, 0},
   };
   for (const Case& c : cases) {
     int count = 0;
@@ -154,6 +158,15 @@ TEST_F(BundledTablesTest, ChoosesTypesForTheCombinationsOfTheReduction) {
       {"adjective and participle", {Row("AA", 0, 0, 2, 1), Row("VV", 6, 0, 2, 1)}, "UH", true},
       {"Italian plural adjective, simple past and participle",
        {Row("AA", 0, 0, 2, 1), Row("VV", 1, 1), Row("VV", 6, 0, 2, 1)}, "UH", true},
+      {"German adjective, present and participle without ge",
+       {Row("AA"), Row("VV", 1, 0, 1, 1), Row("VV", 1, 0, 2), Row("VV", 2, 0, 1, 1), Row("VV", 6)},
+       "UH", false},
+      {"German infinitive that is also the participle (vergessen)", {Row("VV"), Row("VV", 6)},
+       "VV", false},
+      {"German participle that is also the past plural (bestanden)",
+       {Row("VV", 1, 1, 0, 1), Row("VV", 1, 1, 2, 1), Row("VV", 6)}, "VP", false},
+      {"German adjective, past plural and participle",
+       {Row("AA"), Row("VV", 1, 1, 0, 1), Row("VV", 1, 1, 2, 1), Row("VV", 6)}, "UH", false},
       {"noun, adjective and gerund", {Row("SS"), Row("AA"), Row("VV", 5)}, "UM", false},
       {"known word of noun and adverb", {Row("SS"), Row("DD")}, "XK", false},
       {"known word without a type", {Row("SS"), Row("AO"), Row("VV"), Row("DD")}, "UR", false},

@@ -103,13 +103,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich lese, wenn ich Zeit habe."},
     {"De2It", "Wenn du willst, können wir gehen."},
     // A du imperative read back from Italian keeps its final e ("Komme her"),
-    // and a modal's Konjunktiv II is read as its past ("Dovesti"); a weak
-    // noun's -n form is read as its singular ("Il cliente").
+    // and a modal's Konjunktiv II is read as its past ("Dovesti").
     {"It2De", "Chiudi la porta."},
     {"It2De", "Vieni qua."},
     {"De2It", "Du solltest schlafen."},
     {"It2De", "Dovresti dormire."},
-    {"De2It", "Die Kunden sind hier."},
     // "prenotare" reads back as "reservieren", "aperta" after the verb to
     // be as "offen".
     {"It2De", "Ho prenotato l'albergo."},
