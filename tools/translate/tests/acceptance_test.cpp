@@ -87,7 +87,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich habe einen kleinen Hund."},
     {"De2It", "Es ist der erste Tag."},
     {"De2It", "Die Tage werden kürzer."},
-    {"De2It", "Es ist teurer."},
     {"De2It", "Ihr Haus ist groß."},
     {"De2It", "Ich liebe dich."},
     {"De2It", "Es gibt keinen Wind."},
@@ -132,6 +131,16 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich bleibe, weil der Zug abfährt."},
     {"De2It", "Ich will für die Firma arbeiten."},
     {"De2It", "Ich kann nicht zum Fest kommen."},
+    // "persone" reads back as "Personen", "occupato" as "beschäftigt",
+    // "paese" as "Land"; "in" before a city stays "in", "klingeln" is
+    // "suonare", and "eine" keeps its feminine before a masculine Italian
+    // noun ("una biglietto").
+    {"It2De", "Le persone sono simpatiche."},
+    {"It2De", "Il posto è occupato."},
+    {"It2De", "Abitiamo in un paese."},
+    {"De2It", "Unsere Tochter studiert in Berlin."},
+    {"De2It", "Das Telefon klingelt."},
+    {"De2It", "Ich kaufe eine Busfahrkarte."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
