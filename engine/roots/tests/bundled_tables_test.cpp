@@ -117,10 +117,21 @@ TEST_F(BundledTablesTest, AmbiguousVerbFormsBecomeOneAnalysis) {
       {"wartet",
        {Row("VV", 1, 0, 1, 1), Row("VV", 1, 0, 2), Row("VV", 4, 0, 1, 1), Row("VV", 2, 0, 1, 1)},
        1, 2, 0},
-      // A weak verb without "ge" in its participle: the participle is also
-      // the third singular, read as the present.
+      // A verb without "ge" in its participle: the participle is also the
+      // present's third singular (and more), read as the participle.
       {"besucht",
-       {Row("VV", 1, 0, 1, 1), Row("VV", 1, 0, 2), Row("VV", 2, 0, 1, 1), Row("VV", 6)}, 1, 2, 0},
+       {Row("VV", 1, 0, 1, 1), Row("VV", 1, 0, 2), Row("VV", 2, 0, 1, 1), Row("VV", 6)}, 6, 2, 0},
+      {"verpasst",
+       {Row("VV", 1, 0, 1), Row("VV", 1, 0, 1, 1), Row("VV", 1, 0, 2), Row("VV", 2, 0, 1, 1),
+        Row("VV", 6)},
+       6, 2, 0},
+      {"erk\u00e4ltet",
+       {Row("VV", 1, 0, 1, 1), Row("VV", 1, 0, 2), Row("VV", 4, 0, 1, 1), Row("VV", 2, 0, 1, 1),
+        Row("VV", 6)},
+       6, 2, 0},
+      {"passt",
+       {Row("VV", 1, 0, 1), Row("VV", 1, 0, 1, 1), Row("VV", 1, 0, 2), Row("VV", 2, 0, 1, 1)},
+       1, 2, 0},
   };
   for (const Case& c : cases) {
     int count = 0;
