@@ -129,6 +129,9 @@ TEST_F(BundledTablesTest, AmbiguousVerbFormsBecomeOneAnalysis) {
        {Row("VV", 1, 0, 1, 1), Row("VV", 1, 0, 2), Row("VV", 4, 0, 1, 1), Row("VV", 2, 0, 1, 1),
         Row("VV", 6)},
        6, 2, 0},
+      // "sei": the subjunctive's first and third singular and the du
+      // imperative, read as the imperative.
+      {"sei", {Row("BE", 4, 0, 0), Row("BE", 4, 0, 2), Row("BE", 2, 0, 1)}, 2, 1, 0},
       {"passt",
        {Row("VV", 1, 0, 1), Row("VV", 1, 0, 1, 1), Row("VV", 1, 0, 2), Row("VV", 2, 0, 1, 1)},
        1, 2, 0},
