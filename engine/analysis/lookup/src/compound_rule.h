@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace qob {
 
@@ -15,6 +16,10 @@ class CWord;
 // (both without the sentinels), its gender, number and person, and becomes
 // Resolved. Nothing otherwise, and nothing past the nesting limit.
 void ApplyCompoundRule(CTranslationUser* user, CWord& word);
+
+// Whether `text` is the "KKKK" sentinel (in any letter case): a device of
+// the compound rule, never a word the caller is told was not found.
+bool IsCompoundSentinel(std::string_view text);
 
 // `text` without its "KKKK" sentinel tokens (in any letter case) and the
 // blanks that set them off.

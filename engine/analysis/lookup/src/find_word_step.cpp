@@ -317,7 +317,7 @@ class CFindWordSentenceInDict::WordLookup {
   // it is known for the untranslatable-sentence verdict and for the
   // caller's list of words not found.
   void CountNotFound() {
-    if (CapitalisedInsideSentence()) return;
+    if (CapitalisedInsideSentence() || IsCompoundSentinel(w_.Text)) return;
     w_.NotFound = true;
     ++stage_.WordsNotFound;
     if (stage_.User) stage_.User->AddNotFoundWord(w_.Text);

@@ -237,6 +237,8 @@ TEST_F(FindWordTest, GermanCompoundTakesTheTranslationOfItsPartsWithoutSentinels
   EXPECT_EQ(w.Translation.find("KKKK"), std::string::npos) << w.Translation;
   EXPECT_EQ(w.Root, "arbeit platz");
   EXPECT_FALSE(w.Translation.empty());
+  // The sentinels are no words of the text: the caller never hears of them.
+  EXPECT_EQ(pair.user->NotFoundWords.find("KKKK"), std::string::npos) << pair.user->NotFoundWords;
 }
 
 TEST(CompoundSentinelsTest, StrippedInAnyCaseAndPlace) {
