@@ -132,12 +132,13 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich will für die Firma arbeiten."},
     {"De2It", "Ich kann nicht zum Fest kommen."},
     // "persone" reads back as "Personen", "occupato" as "beschäftigt",
-    // "paese" as "Land", "perdere" as "verlieren", and "è successo" takes
-    // a pronoun; "in" before a city stays "in", "klingeln" is "suonare",
+    // "paese" as "Land", "perdere" as "verlieren", "pagare" as "bezahlen",
+    // and "è successo" takes a pronoun; "in" before a city stays "in", "klingeln" is "suonare",
     // "studiert" is read as the participle, and "eine" keeps its feminine
     // before a masculine Italian noun ("una biglietto").
     {"It2De", "Ho perso l'autobus."},
     {"It2De", "Cosa è successo?"},
+    {"It2De", "Pago in contanti."},
     {"It2De", "Le persone sono simpatiche."},
     {"It2De", "Il posto è occupato."},
     {"It2De", "Abitiamo in un paese."},
