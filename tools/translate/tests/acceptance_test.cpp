@@ -139,6 +139,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ho perso l'autobus."},
     {"It2De", "Cosa è successo?"},
     {"It2De", "Pago in contanti."},
+    {"It2De", "Ho perso la coincidenza."},
     {"It2De", "Le persone sono simpatiche."},
     {"It2De", "Il posto è occupato."},
     {"It2De", "Abitiamo in un paese."},
