@@ -140,6 +140,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Cosa è successo?"},
     {"It2De", "Pago in contanti."},
     {"It2De", "Ho perso la coincidenza."},
+    {"It2De", "Guarda!"},  // the particle "mal" has no Italian word to come from
     {"It2De", "Le persone sono simpatiche."},
     {"It2De", "Il posto è occupato."},
     {"It2De", "Abitiamo in un paese."},
