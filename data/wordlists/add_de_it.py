@@ -104,6 +104,8 @@ def add_nouns(plurals):
             continue
         if gender == "f":
             declension = "fem"
+        elif gender == "m" and noun.endswith("name") and plural == noun + "n":
+            declension = "mixed"  # des Namens, like Name
         elif gender == "m" and noun.endswith("e") and plural == noun + "n":
             declension = "weak"
         else:

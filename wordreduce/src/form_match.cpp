@@ -56,42 +56,55 @@ void AddAdjective(CHandleData& handle, const std::string& root, const std::strin
 }
 
 // The German noun forms: the declensions of `root` in the singular, then of
-// each plural variant in the plural.
+// each plural variant in the plural. A form that is every oblique case of
+// the singular and also the plural (a weak noun's "Menschen", "Kunden") is
+// read as the plural, which everyday text means far more often; "Namen",
+// whose genitive is "Namens", stays singular.
 int MatchGermanNoun(Conjugator& conjugator, intptr_t user, CHandleData& handle,
                     const std::string& root) {
   const std::string language = handle.Language();
-  const auto declines_to_word = [&](const std::string& base, int number) {
+  const auto declines_to_word = [&](const std::string& base, int number, int grammatical_case) {
+    unsigned short count = 0;
+    int variant = 0;
+    do {
+      const std::string form = conjugator.DeclineNounIndex(
+          user, language.c_str(), base, VF_GENDER_MASCULINE, number, grammatical_case, &count,
+          variant);
+      if (SameForm(form, handle.Word)) return true;
+      ++variant;
+    } while (variant < count);
+    return false;
+  };
+  const auto any_case = [&](const std::string& base, int number) {
     for (int grammatical_case = VF_CASE_NOMINATIVE; grammatical_case <= VF_CASE_GENITIVE;
          ++grammatical_case) {
-      unsigned short count = 0;
-      int variant = 0;
-      do {
-        const std::string form =
-            conjugator.DeclineNounIndex(user, language.c_str(), base, VF_GENDER_MASCULINE, number,
-                                        grammatical_case, &count, variant);
-        if (SameForm(form, handle.Word)) return true;
-        ++variant;
-      } while (variant < count);
+      if (declines_to_word(base, number, grammatical_case)) return true;
     }
     return false;
   };
-  for (int number = VF_NUMBER_SINGULAR; number <= VF_NUMBER_PLURAL; ++number) {
-    unsigned short plurals = 0;
-    int variant = 0;
-    do {
-      const std::string base = number == VF_NUMBER_SINGULAR
-                                   ? root
-                                   : conjugator.ConcordWordsIndex(
-                                         user, language.c_str(), root, VF_GENDER_MASCULINE,
-                                         VF_NUMBER_PLURAL, VF_DEGREE_POSITIVE, &plurals, variant);
-      ++variant;
-      if (declines_to_word(base, number)) {
-        handle.Add(root, "SS").Number = number;
-        return 1;
-      }
-    } while (number == VF_NUMBER_PLURAL && variant < plurals);
+  const bool singular = any_case(root, VF_NUMBER_SINGULAR);
+  const bool weak_oblique =
+      singular && !declines_to_word(root, VF_NUMBER_SINGULAR, VF_CASE_NOMINATIVE) &&
+      declines_to_word(root, VF_NUMBER_SINGULAR, VF_CASE_GENITIVE);
+  if (singular && !weak_oblique) {
+    handle.Add(root, "SS").Number = VF_NUMBER_SINGULAR;
+    return 1;
   }
-  return 0;
+  unsigned short plurals = 0;
+  int variant = 0;
+  do {
+    const std::string base =
+        conjugator.ConcordWordsIndex(user, language.c_str(), root, VF_GENDER_MASCULINE,
+                                     VF_NUMBER_PLURAL, VF_DEGREE_POSITIVE, &plurals, variant);
+    ++variant;
+    if (any_case(base, VF_NUMBER_PLURAL)) {
+      handle.Add(root, "SS").Number = VF_NUMBER_PLURAL;
+      return 1;
+    }
+  } while (variant < plurals);
+  if (!singular) return 0;
+  handle.Add(root, "SS").Number = VF_NUMBER_SINGULAR;
+  return 1;
 }
 
 // The German adjective forms: each degree, gender, number, case and

@@ -71,7 +71,8 @@ class BundledLanguagesReductionTest : public ::testing::TestWithParam<Case> {
                                           {"have", "#TVT"},      {"go", "#TVI"},
                                           {"can", "#TVA"},       {"may", "#TVA"},
                                           {"will", "#TVA"},      {"do", "#TVT"},
-                                          {"see", "#TVT"},       {"take", "#TVT"}});
+                                          {"see", "#TVT"},       {"take", "#TVT"},
+                                          {"Mensch", "#TSS"},    {"Kunde", "#TSS"}});
   }
   static void TearDownTestSuite() {
     delete roots_;
@@ -183,6 +184,11 @@ const Case kCases[] = {
     {"3", "Arbeitsplatz", "Arbeit|Platz", "SS", -1, -1, ""},
     {"3", "H\xE4usern", "Haus", "SS", 1, -1, ""},  // Häusern
     {"3", "H\xE4user", "Haus", "SS", 1, -1, ""},   // Häuser
+    // A weak noun's -en is every oblique singular case and the plural: read
+    // as the plural; a genitive that is no plural stays singular.
+    {"3", "Menschen", "Mensch", "SS", 1, -1, ""},
+    {"3", "Kunden", "Kunde", "SS", 1, -1, ""},
+    {"3", "Hauses", "Haus", "SS", 0, -1, ""},
     {"4", "chevaux", "cheval", "SS", 1, -1, ""},
     {"4", "dorment", "dormir", "VV", 1, -1, ""},
     // A verb made from another (comprendre from prendre), the spelling

@@ -117,6 +117,24 @@ TEST_F(BundledTablesTest, AmbiguousVerbFormsBecomeOneAnalysis) {
       {"wartet",
        {Row("VV", 1, 0, 1, 1), Row("VV", 1, 0, 2), Row("VV", 4, 0, 1, 1), Row("VV", 2, 0, 1, 1)},
        1, 2, 0},
+      // A verb without "ge" in its participle: the participle is also the
+      // present's third singular (and more), read as the participle.
+      {"besucht",
+       {Row("VV", 1, 0, 1, 1), Row("VV", 1, 0, 2), Row("VV", 2, 0, 1, 1), Row("VV", 6)}, 6, 2, 0},
+      {"verpasst",
+       {Row("VV", 1, 0, 1), Row("VV", 1, 0, 1, 1), Row("VV", 1, 0, 2), Row("VV", 2, 0, 1, 1),
+        Row("VV", 6)},
+       6, 2, 0},
+      {"erk\u00e4ltet",
+       {Row("VV", 1, 0, 1, 1), Row("VV", 1, 0, 2), Row("VV", 4, 0, 1, 1), Row("VV", 2, 0, 1, 1),
+        Row("VV", 6)},
+       6, 2, 0},
+      // "sei": the subjunctive's first and third singular and the du
+      // imperative, read as the imperative.
+      {"sei", {Row("BE", 4, 0, 0), Row("BE", 4, 0, 2), Row("BE", 2, 0, 1)}, 2, 1, 0},
+      {"passt",
+       {Row("VV", 1, 0, 1), Row("VV", 1, 0, 1, 1), Row("VV", 1, 0, 2), Row("VV", 2, 0, 1, 1)},
+       1, 2, 0},
   };
   for (const Case& c : cases) {
     int count = 0;
@@ -158,6 +176,15 @@ TEST_F(BundledTablesTest, ChoosesTypesForTheCombinationsOfTheReduction) {
        {Row("AA"), Row("VV", 1), Row("VV", 6)}, "UH", false},
       {"German adjective, past plural and participle (verloren)",
        {Row("AA"), Row("VV", 1, 1, 2, 1), Row("VV", 6)}, "UH", false},
+      {"German adjective, present and participle without ge",
+       {Row("AA"), Row("VV", 1, 0, 1, 1), Row("VV", 1, 0, 2), Row("VV", 2, 0, 1, 1), Row("VV", 6)},
+       "UH", false},
+      {"German infinitive that is also the participle (vergessen)", {Row("VV"), Row("VV", 6)},
+       "VV", false},
+      {"German participle that is also the past plural (bestanden)",
+       {Row("VV", 1, 1, 0, 1), Row("VV", 1, 1, 2, 1), Row("VV", 6)}, "VP", false},
+      {"German adjective, past plural and participle",
+       {Row("AA"), Row("VV", 1, 1, 0, 1), Row("VV", 1, 1, 2, 1), Row("VV", 6)}, "UH", false},
       {"noun, adjective and gerund", {Row("SS"), Row("AA"), Row("VV", 5)}, "UM", false},
       {"known word of noun and adverb", {Row("SS"), Row("DD")}, "XK", false},
       {"known word without a type", {Row("SS"), Row("AO"), Row("VV"), Row("DD")}, "UR", false},

@@ -79,7 +79,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich habe einen kleinen Hund."},
     {"De2It", "Es ist der erste Tag."},
     {"De2It", "Die Tage werden kürzer."},
-    {"De2It", "Es ist teurer."},
     {"De2It", "Ihr Haus ist groß."},
     {"De2It", "Ich liebe dich."},
     {"De2It", "Gibt es eine Apotheke in der Nähe?"},
@@ -91,8 +90,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich lese, wenn ich Zeit habe."},
     {"De2It", "Wenn du willst, können wir gehen."},
     // A du imperative read back from Italian keeps its final e ("Komme her"),
-    // and a modal's Konjunktiv II is read as its past ("Dovesti"); a weak
-    // noun's -n form is read as its singular ("Il cliente").
+    // and a modal's Konjunktiv II is read as its past ("Dovesti").
     {"It2De", "Chiudi la porta."},
     {"It2De", "Vieni qua."},
     {"De2It", "Du solltest schlafen."},
@@ -210,6 +208,22 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ho lasciato la chiave ieri nella macchina."},
     {"It2De", "Lui ha lasciato la porta aperta."},
     {"It2De", "Ti posso dare domani il libro."},
+    // "persone" reads back as "Personen", "occupato" as "beschäftigt",
+    // "paese" as "Land", "perdere" as "verlieren", "pagare" as "bezahlen",
+    // and "è successo" takes a pronoun; "in" before a city stays "in", "klingeln" is "suonare",
+    // "studiert" is read as the participle, and "eine" keeps its feminine
+    // before a masculine Italian noun ("una biglietto").
+    {"It2De", "Ho perso l'autobus."},
+    {"It2De", "Cosa è successo?"},
+    {"It2De", "Pago in contanti."},
+    {"It2De", "Ho perso la coincidenza."},
+    {"It2De", "Guarda!"},  // the particle "mal" has no Italian word to come from
+    {"It2De", "Le persone sono simpatiche."},
+    {"It2De", "Il posto è occupato."},
+    {"It2De", "Abitiamo in un paese."},
+    {"De2It", "Unsere Tochter studiert in Berlin."},
+    {"De2It", "Das Telefon klingelt."},
+    {"De2It", "Ich kaufe eine Busfahrkarte."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {

@@ -560,6 +560,17 @@ TEST(EndToEnd, UnknownWordBetweenTheNotFoundMarks) {
   EXPECT_EQ(session->NotFoundWords(), "");
 }
 
+// A German compound is translated through its parts between sentinel
+// words; only the text's own words are listed as not found.
+TEST(EndToEnd, CompoundSentinelsAreNoWordsNotFound) {
+  auto session = Open("De", "It");
+  ASSERT_NE(session, nullptr);
+  for (const char* sentence : {"Die Zugfahrkarte ist teuer.", "Die Stadtbibliothek ist zu."}) {
+    session->Translate(sentence);
+    EXPECT_EQ(session->NotFoundWords(), "") << sentence;
+  }
+}
+
 // One session translates many sentences in turn; each result stands alone.
 TEST(EndToEnd, SentencesOneAfterTheOther) {
   auto session = Open("Es", "En");

@@ -46,6 +46,10 @@ int CFindWordSentenceInDict::LookupRoot(WordNode* node, CWord& word) {
   return found ? 1 : 0;
 }
 
+bool IsCompoundSentinel(std::string_view text) {
+  return platform::text::EqualsNoCase(text, kSentinel);
+}
+
 std::string StripCompoundSentinels(const std::string& text) {
   std::string out;
   size_t i = 0;
@@ -56,7 +60,7 @@ std::string StripCompoundSentinels(const std::string& text) {
     while (end < text.size() && text[end] != ' ') ++end;
     if (start == end) break;
     const std::string_view token(text.data() + start, end - start);
-    if (!platform::text::EqualsNoCase(token, kSentinel)) {
+    if (!IsCompoundSentinel(token)) {
       // A kept token keeps the blanks in front of it, except at the start.
       if (!out.empty()) out.append(text, i, start - i);
       out.append(token);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace qob {
 
@@ -22,6 +23,10 @@ void ApplyCompoundRule(CTranslationUser* user, CWord& word);
 // `written` is listed once in their place when one of them is not a
 // sentinel (a part no dictionary holds).
 void KeepCompoundNotFound(std::string& list, size_t listed, const std::string& written);
+
+// Whether `text` is the "KKKK" sentinel (in any letter case): a device of
+// the compound rule, never a word the caller is told was not found.
+bool IsCompoundSentinel(std::string_view text);
 
 // `text` without its "KKKK" sentinel tokens (in any letter case) and the
 // blanks that set them off.

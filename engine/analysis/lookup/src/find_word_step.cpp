@@ -158,7 +158,9 @@ class CFindWordSentenceInDict::WordLookup {
       if (w_.TokenClass == 20) w_.CaseClass = 2;
       if (w_.Root == w_.Key && german_ && w_.CaseClass == 2 &&
           !TypeIn(w_.Type, NoReductionTypes())) {
-        found_ = RootWithCompound();
+        // The reduction gives the word its features; a word it cannot
+        // reduce ("erstes") stays found with its own entry.
+        RootWithCompound();
       }
       w_.Root = w_.Text;
       return found_ ? Next::kConfirm : Next::kReduce;
@@ -178,6 +180,13 @@ class CFindWordSentenceInDict::WordLookup {
         if (!found_) {
           w_.Root = w_.Key;
           found_ = RootWithCompound();
+        }
+        // A word written with a capital that only its place gives it, after
+        // a full stop inside the line ("Und dir?"), is its small-letter
+        // entry.
+        if (!found_ && w_.Key != w_.Text && IsEmptyOrHasNoSpace(w_.Key)) {
+          w_.Root = w_.Key;
+          found_ = stage_.LookupWord(w_);
         }
       }
       Compound();
@@ -308,7 +317,7 @@ class CFindWordSentenceInDict::WordLookup {
   // it is known for the untranslatable-sentence verdict and for the
   // caller's list of words not found.
   void CountNotFound() {
-    if (CapitalisedInsideSentence()) return;
+    if (CapitalisedInsideSentence() || IsCompoundSentinel(w_.Text)) return;
     w_.NotFound = true;
     ++stage_.WordsNotFound;
     if (stage_.User) stage_.User->AddNotFoundWord(w_.Text);

@@ -166,6 +166,21 @@ TEST_F(FindWordTest, CapitalisedWordsInsideASentenceAreNames) {
   }
 }
 
+// German: a word of the dictionary that the reduction cannot reduce keeps
+// its own entry, and a closed-class word capitalised after a full stop
+// inside the line is its small-letter entry; neither is reported unknown.
+TEST_F(FindWordTest, GermanWordsOfTheDictionaryStayFound) {
+  SmallPair pair("De", "It");
+  pair.SetPairDictionary("erstes\n#TAA#E\"primo\"\nund\n#TCC#E\"e\"\n");
+  auto s = SentenceOf("gut erstes Und");
+  WordAt(*s, 0)->NoLookup = true;  // only the later words count
+  const Counts counts = RunLookup(pair.user.get(), *s);
+  EXPECT_EQ(WordAt(*s, 1)->Type, "AA");
+  EXPECT_EQ(WordAt(*s, 2)->Type, "CC");
+  EXPECT_EQ(counts.not_found, 0);
+  EXPECT_EQ(pair.user->NotFoundWords, "");
+}
+
 TEST_F(FindWordTest, ItalianSuperlativesOnlyForWordsNotFound) {
   struct Case {
     const char* source;
