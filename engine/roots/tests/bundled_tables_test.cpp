@@ -3,6 +3,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qob/roots/list_of_roots.h"
@@ -117,18 +118,6 @@ TEST_F(BundledTablesTest, AmbiguousVerbFormsBecomeOneAnalysis) {
       {"wartet",
        {Row("VV", 1, 0, 1, 1), Row("VV", 1, 0, 2), Row("VV", 4, 0, 1, 1), Row("VV", 2, 0, 1, 1)},
        1, 2, 0},
-      // A verb without "ge" in its participle: the participle is also the
-      // present's third singular (and more), read as the participle.
-      {"besucht",
-       {Row("VV", 1, 0, 1, 1), Row("VV", 1, 0, 2), Row("VV", 2, 0, 1, 1), Row("VV", 6)}, 6, 2, 0},
-      {"verpasst",
-       {Row("VV", 1, 0, 1), Row("VV", 1, 0, 1, 1), Row("VV", 1, 0, 2), Row("VV", 2, 0, 1, 1),
-        Row("VV", 6)},
-       6, 2, 0},
-      {"erk\u00e4ltet",
-       {Row("VV", 1, 0, 1, 1), Row("VV", 1, 0, 2), Row("VV", 4, 0, 1, 1), Row("VV", 2, 0, 1, 1),
-        Row("VV", 6)},
-       6, 2, 0},
       // "sei": the subjunctive's first and third singular and the du
       // imperative, read as the imperative.
       {"sei", {Row("BE", 4, 0, 0), Row("BE", 4, 0, 2), Row("BE", 2, 0, 1)}, 2, 1, 0},
@@ -143,6 +132,28 @@ TEST_F(BundledTablesTest, AmbiguousVerbFormsBecomeOneAnalysis) {
     EXPECT_EQ(word.Mood, c.mood) << c.form;
     EXPECT_EQ(word.Person, c.person) << c.form;
     EXPECT_EQ(word.Number, c.number) << c.form;
+  }
+}
+
+// A verb without "ge" in its participle spells the present's third
+// singular (and more) with it: the tables keep both readings, and the
+// words around it choose (the participle after haben or sein at the
+// clause's end, the present elsewhere: "sie studiert", "sie hat studiert").
+TEST_F(BundledTablesTest, PresentThatIsAlsoTheParticipleKeepsBothReadings) {
+  const std::vector<std::pair<const char*, std::vector<RootAnalysis>>> cases = {
+      {"besucht",
+       {Row("VV", 1, 0, 1, 1), Row("VV", 1, 0, 2), Row("VV", 2, 0, 1, 1), Row("VV", 6)}},
+      {"verpasst",
+       {Row("VV", 1, 0, 1), Row("VV", 1, 0, 1, 1), Row("VV", 1, 0, 2), Row("VV", 2, 0, 1, 1),
+        Row("VV", 6)}},
+      {"erk\u00e4ltet",
+       {Row("VV", 1, 0, 1, 1), Row("VV", 1, 0, 2), Row("VV", 4, 0, 1, 1), Row("VV", 2, 0, 1, 1),
+        Row("VV", 6)}},
+  };
+  for (const auto& [form, analyses] : cases) {
+    int count = 0;
+    Choose(analyses, &count);
+    EXPECT_EQ(count, 2) << form;
   }
 }
 

@@ -89,13 +89,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich esse, weil ich Hunger habe."},
     {"De2It", "Ich lese, wenn ich Zeit habe."},
     {"De2It", "Wenn du willst, können wir gehen."},
-    // A du imperative read back from Italian keeps its final e ("Komme her"),
-    // and a modal's Konjunktiv II is read as its past ("Dovesti").
+    // A du imperative read back from Italian keeps its final e ("Komme her").
     {"It2De", "Chiudi la porta."},
     {"It2De", "Vieni qua."},
-    {"De2It", "Du solltest schlafen."},
-    {"De2It", "Die Kunden sind hier."},
-    {"It2De", "Dovresti dormire."},
     // "prenotare" reads back as "reservieren", "aperta" after the verb to
     // be as "offen".
     {"It2De", "Ho prenotato l'albergo."},
@@ -112,7 +108,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Wir fahren nach Berlin."},
     {"De2It", "Ich bleibe, weil der Zug abfährt."},
     {"De2It", "Ich will für die Firma arbeiten."},
-    {"De2It", "Ich kann nicht zum Fest kommen."},
     // English yes/no questions read back into Spanish keep the English
     // order ("¿Tu hermana tiene un perro?", "¿Era el hotel caro?").
     {"En2Es", "Does your sister have a dog?"},
@@ -132,9 +127,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian joins two pronouns to an opening imperative only before the
     // end of the clause ("Da lo mi subito").
     {"Es2It", "Dámelo enseguida."},
-    {"De2It", "Er wird die Rechnung morgen bezahlen."},
     {"De2It", "Könnten wir den Zug nehmen?"},
-    {"De2It", "Ich habe dir das Brot gestern gekauft."},
     {"De2It", "Kannst du mir das Auto leihen?"},
     {"De2It", "Ich komme zurück, weil ich Hunger habe."},
     {"De2It", "Ich gehe nicht aus, weil es spät ist."},
@@ -143,14 +136,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Wir sind schon in Paris gewesen."},
     {"De2It", "Öffne die Tür nicht."},
     {"De2It", "Ich kann dir heute nicht helfen."},
-    {"De2It", "Ich kaufe drei Flaschen Wein."},
     {"De2It", "Die Reise war lang."},
     {"De2It", "Das Museum ist heute geschlossen."},
     {"De2It", "Ich war krank."},
     {"De2It", "Warum ist das Museum heute geschlossen?"},
     {"De2It", "Als ich Hunger hatte, aß ich."},
     {"De2It", "Wenn ich Zeit habe, lese ich."},
-    {"De2It", "Es gibt kein Brot mehr."},
     {"De2It", "Ich habe den Schlüssel nicht mehr."},
     {"De2It", "Morgen kommt mein Bruder an."},
     {"De2It", "Heute ist das Museum geschlossen."},
@@ -167,7 +158,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ist dieses Zimmer frei?"},
     {"De2It", "Man kann hier nicht rauchen."},
     {"De2It", "Kann man mit der Karte bezahlen?"},
-    {"De2It", "Schalte das Radio aus."},
     {"De2It", "Wir möchten die Pizza essen."},
     {"De2It", "Möchtest du kommen?"},
     // Read back into German: an object pronoun before the Italian verb, an
@@ -178,8 +168,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "È troppo caro."},
     {"It2De", "Lo faccio."},
     {"It2De", "Non posso crederlo."},
-    {"It2De", "Non abbiamo più pane."},
-    {"It2De", "Non c'è più latte."},
     {"It2De", "Hai bisogno di aiuto?"},
     {"It2De", "Compro due chili di mele."},
     {"It2De", "Parla italiano?"},
@@ -199,7 +187,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "I bambini si rallegrano."},
     {"It2De", "Ci incontriamo domani?"},
     {"It2De", "Potrebbe piovere domani."},
-    {"It2De", "Dovresti dormire adesso."},
     {"It2De", "Sarei contento."},
     {"It2De", "Era un giorno molto freddo."},
     {"It2De", "Suo marito è qui."},
@@ -221,7 +208,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Le persone sono simpatiche."},
     {"It2De", "Il posto è occupato."},
     {"It2De", "Abitiamo in un paese."},
-    {"De2It", "Unsere Tochter studiert in Berlin."},
     {"De2It", "Das Telefon klingelt."},
     {"De2It", "Ich kaufe eine Busfahrkarte."},
 };
