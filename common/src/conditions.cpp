@@ -2,6 +2,7 @@
 // "|" / "||" and "&" / "&&", without precedence or grouping.
 #include <vector>
 
+#include "ini_grammar.h"
 #include "qob/common/ini_file.h"
 #include "qob/common/parse_vars.h"
 
@@ -9,7 +10,7 @@ namespace qob::common {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+using ini::IsBlank;
 
 // The words of the text up to its end or first line break.
 std::vector<std::string_view> Words(std::string_view text) {

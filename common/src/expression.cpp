@@ -8,6 +8,7 @@
 // the call took (it never needs more unless inner results grew it), so the
 // walk goes on without copying the rest of the text.
 #include "expression.h"
+#include "ini_grammar.h"
 
 namespace qob::common {
 
@@ -26,7 +27,7 @@ EvaluationScope::~EvaluationScope() { --pool_.depth_; }
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+using ini::IsBlank;
 
 bool HasScriptBracket(const MarkedText& text) {
   return text.FindScript("(") != std::string::npos || text.FindScript(")") != std::string::npos;

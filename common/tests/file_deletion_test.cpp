@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 namespace sys = platform::system;
 namespace reg = platform::system::registry;
 
-using TestClock = testing::StepClock;
+using testing::StepClock;
 
 class DeleteFilesTest : public testing::CommonTest {
  protected:
@@ -45,7 +45,7 @@ class DeleteFilesTest : public testing::CommonTest {
     reg::ReadValue(sys::Hive::kLocalMachine, sys::kSessionManagerKey, sys::kPendingOperationsValue, value);
     return sys::ParsePendingOperations(value.data);
   }
-  TestClock clock_;
+  StepClock clock_;
   sys::Clock* previous_ = nullptr;
 };
 

@@ -94,4 +94,15 @@ class TempFile {
   std::string folder_, path_;
 };
 
+// A paragraph holding `inner`, with paragraph properties `ppr` if any.
+inline std::string P(const std::string& inner, const std::string& ppr = "") {
+  return "<w:p>" + (ppr.empty() ? "" : "<w:pPr>" + ppr + "</w:pPr>") + inner + "</w:p>";
+}
+
+// A run of `text` (spaces kept), with run properties `rpr` if any.
+inline std::string R(const std::string& text, const std::string& rpr = "") {
+  return "<w:r>" + (rpr.empty() ? "" : "<w:rPr>" + rpr + "</w:rPr>") + "<w:t xml:space=\"preserve\">" +
+         text + "</w:t></w:r>";
+}
+
 }  // namespace papyrin::testing

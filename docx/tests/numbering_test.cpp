@@ -35,7 +35,7 @@ std::string Item(int num, int ilvl, const std::string& text, const std::string& 
          (text.empty() ? "" : "<w:r><w:t>" + text + "</w:t></w:r>") + "</w:p>";
 }
 
-std::string Body(const std::string& numbering, const std::string& body, const std::string& styles = "") {
+std::string NumberedBody(const std::string& numbering, const std::string& body, const std::string& styles = "") {
   DocxBuilder b = DocxBuilder::Minimal(body);
   b.Set("word/numbering.xml", NumberingXml(numbering));
   b.Set("word/styles.xml", StylesXml(styles));
@@ -49,11 +49,11 @@ const char* const kBreak = "\\par\\pard\r\n";
 TEST(DocxNumberingTest, DecimalListWithLevelFormatting) {
   const std::string numbering =
       Abstract(0, Level(0, "decimal", "%1.", "<w:rPr><w:b/></w:rPr>") + Level(1, "decimal", "%1.%2.")) + Num(1, 0);
-  EXPECT_EQ(Body(numbering, Item(1, 0, "a") + Item(1, 0, "b") + Item(1, 0, "c")),
+  EXPECT_EQ(NumberedBody(numbering, Item(1, 0, "a") + Item(1, 0, "b") + Item(1, 0, "c")),
             std::string("{\\b 1.\\tab }a") + kBreak + "{\\b 2.\\tab }b" + kBreak + "{\\b 3.\\tab }c");
   // Level 1 after item 2 writes 2.1.; the next level-0 item 3., and the next
   // level-1 item 3.1. again.
-  EXPECT_EQ(Body(numbering, Item(1, 0, "a") + Item(1, 0, "b") + Item(1, 1, "x") + Item(1, 0, "c") + Item(1, 1, "y")),
+  EXPECT_EQ(NumberedBody(numbering, Item(1, 0, "a") + Item(1, 0, "b") + Item(1, 1, "x") + Item(1, 0, "c") + Item(1, 1, "y")),
             std::string("{\\b 1.\\tab }a") + kBreak + "{\\b 2.\\tab }b" + kBreak + "{2.1.\\tab }x" + kBreak +
                 "{\\b 3.\\tab }c" + kBreak + "{3.1.\\tab }y");
 }
@@ -64,7 +64,7 @@ TEST(DocxNumberingTest, FormatsBulletsAndPlaceholders) {
       Abstract(1, Level(0, "none", "%1")) + Abstract(2, Level(0, "decimal", "(%3)[%1]%")) +
       Abstract(3, Level(0, "lowerLetter", "%1)", "", 0)) + Abstract(4, Level(0, "upperRoman", "%1")) +
       Num(1, 0) + Num(2, 1) + Num(3, 2) + Num(4, 3) + Num(5, 4);
-  EXPECT_EQ(Body(numbering, Item(1, 0, "b") + Item(2, 0, "n") + Item(3, 0, "p") + Item(4, 0, "z") + Item(5, 0, "r")),
+  EXPECT_EQ(NumberedBody(numbering, Item(1, 0, "b") + Item(2, 0, "n") + Item(3, 0, "p") + Item(4, 0, "z") + Item(5, 0, "r")),
             std::string("{\\f1 \\u-3913?\\tab }b") + kBreak + "{\\tab }n" + kBreak + "{()[1]\\tab }p" + kBreak +
                 "{0)\\tab }z" + kBreak + "{I\\tab }r");
 }
@@ -88,14 +88,14 @@ TEST(DocxNumberingTest, NumberTexts) {
   // Upper case through a level.
   const std::string numbering = Abstract(0, Level(0, "upperRoman", "%1.", "", 1994)) +
                                 Abstract(1, Level(0, "upperLetter", "%1", "", 27)) + Num(1, 0) + Num(2, 1);
-  EXPECT_EQ(Body(numbering, Item(1, 0, "") + Item(2, 0, "")),
+  EXPECT_EQ(NumberedBody(numbering, Item(1, 0, "") + Item(2, 0, "")),
             std::string("{MCMXCIV.\\tab }") + kBreak + "{A\\tab }");
 }
 
 TEST(DocxNumberingTest, InstancesOfOneDefinitionCountApart) {
   const std::string numbering = Abstract(7, Level(0, "decimal", "%1.")) + Num(1, 7) + Num(2, 7) +
                                 "<w:num w:numId=\"3\"/>" + Num(4, 99);
-  EXPECT_EQ(Body(numbering, Item(1, 0, "a") + Item(2, 0, "b") + Item(1, 0, "c") + Item(3, 0, "d") + Item(4, 0, "e")),
+  EXPECT_EQ(NumberedBody(numbering, Item(1, 0, "a") + Item(2, 0, "b") + Item(1, 0, "c") + Item(3, 0, "d") + Item(4, 0, "e")),
             std::string("{1.\\tab }a") + kBreak + "{1.\\tab }b" + kBreak + "{2.\\tab }c" + kBreak + "d" + kBreak +
                 "e");
 }
@@ -113,10 +113,10 @@ TEST(DocxNumberingTest, StyleLevelsAndIndents) {
   // The style finds its level (1) by its id; the level's indent lies under
   // the style's own (its hanging indent wins), and the style keeps its
   // w:basedOn.
-  EXPECT_EQ(Body(numbering, "<w:p><w:pPr><w:pStyle w:val=\"Sub\"/></w:pPr><w:r><w:t>s</w:t></w:r></w:p>", styles),
+  EXPECT_EQ(NumberedBody(numbering, "<w:p><w:pPr><w:pStyle w:val=\"Sub\"/></w:pPr><w:r><w:t>s</w:t></w:r></w:p>", styles),
             "\\fi-200\\li1440\\ri100\\i{a)\\tab }s");
   // A direct numbered paragraph takes the level's indent.
-  EXPECT_EQ(Body(numbering, Item(1, 0, "x")), "\\fi-360\\li720{1.\\tab }x");
+  EXPECT_EQ(NumberedBody(numbering, Item(1, 0, "x")), "\\fi-360\\li720{1.\\tab }x");
 }
 
 TEST(DocxNumberingTest, HostileLevelsAreSkipped) {
@@ -125,13 +125,13 @@ TEST(DocxNumberingTest, HostileLevelsAreSkipped) {
                   "<w:lvl w:ilvl=\"-1\"/><w:lvl w:ilvl=\"9\"/><w:lvl/>" +
                   Level(8, "decimal", "%9.")) +
       Num(1, 0);
-  EXPECT_EQ(Body(numbering, Item(1, 2000000000, "a") + Item(1, 8, "b") + Item(1, 9, "c")),
+  EXPECT_EQ(NumberedBody(numbering, Item(1, 2000000000, "a") + Item(1, 8, "b") + Item(1, 9, "c")),
             std::string("a") + kBreak + "{1.\\tab }b" + kBreak + "c");
 }
 
 TEST(DocxNumberingTest, EmptyNumberedParagraph) {
   const std::string numbering = Abstract(0, Level(0, "decimal", "%1.")) + Num(1, 0);
-  EXPECT_EQ(Body(numbering, Item(1, 0, "", "<w:jc w:val=\"center\"/>") + Item(1, 0, "b")),
+  EXPECT_EQ(NumberedBody(numbering, Item(1, 0, "", "<w:jc w:val=\"center\"/>") + Item(1, 0, "b")),
             std::string("\\qc{1.\\tab }") + kBreak + "{2.\\tab }b");
 }
 
@@ -181,7 +181,7 @@ TEST(DocxNumberingTest, AThousandListDefinitionsConvert) {
     numbering += Abstract(id, levels);
     nums += Num(id + 1, id);
   }
-  EXPECT_EQ(Body(numbering + nums, Item(1000, 0, "a") + Item(1000, 1, "b")),
+  EXPECT_EQ(NumberedBody(numbering + nums, Item(1000, 0, "a") + Item(1000, 1, "b")),
             std::string("\\fi-360\\li720{\\f1 1.\\tab }a") + kBreak + "\\fi-360\\li1440{\\f1 1.\\tab }b");
 }
 
@@ -200,7 +200,7 @@ TEST(DocxNumberingTest, StyleLinksAndOverrides) {
   // A definition that links to a numbering style takes that list's levels
   // and counts on its own; a start override and a whole level override
   // change only their instance; a link to no style gives no list text.
-  EXPECT_EQ(Body(numbering,
+  EXPECT_EQ(NumberedBody(numbering,
                  Item(2, 0, "a") + Item(2, 0, "b") + Item(3, 0, "c") + Item(3, 0, "d") + Item(4, 0, "e") +
                      Item(1, 0, "f") + Item(5, 0, "g"),
                  styles),

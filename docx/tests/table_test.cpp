@@ -10,11 +10,9 @@
 namespace papyrin {
 namespace {
 
-std::string Body(const std::string& body, const std::string& styles = "") {
-  return testing::ConvertBody(body, styles);
-}
+using testing::ConvertBody;
 
-std::string P(const std::string& text) { return "<w:p><w:r><w:t>" + text + "</w:t></w:r></w:p>"; }
+std::string Para(const std::string& text) { return "<w:p><w:r><w:t>" + text + "</w:t></w:r></w:p>"; }
 
 std::string Grid(const std::vector<int>& widths) {
   std::string xml = "<w:tblGrid>";
@@ -60,7 +58,7 @@ TEST(DocxTableTest, TwoByTwoTable) {
       "\\trbrdrt\\brdrtbl\\trbrdrl\\brdrtbl\\trbrdrb\\brdrtbl\\trbrdrr\\brdrtbl\r\n"
       "\\trpaddfl3\\trpaddl108\\trpaddfr3\\trpaddr108\\trleft0" +
       Cellx(2000) + Cellx(5000);
-  EXPECT_EQ(Body(Tbl(Tr(Tc(P("a")) + Tc(P("b"))) + Tr(Tc(P("c")) + Tc(P("d"))), Grid({2000, 3000}), margins)),
+  EXPECT_EQ(ConvertBody(Tbl(Tr(Tc(Para("a")) + Tc(Para("b"))) + Tr(Tc(Para("c")) + Tc(Para("d"))), Grid({2000, 3000}), margins)),
             TopRow(def, {"a", "b"}) + TopRow(def, {"c", "d"}));
 }
 
@@ -70,43 +68,43 @@ TEST(DocxTableTest, GridEdgesAndMerges) {
     std::string table;
     std::string rtf;
   };
-  const std::string two = Tc(P("a")) + Tc(P("b"));
+  const std::string two = Tc(Para("a")) + Tc(Para("b"));
   const Case cases[] = {
       {"a span of 2 takes the second edge",
-       Tbl(Tr(Tc(P("a"), "<w:gridSpan w:val=\"2\"/>") + Tc(P("b"))), Grid({1000, 1000, 1000})),
+       Tbl(Tr(Tc(Para("a"), "<w:gridSpan w:val=\"2\"/>") + Tc(Para("b"))), Grid({1000, 1000, 1000})),
        TopRow(kRowWords + "\\trleft0" + Cellx(2000) + Cellx(3000), {"a", "b"})},
       {"vertical merge",
-       Tbl(Tr(Tc(P("a"), "<w:vMerge w:val=\"restart\"/>")) + Tr(Tc(P(""), "<w:vMerge/>")), Grid({1000})),
+       Tbl(Tr(Tc(Para("a"), "<w:vMerge w:val=\"restart\"/>")) + Tr(Tc(Para(""), "<w:vMerge/>")), Grid({1000})),
        TopRow(kRowWords + "\\trleft0" + kCellWords + "\\clvmgf\\cellx1000", {"a"}) +
            TopRow(kRowWords + "\\trleft0" + kCellWords + "\\clvmrg\\cellx1000", {""})},
-      {"grid before", Tbl(Tr(Tc(P("a")), "<w:gridBefore w:val=\"1\"/>"), Grid({1000, 2000})),
+      {"grid before", Tbl(Tr(Tc(Para("a")), "<w:gridBefore w:val=\"1\"/>"), Grid({1000, 2000})),
        TopRow(kRowWords + "\\trleft1000" + Cellx(3000), {"a"})},
-      {"a negative grid before counts as 0", Tbl(Tr(Tc(P("a")), "<w:gridBefore w:val=\"-3\"/>"), Grid({1000, 2000})),
+      {"a negative grid before counts as 0", Tbl(Tr(Tc(Para("a")), "<w:gridBefore w:val=\"-3\"/>"), Grid({1000, 2000})),
        TopRow(kRowWords + "\\trleft0" + Cellx(1000), {"a"})},
-      {"table indent", Tbl(Tr(Tc(P("a"))), Grid({1000}), "<w:tblInd w:w=\"500\" w:type=\"dxa\"/>"),
+      {"table indent", Tbl(Tr(Tc(Para("a"))), Grid({1000}), "<w:tblInd w:w=\"500\" w:type=\"dxa\"/>"),
        TopRow(kRowWords + "\\trleft500" + Cellx(1500), {"a"})},
       {"no grid: every edge is 800", Tbl(Tr(two), ""), TopRow(kRowWords + "\\trleft0" + Cellx(800) + Cellx(800), {"a", "b"})},
       {"a row without cells", Tbl(Tr(""), Grid({1000})), TopRow(kRowWords + "\\trleft0", {})},
       {"a dxa width wins over the grid, a pct one is ignored",
-       Tbl(Tr(Tc(P("a"), "<w:tcW w:w=\"1500\" w:type=\"dxa\"/>") + Tc(P("b"), "<w:tcW w:w=\"2500\" w:type=\"pct\"/>")),
+       Tbl(Tr(Tc(Para("a"), "<w:tcW w:w=\"1500\" w:type=\"dxa\"/>") + Tc(Para("b"), "<w:tcW w:w=\"2500\" w:type=\"pct\"/>")),
            Grid({2000, 3000})),
        TopRow(kRowWords + "\\trleft0" + Cellx(1500) + Cellx(5000), {"a", "b"})},
       {"a gridCol without w:w adds no column",
        Tbl(Tr(two), "<w:tblGrid><w:gridCol/><w:gridCol w:w=\"1000\"/></w:tblGrid>"),
        TopRow(kRowWords + "\\trleft0" + Cellx(1000) + Cellx(800), {"a", "b"})},
       {"a span of 0 or less covers one column",
-       Tbl(Tr(Tc(P("a"), "<w:gridSpan w:val=\"0\"/>") + Tc(P("b"), "<w:gridSpan w:val=\"-7\"/>")), Grid({1000, 1000})),
+       Tbl(Tr(Tc(Para("a"), "<w:gridSpan w:val=\"0\"/>") + Tc(Para("b"), "<w:gridSpan w:val=\"-7\"/>")), Grid({1000, 1000})),
        TopRow(kRowWords + "\\trleft0" + Cellx(1000) + Cellx(2000), {"a", "b"})},
   };
-  for (const Case& c : cases) EXPECT_EQ(Body(c.table), c.rtf) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(ConvertBody(c.table), c.rtf) << c.what;
 }
 
 TEST(DocxTableTest, NestedTable) {
-  const std::string inner = Tbl(Tr(Tc(P("y1") + P("y2"))), Grid({1000}));
-  const std::string outer = Tbl(Tr(Tc(P("x") + inner + P("z") + P("w"))), Grid({4000}));
+  const std::string inner = Tbl(Tr(Tc(Para("y1") + Para("y2"))), Grid({1000}));
+  const std::string outer = Tbl(Tr(Tc(Para("x") + inner + Para("z") + Para("w"))), Grid({4000}));
   const std::string nest = "{\\*\\nesttableprops" + kRowWords + "\\trleft0" + Cellx(1000) + "\\nestrow}";
   const std::string def = kRowWords + "\\trleft0" + Cellx(4000);
-  EXPECT_EQ(Body(outer + P("after")),
+  EXPECT_EQ(ConvertBody(outer + Para("after")),
             def + "\\pard\\intbl x\\par\r\n"            // the paragraph before the inner table ends
                   "\\pard\\intbl\\itap2 y1\\par\\pard\\intbl\\itap2 y2\\nestcell "
                   "\\pard\\intbl\\itap2" + nest + "\r\n"  // the inner row's definition after its cells
@@ -123,7 +121,7 @@ TEST(DocxTableTest, BordersTakenOverFromTheTable) {
   const std::string own =
       "<w:tcBorders><w:top w:val=\"thinThickSmallGap\" w:sz=\"8\"/></w:tcBorders>"
       "<w:shd w:val=\"clear\" w:fill=\"FF0000\"/><w:vAlign w:val=\"center\"/>";
-  const std::string rtf = Body(Tbl(Tr(Tc(P("a"), width) + Tc(P("b"), width)) + Tr(Tc(P("c"), own) + Tc(P("d"))),
+  const std::string rtf = ConvertBody(Tbl(Tr(Tc(Para("a"), width) + Tc(Para("b"), width)) + Tr(Tc(Para("c"), own) + Tc(Para("d"))),
                                    Grid({1000, 1000}), borders));
   const std::string row_words =
       "\\trowd\\trautofit1\\trspdfl0\\trspdft0\\trspdfb0\\trspdfr0\\trgaph0"
@@ -174,7 +172,7 @@ TEST(DocxTableTest, RowWords) {
        "0\\trspdft3\\trspdt20\\trspdfl3\\trspdl20\\trspdfb3\\trspdb20\\trspdfr3\\trspdr20" + none},
   };
   for (const Case& c : cases) {
-    const std::string rtf = Body(Tbl(Tr(Tc(P("a"))), Grid({1000}), c.tblpr));
+    const std::string rtf = ConvertBody(Tbl(Tr(Tc(Para("a"))), Grid({1000}), c.tblpr));
     const std::string gap = "\\trgaph";
     const size_t start = rtf.find(gap), end = rtf.find("\\trleft");
     ASSERT_TRUE(start != std::string::npos && end != std::string::npos) << rtf;
@@ -186,8 +184,8 @@ TEST(DocxTableTest, TheStyleAfterATableIsTheOneBefore) {
   const std::string styles =
       "<w:style w:type=\"table\" w:styleId=\"Strong\"><w:rPr><w:b/><w:i/></w:rPr>"
       "<w:tblPr><w:tblCellMar><w:left w:w=\"50\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr></w:style>";
-  const std::string row = Tr(Tc(P("in")), "<w:jc w:val=\"center\"/>");
-  const std::string rtf = Body(P("before") + Tbl(row, Grid({1000}), "<w:tblStyle w:val=\"Strong\"/>") + P("after"),
+  const std::string row = Tr(Tc(Para("in")), "<w:jc w:val=\"center\"/>");
+  const std::string rtf = ConvertBody(Para("before") + Tbl(row, Grid({1000}), "<w:tblStyle w:val=\"Strong\"/>") + Para("after"),
                                styles);
   // Inside, the table's style; after it, the words that end it and no others.
   EXPECT_NE(rtf.find("\\trgaph50"), std::string::npos) << rtf;
@@ -206,16 +204,16 @@ TEST(DocxTableTest, WrappedRowsAndCellsKeepTheirText) {
     return "<w:customXml w:element=\"row\"><w:customXmlPr/>" + inner + "</w:customXml>";
   };
   const std::string grid = Grid({1000, 2000});
-  const std::string row1 = Tr(Tc(P("a")) + Tc(P("b")));
-  const std::string row2 = Tr(Tc(P("c")) + Tc(P("d")));
-  const std::string row3 = Tr(Tc(P("e")) + Tc(P("f")));
-  const std::string plain = Body(Tbl(row1 + row2 + row3, grid, borders));
-  const std::string wrapped_cell = Tr(Tc(P("c")) + sdt(Tc(P("d"))));
-  EXPECT_EQ(Body(Tbl(sdt(row1) + wrapped_cell + custom(row3), grid, borders)), plain);
+  const std::string row1 = Tr(Tc(Para("a")) + Tc(Para("b")));
+  const std::string row2 = Tr(Tc(Para("c")) + Tc(Para("d")));
+  const std::string row3 = Tr(Tc(Para("e")) + Tc(Para("f")));
+  const std::string plain = ConvertBody(Tbl(row1 + row2 + row3, grid, borders));
+  const std::string wrapped_cell = Tr(Tc(Para("c")) + sdt(Tc(Para("d"))));
+  EXPECT_EQ(ConvertBody(Tbl(sdt(row1) + wrapped_cell + custom(row3), grid, borders)), plain);
   // The last row is known through wrappers and the marks between rows.
-  EXPECT_EQ(Body(Tbl(row1 + row2 + "<w:bookmarkEnd w:id=\"0\"/>" + sdt("") + custom(sdt(row3)), grid, borders)), plain);
+  EXPECT_EQ(ConvertBody(Tbl(row1 + row2 + "<w:bookmarkEnd w:id=\"0\"/>" + sdt("") + custom(sdt(row3)), grid, borders)), plain);
   // Paragraphs wrapped inside a cell are read too.
-  EXPECT_NE(Body(Tbl(Tr(Tc(sdt(P("kept")))), grid)).find("\\pard\\intbl kept\\cell "), std::string::npos);
+  EXPECT_NE(ConvertBody(Tbl(Tr(Tc(sdt(Para("kept")))), grid)).find("\\pard\\intbl kept\\cell "), std::string::npos);
 }
 
 }  // namespace

@@ -19,12 +19,9 @@ const char* const kShapeNamespaces =
     " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
     " xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"";
 
-std::string P(const std::string& inner) { return "<w:p>" + inner + "</w:p>"; }
+using testing::P;
+using testing::R;
 
-std::string R(const std::string& text, const std::string& rpr = "") {
-  return "<w:r>" + (rpr.empty() ? "" : "<w:rPr>" + rpr + "</w:rPr>") + "<w:t xml:space=\"preserve\">" +
-         text + "</w:t></w:r>";
-}
 
 // A run holding a VML shape (`shape_style`, or no shape at all when
 // `with_shape` is false) whose text box holds `content`.

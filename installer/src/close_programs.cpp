@@ -19,7 +19,6 @@ namespace qob::installer {
 
 namespace {
 
-constexpr int kShowNormal = 1;
 constexpr int kCloseTries = 4;
 constexpr int kTermTries = 3;
 constexpr unsigned kCloseWaitMs = 1000;

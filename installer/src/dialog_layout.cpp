@@ -8,7 +8,7 @@ namespace qob::installer {
 
 namespace {
 
-constexpr std::string_view kKindWords[] = {"static", "icon",  "bitmap", "group",     "edit",
+constexpr std::string_view kControlKindWords[] = {"static", "icon",  "bitmap", "group",     "edit",
                                            "multiline", "button", "default", "radio", "check",
                                            "list",   "combo", "checklist", "placeholder"};
 
@@ -66,7 +66,7 @@ const LayoutControl* DialogLayout::Find(uint32_t id) const {
 
 std::string_view ControlKindWord(ControlKind kind) {
   const size_t index = static_cast<size_t>(kind);
-  return index < std::size(kKindWords) ? kKindWords[index] : std::string_view();
+  return index < std::size(kControlKindWords) ? kControlKindWords[index] : std::string_view();
 }
 
 std::optional<DialogLayout> ReadDialogLayout(std::string_view text, std::string_view catalogue,
@@ -97,11 +97,11 @@ std::optional<DialogLayout> ReadDialogLayout(std::string_view text, std::string_
       sized = true;
       continue;
     }
-    const auto kind = std::find(std::begin(kKindWords), std::end(kKindWords), words[0]);
-    if (kind == std::end(kKindWords)) return refuse("unknown control kind \"" + std::string(words[0]) + "\"");
+    const auto kind = std::find(std::begin(kControlKindWords), std::end(kControlKindWords), words[0]);
+    if (kind == std::end(kControlKindWords)) return refuse("unknown control kind \"" + std::string(words[0]) + "\"");
     if (words.size() < 6) return refuse("a control needs a kind, an id, x, y, width and height");
     LayoutControl control;
-    control.kind = static_cast<ControlKind>(kind - std::begin(kKindWords));
+    control.kind = static_cast<ControlKind>(kind - std::begin(kControlKindWords));
     const long id = Number(words[1], platform::ui::kMaxCatalogueNumber);
     long box[4];
     for (size_t i = 0; i < 4; ++i) box[i] = Number(words[2 + i], kMaxDialogUnits);

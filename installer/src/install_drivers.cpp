@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kInstallIcon = 128;
 constexpr int kUninstallIcon = 148;
-constexpr unsigned kError = 16;
-constexpr unsigned kYesNo = 68;
 
 }  // namespace
 
@@ -35,13 +33,13 @@ bool CInsWinApp::SaveUninstallLogOrReport() {
   vars_.SetDataVar(kPathVariable, uninstall_log_.GetFileName());
   ShowMessage(std::string("The uninstall log could not be saved:\\n") + kPathVariable +
                   "\\nThe program cannot be uninstalled without it.",
-              kError);
+              kMessageError);
   vars_.RemoveVar(kPathVariable);
   return false;
 }
 
 void CInsWinApp::RollBackInstall() {
-  ShowMessage("%IdsBadInstall%", kError);
+  ShowMessage("%IdsBadInstall%", kMessageError);
   // The log stands in for the setup script from here on. When it could not
   // be written, its text in memory serves, never an older file at its path.
   const std::string log_path = uninstall_log_.GetFileName();
@@ -62,7 +60,7 @@ void CInsWinApp::RollBackInstall() {
 bool CInsWinApp::RunInstall() {
   progress_.SetIcon(kInstallIcon);
   if (!RemovePreviousVersions("PostRemovePrevious")) {
-    ShowMessage("%IdsManualRemovePrevious%", kError);
+    ShowMessage("%IdsManualRemovePrevious%", kMessageError);
     RestartClosedPrograms();
     return false;
   }
@@ -102,12 +100,12 @@ bool CInsWinApp::RunUninstall() {
   SetAppTitle("%UninstallName%");
   ReadFromRegistry();
   if (check_existence && CheckIfExist("CheckIfExist", 0, nullptr, 260) == 0) {
-    ShowMessage("%IdsNonInstalled%", kError);
+    ShowMessage("%IdsNonInstalled%", kMessageError);
     RestartClosedPrograms();
     return false;
   }
   if (!IsExpress() && !vars_.GetVar("%UninstWarningMsg%").empty() &&
-      ShowMessage("%UninstWarningMsg%", kYesNo) != platform::ui::kIdYes) {
+      ShowMessage("%UninstWarningMsg%", kMessageYesNo) != platform::ui::kIdYes) {
     RestartClosedPrograms();
     return false;
   }
@@ -142,7 +140,7 @@ int CInsWinApp::RunReinstall() {
   install_options_.ApplyToVariables();
   InitVarsFromOptions();
   if (check_existence && CheckIfExist("CheckIfExist", 0, nullptr, 260) == 0) {
-    ShowMessage("%IdsNonInstalled%", kError);
+    ShowMessage("%IdsNonInstalled%", kMessageError);
     RestartClosedPrograms();
     return 0;
   }
@@ -161,7 +159,7 @@ int CInsWinApp::RunReinstall() {
     RemoveFiles("RemoveFiles", &exclusions);
     // A reinstall has no log of its own to undo a failed copy from.
     if (!CopyFiles()) {
-      ShowMessage("%IdsBadInstall%", kError);
+      ShowMessage("%IdsBadInstall%", kMessageError);
       return 0;
     }
   }

@@ -19,9 +19,6 @@ namespace qob::installer {
 
 namespace {
 
-constexpr int kShowNormal = 1;
-constexpr unsigned kError = 16;
-constexpr unsigned kYesNo = 68;
 constexpr size_t kFoundCommandChars = 512;
 constexpr const char* kExpressSwitch = " /EXPRESS";
 
@@ -44,7 +41,7 @@ struct PreviousVersion {
 
 int CInsWinApp::CheckBeforeInstall() {
   const auto stop = [this](const char* message) {
-    if (message) ShowMessage(message, kError);
+    if (message) ShowMessage(message, kMessageError);
     RestartClosedPrograms();
     return 0;
   };
@@ -54,7 +51,7 @@ int CInsWinApp::CheckBeforeInstall() {
     char found_command[kFoundCommandChars] = {};
     const int found = CheckIfExist("CheckIfExist", 1, found_command, sizeof found_command);
     if (found != 0) {
-      if (ShowMessage("%IdsAlreadyInstalled%", kYesNo) != platform::ui::kIdYes) return stop(nullptr);
+      if (ShowMessage("%IdsAlreadyInstalled%", kMessageYesNo) != platform::ui::kIdYes) return stop(nullptr);
       if (!CloseOpenApp("WinApp")) return stop(nullptr);
       if (found == 2) return 2;
       // The copy found elsewhere goes first, silently; whether its
@@ -127,7 +124,7 @@ bool CInsWinApp::RemovePreviousVersions(const std::string& section) {
     for (const PreviousVersion& version : found) names += "\\n\"" + version.display_name + "\"";
     static constexpr const char* kNamesVariable = "%PreviousVersionNames%";
     vars_.SetDataVar(kNamesVariable, names);
-    const int answer = ShowMessage(std::string("%IdsAskUninsPrevious%\\n") + kNamesVariable, kYesNo);
+    const int answer = ShowMessage(std::string("%IdsAskUninsPrevious%\\n") + kNamesVariable, kMessageYesNo);
     vars_.RemoveVar(kNamesVariable);
     if (answer != platform::ui::kIdYes) return false;
     if (!CloseOpenApp("WinApp")) return false;

@@ -19,7 +19,6 @@ namespace qob::installer {
 
 namespace {
 
-constexpr int kShowNormal = 1;
 constexpr unsigned kYesNoInformation = 68;
 
 std::string_view TrimBlanks(std::string_view text) {

@@ -12,7 +12,7 @@
 namespace stemora {
 namespace {
 
-constexpr std::string_view kNoun = "SS";
+constexpr std::string_view kNounCategory = "SS";
 
 bool InAdjectiveLists(std::string_view code) {
   return InCategoryList(kAdjectiveCategories, code) || InCategoryList(kAiCategories, code) ||
@@ -58,7 +58,7 @@ int RegularPasses(ReductionContext& context, CHandleData& handle, const std::str
       if (handle.RootDictionary->Lookup(root, entry) != 1) continue;
       const std::string code = CategoryOf(handle, entry);
       int result = 0;
-      if (category == kNoun) {
+      if (category == kNounCategory) {
         if (!InCategoryList(kNounCategories, code)) continue;
         result = MatchNounForms(context.conjugator, handle, root);
       } else if (IsVerbCategory(category)) {
@@ -213,7 +213,7 @@ int AnalyseIrregularForm(ReductionContext& context, CHandleData& handle,
     if (type.empty()) return 0;
     return MatchVerbForms(context.conjugator, handle, root, type);
   }
-  if (category == kNoun) {
+  if (category == kNounCategory) {
     if (!InCategoryList(kNounCategories, code)) return 0;
     return MatchNounForms(context.conjugator, handle, root);
   }

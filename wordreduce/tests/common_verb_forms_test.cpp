@@ -17,13 +17,13 @@ namespace {
 using test::Entries;
 using test::InlineDictionary;
 
-struct Case {
+struct VerbFormCase {
   const char* slot;  // "0" Spanish, "2" Italian, "3" German, "4" French
   const char* word;  // Windows-1252
   const char* root;
 };
 
-class CommonVerbFormsTest : public ::testing::TestWithParam<Case> {
+class CommonVerbFormsTest : public ::testing::TestWithParam<VerbFormCase> {
  protected:
   static void SetUpTestSuite() {
     test::OpenBundledConjugation();
@@ -54,7 +54,7 @@ class CommonVerbFormsTest : public ::testing::TestWithParam<Case> {
 InlineDictionary* CommonVerbFormsTest::roots_ = nullptr;
 
 TEST_P(CommonVerbFormsTest, ReachesTheInfinitive) {
-  const Case& c = GetParam();
+  const VerbFormCase& c = GetParam();
   const StmHandle handle = StmReduceWord(c.slot, roots_->get(), c.word);
   ASSERT_NE(handle, 0) << c.word;
   bool found = false;
@@ -71,7 +71,7 @@ TEST_P(CommonVerbFormsTest, ReachesTheInfinitive) {
 // Present, past, future, conditional, subjunctive, imperative and
 // participles of each verb; the forms the verb endings alone would lead
 // elsewhere ("dobbiamo" to "dobbiare", "veux" to nothing).
-const Case kCases[] = {
+const VerbFormCase kVerbFormCases[] = {
     {"2", "sono", "essere"},    {"2", "siamo", "essere"},   {"2", "era", "essere"},
     {"2", "fu", "essere"},      {"2", "sar\xE0", "essere"}, {"2", "sarebbe", "essere"},
     {"2", "sia", "essere"},     {"2", "fossero", "essere"}, {"2", "stato", "essere"},
@@ -131,7 +131,7 @@ TEST_F(CommonVerbFormsTest, AnAdjectiveIsNoBareStemImperative) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CommonVerbFormsTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Table, CommonVerbFormsTest, ::testing::ValuesIn(kVerbFormCases),
                          [](const auto& info) {
                            const char slot = info.param.slot[0];
                            std::string name = slot == '0'   ? "es_"

@@ -67,7 +67,7 @@ TEST(EncliticHelpersTest, EndingIndexAndAccents) {
 using Shown = std::vector<std::string>;
 
 // (root, mood, indirect, direct) of each analysis; nothing for no handle.
-Shown Show(const CHandleData* handle) {
+Shown ShowAnalyses(const CHandleData* handle) {
   Shown out;
   if (handle == nullptr) return out;
   for (const CType& t : handle->Types) {
@@ -89,7 +89,7 @@ class EncliticTest : public ::testing::Test {
     roots_ = std::make_unique<InlineDictionary>(roots);
   }
   Shown Reduce(const std::string& word) {
-    return Show(ReduceWord(*slot_, slot_number_, roots_->get(), word, forms_).get());
+    return ShowAnalyses(ReduceWord(*slot_, slot_number_, roots_->get(), word, forms_).get());
   }
 
   int slot_number_ = 0;
@@ -132,7 +132,7 @@ TEST_F(EncliticTest, AFinitePreteriteBaseThenTheRestoredImperative) {
 class BundledEncliticTest : public ::testing::Test {
  protected:
   Shown Reduce(int slot, const std::string& word) {
-    return Show(ReduceWord(test::BundledSlot(slot), slot, roots_.get(), word).get());
+    return ShowAnalyses(ReduceWord(test::BundledSlot(slot), slot, roots_.get(), word).get());
   }
 
   InlineDictionary roots_{Entries{{"dar", "#TVT"},

@@ -69,7 +69,7 @@ class BundledReductionTest : public ::testing::Test {
   }
 };
 
-struct Case {
+struct ReductionCase {
   const char* word;
   Shown analyses;
 };
@@ -83,7 +83,7 @@ TEST_F(BundledReductionTest, English) {
                                  {"write", "#TVT"},
                                  {"good", "#TAA"},
                                  {"happy", "#TAA"}});
-  const Case cases[] = {
+  const ReductionCase cases[] = {
       {"houses", {"house SS m0 t0 p2 n1 g0 d0"}},
       {"children", {"child SS m0 t0 p2 n1 g0 d0"}},
       {"is", {"be BE m1 t0 p2 n0 g0 d0"}},
@@ -104,7 +104,7 @@ TEST_F(BundledReductionTest, English) {
       {"walkme", {}},
       {"zzz", {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Reduce("1", roots, c.word), c.analyses) << c.word;
+  for (const ReductionCase& c : cases) EXPECT_EQ(Reduce("1", roots, c.word), c.analyses) << c.word;
 }
 
 TEST_F(BundledReductionTest, Spanish) {
@@ -113,7 +113,7 @@ TEST_F(BundledReductionTest, Spanish) {
                                  {"dar", "#TVT#E\"give\""},
                                  {"hablar", "#TVI"},
                                  {"comer", "#TVT"}});
-  const Case cases[] = {
+  const ReductionCase cases[] = {
       {"casas", {"casa SS m0 t0 p2 n1 g0 d0"}},
       {"blancas", {"blanco AA m0 t0 p2 n1 g1 d0"}},
       {"blanca", {"blanco AA m0 t0 p2 n0 g1 d0"}},
@@ -126,7 +126,7 @@ TEST_F(BundledReductionTest, Spanish) {
       // A base that is a noun only is not split.
       {"casalo", {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Reduce("0", roots, c.word), c.analyses) << c.word;
+  for (const ReductionCase& c : cases) EXPECT_EQ(Reduce("0", roots, c.word), c.analyses) << c.word;
 }
 
 TEST_F(BundledReductionTest, HandlesAreTheCallersAndIndependent) {

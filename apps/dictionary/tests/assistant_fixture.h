@@ -18,10 +18,21 @@
 #include "glossmith/assistant/asist_pages.h"
 #include "glossmith/assistant/dicc_asist.h"
 #include "glossmith/glossmith_dlg.h"
+#include "glossmith/word_trad.h"
 #include "platform/ui/message_box.h"
 #include "wizard/recording_view.h"
 
 namespace glossmith::test {
+
+// The assistant's buttons, by control id.
+inline constexpr int kPrevious = 130, kNext = 131, kEnd = 224;
+
+// A meaning of `text` alone.
+inline CWordMean Meaning(std::string text) {
+  CWordMean mean;
+  mean.text = std::move(text);
+  return mean;
+}
 
 class FakeControls final : public IAsistControls {
  public:

@@ -10,13 +10,9 @@ namespace {
 using test::AssistantFixture;
 using test::FakeControls;
 
-constexpr int kNext = 131, kEnd = 224;
-
-CWordMean Meaning(std::string text) {
-  CWordMean mean;
-  mean.text = std::move(text);
-  return mean;
-}
+using test::kEnd;
+using test::kNext;
+using test::Meaning;
 
 class AssistantGenderPageTest : public AssistantFixture {
  protected:

@@ -11,14 +11,9 @@ using test::FakeControls;
 
 class AssistantPagesTest : public AssistantFixture {};
 
-constexpr int kNext = 131;
+using test::kNext;
+using test::Meaning;
 constexpr int kAdjectiveChoice = 196, kVerbChoice = 198;
-
-CWordMean Meaning(std::string text) {
-  CWordMean mean;
-  mean.text = std::move(text);
-  return mean;
-}
 
 TEST_F(AssistantPagesTest, OnlyAllowedTypesAreOfferedAndAFinerTypeIsKept) {
   Start("red", 1, [](CWordTrad& group) {

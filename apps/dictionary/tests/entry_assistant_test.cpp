@@ -9,7 +9,9 @@ using test::AssistantFixture;
 
 class EntryAssistantTest : public AssistantFixture {};
 
-constexpr int kPrevious = 130, kNext = 131, kEnd = 224;
+using test::kEnd;
+using test::kNext;
+using test::kPrevious;
 
 TEST_F(EntryAssistantTest, PathGoesThroughTheFinerPageOfTheTypeGroup) {
   struct Case {

@@ -31,7 +31,7 @@ const CSGrepArray& Bundled(const std::string& language, const std::string& name)
 }
 
 // The sentence rewritten by the language's contraction patterns.
-std::string Contract(const std::string& language, const std::string& text) {
+std::string ContractBundled(const std::string& language, const std::string& text) {
   COracion sentence(text);
   CKillContractionsInSentence stage(nullptr, &sentence);
   stage.SetPatterns(&Bundled(language, "contraction.re"));
@@ -42,7 +42,7 @@ std::string Contract(const std::string& language, const std::string& text) {
 // The words of the sentence, each as its text (a not-translate word as its
 // translation) and, after a "/", its type when it has one; an attached
 // group follows its word in parentheses.
-std::string Words(const std::string& language, const std::string& text) {
+std::string BundledWords(const std::string& language, const std::string& text) {
   COracion sentence(text);
   CKillContractionsInSentence contractions(nullptr, &sentence);
   contractions.SetPatterns(&Bundled(language, "contraction.re"));
@@ -92,7 +92,7 @@ TEST(BundledPatterns, EnglishSentences) {
       {"'Yes,' she said.", "'/NP Yes ,/GZ '/NP she said ./GZ"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Words("en", c.sentence), c.words) << c.sentence;
+    EXPECT_EQ(BundledWords("en", c.sentence), c.words) << c.sentence;
   }
 }
 
@@ -109,7 +109,7 @@ TEST(BundledPatterns, SpanishSentences) {
       {"La calle Aldea.", "La calle Aldea ./GZ"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Words("es", c.sentence), c.words) << c.sentence;
+    EXPECT_EQ(BundledWords("es", c.sentence), c.words) << c.sentence;
   }
 }
 
@@ -123,8 +123,8 @@ TEST(BundledPatterns, RewritingTwiceChangesNothingMore) {
   };
   for (const char* language : {"en", "es"}) {
     for (const std::string& text : texts) {
-      const std::string once = Contract(language, text);
-      EXPECT_EQ(Contract(language, once), once) << language << ": " << text;
+      const std::string once = ContractBundled(language, text);
+      EXPECT_EQ(ContractBundled(language, once), once) << language << ": " << text;
       EXPECT_LE(once.size(), 2 * text.size()) << language << ": " << text;
     }
   }

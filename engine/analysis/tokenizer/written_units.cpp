@@ -7,8 +7,6 @@
 namespace qob {
 namespace {
 
-constexpr size_t npos = std::string_view::npos;
-
 bool IsAlnum(char c) {
   const auto b = static_cast<unsigned char>(c);
   return platform::text::IsLetter(b) || platform::text::IsDigit(b);
@@ -26,7 +24,7 @@ bool EndsUnit(char c) {
 bool WordStart(std::string_view text, size_t at) {
   if (at == 0) return true;
   const char before = text[at - 1];
-  return !IsAlnum(before) && std::string_view("._-/\\@:~%+").find(before) == npos;
+  return !IsAlnum(before) && std::string_view("._-/\\@:~%+").find(before) == std::string_view::npos;
 }
 
 // "scheme://x", "www.x", "mailto:x".
@@ -49,10 +47,10 @@ bool IsAddress(std::string_view word) {
 // sides after it.
 bool IsMailAddress(std::string_view word) {
   const size_t at = word.find('@');
-  if (at == 0 || at == npos || at + 1 >= word.size()) return false;
+  if (at == 0 || at == std::string_view::npos || at + 1 >= word.size()) return false;
   const std::string_view domain = word.substr(at + 1);
   const size_t dot = domain.rfind('.');
-  return IsAlnum(word[at - 1]) && dot != npos && dot > 0 && dot + 1 < domain.size() &&
+  return IsAlnum(word[at - 1]) && dot != std::string_view::npos && dot > 0 && dot + 1 < domain.size() &&
          IsAlnum(domain[0]) && IsAlnum(domain[dot + 1]);
 }
 
@@ -61,7 +59,7 @@ bool IsPath(std::string_view word) {
   if (word.size() > 3 && IsAsciiLetter(word[0]) && word[1] == ':' && word[2] == '\\') return true;
   if (word.size() > 2 && word[0] == '\\' && word[1] == '\\' && IsAlnum(word[2])) return true;
   if (word.size() > 1 && word[0] == '/' && IsAlnum(word[1])) {
-    return word.find('/', 1) != npos;
+    return word.find('/', 1) != std::string_view::npos;
   }
   return false;
 }
@@ -72,7 +70,7 @@ size_t WithoutClosingPunctuation(std::string_view word) {
   size_t n = word.size();
   while (n > 0) {
     const char c = word[n - 1];
-    if (std::string_view(".,;:!?'").find(c) != npos) {
+    if (std::string_view(".,;:!?'").find(c) != std::string_view::npos) {
       --n;
       continue;
     }
@@ -102,7 +100,7 @@ void UnitsIn(std::string_view text, size_t base, std::vector<NotTranslateSpan>& 
     std::string_view word = text.substr(i, end - i);
     // A bracket or quote that opens the word is not part of it.
     size_t lead = 0;
-    while (lead < word.size() && std::string_view("([{'\x91").find(word[lead]) != npos) ++lead;
+    while (lead < word.size() && std::string_view("([{'\x91").find(word[lead]) != std::string_view::npos) ++lead;
     word.remove_prefix(lead);
     word = word.substr(0, WithoutClosingPunctuation(word));
     if (IsAddress(word) || IsMailAddress(word) || IsPath(word)) {
@@ -127,7 +125,7 @@ std::vector<NotTranslateSpan> FindUntranslatedSpans(std::string_view text, std::
   for (const NotTranslateSpan& span : FindNotTranslateSpans(text, begin, end)) {
     UnitsIn(text.substr(at, span.begin - at), at, spans);
     spans.push_back(span);
-    if (span.end == npos) return spans;
+    if (span.end == std::string_view::npos) return spans;
     at = span.After(end.size());
   }
   UnitsIn(text.substr(at), at, spans);

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "lexer.h"
 #include "messages.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
@@ -11,10 +12,6 @@
 
 namespace qob::rules_internal {
 namespace {
-
-bool IsWordChar(unsigned char c) {
-  return platform::text::IsLetter(c) || (c >= '0' && c <= '9');
-}
 
 // The key under which a file is known in the include chain and the cache:
 // the native path, with links and "." resolved where the file exists.

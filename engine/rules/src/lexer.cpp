@@ -10,10 +10,6 @@ namespace {
 
 bool IsWordStart(unsigned char c) { return platform::text::IsLetter(c); }
 
-bool IsWordChar(unsigned char c) {
-  return platform::text::IsLetter(c) || (c >= '0' && c <= '9');
-}
-
 bool IsDigitChar(unsigned char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace

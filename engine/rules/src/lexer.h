@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/case_table.h"
+
 namespace qob::rules_internal {
 
 struct TokenValue {
@@ -51,5 +53,10 @@ class RuleLexer {
   int line_ = 1;
   std::string last_text_;
 };
+
+// A letter of the rule files' alphabet or a digit: what a name is made of.
+inline bool IsWordChar(unsigned char c) {
+  return platform::text::IsLetter(c) || (c >= '0' && c <= '9');
+}
 
 }  // namespace qob::rules_internal

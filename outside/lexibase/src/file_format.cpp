@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "api_internal.h"
+#include "bytes.h"
 #include "checksum.h"
 #include "index.h"
 #include "file_io.h"
@@ -30,19 +31,6 @@ constexpr size_t kBlockBytes = 8192;
 // which also keeps every size sum below overflow.
 constexpr uint64_t kMaxImageBytes = uint64_t{1} << 40;
 constexpr uint64_t kMaxPropertyBytes = uint64_t{LB_PROPERTY_COUNT} * (LB_MAX_PROPERTY_SIZE + 8);
-
-uint32_t Load32(const uint8_t* p) {
-  uint32_t v;
-  std::memcpy(&v, p, 4);
-  return v;
-}
-uint64_t Load64(const uint8_t* p) {
-  uint64_t v;
-  std::memcpy(&v, p, 8);
-  return v;
-}
-void Store32(uint8_t* p, uint32_t v) { std::memcpy(p, &v, 4); }
-void Store64(uint8_t* p, uint64_t v) { std::memcpy(p, &v, 8); }
 
 // Whether `size` bytes at `p` hold a zero byte, a word at a time.
 bool HasZeroByte(const uint8_t* p, size_t size) {

@@ -12,8 +12,6 @@
 namespace lexibase_test {
 namespace {
 
-std::string Stored(const std::string& text) { return text + std::string(1, '\0'); }
-
 // Keys in byte order: bytes compare unsigned, so 0xE9 sorts after 'z'.
 const std::vector<std::string> kKeys = {"a", "ab", "abc", "b", "ba", "zz", "\xE9t\xE9"};
 

@@ -20,8 +20,6 @@
 namespace lexibase_test {
 namespace {
 
-std::string Stored(const std::string& text) { return text + std::string(1, '\0'); }
-
 TEST(LexibaseFiles, OneFileOpenedTwiceSharesEntriesNotPositions) {
   TempDir dir;
   const std::string path = dir.File("shared.dic");

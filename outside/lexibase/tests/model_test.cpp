@@ -1,10 +1,13 @@
-// Random operations checked against a std::map, large enough to split,
+// Random operations checked against an ordered map, large enough to split,
 // merge and compact the index's leaves, with reopens between rounds (so
 // that look-ups and changes also start from a file's blocks).
 #include <gtest/gtest.h>
 
+#include <ext/pb_ds/assoc_container.hpp>
+#include <ext/pb_ds/tree_policy.hpp>
+
 #include <algorithm>
-#include <map>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,6 +17,13 @@
 
 namespace lexibase_test {
 namespace {
+
+// The model: an ordered map that also answers "the entry at position n" and
+// "the position of key k" in logarithmic time, as the dictionary does. With
+// std::map each of those walks the entries one by one, and at tens of
+// thousands of entries that walk, not the dictionary, was most of the test.
+using Model = __gnu_pbds::tree<std::string, std::string, std::less<std::string>, __gnu_pbds::rb_tree_tag,
+                               __gnu_pbds::tree_order_statistics_node_update>;
 
 std::string RandomKey(std::mt19937& rng) {
   // A small alphabet with high bytes makes shared prefixes (longer than the
@@ -33,7 +43,7 @@ std::string RandomData(std::mt19937& rng) {
   return data;
 }
 
-void ExpectSame(LbHandle h, const std::map<std::string, std::string>& model) {
+void ExpectSame(LbHandle h, const Model& model) {
   ASSERT_EQ(LbCount(h), static_cast<int32_t>(model.size()));
   int32_t pos = 0;
   for (const auto& [key, data] : model) {
@@ -48,12 +58,11 @@ int32_t Add(LbHandle h, const std::string& key, const std::string& data) {
 }
 
 // LbFind and LbFindPartial of `key` answer and position as the model says.
-void ExpectFound(LbHandle h, const std::map<std::string, std::string>& model,
-                 const std::string& key) {
+void ExpectFound(LbHandle h, const Model& model, const std::string& key) {
   const auto it = model.lower_bound(key);
   const bool found = it != model.end() && it->first == key;
   ASSERT_EQ(LbFind(h, key.c_str(), nullptr, 0), found ? 1 : 0) << key;
-  ASSERT_EQ(LbGetPosition(h), static_cast<int32_t>(std::distance(model.begin(), it)));
+  ASSERT_EQ(LbGetPosition(h), static_cast<int32_t>(model.order_of_key(key)));
   const int expected = found ? 2 : (it != model.end() && it->first.starts_with(key) ? 1 : 0);
   ASSERT_EQ(LbFindPartial(h, key.c_str()), expected);
 }
@@ -63,7 +72,7 @@ TEST(LexibaseModel, RandomOperationsMatchAnOrderedMap) {
   const std::string path = dir.File("model.dic");
   LbHandle h = Create(path);
   ASSERT_NE(h, 0);
-  std::map<std::string, std::string> model;
+  Model model;
   std::mt19937 rng(20240607);
   for (int step = 0; step < 60000; ++step) {
     const int op = std::uniform_int_distribution<int>(0, 99)(rng);
@@ -72,11 +81,10 @@ TEST(LexibaseModel, RandomOperationsMatchAnOrderedMap) {
       const std::string data = RandomData(rng);
       ASSERT_EQ(Add(h, key, data), 1);
       model[key] = data;
-      ASSERT_EQ(LbGetPosition(h),
-                static_cast<int32_t>(std::distance(model.begin(), model.find(key))));
+      ASSERT_EQ(LbGetPosition(h), static_cast<int32_t>(model.order_of_key(key)));
     } else if (op < 62) {
       const std::string data = RandomData(rng);
-      const bool exists = model.count(key) != 0;
+      const bool exists = model.find(key) != model.end();
       ASSERT_EQ(LbPut(h, key.c_str(), data.data(), static_cast<int32_t>(data.size())),
                 exists ? 1 : 0);
       if (exists) model[key] = data;
@@ -84,7 +92,7 @@ TEST(LexibaseModel, RandomOperationsMatchAnOrderedMap) {
       const int32_t pos =
           std::uniform_int_distribution<int32_t>(0, static_cast<int32_t>(model.size()) - 1)(rng);
       ASSERT_EQ(LbDelete(h, pos), 1);
-      model.erase(std::next(model.begin(), pos));
+      model.erase(model.find_by_order(static_cast<size_t>(pos)));
     } else if (op < 92) {
       ASSERT_NO_FATAL_FAILURE(ExpectFound(h, model, key));
     } else if (!model.empty()) {
@@ -92,7 +100,7 @@ TEST(LexibaseModel, RandomOperationsMatchAnOrderedMap) {
       int32_t pos =
           std::uniform_int_distribution<int32_t>(0, static_cast<int32_t>(model.size()) - 1)(rng);
       ASSERT_EQ(LbSetPosition(h, pos), 1);
-      auto it = std::next(model.begin(), pos);
+      auto it = model.find_by_order(static_cast<size_t>(pos));
       const bool forward = op % 2 == 0;
       for (int i = 0; i < 300; ++i) {
         ASSERT_EQ(KeyAt(h, LbGetPosition(h)), it->first);
@@ -121,8 +129,7 @@ TEST(LexibaseModel, RandomOperationsMatchAnOrderedMap) {
       ASSERT_NE(h, 0);
       for (int i = 0; i < 3000; ++i) {
         const std::string probe = i % 3 == 0 && !model.empty()
-                                      ? std::next(model.begin(), static_cast<std::ptrdiff_t>(
-                                                                     rng() % model.size()))->first
+                                      ? model.find_by_order(rng() % model.size())->first
                                       : RandomKey(rng);
         ASSERT_NO_FATAL_FAILURE(ExpectFound(h, model, probe));
       }
@@ -144,7 +151,7 @@ TEST(LexibaseModel, OrderedInsertionReplacementAndFullDeletion) {
     const LbHandle h = Create(dir.File(ascending ? "up.dic" : "down.dic"));
     ASSERT_NE(h, 0);
     constexpr int kCount = 20000;
-    std::map<std::string, std::string> model;
+    Model model;
     for (int i = 0; i < kCount; ++i) {
       const int n = ascending ? i : kCount - 1 - i;
       char key[16];
@@ -165,7 +172,7 @@ TEST(LexibaseModel, OrderedInsertionReplacementAndFullDeletion) {
     // Deleting every other entry from the end, then the rest from the front.
     for (int32_t pos = LbCount(h) - 1; pos >= 0; pos -= 2) {
       ASSERT_EQ(LbDelete(h, pos), 1);
-      model.erase(std::next(model.begin(), pos));
+      model.erase(model.find_by_order(static_cast<size_t>(pos)));
     }
     ExpectSame(h, model);
     while (LbCount(h) > 0) ASSERT_EQ(LbDelete(h, 0), 1);

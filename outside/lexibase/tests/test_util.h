@@ -34,6 +34,9 @@ void AddAll(LbHandle h, const std::map<std::string, std::string>& entries);
 // Stores text data the way the suite's callers do (length + 1).
 int32_t AddText(LbHandle h, const std::string& key, const std::string& data);
 
+// Text data as AddText stores it: with its terminating zero.
+inline std::string Stored(const std::string& text) { return text + std::string(1, '\0'); }
+
 // The key at `pos` (empty on failure) and its data as stored.
 std::string KeyAt(LbHandle h, int32_t pos);
 std::string DataAt(LbHandle h, int32_t pos);

@@ -15,8 +15,6 @@
 namespace lexibase_test {
 namespace {
 
-std::string Stored(const std::string& text) { return text + std::string(1, '\0'); }
-
 // One byte through a pipe, to put the two processes' steps in order.
 void Signal(int fd) { ASSERT_EQ(write(fd, "x", 1), 1); }
 void Await(int fd) {

@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 #include <link.h>
-#include <sys/stat.h>
 
 #include <limits.h>
 #include <stdlib.h>
@@ -10,6 +9,8 @@
 
 #include <algorithm>
 #include <mutex>
+
+#include "platform/system/files.h"
 
 namespace platform::modules {
 namespace {
@@ -20,11 +21,6 @@ std::vector<std::string>& Folders() {
   return folders;
 }
 
-bool IsFile(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 // The first installation folder holding `file_name`.
 std::string InFolders(std::string_view file_name) {
   if (file_name.empty() || file_name.find('/') != std::string_view::npos) return {};
@@ -33,7 +29,7 @@ std::string InFolders(std::string_view file_name) {
     std::string path = folder;
     if (path.back() != '/') path.push_back('/');
     path += file_name;
-    if (IsFile(path)) return path;
+    if (system::IsRegularFile(path)) return path;
   }
   return {};
 }
@@ -93,7 +89,7 @@ std::string LocateModuleBeside(std::string_view name, const std::string& beside)
   std::string path = beside;
   if (path.back() != '/') path.push_back('/');
   path += ModuleFileName(name);
-  return IsFile(path) ? path : std::string();
+  return system::IsRegularFile(path) ? path : std::string();
 }
 
 std::string FolderOfLoadedFile(const void* address) {

@@ -2,20 +2,20 @@
 
 #include <dlfcn.h>
 #include <link.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <mutex>
 #include <vector>
 
+#include "platform/system/files.h"
 #include "platform/text/case_table.h"
 
 namespace platform::modules {
 namespace {
 
 std::mutex g_folders_mutex;
-std::vector<std::string>& Folders() {
+std::vector<std::string>& AddedSearchFolders() {
   static std::vector<std::string> folders;
   return folders;
 }
@@ -36,11 +36,6 @@ bool IsHeldLibrary(const std::string& path) {
   return search.held;
 }
 
-bool IsFile(const std::string& path) {
-  struct stat st {};
-  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 std::string ProgramFolder() {
   std::string buf(4096, '\0');
   const ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
@@ -54,7 +49,7 @@ std::vector<std::string> SearchFolders() {
   std::vector<std::string> out;
   {
     std::lock_guard lock(g_folders_mutex);
-    out = Folders();
+    out = AddedSearchFolders();
   }
   if (const char* env = std::getenv("QOB_MODULE_PATH")) {
     std::string_view rest(env);
@@ -78,7 +73,7 @@ std::string ModuleFileName(std::string_view name) {
 
 void AddModuleFolder(const std::string& folder) {
   std::lock_guard lock(g_folders_mutex);
-  Folders().push_back(folder);
+  AddedSearchFolders().push_back(folder);
 }
 
 Module::~Module() {
@@ -107,7 +102,7 @@ Module Module::Load(std::string_view name) {
   std::vector<std::string> candidates;
   for (const auto& folder : SearchFolders()) candidates.push_back(folder + "/" + file);
   for (const auto& path : candidates) {
-    if (!IsFile(path)) continue;
+    if (!system::IsRegularFile(path)) continue;
     void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!h) continue;
     m.handle_ = h;
@@ -135,7 +130,7 @@ Module Module::LoadFile(const std::string& path, std::string* error) {
   // without opening anything: otherwise it would open the path, and a FIFO
   // planted there would block. Nothing is ever loaded from a path that is no
   // regular file.
-  const bool is_file = IsFile(path);
+  const bool is_file = system::IsRegularFile(path);
   void* h = nullptr;
   if (is_file) {
     h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -15,7 +15,7 @@ namespace platform::system {
 namespace {
 
 using testing::RegistryTest;
-constexpr Hive kCU = Hive::kCurrentUser;
+using testing::kCU;
 
 uint32_t Crc32(std::string_view bytes) {
   uint32_t c = 0xFFFFFFFFu;

@@ -9,7 +9,7 @@ namespace platform::system {
 namespace {
 
 using testing::RegistryTest;
-constexpr Hive kCR = Hive::kClassesRoot;
+using testing::kCR;
 
 struct FileStamp {
   ino_t inode = 0;

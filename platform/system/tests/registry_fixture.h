@@ -8,6 +8,11 @@
 
 namespace platform::system::testing {
 
+// Short names for the hives the tests use most.
+inline constexpr Hive kLM = Hive::kLocalMachine;
+inline constexpr Hive kCU = Hive::kCurrentUser;
+inline constexpr Hive kCR = Hive::kClassesRoot;
+
 class RegistryTest : public ::testing::Test {
  protected:
   // Helper processes inherit the environment, so they see the same root.

@@ -17,8 +17,8 @@ namespace {
 
 using testing::HelperPath;
 using testing::RegistryTest;
-constexpr Hive kCU = Hive::kCurrentUser;
-constexpr Hive kLM = Hive::kLocalMachine;
+using testing::kCU;
+using testing::kLM;
 
 int Helper(const std::vector<std::string>& args) {
   std::vector<std::string> argv{HelperPath()};

@@ -14,9 +14,9 @@ namespace {
 
 using testing::RegistryTest;
 using testing::ScopedEnv;
-constexpr Hive kLM = Hive::kLocalMachine;
-constexpr Hive kCU = Hive::kCurrentUser;
-constexpr Hive kCR = Hive::kClassesRoot;
+using testing::kLM;
+using testing::kCU;
+using testing::kCR;
 
 TEST_F(RegistryTest, TypedValuesRoundTrip) {
   const std::string bytes("\x00\xff\x01\x80 \\", 6);

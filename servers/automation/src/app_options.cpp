@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "call_values.h"
 #include "direction_format.h"
 #include "direction_list.h"
 #include "doc_type_methods.h"
@@ -13,6 +14,7 @@
 #include "platform/component/conventions.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/path_text.h"
+#include "parameter_codes.h"
 #include "service_addresses.h"
 #include "stored_number.h"
 
@@ -32,23 +34,12 @@ using platform::component::S_OK;
 using platform::component::Succeeded;
 namespace common = qob::common;
 
-// Application parameters the options read.
-constexpr int32_t kParamIfazLng = 0x80;
-constexpr int32_t kParamServerFolder = 0x8000;
-constexpr int32_t kParamProgramFolder = 0x10000;
-constexpr int32_t kParamSettingsFolder = 0x4000000;
-constexpr int32_t kParamWebServiceUrl = static_cast<int32_t>(0x80000000u);
-
 // Catalogue strings: the full direction list and the text-language names;
 // the list of names ends at an entry starting with "?".
 constexpr uint32_t kStringDirections = 700;
 constexpr uint32_t kStringTextLanguages = 800;
-// No list runs into the next hundred.
-constexpr uint32_t kListLimit = 100;
 
 constexpr std::string_view kDictionaryPattern = "%s2%s.dic";
-
-Bstr B(std::string_view text) { return Bstr::FromAnsi(text); }
 
 std::string Trim(std::string_view text, std::string_view chars) {
   const size_t first = text.find_first_not_of(chars);
@@ -183,7 +174,7 @@ HRESULT CAppOptions::Init(IVlmApplication* application) {
     direction_list_ = whole_list ? CatalogueString(kStringDirections) : valid;
 
     const auto catalogue = module_app_.Catalogue();
-    for (uint32_t n = 0; catalogue && n < kListLimit; ++n) {
+    for (uint32_t n = 0; catalogue && n < kCatalogueListLimit; ++n) {
       if (!catalogue->Has(platform::ui::CatalogueKind::kString, kStringTextLanguages + n)) break;
       const std::string_view name = catalogue->String(kStringTextLanguages + n);
       if (!name.empty() && name.front() == '?') break;

@@ -29,6 +29,10 @@
 
 namespace lingoport {
 
+// The catalogue numbers each list of strings from a multiple of a hundred:
+// no list runs into the next hundred.
+inline constexpr uint32_t kCatalogueListLimit = 100;
+
 // The pieces of `text` between any of `separators`; empty pieces are kept
 // only when `keep_empty`, so that positions count them.
 std::vector<std::string> SplitOptionText(std::string_view text, std::string_view separators,

@@ -8,6 +8,7 @@
 #include "direction_format.h"
 #include "platform/component/conventions.h"
 #include "qob/common/path_text.h"
+#include "parameter_codes.h"
 
 namespace lingoport {
 namespace {
@@ -22,9 +23,7 @@ using platform::component::S_OK;
 using platform::component::Succeeded;
 namespace common = qob::common;
 
-constexpr int32_t kParamWebServiceUrl = static_cast<int32_t>(0x80000000u);
 constexpr uint32_t kStringSpecialities = 900;
-constexpr uint32_t kListLimit = 100;
 // "Sp" + two acronyms around "2".
 constexpr size_t kPrefixLength = 7;
 
@@ -92,7 +91,7 @@ HRESULT CAppOptions::GetSpecInfo(int32_t spec_num, BSTR* spec_name, BSTR* spec_i
     // interface language is followed.
     std::string description;
     const auto catalogue = module_app_.Catalogue();
-    for (uint32_t n = 0; catalogue && spec_num >= 0 && n < kListLimit; ++n) {
+    for (uint32_t n = 0; catalogue && spec_num >= 0 && n < kCatalogueListLimit; ++n) {
       const std::string_view text = catalogue->String(kStringSpecialities + n);
       if (text.empty() || text.front() == '?') break;
       if (n == static_cast<uint32_t>(spec_num)) {

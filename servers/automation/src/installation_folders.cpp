@@ -6,13 +6,10 @@
 #include "locations.h"
 #include "platform/component/bstr.h"
 #include "platform/modules/locator.h"
+#include "parameter_codes.h"
 
 namespace lingoport {
 namespace {
-
-// Application parameters: the folders of this server and of the program.
-constexpr int32_t kParamServerFolder = 0x8000;
-constexpr int32_t kParamProgramFolder = 0x10000;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "lingoport/ui_presenters.h"
 #include "options_reads.h"
 #include "platform/ui/message_box.h"
+#include "parameter_codes.h"
 
 namespace lingoport {
 
@@ -18,8 +19,6 @@ namespace {
 // The options object's text that lists the office hosts (MacroStatus): the
 // office page is offered only when it holds more than one character.
 constexpr int32_t kOptMacroStatus = 1;
-// The application's help file (the framework's help path).
-constexpr int32_t kParamHelpFile = 0x4000;
 }  // namespace
 
 // ---- help ----

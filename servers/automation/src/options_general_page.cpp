@@ -3,6 +3,7 @@
 #include "lingoport/options_pages.h"
 #include "options_reads.h"
 #include "platform/ui/message_box.h"
+#include "parameter_codes.h"
 
 namespace lingoport {
 
@@ -10,8 +11,6 @@ using platform::component::ComPtr;
 using namespace options_reads;
 
 namespace {
-constexpr int32_t kParamIfazLng = 0x80;
-constexpr int32_t kParamProductCompany = 0x100;
 // The options object's tips flag (OptShowTips).
 constexpr int32_t kOptShowTips = 32;
 // Sounds and tips belong to the products of this company only.

@@ -11,7 +11,6 @@ namespace lingoport {
 
 namespace {
 
-using platform::text::EqualsNoCase;
 using qob::common::IsSeparator;
 
 constexpr std::string_view kSoftware = "Software";
@@ -40,7 +39,7 @@ std::string Trimmed(std::string_view path) {
 
 bool BeginsWithSoftware(std::string_view path) {
   return path.size() > kSoftware.size() &&
-         EqualsNoCase(path.substr(0, kSoftware.size()), kSoftware) &&
+         platform::text::EqualsNoCase(path.substr(0, kSoftware.size()), kSoftware) &&
          IsSeparator(path[kSoftware.size()]);
 }
 
@@ -126,7 +125,7 @@ int32_t IdentifyProductFromPath(std::string_view path) {
 std::string FindKeyWithValue(const AppContext& context, std::string_view key,
                              std::string_view name) {
   std::string k(key);
-  while (!k.empty() && !EqualsNoCase(k, kSoftware)) {
+  while (!k.empty() && !platform::text::EqualsNoCase(k, kSoftware)) {
     if (context.settings->ExistRegVar(context.hkey_root, k, name)) return k;
     k = qob::common::GetParentFolder(k);
   }

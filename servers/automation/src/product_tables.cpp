@@ -9,7 +9,6 @@ namespace lingoport {
 
 namespace {
 
-using platform::text::EqualsNoCase;
 
 constexpr int32_t kProductFlags = 517;
 constexpr int32_t kToolFlags = 1;
@@ -109,7 +108,7 @@ const ProductSignatureRow kSignatures[] = {
 constexpr std::string_view kExe = ".exe";
 
 bool EndsWithExe(std::string_view name) {
-  return name.size() > kExe.size() && EqualsNoCase(name.substr(name.size() - kExe.size()), kExe);
+  return name.size() > kExe.size() && platform::text::EqualsNoCase(name.substr(name.size() - kExe.size()), kExe);
 }
 
 }  // namespace
@@ -134,8 +133,8 @@ bool ProgramFileExists(std::string_view folder, std::string_view name) {
 }
 
 bool NamesProgram(std::string_view file, std::string_view name) {
-  if (EqualsNoCase(file, name)) return true;
-  return EndsWithExe(name) && EqualsNoCase(file, name.substr(0, name.size() - kExe.size()));
+  if (platform::text::EqualsNoCase(file, name)) return true;
+  return EndsWithExe(name) && platform::text::EqualsNoCase(file, name.substr(0, name.size() - kExe.size()));
 }
 
 std::vector<std::string> ProductSubKeys(qob::common::CReadFromSettings& store,
@@ -154,7 +153,7 @@ std::vector<std::string> ProductSubKeys(qob::common::CReadFromSettings& store,
 
 bool IsOfFamily(std::string_view key_name, const ProductExeRow& row) {
   return key_name.size() >= row.family.size() &&
-         EqualsNoCase(key_name.substr(0, row.family.size()), row.family);
+         platform::text::EqualsNoCase(key_name.substr(0, row.family.size()), row.family);
 }
 
 }  // namespace lingoport

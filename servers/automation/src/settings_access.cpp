@@ -1,5 +1,6 @@
 #include "settings_access.h"
 
+#include "call_values.h"
 #include "platform/component/bstr.h"
 
 namespace lingoport {
@@ -10,11 +11,6 @@ using platform::component::Bstr;
 using platform::component::BstrToAnsi;
 using platform::component::Succeeded;
 
-Bstr In(std::string_view text) { return Bstr::FromAnsi(text); }
-
-// The settings object's 32-bit form of a registry root.
-int32_t RootValue(HKEY root) { return static_cast<int32_t>(root); }
-
 }  // namespace
 
 AppSettingsAccess::AppSettingsAccess(IAppSettings* settings) : settings_(settings) {}
@@ -22,7 +18,7 @@ AppSettingsAccess::AppSettingsAccess(IAppSettings* settings) : settings_(setting
 bool AppSettingsAccess::ExistRegKey(HKEY root, std::string_view key_path) {
   int32_t exist = 0;
   return settings_ &&
-         Succeeded(settings_->ExistRegKey(RootValue(root), In(key_path).Get(), &exist)) &&
+         Succeeded(settings_->ExistRegKey(RootValue(root), B(key_path).Get(), &exist)) &&
          exist != 0;
 }
 
@@ -30,22 +26,22 @@ bool AppSettingsAccess::ExistRegVar(HKEY root, std::string_view key_path, std::s
   int32_t exist = 0;
   return settings_ &&
          Succeeded(
-             settings_->ExistRegVar(RootValue(root), In(key_path).Get(), In(name).Get(), &exist)) &&
+             settings_->ExistRegVar(RootValue(root), B(key_path).Get(), B(name).Get(), &exist)) &&
          exist != 0;
 }
 
 std::string AppSettingsAccess::ReadRegKeyStr(HKEY root, std::string_view key_path,
                                              std::string_view name) {
   Bstr data;
-  if (!settings_ || !Succeeded(settings_->ReadRegKeyStr(RootValue(root), In(key_path).Get(),
-                                                        In(name).Get(), data.Put())))
+  if (!settings_ || !Succeeded(settings_->ReadRegKeyStr(RootValue(root), B(key_path).Get(),
+                                                        B(name).Get(), data.Put())))
     return {};
   return BstrToAnsi(data.Get());
 }
 
 bool AppSettingsAccess::GetRegistryOptionStr(std::string_view name, std::string& text) {
   Bstr data;
-  if (!settings_ || !Succeeded(settings_->GetRegistryOptionStr(In(name).Get(), data.Put())))
+  if (!settings_ || !Succeeded(settings_->GetRegistryOptionStr(B(name).Get(), data.Put())))
     return false;
   text = BstrToAnsi(data.Get());
   return true;
@@ -54,7 +50,7 @@ bool AppSettingsAccess::GetRegistryOptionStr(std::string_view name, std::string&
 std::string AppSettingsAccess::FindRegistryVar(std::string_view name, std::string_view suffix) {
   Bstr key;
   if (!settings_ ||
-      !Succeeded(settings_->FindRegistryVar(In(name).Get(), In(suffix).Get(), key.Put())))
+      !Succeeded(settings_->FindRegistryVar(B(name).Get(), B(suffix).Get(), key.Put())))
     return {};
   return BstrToAnsi(key.Get());
 }
@@ -64,7 +60,7 @@ std::string AppSettingsAccess::ReadSettingsFileDataStr(std::string_view section,
   // An empty value is reported as a failure, with the empty text.
   Bstr data;
   if (!settings_) return {};
-  settings_->ReadSettingsFileDataStr(In(section).Get(), In(name).Get(), data.Put());
+  settings_->ReadSettingsFileDataStr(B(section).Get(), B(name).Get(), data.Put());
   return BstrToAnsi(data.Get());
 }
 

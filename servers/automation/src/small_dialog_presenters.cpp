@@ -9,6 +9,7 @@
 #include "platform/component/hresult.h"
 #include "platform/system/clock.h"
 #include "platform/text/case_table.h"
+#include "parameter_codes.h"
 
 namespace lingoport {
 
@@ -17,14 +18,6 @@ using platform::component::BstrToAnsi;
 using platform::component::Succeeded;
 
 namespace {
-
-// Application parameters the box reads.
-constexpr int32_t kParamIfazLng = 0x80;
-constexpr int32_t kParamProductCompany = 0x100;
-constexpr int32_t kParamCompanyName = 0x800;
-constexpr int32_t kParamProductName = 0x1000;
-constexpr int32_t kParamProdReseller = static_cast<int32_t>(0xF0000400u);
-constexpr int32_t kParamAboutVersion = static_cast<int32_t>(0xF0000401u);
 
 constexpr std::string_view kMailto = "mailto:";
 constexpr std::string_view kHttp = "http://";

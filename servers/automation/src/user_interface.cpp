@@ -4,7 +4,9 @@
 // user_interface_dialogs.cpp.
 #include "user_interface.h"
 
+#include "call_values.h"
 #include "module.h"
+#include "parameter_codes.h"
 #include "platform/component/conventions.h"
 
 namespace lingoport {
@@ -19,15 +21,6 @@ using platform::component::OutText;
 using platform::component::S_OK;
 using platform::component::Succeeded;
 using platform::ui::WindowId;
-
-namespace {
-
-// Application parameter: the key path of the company's settings.
-constexpr int32_t kParamCompanyReg = 0x20;
-
-Bstr B(std::string_view text) { return Bstr::FromAnsi(text); }
-
-}  // namespace
 
 CUserInterface::CUserInterface(platform::component::ServerModule& module)
     : CUserInterface(module, CLingoportApp::Instance()) {}

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "installation_folders.h"
+#include "call_values.h"
 #include "office_registration.h"
 #include "lingoport/dictionary_editor.h"
 #include "platform/component/conventions.h"
 #include "lingoport/ui_presenters.h"
 #include "platform/modules/locator.h"
 #include "platform/system/clock.h"
+#include "parameter_codes.h"
 #include "product_update.h"
 #include "trusted_program.h"
 #include "qob/common/file_helpers.h"
@@ -30,15 +32,6 @@ using platform::component::Succeeded;
 
 namespace {
 
-// Application parameters.
-constexpr int32_t kParamIfazLng = 0x80;
-constexpr int32_t kParamProductCompany = 0x100;
-constexpr int32_t kParamAppFlags = 0x400;
-constexpr int32_t kParamOptionTabs = 0x1000000;
-constexpr int32_t kParamWebServiceUrl = static_cast<int32_t>(0x80000000u);
-constexpr int32_t kParamTaskExecute = 0x20000;
-constexpr int32_t kParamTaskTime = 0x40000;
-constexpr int32_t kParamTaskName = 0x80000;
 // ParamAppFlags: never offer the dictionary download.
 constexpr int32_t kAppFlagNoDownload = 0x20;
 // Catalogue strings and templates.
@@ -61,8 +54,6 @@ constexpr int32_t kDirectionOfWord = -2;
 // Characters trimmed from both ends of the editor's word (Windows-1252:
 // inverted question and exclamation marks at 0xBF and 0xA1).
 constexpr std::string_view kWordTrim = " .,;:\xBF?\xA1!()[]{}\t\r\n";
-
-Bstr B(std::string_view text) { return Bstr::FromAnsi(text); }
 
 std::string Trim(const std::string& word) {
   const size_t first = word.find_first_not_of(kWordTrim);

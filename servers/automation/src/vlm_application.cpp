@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "call_values.h"
 #include "locations.h"
 #include "module.h"
 #include "platform/component/activation.h"
@@ -29,14 +30,6 @@ using platform::component::Guarded;
 using platform::component::InText;
 using platform::component::Out;
 using platform::component::S_OK;
-
-namespace {
-
-Bstr B(std::string_view text) { return Bstr::FromAnsi(text); }
-
-int32_t RootValue(HKEY root) { return static_cast<int32_t>(root); }
-
-}  // namespace
 
 // ---- SettingsBridge ----
 

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "call_values.h"
 #include "platform/component/conventions.h"
+#include "parameter_codes.h"
 #include "stored_number.h"
 #include "platform/system/clock.h"
 #include "vlm_application.h"
@@ -24,46 +26,6 @@ namespace {
 
 constexpr int32_t kOptionsMask = 0x0FFFFFFF;
 
-constexpr int32_t Code(uint32_t value) { return static_cast<int32_t>(value); }
-
-// Text codes.
-constexpr int32_t kParamAppReg = 2;
-constexpr int32_t kParamCompanyReg = 0x20;
-constexpr int32_t kParamUserName = 0x500;
-constexpr int32_t kParamUserCompany = 0x600;
-constexpr int32_t kParamCompanyName = 0x800;
-constexpr int32_t kParamProductName = 0x1000;
-constexpr int32_t kParamAppName = 0x2000;
-constexpr int32_t kParamProductAppCaption = 0x2001;
-constexpr int32_t kParamHelpFile = 0x4000;
-constexpr int32_t kParamServerFolder = 0x8000;
-constexpr int32_t kParamProgramFolder = 0x10000;
-constexpr int32_t kParamTaskName = 0x80000;
-constexpr int32_t kParamProgramFilesDir = 0x200000;
-constexpr int32_t kParamCommonFilesDir = 0x400000;
-constexpr int32_t kParamSettingsFolder = 0x4000000;
-constexpr int32_t kParamSettingsFile = 0x8000000;
-constexpr int32_t kParamCompanyRegPart = 0x10000000;
-constexpr int32_t kParamProductTitle = 0x20000000;
-constexpr int32_t kParamWebServiceUrl = Code(0x80000000u);
-constexpr int32_t kParamRibbonTemplate = Code(0x80000004u);
-constexpr int32_t kParamProdReseller = Code(0xF0000400u);
-constexpr int32_t kParamAboutVersion = Code(0xF0000401u);
-
-// Number codes.
-constexpr int32_t kParamHKeyRoot = 1;
-constexpr int32_t kParamTrdSize = 4;
-constexpr int32_t kParamIfazLng = 0x80;
-constexpr int32_t kParamTargetLang = 0x82;
-constexpr int32_t kParamProductCompany = 0x100;
-constexpr int32_t kParamAppType = 0x200;
-constexpr int32_t kParamAppFlags = 0x400;
-constexpr int32_t kParamAuxLong = 0x401;
-constexpr int32_t kParamTaskExecute = 0x20000;
-constexpr int32_t kParamOptionTabs = 0x1000000;
-
-// The binary code.
-constexpr int32_t kParamTaskTime = 0x40000;
 // The ribbon template of the interface-language catalogue.
 constexpr unsigned kRibbonTemplateId = 1009;
 // A SYSTEMTIME: eight little-endian 16-bit fields.
@@ -80,8 +42,6 @@ void SystemTimeBytes(uint8_t (&out)[kSystemTimeBytes]) {
     out[2 * i + 1] = static_cast<uint8_t>((fields[i] >> 8) & 0xFF);
   }
 }
-
-Bstr B(std::string_view text) { return Bstr::FromAnsi(text); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "app_options.h"
 #include "direction_format.h"
 #include "direction_list.h"
+#include "directions.h"
 
 namespace lingoport {
 namespace {
@@ -14,16 +15,6 @@ namespace {
 using namespace lingoport::testing;
 using platform::component::E_FAIL;
 using platform::component::S_OK;
-
-constexpr int32_t kEs = 0, kEn = 1, kIt = 2, kDe = 3;
-constexpr int32_t kEs2En = MakeTrdLang(kEs, kEn);
-constexpr int32_t kEn2Es = MakeTrdLang(kEn, kEs);
-constexpr int32_t kEs2It = MakeTrdLang(kEs, kIt);
-constexpr int32_t kIt2Es = MakeTrdLang(kIt, kEs);
-constexpr int32_t kEn2It = MakeTrdLang(kEn, kIt);
-constexpr int32_t kIt2En = MakeTrdLang(kIt, kEn);
-constexpr int32_t kIt2De = MakeTrdLang(kIt, kDe);
-constexpr int32_t kDe2It = MakeTrdLang(kDe, kIt);
 
 // Eight directions in this order; five text languages; the general field and
 // three specialities.

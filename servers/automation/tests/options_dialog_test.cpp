@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "directions.h"
 #include "lingoport/options_dialog.h"
 #include "lingoport/options_pages.h"
 #include "lingoport/ui_presenters.h"
@@ -23,9 +24,6 @@ using testing::MemoryPage;
 using testing::ScriptedApplication;
 using testing::ScriptedOptions;
 
-constexpr int32_t kEs2En = 0x00010000;
-constexpr int32_t kEn2Es = 0x00000001;
-constexpr int32_t kEn2De = 0x00030001;
 constexpr int32_t kParamIfazLng = 0x80;
 constexpr int32_t kParamCompany = 0x100;
 constexpr int32_t kParamHelpFile = 0x4000;

@@ -16,14 +16,15 @@
 
 #include "app_context_fixture.h"
 #include "app_fixture.h"
+#include "directions.h"
 #include "platform/modules/locator.h"
 #include "lingoport/ui_presenters.h"
 #include "user_interface.h"
 
 namespace lingoport::testing {
 
-inline constexpr int32_t kEs2En = 0x00010000;  // Spanish to English
-inline constexpr int32_t kEn2Es = 0x00000001;
+using ::lingoport::kEn2Es;
+using ::lingoport::kEs2En;
 
 class UserInterfaceFixture : public AppFixture {
  protected:

@@ -1,3 +1,4 @@
+#include "directions.h"
 #include "vlm_language.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +19,6 @@ namespace {
 using platform::component::Bstr;
 using platform::component::E_FAIL;
 using platform::component::S_OK;
-
-constexpr int32_t kEs = 0, kEn = 1, kIt = 2;
-constexpr int32_t kEn2Es = MakeTrdLang(kEn, kEs);
-constexpr int32_t kEs2En = MakeTrdLang(kEs, kEn);
-constexpr int32_t kEs2It = MakeTrdLang(kEs, kIt);
-constexpr int32_t kIt2Es = MakeTrdLang(kIt, kEs);
 
 constexpr const char* kEnglish = "the house of my father is near the school";
 constexpr const char* kSpanish =

@@ -7,6 +7,7 @@
 
 #include "app_fixture.h"
 #include "direction_list.h"
+#include "directions.h"
 #include "platform/component/activation.h"
 #include "platform/modules/locator.h"
 #include "vlm_translation.h"
@@ -27,8 +28,6 @@ using glosshub::IUserTranslate;
 using glosshub::IVlmDict;
 using glosshub::IVlmListDicts;
 
-constexpr int32_t kEn2Es = MakeTrdLang(1, 0);
-constexpr int32_t kEs2En = MakeTrdLang(0, 1);
 constexpr HRESULT kNotImpl = platform::component::E_NOTIMPL;
 
 // What the fakes were asked, in order.

@@ -1,6 +1,7 @@
 // The web-service translation object: the request it fills (read back with
 // an XML parser), the replies it reads, its exchanges with a loopback
 // service, and its creation by ProgID through the registered server.
+#include "directions.h"
 #include "vlm_web_translation.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,6 @@ using qob::test::HttpServer;
 using qob::test::NoProxyEnvironment;
 using namespace std::chrono_literals;
 
-constexpr int32_t kEs = 0, kEn = 1;
 constexpr const char* kNoService = "The web translation service is not available.";
 
 // The request for En-Es with the markers as they start.

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "failure.h"
 #include "platform/component/activation.h"
 #include "platform/component/bstr.h"
 #include "platform/component/guid.h"
@@ -24,11 +25,6 @@ constexpr int32_t kEnglishInterface = 1;
 
 // The converter TrdParse loads for DOCX packages, by the name its clients give.
 constexpr const char* kDocxFilter = "Papyrin.dll";
-
-bool Fail(std::string* error, std::string message) {
-  if (error) *error = std::move(message);
-  return false;
-}
 
 template <class T>
 bool CreateByProgId(const char* prog_id, ComPtr<T>& out, std::string* error) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "failure.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
 #include "platform/system/process.h"
@@ -68,11 +69,6 @@ bool LinkStaysBelowRoot(const std::string& path, const std::string& target) {
     }
   }
   return !folder.empty();
-}
-
-bool Fail(std::string* error, std::string message) {
-  if (error) *error = std::move(message);
-  return false;
 }
 
 bool WriteMachineString(const std::string& key, const std::string& name,
@@ -143,7 +139,6 @@ bool LayEntry(const Entry& entry, const std::string& build_dir, const std::strin
   if (ec) return Fail(error, target.string() + ": " + ec.message());
   return true;
 }
-
 
 bool ParseLayout(const std::string& bytes, const std::string& name, std::vector<Entry>& entries,
                  std::string* error) {

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "failure.h"
 #include "platform/system/files.h"
 
 namespace stage {
@@ -29,12 +30,6 @@ struct Root {
 };
 constexpr Root kRoots[] = {{"Common Files", "%WinCommonFiles%", ", SHARED"},
                            {"Program Files", "%WinProgramFiles%", ""}};
-
-bool Fail(std::string* error, std::string message) {
-  if (error) *error = std::move(message);
-  return false;
-}
-
 
 // The installed place of a path of the list, and its line flags.
 bool Target(const std::string& path, std::string& target, std::string& flags, std::string* error) {

@@ -212,7 +212,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich kaufe eine Busfahrkarte."},
 };
 
-std::string Translate(TranslationSession& session, const std::string& utf8) {
+std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
   const EngineText in = ToEngineText(utf8);
   return FromEngineText(session.Translate(in.text), in.held);
 }
@@ -232,7 +232,7 @@ TEST(AcceptanceTable, EveryRowTranslatesAsExpected) {
                                          target, &error);
       ASSERT_NE(session, nullptr) << row.pair << ": " << error;
     }
-    const std::string got = Translate(*session, row.source);
+    const std::string got = TranslateUtf8(*session, row.source);
     const bool known = kKnownToDiffer.count({row.pair, row.source}) > 0;
     if (got == row.expected) {
       ++matching;

@@ -7,13 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "data_root.h"
 #include "qob_test/case_name.h"
 #include "qob_translate/session.h"
 
 namespace qob::tools {
 namespace {
-
-std::string DataRoot() { return std::string(QOB_TEST_BINARY_DIR) + "/data"; }
 
 std::unique_ptr<TranslationSession> Open(const char* source, const char* target) {
   std::string error;

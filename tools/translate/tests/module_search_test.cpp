@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "data_root.h"
+
 namespace qob::tools {
 namespace {
 
 namespace fs = std::filesystem;
 
 std::string Bin() { return std::string(QOB_TEST_BINARY_DIR) + "/bin"; }
-std::string DataRoot() { return std::string(QOB_TEST_BINARY_DIR) + "/data"; }
-
 std::string ReadText(const fs::path& path) {
   std::ifstream in(path);
   std::stringstream out;

@@ -10,13 +10,12 @@
 #include <sstream>
 #include <string>
 
+#include "data_root.h"
 #include "qob_translate/session.h"
 #include "qob_translate/word_sweep.h"
 
 namespace qob::tools {
 namespace {
-
-std::string DataRoot() { return std::string(QOB_TEST_BINARY_DIR) + "/data"; }
 
 std::string ReadSource(const std::string& pair_folder) {
   std::ifstream in(std::string(QOB_TEST_SOURCE_DIR) + "/data/" + pair_folder + "/dictionary.txt",

@@ -9,6 +9,7 @@
 #include "qob/dictionary/huge_dic.h"
 #include "qob/lookup/lookup_stages.h"
 #include "qob/translation_user.h"
+#include "qob/word.h"
 
 namespace qob {
 namespace {
@@ -18,12 +19,6 @@ bool IsEmptyOrHasNoSpace(const std::string& text) {
 }
 
 bool HasSpace(const std::string& text) { return text.find(' ') != std::string::npos; }
-
-// A type is in a list when its text occurs in it (an empty type is in every
-// list).
-bool TypeIn(const std::string& type, const std::string& list) {
-  return list.find(type) != std::string::npos;
-}
 
 bool EndsWith(const std::string& text, const char* ending) {
   const std::string_view e(ending);
@@ -157,7 +152,7 @@ class CFindWordSentenceInDict::WordLookup {
       if (german_ && first_) return Next::kConfirm;
       if (w_.TokenClass == 20) w_.CaseClass = 2;
       if (w_.Root == w_.Key && german_ && w_.CaseClass == 2 &&
-          !TypeIn(w_.Type, NoReductionTypes())) {
+          !IsTypeInList(NoReductionTypes(), w_.Type)) {
         // The reduction gives the word its features; a word it cannot
         // reduce ("erstes") stays found with its own entry.
         RootWithCompound();
@@ -211,7 +206,7 @@ class CFindWordSentenceInDict::WordLookup {
   Next Reduce() {
     const bool try_root =
         IsEmptyOrHasNoSpace(w_.Root) &&
-        (!found_ || (!TypeIn(w_.Type, NoReductionTypes()) &&
+        (!found_ || (!IsTypeInList(NoReductionTypes(), w_.Type) &&
                      (w_.Root == w_.Key || w_.CaseClass == 1 || w_.CaseClass == 2)));
     if (try_root) {
       if (found_) {
@@ -300,7 +295,7 @@ class CFindWordSentenceInDict::WordLookup {
     if (w_.Ordinal) {
       if (w_.Type == "NP") {
         w_.Type = "GV";
-      } else if (TypeIn(w_.Type, kOrdinalNounTypes)) {
+      } else if (IsTypeInList(kOrdinalNounTypes, w_.Type)) {
         w_.Type = "GW";
       } else if (w_.Text != w_.Root && w_.CaseClass == 0) {
         w_.Type = "GV";

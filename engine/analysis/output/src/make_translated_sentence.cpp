@@ -7,15 +7,10 @@
 #include "qob/lookup/nested_translation.h"
 #include "qob/output/output_stages.h"
 #include "marks.h"
+#include "qob/word.h"
 
 namespace qob {
 namespace {
-
-// A type is in a list when its text occurs in it (an empty type is in every
-// list).
-bool TypeIn(const std::string& type, const std::string& list) {
-  return list.find(type) != std::string::npos;
-}
 
 bool HasLetterOrDigit(std::string_view text);
 
@@ -25,7 +20,7 @@ bool HasLetterOrDigit(std::string_view text);
 // spaced and cased like its neighbours rather than glued to them.
 bool WordIn(const CWord& w, const std::string& list) {
   if (w.Type.empty() && HasLetterOrDigit(w.Translation)) return false;
-  return TypeIn(w.Type, list);
+  return IsTypeInList(list, w.Type);
 }
 
 void CapitaliseFirst(std::string& text) {

@@ -10,24 +10,20 @@
 #include "qob/langdata/language_data.h"
 #include "qob/pattern/text_utils.h"
 #include "qob/translation_user.h"
+#include "qob/word.h"
 
 namespace qob {
 namespace {
-
-// A type belongs to a list when it occurs in it (an empty type always does).
-bool InList(std::string_view list, const std::string& type) {
-  return list.find(type) != std::string_view::npos;
-}
 
 using Stage11 = CFindProperNounPhraseInSentence;
 
 // Whether `word` may stand in a run of name words.
 bool JoinsName(const CWord& word) {
   if (word.CaseClass != 0 && word.Type != "NP" && !word.RomanNumeral) return false;
-  if (InList(Stage11::kNumberTypes, word.Type) || InList(Stage11::kSignTypes, word.Type)) {
+  if (IsTypeInList(Stage11::kNumberTypes, word.Type) || IsTypeInList(Stage11::kSignTypes, word.Type)) {
     return true;
   }
-  return !InList(Stage11::kStopTypes, word.Type) && !word.Quoted &&
+  return !IsTypeInList(Stage11::kStopTypes, word.Type) && !word.Quoted &&
          word.Root.find(' ') == std::string::npos;
 }
 
@@ -108,7 +104,7 @@ CFindProperNounPhraseInSentence::CFindProperNounPhraseInSentence(CTranslationUse
 
 WordNode* CFindProperNounPhraseInSentence::Step(WordNode* node, CWord* word) {
   if (!Sentence || Sentence->TitleCase || Sentence->AllUpperCase) return nullptr;
-  if ((word->CaseClass != 0 && word->Type != "NP") || InList(kNonStartTypes, word->Type) ||
+  if ((word->CaseClass != 0 && word->Type != "NP") || IsTypeInList(kNonStartTypes, word->Type) ||
       word->Quoted) {
     return node;
   }
@@ -121,7 +117,7 @@ WordNode* CFindProperNounPhraseInSentence::Step(WordNode* node, CWord* word) {
   }
   WordNode* last = words > 0 ? (stop ? stop->Prev() : Sentence->Words.Tail()) : nullptr;
   WordNode* end = stop == EndNode ? nullptr : stop;  // null: the run reached the end
-  while (words > 0 && (last->Word()->Quoted || InList(kTrailingTypes, last->Word()->Type))) {
+  while (words > 0 && (last->Word()->Quoted || IsTypeInList(kTrailingTypes, last->Word()->Type))) {
     last = last->Prev();
     --words;
   }

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int16_t kNotSet = -1;
 
-const std::string kEmpty;
+const std::string kNoText;
 
 // The nine features a record sets or copies, in the order they apply: the
 // record's value field, its "From" field, and the word's field.
@@ -83,7 +83,7 @@ const CWord* CComodinItemData::FromComponent(int16_t from) const {
 
 const std::string& CComodinItemData::Text(int pool, int16_t index) const {
   const std::string* text = RuleTable ? RuleTable->PoolText(pool, index) : nullptr;
-  return text ? *text : kEmpty;
+  return text ? *text : kNoText;
 }
 
 bool CComodinItemData::ApplyAction(const CActionPhrase* record) {

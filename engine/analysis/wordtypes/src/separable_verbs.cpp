@@ -34,12 +34,6 @@ const std::string_view CFindVerboSeparableDe::kParticles =
 
 namespace {
 
-// A type belongs to a list when the list holds its text (so an empty type
-// belongs to every list).
-bool InList(std::string_view list, const std::string& type) {
-  return list.find(type) != std::string_view::npos;
-}
-
 bool IsParticle(const std::string& root) {
   if (root.empty() || root.find(',') != std::string::npos) return false;
   std::string item(1, ',');
@@ -70,7 +64,7 @@ bool WrittenAsRoot(const CWord& word) {
 WordNode* CFindVerboSeparableDe::Step(WordNode* node, CWord* word) {
   if (word->Deleted || !IsParticle(word->Root) || !WrittenAsRoot(*word)) return node;
   const WordNode* next = node->Next();
-  if (!next || !next->Word() || !InList(kClauseEndTypes, next->Word()->Type)) return node;
+  if (!next || !next->Word() || !IsTypeInList(kClauseEndTypes, next->Word()->Type)) return node;
 
   // The walk is bounded so that a long run of particles (a list of them
   // between commas) costs time linear in the sentence; a verb stands far
@@ -78,10 +72,10 @@ WordNode* CFindVerboSeparableDe::Step(WordNode* node, CWord* word) {
   size_t walked = 0;
   for (WordNode* back = node->Prev(); back && walked < kMaxWalk; back = back->Prev(), ++walked) {
     CWord* verb = back->Word();
-    if (!verb || InList(kSkippedTypes, verb->Type)) continue;
+    if (!verb || IsTypeInList(kSkippedTypes, verb->Type)) continue;
     // Only a verb takes a particle: joined to a pronoun, "sein" would make
     // "er ... sein" the possessive "seiner".
-    if (!InList(kVerbTypes, "," + verb->Type + ",")) continue;
+    if (!IsTypeInList(kVerbTypes, "," + verb->Type + ",")) continue;
     const std::string kept = verb->Root;
     verb->Root = word->Root + kept;
     if (LookupWord(*verb)) {

@@ -149,4 +149,10 @@ class CWord : public platform::archive::Serializable, public CWordFields {
   std::vector<std::unique_ptr<CWordEsp>> Readings;
 };
 
+// Whether `type` belongs to the type list `list` (a plain substring test, so
+// an empty type belongs to every list).
+inline bool IsTypeInList(std::string_view list, std::string_view type) {
+  return list.find(type) != std::string_view::npos;
+}
+
 }  // namespace qob

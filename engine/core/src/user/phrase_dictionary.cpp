@@ -7,6 +7,7 @@
 #include "qob/pattern/text_utils.h"
 #include "qob/stages/translation_modes.h"
 #include "qob/translation_user.h"
+#include "qob/word.h"
 
 namespace qob {
 namespace {
@@ -16,10 +17,6 @@ namespace {
 constexpr std::string_view kOpeningTypes = "PP,TO,QI,QL,QM,LK,AS";
 constexpr std::string_view kClosingTypes =
     "PP,TO,QI,QL,QM,PB,PV,LK,AS,XX,GZ,GP,GD,VA,WI,FP,FI,FL,FT,FM";
-
-bool InList(std::string_view list, const std::string& type) {
-  return list.find(type) != std::string_view::npos;
-}
 
 // The places of each phrase, ";"-joined, gathered in memory and written
 // once at the end, so that a phrase met again and again costs no more than
@@ -31,11 +28,11 @@ using PhrasePlaces = std::unordered_map<std::string, std::string>;
 void RecordPhrases(const COracion& sentence, PhrasePlaces& phrases, const std::string& place) {
   for (const WordNode* n = sentence.Words.Head(); n; n = n->Next()) {
     const CWord* opening = n->Word();
-    if (!opening || !InList(kOpeningTypes, opening->Type)) continue;
+    if (!opening || !IsTypeInList(kOpeningTypes, opening->Type)) continue;
     std::string phrase = opening->Root;
     for (const WordNode* m = n->Next(); m; m = m->Next()) {
       const CWord* w = m->Word();
-      if (!w || InList(kClosingTypes, w->Type) || w->Root.find(',') != std::string::npos) break;
+      if (!w || IsTypeInList(kClosingTypes, w->Type) || w->Root.find(',') != std::string::npos) break;
       phrase += ' ';
       phrase += w->Text.empty() ? w->Root : w->Text;
     }

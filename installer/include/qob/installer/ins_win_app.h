@@ -56,6 +56,12 @@ struct WizardRow {
   uint32_t flags = 0;
 };
 
+// The show command the installer starts programs with (a normal window).
+inline constexpr int kShowNormal = 1;
+// Message box types of ShowMessage: an error; a yes/no question.
+inline constexpr unsigned kMessageError = 16;
+inline constexpr unsigned kMessageYesNo = 68;
+
 class CInsWinApp {
  public:
   using StringArray = common::CIniFile::StringArray;

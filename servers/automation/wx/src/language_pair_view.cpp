@@ -23,8 +23,6 @@ using platform::ui::WindowId;
 constexpr int kDirectionListId = 2016;
 constexpr int kOptionsButtonId = 2021;
 constexpr uint32_t kIconId = 103;
-constexpr uint32_t kCatalogueOk = 1;
-constexpr uint32_t kCatalogueCancel = 2;
 
 // One modal run of the dialog. The presenter and the catalogue outlive it;
 // the dialog window is owned by the base view.

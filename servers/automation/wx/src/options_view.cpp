@@ -25,8 +25,6 @@ namespace {
 using platform::ui::CatalogueRef;
 using platform::ui::WindowId;
 
-constexpr uint32_t kCatalogueOk = 1;
-constexpr uint32_t kCatalogueCancel = 2;
 // Room for the largest page, whose window is made only when it is opened.
 const wxSize kPageArea(500, 330);
 

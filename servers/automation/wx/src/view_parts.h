@@ -22,6 +22,10 @@
 
 namespace lingoport::wx {
 
+// The catalogue's dialog texts of the OK and Cancel buttons.
+constexpr uint32_t kCatalogueOk = 1;
+constexpr uint32_t kCatalogueCancel = 2;
+
 inline wxString Text(std::string_view cp1252) {
   return wxString::FromUTF8(platform::text::Cp1252ToUtf8(cp1252));
 }

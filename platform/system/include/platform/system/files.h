@@ -124,6 +124,9 @@ PLATFORM_API bool PathExists(const std::string& path);
 // True when the path is a folder (a link is followed).
 PLATFORM_API bool IsDirectory(const std::string& path);
 
+// True when the path is a regular file (a link is followed).
+PLATFORM_API bool IsRegularFile(const std::string& path);
+
 // Removes a file, or an empty folder.
 PLATFORM_API bool RemovePath(const std::string& path, std::string* error = nullptr);
 

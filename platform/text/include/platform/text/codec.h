@@ -21,6 +21,9 @@ PLATFORM_API char32_t Cp1252ToCodePoint(unsigned char byte);
 // The Windows-1252 byte of a code point; false when the code point has none.
 PLATFORM_API bool CodePointToCp1252(char32_t cp, unsigned char& byte);
 
+// Appends the UTF-8 bytes of the code point `cp` to `out`.
+PLATFORM_API void AppendUtf8(std::string& out, char32_t cp);
+
 // Windows-1252 to UTF-8.
 PLATFORM_API std::string Cp1252ToUtf8(std::string_view text);
 

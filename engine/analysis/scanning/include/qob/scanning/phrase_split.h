@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "qob/stages/step.h"
+#include "qob/word.h"
 
 namespace qob {
 
@@ -69,11 +70,5 @@ class CSplitSentenceInPhrases : public CStepInSentence {
   // classifies a node by the node after it, and moves past each group).
   void Run() override;
 };
-
-// Whether `type` belongs to the type list `list` (a plain substring test, so
-// an empty type belongs to every list).
-inline bool IsTypeInList(std::string_view list, std::string_view type) {
-  return list.find(type) != std::string_view::npos;
-}
 
 }  // namespace qob
