@@ -1,3 +1,9 @@
+(^|[^a-zA-Zà-ÿÀ-ß])davanti ([a-zà-ÿ0-9]+|un') ?(anni|anno|mesi|mese|settimane|settimana|giorni|giorno|ore|ora|minuti|minuto|secoli|secolo)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 ?3 fa?4
+(^|[^a-zA-Zà-ÿÀ-ß])davanti (il|lo|la|i|gli|le)([^a-zA-Zà-ÿÀ-ß])
+?1davanti a ?2?3
+(^|[^a-zA-Zà-ÿÀ-ß])davanti l'
+?1davanti a l'
 (^|[^a-zA-Zà-ÿÀ-ß])il (s[bcdfghjklmnpqrtvwz]|z|gn|ps|x|S[bcdfghjklmnpqrtvwz]|Z|Gn|Ps)
 ?1lo ?2
 (^|[^a-zA-Zà-ÿÀ-ß])Il (s[bcdfghjklmnpqrtvwz]|z|gn|ps|x|S[bcdfghjklmnpqrtvwz]|Z|Gn|Ps)
@@ -184,3 +190,7 @@
 ?1Sulle?2
 (^|[^a-zA-Zà-ÿÀ-ß])Su l'
 ?1Sull'
+(^|[^a-zA-Zà-ÿÀ-ß'])una ([aeiouàèéìòùAEIOU][a-zA-Zà-ÿÀ-ß])
+?1un'?2
+(^|[^a-zA-Zà-ÿÀ-ß'])Una ([aeiouàèéìòùAEIOU][a-zA-Zà-ÿÀ-ß])
+?1Un'?2

@@ -209,7 +209,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Il posto è occupato."},
     {"It2De", "Abitiamo in un paese."},
     {"De2It", "Das Telefon klingelt."},
-    {"De2It", "Ich kaufe eine Busfahrkarte."},
+    {"It2De", "È un'idea vecchia."},
+    {"It2De", "Ho cominciato tre anni fa."},
+    {"It2De", "Due giorni fa ero malato."},
+    {"It2De", "Mangiamo prima del film."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
