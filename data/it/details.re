@@ -194,3 +194,7 @@
 ?1un'?2
 (^|[^a-zA-Zà-ÿÀ-ß'])Una ([aeiouàèéìòùAEIOU][a-zA-Zà-ÿÀ-ß])
 ?1Un'?2
+(^|[^a-zA-Zà-ÿÀ-ß])(al|nel) (gennaio|febbraio|marzo|aprile|maggio|giugno|luglio|agosto|settembre|ottobre|novembre|dicembre)([.,;:!?]|$| [^0-9])
+?1a ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])(all'|nell')(aprile|agosto|ottobre)([.,;:!?]|$| [^0-9])
+?1ad ?3?4

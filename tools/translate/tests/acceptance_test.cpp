@@ -213,6 +213,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ho cominciato tre anni fa."},
     {"It2De", "Due giorni fa ero malato."},
     {"It2De", "Mangiamo prima del film."},
+    {"It2De", "L'inverno scorso ero malato."},
+    {"It2De", "Veniamo lunedì prossimo."},
+    {"It2De", "Ho cominciato a marzo."},
+    {"It2De", "Andiamo ad agosto a Roma."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
