@@ -217,6 +217,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Veniamo lunedì prossimo."},
     {"It2De", "Ho cominciato a marzo."},
     {"It2De", "Andiamo ad agosto a Roma."},
+    {"It2De", "Ero a Roma."},  // the particle "mal" has no Italian word to come from
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
