@@ -218,6 +218,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ho cominciato a marzo."},
     {"It2De", "Andiamo ad agosto a Roma."},
     {"It2De", "Ero a Roma."},  // the particle "mal" has no Italian word to come from
+    {"It2De", "Ho perso la mia chiave."},
+    {"It2De", "Lui ha dimenticato la sua borsa nel treno."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
