@@ -218,3 +218,7 @@ le ?1?2
 ?1 ?2
 ([a-zA-Zà-ÿÀ-ß]) ([?!.,;:])
 ?1?2
+(^|[^a-zA-Zà-ÿÀ-ß])(siamo|Siamo|siete|Siete) ([a-zà-ÿ]+)(at|ut|it)o([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 ?3?4i?5
+(^|[^a-zA-Zà-ÿÀ-ß])(siamo|Siamo|siete|Siete) (stato|stata) ([a-zà-ÿ]+)(at|ut|it)o([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 stati ?4?5i?6

@@ -69,7 +69,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Non trovo la chiave oggi."},
     {"De2It", "Mein Koffer ist sehr schwer."},
     {"De2It", "Unsere Kinder schlafen."},
-    {"De2It", "Wir sind gestern angekommen."},
     {"De2It", "Ich esse das Fleisch nicht."},
     {"De2It", "Der Film hat drei Stunden gedauert."},
     {"De2It", "Wir sind im See geschwommen."},
@@ -220,6 +219,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ero a Roma."},  // the particle "mal" has no Italian word to come from
     {"It2De", "Ho perso la mia chiave."},
     {"It2De", "Lui ha dimenticato la sua borsa nel treno."},
+    {"It2De", "Siamo andati a Roma."},  // "andare" is "gehen" before it is "fahren"
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
