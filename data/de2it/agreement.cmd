@@ -33,3 +33,10 @@ KEYWORD("$AI$") {
     ACTION { #1 { GENDER = 2 NUMBER = 2 } }
   }
 }
+// The indefinite article takes the target noun's gender as well: "eine
+// Fahrkarte" is "un biglietto", "ein Auto" "una macchina".
+KEYWORD("$RI$") {
+  MATCH(KWRD("$RI$") + TYPE(SS)) {
+    ACTION { #1 { GENDER = 2 } }
+  }
+}

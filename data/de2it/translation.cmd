@@ -2959,6 +2959,27 @@ KEYWORD("an") {
     ACTION { #1 { DELETE = TRUE } #2 { DELETE = TRUE } }
   }
 }
+// "vor" before a meal or an event is "prima di": "vor dem Abendessen" is
+// "prima di cena", "vor dem Film" "prima del film". Before a stretch of
+// time it comes last: "vor drei Jahren" is "tre anni fa" (inside a
+// reordered clause the Italian text is mended once translated).
+KEYWORD("vor") {
+  MATCH(KWRD("vor") + TYPE(NN,RI) + WORD("Jahren","Jahr","Monaten","Monat","Wochen","Woche","Tagen","Tag","Stunden","Stunde","Minuten","Minute")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 fa" } }
+  }
+  MATCH(KWRD("vor") + WORD("dem") + WORD("Frühstück")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "prima di colazione" } }
+  }
+  MATCH(KWRD("vor") + WORD("dem") + WORD("Mittagessen")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "prima di pranzo" } }
+  }
+  MATCH(KWRD("vor") + WORD("dem") + WORD("Abendessen")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "prima di cena" } }
+  }
+  MATCH(KWRD("vor") + TYPE(RD) + WORD("Film","Konzert","Spiel","Prüfung","Reise","Abfahrt","Ankunft","Besprechung","Sitzung","Hochzeit","Party","Feier","Arbeit","Schule","Unterricht","Vorstellung","Operation","Wahl","Urlaub","Ferien","Frist","Geburt","Krieg")) {
+    ACTION { #1 { TRANSLATION = "prima di" } }
+  }
+}
 // "halb" before an hour is half past the hour before: "halb acht" is "le
 // sette e mezza", and "Es ist halb acht" "Sono le sette e mezza".
 KEYWORD("halb") {

@@ -1,3 +1,25 @@
+(^|[^a-zA-Zà-ÿÀ-ß'])(mio|tuo|suo|nostro|vostro|mia|tua|sua|nostra|vostra) (padre|madre|fratello|sorella|figlio|figlia|marito|moglie|zio|zia|nonno|nonna|cugino|cugina|nipote|suocero|suocera|cognato|cognata|papà|mamma)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2¦?3?4
+(^|[^a-zA-Zà-ÿÀ-ß'])(mio|tuo|suo|nostro|vostro|mia|tua|sua|nostra|vostra|miei|tuoi|suoi|nostri|vostri|mie|tue|sue|nostre|vostre) ([a-zà-ÿ])
+?1¤?2 ?3
+(^|[^a-zA-Zà-ÿÀ-ß'])(il|lo|la|i|gli|le|un|uno|una|del|dello|della|dei|degli|delle|al|allo|alla|ai|agli|alle|nel|nello|nella|nei|negli|nelle|dal|dallo|dalla|dai|dagli|dalle|sul|sullo|sulla|sui|sugli|sulle|questo|questa|questi|queste|quel|quello|quella|quei|quegli|quelle|Il|Lo|La|I|Gli|Le|Un|Uno|Una|Questo|Questa|Questi|Queste) ¤
+?1?2 
+¤(mio|tuo|suo|nostro|vostro)([^a-zA-Zà-ÿÀ-ß])
+il ?1?2
+¤(miei|tuoi|suoi|nostri|vostri)([^a-zA-Zà-ÿÀ-ß])
+i ?1?2
+¤(mia|tua|sua|nostra|vostra)([^a-zA-Zà-ÿÀ-ß])
+la ?1?2
+¤(mie|tue|sue|nostre|vostre)([^a-zA-Zà-ÿÀ-ß])
+le ?1?2
+¦
+ 
+(^|[^a-zA-Zà-ÿÀ-ß])davanti ([a-zà-ÿ0-9]+|un') ?(anni|anno|mesi|mese|settimane|settimana|giorni|giorno|ore|ora|minuti|minuto|secoli|secolo)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 ?3 fa?4
+(^|[^a-zA-Zà-ÿÀ-ß])davanti (il|lo|la|i|gli|le)([^a-zA-Zà-ÿÀ-ß])
+?1davanti a ?2?3
+(^|[^a-zA-Zà-ÿÀ-ß])davanti l'
+?1davanti a l'
 (^|[^a-zA-Zà-ÿÀ-ß])il (s[bcdfghjklmnpqrtvwz]|z|gn|ps|x|S[bcdfghjklmnpqrtvwz]|Z|Gn|Ps)
 ?1lo ?2
 (^|[^a-zA-Zà-ÿÀ-ß])Il (s[bcdfghjklmnpqrtvwz]|z|gn|ps|x|S[bcdfghjklmnpqrtvwz]|Z|Gn|Ps)
@@ -184,3 +206,19 @@
 ?1Sulle?2
 (^|[^a-zA-Zà-ÿÀ-ß])Su l'
 ?1Sull'
+(^|[^a-zA-Zà-ÿÀ-ß'])una ([aeiouàèéìòùAEIOU][a-zA-Zà-ÿÀ-ß])
+?1un'?2
+(^|[^a-zA-Zà-ÿÀ-ß'])Una ([aeiouàèéìòùAEIOU][a-zA-Zà-ÿÀ-ß])
+?1Un'?2
+(^|[^a-zA-Zà-ÿÀ-ß])(al|nel) (gennaio|febbraio|marzo|aprile|maggio|giugno|luglio|agosto|settembre|ottobre|novembre|dicembre)([.,;:!?]|$| [^0-9])
+?1a ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])(all'|nell')(aprile|agosto|ottobre)([.,;:!?]|$| [^0-9])
+?1ad ?3?4
+([^ ])  +([^ ])
+?1 ?2
+([a-zA-Zà-ÿÀ-ß]) ([?!.,;:])
+?1?2
+(^|[^a-zA-Zà-ÿÀ-ß])(siamo|Siamo|siete|Siete) ([a-zà-ÿ]+)(at|ut|it)o([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 ?3?4i?5
+(^|[^a-zA-Zà-ÿÀ-ß])(siamo|Siamo|siete|Siete) (stato|stata) ([a-zà-ÿ]+)(at|ut|it)o([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 stati ?4?5i?6

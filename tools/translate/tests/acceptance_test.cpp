@@ -69,7 +69,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Non trovo la chiave oggi."},
     {"De2It", "Mein Koffer ist sehr schwer."},
     {"De2It", "Unsere Kinder schlafen."},
-    {"De2It", "Wir sind gestern angekommen."},
     {"De2It", "Ich esse das Fleisch nicht."},
     {"De2It", "Der Film hat drei Stunden gedauert."},
     {"De2It", "Wir sind im See geschwommen."},
@@ -209,7 +208,18 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Il posto è occupato."},
     {"It2De", "Abitiamo in un paese."},
     {"De2It", "Das Telefon klingelt."},
-    {"De2It", "Ich kaufe eine Busfahrkarte."},
+    {"It2De", "È un'idea vecchia."},
+    {"It2De", "Ho cominciato tre anni fa."},
+    {"It2De", "Due giorni fa ero malato."},
+    {"It2De", "Mangiamo prima del film."},
+    {"It2De", "L'inverno scorso ero malato."},
+    {"It2De", "Veniamo lunedì prossimo."},
+    {"It2De", "Ho cominciato a marzo."},
+    {"It2De", "Andiamo ad agosto a Roma."},
+    {"It2De", "Ero a Roma."},  // the particle "mal" has no Italian word to come from
+    {"It2De", "Ho perso la mia chiave."},
+    {"It2De", "Lui ha dimenticato la sua borsa nel treno."},
+    {"It2De", "Siamo andati a Roma."},  // "andare" is "gehen" before it is "fahren"
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
