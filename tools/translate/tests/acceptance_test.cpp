@@ -173,7 +173,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Parla italiano?"},
     {"It2De", "È stanco?"},
     {"It2De", "Aspetta qui."},
-    {"It2De", "Mia zia abita a Napoli."},
     {"It2De", "Ad aprile andiamo in Spagna."},
     {"It2De", "Lunedì lavoro."},
     {"It2De", "Lui non beve né vino né birra."},
