@@ -1000,6 +1000,18 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4" }
     }
   }
+  // "in" before a bare noun of a place takes the article German needs
+  // ("in giardino" is "im Garten", "in cucina" "in der Küche").
+  // A month or a season already has its "im" ("in estate" is "im Sommer").
+  MATCH(WORD("in") + KWRD("$SS$") | WORD("gennaio","febbraio","marzo","aprile","maggio","giugno","luglio","agosto","settembre","ottobre","novembre","dicembre","estate","inverno","autunno","primavera")) {
+    ACTION { #1 { TRANSLATION = "im" } }
+  }
+  MATCH(WORD("in") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "in $1 $2" }
+      #1 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 2 NUMBER = 2 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
   // After a preposition that governs the dative in German ("mit", "von",
   // "zu", "bei", "aus", and "in", "an", "auf" of a place) an article before
   // a noun alone is dative; after a transitive verb or its participle, the

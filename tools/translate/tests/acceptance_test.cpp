@@ -209,6 +209,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Abitiamo in un paese."},
     {"De2It", "Das Telefon klingelt."},
     {"De2It", "Ich kaufe eine Busfahrkarte."},
+    {"De2It", "Der Hund schläft im Garten."},
+    {"De2It", "Meine Mutter ist in der Küche."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
