@@ -1678,3 +1678,10 @@ KEYWORD("si") {
     }
   }
 }
+// "appena" between the auxiliary and the participle is "just" ("ho
+// appena mangiato" is "ich habe gerade gegessen").
+KEYWORD("appena") {
+  MATCH(WORD("avere","essere") + KWRD("appena") + TYPE(PT,PI)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "gerade" } }
+  }
+}
