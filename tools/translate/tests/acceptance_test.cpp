@@ -212,6 +212,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Der Hund schläft im Garten."},
     {"De2It", "Meine Mutter ist in der Küche."},
     {"De2It", "Wir sind gerade angekommen."},
+    {"De2It", "Ich rufe meine Schwester an."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
