@@ -1017,7 +1017,10 @@ KEYWORD("$SS$") {
   // a noun alone is dative; after a transitive verb or its participle, the
   // article of the object is accusative ("kaufe den Wein").
   MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RD) + KWRD("$SS$")) {
-    ACTION { #2 { DECLINATION = DATIVE ATYPE = ADEFINITE } }
+    ACTION {
+      #2 { DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
   }
   MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RI) + KWRD("$SS$")) {
     ACTION { #2 { DECLINATION = DATIVE ATYPE = AINDEFINITE } }
