@@ -674,3 +674,7 @@ Könnten Sie ?1
 Würden Sie ?1
 ^Möchte ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
 Möchten Sie ?1
+ man sind 
+ haben sich 
+ man haben 
+ haben 

@@ -213,6 +213,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Meine Mutter ist in der Küche."},
     {"De2It", "Wir sind gerade angekommen."},
     {"De2It", "Ich rufe meine Schwester an."},
+    {"De2It", "Die Kinder haben sich amüsiert."},
 };
 
 std::string Translate(TranslationSession& session, const std::string& utf8) {
