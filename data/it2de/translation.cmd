@@ -871,6 +871,7 @@ KEYWORD("$SS$") {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
       #2 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = DATIVE }
       #4 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
     }
   }
@@ -888,10 +889,14 @@ KEYWORD("$SS$") {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $3 $4" }
       #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = DATIVE }
     }
   }
   MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(AP) + KWRD("$SS$")) {
-    ACTION { #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE } }
+    ACTION {
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
   }
   MATCH(TYPE(VT,PT,HA,HT) + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
     PHRASE {
@@ -1000,12 +1005,27 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4" }
     }
   }
+  // "in" before a bare noun of a place takes the article German needs
+  // ("in giardino" is "im Garten", "in cucina" "in der Küche").
+  // A month or a season already has its "im" ("in estate" is "im Sommer").
+  MATCH(WORD("in") + KWRD("$SS$") | WORD("gennaio","febbraio","marzo","aprile","maggio","giugno","luglio","agosto","settembre","ottobre","novembre","dicembre","estate","inverno","autunno","primavera")) {
+    ACTION { #1 { TRANSLATION = "im" } }
+  }
+  MATCH(WORD("in") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "in $1 $2" }
+      #1 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 2 NUMBER = 2 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
   // After a preposition that governs the dative in German ("mit", "von",
   // "zu", "bei", "aus", and "in", "an", "auf" of a place) an article before
   // a noun alone is dative; after a transitive verb or its participle, the
   // article of the object is accusative ("kaufe den Wein").
   MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RD) + KWRD("$SS$")) {
-    ACTION { #2 { DECLINATION = DATIVE ATYPE = ADEFINITE } }
+    ACTION {
+      #2 { DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
   }
   MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RI) + KWRD("$SS$")) {
     ACTION { #2 { DECLINATION = DATIVE ATYPE = AINDEFINITE } }
@@ -1664,5 +1684,12 @@ KEYWORD("si") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "man $2 $3" }
       #3 { MODE = INFINITIVE }
     }
+  }
+}
+// "appena" between the auxiliary and the participle is "just" ("ho
+// appena mangiato" is "ich habe gerade gegessen").
+KEYWORD("appena") {
+  MATCH(WORD("avere","essere") + KWRD("appena") + TYPE(PT,PI)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "gerade" } }
   }
 }

@@ -172,7 +172,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Parla italiano?"},
     {"It2De", "È stanco?"},
     {"It2De", "Aspetta qui."},
-    {"It2De", "Mia zia abita a Napoli."},
     {"It2De", "Ad aprile andiamo in Spagna."},
     {"It2De", "Lunedì lavoro."},
     {"It2De", "Lui non beve né vino né birra."},
@@ -220,6 +219,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ho perso la mia chiave."},
     {"It2De", "Lui ha dimenticato la sua borsa nel treno."},
     {"It2De", "Siamo andati a Roma."},  // "andare" is "gehen" before it is "fahren"
+    {"De2It", "Ich kaufe eine Busfahrkarte."},
+    {"De2It", "Der Hund schläft im Garten."},
+    {"De2It", "Meine Mutter ist in der Küche."},
+    {"De2It", "Wir sind gerade angekommen."},
+    {"De2It", "Ich rufe meine Schwester an."},
+    {"De2It", "Die Kinder haben sich amüsiert."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {

@@ -140,11 +140,12 @@ void CCoordinateWords::AgreeWord(CWord& word) {
   if (target != nullptr) {
     const AgreementLists lists(*target);
     const std::string_view type = word.Type;
-    const bool needs = (InList(lists.feminine, type) && word.Gender != 0) ||
+    // A word no dictionary holds is given back as written, never inflected.
+    const bool needs = !word.NotFound && ((InList(lists.feminine, type) && word.Gender != 0) ||
                        (InList(lists.plural, type) && word.Number == 1) ||
                        (InList(lists.grade, type) && word.Grade != 0) ||
                        (InList(lists.adjective_declension, type) && word.Declension != 0) ||
-                       (InList(lists.noun_declension, type) && word.Declension != 0);
+                       (InList(lists.noun_declension, type) && word.Declension != 0));
     if (needs && (r.empty() || (r.find(' ') == std::string::npos &&
                                 r.find('*') == std::string::npos))) {
       r += '*';

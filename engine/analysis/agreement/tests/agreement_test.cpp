@@ -86,15 +86,18 @@ TEST(AgreeWordScripted, EachMarkerOnceAndMissingFormsKeepTheWord) {
 
 // German: a capitalised word of a noun-declension type is declined as a
 // noun (after its plural), the same word in small letters as an adjective
-// with the declension kind of its article.
+// with the declension kind of its article. A word no dictionary holds is
+// given back as written.
 TEST(AgreeWordScripted, GermanNounOrAdjectiveDeclension) {
   struct Case {
     const char* translation;
     std::vector<std::string> calls;
+    bool not_found = false;
   };
   const Case cases[] = {
       {"Hund", {"concord Hund g0 n1 d0", "noun Hund g0 n1 c3"}},
       {"hund", {"adjective hund g0 n1 c3 k1"}},
+      {"mamma", {}, true},
   };
   for (const Case& c : cases) {
     ScriptedConjugation library;
@@ -102,8 +105,12 @@ TEST(AgreeWordScripted, GermanNounOrAdjectiveDeclension) {
     auto word = MakeWord({c.translation, "SS", 0, 1});
     word->Declension = 3;
     word->Article = 1;
+    word->NotFound = c.not_found;
     CCoordinateWords(pair.user.get(), nullptr).AgreeWord(*word);
     EXPECT_EQ(library.calls, c.calls) << c.translation;
+    if (c.not_found) {
+      EXPECT_EQ(word->Translation, c.translation);
+    }
   }
 }
 

@@ -55,7 +55,7 @@ class CFindWordSentenceInDict::WordLookup {
         first_(stage.Sentence && stage.Sentence->GetFirstWord() == &word) {}
 
   void Run() {
-    if (ListedNameInsideSentence()) return KeepText();
+    if (ListedNameInsideSentence() && !NameWithOwnTranslation()) return KeepText();
     w_.Root = german_ && first_ ? w_.Key : w_.Text;
     found_ = stage_.LookupWord(w_);
     if (found_ && w_.Type == "TT") return KeepText();
@@ -102,6 +102,20 @@ class CFindWordSentenceInDict::WordLookup {
   bool ListedNameInsideSentence() const {
     CHugeDic* names = stage_.Language.ProperNounDictionary;
     return !w_.NoLookup && CapitalisedInsideSentence() && names && names->ContainsKey(w_.Text);
+  }
+
+  // A listed name that the pair's dictionary holds in small letters as a
+  // name of its own is translated like any other word ("Roma" is "Rom"
+  // wherever it stands); a listed name whose small-letter entry is a common
+  // word keeps its text ("Rosa" is not the flower).
+  bool NameWithOwnTranslation() const {
+    CHugeDic* dictionary = stage_.Language.PairDictionary;
+    CWord entry;
+    if (!dictionary || w_.Key == w_.Text || !dictionary->Lookup(w_.Key, entry.EntryData)) {
+      return false;
+    }
+    CScanWordsInDictionary::ParseEntryFields(entry);
+    return entry.Type == "NP";
   }
 
   bool CapitalsRuleApplies() const {

@@ -150,12 +150,20 @@ TEST_F(FindWordTest, CapitalisedWordsInsideASentenceAreNames) {
       {"En", "I saw will", 2, "VT", "", 1, false},
       {"De", "der Xyzhund", 1, "NP", "Xyzhund", 2, true},
       {"De", "der Will", 1, "VT", "", 1, false},
+      // A listed name whose small-letter entry is a name is translated
+      // inside the sentence as at its start; one whose entry is a common
+      // word keeps its text.
+      {"It", "vivo a Roma", 2, "NP", "", 1, false},
+      {"It", "Roma", 0, "NP", "", 0, false},
+      {"It", "vivo con Rosa", 2, "NP", "Rosa", 2, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sentence);
     SmallPair pair(c.source, "Es");
-    pair.SetPairDictionary("will\n#TVT#E\"querer\"\nWill\n#TVT#E\"querer\"\n");
-    pair.SetSourceDictionary(CLanguageData::kProperNounDictionary, "Will\n#TNP\n");
+    pair.SetPairDictionary(
+        "will\n#TVT#E\"querer\"\nWill\n#TVT#E\"querer\"\n"
+        "roma\n#TNP#E\"Rom\"\nrosa\n#TSS#E\"Rose\"\n");
+    pair.SetSourceDictionary(CLanguageData::kProperNounDictionary, "Will\n#TNP\nRoma\n#TNP\nRosa\n#TNP\n");
     auto s = SentenceOf(c.sentence);
     const Counts counts = RunLookup(pair.user.get(), *s);
     const CWord& w = *WordAt(*s, c.index);
@@ -163,6 +171,9 @@ TEST_F(FindWordTest, CapitalisedWordsInsideASentenceAreNames) {
     EXPECT_EQ(w.Translation, c.translation);
     EXPECT_EQ(counts.not_found, c.not_found);
     EXPECT_EQ(w.NotFound, c.flagged);
+    if (w.Text == "Roma") {
+      EXPECT_NE(w.EntryData.find("Rom"), std::string::npos);
+    }
   }
 }
 
