@@ -219,7 +219,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ho perso la mia chiave."},
     {"It2De", "Lui ha dimenticato la sua borsa nel treno."},
     {"It2De", "Siamo andati a Roma."},  // "andare" is "gehen" before it is "fahren"
-    {"De2It", "Ich kaufe eine Busfahrkarte."},
     {"De2It", "Der Hund schläft im Garten."},
     {"De2It", "Meine Mutter ist in der Küche."},
     {"De2It", "Wir sind gerade angekommen."},
