@@ -70,6 +70,11 @@ bool AnyWordListed(WordNode* node, bool forward, bool by_type, std::string_view 
        node = forward ? NextWordNode(node) : PrevWordNode(node)) {
     const CWord& w = *node->Word();
     if (IsListEntry(by_type ? w.Type : w.Key, list)) return true;
+    // A full stop, question or exclamation mark ends the scan: a caller may
+    // hand several sentences in one text, and the scan belongs to the
+    // sentence of the word it starts from. That also keeps a long text of
+    // many sentences linear.
+    if (w.Key == "." || w.Key == "?" || w.Key == "!") return false;
   }
   return false;
 }

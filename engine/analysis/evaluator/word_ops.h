@@ -30,8 +30,9 @@ WordNode* NearestTypeNotIn(WordNode* node, bool forward, std::string_view list);
 bool TypeIn(std::string_view type, std::string_view list);
 // True when `text` equals one of the comma-separated entries of `list`.
 bool IsListEntry(std::string_view text, std::string_view list);
-// True when some word before (or after) `node` has a Key (or a Type) that
-// is one of the comma-separated entries of `list`.
+// True when some word before (or after) `node`, up to the mark that ends
+// its sentence (".", "?", "!"; the mark itself is tried), has a Key (or a
+// Type) that is one of the comma-separated entries of `list`.
 bool AnyWordListed(WordNode* node, bool forward, bool by_type, std::string_view list);
 
 // True when the two mood codes share a mood: a code 0 to 6 stands for

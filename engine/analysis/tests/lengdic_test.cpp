@@ -154,6 +154,29 @@ TEST_F(LengDicTest, Conditions) {
   }
 }
 
+// A text may hold several sentences: ELEFT and ERIGHT look no further than
+// the marks that end the sentence of the word, though they find the mark.
+TEST_F(LengDicTest, WordScansStayInTheirSentence) {
+  sentence_ = std::make_unique<COracion>("pan ? el perro come . bien");
+  for (const char* text : {"pan", "?", "el", "perro", "come", ".", "bien"}) {
+    auto w = std::make_unique<CWord>(text);
+    w->Key = text;
+    w->Type = "SS";
+    sentence_->Words.AddTail(std::move(w));
+  }
+  const struct {
+    const char* condition;
+    bool expected;
+  } cases[] = {
+      {"ELEFT(\"el\")", true},   {"ELEFT(\"pan\")", false}, {"ELEFT(\"?\")", true},
+      {"ERIGHT(\".\")", true},   {"ERIGHT(\"bien\")", false},
+  };
+  for (const auto& c : cases) {
+    const std::string entry = std::string("(") + c.condition + ")?{\"T\"}:{\"F\"}";
+    EXPECT_EQ(Eval(entry, 4), c.expected ? "T" : "F") << c.condition;
+  }
+}
+
 TEST_F(LengDicTest, GroupedMoods) {
   // ISINMODE is true when the word's mood and the tested mood share a
   // simple mood; "=" compares the codes themselves.
