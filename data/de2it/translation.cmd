@@ -1,3 +1,7 @@
+// nouns and prepositions (round 5): the noun phrase, its prepositions
+// and the degrees of adjectives come first, so that they take the place of
+// the general rules below.
+INCLUDE(noun_phrase.cmd)
 // Word order: the source puts an adjective before its noun, the target
 // after it; an ordinal, "letzte" and "einzige" stay before it ("die dritte
 // Haltestelle" is "la terza fermata"), and an adverb goes with its

@@ -67,7 +67,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "È vero?"},
     {"It2De", "Il negozio chiude alle otto."},
     {"It2De", "Non trovo la chiave oggi."},
-    {"De2It", "Mein Koffer ist sehr schwer."},
     {"De2It", "Unsere Kinder schlafen."},
     {"De2It", "Ich esse das Fleisch nicht."},
     {"De2It", "Der Film hat drei Stunden gedauert."},
@@ -83,7 +82,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Gibt es eine Apotheke in der Nähe?"},
     {"De2It", "Ich weiß, dass sie das Buch hat."},
     {"De2It", "Ich schlafe, weil er müde ist."},
-    {"De2It", "Ich habe den Film mit meiner Schwester gesehen."},
     {"De2It", "Ich kann das Rad im Garten lassen."},
     {"De2It", "Ich esse, weil ich Hunger habe."},
     {"De2It", "Ich lese, wenn ich Zeit habe."},
@@ -100,8 +98,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Il negozio viene aperto alle nove."},
     {"It2De", "Il tavolo viene prenotato domani."},
     {"It2De", "Abbiamo prenotato un tavolo per due persone."},
-    {"It2De", "Lei vuole tagliare il pane nella cucina."},
-    {"De2It", "Der Zug fährt vom Gleis zwei ab."},
+    {"It2De", "Lei vuole tagliare il pane in cucina."},
     {"De2It", "Ich weiß, dass der Zug abfährt."},
     {"De2It", "Ich esse, wenn sie zurückkommt."},
     {"De2It", "Wir fahren nach Berlin."},
@@ -190,7 +187,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Suo marito è qui."},
     {"It2De", "Lei guadagna più di suo fratello."},
     {"It2De", "Mangiamo all'una e mezza."},
-    {"It2De", "Ho lasciato la chiave ieri nella macchina."},
+    {"It2De", "Ho lasciato la chiave ieri in macchina."},
     {"It2De", "Lui ha lasciato la porta aperta."},
     {"It2De", "Ti posso dare domani il libro."},
     // "persone" reads back as "Personen", "occupato" as "beschäftigt",
@@ -219,11 +216,28 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ho perso la mia chiave."},
     {"It2De", "Lui ha dimenticato la sua borsa nel treno."},
     {"It2De", "Siamo andati a Roma."},  // "andare" is "gehen" before it is "fahren"
-    {"De2It", "Der Hund schläft im Garten."},
-    {"De2It", "Meine Mutter ist in der Küche."},
     {"De2It", "Wir sind gerade angekommen."},
     {"De2It", "Ich rufe meine Schwester an."},
     {"De2It", "Die Kinder haben sich amüsiert."},
+    // Read back into German: the genitive, "da", "per" and the bare-noun
+    // places of the Italian ("in macchina", "al cinema", "dal medico") come
+    // back as prepositions with their article ("von meinem Mann", "zum
+    // Kino"), and "Kollege" keeps its singular ending.
+    {"It2De", "È la zia di mio marito."},
+    {"It2De", "È la macchina di mia sorella."},
+    {"It2De", "È la macchina del mio amico."},
+    {"It2De", "È la casa del professore."},
+    {"It2De", "La porta della cucina è aperta."},
+    {"It2De", "Ero con mia madre al cinema."},
+    {"It2De", "Il treno parte dal binario quattro."},
+    {"It2De", "Lavoro da lunedì a venerdì."},
+    {"It2De", "Vorrei un biglietto per Parigi."},
+    {"It2De", "Parlo con un collega."},
+    {"It2De", "Posso pagare con la carta?"},
+    {"It2De", "Ho dimenticato il mio portafoglio in macchina."},
+    {"It2De", "Dovresti andare dal medico."},
+    {"It2De", "Il nostro appartamento è al terzo piano."},
+    {"It2De", "Quante ore lavori alla settimana?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
