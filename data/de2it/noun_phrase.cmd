@@ -86,3 +86,153 @@ KEYWORD("$SS$") {
     ACTION { #1 { NUMBER = SINGULAR } #2 { NUMBER = SINGULAR } }
   }
 }
+// A comparative is "più" before the adjective in Italian: "kleiner" is
+// "più piccolo", "eine kleinere Größe" "una taglia più piccola", "Das
+// Zimmer ist kleiner" "La camera è più piccola". The form in -er alone
+// before a noun is the positive of a strong ending ("ein kleiner Hund" is
+// "un cane piccolo"). A superlative follows its noun with "più" as well:
+// "der schönste Tag" is "il giorno più bello"; "beste" stays before it as
+// "migliore" ("mein bester Freund" is "il mio migliore amico"). "viel"
+// before a comparative is "molto", "besser" after a verb "meglio".
+DEFINE(COMPARATIVES, "kleiner,schöner,billiger,schneller,langsamer,leichter,schwerer,einfacher,schwieriger,wichtiger,interessanter,ruhiger,leiser,heller,sauberer,glücklicher,freundlicher,bequemer,neuer,früher,voller,leerer,breiter,schmaler,dicker,dünner,weiter,tiefer,lauter,netter,süßer,frischer,gesunder,sicherer,dunkler,teurer,größer,jünger,kürzer,länger,wärmer,kälter,näher,höher,stärker,schwächer,ärmer,klüger,älter")
+DEFINE(DEGREES1, "kleinere,kleineren,kleinerer,kleineres,kleinerem,schönere,schöneren,schönerer,schöneres,schönerem,billigere,billigeren,billigerer,billigeres,billigerem,schnellere,schnelleren,schnellerer,schnelleres,schnellerem,langsamere,langsameren,langsamerer,langsameres,langsamerem,leichtere,leichteren,leichterer,leichteres,leichterem,schwerere,schwereren,schwererer,schwereres,schwererem,einfachere,einfacheren,einfacherer,einfacheres,einfacherem,schwierigere,schwierigeren,schwierigerer,schwierigeres,schwierigerem,wichtigere,wichtigeren,wichtigerer,wichtigeres,wichtigerem,interessantere,interessanteren,interessanterer,interessanteres,interessanterem,ruhigere,ruhigeren,ruhigerer,ruhigeres,ruhigerem")
+DEFINE(DEGREES2, "leisere,leiseren,leiserer,leiseres,leiserem,hellere,helleren,hellerer,helleres,hellerem,sauberere,saubereren,saubererer,saubereres,saubererem,glücklichere,glücklicheren,glücklicherer,glücklicheres,glücklicherem,freundlichere,freundlicheren,freundlicherer,freundlicheres,freundlicherem,bequemere,bequemeren,bequemerer,bequemeres,bequemerem,neuere,neueren,neuerer,neueres,neuerem,frühere,früheren,früherer,früheres,früherem,vollere,volleren,vollerer,volleres,vollerem,leerere,leereren,leererer,leereres,leererem,breitere,breiteren,breiterer,breiteres,breiterem,schmalere,schmaleren,schmalerer,schmaleres,schmalerem")
+DEFINE(DEGREES3, "dickere,dickeren,dickerer,dickeres,dickerem,dünnere,dünneren,dünnerer,dünneres,dünnerem,weitere,weiteren,weiterer,weiteres,weiterem,tiefere,tieferen,tieferer,tieferes,tieferem,lautere,lauteren,lauterer,lauteres,lauterem,nettere,netteren,netterer,netteres,netterem,süßere,süßeren,süßerer,süßeres,süßerem,frischere,frischeren,frischerer,frischeres,frischerem,gesundere,gesunderen,gesunderer,gesunderes,gesunderem,sicherere,sichereren,sichererer,sichereres,sichererem,dunklere,dunkleren,dunklerer,dunkleres,dunklerem,teurere,teureren,teurerer,teureres,teurerem")
+DEFINE(DEGREES4, "größere,größeren,größerer,größeres,größerem,jüngere,jüngeren,jüngerer,jüngeres,jüngerem,kürzere,kürzeren,kürzerer,kürzeres,kürzerem,längere,längeren,längerer,längeres,längerem,wärmere,wärmeren,wärmerer,wärmeres,wärmerem,kältere,kälteren,kälterer,kälteres,kälterem,nähere,näheren,näherer,näheres,näherem,höhere,höheren,höherer,höheres,höherem,stärkere,stärkeren,stärkerer,stärkeres,stärkerem,schwächere,schwächeren,schwächerer,schwächeres,schwächerem,ärmere,ärmeren,ärmerer,ärmeres,ärmerem,klügere,klügeren,klügerer,klügeres,klügerem")
+DEFINE(DEGREES5, "ältere,älteren,älterer,älteres,älterem,schönste,schönsten,schönster,schönstes,schönstem,größte,größten,größter,größtes,größtem,kleinste,kleinsten,kleinster,kleinstes,kleinstem,älteste,ältesten,ältester,ältestes,ältestem,jüngste,jüngsten,jüngster,jüngstes,jüngstem,teuerste,teuersten,teuerster,teuerstes,teuerstem,billigste,billigsten,billigster,billigstes,billigstem,längste,längsten,längster,längstes,längstem,kürzeste,kürzesten,kürzester,kürzestes,kürzestem,höchste,höchsten,höchster,höchstes,höchstem,schnellste,schnellsten,schnellster,schnellstes,schnellstem")
+DEFINE(DEGREES6, "wichtigste,wichtigsten,wichtigster,wichtigstes,wichtigstem,neueste,neuesten,neuester,neuestes,neuestem,einfachste,einfachsten,einfachster,einfachstes,einfachstem,schwierigste,schwierigsten,schwierigster,schwierigstes,schwierigstem,interessanteste,interessantesten,interessantester,interessantestes,interessantestem,leichteste,leichtesten,leichtester,leichtestes,leichtestem,schwerste,schwersten,schwerster,schwerstes,schwerstem,wärmste,wärmsten,wärmster,wärmstes,wärmstem,kälteste,kältesten,kältester,kältestes,kältestem,ruhigste,ruhigsten,ruhigster,ruhigstes,ruhigstem,glücklichste,glücklichsten,glücklichster,glücklichstes,glücklichstem,langsamste,langsamsten,langsamster,langsamstes,langsamstem")
+DEFINE(DEGREES7, "beliebteste,beliebtesten,beliebtester,beliebtestes,beliebtestem,berühmteste,berühmtesten,berühmtester,berühmtestes,berühmtestem")
+KEYWORD("kleiner,schöner,billiger,schneller,langsamer,leichter,schwerer,einfacher,schwieriger,wichtiger,interessanter,ruhiger,leiser,heller,sauberer,glücklicher,freundlicher,bequemer,neuer,früher,voller,leerer,breiter,schmaler,dicker,dünner,weiter,tiefer,lauter,netter,süßer,frischer,gesunder,sicherer,dunkler,teurer,größer,jünger,kürzer,länger,wärmer,kälter,näher,höher,stärker,schwächer,ärmer,klüger,älter,kleinere,kleineren,kleinerer,kleineres,kleinerem,schönere,schöneren,schönerer,schöneres,schönerem,billigere,billigeren,billigerer,billigeres,billigerem,schnellere,schnelleren,schnellerer,schnelleres,schnellerem,langsamere,langsameren,langsamerer,langsameres,langsamerem,leichtere,leichteren,leichterer,leichteres,leichterem,schwerere,schwereren,schwererer,schwereres,schwererem,einfachere,einfacheren,einfacherer,einfacheres,einfacherem,schwierigere,schwierigeren,schwierigerer,schwierigeres,schwierigerem,wichtigere,wichtigeren,wichtigerer,wichtigeres,wichtigerem,interessantere,interessanteren,interessanterer,interessanteres,interessanterem,ruhigere,ruhigeren,ruhigerer,ruhigeres,ruhigerem,leisere,leiseren,leiserer,leiseres,leiserem,hellere,helleren,hellerer,helleres,hellerem,sauberere,saubereren,saubererer,saubereres,saubererem,glücklichere,glücklicheren,glücklicherer,glücklicheres,glücklicherem,freundlichere,freundlicheren,freundlicherer,freundlicheres,freundlicherem,bequemere,bequemeren,bequemerer,bequemeres,bequemerem,neuere,neueren,neuerer,neueres,neuerem,frühere,früheren,früherer,früheres,früherem,vollere,volleren,vollerer,volleres,vollerem,leerere,leereren,leererer,leereres,leererem,breitere,breiteren,breiterer,breiteres,breiterem,schmalere,schmaleren,schmalerer,schmaleres,schmalerem,dickere,dickeren,dickerer,dickeres,dickerem,dünnere,dünneren,dünnerer,dünneres,dünnerem,weitere,weiteren,weiterer,weiteres,weiterem,tiefere,tieferen,tieferer,tieferes,tieferem,lautere,lauteren,lauterer,lauteres,lauterem,nettere,netteren,netterer,netteres,netterem,süßere,süßeren,süßerer,süßeres,süßerem,frischere,frischeren,frischerer,frischeres,frischerem,gesundere,gesunderen,gesunderer,gesunderes,gesunderem,sicherere,sichereren,sichererer,sichereres,sichererem,dunklere,dunkleren,dunklerer,dunkleres,dunklerem,teurere,teureren,teurerer,teureres,teurerem,größere,größeren,größerer,größeres,größerem,jüngere,jüngeren,jüngerer,jüngeres,jüngerem,kürzere,kürzeren,kürzerer,kürzeres,kürzerem,längere,längeren,längerer,längeres,längerem,wärmere,wärmeren,wärmerer,wärmeres,wärmerem,kältere,kälteren,kälterer,kälteres,kälterem,nähere,näheren,näherer,näheres,näherem,höhere,höheren,höherer,höheres,höherem,stärkere,stärkeren,stärkerer,stärkeres,stärkerem,schwächere,schwächeren,schwächerer,schwächeres,schwächerem,ärmere,ärmeren,ärmerer,ärmeres,ärmerem,klügere,klügeren,klügerer,klügeres,klügerem,ältere,älteren,älterer,älteres,älterem") {
+  MATCH(WORD("viel") + KWRD("kleiner")) {
+    ACTION { #1 { TRANSLATION = "molto" } #2 { GRADE = COMPARATIVE } }
+  }
+  MATCH(KWRD("kleiner") | TYPE(DD)) {
+    ACTION { #1 { GRADE = COMPARATIVE } }
+  }
+}
+KEYWORD("$AA$") {
+  MATCH(KWRD("$AA$") | WORD(COMPARATIVES) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 2 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 1 }
+    }
+  }
+  MATCH(KWRD("$AA$") | WORD(DEGREES1) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 2 GENDER = 2 NUMBER = 2 GRADE = COMPARATIVE }
+      #2 { NEWPOS = 1 }
+    }
+  }
+  MATCH(KWRD("$AA$") | WORD(DEGREES2) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 2 GENDER = 2 NUMBER = 2 GRADE = COMPARATIVE }
+      #2 { NEWPOS = 1 }
+    }
+  }
+  MATCH(KWRD("$AA$") | WORD(DEGREES3) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 2 GENDER = 2 NUMBER = 2 GRADE = COMPARATIVE }
+      #2 { NEWPOS = 1 }
+    }
+  }
+  MATCH(KWRD("$AA$") | WORD(DEGREES4) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 2 GENDER = 2 NUMBER = 2 GRADE = COMPARATIVE }
+      #2 { NEWPOS = 1 }
+    }
+  }
+  MATCH(KWRD("$AA$") | WORD(DEGREES5) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 2 GENDER = 2 NUMBER = 2 GRADE = COMPARATIVE }
+      #2 { NEWPOS = 1 }
+    }
+  }
+  MATCH(KWRD("$AA$") | WORD(DEGREES6) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 2 GENDER = 2 NUMBER = 2 GRADE = COMPARATIVE }
+      #2 { NEWPOS = 1 }
+    }
+  }
+  MATCH(KWRD("$AA$") | WORD(DEGREES7) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 2 GENDER = 2 NUMBER = 2 GRADE = COMPARATIVE }
+      #2 { NEWPOS = 1 }
+    }
+  }
+  MATCH(KWRD("$AA$") | WORD("beste","besten","bester","bestes","bestem") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 TRANSLATION = "migliore" NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
+  MATCH(KWRD("$AA$") | WORD(COMPARATIVES)) {
+    ACTION { #1 { GRADE = COMPARATIVE } }
+  }
+  MATCH(KWRD("$AA$") | WORD(DEGREES1)) {
+    ACTION { #1 { GRADE = COMPARATIVE } }
+  }
+  MATCH(KWRD("$AA$") | WORD(DEGREES2)) {
+    ACTION { #1 { GRADE = COMPARATIVE } }
+  }
+  MATCH(KWRD("$AA$") | WORD(DEGREES3)) {
+    ACTION { #1 { GRADE = COMPARATIVE } }
+  }
+  MATCH(KWRD("$AA$") | WORD(DEGREES4)) {
+    ACTION { #1 { GRADE = COMPARATIVE } }
+  }
+  MATCH(KWRD("$AA$") | WORD(DEGREES5)) {
+    ACTION { #1 { GRADE = COMPARATIVE } }
+  }
+  MATCH(KWRD("$AA$") | WORD(DEGREES6)) {
+    ACTION { #1 { GRADE = COMPARATIVE } }
+  }
+  MATCH(KWRD("$AA$") | WORD(DEGREES7)) {
+    ACTION { #1 { GRADE = COMPARATIVE } }
+  }
+}
+KEYWORD("$AP$") {
+  MATCH(KWRD("$AP$") + WORD("beste","besten","bester","bestes","bestem") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 INSERT = "der" }
+      #1 { NEWPOS = 1 GENDER = 3 NUMBER = 3 }
+      #2 { NEWPOS = 2 TRANSLATION = "migliore" NUMBER = 3 }
+      #3 { NEWPOS = 3 }
+    }
+  }
+}
+KEYWORD("besser") {
+  MATCH(KWRD("besser") + TYPE(SS)) {
+    ACTION { #1 { TRANSLATION = "migliore" } }
+  }
+  MATCH(WORD("viel") + KWRD("besser")) {
+    ACTION { #1 { TRANSLATION = "molto" } #2 { GRAMTYPE = DD TRANSLATION = "meglio" } }
+  }
+  MATCH(KWRD("besser")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "meglio" } }
+  }
+}
+// A pronoun after "als" that compares is "me", "te": "größer als ich" is
+// "più grande di me".
+KEYWORD("als") {
+  MATCH(TYPE(AA,DD,XM) + KWRD("als") + WORD("ich")) {
+    ACTION { #2 { TRANSLATION = "di" } #3 { TRANSLATION = "me" } }
+  }
+  MATCH(TYPE(AA,DD,XM) + KWRD("als") + WORD("du")) {
+    ACTION { #2 { TRANSLATION = "di" } #3 { TRANSLATION = "te" } }
+  }
+  MATCH(TYPE(AA,DD,XM) + KWRD("als") + WORD("wir")) {
+    ACTION { #2 { TRANSLATION = "di" } #3 { TRANSLATION = "noi" } }
+  }
+  MATCH(TYPE(AA,DD,XM) + KWRD("als") + WORD("er")) {
+    ACTION { #2 { TRANSLATION = "di" } #3 { TRANSLATION = "lui" } }
+  }
+}

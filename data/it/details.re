@@ -222,3 +222,7 @@ le ?1?2
 ?1?2 ?3?4i?5
 (^|[^a-zA-Zà-ÿÀ-ß])(siamo|Siamo|siete|Siete) (stato|stata) ([a-zà-ÿ]+)(at|ut|it)o([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2 stati ?4?5i?6
+(^|[^a-zA-Zà-ÿÀ-ß])(a|ad) (Grecia|Germania|Italia|Spagna|Francia|Portogallo|Inghilterra|Austria|Svizzera|Europa|America|Africa|Asia|Australia|Russia|Cina|Giappone|India|Polonia|Olanda|Belgio|Svezia|Norvegia|Danimarca|Irlanda|Scozia|Canada|Messico|Brasile|Argentina|Ungheria|Croazia|Romania|Bulgaria|Finlandia|Egitto|Marocco|Sicilia|Sardegna|Toscana|Baviera)([^a-zA-Zà-ÿÀ-ß]|$)
+?1in ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])(A|Ad) (Grecia|Germania|Italia|Spagna|Francia|Portogallo|Inghilterra|Austria|Svizzera|Europa|America|Africa|Asia|Australia|Russia|Cina|Giappone|India|Polonia|Olanda|Belgio|Svezia|Norvegia|Danimarca|Irlanda|Scozia|Canada|Messico|Brasile|Argentina|Ungheria|Croazia|Romania|Bulgaria|Finlandia|Egitto|Marocco|Sicilia|Sardegna|Toscana|Baviera)([^a-zA-Zà-ÿÀ-ß]|$)
+?1In ?3?4

@@ -238,6 +238,19 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Dovresti andare dal medico."},
     {"It2De", "Il nostro appartamento è al terzo piano."},
     {"It2De", "Quante ore lavori alla settimana?"},
+    // Read back into German: the Italian comparative and superlative ("più
+    // grande di me", "il giorno più bello", "migliore") come back as the
+    // German comparative or the plain adjective, "È" as "Es ist", "andare"
+    // as "gehen".
+    {"It2De", "Mio fratello è più grande di me."},
+    {"It2De", "La cucina è più piccola del bagno."},
+    {"It2De", "È un cane piccolo."},
+    {"It2De", "Tom è il mio migliore amico."},
+    {"It2De", "La mia migliore amica abita a Roma."},
+    {"It2De", "Era il giorno più bello della mia vita."},
+    {"It2De", "È la città più grande."},
+    {"It2De", "Ho perso il mio passaporto."},
+    {"It2De", "Siamo andati in Grecia."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
