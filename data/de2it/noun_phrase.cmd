@@ -27,6 +27,9 @@ KEYWORD("des,der") {
   MATCH(TYPE(SS) + WORD("des") + TYPE(SS)) {
     ACTION { #2 { INSERT = "von" NUMBER = SINGULAR } #3 { NUMBER = SINGULAR } }
   }
+  MATCH(WORD("Angst vor") + KWRD("der") + TYPE(SS)) {
+    ACTION { #2 { GENDER = 3 } }
+  }
   MATCH(TYPE(SS) + KWRD("der") + TYPE(SS)) {
     ACTION { #2 { INSERT = "von" } }
   }
@@ -77,12 +80,15 @@ KEYWORD("nach") {
   MATCH(WORD("nächste Zug","nächsten Zug","letzte Zug","letzten Zug","erste Zug","ersten Zug","nächste Flug","nächsten Flug","letzte Flug","letzten Flug","nächste Bus","nächsten Bus","letzte Bus","letzten Bus","Zug","Züge","Flug","Flüge","Bus","Busse","Fahrkarte","Fahrkarten","Rückfahrkarte","Rückfahrkarten","Ticket","Tickets","Flugzeug","Schiff","Fähre","Zugfahrkarte","Flugticket","Verbindung","Anschluss","Abfahrt","Nachtzug","Reise","Straße","Weg") + KWRD("nach") + TYPE(NP)) {
     ACTION { #2 { TRANSLATION = "per" } }
   }
+  MATCH(WORD("fahren","abfahren","fliegen","abfliegen","gehen") + TYPE(RD,AP) + TYPE(SS) + KWRD("nach") + TYPE(NP)) {
+    ACTION { #4 { TRANSLATION = "per" } }
+  }
 }
 // A noun after a singular dative or genitive determiner is singular, also
 // where the word reduction reads a weak noun's -n form as its plural:
 // "mit dem Kunden" is "con il cliente", "einem Kollegen" "un collega".
 KEYWORD("$SS$") {
-  MATCH(WORD("dem","einem","meinem","deinem","seinem","ihrem","unserem","eurem","Ihrem","diesem","jedem","keinem","welchem","des","eines","meines","deines","seines","ihres","unseres","eures","Ihres","dieses","jedes","keines") + KWRD("$SS$")) {
+  MATCH(WORD("dem","einem","einen","meinem","deinem","seinem","ihrem","unserem","eurem","Ihrem","diesem","jedem","keinem","welchem","des","eines","meines","deines","seines","ihres","unseres","eures","Ihres","dieses","jedes","keines") + KWRD("$SS$")) {
     ACTION { #1 { NUMBER = SINGULAR } #2 { NUMBER = SINGULAR } }
   }
 }
@@ -234,5 +240,31 @@ KEYWORD("als") {
   }
   MATCH(TYPE(AA,DD,XM) + KWRD("als") + WORD("er")) {
     ACTION { #2 { TRANSLATION = "di" } #3 { TRANSLATION = "lui" } }
+  }
+}
+// A child named with a possessive or as had is a son or a daughter:
+// "meine Kinder" is "i miei figli", "Hast du Kinder?" "Hai figli?".
+KEYWORD("$AP$") {
+  MATCH(KWRD("$AP$") + WORD("Kinder","Kindern")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 INSERT = "der" }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 TRANSLATION = "figlio" }
+    }
+  }
+  MATCH(KWRD("$AP$") + WORD("Kind")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 TRANSLATION = "figlio" }
+    }
+  }
+}
+KEYWORD("Kind,Kinder") {
+  MATCH(WORD("haben","hast","hat","habe","habt","hatte","hatten") + WORD("du","Sie","ihr","wir","sie","er") + KWRD("Kind")) {
+    ACTION { #3 { TRANSLATION = "figlio" } }
+  }
+  MATCH(WORD("haben","hast","hat","habe","habt","hatte","hatten") + KWRD("Kind")) {
+    ACTION { #2 { TRANSLATION = "figlio" } }
   }
 }

@@ -67,7 +67,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "È vero?"},
     {"It2De", "Il negozio chiude alle otto."},
     {"It2De", "Non trovo la chiave oggi."},
-    {"De2It", "Unsere Kinder schlafen."},
     {"De2It", "Ich esse das Fleisch nicht."},
     {"De2It", "Der Film hat drei Stunden gedauert."},
     {"De2It", "Wir sind im See geschwommen."},
@@ -251,6 +250,15 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "È la città più grande."},
     {"It2De", "Ho perso il mio passaporto."},
     {"It2De", "Siamo andati in Grecia."},
+    // Read back into German: "figlio" is "Sohn", "ragazzo" keeps the
+    // singular ending of "Junge", the hour "meno un quarto", "avere paura"
+    // and "persone" after an infinitive have no German reading yet.
+    {"It2De", "Mio figlio è malato."},
+    {"It2De", "Vedo un ragazzo."},
+    {"It2De", "L'aereo atterra alle dieci meno un quarto."},
+    {"It2De", "Quando va il prossimo treno per Roma?"},
+    {"It2De", "Ho paura del cane."},
+    {"It2De", "Dobbiamo assumere più persone."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
