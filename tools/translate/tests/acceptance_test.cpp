@@ -259,6 +259,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Quando va il prossimo treno per Roma?"},
     {"It2De", "Ho paura del cane."},
     {"It2De", "Dobbiamo assumere più persone."},
+    // Read back into German: a place after a participle stays after it,
+    // and "del Portogallo" keeps its article.
+    {"It2De", "Ho abitato due anni a Berlino."},
+    {"It2De", "È la capitale del Portogallo."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
