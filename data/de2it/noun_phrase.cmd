@@ -268,3 +268,24 @@ KEYWORD("Kind,Kinder") {
     ACTION { #2 { TRANSLATION = "figlio" } }
   }
 }
+// "sicher" is the adjective, also where the word reduction reads it as
+// "sich" with an ending: "Ich bin nicht sicher" is "Non sono sicuro".
+KEYWORD("sicher") {
+  MATCH(KWRD("sicher")) {
+    ACTION { #1 { GRAMTYPE = AA TRANSLATION = "sicuro" } }
+  }
+}
+// "ein bisschen" and "etwas" before a noun are "un po' di": "ein bisschen
+// Hilfe" is "un po' di aiuto", "etwas Wasser" "un po' d'acqua".
+KEYWORD("ein bisschen,etwas") {
+  MATCH(KWRD("etwas") + TYPE(SS)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "un po' di" } }
+  }
+}
+// "jeder" standing alone before its verb is "ognuno": "Jeder braucht
+// Hilfe" is "Ognuno ha bisogno di aiuto".
+KEYWORD("jeder,Jeder") {
+  MATCH(KWRD("jeder") + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
+    ACTION { #1 { GRAMTYPE = OO TRANSLATION = "ognuno" } }
+  }
+}

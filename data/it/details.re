@@ -232,3 +232,5 @@ le ?1?2
 ?1A ?2?3
 (^|[^a-zA-Zà-ÿÀ-ß])di (Portogallo|Belgio|Giappone|Canada|Messico|Brasile|Marocco|Egitto)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1del ?2?3
+(^|[^a-zA-Zà-ÿÀ-ß])po' di ([aeiouàèéìòùAEIOU])
+?1po' d'?2

@@ -263,6 +263,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // and "del Portogallo" keeps its article.
     {"It2De", "Ho abitato due anni a Berlino."},
     {"It2De", "È la capitale del Portogallo."},
+    // Read back into German: "un po' di" is "ein bisschen", "festa"
+    // "Fest", and "aiuto" after "bisogno di" the verb.
+    {"It2De", "Vorrei un po' di pane."},
+    {"It2De", "Eravamo alla festa."},
+    {"It2De", "Ognuno ha bisogno di aiuto."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
