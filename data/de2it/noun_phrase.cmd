@@ -117,6 +117,22 @@ KEYWORD("kleiner,schöner,billiger,schneller,langsamer,leichter,schwerer,einfache
   }
 }
 KEYWORD("$AA$") {
+  MATCH(WORD("dem","einem","einen","meinem","deinem","seinem","ihrem","unserem","eurem","Ihrem","diesem","jedem","keinem") + KWRD("$AA$") | WORD("erste","ersten","erster","erstes","erstem","zweite","zweiten","zweiter","zweites","zweitem","dritte","dritten","dritter","drittes","drittem","vierte","vierten","vierter","viertes","fünfte","fünften","fünfter","fünftes","letzte","letzten","letzter","letztes","letztem","einzige","einzigen","einziger","einziges","nächsten","nächste","nächstem") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = SINGULAR }
+      #1 { NEWPOS = 1 GENDER = 3 NUMBER = SINGULAR }
+      #2 { NEWPOS = 2 GENDER = 3 NUMBER = SINGULAR }
+      #3 { NEWPOS = 3 NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("dem","einem","einen","meinem","deinem","seinem","ihrem","unserem","eurem","Ihrem","diesem","jedem","keinem") + KWRD("$AA$") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = SINGULAR }
+      #1 { NEWPOS = 1 GENDER = 3 NUMBER = SINGULAR }
+      #2 { NEWPOS = 3 GENDER = 3 NUMBER = SINGULAR }
+      #3 { NEWPOS = 2 NUMBER = SINGULAR }
+    }
+  }
   MATCH(KWRD("$AA$") | WORD(COMPARATIVES) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }

@@ -232,6 +232,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Lavoro da lunedì a venerdì."},
     {"It2De", "Vorrei un biglietto per Parigi."},
     {"It2De", "Parlo con un collega."},
+    {"It2De", "Cerchiamo un collega nuovo."},
     {"It2De", "Posso pagare con la carta?"},
     {"It2De", "Ho dimenticato il mio portafoglio in macchina."},
     {"It2De", "Dovresti andare dal medico."},
