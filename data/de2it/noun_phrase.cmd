@@ -305,3 +305,10 @@ KEYWORD("jeder,Jeder") {
     ACTION { #1 { GRAMTYPE = OO TRANSLATION = "ognuno" } }
   }
 }
+// A number after "es gibt" counts its noun in the plural as well: "Es gibt
+// drei Schlafzimmer" is "Ci sono tre camere da letto".
+KEYWORD("es gibt,gibt es") {
+  MATCH(KWRD("es gibt") + TYPE(NN) | WORD("zwei","drei","vier","fünf","sechs","sieben","acht","neun","zehn","elf","zwölf","zwanzig","hundert") + TYPE(SS)) {
+    ACTION { #1 { TRANSLATION = "ci sono" } #3 { NUMBER = PLURAL } }
+  }
+}
