@@ -222,6 +222,14 @@ KEYWORD("$AA$") {
   }
 }
 KEYWORD("$AP$") {
+  MATCH(WORD("alle") + KWRD("$AP$") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 }
+      #1 { NEWPOS = 1 GENDER = 3 NUMBER = PLURAL }
+      #2 { NEWPOS = 2 GENDER = 3 NUMBER = 3 INSERT = "der" }
+      #3 { NEWPOS = 3 }
+    }
+  }
   MATCH(KWRD("$AP$") + WORD("beste","besten","bester","bestes","bestem") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 INSERT = "der" }
@@ -300,7 +308,7 @@ KEYWORD("ein bisschen,etwas") {
 }
 // "jeder" standing alone before its verb is "ognuno": "Jeder braucht
 // Hilfe" is "Ognuno ha bisogno di aiuto".
-KEYWORD("jeder,Jeder") {
+KEYWORD("jeder") {
   MATCH(KWRD("jeder") + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
     ACTION { #1 { GRAMTYPE = OO TRANSLATION = "ognuno" } }
   }
@@ -310,5 +318,29 @@ KEYWORD("jeder,Jeder") {
 KEYWORD("es gibt,gibt es") {
   MATCH(KWRD("es gibt") + TYPE(NN) | WORD("zwei","drei","vier","fünf","sechs","sieben","acht","neun","zehn","elf","zwölf","zwanzig","hundert") + TYPE(SS)) {
     ACTION { #1 { TRANSLATION = "ci sono" } #3 { NUMBER = PLURAL } }
+  }
+}
+// "alle" before a noun is "tutti" with the article: "alle Schüler" is
+// "tutti gli alunni", "alle Bücher" "tutti i libri". Before a number of
+// minutes, hours or days it tells how often: "alle 15 Minuten" is "ogni 15
+// minuti".
+KEYWORD("alle") {
+  MATCH(KWRD("alle") + TYPE(NN) + WORD("Minuten","Stunden","Tage","Wochen","Monate","Jahre")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "ogni" } }
+  }
+  MATCH(KWRD("alle") + SUFFIX("0","1","2","3","4","5","6","7","8","9") + WORD("Minuten","Stunden","Tage","Wochen","Monate","Jahre")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "ogni" } }
+  }
+}
+// "an" before a school or a university is "in": "Lehrerin an einer
+// Grundschule" is "maestra in una scuola elementare".
+KEYWORD("an") {
+  MATCH(KWRD("an") + TYPE(RD,RI,AP) + WORD("Schule","Grundschule","Universität","Uni","Hochschule","Gymnasium","Realschule","Akademie")) {
+    ACTION { #1 { TRANSLATION = "in" } }
+  }
+}
+KEYWORD("$SS$") {
+  MATCH(WORD("alle") + KWRD("$SS$")) {
+    ACTION { #1 { TRANSLATION = "tutto* il*" GENDER = 2 NUMBER = PLURAL } #2 { NUMBER = PLURAL } }
   }
 }

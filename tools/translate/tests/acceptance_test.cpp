@@ -269,6 +269,14 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Vorrei un po' di pane."},
     {"It2De", "Eravamo alla festa."},
     {"It2De", "Ognuno ha bisogno di aiuto."},
+    // Read back into German: "tutti i" keeps its article ("alle die"),
+    // "ogni" before a number is "jeder", "Che lavoro fai?" is read word by
+    // word, and "Sono" with no subject is read as "Sie sind".
+    {"It2De", "Tutti i bambini giocano."},
+    {"It2De", "Tutte le donne cantano."},
+    {"It2De", "L'autobus viene ogni due ore."},
+    {"It2De", "Che lavoro fai?"},
+    {"It2De", "Sono insegnante in una scuola elementare."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
