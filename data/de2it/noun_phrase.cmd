@@ -92,6 +92,7 @@ KEYWORD("$SS$") {
     ACTION { #1 { NUMBER = SINGULAR } #2 { NUMBER = SINGULAR } }
   }
 }
+DEFINE(PERSONS, "Freund,Freunde,Freunden,Freundin,Freundinnen,Eltern,Schwiegereltern,Großeltern,Oma,Opa,Tante,Onkel,Mutter,Vater,Bruder,Schwester,Geschwistern,Kindern,Sohn,Tochter,Nachbarn,Nachbar,Nachbarin,Kollegen,Kollegin,Cousin,Cousine,Familie,Arzt,Ärztin,Zahnarzt,Friseur,Großmutter,Großvater,Schwiegermutter,Schwiegervater,Leuten")
 // A comparative is "più" before the adjective in Italian: "kleiner" is
 // "più piccolo", "eine kleinere Größe" "una taglia più piccola", "Das
 // Zimmer ist kleiner" "La camera è più piccola". The form in -er alone
@@ -222,6 +223,14 @@ KEYWORD("$AA$") {
   }
 }
 KEYWORD("$AP$") {
+  MATCH(WORD("bei") + KWRD("$AP$") + WORD(PERSONS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 }
+      #1 { NEWPOS = 1 TRANSLATION = "da" }
+      #2 { NEWPOS = 2 GENDER = 3 NUMBER = 3 }
+      #3 { NEWPOS = 3 }
+    }
+  }
   MATCH(WORD("alle") + KWRD("$AP$") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 }
@@ -342,5 +351,22 @@ KEYWORD("an") {
 KEYWORD("$SS$") {
   MATCH(WORD("alle") + KWRD("$SS$")) {
     ACTION { #1 { TRANSLATION = "tutto* il*" GENDER = 2 NUMBER = PLURAL } #2 { NUMBER = PLURAL } }
+  }
+}
+// "mit" and a means of transport is "in" with no article: "mit der U-Bahn"
+// is "in metropolitana", "mit dem Zug" "in treno".
+KEYWORD("mit") {
+  MATCH(KWRD("mit") + WORD("dem","der") + WORD("Auto","Wagen","Zug","Bus","Fahrrad","Rad","U-Bahn","S-Bahn","Straßenbahn","Flugzeug","Taxi","Schiff","Boot","Motorrad","Fähre")) {
+    ACTION { #1 { TRANSLATION = "in" } #2 { DELETE = TRUE } }
+  }
+}
+// "bei" a person is "da": "bei Freunden" is "da amici", "bei meiner Oma"
+// "da mia nonna", "bei meinen Eltern" "dai miei genitori".
+KEYWORD("bei") {
+  MATCH(KWRD("bei") + WORD(PERSONS)) {
+    ACTION { #1 { TRANSLATION = "da" } }
+  }
+  MATCH(KWRD("bei") + TYPE(RD) + WORD(PERSONS)) {
+    ACTION { #1 { TRANSLATION = "da" } }
   }
 }

@@ -277,6 +277,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "L'autobus viene ogni due ore."},
     {"It2De", "Che lavoro fai?"},
     {"It2De", "Sono insegnante in una scuola elementare."},
+    // Read back into German: "da" before a person is "von", not "bei", and
+    // "in tram" is "in der Straßenbahn".
+    {"It2De", "Abito dai miei genitori."},
+    {"It2De", "Sono da mia nonna."},
+    {"It2De", "Abitiamo da amici."},
+    {"It2De", "Vado in tram."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
