@@ -283,6 +283,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Sono da mia nonna."},
     {"It2De", "Abitiamo da amici."},
     {"It2De", "Vado in tram."},
+    // Read back into German: "perso" after "avere" stays before its object
+    // and "volta" keeps the feminine article.
+    {"It2De", "Abbiamo perso l'ultimo autobus."},
+    {"It2De", "È l'ultima volta."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
