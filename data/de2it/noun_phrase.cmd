@@ -370,3 +370,11 @@ KEYWORD("bei") {
     ACTION { #1 { TRANSLATION = "da" } }
   }
 }
+// "in" before a number of minutes, hours, days or weeks tells when from
+// now: "in zwei Wochen" is "fra due settimane", "in einer Stunde" "fra
+// un'ora".
+KEYWORD("in") {
+  MATCH(KWRD("in") + TYPE(NN,RI) + WORD("Minute","Minuten","Stunde","Stunden","Tag","Tagen","Woche","Wochen","Monat","Monaten","Jahr","Jahren")) {
+    ACTION { #1 { TRANSLATION = "fra" } }
+  }
+}

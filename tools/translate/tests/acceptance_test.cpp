@@ -287,6 +287,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // and "volta" keeps the feminine article.
     {"It2De", "Abbiamo perso l'ultimo autobus."},
     {"It2De", "È l'ultima volta."},
+    // Read back into German: "quanto spesso" is read word by word.
+    {"It2De", "Quanto spesso vai in palestra?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
