@@ -378,3 +378,16 @@ KEYWORD("in") {
     ACTION { #1 { TRANSLATION = "fra" } }
   }
 }
+// A distance before "entfernt" tells how far: "zwanzig Kilometer
+// entfernt" is "a venti chilometri".
+KEYWORD("entfernt") {
+  MATCH(TYPE(NN) + TYPE(SS) + KWRD("entfernt")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "a $1 $2" }
+      #2 { NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("weit") + KWRD("entfernt")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "lontano" } }
+  }
+}

@@ -289,6 +289,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "È l'ultima volta."},
     // Read back into German: "quanto spesso" is read word by word.
     {"It2De", "Quanto spesso vai in palestra?"},
+    // Read back into German: "a venti chilometri" has no "entfernt".
+    {"It2De", "Il confine è a venti chilometri."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
