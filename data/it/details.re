@@ -234,3 +234,19 @@ le ?1?2
 ?1del ?2?3
 (^|[^a-zA-Zà-ÿÀ-ß])po' di ([aeiouàèéìòùAEIOU])
 ?1po' d'?2
+(^|[^a-zA-Zà-ÿÀ-ß])(lontan[oaie]) di([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 da?3
+(^|[^a-zA-Zà-ÿÀ-ß])(lontan[oaie]) del([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 dal?3
+(^|[^a-zA-Zà-ÿÀ-ß])(lontan[oaie]) della([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 dalla?3
+(^|[^a-zA-Zà-ÿÀ-ß])(lontan[oaie]) dello([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 dallo?3
+(^|[^a-zA-Zà-ÿÀ-ß])(lontan[oaie]) dei([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 dai?3
+(^|[^a-zA-Zà-ÿÀ-ß])(lontan[oaie]) degli([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 dagli?3
+(^|[^a-zA-Zà-ÿÀ-ß])(lontan[oaie]) delle([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 dalle?3
+(^|[^a-zA-Zà-ÿÀ-ß])(lontan[oaie]) dell'
+?1?2 dall'

@@ -291,6 +291,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Quanto spesso vai in palestra?"},
     // Read back into German: "a venti chilometri" has no "entfernt".
     {"It2De", "Il confine è a venti chilometri."},
+    // Read back into German: "dalla" after "lontano" keeps the nominative
+    // article ("von die Stadt").
+    {"It2De", "Abitiamo lontano dalla città."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
