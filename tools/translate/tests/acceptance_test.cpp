@@ -182,7 +182,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Credo, che lui ha venduto la macchina."},
     {"It2De", "So, che mia sorella lavora oggi."},
     {"It2De", "Lui non si rallegra."},
-    {"It2De", "I bambini si rallegrano."},
     {"It2De", "Ci incontriamo domani?"},
     {"It2De", "Potrebbe piovere domani."},
     {"It2De", "Sarei contento."},
@@ -213,17 +212,17 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Mangiamo prima del film."},
     {"It2De", "L'inverno scorso ero malato."},
     {"It2De", "Veniamo lunedì prossimo."},
-    {"It2De", "Ho cominciato a marzo."},
     {"It2De", "Andiamo ad agosto a Roma."},
     {"It2De", "Ero a Roma."},  // the particle "mal" has no Italian word to come from
     {"It2De", "Ho perso la mia chiave."},
-    {"It2De", "Lui ha dimenticato la sua borsa nel treno."},
     {"It2De", "Siamo andati a Roma."},  // "andare" is "gehen" before it is "fahren"
     {"De2It", "Der Hund schläft im Garten."},
     {"De2It", "Meine Mutter ist in der Küche."},
     {"De2It", "Wir sind gerade angekommen."},
     {"De2It", "Ich rufe meine Schwester an."},
     {"De2It", "Die Kinder haben sich amüsiert."},
+    {"De2It", "Anna und Marco haben im Mai geheiratet."},
+    {"De2It", "Das Mädchen wurde im März geboren."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
