@@ -688,3 +688,99 @@ Möchten Sie ?1
 ?1 ?2 sich?3
 (^| )(habe|hast|hat|haben|habt) sich ([^,.!?;:]*)bekannt([,.!?;:])
 ?1?2 sich ?3kennengelernt?4
+, ([a-zäöüß][a-zäöüß]+st) ([a-ce-zäöüßA-ZÄÖÜ][^?]*|d[a-tv-zäöü][^?]*|du[a-zäöüß][^?]*)\?
+, ?1 du ?2?
+^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wieviel|Wie viel|Wie viele|Wie oft|Wie lange|Welche|Welcher|Welchen|Welches) ([a-zäöüß][a-zäöüß]+st) ([a-ce-zäöüßA-ZÄÖÜ][^?]*|d[a-tv-zäöü][^?]*|du[a-zäöüß][^?]*)\?
+?1 ?2 du ?3?
+^Spricht ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Sprechen Sie ?1
+, spricht ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, sprechen Sie ?1
+^Hat ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Haben Sie ?1
+, hat ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, haben Sie ?1
+^Ist ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Sind Sie ?1
+, ist ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, sind Sie ?1
+^Kommt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Kommen Sie ?1
+, kommt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, kommen Sie ?1
+^Geht ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Gehen Sie ?1
+, geht ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, gehen Sie ?1
+^Weiß ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Wissen Sie ?1
+, weiß ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, wissen Sie ?1
+^Nimmt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Nehmen Sie ?1
+, nimmt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, nehmen Sie ?1
+^Sucht ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Suchen Sie ?1
+, sucht ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, suchen Sie ?1
+^Wohnt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Wohnen Sie ?1
+, wohnt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, wohnen Sie ?1
+^Arbeitet ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Arbeiten Sie ?1
+, arbeitet ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, arbeiten Sie ?1
+^Braucht ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Brauchen Sie ?1
+, braucht ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, brauchen Sie ?1
+^Kennt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Kennen Sie ?1
+, kennt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, kennen Sie ?1
+^Versteht ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Verstehen Sie ?1
+, versteht ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, verstehen Sie ?1
+^Isst ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Essen Sie ?1
+, isst ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, essen Sie ?1
+^Trinkt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Trinken Sie ?1
+, trinkt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, trinken Sie ?1
+^Fährt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Fahren Sie ?1
+, fährt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, fahren Sie ?1
+^Bleibt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Bleiben Sie ?1
+, bleibt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, bleiben Sie ?1
+^Verkauft ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Verkaufen Sie ?1
+, verkauft ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, verkaufen Sie ?1
+^Empfiehlt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Empfehlen Sie ?1
+, empfiehlt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, empfehlen Sie ?1
+^Spielt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Spielen Sie ?1
+, spielt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, spielen Sie ?1
+^Das hat (in|auf|an|mit|noch|auch|schon|hier) ([^?]*\?)$
+Haben Sie das ?1 ?2
+([Ss]prechen|[Ss]preche|[Ss]prichst|[Ss]pricht|[Ss]precht|[Ll]erne|[Ll]ernst|[Ll]ernt|[Ll]ernen|[Ss]tudiere|[Ss]tudierst|[Ss]tudiert|[Ss]tudieren|[Vv]erstehe|[Vv]erstehst|[Vv]ersteht|[Vv]erstehen) (Sie |du |ich |wir |er |sie |ihr )?(kein |gut |nur |auch |ein bisschen )?englisch
+?1 ?2?3Englisch
+([Ss]prechen|[Ss]preche|[Ss]prichst|[Ss]pricht|[Ss]precht|[Ll]erne|[Ll]ernst|[Ll]ernt|[Ll]ernen|[Ss]tudiere|[Ss]tudierst|[Ss]tudiert|[Ss]tudieren|[Vv]erstehe|[Vv]erstehst|[Vv]ersteht|[Vv]erstehen) (Sie |du |ich |wir |er |sie |ihr )?(kein |gut |nur |auch |ein bisschen )?deutsch
+?1 ?2?3Deutsch
+([Ss]prechen|[Ss]preche|[Ss]prichst|[Ss]pricht|[Ss]precht|[Ll]erne|[Ll]ernst|[Ll]ernt|[Ll]ernen|[Ss]tudiere|[Ss]tudierst|[Ss]tudiert|[Ss]tudieren|[Vv]erstehe|[Vv]erstehst|[Vv]ersteht|[Vv]erstehen) (Sie |du |ich |wir |er |sie |ihr )?(kein |gut |nur |auch |ein bisschen )?italienisch
+?1 ?2?3Italienisch
+([Ss]prechen|[Ss]preche|[Ss]prichst|[Ss]pricht|[Ss]precht|[Ll]erne|[Ll]ernst|[Ll]ernt|[Ll]ernen|[Ss]tudiere|[Ss]tudierst|[Ss]tudiert|[Ss]tudieren|[Vv]erstehe|[Vv]erstehst|[Vv]ersteht|[Vv]erstehen) (Sie |du |ich |wir |er |sie |ihr )?(kein |gut |nur |auch |ein bisschen )?französisch
+?1 ?2?3Französisch
+([Ss]prechen|[Ss]preche|[Ss]prichst|[Ss]pricht|[Ss]precht|[Ll]erne|[Ll]ernst|[Ll]ernt|[Ll]ernen|[Ss]tudiere|[Ss]tudierst|[Ss]tudiert|[Ss]tudieren|[Vv]erstehe|[Vv]erstehst|[Vv]ersteht|[Vv]erstehen) (Sie |du |ich |wir |er |sie |ihr )?(kein |gut |nur |auch |ein bisschen )?spanisch
+?1 ?2?3Spanisch

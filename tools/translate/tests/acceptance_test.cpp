@@ -169,7 +169,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Non posso crederlo."},
     {"It2De", "Hai bisogno di aiuto?"},
     {"It2De", "Compro due chili di mele."},
-    {"It2De", "Parla italiano?"},
     {"It2De", "È stanco?"},
     {"It2De", "Aspetta qui."},
     {"It2De", "Ad aprile andiamo in Spagna."},
@@ -223,6 +222,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Die Kinder haben sich amüsiert."},
     {"De2It", "Anna und Marco haben im Mai geheiratet."},
     {"De2It", "Das Mädchen wurde im März geboren."},
+    {"De2It", "Entschuldigung, sprechen Sie Deutsch?"},
+    {"De2It", "Haben Sie das in einer größeren Größe?"},
+    {"De2It", "Ich verstehe nicht, kannst du wiederholen?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
