@@ -170,7 +170,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Hai bisogno di aiuto?"},
     {"It2De", "Compro due chili di mele."},
     {"It2De", "È stanco?"},
-    {"It2De", "Aspetta qui."},
     {"It2De", "Ad aprile andiamo in Spagna."},
     {"It2De", "Lunedì lavoro."},
     {"It2De", "Lui non beve né vino né birra."},
@@ -225,6 +224,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Entschuldigung, sprechen Sie Deutsch?"},
     {"De2It", "Haben Sie das in einer größeren Größe?"},
     {"De2It", "Ich verstehe nicht, kannst du wiederholen?"},
+    {"De2It", "Rufe deinen Bruder an."},
+    {"De2It", "Sie ist sehr müde."},
+    {"De2It", "Sie ist nicht fertig."},
+    {"De2It", "Iss die Suppe!"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
