@@ -784,3 +784,15 @@ Haben Sie das ?1 ?2
 ?1 ?2?3Französisch
 ([Ss]prechen|[Ss]preche|[Ss]prichst|[Ss]pricht|[Ss]precht|[Ll]erne|[Ll]ernst|[Ll]ernt|[Ll]ernen|[Ss]tudiere|[Ss]tudierst|[Ss]tudiert|[Ss]tudieren|[Vv]erstehe|[Vv]erstehst|[Vv]ersteht|[Vv]erstehen) (Sie |du |ich |wir |er |sie |ihr )?(kein |gut |nur |auch |ein bisschen )?spanisch
 ?1 ?2?3Spanisch
+ nicht gar nicht
+ überhaupt nicht
+^Sie ich 
+Ich 
+^Sie du 
+Du 
+^Sie er 
+Er 
+^Sie wir 
+Wir 
+^Sie ihr 
+Ihr 

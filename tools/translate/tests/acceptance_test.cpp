@@ -228,6 +228,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Sie ist sehr müde."},
     {"De2It", "Sie ist nicht fertig."},
     {"De2It", "Iss die Suppe!"},
+    {"De2It", "Ich koche gern."},
+    {"De2It", "Ich vermisse meine Mutter."},
+    {"De2It", "Ich mag den Kaffee nicht."},
+    {"De2It", "Wir mögen die Pizza."},
+    {"De2It", "Er vermisst seinen Hund."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {

@@ -1,0 +1,82 @@
+"""Writes verbs_round5.cmd beside this script (Windows-1252): the rules that
+turn an Italian dative pronoun with "piacere" or "mancare" into a German
+subject with "mögen", "vermissen" or "gern", one rule a shape, since the rule
+language has no optional item."""
+import os
+P = [("mi","ich","FIRST","SINGULAR"),("ti","du","SECOND","SINGULAR"),("gli","er","THIRD","SINGULAR"),
+     ("le","sie","THIRD","SINGULAR"),("ci","wir","FIRST","PLURAL"),("vi","ihr","SECOND","PLURAL")]
+VERBS = [("piacere","mögen"),("mancare","vermissen")]
+# object shapes: (items, indices relative to the object's first item, declension lines)
+def objs(base):
+    # returns list of (pattern items, output refs, declension settings)
+    a, b, c = base, base+1, base+2
+    return [
+      (["TYPE(RD)","TYPE(AP)","TYPE(SS)"], f"${b} ${c}", [f"#{b} {{ GENDER = {c} NUMBER = {c} GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }}"]),
+      (["TYPE(AP)","TYPE(SS)"], f"${a} ${b}", [f"#{a} {{ GENDER = {b} NUMBER = {b} GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }}"]),
+      (["TYPE(RD)","TYPE(SS)"], f"${a} ${b}", [f"#{a} {{ GENDER = {b} NUMBER = {b} DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }}"]),
+      (["TYPE(SS)"], f"${a}", []),
+    ]
+out = []
+w = out.append
+w("// Verbs and word order (round 5). Written by make_verbs_round5.py: change")
+w("// the script and run it again rather than the rules.")
+w("// Italian names who likes or misses something by a pronoun of the dative,")
+w("// German by the subject: \"mi piace il caffè\" is \"ich mag den Kaffee\", \"mi")
+w("// manca mia madre\" \"ich vermisse meine Mutter\", and \"mi piace leggere\" is")
+w("// the verb with \"gern\" (\"ich lese gern\"). The pronoun becomes the subject,")
+w("// the verb takes its person, the thing liked or missed is the object.")
+for pron, subj, person, number in P:
+    w(f"KEYWORD(\"{pron}\") {{")
+    for it, de in VERBS:
+        for neg in (True, False):
+            n0 = 1 if neg else 0
+            k = n0 + 1          # the pronoun
+            v = n0 + 2          # the verb
+            nicht = " nicht" if neg else ""
+            head = ("WORD(\"non\") + " if neg else "") + f"KWRD(\"{pron}\") + WORD(\"{it}\")"
+            verb = f"#{v} {{ TRANSLATION = \"{de}\" PERSON = {person} NUMBER = {number} }}"
+            if it == "piacere":
+                # an infinitive: the verb with "gern"
+                i = v + 1
+                w(f"  MATCH({head} + TYPE(VT,VI,VR) | SUFFIX(\"are\",\"ere\",\"ire\",\"rre\")) {{")
+                w("    PHRASE {")
+                w(f"      #0 {{ GRAMTYPE = VT MODE = {v} TIME = {v} PERSON = {v} NUMBER = {v} CASE = 1 TRANSLATION = \"{subj} ${i}{nicht} gern\" }}")
+                w(f"      #{i} {{ MODE = {v} TIME = {v} PERSON = {person} NUMBER = {number} }}")
+                w("    }")
+                w("  }")
+            for adv in (True, False):
+                base = v + (2 if adv else 1)
+                for items, refs, decl in objs(base):
+                    pat = head + (" + TYPE(DD)" if adv else "") + "".join(" + " + x for x in items)
+                    tr = f"{subj} ${v} {refs}{nicht}" + (f" ${v+1}" if adv else "")
+                    w(f"  MATCH({pat}) {{")
+                    w("    PHRASE {")
+                    w(f"      #0 {{ GRAMTYPE = VT MODE = {v} TIME = {v} PERSON = {v} NUMBER = {v} CASE = 1 TRANSLATION = \"{tr}\" }}")
+                    w("      " + verb)
+                    for d in decl:
+                        w("      " + d)
+                    w("    }")
+                    w("  }")
+        # the thing liked or missed before the pronoun ("questa canzone mi
+        # piace" is "ich mag dieses Lied")
+        for pre, refs, decl in (
+                (["TYPE(RD)", "TYPE(SS)"], "$1 $2", "#1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }"),
+                (["WORD(\"questo\",\"questa\",\"questi\",\"queste\",\"quel\",\"quello\",\"quella\",\"quei\",\"quelle\")", "TYPE(SS)"], "$1 $2",
+                 "#1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }"),
+                (["TYPE(SS)"], "$1", None)):
+            for neg in (True, False):
+                for adv in (True, False):
+                    k = len(pre) + (2 if neg else 1)
+                    v = k + 1
+                    pat = " + ".join(pre) + (" + WORD(\"non\")" if neg else "") + f" + KWRD(\"{pron}\") + WORD(\"{it}\")" + (" + TYPE(DD)" if adv else "")
+                    tr = f"{subj} ${v} {refs}" + (" nicht" if neg else "") + (f" ${v+1}" if adv else "")
+                    w(f"  MATCH({pat}) {{")
+                    w("    PHRASE {")
+                    w(f"      #0 {{ GRAMTYPE = VT MODE = {v} TIME = {v} PERSON = {v} NUMBER = {v} CASE = 1 TRANSLATION = \"{tr}\" }}")
+                    w(f"      #{v} {{ TRANSLATION = \"{de}\" PERSON = {person} NUMBER = {number} }}")
+                    if decl:
+                        w("      " + decl)
+                    w("    }")
+                    w("  }")
+    w("}")
+open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "verbs_round5.cmd"), "w", encoding="cp1252", newline="\n").write("\n".join(out) + "\n")
