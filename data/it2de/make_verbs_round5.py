@@ -38,12 +38,13 @@ for pron, subj, person, number in P:
             if it == "piacere":
                 # an infinitive: the verb with "gern"
                 i = v + 1
-                w(f"  MATCH({head} + TYPE(VT,VI,VR) | SUFFIX(\"are\",\"ere\",\"ire\",\"rre\")) {{")
-                w("    PHRASE {")
-                w(f"      #0 {{ GRAMTYPE = VT MODE = {v} TIME = {v} PERSON = {v} NUMBER = {v} CASE = 1 TRANSLATION = \"{subj} ${i}{nicht} gern\" }}")
-                w(f"      #{i} {{ MODE = {v} TIME = {v} PERSON = {person} NUMBER = {number} }}")
-                w("    }")
-                w("  }")
+                for adv in (True, False):
+                    w(f"  MATCH({head} + TYPE(VT,VI,VR,AA) | SUFFIX(\"are\",\"ere\",\"ire\",\"rre\"){' + TYPE(DD)' if adv else ''}) {{")
+                    w("    PHRASE {")
+                    w(f"      #0 {{ GRAMTYPE = VT MODE = {v} TIME = {v} PERSON = {v} NUMBER = {v} CASE = 1 TRANSLATION = \"{subj} ${i}{f' ${i+1}' if adv else ''}{nicht} gern\" }}")
+                    w(f"      #{i} {{ MODE = {v} TIME = {v} PERSON = {person} NUMBER = {number} }}")
+                    w("    }")
+                    w("  }")
             for adv in (True, False):
                 base = v + (2 if adv else 1)
                 for items, refs, decl in objs(base):
@@ -79,4 +80,47 @@ for pron, subj, person, number in P:
                     w("    }")
                     w("  }")
     w("}")
+# "a" and a noun before "piacere": the noun is the subject ("a mio padre
+# piace cucinare" is "mein Vater kocht gern", "a Maria piace il vino" "Maria
+# mag den Wein").
+w("// \"a\" and a noun before \"piacere\": the noun is the subject (\"a mio padre")
+w("// piace cucinare\" is \"mein Vater kocht gern\").")
+w("KEYWORD(\"a\") {")
+for pre, subj, decl in (
+        (["TYPE(AP)", "TYPE(SS)"], "$2 $3", "#2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }"),
+        (["TYPE(RD)", "TYPE(SS)"], "$2 $3", "#2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }"),
+        (["TYPE(NP)"], "$2", None)):
+    v = len(pre) + 2
+    head = "KWRD(\"a\") + " + " + ".join(pre) + " + WORD(\"piacere\")"
+    for adv in (True, False):
+        w(f"  MATCH({head} + TYPE(VT,VI,VR,AA) | SUFFIX(\"are\",\"ere\",\"ire\",\"rre\"){' + TYPE(DD)' if adv else ''}) {{")
+        w("    PHRASE {")
+        w(f"      #0 {{ GRAMTYPE = VT MODE = {v} TIME = {v} PERSON = THIRD NUMBER = {len(pre)+1} CASE = 1 TRANSLATION = \"{subj} ${v+1}{f' ${v+2}' if adv else ''} gern\" }}")
+        if decl:
+            w("      " + decl)
+        w(f"      #{v+1} {{ MODE = {v} TIME = {v} PERSON = THIRD NUMBER = {len(pre)+1} }}")
+        w("    }")
+        w("  }")
+    for opre, orefs, odecl in (
+            (["TYPE(RD)", "TYPE(SS)"], "{a} {b}", "#{a} {{ GENDER = {b} NUMBER = {b} DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }}"),):
+        a, b = v + 1, v + 2
+        w(f"  MATCH({head} + {' + '.join(opre)}) {{")
+        w("    PHRASE {")
+        w(f"      #0 {{ GRAMTYPE = VT MODE = {v} TIME = {v} PERSON = THIRD NUMBER = {len(pre)+1} CASE = 1 TRANSLATION = \"{subj} ${v} ${a} ${b}\" }}")
+        if decl:
+            w("      " + decl)
+        w(f"      #{v} {{ TRANSLATION = \"mögen\" PERSON = THIRD NUMBER = {len(pre)+1} }}")
+        w("      " + odecl.format(a=a, b=b))
+        w("    }")
+        w("  }")
+w("}")
+# The greeting on meeting someone is a phrase of its own.
+w("// The greeting on meeting someone: \"piacere di conoscerti\" is \"freut mich,")
+w("// dich kennenzulernen\".")
+w("KEYWORD(\"piacere\") {")
+for pron, de in (("ti", "dich"), ("vi", "euch"), ("la", "Sie"), ("lo", "Sie")):
+    w(f"  MATCH(KWRD(\"piacere\") + WORD(\"di\") + WORD(\"conoscere\") + WORD(\"{pron}\")) {{")
+    w(f"    PHRASE {{ #0 {{ GRAMTYPE = DD CASE = 1 TRANSLATION = \"freut mich, {de} kennenzulernen\" }} }}")
+    w("  }")
+w("}")
 open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "verbs_round5.cmd"), "w", encoding="cp1252", newline="\n").write("\n".join(out) + "\n")

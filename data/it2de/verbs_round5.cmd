@@ -6,7 +6,13 @@
 // the verb with "gern" ("ich lese gern"). The pronoun becomes the subject,
 // the verb takes its person, the thing liked or missed is the object.
 KEYWORD("mi") {
-  MATCH(WORD("non") + KWRD("mi") + WORD("piacere") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+  MATCH(WORD("non") + KWRD("mi") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $4 $5 nicht gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $4 nicht gern" }
       #4 { MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR }
@@ -66,7 +72,13 @@ KEYWORD("mi") {
       #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
     }
   }
-  MATCH(KWRD("mi") + WORD("piacere") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+  MATCH(KWRD("mi") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $3 $4 gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $3 gern" }
       #3 { MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR }
@@ -396,7 +408,13 @@ KEYWORD("mi") {
   }
 }
 KEYWORD("ti") {
-  MATCH(WORD("non") + KWRD("ti") + WORD("piacere") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+  MATCH(WORD("non") + KWRD("ti") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $4 $5 nicht gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $4 nicht gern" }
       #4 { MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR }
@@ -456,7 +474,13 @@ KEYWORD("ti") {
       #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
     }
   }
-  MATCH(KWRD("ti") + WORD("piacere") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+  MATCH(KWRD("ti") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $3 $4 gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $3 gern" }
       #3 { MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR }
@@ -786,7 +810,13 @@ KEYWORD("ti") {
   }
 }
 KEYWORD("gli") {
-  MATCH(WORD("non") + KWRD("gli") + WORD("piacere") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+  MATCH(WORD("non") + KWRD("gli") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $4 $5 nicht gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $4 nicht gern" }
       #4 { MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR }
@@ -846,7 +876,13 @@ KEYWORD("gli") {
       #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
-  MATCH(KWRD("gli") + WORD("piacere") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+  MATCH(KWRD("gli") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $3 $4 gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $3 gern" }
       #3 { MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR }
@@ -1176,7 +1212,13 @@ KEYWORD("gli") {
   }
 }
 KEYWORD("le") {
-  MATCH(WORD("non") + KWRD("le") + WORD("piacere") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+  MATCH(WORD("non") + KWRD("le") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $4 $5 nicht gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $4 nicht gern" }
       #4 { MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR }
@@ -1236,7 +1278,13 @@ KEYWORD("le") {
       #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
-  MATCH(KWRD("le") + WORD("piacere") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+  MATCH(KWRD("le") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $3 $4 gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("le") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $3 gern" }
       #3 { MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR }
@@ -1566,7 +1614,13 @@ KEYWORD("le") {
   }
 }
 KEYWORD("ci") {
-  MATCH(WORD("non") + KWRD("ci") + WORD("piacere") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+  MATCH(WORD("non") + KWRD("ci") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $4 $5 nicht gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $4 nicht gern" }
       #4 { MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL }
@@ -1626,7 +1680,13 @@ KEYWORD("ci") {
       #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
     }
   }
-  MATCH(KWRD("ci") + WORD("piacere") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+  MATCH(KWRD("ci") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $3 $4 gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $3 gern" }
       #3 { MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL }
@@ -1956,7 +2016,13 @@ KEYWORD("ci") {
   }
 }
 KEYWORD("vi") {
-  MATCH(WORD("non") + KWRD("vi") + WORD("piacere") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+  MATCH(WORD("non") + KWRD("vi") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $4 $5 nicht gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $4 nicht gern" }
       #4 { MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL }
@@ -2016,7 +2082,13 @@ KEYWORD("vi") {
       #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
     }
   }
-  MATCH(KWRD("vi") + WORD("piacere") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+  MATCH(KWRD("vi") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $3 $4 gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $3 gern" }
       #3 { MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL }
@@ -2343,5 +2415,88 @@ KEYWORD("vi") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $1" }
       #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
     }
+  }
+}
+// "a" and a noun before "piacere": the noun is the subject ("a mio padre
+// piace cucinare" is "mein Vater kocht gern").
+KEYWORD("a") {
+  MATCH(KWRD("a") + TYPE(AP) + TYPE(SS) + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = THIRD NUMBER = 3 CASE = 1 TRANSLATION = "$2 $3 $5 $6 gern" }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #5 { MODE = 4 TIME = 4 PERSON = THIRD NUMBER = 3 }
+    }
+  }
+  MATCH(KWRD("a") + TYPE(AP) + TYPE(SS) + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = THIRD NUMBER = 3 CASE = 1 TRANSLATION = "$2 $3 $5 gern" }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #5 { MODE = 4 TIME = 4 PERSON = THIRD NUMBER = 3 }
+    }
+  }
+  MATCH(KWRD("a") + TYPE(AP) + TYPE(SS) + WORD("piacere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = THIRD NUMBER = 3 CASE = 1 TRANSLATION = "$2 $3 $4 $5 $6" }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #4 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = 3 }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("a") + TYPE(RD) + TYPE(SS) + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = THIRD NUMBER = 3 CASE = 1 TRANSLATION = "$2 $3 $5 $6 gern" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #5 { MODE = 4 TIME = 4 PERSON = THIRD NUMBER = 3 }
+    }
+  }
+  MATCH(KWRD("a") + TYPE(RD) + TYPE(SS) + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = THIRD NUMBER = 3 CASE = 1 TRANSLATION = "$2 $3 $5 gern" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #5 { MODE = 4 TIME = 4 PERSON = THIRD NUMBER = 3 }
+    }
+  }
+  MATCH(KWRD("a") + TYPE(RD) + TYPE(SS) + WORD("piacere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = THIRD NUMBER = 3 CASE = 1 TRANSLATION = "$2 $3 $4 $5 $6" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #4 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = 3 }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("a") + TYPE(NP) + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = THIRD NUMBER = 2 }
+    }
+  }
+  MATCH(KWRD("a") + TYPE(NP) + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = THIRD NUMBER = 2 }
+    }
+  }
+  MATCH(KWRD("a") + TYPE(NP) + WORD("piacere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $4 $5" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = 2 }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+}
+// The greeting on meeting someone: "piacere di conoscerti" is "freut mich,
+// dich kennenzulernen".
+KEYWORD("piacere") {
+  MATCH(KWRD("piacere") + WORD("di") + WORD("conoscere") + WORD("ti")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "freut mich, dich kennenzulernen" } }
+  }
+  MATCH(KWRD("piacere") + WORD("di") + WORD("conoscere") + WORD("vi")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "freut mich, euch kennenzulernen" } }
+  }
+  MATCH(KWRD("piacere") + WORD("di") + WORD("conoscere") + WORD("la")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "freut mich, Sie kennenzulernen" } }
+  }
+  MATCH(KWRD("piacere") + WORD("di") + WORD("conoscere") + WORD("lo")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "freut mich, Sie kennenzulernen" } }
   }
 }

@@ -233,6 +233,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich mag den Kaffee nicht."},
     {"De2It", "Wir mögen die Pizza."},
     {"De2It", "Er vermisst seinen Hund."},
+    {"De2It", "Mein Bruder schwimmt gern."},
+    {"De2It", "Freut mich, Sie kennenzulernen."},
+    {"De2It", "Maria mag den Wein."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
