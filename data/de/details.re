@@ -796,3 +796,23 @@ Er
 Wir 
 ^Sie ihr 
 Ihr 
+(^| )(bin|bist|ist|sind|seid|war|warst|waren|wart) ((im|in|am|an|auf|bei|zu|zum|zur|zuhause|draußen)[^,.!?;:]*) (heute Abend|heute Morgen|heute Nachmittag|gestern Abend|morgen früh|morgen Abend|jeden Abend|jeden Tag|jeden Morgen|jede Woche|jedes Jahr|jeden Montag|jeden Dienstag|jeden Mittwoch|jeden Donnerstag|jeden Freitag|jeden Samstag|jeden Sonntag|diese Woche|dieses Jahr|diesen Monat|nächste Woche|letzte Woche|nächstes Jahr|letztes Jahr|nächsten Monat|letzten Monat|am Montag|am Dienstag|am Mittwoch|am Donnerstag|am Freitag|am Samstag|am Sonntag|nächsten Montag|nächsten Dienstag|nächsten Mittwoch|nächsten Donnerstag|nächsten Freitag|nächsten Samstag|nächsten Sonntag|am Wochenende|morgens|abends|nachts|mittags|montags|dienstags|mittwochs|donnerstags|freitags|samstags|sonntags|heute|gestern|morgen)([.!?,])
+?1?2 ?5 ?3?6
+(^| )(bin|bist|ist|sind|seid|war|waren) zusammen (seit [^,.!?;:]+)([.!?,])
+?1?2 ?3 zusammen?4
+(^| )(für|ohne|gegen|um|durch|in|an|auf|mit|von|aus|bei|nach|zu|seit|vor|über|unter|neben|hinter|zwischen|als|wie) (k?eine?[mnrs]?) 
+?1?2_?3 
+ (k?eine?n?) ([^,.!?;:_]*) (heute Abend|heute Morgen|heute Nachmittag|gestern Abend|morgen früh|morgen Abend|jeden Abend|jeden Tag|jeden Morgen|jede Woche|jedes Jahr|jeden Montag|jeden Dienstag|jeden Mittwoch|jeden Donnerstag|jeden Freitag|jeden Samstag|jeden Sonntag|diese Woche|dieses Jahr|diesen Monat|nächste Woche|letzte Woche|nächstes Jahr|letztes Jahr|nächsten Monat|letzten Monat|am Montag|am Dienstag|am Mittwoch|am Donnerstag|am Freitag|am Samstag|am Sonntag|nächsten Montag|nächsten Dienstag|nächsten Mittwoch|nächsten Donnerstag|nächsten Freitag|nächsten Samstag|nächsten Sonntag|am Wochenende|morgens|abends|nachts|mittags|montags|dienstags|mittwochs|donnerstags|freitags|samstags|sonntags|heute|gestern|morgen)([.!?])
+ ?3 ?1 ?2?4
+_(k?eine?[mnrs]?) 
+ ?1 
+ (mir|dir|uns|ihm|euch|ihnen) ([A-ZÄÖÜ][a-zäöüß]+) (heute Abend|heute Morgen|heute Nachmittag|gestern Abend|morgen früh|morgen Abend|jeden Abend|jeden Tag|jeden Morgen|jede Woche|jedes Jahr|jeden Montag|jeden Dienstag|jeden Mittwoch|jeden Donnerstag|jeden Freitag|jeden Samstag|jeden Sonntag|diese Woche|dieses Jahr|diesen Monat|nächste Woche|letzte Woche|nächstes Jahr|letztes Jahr|nächsten Monat|letzten Monat|am Montag|am Dienstag|am Mittwoch|am Donnerstag|am Freitag|am Samstag|am Sonntag|nächsten Montag|nächsten Dienstag|nächsten Mittwoch|nächsten Donnerstag|nächsten Freitag|nächsten Samstag|nächsten Sonntag|am Wochenende|morgens|abends|nachts|mittags|montags|dienstags|mittwochs|donnerstags|freitags|samstags|sonntags|heute|gestern|morgen)([.!?])
+ ?1 ?3 ?2?4
+ (zum|zur|ins|zu) ([A-ZÄÖÜ][a-zäöüß]+) (heute Abend|heute Morgen|heute Nachmittag|gestern Abend|morgen früh|morgen Abend|jeden Abend|jeden Tag|jeden Morgen|jede Woche|jedes Jahr|jeden Montag|jeden Dienstag|jeden Mittwoch|jeden Donnerstag|jeden Freitag|jeden Samstag|jeden Sonntag|diese Woche|dieses Jahr|diesen Monat|nächste Woche|letzte Woche|nächstes Jahr|letztes Jahr|nächsten Monat|letzten Monat|am Montag|am Dienstag|am Mittwoch|am Donnerstag|am Freitag|am Samstag|am Sonntag|nächsten Montag|nächsten Dienstag|nächsten Mittwoch|nächsten Donnerstag|nächsten Freitag|nächsten Samstag|nächsten Sonntag|am Wochenende|morgens|abends|nachts|mittags|montags|dienstags|mittwochs|donnerstags|freitags|samstags|sonntags|heute|gestern|morgen|sehr spät|spät|sehr früh|früh)([.!?])
+ ?3 ?1 ?2?4
+(^| )(vor|in|an|auf|bei|neben|hinter) (dem|der|den) ([A-ZÄÖÜ][a-zäöüß]+) (um [a-z0-9:]+ Uhr|um [a-z0-9:]+)([.!?,])
+?1?5 ?2 ?3 ?4?6
+^Ich und meine ([A-ZÄÖÜ][a-zäöüß]+) 
+Meine ?1 und ich 
+^Ich und mein ([A-ZÄÖÜ][a-zäöüß]+) 
+Mein ?1 und ich 

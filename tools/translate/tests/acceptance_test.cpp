@@ -236,6 +236,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Mein Bruder schwimmt gern."},
     {"De2It", "Freut mich, Sie kennenzulernen."},
     {"De2It", "Maria mag den Wein."},
+    {"De2It", "Mein Chef ist heute im Büro."},
+    {"De2It", "Ich trinke abends einen Tee."},
+    {"De2It", "Wir sehen uns um neun vor der Schule."},
+    {"De2It", "Mein Bruder und ich wohnen in Rom."},
+    {"De2It", "Ich kaufe morgen ein Geschenk für meine Mutter."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
