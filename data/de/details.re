@@ -816,3 +816,23 @@ _(k?eine?[mnrs]?)
 Meine ?1 und ich 
 ^Ich und mein ([A-ZÄÖÜ][a-zäöüß]+) 
 Mein ?1 und ich 
+(dass|weil|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) du seist 
+?1 du bist 
+(dass|weil|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) (er|sie|es|man) sei 
+?1 ?2 ist 
+(dass|weil|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) (wir|sie) seien 
+?1 ?2 sind 
+(dass|weil|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) sei ([^,.!?;:]+)([.!?,])
+?1 das ?2 ist?3
+(^|, | )(dass|weil|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) (ich|du|er|sie|es|wir|ihr|man) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt) ([a-zäöüß]+)([.!?,])
+?1?2 ?3 ?5 ?4?6
+(^|, | )(dass|weil|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) ((der|die|das|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere) [A-ZÄÖÜ][a-zäöüß]+) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt) ([a-zäöüß]+)([.!?,])
+?1?2 ?3 ?6 ?5?7
+(^|, )wenn (ich|du|er|sie|es|wir|ihr) ([a-zäöüß]+) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt)([.!?,])
+?1als ?2 ?3 ?4?5
+^Wird ([^?]*)(regnen|schneien)\?
+Wird es ?1?2?
+, (könnte|wird|kann|muss|dürfte|sollte) (regnen|schneien)
+, es ?1 ?2
+ nicht (seit [^,.!?;:]+)([.!?,])
+ ?1 nicht?2

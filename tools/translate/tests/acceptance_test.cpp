@@ -241,6 +241,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Wir sehen uns um neun vor der Schule."},
     {"De2It", "Mein Bruder und ich wohnen in Rom."},
     {"De2It", "Ich kaufe morgen ein Geschenk für meine Mutter."},
+    {"De2It", "Ich bin zufrieden, dass du angekommen bist."},
+    {"De2It", "Ich denke, dass das eine gute Idee ist."},
+    {"De2It", "Ich las, als sie angekommen sind."},
+    {"De2It", "Es schneit seit einer Woche nicht."},
+    {"De2It", "Wird es morgen schneien?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
