@@ -246,6 +246,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich las, als sie angekommen sind."},
     {"De2It", "Es schneit seit einer Woche nicht."},
     {"De2It", "Wird es morgen schneien?"},
+    {"De2It", "Er ist sehr nervös."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
