@@ -836,3 +836,5 @@ Wird es ?1?2?
 , es ?1 ?2
  nicht (seit [^,.!?;:]+)([.!?,])
  ?1 nicht?2
+([a-zäöüß]) (was|wo|wie|wann|warum|wer) (ist|sind|hat|haben) ([a-zäöüß]+)([.!])
+?1, ?2 ?4 ?3?5

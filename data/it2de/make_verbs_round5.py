@@ -123,4 +123,27 @@ for pron, de in (("ti", "dich"), ("vi", "euch"), ("la", "Sie"), ("lo", "Sie")):
     w(f"    PHRASE {{ #0 {{ GRAMTYPE = DD CASE = 1 TRANSLATION = \"freut mich, {de} kennenzulernen\" }} }}")
     w("  }")
 w("}")
+# An opening form in -ati, -iti or -uti is the tu imperative with its
+# reflexive pronoun, not a participle: "dir" before an object ("lavati le
+# mani" is "wasch dir die Hände"), "dich" without one ("calmati" is
+# "beruhige dich").
+w("// An opening form in -ati, -iti or -uti is the tu imperative with its")
+w("// reflexive pronoun: \"dir\" before an object (\"lavati le mani\" is \"wasch dir")
+w("// die Hände\"), \"dich\" without one (\"calmati\" is \"beruhige dich\").")
+w("KEYWORD(\"$PT$\",\"$PI$\") {")
+imp = "GRAMTYPE = VT MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR"
+w("  MATCH(KWRD(\"IMPERATIVE\") | FUPR(X) | SUFFIX(\"ati\",\"iti\",\"uti\") + TYPE(RD) + TYPE(SS)) {")
+w("    PHRASE {")
+w("      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = \"$1 dir $2 $3\" }")
+w(f"      #1 {{ {imp} }}")
+w("      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }")
+w("    }")
+w("  }")
+w("  MATCH(KWRD(\"IMPERATIVE\") | FUPR(X) | SUFFIX(\"ati\",\"iti\",\"uti\") + WORD(\"e\")) {")
+w("    PHRASE {")
+w("      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = \"$1 dich $2\" }")
+w(f"      #1 {{ {imp} }}")
+w("    }")
+w("  }")
+w("}")
 open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "verbs_round5.cmd"), "w", encoding="cp1252", newline="\n").write("\n".join(out) + "\n")

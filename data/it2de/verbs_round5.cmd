@@ -2500,3 +2500,21 @@ KEYWORD("piacere") {
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "freut mich, Sie kennenzulernen" } }
   }
 }
+// An opening form in -ati, -iti or -uti is the tu imperative with its
+// reflexive pronoun: "dir" before an object ("lavati le mani" is "wasch dir
+// die Hände"), "dich" without one ("calmati" is "beruhige dich").
+KEYWORD("$PT$","$PI$") {
+  MATCH(KWRD("IMPERATIVE") | FUPR(X) | SUFFIX("ati","iti","uti") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dir $2 $3" }
+      #1 { GRAMTYPE = VT MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("IMPERATIVE") | FUPR(X) | SUFFIX("ati","iti","uti") + WORD("e")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $2" }
+      #1 { GRAMTYPE = VT MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+}

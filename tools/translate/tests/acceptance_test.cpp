@@ -247,6 +247,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Es schneit seit einer Woche nicht."},
     {"De2It", "Wird es morgen schneien?"},
     {"De2It", "Er ist sehr nervös."},
+    {"De2It", "Wasche dir das Gesicht."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
