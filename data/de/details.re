@@ -678,8 +678,8 @@ Möchten Sie ?1
  haben sich 
  man haben 
  haben 
-(^| )(habe|hast|hat|haben|habt|bin|bist|ist|sind|seid) (sich |mich |dich |uns |euch )?(ge[a-zäöüß][a-zäöüß]+[tn]|[a-zäöüß]+iert|[a-zäöüß]+ge[a-zäöüß][a-zäöüß]+[tn]|be[a-zäöüß][a-zäöüß]+[tn]|ver[a-zäöüß][a-zäöüß]+[tn]|er[a-zäöüß][a-zäöüß]+[tn]|ent[a-zäöüß][a-zäöüß]+[tn]|zer[a-zäöüß][a-zäöüß]+[tn]|über[a-zäöüß][a-zäöüß]+[tn]) ([A-ZÄÖÜ0-9][^,.!?;:]*|(im|am|um|in|ins|an|ans|auf|mit|von|vom|zum|zur|bei|beim|seit|nach|vor|für|aus|über|unter|durch|ohne|den|die|das|dem|der|des|ein|eine|einen|einem|einer|kein|keine|keinen|mein|meine|meinen|meinem|meiner|dein|deine|deinen|deinem|sein|seine|seinen|seinem|ihr|ihre|ihren|ihrem|unser|unsere|unseren|unserem|euer|eure|letzte|letzten|letztes|nächste|nächsten|nächstes|heute|gestern|morgen|jeden|jede|jedes|diese|diesen|dieses|diesem|dieser|hier|dort|viel|viele|etwas|nichts|alles|alle|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|zwanzig|dreißig|hundert) [^,.!?;:]*)([,.!?;:])
-?1?2 ?3?5 ?4?7
+(^| )(habe|hast|hat|haben|habt|bin|bist|ist|sind|seid) (ich |du |er |sie |es |wir |ihr |man )?(sich |mich |dich |uns |euch )?(ge[a-zäöüß][a-zäöüß]+[tn]|[a-zäöüß]+iert|[a-zäöüß]+ge[a-zäöüß][a-zäöüß]+[tn]|be[a-zäöüß][a-zäöüß]+[tn]|ver[a-zäöüß][a-zäöüß]+[tn]|er[a-zäöüß][a-zäöüß]+[tn]|ent[a-zäöüß][a-zäöüß]+[tn]|zer[a-zäöüß][a-zäöüß]+[tn]|über[a-zäöüß][a-zäöüß]+[tn]) ([A-ZÄÖÜ0-9][^,.!?;:]*|(im|am|um|in|ins|an|ans|auf|mit|von|vom|zum|zur|bei|beim|seit|nach|vor|für|aus|über|unter|durch|ohne|den|die|das|dem|der|des|ein|eine|einen|einem|einer|kein|keine|keinen|mein|meine|meinen|meinem|meiner|dein|deine|deinen|deinem|sein|seine|seinen|seinem|ihr|ihre|ihren|ihrem|unser|unsere|unseren|unserem|euer|eure|letzte|letzten|letztes|nächste|nächsten|nächstes|heute|gestern|morgen|jeden|jede|jedes|diese|diesen|dieses|diesem|dieser|hier|dort|viel|viele|etwas|nichts|alles|alle|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|zwanzig|dreißig|hundert) [^,.!?;:]*)([,.!?;:])
+?1?2 ?3?4?6 ?5?8
 (^| )ist ([^,.!?;:]*)geboren([,.!?;:])
 ?1wurde ?2geboren?3
 (^| )(habe|hast|hat|haben|habt) sich ([^,.!?;:]*)verheiratet
@@ -838,3 +838,5 @@ Wird es ?1?2?
  ?1 nicht?2
 ([a-zäöüß]) (was|wo|wie|wann|warum|wer) (ist|sind|hat|haben) ([a-zäöüß]+)([.!])
 ?1, ?2 ?4 ?3?5
+^(Heute|Gestern|Morgen|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Montag|Dienstag|Mittwoch|Donnerstag|Freitag|Samstag|Sonntag|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Am [A-Z][a-zäöüß]+|Im [A-Z][a-zäöüß]+|Heute [A-Z][a-z]+|Gestern [A-Z][a-z]+|Diese Woche|Letzte Woche|Nächste Woche|Dieses Jahr) (ich|du) ([a-zäöüß]+) 
+?1 ?3 ?2 
