@@ -678,16 +678,16 @@ Möchten Sie ?1
  haben sich 
  man haben 
  haben 
-(^| )(habe|hast|hat|haben|habt|bin|bist|ist|sind|seid) (ich |du |er |sie |es |wir |ihr |man )?(sich |mich |dich |uns |euch )?(ge[a-zäöüß][a-zäöüß]+[tn]|[a-zäöüß]+iert|[a-zäöüß]+ge[a-zäöüß][a-zäöüß]+[tn]|be[a-zäöüß][a-zäöüß]+[tn]|ver[a-zäöüß][a-zäöüß]+[tn]|er[a-zäöüß][a-zäöüß]+[tn]|ent[a-zäöüß][a-zäöüß]+[tn]|zer[a-zäöüß][a-zäöüß]+[tn]|über[a-zäöüß][a-zäöüß]+[tn]) ([A-ZÄÖÜ0-9][^,.!?;:]*|(im|am|um|in|ins|an|ans|auf|mit|von|vom|zum|zur|bei|beim|seit|nach|vor|für|aus|über|unter|durch|ohne|den|die|das|dem|der|des|ein|eine|einen|einem|einer|kein|keine|keinen|mein|meine|meinen|meinem|meiner|dein|deine|deinen|deinem|sein|seine|seinen|seinem|ihr|ihre|ihren|ihrem|unser|unsere|unseren|unserem|euer|eure|letzte|letzten|letztes|nächste|nächsten|nächstes|heute|gestern|morgen|jeden|jede|jedes|diese|diesen|dieses|diesem|dieser|hier|dort|viel|viele|etwas|nichts|alles|alle|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|zwanzig|dreißig|hundert) [^,.!?;:]*)([,.!?;:])
-?1?2 ?3?4?6 ?5?8
+(^| )(habe|hast|hat|haben|habt|bin|bist|ist|sind|seid) (ich |du |er |sie |es |wir |ihr |man )?(sich |mich |dich |uns |euch )?(ge[a-zäöüß][a-zäöüß]+[tn]|[a-zäöüß]+iert|[a-zäöüß]+ge[a-zäöüß][a-zäöüß]+[tn]|be[a-zäöüß][a-zäöüß]+[tn]|ver[a-zäöüß][a-zäöüß]+[tn]|er[a-zäöüß][a-zäöüß]+[tn]|ent[a-zäöüß][a-zäöüß]+[tn]|zer[a-zäöüß][a-zäöüß]+[tn]|über[a-zäöüß][a-zäöüß]+[tn]) ([A-ZÄÖÜ0-9][^,.!?;:]*|(im|am|um|in|ins|an|ans|auf|mit|von|vom|zum|zur|bei|beim|seit|nach|vor|für|aus|über|unter|durch|ohne|den|die|das|dem|der|des|ein|eine|einen|einem|einer|kein|keine|keinen|mein|meine|meinen|meinem|meiner|dein|deine|deinen|deinem|sein|seine|seinen|seinem|ihr|ihre|ihren|ihrem|unser|unsere|unseren|unserem|euer|eure|letzte|letzten|letztes|nächste|nächsten|nächstes|heute|gestern|morgen|jeden|jede|jedes|diese|diesen|dieses|diesem|dieser|hier|dort|viel|viele|etwas|nichts|alles|alle|sehr|bald|früh|spät|oft|immer|nie|schon|noch|gut|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|zwanzig|dreißig|hundert)( [^,.!?;:]*)?)([,.!?;:])
+?1?2 ?3?4?6 ?5?9
 (^| )ist ([^,.!?;:]*)geboren([,.!?;:])
 ?1wurde ?2geboren?3
 (^| )(habe|hast|hat|haben|habt) sich ([^,.!?;:]*)verheiratet
 ?1?2 ?3geheiratet
 ([A-ZÄÖÜ][a-zäöüß]+) man ([a-zäöüß]+[elr]n)([ .,!?])
 ?1 ?2 sich?3
-(^| )(habe|hast|hat|haben|habt) sich ([^,.!?;:]*)bekannt([,.!?;:])
-?1?2 sich ?3kennengelernt?4
+(^| )(habe|hast|hat|haben|habt) (sich|uns|euch|mich|dich) ([^,.!?;:]*)bekannt([,.!?;:])
+?1?2 ?3 ?4kennengelernt?5
 , ([a-zäöüß][a-zäöüß]+st) ([a-ce-zäöüßA-ZÄÖÜ][^?]*|d[a-tv-zäöü][^?]*|du[a-zäöüß][^?]*)\?
 , ?1 du ?2?
 ^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wieviel|Wie viel|Wie viele|Wie oft|Wie lange|Welche|Welcher|Welchen|Welches) ([a-zäöüß][a-zäöüß]+st) ([a-ce-zäöüßA-ZÄÖÜ][^?]*|d[a-tv-zäöü][^?]*|du[a-zäöüß][^?]*)\?

@@ -146,4 +146,42 @@ w(f"      #1 {{ {imp} }}")
 w("    }")
 w("  }")
 w("}")
+# A reflexive verb in a compound tense takes "haben" in German, with the
+# reflexive pronoun in the accusative, in the dative before an object
+# ("ci siamo divertiti" is "wir haben uns amüsiert", "mi sono lavato le
+# mani" "ich habe mir die Hände gewaschen").
+w("// A reflexive verb in a compound tense takes \"haben\", the pronoun in the")
+w("// accusative, in the dative before an object (\"ci siamo divertiti\" is \"wir")
+w("// haben uns amüsiert\", \"mi sono lavato le mani\" \"ich habe mir die Hände")
+w("// gewaschen\").")
+for pron, subj, acc, dat, person, number, own in (
+        ("mi", "ich", "mich", "mir", "FIRST", "SINGULAR", "io"),
+        ("ti", "du", "dich", "dir", "SECOND", "SINGULAR", "tu"),
+        ("ci", "wir", "uns", "uns", "FIRST", "PLURAL", "noi"),
+        ("vi", "ihr", "euch", "euch", "SECOND", "PLURAL", "voi")):
+    w(f"KEYWORD(\"{pron}\") {{")
+    for lead in (True, False):
+        for neg in (True, False):
+            for obj in (True, False):
+                items = ([f"WORD(\"{own}\")"] if lead else []) + (["WORD(\"non\")"] if neg else []) + \
+                        [f"KWRD(\"{pron}\")", "WORD(\"essere\")", "TYPE(PT,PI,AA)"] + (["TYPE(RD)", "TYPE(SS)"] if obj else [])
+                a = items.index("WORD(\"essere\")") + 1   # the auxiliary
+                # the subject is the pronoun the verb's person inserts (an
+                # Italian "io" says no more)
+                who = ""
+                pt = a + 1
+                if obj:
+                    tr = f"{who}${a} {dat} ${pt+1} ${pt+2}{' nicht' if neg else ''} ${pt}"
+                else:
+                    tr = f"{who}${a} {acc}{' nicht' if neg else ''} ${pt}"
+                w(f"  MATCH({' + '.join(items)}) {{")
+                w("    PHRASE {")
+                w(f"      #0 {{ GRAMTYPE = VT MODE = {a} TIME = {a} PERSON = {person} NUMBER = {number} CASE = 1 TRANSLATION = \"{tr}\" }}")
+                w(f"      #{a} {{ TRANSLATION = \"haben\" PERSON = {person} NUMBER = {number} }}")
+                w(f"      #{pt} {{ GRAMTYPE = VT MODE = PARTICIPLE }}")
+                if obj:
+                    w(f"      #{pt+1} {{ GENDER = {pt+2} NUMBER = {pt+2} DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }}")
+                w("    }")
+                w("  }")
+    w("}")
 open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "verbs_round5.cmd"), "w", encoding="cp1252", newline="\n").write("\n".join(out) + "\n")

@@ -2518,3 +2518,255 @@ KEYWORD("$PT$","$PI$") {
     }
   }
 }
+// A reflexive verb in a compound tense takes "haben", the pronoun in the
+// accusative, in the dative before an object ("ci siamo divertiti" is "wir
+// haben uns amüsiert", "mi sono lavato le mani" "ich habe mir die Hände
+// gewaschen").
+KEYWORD("mi") {
+  MATCH(WORD("io") + WORD("non") + KWRD("mi") + WORD("essere") + TYPE(PT,PI,AA) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$4 mir $6 $7 nicht $5" }
+      #4 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("io") + WORD("non") + KWRD("mi") + WORD("essere") + TYPE(PT,PI,AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$4 mich nicht $5" }
+      #4 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("io") + KWRD("mi") + WORD("essere") + TYPE(PT,PI,AA) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mir $5 $6 $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("io") + KWRD("mi") + WORD("essere") + TYPE(PT,PI,AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mich $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("essere") + TYPE(PT,PI,AA) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("essere") + TYPE(PT,PI,AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("essere") + TYPE(PT,PI,AA) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("essere") + TYPE(PT,PI,AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mich $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+}
+KEYWORD("ti") {
+  MATCH(WORD("tu") + WORD("non") + KWRD("ti") + WORD("essere") + TYPE(PT,PI,AA) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$4 dir $6 $7 nicht $5" }
+      #4 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("tu") + WORD("non") + KWRD("ti") + WORD("essere") + TYPE(PT,PI,AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$4 dich nicht $5" }
+      #4 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("tu") + KWRD("ti") + WORD("essere") + TYPE(PT,PI,AA) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dir $5 $6 $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("tu") + KWRD("ti") + WORD("essere") + TYPE(PT,PI,AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dich $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("essere") + TYPE(PT,PI,AA) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("essere") + TYPE(PT,PI,AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("essere") + TYPE(PT,PI,AA) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("essere") + TYPE(PT,PI,AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dich $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+}
+KEYWORD("ci") {
+  MATCH(WORD("noi") + WORD("non") + KWRD("ci") + WORD("essere") + TYPE(PT,PI,AA) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$4 uns $6 $7 nicht $5" }
+      #4 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("noi") + WORD("non") + KWRD("ci") + WORD("essere") + TYPE(PT,PI,AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$4 uns nicht $5" }
+      #4 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("noi") + KWRD("ci") + WORD("essere") + TYPE(PT,PI,AA) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns $5 $6 $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("noi") + KWRD("ci") + WORD("essere") + TYPE(PT,PI,AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("essere") + TYPE(PT,PI,AA) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("essere") + TYPE(PT,PI,AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("essere") + TYPE(PT,PI,AA) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("essere") + TYPE(PT,PI,AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+}
+KEYWORD("vi") {
+  MATCH(WORD("voi") + WORD("non") + KWRD("vi") + WORD("essere") + TYPE(PT,PI,AA) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$4 euch $6 $7 nicht $5" }
+      #4 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("voi") + WORD("non") + KWRD("vi") + WORD("essere") + TYPE(PT,PI,AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$4 euch nicht $5" }
+      #4 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("voi") + KWRD("vi") + WORD("essere") + TYPE(PT,PI,AA) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch $5 $6 $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("voi") + KWRD("vi") + WORD("essere") + TYPE(PT,PI,AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("essere") + TYPE(PT,PI,AA) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("essere") + TYPE(PT,PI,AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("essere") + TYPE(PT,PI,AA) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("essere") + TYPE(PT,PI,AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+}

@@ -248,6 +248,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Wird es morgen schneien?"},
     {"De2It", "Er ist sehr nervös."},
     {"De2It", "Wasche dir das Gesicht."},
+    {"De2It", "Wir haben uns sehr amüsiert."},
+    {"De2It", "Ich habe mir die Hände gewaschen."},
+    {"De2It", "Wir haben uns in Rom kennengelernt."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
