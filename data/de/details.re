@@ -840,3 +840,27 @@ Wird es ?1?2?
 ?1, ?2 ?4 ?3?5
 ^(Heute|Gestern|Morgen|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Montag|Dienstag|Mittwoch|Donnerstag|Freitag|Samstag|Sonntag|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Am [A-Z][a-zäöüß]+|Im [A-Z][a-zäöüß]+|Heute [A-Z][a-z]+|Gestern [A-Z][a-z]+|Diese Woche|Letzte Woche|Nächste Woche|Dieses Jahr) (ich|du) ([a-zäöüß]+) 
 ?1 ?3 ?2 
+keine Sorgen (dir|euch|sich)([ ,.!?])
+keine Sorgen?2
+(gehe|gehst|geht|gehen|ging|gingst|gingen)( ich| du| er| sie| es| wir| ihr)? zu ([a-zäöüß]+en) ([^,.!?;:]+)([.!?])
+?1?2 ?4 ?3?5
+ gegangen zu spazieren gehen
+ spazieren gegangen
+(^| )(muss|musst|müssen|müsst|kann|kannst|können|könnt|will|willst|wollen|wollt|darf|darfst|dürfen|dürft|soll|sollst|sollen|sollt|Muss|Kann|Will|Darf|Soll|Müssen|Können|Wollen|Dürfen|Sollen)( ich| du| er| sie| es| wir| ihr| man)? ([a-zäöüß]+[elr]?n) (etwas|nichts|alles|mehr [A-ZÄÖÜ][a-zäöüß]+|viele [A-ZÄÖÜ][a-zäöüß]+|[A-ZÄÖÜ][a-zäöüß]+)([.!?,])
+?1?2?3 ?5 ?4?6
+([Ll]ernen|[Ss]prechen|[Ss]tudieren) (das|der|den) (e|d|i|f|s)(nglisch|eutsch|talienisch|ranzösisch|panisch)
+?1 ?3?4
+(^| )(ich|Ich) hätte gern ([a-zäöüß]+en) ((das|den|die|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen|sein|seine|seinen|ihr|ihre|ihren|unser|unsere|unseren|englisch|deutsch|italienisch|französisch|spanisch) [^,.!?;:]*|englisch|deutsch|italienisch|französisch|spanisch)([.!?])
+?1?2 würde gern ?4 ?3?6
+ englisch ([Ss]prechen|[Ss]preche|[Ss]prichst|[Ss]pricht|[Ss]precht|[Ll]erne|[Ll]ernst|[Ll]ernt|[Ll]ernen|[Ss]tudiere|[Ss]tudierst|[Ss]tudiert|[Ss]tudieren|[Vv]erstehe|[Vv]erstehst|[Vv]ersteht|[Vv]erstehen)([ .,!?])
+ Englisch ?1?2
+ deutsch ([Ss]prechen|[Ss]preche|[Ss]prichst|[Ss]pricht|[Ss]precht|[Ll]erne|[Ll]ernst|[Ll]ernt|[Ll]ernen|[Ss]tudiere|[Ss]tudierst|[Ss]tudiert|[Ss]tudieren|[Vv]erstehe|[Vv]erstehst|[Vv]ersteht|[Vv]erstehen)([ .,!?])
+ Deutsch ?1?2
+ italienisch ([Ss]prechen|[Ss]preche|[Ss]prichst|[Ss]pricht|[Ss]precht|[Ll]erne|[Ll]ernst|[Ll]ernt|[Ll]ernen|[Ss]tudiere|[Ss]tudierst|[Ss]tudiert|[Ss]tudieren|[Vv]erstehe|[Vv]erstehst|[Vv]ersteht|[Vv]erstehen)([ .,!?])
+ Italienisch ?1?2
+ französisch ([Ss]prechen|[Ss]preche|[Ss]prichst|[Ss]pricht|[Ss]precht|[Ll]erne|[Ll]ernst|[Ll]ernt|[Ll]ernen|[Ss]tudiere|[Ss]tudierst|[Ss]tudiert|[Ss]tudieren|[Vv]erstehe|[Vv]erstehst|[Vv]ersteht|[Vv]erstehen)([ .,!?])
+ Französisch ?1?2
+ spanisch ([Ss]prechen|[Ss]preche|[Ss]prichst|[Ss]pricht|[Ss]precht|[Ll]erne|[Ll]ernst|[Ll]ernt|[Ll]ernen|[Ss]tudiere|[Ss]tudierst|[Ss]tudiert|[Ss]tudieren|[Vv]erstehe|[Vv]erstehst|[Vv]ersteht|[Vv]erstehen)([ .,!?])
+ Spanisch ?1?2
+(^| )(muss|musst|müssen|müsst|kann|kannst|können|könnt|will|willst|wollen|wollt|darf|darfst|dürfen|dürft|soll|sollst|sollen|sollt|Muss|Kann|Will|Darf|Soll|Müssen|Können|Wollen|Dürfen|Sollen)( ich| du| er| sie| es| wir| ihr| man)? (mehr|viele|keine) ([a-zäöüß]+[elr]?n) ([A-ZÄÖÜ][a-zäöüß]+)([.!?,])
+?1?2?3 ?4 ?6 ?5?7

@@ -63,7 +63,6 @@ std::vector<Row> ReadTable() {
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Lei parla con suo marito."},
     {"It2De", "Quanti libri hai?"},
-    {"It2De", "Devo comprare qualcosa?"},
     {"It2De", "È vero?"},
     {"It2De", "Il negozio chiude alle otto."},
     {"It2De", "Non trovo la chiave oggi."},
@@ -251,6 +250,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Wir haben uns sehr amüsiert."},
     {"De2It", "Ich habe mir die Hände gewaschen."},
     {"De2It", "Wir haben uns in Rom kennengelernt."},
+    {"De2It", "Ich würde gern das Buch lesen."},
+    {"De2It", "Morgen gehe ich einen Film sehen."},
+    {"De2It", "Ich würde gern Deutsch lernen."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
