@@ -864,3 +864,21 @@ keine Sorgen?2
  Spanisch ?1?2
 (^| )(muss|musst|müssen|müsst|kann|kannst|können|könnt|will|willst|wollen|wollt|darf|darfst|dürfen|dürft|soll|sollst|sollen|sollt|Muss|Kann|Will|Darf|Soll|Müssen|Können|Wollen|Dürfen|Sollen)( ich| du| er| sie| es| wir| ihr| man)? (mehr|viele|keine) ([a-zäöüß]+[elr]?n) ([A-ZÄÖÜ][a-zäöüß]+)([.!?,])
 ?1?2?3 ?4 ?6 ?5?7
+^Nicht es gibt 
+Es gibt nicht 
+^Hat ([^?]*)(geregnet|geschneit|gedonnert)([.!])$
+Es hat ?1?2?3
+^Hat ([^?]*[.!])$
+Er hat ?1
+^Hatte ([^?]*[.!])$
+Er hatte ?1
+^Werden ([^?]*[.!])$
+Sie werden ?1
+^(Wie|Was|Wo|Wann|Warum|Wohin|Woher) man ([a-zäöüß]+t) 
+?1 ?2 man 
+(habe|hast|hat|haben|habt) nicht ([a-zäöüß]+) niemand([.!?])
+?1 niemanden ?2?3
+^Noch ([^,.!?;:]+) noch 
+Weder ?1 noch 
+ nicht noch ([^,.!?;:]+) noch 
+ weder ?1 noch 

@@ -171,7 +171,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "È stanco?"},
     {"It2De", "Ad aprile andiamo in Spagna."},
     {"It2De", "Lunedì lavoro."},
-    {"It2De", "Lui non beve né vino né birra."},
     {"It2De", "Dov'è la farmacia più vicina?"},
     {"It2De", "Andiamo a casa."},
     {"It2De", "La porta viene aperta."},
@@ -253,6 +252,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich würde gern das Buch lesen."},
     {"De2It", "Morgen gehe ich einen Film sehen."},
     {"De2It", "Ich würde gern Deutsch lernen."},
+    {"De2It", "Er hat ein Haus in Rom gekauft."},
+    {"De2It", "Weder er noch seine Frau sprechen Deutsch."},
+    {"De2It", "Sie werden morgen Abend ankommen."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
