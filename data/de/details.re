@@ -838,7 +838,15 @@ Wird es ?1?2?
  ?1 nicht?2
 ([a-zäöüß]) (was|wo|wie|wann|warum|wer) (ist|sind|hat|haben) ([a-zäöüß]+)([.!])
 ?1, ?2 ?4 ?3?5
-^(Heute|Gestern|Morgen|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Montag|Dienstag|Mittwoch|Donnerstag|Freitag|Samstag|Sonntag|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Am [A-Z][a-zäöüß]+|Im [A-Z][a-zäöüß]+|Heute [A-Z][a-z]+|Gestern [A-Z][a-z]+|Diese Woche|Letzte Woche|Nächste Woche|Dieses Jahr) (ich|du) ([a-zäöüß]+) 
+^(Heute|Gestern|Morgen|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Montag|Dienstag|Mittwoch|Donnerstag|Freitag|Samstag|Sonntag|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Am [A-Z][a-zäöüß]+|Im [A-Z][a-zäöüß]+|Heute [A-Z][a-z]+|Gestern [A-Z][a-z]+|Diese Woche|Letzte Woche|Nächste Woche|Dieses Jahr) (ich) ([a-zäöüß]+e|kann|muss|will|darf|soll|mag|weiß|bin|war) 
+?1 ?3 ?2 
+^(Heute|Gestern|Morgen|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Montag|Dienstag|Mittwoch|Donnerstag|Freitag|Samstag|Sonntag|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Am [A-Z][a-zäöüß]+|Im [A-Z][a-zäöüß]+|Heute [A-Z][a-z]+|Gestern [A-Z][a-z]+|Diese Woche|Letzte Woche|Nächste Woche|Dieses Jahr) (du) ([a-zäöüß]+st) 
+?1 ?3 ?2 
+^(Heute|Gestern|Morgen|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Montag|Dienstag|Mittwoch|Donnerstag|Freitag|Samstag|Sonntag|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Am [A-Z][a-zäöüß]+|Im [A-Z][a-zäöüß]+|Heute [A-Z][a-z]+|Gestern [A-Z][a-z]+|Diese Woche|Letzte Woche|Nächste Woche|Dieses Jahr) (er) ([a-zäöüß]+t|kann|muss|will|darf|soll|mag|weiß|war) 
+?1 ?3 ?2 
+^(Heute|Gestern|Morgen|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Montag|Dienstag|Mittwoch|Donnerstag|Freitag|Samstag|Sonntag|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Am [A-Z][a-zäöüß]+|Im [A-Z][a-zäöüß]+|Heute [A-Z][a-z]+|Gestern [A-Z][a-z]+|Diese Woche|Letzte Woche|Nächste Woche|Dieses Jahr) (wir) ([a-zäöüß]+en|[a-zäöüß]+[lr]n|sind|waren) 
+?1 ?3 ?2 
+^(Heute|Gestern|Morgen|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Montag|Dienstag|Mittwoch|Donnerstag|Freitag|Samstag|Sonntag|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Am [A-Z][a-zäöüß]+|Im [A-Z][a-zäöüß]+|Heute [A-Z][a-z]+|Gestern [A-Z][a-z]+|Diese Woche|Letzte Woche|Nächste Woche|Dieses Jahr) (ihr) ([a-zäöüß]+t|seid|wart) 
 ?1 ?3 ?2 
 keine Sorgen (dir|euch|sich)([ ,.!?])
 keine Sorgen?2
@@ -882,3 +890,21 @@ Sie werden ?1
 Weder ?1 noch 
  nicht noch ([^,.!?;:]+) noch 
  weder ?1 noch 
+es gibt gewesen 
+es gab 
+gibt es gewesen 
+gab es 
+^(Heute|Gestern|Morgen|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Montag|Dienstag|Mittwoch|Donnerstag|Freitag|Samstag|Sonntag|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Nachts|Im [A-Z][a-zäöüß]+|Am [A-Z][a-zäöüß]+|Heute [A-Z][a-zäöüß]+|Gestern [A-Z][a-zäöüß]+|Morgen [A-Z][a-zäöüß]+|Diese Woche|Letzte Woche|Nächste Woche|Dieses Jahr) es (ist|war|gibt|gab|wird|regnet|schneit|regnete|schneite) 
+?1 ?2 es 
+^Es ist (wirklich |nur |auch )?(ein|eine|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere) 
+Das ist ?1?2 
+ mir (nicht )?angerufen
+ mich ?1angerufen
+ dir (nicht )?angerufen
+ dich ?1angerufen
+(gehen|gehe|gehst|geht|fahren|fahre|fährst|fährt|kommen|komme|kommst|kommt|laufen|laufe|läufst|läuft) zuhause
+?1 nach Hause
+(zuhause|zu Hause) (mit [^,.!?;:]+)([.!?])
+?2 zu Hause?3
+ zuhause
+ zu Hause

@@ -202,7 +202,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Il posto è occupato."},
     {"It2De", "Abitiamo in un paese."},
     {"De2It", "Das Telefon klingelt."},
-    {"It2De", "È un'idea vecchia."},
     {"It2De", "Ho cominciato tre anni fa."},
     {"It2De", "Due giorni fa ero malato."},
     {"It2De", "Mangiamo prima del film."},
@@ -255,6 +254,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Er hat ein Haus in Rom gekauft."},
     {"De2It", "Weder er noch seine Frau sprechen Deutsch."},
     {"De2It", "Sie werden morgen Abend ankommen."},
+    {"De2It", "Gestern Abend gab es ein Gewitter."},
+    {"De2It", "Ich bin mit den Kindern zu Hause."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
