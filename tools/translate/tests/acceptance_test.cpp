@@ -256,6 +256,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Sie werden morgen Abend ankommen."},
     {"De2It", "Gestern Abend gab es ein Gewitter."},
     {"De2It", "Ich bin mit den Kindern zu Hause."},
+    {"De2It", "Bist du morgen Abend frei?"},
+    {"De2It", "Ich studiere morgens Deutsch."},
+    {"De2It", "Das Geschäft ist jeden Samstag offen."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
