@@ -916,3 +916,7 @@ Das ist ?1?2
  ?2 ?1?3
  ((in|im|zu|zur|zum|nach|ins|am|bei|beim) [^,.!?;:]*) (mit (dem|der|den|einem|einer|meinem|meiner|deinem|deiner|seinem|seiner|ihrem|ihrer|unserem|unserer) [A-ZÄÖÜ][A-Za-zäöüß-]+)([.!?,])
  ?3 ?1?5
+, (kann|kannst|können|könnt|muss|musst|müssen|müsst|will|willst|wollen|wollt|darf|darfst|dürfen|soll|sollst|sollen) ([^,.!?;:]+) (ich|du|wir|ihr)([.!?])
+, ?1 ?3 ?2?4
+ und dann (sind|haben|bin|habe|ist|hat) 
+ und ?1 dann 

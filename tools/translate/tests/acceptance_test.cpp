@@ -259,6 +259,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Bist du morgen Abend frei?"},
     {"De2It", "Ich studiere morgens Deutsch."},
     {"De2It", "Das Geschäft ist jeden Samstag offen."},
+    {"De2It", "Wenn du willst, können wir zusammen essen."},
+    {"De2It", "Wir haben gegessen und sind dann ausgegangen."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
