@@ -1,4 +1,4 @@
-"""Writes verbs_round5.cmd beside this script (Windows-1252): the rules that
+"""Writes verb_shapes.cmd beside this script (Windows-1252): the rules that
 turn an Italian dative pronoun with "piacere" or "mancare" into a German
 subject with "mögen", "vermissen" or "gern", one rule a shape, since the rule
 language has no optional item."""
@@ -18,7 +18,7 @@ def objs(base):
     ]
 out = []
 w = out.append
-w("// Verbs and word order (round 5). Written by make_verbs_round5.py: change")
+w("// Verbs and word order. Written by make_verb_shapes.py: change")
 w("// the script and run it again rather than the rules.")
 w("// Italian names who likes or misses something by a pronoun of the dative,")
 w("// German by the subject: \"mi piace il caffè\" is \"ich mag den Kaffee\", \"mi")
@@ -184,4 +184,4 @@ for pron, subj, acc, dat, person, number, own in (
                 w("    }")
                 w("  }")
     w("}")
-open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "verbs_round5.cmd"), "w", encoding="cp1252", newline="\n").write("\n".join(out) + "\n")
+open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "verb_shapes.cmd"), "w", encoding="cp1252", newline="\n").write("\n".join(out) + "\n")

@@ -1,4 +1,4 @@
-// Verbs and word order (round 5). Written by make_verbs_round5.py: change
+// Verbs and word order. Written by make_verb_shapes.py: change
 // the script and run it again rather than the rules.
 // Italian names who likes or misses something by a pronoun of the dative,
 // German by the subject: "mi piace il caffè" is "ich mag den Kaffee", "mi
