@@ -678,3 +678,245 @@ Möchten Sie ?1
  haben sich 
  man haben 
  haben 
+(^| )(habe|hast|hat|haben|habt|bin|bist|ist|sind|seid) (ich |du |er |sie |es |wir |ihr |man )?(sich |mich |dich |uns |euch )?(ge[a-zäöüß][a-zäöüß]+[tn]|[a-zäöüß]+iert|[a-zäöüß]+ge[a-zäöüß][a-zäöüß]+[tn]|be[a-zäöüß][a-zäöüß]+[tn]|ver[a-zäöüß][a-zäöüß]+[tn]|er[a-zäöüß][a-zäöüß]+[tn]|ent[a-zäöüß][a-zäöüß]+[tn]|zer[a-zäöüß][a-zäöüß]+[tn]|über[a-zäöüß][a-zäöüß]+[tn]) ([A-ZÄÖÜ0-9][^,.!?;:]*|(im|am|um|in|ins|an|ans|auf|mit|von|vom|zum|zur|bei|beim|seit|nach|vor|für|aus|über|unter|durch|ohne|den|die|das|dem|der|des|ein|eine|einen|einem|einer|kein|keine|keinen|mein|meine|meinen|meinem|meiner|dein|deine|deinen|deinem|sein|seine|seinen|seinem|ihr|ihre|ihren|ihrem|unser|unsere|unseren|unserem|euer|eure|letzte|letzten|letztes|nächste|nächsten|nächstes|heute|gestern|morgen|jeden|jede|jedes|diese|diesen|dieses|diesem|dieser|hier|dort|viel|viele|etwas|nichts|alles|alle|sehr|bald|früh|spät|oft|immer|nie|schon|noch|gut|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|zwanzig|dreißig|hundert)( [^,.!?;:]*)?)([,.!?;:])
+?1?2 ?3?4?6 ?5?9
+(^| )ist ([^,.!?;:]*)geboren([,.!?;:])
+?1wurde ?2geboren?3
+(^| )(habe|hast|hat|haben|habt) sich ([^,.!?;:]*)verheiratet
+?1?2 ?3geheiratet
+([A-ZÄÖÜ][a-zäöüß]+) man ([a-zäöüß]+[elr]n)([ .,!?])
+?1 ?2 sich?3
+(^| )(habe|hast|hat|haben|habt) (sich|uns|euch|mich|dich) ([^,.!?;:]*)bekannt([,.!?;:])
+?1?2 ?3 ?4kennengelernt?5
+, ([a-zäöüß][a-zäöüß]+st) ([a-ce-zäöüßA-ZÄÖÜ][^?]*|d[a-tv-zäöü][^?]*|du[a-zäöüß][^?]*)\?
+, ?1 du ?2?
+^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wieviel|Wie viel|Wie viele|Wie oft|Wie lange|Welche|Welcher|Welchen|Welches) ([a-zäöüß][a-zäöüß]+st) ([a-ce-zäöüßA-ZÄÖÜ][^?]*|d[a-tv-zäöü][^?]*|du[a-zäöüß][^?]*)\?
+?1 ?2 du ?3?
+^Spricht ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Sprechen Sie ?1
+, spricht ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, sprechen Sie ?1
+^Hat ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Haben Sie ?1
+, hat ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, haben Sie ?1
+^Ist ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Sind Sie ?1
+, ist ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, sind Sie ?1
+^Kommt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Kommen Sie ?1
+, kommt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, kommen Sie ?1
+^Geht ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Gehen Sie ?1
+, geht ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, gehen Sie ?1
+^Weiß ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Wissen Sie ?1
+, weiß ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, wissen Sie ?1
+^Nimmt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Nehmen Sie ?1
+, nimmt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, nehmen Sie ?1
+^Sucht ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Suchen Sie ?1
+, sucht ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, suchen Sie ?1
+^Wohnt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Wohnen Sie ?1
+, wohnt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, wohnen Sie ?1
+^Arbeitet ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Arbeiten Sie ?1
+, arbeitet ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, arbeiten Sie ?1
+^Braucht ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Brauchen Sie ?1
+, braucht ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, brauchen Sie ?1
+^Kennt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Kennen Sie ?1
+, kennt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, kennen Sie ?1
+^Versteht ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Verstehen Sie ?1
+, versteht ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, verstehen Sie ?1
+^Isst ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Essen Sie ?1
+, isst ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, essen Sie ?1
+^Trinkt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Trinken Sie ?1
+, trinkt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, trinken Sie ?1
+^Fährt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Fahren Sie ?1
+, fährt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, fahren Sie ?1
+^Bleibt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Bleiben Sie ?1
+, bleibt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, bleiben Sie ?1
+^Verkauft ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Verkaufen Sie ?1
+, verkauft ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, verkaufen Sie ?1
+^Empfiehlt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Empfehlen Sie ?1
+, empfiehlt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, empfehlen Sie ?1
+^Spielt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+Spielen Sie ?1
+, spielt ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
+, spielen Sie ?1
+^Das hat (in|auf|an|mit|noch|auch|schon|hier) ([^?]*\?)$
+Haben Sie das ?1 ?2
+([Ss]prechen|[Ss]preche|[Ss]prichst|[Ss]pricht|[Ss]precht|[Ll]erne|[Ll]ernst|[Ll]ernt|[Ll]ernen|[Ss]tudiere|[Ss]tudierst|[Ss]tudiert|[Ss]tudieren|[Vv]erstehe|[Vv]erstehst|[Vv]ersteht|[Vv]erstehen) (Sie |du |ich |wir |er |sie |ihr )?(kein |gut |nur |auch |ein bisschen )?englisch
+?1 ?2?3Englisch
+([Ss]prechen|[Ss]preche|[Ss]prichst|[Ss]pricht|[Ss]precht|[Ll]erne|[Ll]ernst|[Ll]ernt|[Ll]ernen|[Ss]tudiere|[Ss]tudierst|[Ss]tudiert|[Ss]tudieren|[Vv]erstehe|[Vv]erstehst|[Vv]ersteht|[Vv]erstehen) (Sie |du |ich |wir |er |sie |ihr )?(kein |gut |nur |auch |ein bisschen )?deutsch
+?1 ?2?3Deutsch
+([Ss]prechen|[Ss]preche|[Ss]prichst|[Ss]pricht|[Ss]precht|[Ll]erne|[Ll]ernst|[Ll]ernt|[Ll]ernen|[Ss]tudiere|[Ss]tudierst|[Ss]tudiert|[Ss]tudieren|[Vv]erstehe|[Vv]erstehst|[Vv]ersteht|[Vv]erstehen) (Sie |du |ich |wir |er |sie |ihr )?(kein |gut |nur |auch |ein bisschen )?italienisch
+?1 ?2?3Italienisch
+([Ss]prechen|[Ss]preche|[Ss]prichst|[Ss]pricht|[Ss]precht|[Ll]erne|[Ll]ernst|[Ll]ernt|[Ll]ernen|[Ss]tudiere|[Ss]tudierst|[Ss]tudiert|[Ss]tudieren|[Vv]erstehe|[Vv]erstehst|[Vv]ersteht|[Vv]erstehen) (Sie |du |ich |wir |er |sie |ihr )?(kein |gut |nur |auch |ein bisschen )?französisch
+?1 ?2?3Französisch
+([Ss]prechen|[Ss]preche|[Ss]prichst|[Ss]pricht|[Ss]precht|[Ll]erne|[Ll]ernst|[Ll]ernt|[Ll]ernen|[Ss]tudiere|[Ss]tudierst|[Ss]tudiert|[Ss]tudieren|[Vv]erstehe|[Vv]erstehst|[Vv]ersteht|[Vv]erstehen) (Sie |du |ich |wir |er |sie |ihr )?(kein |gut |nur |auch |ein bisschen )?spanisch
+?1 ?2?3Spanisch
+ nicht gar nicht
+ überhaupt nicht
+^Sie ich 
+Ich 
+^Sie du 
+Du 
+^Sie er 
+Er 
+^Sie wir 
+Wir 
+^Sie ihr 
+Ihr 
+(^| )(bin|bist|ist|sind|seid|war|warst|waren|wart) ((im|in|am|an|auf|bei|zu|zum|zur|zuhause|draußen)[^,.!?;:]*) (heute Abend|heute Morgen|heute Nachmittag|gestern Abend|morgen früh|morgen Abend|jeden Abend|jeden Tag|jeden Morgen|jede Woche|jedes Jahr|jeden Montag|jeden Dienstag|jeden Mittwoch|jeden Donnerstag|jeden Freitag|jeden Samstag|jeden Sonntag|diese Woche|dieses Jahr|diesen Monat|nächste Woche|letzte Woche|nächstes Jahr|letztes Jahr|nächsten Monat|letzten Monat|am Montag|am Dienstag|am Mittwoch|am Donnerstag|am Freitag|am Samstag|am Sonntag|nächsten Montag|nächsten Dienstag|nächsten Mittwoch|nächsten Donnerstag|nächsten Freitag|nächsten Samstag|nächsten Sonntag|am Wochenende|morgens|abends|nachts|mittags|montags|dienstags|mittwochs|donnerstags|freitags|samstags|sonntags|heute|gestern|morgen)([.!?,])
+?1?2 ?5 ?3?6
+(^| )(bin|bist|ist|sind|seid|war|waren) zusammen (seit [^,.!?;:]+)([.!?,])
+?1?2 ?3 zusammen?4
+(^| )(für|ohne|gegen|um|durch|in|an|auf|mit|von|aus|bei|nach|zu|seit|vor|über|unter|neben|hinter|zwischen|als|wie) (k?eine?[mnrs]?) 
+?1?2_?3 
+ (k?eine?n?) ([^,.!?;:_]*) (heute Abend|heute Morgen|heute Nachmittag|gestern Abend|morgen früh|morgen Abend|jeden Abend|jeden Tag|jeden Morgen|jede Woche|jedes Jahr|jeden Montag|jeden Dienstag|jeden Mittwoch|jeden Donnerstag|jeden Freitag|jeden Samstag|jeden Sonntag|diese Woche|dieses Jahr|diesen Monat|nächste Woche|letzte Woche|nächstes Jahr|letztes Jahr|nächsten Monat|letzten Monat|am Montag|am Dienstag|am Mittwoch|am Donnerstag|am Freitag|am Samstag|am Sonntag|nächsten Montag|nächsten Dienstag|nächsten Mittwoch|nächsten Donnerstag|nächsten Freitag|nächsten Samstag|nächsten Sonntag|am Wochenende|morgens|abends|nachts|mittags|montags|dienstags|mittwochs|donnerstags|freitags|samstags|sonntags|heute|gestern|morgen)([.!?])
+ ?3 ?1 ?2?4
+_(k?eine?[mnrs]?) 
+ ?1 
+ (mir|dir|uns|ihm|euch|ihnen) ([A-ZÄÖÜ][a-zäöüß]+) (heute Abend|heute Morgen|heute Nachmittag|gestern Abend|morgen früh|morgen Abend|jeden Abend|jeden Tag|jeden Morgen|jede Woche|jedes Jahr|jeden Montag|jeden Dienstag|jeden Mittwoch|jeden Donnerstag|jeden Freitag|jeden Samstag|jeden Sonntag|diese Woche|dieses Jahr|diesen Monat|nächste Woche|letzte Woche|nächstes Jahr|letztes Jahr|nächsten Monat|letzten Monat|am Montag|am Dienstag|am Mittwoch|am Donnerstag|am Freitag|am Samstag|am Sonntag|nächsten Montag|nächsten Dienstag|nächsten Mittwoch|nächsten Donnerstag|nächsten Freitag|nächsten Samstag|nächsten Sonntag|am Wochenende|morgens|abends|nachts|mittags|montags|dienstags|mittwochs|donnerstags|freitags|samstags|sonntags|heute|gestern|morgen)([.!?])
+ ?1 ?3 ?2?4
+ (zum|zur|ins|zu) ([A-ZÄÖÜ][a-zäöüß]+) (heute Abend|heute Morgen|heute Nachmittag|gestern Abend|morgen früh|morgen Abend|jeden Abend|jeden Tag|jeden Morgen|jede Woche|jedes Jahr|jeden Montag|jeden Dienstag|jeden Mittwoch|jeden Donnerstag|jeden Freitag|jeden Samstag|jeden Sonntag|diese Woche|dieses Jahr|diesen Monat|nächste Woche|letzte Woche|nächstes Jahr|letztes Jahr|nächsten Monat|letzten Monat|am Montag|am Dienstag|am Mittwoch|am Donnerstag|am Freitag|am Samstag|am Sonntag|nächsten Montag|nächsten Dienstag|nächsten Mittwoch|nächsten Donnerstag|nächsten Freitag|nächsten Samstag|nächsten Sonntag|am Wochenende|morgens|abends|nachts|mittags|montags|dienstags|mittwochs|donnerstags|freitags|samstags|sonntags|heute|gestern|morgen|sehr spät|spät|sehr früh|früh)([.!?])
+ ?3 ?1 ?2?4
+(^| )(vor|in|an|auf|bei|neben|hinter) (dem|der|den) ([A-ZÄÖÜ][a-zäöüß]+) (um [a-z0-9:]+ Uhr|um [a-z0-9:]+)([.!?,])
+?1?5 ?2 ?3 ?4?6
+^Ich und meine ([A-ZÄÖÜ][a-zäöüß]+) 
+Meine ?1 und ich 
+^Ich und mein ([A-ZÄÖÜ][a-zäöüß]+) 
+Mein ?1 und ich 
+(dass|weil|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) du seist 
+?1 du bist 
+(dass|weil|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) (er|sie|es|man) sei 
+?1 ?2 ist 
+(dass|weil|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) (wir|sie) seien 
+?1 ?2 sind 
+(dass|weil|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) sei ([^,.!?;:]+)([.!?,])
+?1 das ?2 ist?3
+(^|, | )(dass|weil|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) (ich|du|er|sie|es|wir|ihr|man) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt) ([a-zäöüß]+)([.!?,])
+?1?2 ?3 ?5 ?4?6
+(^|, | )(dass|weil|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) ((der|die|das|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere) [A-ZÄÖÜ][a-zäöüß]+) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt) ([a-zäöüß]+)([.!?,])
+?1?2 ?3 ?6 ?5?7
+(^|, )wenn (ich|du|er|sie|es|wir|ihr) ([a-zäöüß]+) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt)([.!?,])
+?1als ?2 ?3 ?4?5
+^Wird ([^?]*)(regnen|schneien)\?
+Wird es ?1?2?
+, (könnte|wird|kann|muss|dürfte|sollte) (regnen|schneien)
+, es ?1 ?2
+ nicht (seit [^,.!?;:]+)([.!?,])
+ ?1 nicht?2
+([a-zäöüß]) (was|wo|wie|wann|warum|wer) (ist|sind|hat|haben) ([a-zäöüß]+)([.!])
+?1, ?2 ?4 ?3?5
+^(Heute|Gestern|Morgen|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Montag|Dienstag|Mittwoch|Donnerstag|Freitag|Samstag|Sonntag|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Am [A-Z][a-zäöüß]+|Im [A-Z][a-zäöüß]+|Heute [A-Z][a-z]+|Gestern [A-Z][a-z]+|Diese Woche|Letzte Woche|Nächste Woche|Dieses Jahr) (ich) ([a-zäöüß]+e|kann|muss|will|darf|soll|mag|weiß|bin|war) 
+?1 ?3 ?2 
+^(Heute|Gestern|Morgen|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Montag|Dienstag|Mittwoch|Donnerstag|Freitag|Samstag|Sonntag|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Am [A-Z][a-zäöüß]+|Im [A-Z][a-zäöüß]+|Heute [A-Z][a-z]+|Gestern [A-Z][a-z]+|Diese Woche|Letzte Woche|Nächste Woche|Dieses Jahr) (du) ([a-zäöüß]+st) 
+?1 ?3 ?2 
+^(Heute|Gestern|Morgen|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Montag|Dienstag|Mittwoch|Donnerstag|Freitag|Samstag|Sonntag|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Am [A-Z][a-zäöüß]+|Im [A-Z][a-zäöüß]+|Heute [A-Z][a-z]+|Gestern [A-Z][a-z]+|Diese Woche|Letzte Woche|Nächste Woche|Dieses Jahr) (er) ([a-zäöüß]+t|kann|muss|will|darf|soll|mag|weiß|war) 
+?1 ?3 ?2 
+^(Heute|Gestern|Morgen|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Montag|Dienstag|Mittwoch|Donnerstag|Freitag|Samstag|Sonntag|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Am [A-Z][a-zäöüß]+|Im [A-Z][a-zäöüß]+|Heute [A-Z][a-z]+|Gestern [A-Z][a-z]+|Diese Woche|Letzte Woche|Nächste Woche|Dieses Jahr) (wir) ([a-zäöüß]+en|[a-zäöüß]+[lr]n|sind|waren) 
+?1 ?3 ?2 
+^(Heute|Gestern|Morgen|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Montag|Dienstag|Mittwoch|Donnerstag|Freitag|Samstag|Sonntag|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Am [A-Z][a-zäöüß]+|Im [A-Z][a-zäöüß]+|Heute [A-Z][a-z]+|Gestern [A-Z][a-z]+|Diese Woche|Letzte Woche|Nächste Woche|Dieses Jahr) (ihr) ([a-zäöüß]+t|seid|wart) 
+?1 ?3 ?2 
+keine Sorgen (dir|euch|sich)([ ,.!?])
+keine Sorgen?2
+(gehe|gehst|geht|gehen|ging|gingst|gingen)( ich| du| er| sie| es| wir| ihr)? zu ([a-zäöüß]+en) ([^,.!?;:]+)([.!?])
+?1?2 ?4 ?3?5
+ gegangen zu spazieren gehen
+ spazieren gegangen
+(^| )(muss|musst|müssen|müsst|kann|kannst|können|könnt|will|willst|wollen|wollt|darf|darfst|dürfen|dürft|soll|sollst|sollen|sollt|Muss|Kann|Will|Darf|Soll|Müssen|Können|Wollen|Dürfen|Sollen)( ich| du| er| sie| es| wir| ihr| man)? ([a-zäöüß]+[elr]?n) (etwas|nichts|alles|mehr [A-ZÄÖÜ][a-zäöüß]+|viele [A-ZÄÖÜ][a-zäöüß]+|[A-ZÄÖÜ][a-zäöüß]+)([.!?,])
+?1?2?3 ?5 ?4?6
+([Ll]ernen|[Ss]prechen|[Ss]tudieren) (das|der|den) (e|d|i|f|s)(nglisch|eutsch|talienisch|ranzösisch|panisch)
+?1 ?3?4
+(^| )(ich|Ich) hätte gern ([a-zäöüß]+en) ((das|den|die|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen|sein|seine|seinen|ihr|ihre|ihren|unser|unsere|unseren|englisch|deutsch|italienisch|französisch|spanisch) [^,.!?;:]*|englisch|deutsch|italienisch|französisch|spanisch)([.!?])
+?1?2 würde gern ?4 ?3?6
+ englisch ([Ss]prechen|[Ss]preche|[Ss]prichst|[Ss]pricht|[Ss]precht|[Ll]erne|[Ll]ernst|[Ll]ernt|[Ll]ernen|[Ss]tudiere|[Ss]tudierst|[Ss]tudiert|[Ss]tudieren|[Vv]erstehe|[Vv]erstehst|[Vv]ersteht|[Vv]erstehen)([ .,!?])
+ Englisch ?1?2
+ deutsch ([Ss]prechen|[Ss]preche|[Ss]prichst|[Ss]pricht|[Ss]precht|[Ll]erne|[Ll]ernst|[Ll]ernt|[Ll]ernen|[Ss]tudiere|[Ss]tudierst|[Ss]tudiert|[Ss]tudieren|[Vv]erstehe|[Vv]erstehst|[Vv]ersteht|[Vv]erstehen)([ .,!?])
+ Deutsch ?1?2
+ italienisch ([Ss]prechen|[Ss]preche|[Ss]prichst|[Ss]pricht|[Ss]precht|[Ll]erne|[Ll]ernst|[Ll]ernt|[Ll]ernen|[Ss]tudiere|[Ss]tudierst|[Ss]tudiert|[Ss]tudieren|[Vv]erstehe|[Vv]erstehst|[Vv]ersteht|[Vv]erstehen)([ .,!?])
+ Italienisch ?1?2
+ französisch ([Ss]prechen|[Ss]preche|[Ss]prichst|[Ss]pricht|[Ss]precht|[Ll]erne|[Ll]ernst|[Ll]ernt|[Ll]ernen|[Ss]tudiere|[Ss]tudierst|[Ss]tudiert|[Ss]tudieren|[Vv]erstehe|[Vv]erstehst|[Vv]ersteht|[Vv]erstehen)([ .,!?])
+ Französisch ?1?2
+ spanisch ([Ss]prechen|[Ss]preche|[Ss]prichst|[Ss]pricht|[Ss]precht|[Ll]erne|[Ll]ernst|[Ll]ernt|[Ll]ernen|[Ss]tudiere|[Ss]tudierst|[Ss]tudiert|[Ss]tudieren|[Vv]erstehe|[Vv]erstehst|[Vv]ersteht|[Vv]erstehen)([ .,!?])
+ Spanisch ?1?2
+(^| )(muss|musst|müssen|müsst|kann|kannst|können|könnt|will|willst|wollen|wollt|darf|darfst|dürfen|dürft|soll|sollst|sollen|sollt|Muss|Kann|Will|Darf|Soll|Müssen|Können|Wollen|Dürfen|Sollen)( ich| du| er| sie| es| wir| ihr| man)? (mehr|viele|keine) ([a-zäöüß]+[elr]?n) ([A-ZÄÖÜ][a-zäöüß]+)([.!?,])
+?1?2?3 ?4 ?6 ?5?7
+^Nicht es gibt 
+Es gibt nicht 
+^Hat ([^?]*)(geregnet|geschneit|gedonnert)([.!])$
+Es hat ?1?2?3
+^Hat ([^?]*[.!])$
+Er hat ?1
+^Hatte ([^?]*[.!])$
+Er hatte ?1
+^Werden ([^?]*[.!])$
+Sie werden ?1
+^(Wie|Was|Wo|Wann|Warum|Wohin|Woher) man ([a-zäöüß]+t) 
+?1 ?2 man 
+(habe|hast|hat|haben|habt) nicht ([a-zäöüß]+) niemand([.!?])
+?1 niemanden ?2?3
+^Noch ([^,.!?;:]+) noch 
+Weder ?1 noch 
+ nicht noch ([^,.!?;:]+) noch 
+ weder ?1 noch 
+es gibt gewesen 
+es gab 
+gibt es gewesen 
+gab es 
+^(Heute|Gestern|Morgen|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Montag|Dienstag|Mittwoch|Donnerstag|Freitag|Samstag|Sonntag|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Nachts|Im [A-Z][a-zäöüß]+|Am [A-Z][a-zäöüß]+|Heute [A-Z][a-zäöüß]+|Gestern [A-Z][a-zäöüß]+|Morgen [A-Z][a-zäöüß]+|Diese Woche|Letzte Woche|Nächste Woche|Dieses Jahr) es (ist|war|gibt|gab|wird|regnet|schneit|regnete|schneite) 
+?1 ?2 es 
+^Es ist (wirklich |nur |auch )?(ein|eine|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere) 
+Das ist ?1?2 
+ mir (nicht )?angerufen
+ mich ?1angerufen
+ dir (nicht )?angerufen
+ dich ?1angerufen
+(gehen|gehe|gehst|geht|fahren|fahre|fährst|fährt|kommen|komme|kommst|kommt|laufen|laufe|läufst|läuft) zuhause
+?1 nach Hause
+(zuhause|zu Hause) (mit [^,.!?;:]+)([.!?])
+?2 zu Hause?3
+ zuhause
+ zu Hause
+(^| )(bin|bist|ist|sind|seid|war|warst|waren|Bin|Bist|Ist|Sind|Seid|War|Warst|Waren) (ich |du |er |sie |es |wir |ihr )?([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß]+) (am Montag Morgen|am Montag Vormittag|am Montag Nachmittag|am Montag Abend|am Dienstag Morgen|am Dienstag Vormittag|am Dienstag Nachmittag|am Dienstag Abend|am Mittwoch Morgen|am Mittwoch Vormittag|am Mittwoch Nachmittag|am Mittwoch Abend|am Donnerstag Morgen|am Donnerstag Vormittag|am Donnerstag Nachmittag|am Donnerstag Abend|am Freitag Morgen|am Freitag Vormittag|am Freitag Nachmittag|am Freitag Abend|am Samstag Morgen|am Samstag Vormittag|am Samstag Nachmittag|am Samstag Abend|am Sonntag Morgen|am Sonntag Vormittag|am Sonntag Nachmittag|am Sonntag Abend|jeden Montag Morgen|jeden Montag Vormittag|jeden Montag Nachmittag|jeden Montag Abend|jeden Dienstag Morgen|jeden Dienstag Vormittag|jeden Dienstag Nachmittag|jeden Dienstag Abend|jeden Mittwoch Morgen|jeden Mittwoch Vormittag|jeden Mittwoch Nachmittag|jeden Mittwoch Abend|jeden Donnerstag Morgen|jeden Donnerstag Vormittag|jeden Donnerstag Nachmittag|jeden Donnerstag Abend|jeden Freitag Morgen|jeden Freitag Vormittag|jeden Freitag Nachmittag|jeden Freitag Abend|jeden Samstag Morgen|jeden Samstag Vormittag|jeden Samstag Nachmittag|jeden Samstag Abend|jeden Sonntag Morgen|jeden Sonntag Vormittag|jeden Sonntag Nachmittag|jeden Sonntag Abend|heute Abend|heute Morgen|heute Nachmittag|gestern Abend|morgen früh|morgen Abend|jeden Abend|jeden Tag|jeden Morgen|jede Woche|jeden Montag|jeden Dienstag|jeden Mittwoch|jeden Donnerstag|jeden Freitag|jeden Samstag|jeden Sonntag|diese Woche|nächste Woche|letzte Woche|am Montag|am Dienstag|am Mittwoch|am Donnerstag|am Freitag|am Samstag|am Sonntag|am Wochenende|morgens|abends|nachts|montags|dienstags|mittwochs|donnerstags|freitags|samstags|sonntags|heute|gestern|morgen)([.!?,])
+?1?2 ?3?5 ?4?6
+(um [a-z0-9:]+ Uhr|um [a-z0-9:]+) (jeden Tag|jeden Morgen|jeden Abend|täglich|morgens|abends)([ .!?,])
+?2 ?1?3
+ (Englisch|Deutsch|Italienisch|Französisch|Spanisch) (am Montag Morgen|am Montag Vormittag|am Montag Nachmittag|am Montag Abend|am Dienstag Morgen|am Dienstag Vormittag|am Dienstag Nachmittag|am Dienstag Abend|am Mittwoch Morgen|am Mittwoch Vormittag|am Mittwoch Nachmittag|am Mittwoch Abend|am Donnerstag Morgen|am Donnerstag Vormittag|am Donnerstag Nachmittag|am Donnerstag Abend|am Freitag Morgen|am Freitag Vormittag|am Freitag Nachmittag|am Freitag Abend|am Samstag Morgen|am Samstag Vormittag|am Samstag Nachmittag|am Samstag Abend|am Sonntag Morgen|am Sonntag Vormittag|am Sonntag Nachmittag|am Sonntag Abend|jeden Montag Morgen|jeden Montag Vormittag|jeden Montag Nachmittag|jeden Montag Abend|jeden Dienstag Morgen|jeden Dienstag Vormittag|jeden Dienstag Nachmittag|jeden Dienstag Abend|jeden Mittwoch Morgen|jeden Mittwoch Vormittag|jeden Mittwoch Nachmittag|jeden Mittwoch Abend|jeden Donnerstag Morgen|jeden Donnerstag Vormittag|jeden Donnerstag Nachmittag|jeden Donnerstag Abend|jeden Freitag Morgen|jeden Freitag Vormittag|jeden Freitag Nachmittag|jeden Freitag Abend|jeden Samstag Morgen|jeden Samstag Vormittag|jeden Samstag Nachmittag|jeden Samstag Abend|jeden Sonntag Morgen|jeden Sonntag Vormittag|jeden Sonntag Nachmittag|jeden Sonntag Abend|heute Abend|heute Morgen|heute Nachmittag|gestern Abend|morgen früh|morgen Abend|jeden Abend|jeden Tag|jeden Morgen|jede Woche|jeden Montag|jeden Dienstag|jeden Mittwoch|jeden Donnerstag|jeden Freitag|jeden Samstag|jeden Sonntag|diese Woche|nächste Woche|letzte Woche|am Montag|am Dienstag|am Mittwoch|am Donnerstag|am Freitag|am Samstag|am Sonntag|am Wochenende|morgens|abends|nachts|montags|dienstags|mittwochs|donnerstags|freitags|samstags|sonntags|heute|gestern|morgen)([.!?])
+ ?2 ?1?3
+ ((in|im|zu|zur|zum|nach|ins|am|bei|beim) [^,.!?;:]*) (mit (dem|der|den|einem|einer|meinem|meiner|deinem|deiner|seinem|seiner|ihrem|ihrer|unserem|unserer) [A-ZÄÖÜ][A-Za-zäöüß-]+)([.!?,])
+ ?3 ?1?5
+, (kann|kannst|können|könnt|muss|musst|müssen|müsst|will|willst|wollen|wollt|darf|darfst|dürfen|soll|sollst|sollen) ([^,.!?;:]+) (ich|du|wir|ihr)([.!?])
+, ?1 ?3 ?2?4
+ und dann (sind|haben|bin|habe|ist|hat) 
+ und ?1 dann 

@@ -1,3 +1,6 @@
+// verbs and word order (round 5): rules that must come before the others
+// of their keyword.
+INCLUDE(verb_shapes.cmd)
 // Word order: Italian puts an adjective after its noun, German before it.
 // The article, the noun and the adjective become one phrase, the adjective
 // before the noun. The adjective takes the gender and number of the German

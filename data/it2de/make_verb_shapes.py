@@ -1,0 +1,187 @@
+"""Writes verb_shapes.cmd beside this script (Windows-1252): the rules that
+turn an Italian dative pronoun with "piacere" or "mancare" into a German
+subject with "mögen", "vermissen" or "gern", one rule a shape, since the rule
+language has no optional item."""
+import os
+P = [("mi","ich","FIRST","SINGULAR"),("ti","du","SECOND","SINGULAR"),("gli","er","THIRD","SINGULAR"),
+     ("le","sie","THIRD","SINGULAR"),("ci","wir","FIRST","PLURAL"),("vi","ihr","SECOND","PLURAL")]
+VERBS = [("piacere","mögen"),("mancare","vermissen")]
+# object shapes: (items, indices relative to the object's first item, declension lines)
+def objs(base):
+    # returns list of (pattern items, output refs, declension settings)
+    a, b, c = base, base+1, base+2
+    return [
+      (["TYPE(RD)","TYPE(AP)","TYPE(SS)"], f"${b} ${c}", [f"#{b} {{ GENDER = {c} NUMBER = {c} GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }}"]),
+      (["TYPE(AP)","TYPE(SS)"], f"${a} ${b}", [f"#{a} {{ GENDER = {b} NUMBER = {b} GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }}"]),
+      (["TYPE(RD)","TYPE(SS)"], f"${a} ${b}", [f"#{a} {{ GENDER = {b} NUMBER = {b} DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }}"]),
+      (["TYPE(SS)"], f"${a}", []),
+    ]
+out = []
+w = out.append
+w("// Verbs and word order. Written by make_verb_shapes.py: change")
+w("// the script and run it again rather than the rules.")
+w("// Italian names who likes or misses something by a pronoun of the dative,")
+w("// German by the subject: \"mi piace il caffè\" is \"ich mag den Kaffee\", \"mi")
+w("// manca mia madre\" \"ich vermisse meine Mutter\", and \"mi piace leggere\" is")
+w("// the verb with \"gern\" (\"ich lese gern\"). The pronoun becomes the subject,")
+w("// the verb takes its person, the thing liked or missed is the object.")
+for pron, subj, person, number in P:
+    w(f"KEYWORD(\"{pron}\") {{")
+    for it, de in VERBS:
+        for neg in (True, False):
+            n0 = 1 if neg else 0
+            k = n0 + 1          # the pronoun
+            v = n0 + 2          # the verb
+            nicht = " nicht" if neg else ""
+            head = ("WORD(\"non\") + " if neg else "") + f"KWRD(\"{pron}\") + WORD(\"{it}\")"
+            verb = f"#{v} {{ TRANSLATION = \"{de}\" PERSON = {person} NUMBER = {number} }}"
+            if it == "piacere":
+                # an infinitive: the verb with "gern"
+                i = v + 1
+                for adv in (True, False):
+                    w(f"  MATCH({head} + TYPE(VT,VI,VR,AA) | SUFFIX(\"are\",\"ere\",\"ire\",\"rre\"){' + TYPE(DD)' if adv else ''}) {{")
+                    w("    PHRASE {")
+                    w(f"      #0 {{ GRAMTYPE = VT MODE = {v} TIME = {v} PERSON = {v} NUMBER = {v} CASE = 1 TRANSLATION = \"{subj} ${i}{f' ${i+1}' if adv else ''}{nicht} gern\" }}")
+                    w(f"      #{i} {{ MODE = {v} TIME = {v} PERSON = {person} NUMBER = {number} }}")
+                    w("    }")
+                    w("  }")
+            for adv in (True, False):
+                base = v + (2 if adv else 1)
+                for items, refs, decl in objs(base):
+                    pat = head + (" + TYPE(DD)" if adv else "") + "".join(" + " + x for x in items)
+                    tr = f"{subj} ${v} {refs}{nicht}" + (f" ${v+1}" if adv else "")
+                    w(f"  MATCH({pat}) {{")
+                    w("    PHRASE {")
+                    w(f"      #0 {{ GRAMTYPE = VT MODE = {v} TIME = {v} PERSON = {v} NUMBER = {v} CASE = 1 TRANSLATION = \"{tr}\" }}")
+                    w("      " + verb)
+                    for d in decl:
+                        w("      " + d)
+                    w("    }")
+                    w("  }")
+        # the thing liked or missed before the pronoun ("questa canzone mi
+        # piace" is "ich mag dieses Lied")
+        for pre, refs, decl in (
+                (["TYPE(RD)", "TYPE(SS)"], "$1 $2", "#1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }"),
+                (["WORD(\"questo\",\"questa\",\"questi\",\"queste\",\"quel\",\"quello\",\"quella\",\"quei\",\"quelle\")", "TYPE(SS)"], "$1 $2",
+                 "#1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }"),
+                (["TYPE(SS)"], "$1", None)):
+            for neg in (True, False):
+                for adv in (True, False):
+                    k = len(pre) + (2 if neg else 1)
+                    v = k + 1
+                    pat = " + ".join(pre) + (" + WORD(\"non\")" if neg else "") + f" + KWRD(\"{pron}\") + WORD(\"{it}\")" + (" + TYPE(DD)" if adv else "")
+                    tr = f"{subj} ${v} {refs}" + (" nicht" if neg else "") + (f" ${v+1}" if adv else "")
+                    w(f"  MATCH({pat}) {{")
+                    w("    PHRASE {")
+                    w(f"      #0 {{ GRAMTYPE = VT MODE = {v} TIME = {v} PERSON = {v} NUMBER = {v} CASE = 1 TRANSLATION = \"{tr}\" }}")
+                    w(f"      #{v} {{ TRANSLATION = \"{de}\" PERSON = {person} NUMBER = {number} }}")
+                    if decl:
+                        w("      " + decl)
+                    w("    }")
+                    w("  }")
+    w("}")
+# "a" and a noun before "piacere": the noun is the subject ("a mio padre
+# piace cucinare" is "mein Vater kocht gern", "a Maria piace il vino" "Maria
+# mag den Wein").
+w("// \"a\" and a noun before \"piacere\": the noun is the subject (\"a mio padre")
+w("// piace cucinare\" is \"mein Vater kocht gern\").")
+w("KEYWORD(\"a\") {")
+for pre, subj, decl in (
+        (["TYPE(AP)", "TYPE(SS)"], "$2 $3", "#2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }"),
+        (["TYPE(RD)", "TYPE(SS)"], "$2 $3", "#2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }"),
+        (["TYPE(NP)"], "$2", None)):
+    v = len(pre) + 2
+    head = "KWRD(\"a\") + " + " + ".join(pre) + " + WORD(\"piacere\")"
+    for adv in (True, False):
+        w(f"  MATCH({head} + TYPE(VT,VI,VR,AA) | SUFFIX(\"are\",\"ere\",\"ire\",\"rre\"){' + TYPE(DD)' if adv else ''}) {{")
+        w("    PHRASE {")
+        w(f"      #0 {{ GRAMTYPE = VT MODE = {v} TIME = {v} PERSON = THIRD NUMBER = {len(pre)+1} CASE = 1 TRANSLATION = \"{subj} ${v+1}{f' ${v+2}' if adv else ''} gern\" }}")
+        if decl:
+            w("      " + decl)
+        w(f"      #{v+1} {{ MODE = {v} TIME = {v} PERSON = THIRD NUMBER = {len(pre)+1} }}")
+        w("    }")
+        w("  }")
+    for opre, orefs, odecl in (
+            (["TYPE(RD)", "TYPE(SS)"], "{a} {b}", "#{a} {{ GENDER = {b} NUMBER = {b} DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }}"),):
+        a, b = v + 1, v + 2
+        w(f"  MATCH({head} + {' + '.join(opre)}) {{")
+        w("    PHRASE {")
+        w(f"      #0 {{ GRAMTYPE = VT MODE = {v} TIME = {v} PERSON = THIRD NUMBER = {len(pre)+1} CASE = 1 TRANSLATION = \"{subj} ${v} ${a} ${b}\" }}")
+        if decl:
+            w("      " + decl)
+        w(f"      #{v} {{ TRANSLATION = \"mögen\" PERSON = THIRD NUMBER = {len(pre)+1} }}")
+        w("      " + odecl.format(a=a, b=b))
+        w("    }")
+        w("  }")
+w("}")
+# The greeting on meeting someone is a phrase of its own.
+w("// The greeting on meeting someone: \"piacere di conoscerti\" is \"freut mich,")
+w("// dich kennenzulernen\".")
+w("KEYWORD(\"piacere\") {")
+for pron, de in (("ti", "dich"), ("vi", "euch"), ("la", "Sie"), ("lo", "Sie")):
+    w(f"  MATCH(KWRD(\"piacere\") + WORD(\"di\") + WORD(\"conoscere\") + WORD(\"{pron}\")) {{")
+    w(f"    PHRASE {{ #0 {{ GRAMTYPE = DD CASE = 1 TRANSLATION = \"freut mich, {de} kennenzulernen\" }} }}")
+    w("  }")
+w("}")
+# An opening form in -ati, -iti or -uti is the tu imperative with its
+# reflexive pronoun, not a participle: "dir" before an object ("lavati le
+# mani" is "wasch dir die Hände"), "dich" without one ("calmati" is
+# "beruhige dich").
+w("// An opening form in -ati, -iti or -uti is the tu imperative with its")
+w("// reflexive pronoun: \"dir\" before an object (\"lavati le mani\" is \"wasch dir")
+w("// die Hände\"), \"dich\" without one (\"calmati\" is \"beruhige dich\").")
+w("KEYWORD(\"$PT$\",\"$PI$\") {")
+imp = "GRAMTYPE = VT MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR"
+w("  MATCH(KWRD(\"IMPERATIVE\") | FUPR(X) | SUFFIX(\"ati\",\"iti\",\"uti\") + TYPE(RD) + TYPE(SS)) {")
+w("    PHRASE {")
+w("      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = \"$1 dir $2 $3\" }")
+w(f"      #1 {{ {imp} }}")
+w("      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }")
+w("    }")
+w("  }")
+w("  MATCH(KWRD(\"IMPERATIVE\") | FUPR(X) | SUFFIX(\"ati\",\"iti\",\"uti\") + WORD(\"e\")) {")
+w("    PHRASE {")
+w("      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = \"$1 dich $2\" }")
+w(f"      #1 {{ {imp} }}")
+w("    }")
+w("  }")
+w("}")
+# A reflexive verb in a compound tense takes "haben" in German, with the
+# reflexive pronoun in the accusative, in the dative before an object
+# ("ci siamo divertiti" is "wir haben uns amüsiert", "mi sono lavato le
+# mani" "ich habe mir die Hände gewaschen").
+w("// A reflexive verb in a compound tense takes \"haben\", the pronoun in the")
+w("// accusative, in the dative before an object (\"ci siamo divertiti\" is \"wir")
+w("// haben uns amüsiert\", \"mi sono lavato le mani\" \"ich habe mir die Hände")
+w("// gewaschen\").")
+for pron, subj, acc, dat, person, number, own in (
+        ("mi", "ich", "mich", "mir", "FIRST", "SINGULAR", "io"),
+        ("ti", "du", "dich", "dir", "SECOND", "SINGULAR", "tu"),
+        ("ci", "wir", "uns", "uns", "FIRST", "PLURAL", "noi"),
+        ("vi", "ihr", "euch", "euch", "SECOND", "PLURAL", "voi")):
+    w(f"KEYWORD(\"{pron}\") {{")
+    for lead in (True, False):
+        for neg in (True, False):
+            for obj in (True, False):
+                items = ([f"WORD(\"{own}\")"] if lead else []) + (["WORD(\"non\")"] if neg else []) + \
+                        [f"KWRD(\"{pron}\")", "WORD(\"essere\")", "TYPE(PT,PI,AA)"] + (["TYPE(RD)", "TYPE(SS)"] if obj else [])
+                a = items.index("WORD(\"essere\")") + 1   # the auxiliary
+                # the subject is the pronoun the verb's person inserts (an
+                # Italian "io" says no more)
+                who = ""
+                pt = a + 1
+                if obj:
+                    tr = f"{who}${a} {dat} ${pt+1} ${pt+2}{' nicht' if neg else ''} ${pt}"
+                else:
+                    tr = f"{who}${a} {acc}{' nicht' if neg else ''} ${pt}"
+                w(f"  MATCH({' + '.join(items)}) {{")
+                w("    PHRASE {")
+                w(f"      #0 {{ GRAMTYPE = VT MODE = {a} TIME = {a} PERSON = {person} NUMBER = {number} CASE = 1 TRANSLATION = \"{tr}\" }}")
+                w(f"      #{a} {{ TRANSLATION = \"haben\" PERSON = {person} NUMBER = {number} }}")
+                w(f"      #{pt} {{ GRAMTYPE = VT MODE = PARTICIPLE }}")
+                if obj:
+                    w(f"      #{pt+1} {{ GENDER = {pt+2} NUMBER = {pt+2} DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }}")
+                w("    }")
+                w("  }")
+    w("}")
+open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "verb_shapes.cmd"), "w", encoding="cp1252", newline="\n").write("\n".join(out) + "\n")
