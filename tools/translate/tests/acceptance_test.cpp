@@ -236,7 +236,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // as "gehen".
     {"It2De", "Mio fratello è più grande di me."},
     {"It2De", "La cucina è più piccola del bagno."},
-    {"It2De", "È un cane piccolo."},
     {"It2De", "Tom è il mio migliore amico."},
     {"It2De", "La mia migliore amica abita a Roma."},
     {"It2De", "Era il giorno più bello della mia vita."},
