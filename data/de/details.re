@@ -678,3 +678,9 @@ Möchten Sie ?1
  haben sich 
  man haben 
  haben 
+(^|[^a-zA-Zà-ÿÀ-ß])([a-zA-Zà-ÿÀ-ß]+) weniger ein viert([^a-zA-Zà-ÿÀ-ß]|$)
+?1Viertel vor ?2?3
+(^|[^a-zA-Zà-ÿÀ-ß])([a-zA-Zà-ÿÀ-ß]+)( Uhr)? und ein viert([^a-zA-Zà-ÿÀ-ß]|$)
+?1Viertel nach ?2?4
+(^|[^a-zA-Zà-ÿÀ-ß])([0-9]+|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|zwanzig|hundert|einhalb) Kilos([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 Kilo?3

@@ -1,0 +1,204 @@
+// nouns and prepositions (round 5)
+// These rules come before the general ones of translation.cmd, which
+// includes this file first: where two rules fit the same words, the more
+// particular one here wins.
+KEYWORD("$SS$") {
+  // "a" before a bare noun is "zu" with the article German needs ("a
+  // scuola" is "zur Schule", "a cena" "zum Abendessen"); a month or a
+  // season takes "im" ("a marzo" is "im März").
+  MATCH(WORD("a","ad") + KWRD("$SS$") | WORD("gennaio","febbraio","marzo","aprile","maggio","giugno","luglio","agosto","settembre","ottobre","novembre","dicembre","estate","inverno","autunno","primavera")) {
+    ACTION { #1 { TRANSLATION = "im" } }
+  }
+  MATCH(WORD("a","ad") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "zu $1 $2" }
+      #1 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 2 NUMBER = 2 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #2 { DECLINATION = DATIVE }
+    }
+  }
+}
+// "da" before a person is where someone is or goes: "bei" after a verb of
+// being, "zu" after one of going ("sono dal medico" is "bin beim Arzt",
+// "vado dal medico" "gehe zum Arzt", "stiamo da amici" "sind bei
+// Freunden").
+KEYWORD("amico","amica","amici","amiche","medico","medici","dottore","dottoressa","dentista","parrucchiere","parrucchiera","nonno","nonna","nonni","zio","zia","zii","genitori","madre","padre","mamma","papà","cugino","cugina","cugini","fratello","sorella","figlio","figlia","avvocato","meccanico","parenti","vicini","veterinario","panettiere","macellaio","collega","colleghi") {
+  MATCH(WORD("andare","venire","tornare","correre","portare","passare") + WORD("da") + TYPE(RD) + KWRD("PERSON")) {
+    ACTION {
+      #2 { TRANSLATION = "zu" }
+      #3 { DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("andare","venire","tornare","correre","portare","passare") + WORD("da") + TYPE(AP) + KWRD("PERSON")) {
+    ACTION {
+      #2 { TRANSLATION = "zu" }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("andare","venire","tornare","correre","portare","passare") + WORD("da") + KWRD("PERSON")) {
+    ACTION {
+      #2 { TRANSLATION = "zu" }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("da") + TYPE(RD) + KWRD("PERSON")) {
+    ACTION {
+      #1 { TRANSLATION = "bei" }
+      #2 { DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("da") + TYPE(AP) + KWRD("PERSON")) {
+    ACTION {
+      #1 { TRANSLATION = "bei" }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("da") + KWRD("PERSON")) {
+    ACTION {
+      #1 { TRANSLATION = "bei" }
+      #2 { DECLINATION = DATIVE }
+    }
+  }
+}
+// A stretch of time and "fa" is "vor" and the dative ("tre anni fa" is
+// "vor drei Jahren"); "da" and a stretch of time up to now is "seit" ("da
+// dieci anni" is "seit zehn Jahren").
+KEYWORD("anni","anno","giorni","giorno","mesi","mese","settimane","settimana","ore","ora","minuti","minuto","secoli","secolo") {
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(NN,RI) + KWRD("TIME") + WORD("fa")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 vor $3 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(TYPE(NN,RI) + KWRD("TIME") + WORD("fa")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "vor $1 $2" }
+      #1 { DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #2 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("da") + TYPE(NN,RI) + KWRD("TIME")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "seit $2 $3" }
+      #2 { DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
+}
+// A quarter before or after the hour ("le dieci meno un quarto" is
+// "Viertel vor zehn", "le due e un quarto" "Viertel nach zwei").
+KEYWORD("meno") {
+  MATCH(TYPE(NN) + KWRD("meno") + TYPE(RI) + WORD("quarto")) {
+    PHRASE { #0 { GRAMTYPE = NN TRANSLATION = "Viertel vor $1" } }
+  }
+}
+KEYWORD("quarto") {
+  MATCH(TYPE(NN) + WORD("e") + TYPE(RI) + KWRD("quarto")) {
+    PHRASE { #0 { GRAMTYPE = NN TRANSLATION = "Viertel nach $1" } }
+  }
+}
+// After a number a measure stays in the singular ("due chili" is "zwei
+// Kilo", "tre litri" "drei Liter").
+KEYWORD("chili") {
+  MATCH(TYPE(NN) + KWRD("chili")) {
+    ACTION { #2 { TRANSLATION = "Kilo" } }
+  }
+}
+KEYWORD("grammi") {
+  MATCH(TYPE(NN) + KWRD("grammi")) {
+    ACTION { #2 { TRANSLATION = "Gramm" } }
+  }
+}
+// "di" after a comparative is "als", the pronoun after it the subject's
+// ("più alto di me" is "größer als ich").
+KEYWORD("più") {
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di") + WORD("me")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als ich" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di") + WORD("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als du" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di") + WORD("lui")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als er" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di") + WORD("lei")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als sie" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di") + WORD("noi")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als wir" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di") + WORD("voi")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als ihr" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di me")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als ich" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di te")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als du" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di lui")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als er" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di lei")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als sie" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di noi")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als wir" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di voi")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als ihr" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di loro")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als sie" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di") + TYPE(NP)) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als $4" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+}
