@@ -82,6 +82,9 @@ KEYWORD("anni","anno","giorni","giorno","mesi","mese","settimane","settimana","o
       #2 { DECLINATION = DATIVE }
     }
   }
+  MATCH(WORD("di","con","dopo") + TYPE(NN) + KWRD("TIME")) {
+    ACTION { #3 { DECLINATION = DATIVE } }
+  }
   MATCH(WORD("da") + TYPE(NN,RI) + KWRD("TIME")) {
     PHRASE {
       #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "seit $2 $3" }
@@ -200,5 +203,12 @@ KEYWORD("più") {
       #0 { GRAMTYPE = AA TRANSLATION = "$2 als $4" }
       #2 { GRADE = COMPARATIVE }
     }
+  }
+}
+// "sei" before a plural noun is the number six, not "you are" ("un
+// bambino di sei anni", "sei persone").
+KEYWORD("sei") {
+  MATCH(KWRD("sei") + WORD("anni","mesi","giorni","ore","minuti","settimane","secoli","euro","persone","volte","bambini","figli","chili","metri","chilometri","libri","uova","mele","bottiglie","notti","fratelli","amici","studenti","pagine","posti","biglietti","camere")) {
+    ACTION { #1 { GRAMTYPE = NN TRANSLATION = "sechs" } }
   }
 }
