@@ -212,3 +212,165 @@ KEYWORD("sei") {
     ACTION { #1 { GRAMTYPE = NN TRANSLATION = "sechs" } }
   }
 }
+// The superlative follows its noun in Italian and goes before it in
+// German ("il supermercato più vicino" is "der nächste Supermarkt").
+KEYWORD("$SS$") {
+  MATCH(TYPE(VT,HA,HT) + TYPE(RD) + KWRD("$SS$") + WORD("più") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $5 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = ACCUSATIVE }
+      #5 { GRADE = SUPERLATIVE GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RD) + KWRD("$SS$") + WORD("più") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $5 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = DATIVE }
+      #5 { GRADE = SUPERLATIVE GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + KWRD("$SS$") + WORD("più") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2" }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #2 { DECLINATION = NOMINATIVE }
+      #4 { GRADE = SUPERLATIVE GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  // The same after a compound tense: the participle last.
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + WORD("più") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $6 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
+      #6 { GRADE = SUPERLATIVE GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + TYPE(AP) + TYPE(AA) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $6 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { DECLINATION = ACCUSATIVE }
+    }
+  }
+  // "vicino" after "più" is the superlative of "nah" ("il supermercato
+  // più vicino" is "der nächste Supermarkt").
+  MATCH(TYPE(RD) + KWRD("$SS$") + WORD("più") + WORD("vicino","vicina","vicini","vicine")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2" }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #4 { GRAMTYPE = AA TRANSLATION = "nächst" GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  // A container and "di" before a bare noun: German sets the noun right
+  // after it ("una bottiglia di vino" is "eine Flasche Wein").
+  MATCH(TYPE(RI) + WORD("bottiglia","bicchiere","tazza","fetta","pezzo","pacco","scatola","chilo","litro","tazzina","lattina","barattolo","vasetto","sacchetto","piatto","cucchiaio") + WORD("di") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4" }
+    }
+  }
+  // An article, a possessive and an adjective: the article goes, the
+  // adjective declines after the possessive ("il mio migliore amico" is
+  // "mein bester Freund").
+  MATCH(TYPE(VT,HA,HT) + TYPE(RD) + TYPE(AP) + WORD("migliore","migliori") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5" }
+      #3 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { GRADE = SUPERLATIVE GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
+    }
+  }
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RD) + TYPE(AP) + WORD("migliore","migliori") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 5 NUMBER = 5 CASE = 1 TRANSLATION = "$1 $3 $4 $5" }
+      #3 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #4 { GRADE = SUPERLATIVE GENDER = 5 NUMBER = 5 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + WORD("migliore","migliori") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$2 $3 $4" }
+      #2 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #3 { GRADE = SUPERLATIVE GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = NOMINATIVE }
+    }
+  }
+  MATCH(TYPE(VT,HA,HT) + TYPE(RD) + TYPE(AP) + TYPE(AA) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5" }
+      #3 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
+    }
+  }
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RD) + TYPE(AP) + TYPE(AA) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 5 NUMBER = 5 CASE = 1 TRANSLATION = "$1 $3 $4 $5" }
+      #3 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(AA) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$2 $3 $4" }
+      #2 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = NOMINATIVE }
+    }
+  }
+  // "tutto" before the article is "ganz" after it ("tutta la famiglia"
+  // is "die ganze Familie").
+  MATCH(TYPE(VT,PT,HA,HT) + WORD("tutto","tutta") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2 $4" }
+      #2 { GRAMTYPE = AA TRANSLATION = "ganz" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("con","di","a","ad","in","per","durante") + WORD("tutto","tutta") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $3 $2 $4" }
+      #2 { GRAMTYPE = AA TRANSLATION = "ganz" GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("tutto","tutta") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$2 $1 $3" }
+      #1 { GRAMTYPE = AA TRANSLATION = "ganz" GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  // A noun and "di" before another with its article or possessive: the
+  // second is the genitive ("la zia di mio marito" is "die Tante meines
+  // Mannes", "la fine del mese" "das Ende des Monats").
+  MATCH(TYPE(SS) + WORD("di") + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = GENITIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = GENITIVE }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("di") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5" }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = GENITIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = GENITIVE }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("di") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = GENITIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = GENITIVE }
+    }
+  }
+}

@@ -174,7 +174,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ad aprile andiamo in Spagna."},
     {"It2De", "Lunedì lavoro."},
     {"It2De", "Lui non beve né vino né birra."},
-    {"It2De", "Dov'è la farmacia più vicina?"},
     {"It2De", "Andiamo a casa."},
     {"It2De", "La porta viene aperta."},
     {"It2De", "Le porte vengono aperte domani."},
