@@ -374,3 +374,23 @@ KEYWORD("$SS$") {
     }
   }
 }
+// Home as a goal is "nach Hause" ("torno a casa" is "ich gehe nach
+// Hause"); where one is it stays "zuhause".
+KEYWORD("a casa") {
+  MATCH(WORD("andare","tornare","ritornare","venire","correre","arrivare","rientrare","portare","accompagnare") + KWRD("a casa")) {
+    ACTION { #2 { TRANSLATION = "nach Hause" } }
+  }
+}
+// "per", "senza" and "contro" are "für", "ohne" and "gegen", which take
+// the accusative ("per tuo padre" is "für deinen Vater").
+KEYWORD("$SS$") {
+  MATCH(WORD("per","senza","contro") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("per","senza","contro") + TYPE(AP) + KWRD("$SS$")) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
+  }
+}
