@@ -82,6 +82,18 @@ KEYWORD("anni","anno","giorni","giorno","mesi","mese","settimane","settimana","o
       #2 { DECLINATION = DATIVE }
     }
   }
+  MATCH(WORD("avere") + WORD("sei") + KWRD("anni")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sechs Jahre alt" }
+      #1 { TRANSLATION = "sein" }
+    }
+  }
+  MATCH(WORD("di","con","dopo") + WORD("sei") + KWRD("TIME")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "$1 sechs $3" }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
   MATCH(WORD("di","con","dopo") + TYPE(NN) + KWRD("TIME")) {
     ACTION { #3 { DECLINATION = DATIVE } }
   }
@@ -327,7 +339,15 @@ KEYWORD("$SS$") {
   }
   // "tutto" before the article is "ganz" after it ("tutta la famiglia"
   // is "die ganze Familie").
-  MATCH(TYPE(VT,PT,HA,HT) + WORD("tutto","tutta") + TYPE(RD) + KWRD("$SS$")) {
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + WORD("tutto","tutta") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3 $5 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GRAMTYPE = AA TRANSLATION = "ganz" GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(VT,HA,HT) + WORD("tutto","tutta") + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2 $4" }
       #2 { GRAMTYPE = AA TRANSLATION = "ganz" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }

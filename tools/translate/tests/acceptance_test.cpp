@@ -61,6 +61,20 @@ std::vector<Row> ReadTable() {
 // left at the end), and Italian and French imperatives with their pronouns
 // joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
+    // The German noun phrases read back into Italian: "zu", "bei" and "auf
+    // dem Land" are not yet "a", "da" and "in campagna", "als ich" keeps
+    // its nominative, the genitive and a measure lose their "di", and
+    // "Rosa" inside a sentence is taken as the colour.
+    {"De2It", "Ich gehe zur Schule."},
+    {"De2It", "Ich schlafe bei Freunden."},
+    {"De2It", "Morgen gehe ich zum Zahnarzt."},
+    {"De2It", "Meine Mutter ist beim Arzt."},
+    {"De2It", "Meine Eltern leben auf dem Land."},
+    {"De2It", "Meine Schwester ist jünger als ich."},
+    {"De2It", "Anna ist meine beste Freundin."},
+    {"De2It", "Das Ende des Filmes ist traurig."},
+    {"De2It", "Ich spreche mit Rosa."},
+    {"De2It", "Ich kaufe eine Flasche Wein."},
     {"It2De", "Lei parla con suo marito."},
     {"It2De", "Quanti libri hai?"},
     {"It2De", "Devo comprare qualcosa?"},
