@@ -684,3 +684,17 @@ Möchten Sie ?1
 ?1Viertel nach ?2?4
 (^|[^a-zA-Zà-ÿÀ-ß])([0-9]+|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|zwanzig|hundert|einhalb) Kilos([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2 Kilo?3
+(^|[^a-zA-Zà-ÿÀ-ß])Zu dem([^a-zA-Zà-ÿÀ-ß]|$)
+?1Zum?2
+(^|[^a-zA-Zà-ÿÀ-ß])Zu der([^a-zA-Zà-ÿÀ-ß]|$)
+?1Zur?2
+(^|[^a-zA-Zà-ÿÀ-ß])In dem([^a-zA-Zà-ÿÀ-ß]|$)
+?1Im?2
+(^|[^a-zA-Zà-ÿÀ-ß])An dem([^a-zA-Zà-ÿÀ-ß]|$)
+?1Am?2
+(^|[^a-zA-Zà-ÿÀ-ß])In das([^a-zA-Zà-ÿÀ-ß]|$)
+?1Ins?2
+(^|[^a-zA-Zà-ÿÀ-ß])Von dem([^a-zA-Zà-ÿÀ-ß]|$)
+?1Vom?2
+(^|[^a-zA-Zà-ÿÀ-ß])Bei dem([^a-zA-Zà-ÿÀ-ß]|$)
+?1Beim?2

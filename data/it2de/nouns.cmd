@@ -82,18 +82,6 @@ KEYWORD("anni","anno","giorni","giorno","mesi","mese","settimane","settimana","o
       #2 { DECLINATION = DATIVE }
     }
   }
-  MATCH(WORD("avere") + WORD("sei") + KWRD("anni")) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sechs Jahre alt" }
-      #1 { TRANSLATION = "sein" }
-    }
-  }
-  MATCH(WORD("di","con","dopo") + WORD("sei") + KWRD("TIME")) {
-    PHRASE {
-      #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "$1 sechs $3" }
-      #3 { DECLINATION = DATIVE }
-    }
-  }
   MATCH(WORD("di","con","dopo") + TYPE(NN) + KWRD("TIME")) {
     ACTION { #3 { DECLINATION = DATIVE } }
   }
@@ -220,6 +208,18 @@ KEYWORD("più") {
 // "sei" before a plural noun is the number six, not "you are" ("un
 // bambino di sei anni", "sei persone").
 KEYWORD("sei") {
+  MATCH(WORD("avere") + KWRD("sei") + WORD("anni")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sechs Jahre alt" }
+      #1 { TRANSLATION = "sein" }
+    }
+  }
+  MATCH(WORD("di","con","dopo") + KWRD("sei") + WORD("anni","mesi","giorni","ore","minuti","settimane","secoli")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "$1 sechs $3" }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
   MATCH(KWRD("sei") + WORD("anni","mesi","giorni","ore","minuti","settimane","secoli","euro","persone","volte","bambini","figli","chili","metri","chilometri","libri","uova","mele","bottiglie","notti","fratelli","amici","studenti","pagine","posti","biglietti","camere")) {
     ACTION { #1 { GRAMTYPE = NN TRANSLATION = "sechs" } }
   }
@@ -412,5 +412,59 @@ KEYWORD("$SS$") {
   }
   MATCH(WORD("per","senza","contro") + TYPE(AP) + KWRD("$SS$")) {
     ACTION { #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
+  }
+}
+// A husband's owner is a woman: "suo marito" is "ihr Mann" ("con suo
+// marito" is "mit ihrem Mann").
+KEYWORD("marito","fidanzato") {
+  MATCH(WORD("suo") + KWRD("HUSBAND")) {
+    ACTION { #1 { TRANSLATION = "ihr" } }
+  }
+  MATCH(WORD("il") + WORD("suo") + KWRD("HUSBAND")) {
+    ACTION { #2 { TRANSLATION = "ihr" } }
+  }
+}
+// "più di" before a person compares: "mehr als" ("guadagna più di suo
+// marito" is "verdient mehr als ihr Mann").
+KEYWORD("$SS$") {
+  MATCH(WORD("più") + WORD("di") + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "mehr als $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  // "prima di" before a bare noun is "vor" with the article ("prima di
+  // pranzo" is "vor dem Mittagessen").
+  MATCH(WORD("prima di") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "vor $1 $2" }
+      #1 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 2 NUMBER = 2 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #2 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("prima") + WORD("di") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "vor $2 $3" }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
+}
+// A floor and a point of the compass are "in" ("al terzo piano" is "im
+// dritten Stock", "al nord" "im Norden").
+KEYWORD("piano","nord","sud","est","ovest") {
+  MATCH(WORD("a") + TYPE(RD) + TYPE(AA) + KWRD("PLACE")) {
+    ACTION {
+      #1 { TRANSLATION = "in" }
+      #2 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + TYPE(RD) + KWRD("PLACE")) {
+    ACTION {
+      #1 { TRANSLATION = "in" }
+      #2 { DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
   }
 }

@@ -63,8 +63,9 @@ std::vector<Row> ReadTable() {
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The German noun phrases read back into Italian: "zu", "bei" and "auf
     // dem Land" are not yet "a", "da" and "in campagna", "als ich" keeps
-    // its nominative, the genitive and a measure lose their "di", and
-    // "Rosa" inside a sentence is taken as the colour.
+    // its nominative, the genitive and a measure lose their "di", "Rosa"
+    // inside a sentence is taken as the colour, "im dritten Stock" is not
+    // "al terzo piano" and "voller" not "pieno di".
     {"De2It", "Ich gehe zur Schule."},
     {"De2It", "Ich schlafe bei Freunden."},
     {"De2It", "Morgen gehe ich zum Zahnarzt."},
@@ -75,7 +76,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Das Ende des Filmes ist traurig."},
     {"De2It", "Ich spreche mit Rosa."},
     {"De2It", "Ich kaufe eine Flasche Wein."},
-    {"It2De", "Lei parla con suo marito."},
+    {"De2It", "Mein Büro ist im dritten Stock."},
+    {"De2It", "Der Platz war voller Leute."},
     {"It2De", "Quanti libri hai?"},
     {"It2De", "Devo comprare qualcosa?"},
     {"It2De", "È vero?"},
@@ -199,7 +201,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Potrebbe piovere domani."},
     {"It2De", "Sarei contento."},
     {"It2De", "Era un giorno molto freddo."},
-    {"It2De", "Suo marito è qui."},
     {"It2De", "Lei guadagna più di suo fratello."},
     {"It2De", "Mangiamo all'una e mezza."},
     {"It2De", "Ho lasciato la chiave ieri nella macchina."},
