@@ -698,3 +698,9 @@ Möchten Sie ?1
 ?1Vom?2
 (^|[^a-zA-Zà-ÿÀ-ß])Bei dem([^a-zA-Zà-ÿÀ-ß]|$)
 ?1Beim?2
+(^|[^a-zA-Zà-ÿÀ-ß])[jJ]ede[rmns]? ([0-9]+ [A-ZÄÖÜ])
+?1alle ?2
+(^|[,;:(]|[a-rt-zäöüß] )zum (Ende|Anfang)([^a-zA-Zà-ÿÀ-ß]|$)
+?1am ?2?3
+(^|[^a-zA-Zà-ÿÀ-ß])Zum (Ende|Anfang)([^a-zA-Zà-ÿÀ-ß]|$)
+?1Am ?2?3

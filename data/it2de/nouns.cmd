@@ -468,3 +468,85 @@ KEYWORD("piano","nord","sud","est","ovest") {
     }
   }
 }
+// "quello" before a noun points at it as the German article does ("quella
+// donna" is "die Frau"), declined for its place.
+KEYWORD("$SS$") {
+  MATCH(TYPE(VT,PT,HA,HT) + WORD("quello","quella","quelli","quelle","quel","quei","quegli") + KWRD("$SS$")) {
+    ACTION { #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } }
+  }
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + WORD("quello","quella","quelli","quelle","quel","quei","quegli") + KWRD("$SS$")) {
+    ACTION {
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("quello","quella","quelli","quelle","quel","quei","quegli") + KWRD("$SS$")) {
+    ACTION { #1 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE } }
+  }
+  // An adjective with its adverb of degree goes before the noun too ("una
+  // giornata molto calda" is "ein sehr warmer Tag").
+  MATCH(TYPE(VT,HA,HT) + TYPE(RI) + KWRD("$SS$") + WORD("molto","troppo","così","piuttosto","abbastanza","davvero") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(VT,HA,HT) + TYPE(RD) + KWRD("$SS$") + WORD("molto","troppo","così","piuttosto","abbastanza","davvero") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RI) + KWRD("$SS$") + WORD("molto","troppo","così","piuttosto","abbastanza","davvero") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = DATIVE }
+      #5 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RD) + KWRD("$SS$") + WORD("molto","troppo","così","piuttosto","abbastanza","davvero") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = DATIVE }
+      #5 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RI) + KWRD("$SS$") + WORD("molto","troppo","così","piuttosto","abbastanza","davvero") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #4 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + KWRD("$SS$") + WORD("molto","troppo","così","piuttosto","abbastanza","davvero") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #4 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+}
+// A distance after "a" is how far away something is ("è a venti
+// chilometri" is "ist zwanzig Kilometer entfernt", "a dieci minuti" "zehn
+// Minuten").
+KEYWORD("chilometri","metri") {
+  MATCH(WORD("a") + TYPE(NN) + KWRD("DISTANCE")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 entfernt" } }
+  }
+}
+KEYWORD("minuti","ore") {
+  MATCH(TYPE(BE,DD) + WORD("a") + TYPE(NN) + KWRD("DISTANCE")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 $4" } }
+  }
+}
+// "ogni" before a number is "alle" ("ogni 15 minuti" is "alle 15
+// Minuten").
+KEYWORD("ogni") {
+  MATCH(KWRD("ogni") + TYPE(NN) + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "alle $2 $3" } }
+  }
+}

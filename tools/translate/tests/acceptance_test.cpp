@@ -65,7 +65,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // dem Land" are not yet "a", "da" and "in campagna", "als ich" keeps
     // its nominative, the genitive and a measure lose their "di", "Rosa"
     // inside a sentence is taken as the colour, "im dritten Stock" is not
-    // "al terzo piano" and "voller" not "pieno di".
+    // "al terzo piano", "voller" not "pieno di", "die" before a noun is
+    // not "quella" and "entfernt" not a distance with "a".
     {"De2It", "Ich gehe zur Schule."},
     {"De2It", "Ich schlafe bei Freunden."},
     {"De2It", "Morgen gehe ich zum Zahnarzt."},
@@ -78,6 +79,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich kaufe eine Flasche Wein."},
     {"De2It", "Mein Büro ist im dritten Stock."},
     {"De2It", "Der Platz war voller Leute."},
+    {"De2It", "Ich kenne die Frau."},
+    {"De2It", "Die Schule ist drei Kilometer entfernt."},
     {"It2De", "Quanti libri hai?"},
     {"It2De", "Devo comprare qualcosa?"},
     {"It2De", "È vero?"},
@@ -200,7 +203,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ci incontriamo domani?"},
     {"It2De", "Potrebbe piovere domani."},
     {"It2De", "Sarei contento."},
-    {"It2De", "Era un giorno molto freddo."},
     {"It2De", "Lei guadagna più di suo fratello."},
     {"It2De", "Mangiamo all'una e mezza."},
     {"It2De", "Ho lasciato la chiave ieri nella macchina."},
