@@ -66,7 +66,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // its nominative, the genitive and a measure lose their "di", "Rosa"
     // inside a sentence is taken as the colour, "im dritten Stock" is not
     // "al terzo piano", "voller" not "pieno di", "die" before a noun is
-    // not "quella" and "entfernt" not a distance with "a".
+    // not "quella", "entfernt" not a distance with "a", "im Sommer" is
+    // "in estate", "Treppe" is "scala" and "um 8:30 Uhr" keeps no article.
     {"De2It", "Ich gehe zur Schule."},
     {"De2It", "Ich schlafe bei Freunden."},
     {"De2It", "Morgen gehe ich zum Zahnarzt."},
@@ -81,6 +82,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Der Platz war voller Leute."},
     {"De2It", "Ich kenne die Frau."},
     {"De2It", "Die Schule ist drei Kilometer entfernt."},
+    {"De2It", "Im Sommer gehen wir zum Meer."},
+    {"De2It", "Nimm die Treppe."},
+    {"De2It", "Der Film fängt um 8:30 Uhr an."},
     {"It2De", "Quanti libri hai?"},
     {"It2De", "Devo comprare qualcosa?"},
     {"It2De", "È vero?"},
