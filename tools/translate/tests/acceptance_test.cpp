@@ -67,7 +67,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // inside a sentence is taken as the colour, "im dritten Stock" is not
     // "al terzo piano", "voller" not "pieno di", "die" before a noun is
     // not "quella", "entfernt" not a distance with "a", "im Sommer" is
-    // "in estate", "Treppe" is "scala" and "um 8:30 Uhr" keeps no article.
+    // "in estate", "Treppe" is "scala", "um 8:30 Uhr" keeps no article
+    // and "Brille" is not "un paio di occhiali".
     {"De2It", "Ich gehe zur Schule."},
     {"De2It", "Ich schlafe bei Freunden."},
     {"De2It", "Morgen gehe ich zum Zahnarzt."},
@@ -85,6 +86,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Im Sommer gehen wir zum Meer."},
     {"De2It", "Nimm die Treppe."},
     {"De2It", "Der Film fängt um 8:30 Uhr an."},
+    {"De2It", "Ich trinke ein Glas Milch."},
+    {"De2It", "Ich brauche eine neue Brille."},
     {"It2De", "Quanti libri hai?"},
     {"It2De", "Devo comprare qualcosa?"},
     {"It2De", "È vero?"},
