@@ -563,3 +563,63 @@ KEYWORD("ogni") {
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "alle $2 $3" } }
   }
 }
+// "suo" is "ihr" when its owner is a woman: a woman or "lei" as the
+// subject just before ("Sara aspetta il suo primo figlio" is "Sara
+// erwartet ihr erstes Kind", "lei parla con suo fratello" "sie spricht
+// mit ihrem Bruder").
+KEYWORD("suo","sua","suoi","sue") {
+  MATCH(WORD("lei") + TYPE(VT,VI,VR,BE,HA,HT) + KWRD("HER")) {
+    ACTION { #3 { TRANSLATION = "ihr" } }
+  }
+  MATCH(WORD("lei") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RD) + KWRD("HER")) {
+    ACTION { #4 { TRANSLATION = "ihr" } }
+  }
+  MATCH(WORD("lei") + TYPE(VT,VI,VR,BE,HA,HT) + WORD("con","da","di","a","ad","in","su","per","senza","accanto a","vicino a","insieme a") + KWRD("HER")) {
+    ACTION { #4 { TRANSLATION = "ihr" } }
+  }
+  MATCH(WORD("lei") + TYPE(VT,VI,VR,BE,HA,HT) + WORD("con","da","di","a","ad","in","su","per","senza","accanto a","vicino a","insieme a") + TYPE(RD) + KWRD("HER")) {
+    ACTION { #5 { TRANSLATION = "ihr" } }
+  }
+  MATCH(WORD("lei") + WORD("avere","essere") + TYPE(PT,PI) + KWRD("HER")) {
+    ACTION { #4 { TRANSLATION = "ihr" } }
+  }
+  MATCH(WORD("lei") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("HER")) {
+    ACTION { #5 { TRANSLATION = "ihr" } }
+  }
+  MATCH(TYPE(NP) | SUFFIX("a") + TYPE(VT,VI,VR,BE,HA,HT) + KWRD("HER")) {
+    ACTION { #3 { TRANSLATION = "ihr" } }
+  }
+  MATCH(TYPE(NP) | SUFFIX("a") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RD) + KWRD("HER")) {
+    ACTION { #4 { TRANSLATION = "ihr" } }
+  }
+  MATCH(TYPE(NP) | SUFFIX("a") + TYPE(VT,VI,VR,BE,HA,HT) + WORD("con","da","di","a","ad","in","su","per","senza","accanto a","vicino a","insieme a") + KWRD("HER")) {
+    ACTION { #4 { TRANSLATION = "ihr" } }
+  }
+  MATCH(TYPE(NP) | SUFFIX("a") + TYPE(VT,VI,VR,BE,HA,HT) + WORD("con","da","di","a","ad","in","su","per","senza","accanto a","vicino a","insieme a") + TYPE(RD) + KWRD("HER")) {
+    ACTION { #5 { TRANSLATION = "ihr" } }
+  }
+  MATCH(TYPE(NP) | SUFFIX("a") + WORD("avere","essere") + TYPE(PT,PI) + KWRD("HER")) {
+    ACTION { #4 { TRANSLATION = "ihr" } }
+  }
+  MATCH(TYPE(NP) | SUFFIX("a") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("HER")) {
+    ACTION { #5 { TRANSLATION = "ihr" } }
+  }
+  MATCH(WORD("sorella","madre","moglie","figlia","zia","nonna","ragazza","donna","amica","mamma","cugina","signora","bambina","suocera","fidanzata","dottoressa","professoressa","maestra") + TYPE(VT,VI,VR,BE,HA,HT) + KWRD("HER")) {
+    ACTION { #3 { TRANSLATION = "ihr" } }
+  }
+  MATCH(WORD("sorella","madre","moglie","figlia","zia","nonna","ragazza","donna","amica","mamma","cugina","signora","bambina","suocera","fidanzata","dottoressa","professoressa","maestra") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RD) + KWRD("HER")) {
+    ACTION { #4 { TRANSLATION = "ihr" } }
+  }
+  MATCH(WORD("sorella","madre","moglie","figlia","zia","nonna","ragazza","donna","amica","mamma","cugina","signora","bambina","suocera","fidanzata","dottoressa","professoressa","maestra") + TYPE(VT,VI,VR,BE,HA,HT) + WORD("con","da","di","a","ad","in","su","per","senza","accanto a","vicino a","insieme a") + KWRD("HER")) {
+    ACTION { #4 { TRANSLATION = "ihr" } }
+  }
+  MATCH(WORD("sorella","madre","moglie","figlia","zia","nonna","ragazza","donna","amica","mamma","cugina","signora","bambina","suocera","fidanzata","dottoressa","professoressa","maestra") + TYPE(VT,VI,VR,BE,HA,HT) + WORD("con","da","di","a","ad","in","su","per","senza","accanto a","vicino a","insieme a") + TYPE(RD) + KWRD("HER")) {
+    ACTION { #5 { TRANSLATION = "ihr" } }
+  }
+  MATCH(WORD("sorella","madre","moglie","figlia","zia","nonna","ragazza","donna","amica","mamma","cugina","signora","bambina","suocera","fidanzata","dottoressa","professoressa","maestra") + WORD("avere","essere") + TYPE(PT,PI) + KWRD("HER")) {
+    ACTION { #4 { TRANSLATION = "ihr" } }
+  }
+  MATCH(WORD("sorella","madre","moglie","figlia","zia","nonna","ragazza","donna","amica","mamma","cugina","signora","bambina","suocera","fidanzata","dottoressa","professoressa","maestra") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("HER")) {
+    ACTION { #5 { TRANSLATION = "ihr" } }
+  }
+}
