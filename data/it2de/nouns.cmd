@@ -17,8 +17,8 @@ KEYWORD("$SS$") {
     }
   }
 }
-// "da" before a person is where someone is or goes: "bei" after a verb of
-// being, "zu" after one of going ("sono dal medico" is "bin beim Arzt",
+// "da" before a person right after the verb is where someone is or goes:
+// "bei", and "zu" after a verb of going ("sono dal medico" is "bin beim Arzt",
 // "vado dal medico" "gehe zum Arzt", "stiamo da amici" "sind bei
 // Freunden").
 KEYWORD("amico","amica","amici","amiche","medico","medici","dottore","dottoressa","dentista","parrucchiere","parrucchiera","nonno","nonna","nonni","zio","zia","zii","genitori","madre","padre","mamma","papà","cugino","cugina","cugini","fratello","sorella","figlio","figlia","avvocato","meccanico","parenti","vicini","veterinario","panettiere","macellaio","collega","colleghi") {
@@ -42,24 +42,44 @@ KEYWORD("amico","amica","amici","amiche","medico","medici","dottore","dottoressa
       #3 { DECLINATION = DATIVE }
     }
   }
-  MATCH(WORD("da") + TYPE(RD) + KWRD("PERSON")) {
+  MATCH(TYPE(VT,VI,VR,BE,HA,HT) + WORD("da") + TYPE(RD) + KWRD("PERSON")) {
     ACTION {
-      #1 { TRANSLATION = "bei" }
-      #2 { DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #2 { TRANSLATION = "bei" }
+      #3 { DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,BE,HA,HT) + WORD("da") + TYPE(AP) + KWRD("PERSON")) {
+    ACTION {
+      #2 { TRANSLATION = "bei" }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,BE,HA,HT) + WORD("da") + KWRD("PERSON")) {
+    ACTION {
+      #2 { TRANSLATION = "bei" }
       #3 { DECLINATION = DATIVE }
     }
   }
-  MATCH(WORD("da") + TYPE(AP) + KWRD("PERSON")) {
+  MATCH(TYPE(VT,VI,VR,BE,HA,HT) + TYPE(DD) + WORD("da") + TYPE(RD) + KWRD("PERSON")) {
     ACTION {
-      #1 { TRANSLATION = "bei" }
-      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
-      #3 { DECLINATION = DATIVE }
+      #3 { TRANSLATION = "bei" }
+      #4 { DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #5 { DECLINATION = DATIVE }
     }
   }
-  MATCH(WORD("da") + KWRD("PERSON")) {
+  MATCH(TYPE(VT,VI,VR,BE,HA,HT) + TYPE(DD) + WORD("da") + TYPE(AP) + KWRD("PERSON")) {
     ACTION {
-      #1 { TRANSLATION = "bei" }
-      #2 { DECLINATION = DATIVE }
+      #3 { TRANSLATION = "bei" }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,BE,HA,HT) + TYPE(DD) + WORD("da") + KWRD("PERSON")) {
+    ACTION {
+      #3 { TRANSLATION = "bei" }
+      #4 { DECLINATION = DATIVE }
     }
   }
 }

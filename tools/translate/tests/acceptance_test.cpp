@@ -68,7 +68,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "al terzo piano", "voller" not "pieno di", "die" before a noun is
     // not "quella", "entfernt" not a distance with "a", "im Sommer" is
     // "in estate", "Treppe" is "scala", "um 8:30 Uhr" keeps no article
-    // and "Brille" is not "un paio di occhiali".
+    // and "Brille" is not "un paio di occhiali"; "von" before a person
+    // is "di", not "da".
     {"De2It", "Ich gehe zur Schule."},
     {"De2It", "Ich schlafe bei Freunden."},
     {"De2It", "Morgen gehe ich zum Zahnarzt."},
@@ -88,6 +89,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Der Film fängt um 8:30 Uhr an."},
     {"De2It", "Ich trinke ein Glas Milch."},
     {"De2It", "Ich brauche eine neue Brille."},
+    {"De2It", "Ich bekomme einen Brief von meinem Bruder."},
+    {"De2It", "Wir sind immer bei den Großeltern."},
     {"It2De", "Quanti libri hai?"},
     {"It2De", "Devo comprare qualcosa?"},
     {"It2De", "È vero?"},
