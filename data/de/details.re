@@ -706,3 +706,5 @@ Möchten Sie ?1
 ?1Am ?2?3
 (^|[^a-zA-Zà-ÿÀ-ß])zu die ([0-9][0-9]?[:.][0-9][0-9])([^0-9]|$)
 ?1um ?2 Uhr?3
+(^|[^a-zA-Zà-ÿÀ-ß])(zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn) ([A-ZÄÖÜ][a-zäöüß]+) und halbe?([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2einhalb ?3?4

@@ -140,6 +140,12 @@ KEYWORD("grammi") {
 // "di" after a comparative is "als", the pronoun after it the subject's
 // ("più alto di me" is "größer als ich").
 KEYWORD("più") {
+  MATCH(WORD("molto") + KWRD("più") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "viel $3" }
+      #3 { GRADE = COMPARATIVE }
+    }
+  }
   MATCH(KWRD("più") + TYPE(AA) + WORD("di") + WORD("me")) {
     PHRASE {
       #0 { GRAMTYPE = AA TRANSLATION = "$2 als ich" }
@@ -641,5 +647,19 @@ KEYWORD("suo","sua","suoi","sue") {
   }
   MATCH(WORD("sorella","madre","moglie","figlia","zia","nonna","ragazza","donna","amica","mamma","cugina","signora","bambina","suocera","fidanzata","dottoressa","professoressa","maestra") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("HER")) {
     ACTION { #5 { TRANSLATION = "ihr" } }
+  }
+}
+// "tutti" before the article of a plural is "alle" with no article ("tutti
+// gli studenti" is "alle Studenten").
+KEYWORD("$SS$") {
+  MATCH(WORD("tutti","tutte") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "alle $3" } }
+  }
+}
+// "molto" before a comparative is "viel" ("molto meglio" is "viel
+// besser", "molto più grande" "viel größer").
+KEYWORD("molto") {
+  MATCH(KWRD("molto") + WORD("meglio","peggio")) {
+    ACTION { #1 { TRANSLATION = "viel" } }
   }
 }

@@ -69,7 +69,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // not "quella", "entfernt" not a distance with "a", "im Sommer" is
     // "in estate", "Treppe" is "scala", "um 8:30 Uhr" keeps no article
     // and "Brille" is not "un paio di occhiali"; "von" before a person
-    // is "di", not "da".
+    // is "di", not "da"; "alle" takes no article, "viel" before a
+    // comparative is "tanto" and "zweieinhalb" stays before its noun.
     {"De2It", "Ich gehe zur Schule."},
     {"De2It", "Ich schlafe bei Freunden."},
     {"De2It", "Morgen gehe ich zum Zahnarzt."},
@@ -91,6 +92,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich brauche eine neue Brille."},
     {"De2It", "Ich bekomme einen Brief von meinem Bruder."},
     {"De2It", "Wir sind immer bei den Großeltern."},
+    {"De2It", "Alle Kinder spielen."},
+    {"De2It", "Dieses Haus ist viel größer."},
+    {"De2It", "Der Film dauert zweieinhalb Stunden."},
     {"It2De", "Quanti libri hai?"},
     {"It2De", "Devo comprare qualcosa?"},
     {"It2De", "È vero?"},
