@@ -663,3 +663,96 @@ KEYWORD("molto") {
     ACTION { #1 { TRANSLATION = "viel" } }
   }
 }
+// A pronoun after a preposition takes the case the German preposition
+// governs ("con noi" is "mit uns", "per lui" "für ihn").
+KEYWORD("me") {
+  MATCH(WORD("con","da","di","dopo","tra","fra","davanti a","dietro a","vicino a","insieme a","accanto a","di fronte a","prima di") + KWRD("me")) {
+    ACTION { #2 { TRANSLATION = "mir" } }
+  }
+  MATCH(WORD("per","senza","contro") + KWRD("me")) {
+    ACTION { #2 { TRANSLATION = "mich" } }
+  }
+}
+KEYWORD("te") {
+  MATCH(WORD("con","da","di","dopo","tra","fra","davanti a","dietro a","vicino a","insieme a","accanto a","di fronte a","prima di") + KWRD("te")) {
+    ACTION { #2 { TRANSLATION = "dir" } }
+  }
+  MATCH(WORD("per","senza","contro") + KWRD("te")) {
+    ACTION { #2 { TRANSLATION = "dich" } }
+  }
+}
+KEYWORD("lui") {
+  MATCH(WORD("con","da","di","dopo","tra","fra","davanti a","dietro a","vicino a","insieme a","accanto a","di fronte a","prima di") + KWRD("lui")) {
+    ACTION { #2 { TRANSLATION = "ihm" } }
+  }
+  MATCH(WORD("per","senza","contro") + KWRD("lui")) {
+    ACTION { #2 { TRANSLATION = "ihn" } }
+  }
+}
+KEYWORD("lei") {
+  MATCH(WORD("con","da","di","dopo","tra","fra","davanti a","dietro a","vicino a","insieme a","accanto a","di fronte a","prima di") + KWRD("lei")) {
+    ACTION { #2 { TRANSLATION = "ihr" } }
+  }
+  MATCH(WORD("per","senza","contro") + KWRD("lei")) {
+    ACTION { #2 { TRANSLATION = "sie" } }
+  }
+}
+KEYWORD("noi") {
+  MATCH(WORD("con","da","di","dopo","tra","fra","davanti a","dietro a","vicino a","insieme a","accanto a","di fronte a","prima di") + KWRD("noi")) {
+    ACTION { #2 { TRANSLATION = "uns" } }
+  }
+  MATCH(WORD("per","senza","contro") + KWRD("noi")) {
+    ACTION { #2 { TRANSLATION = "uns" } }
+  }
+}
+KEYWORD("voi") {
+  MATCH(WORD("con","da","di","dopo","tra","fra","davanti a","dietro a","vicino a","insieme a","accanto a","di fronte a","prima di") + KWRD("voi")) {
+    ACTION { #2 { TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("per","senza","contro") + KWRD("voi")) {
+    ACTION { #2 { TRANSLATION = "euch" } }
+  }
+}
+KEYWORD("loro") {
+  MATCH(WORD("con","da","di","dopo","tra","fra","davanti a","dietro a","vicino a","insieme a","accanto a","di fronte a","prima di") + KWRD("loro")) {
+    ACTION { #2 { TRANSLATION = "ihnen" } }
+  }
+  MATCH(WORD("per","senza","contro") + KWRD("loro")) {
+    ACTION { #2 { TRANSLATION = "sie" } }
+  }
+}
+KEYWORD("di me") {
+  MATCH(WORD("senza") + KWRD("di me")) {
+    ACTION { #2 { TRANSLATION = "mich" } }
+  }
+}
+KEYWORD("di te") {
+  MATCH(WORD("senza") + KWRD("di te")) {
+    ACTION { #2 { TRANSLATION = "dich" } }
+  }
+}
+KEYWORD("di lui") {
+  MATCH(WORD("senza") + KWRD("di lui")) {
+    ACTION { #2 { TRANSLATION = "ihn" } }
+  }
+}
+KEYWORD("di lei") {
+  MATCH(WORD("senza") + KWRD("di lei")) {
+    ACTION { #2 { TRANSLATION = "sie" } }
+  }
+}
+KEYWORD("di noi") {
+  MATCH(WORD("senza") + KWRD("di noi")) {
+    ACTION { #2 { TRANSLATION = "uns" } }
+  }
+}
+KEYWORD("di voi") {
+  MATCH(WORD("senza") + KWRD("di voi")) {
+    ACTION { #2 { TRANSLATION = "euch" } }
+  }
+}
+KEYWORD("di loro") {
+  MATCH(WORD("senza") + KWRD("di loro")) {
+    ACTION { #2 { TRANSLATION = "sie" } }
+  }
+}

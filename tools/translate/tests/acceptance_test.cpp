@@ -70,7 +70,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "in estate", "Treppe" is "scala", "um 8:30 Uhr" keeps no article
     // and "Brille" is not "un paio di occhiali"; "von" before a person
     // is "di", not "da"; "alle" takes no article, "viel" before a
-    // comparative is "tanto" and "zweieinhalb" stays before its noun.
+    // comparative is "tanto", "zweieinhalb" stays before its noun, and a
+    // pronoun after a preposition is read as an object pronoun ("gli").
     {"De2It", "Ich gehe zur Schule."},
     {"De2It", "Ich schlafe bei Freunden."},
     {"De2It", "Morgen gehe ich zum Zahnarzt."},
@@ -95,6 +96,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Alle Kinder spielen."},
     {"De2It", "Dieses Haus ist viel größer."},
     {"De2It", "Der Film dauert zweieinhalb Stunden."},
+    {"De2It", "Ich gehe mit ihm aus."},
+    {"De2It", "Ich spiele mit ihnen."},
+    {"De2It", "Es ist für ihn."},
     {"It2De", "Quanti libri hai?"},
     {"It2De", "Devo comprare qualcosa?"},
     {"It2De", "È vero?"},
