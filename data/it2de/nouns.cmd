@@ -756,3 +756,15 @@ KEYWORD("di loro") {
     ACTION { #2 { TRANSLATION = "sie" } }
   }
 }
+// An adjective chooses its German preposition: "contento di" is
+// "zufrieden mit", "gentile con" "nett zu".
+KEYWORD("contento","contenta","contenti","contente","soddisfatto","soddisfatta","soddisfatti","soddisfatte") {
+  MATCH(KWRD("PLEASED") + WORD("di")) {
+    ACTION { #2 { TRANSLATION = "mit" } }
+  }
+}
+KEYWORD("gentile","gentili") {
+  MATCH(KWRD("KIND") + WORD("con")) {
+    ACTION { #2 { TRANSLATION = "zu" } }
+  }
+}

@@ -71,7 +71,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // and "Brille" is not "un paio di occhiali"; "von" before a person
     // is "di", not "da"; "alle" takes no article, "viel" before a
     // comparative is "tanto", "zweieinhalb" stays before its noun, and a
-    // pronoun after a preposition is read as an object pronoun ("gli").
+    // pronoun after a preposition is read as an object pronoun ("gli");
+    // "zufrieden mit" is not "contento di".
     {"De2It", "Ich gehe zur Schule."},
     {"De2It", "Ich schlafe bei Freunden."},
     {"De2It", "Morgen gehe ich zum Zahnarzt."},
@@ -99,6 +100,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich gehe mit ihm aus."},
     {"De2It", "Ich spiele mit ihnen."},
     {"De2It", "Es ist für ihn."},
+    {"De2It", "Die Kunden sind zufrieden mit dem Preis."},
     {"It2De", "Quanti libri hai?"},
     {"It2De", "Devo comprare qualcosa?"},
     {"It2De", "È vero?"},
