@@ -9,6 +9,18 @@ KEYWORD("$SS$") {
   MATCH(WORD("a","ad") + KWRD("$SS$") | WORD("gennaio","febbraio","marzo","aprile","maggio","giugno","luglio","agosto","settembre","ottobre","novembre","dicembre","estate","inverno","autunno","primavera")) {
     ACTION { #1 { TRANSLATION = "im" } }
   }
+  // "in" after a verb of going or putting is where to: the accusative
+  // ("vai in palestra" is "gehst ins Fitnessstudio", "vado in cucina"
+  // "gehe in die Küche").
+  MATCH(WORD("andare","venire","mettere","portare","correre","rimettere") + WORD("in") + KWRD("$SS$") | WORD("gennaio","febbraio","marzo","aprile","maggio","giugno","luglio","agosto","settembre","ottobre","novembre","dicembre","estate","inverno","autunno","primavera")) {
+    ACTION { #2 { TRANSLATION = "im" } }
+  }
+  MATCH(WORD("andare","venire","mettere","portare","correre","rimettere") + WORD("in") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 in $2 $3" }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("a","ad") + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "zu $1 $2" }

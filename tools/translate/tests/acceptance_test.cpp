@@ -72,7 +72,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // is "di", not "da"; "alle" takes no article, "viel" before a
     // comparative is "tanto", "zweieinhalb" stays before its noun, and a
     // pronoun after a preposition is read as an object pronoun ("gli");
-    // "zufrieden mit" is not "contento di".
+    // "zufrieden mit" is not "contento di", and "in" with an article keeps
+    // it ("nella cucina").
     {"De2It", "Ich gehe zur Schule."},
     {"De2It", "Ich schlafe bei Freunden."},
     {"De2It", "Morgen gehe ich zum Zahnarzt."},
@@ -101,6 +102,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich spiele mit ihnen."},
     {"De2It", "Es ist für ihn."},
     {"De2It", "Die Kunden sind zufrieden mit dem Preis."},
+    {"De2It", "Ich gehe ins Büro."},
+    {"De2It", "Ich gehe in die Küche."},
     {"It2De", "Quanti libri hai?"},
     {"It2De", "Devo comprare qualcosa?"},
     {"It2De", "È vero?"},
