@@ -780,3 +780,11 @@ KEYWORD("gentile","gentili") {
     ACTION { #2 { TRANSLATION = "zu" } }
   }
 }
+// The centre of a town as a goal is "in die Stadt"; where something is,
+// "im Zentrum" ("andiamo in centro" is "wir gehen in die Stadt", "lavoro
+// in centro" "ich arbeite im Zentrum").
+KEYWORD("in centro") {
+  MATCH(WORD("andare","venire","tornare","portare","correre","arrivare") + KWRD("in centro")) {
+    ACTION { #2 { TRANSLATION = "in die Stadt" } }
+  }
+}
