@@ -158,6 +158,98 @@ KEYWORD("più") {
       #3 { GRADE = COMPARATIVE }
     }
   }
+  // Compared with a person, "alto" is tall: "größer" ("più alto di me" is
+  // "größer als ich").
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di me")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als ich" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di") + WORD("me")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als ich" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di te")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als du" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di") + WORD("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als du" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di lui")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als er" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di") + WORD("lui")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als er" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di lei")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als sie" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di") + WORD("lei")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als sie" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di noi")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als wir" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di") + WORD("noi")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als wir" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di voi")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als ihr" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di") + WORD("voi")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als ihr" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di loro")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als sie" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di") + WORD("loro")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als sie" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di") + TYPE(NP)) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als $4" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
   MATCH(KWRD("più") + TYPE(AA) + WORD("di") + WORD("me")) {
     PHRASE {
       #0 { GRAMTYPE = AA TRANSLATION = "$2 als ich" }

@@ -73,7 +73,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // comparative is "tanto", "zweieinhalb" stays before its noun, and a
     // pronoun after a preposition is read as an object pronoun ("gli");
     // "zufrieden mit" is not "contento di", and "in" with an article keeps
-    // it ("nella cucina", "nel centro").
+    // it ("nella cucina", "nel centro"); "größer" of a person is "più
+    // grande", not "più alto".
     {"De2It", "Ich gehe zur Schule."},
     {"De2It", "Ich schlafe bei Freunden."},
     {"De2It", "Morgen gehe ich zum Zahnarzt."},
@@ -105,6 +106,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich gehe ins Büro."},
     {"De2It", "Ich gehe in die Küche."},
     {"De2It", "Ich wohne im Zentrum."},
+    {"De2It", "Marco ist größer als Anna."},
     {"It2De", "Quanti libri hai?"},
     {"It2De", "Devo comprare qualcosa?"},
     {"It2De", "È vero?"},
