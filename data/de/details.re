@@ -920,3 +920,33 @@ Das ist ?1?2
 , ?1 ?3 ?2?4
  und dann (sind|haben|bin|habe|ist|hat) 
  und ?1 dann 
+(^|[^a-zA-Zà-ÿÀ-ß])([a-zA-Zà-ÿÀ-ß]+) weniger ein viert([^a-zA-Zà-ÿÀ-ß]|$)
+?1Viertel vor ?2?3
+(^|[^a-zA-Zà-ÿÀ-ß])([a-zA-Zà-ÿÀ-ß]+)( Uhr)? und ein viert([^a-zA-Zà-ÿÀ-ß]|$)
+?1Viertel nach ?2?4
+(^|[^a-zA-Zà-ÿÀ-ß])([0-9]+|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|zwanzig|hundert|einhalb) Kilos([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 Kilo?3
+(^|[^a-zA-Zà-ÿÀ-ß])Zu dem([^a-zA-Zà-ÿÀ-ß]|$)
+?1Zum?2
+(^|[^a-zA-Zà-ÿÀ-ß])Zu der([^a-zA-Zà-ÿÀ-ß]|$)
+?1Zur?2
+(^|[^a-zA-Zà-ÿÀ-ß])In dem([^a-zA-Zà-ÿÀ-ß]|$)
+?1Im?2
+(^|[^a-zA-Zà-ÿÀ-ß])An dem([^a-zA-Zà-ÿÀ-ß]|$)
+?1Am?2
+(^|[^a-zA-Zà-ÿÀ-ß])In das([^a-zA-Zà-ÿÀ-ß]|$)
+?1Ins?2
+(^|[^a-zA-Zà-ÿÀ-ß])Von dem([^a-zA-Zà-ÿÀ-ß]|$)
+?1Vom?2
+(^|[^a-zA-Zà-ÿÀ-ß])Bei dem([^a-zA-Zà-ÿÀ-ß]|$)
+?1Beim?2
+(^|[^a-zA-Zà-ÿÀ-ß])[jJ]ede[rmns]? ([0-9]+ [A-ZÄÖÜ])
+?1alle ?2
+(^|[,;:(]|[a-rt-zäöüß] )zum (Ende|Anfang)([^a-zA-Zà-ÿÀ-ß]|$)
+?1am ?2?3
+(^|[^a-zA-Zà-ÿÀ-ß])Zum (Ende|Anfang)([^a-zA-Zà-ÿÀ-ß]|$)
+?1Am ?2?3
+(^|[^a-zA-Zà-ÿÀ-ß])zu die ([0-9][0-9]?[:.][0-9][0-9])([^0-9]|$)
+?1um ?2 Uhr?3
+(^|[^a-zA-Zà-ÿÀ-ß])(zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn) ([A-ZÄÖÜ][a-zäöüß]+) und halbe?([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2einhalb ?3?4

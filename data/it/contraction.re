@@ -1,3 +1,7 @@
+(^|[^a-zA-Zà-ÿÀ-ß])([vV]ent)['’]([a-zA-Zà-ÿÀ-ß])
+?1?2i ?3
+(^|[^a-zA-Zà-ÿÀ-ß])([tT]rent|[qQ]uarant|[cC]inquant|[sS]essant|[sS]ettant|[oO]ttant|[nN]ovant)['’]([a-zA-Zà-ÿÀ-ß])
+?1?2a ?3
 (^|[^a-zA-Zà-ÿÀ-ß])([dD])['’]([a-zA-Zà-ÿÀ-ß])
 ?1?2i ?3
 (^|[^a-zA-Zà-ÿÀ-ß])([pP])o['’]([^a-zA-Zà-ÿÀ-ß]|$)

@@ -1,6 +1,8 @@
 // verbs and word order (round 5): rules that must come before the others
 // of their keyword.
 INCLUDE(verb_shapes.cmd)
+// The rules of the noun phrase and its prepositions.
+INCLUDE(nouns.cmd)
 // Word order: Italian puts an adjective after its noun, German before it.
 // The article, the noun and the adjective become one phrase, the adjective
 // before the noun. The adjective takes the gender and number of the German

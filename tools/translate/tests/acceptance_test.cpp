@@ -61,7 +61,38 @@ std::vector<Row> ReadTable() {
 // left at the end), and Italian and French imperatives with their pronouns
 // joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
-    {"It2De", "Lei parla con suo marito."},
+    // The German noun phrases read back into Italian: "zu", "bei" and "auf
+    // dem Land" are not yet "a", "da" and "in campagna", "als ich" keeps
+    // its nominative, the genitive and a measure lose their "di", "Rosa"
+    // inside a sentence is taken as the colour, "im dritten Stock" is not
+    // "al terzo piano", "voller" not "pieno di", "die" before a noun is
+    // not "quella", "entfernt" not a distance with "a", "im Sommer" is
+    // "in estate", "Treppe" is "scala", "um 8:30 Uhr" keeps no article
+    // and "Brille" is not "un paio di occhiali"; "von" before a person
+    // is "di", not "da"; "alle" takes no article, "viel" before a
+    // comparative is "tanto", "zweieinhalb" stays before its noun, and a
+    // pronoun after a preposition is read as an object pronoun ("gli");
+    // "zufrieden mit" is not "contento di", and "in" with an article keeps
+    // it ("nella cucina", "nel centro"); "größer" of a person is "più
+    // grande", not "più alto".
+    {"De2It", "Morgen gehe ich zum Zahnarzt."},
+    {"De2It", "Ich spreche mit Rosa."},
+    {"De2It", "Ich kaufe eine Flasche Wein."},
+    {"De2It", "Der Platz war voller Leute."},
+    {"De2It", "Ich kenne die Frau."},
+    {"De2It", "Im Sommer gehen wir zum Meer."},
+    {"De2It", "Der Film fängt um 8:30 Uhr an."},
+    {"De2It", "Ich trinke ein Glas Milch."},
+    {"De2It", "Ich brauche eine neue Brille."},
+    {"De2It", "Wir sind immer bei den Großeltern."},
+    {"De2It", "Der Film dauert zweieinhalb Stunden."},
+    {"De2It", "Ich gehe mit ihm aus."},
+    {"De2It", "Ich spiele mit ihnen."},
+    {"De2It", "Es ist für ihn."},
+    {"De2It", "Die Kunden sind zufrieden mit dem Preis."},
+    {"De2It", "Ich gehe in die Küche."},
+    {"De2It", "Ich wohne im Zentrum."},
+    {"De2It", "Marco ist größer als Anna."},
     {"It2De", "Quanti libri hai?"},
     {"It2De", "È vero?"},
     {"It2De", "Il negozio chiude alle otto."},
@@ -163,11 +194,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Lo faccio."},
     {"It2De", "Non posso crederlo."},
     {"It2De", "Hai bisogno di aiuto?"},
-    {"It2De", "Compro due chili di mele."},
     {"It2De", "È stanco?"},
     {"It2De", "Ad aprile andiamo in Spagna."},
     {"It2De", "Lunedì lavoro."},
-    {"It2De", "Dov'è la farmacia più vicina?"},
     {"It2De", "Andiamo a casa."},
     {"It2De", "La porta viene aperta."},
     {"It2De", "Le porte vengono aperte domani."},
@@ -177,8 +206,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ci incontriamo domani?"},
     {"It2De", "Potrebbe piovere domani."},
     {"It2De", "Sarei contento."},
-    {"It2De", "Era un giorno molto freddo."},
-    {"It2De", "Suo marito è qui."},
     {"It2De", "Lei guadagna più di suo fratello."},
     {"It2De", "Mangiamo all'una e mezza."},
     {"It2De", "Ho lasciato la chiave ieri in macchina."},
@@ -198,7 +225,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Il posto è occupato."},
     {"It2De", "Abitiamo in un paese."},
     {"De2It", "Das Telefon klingelt."},
-    {"It2De", "Ho cominciato tre anni fa."},
     {"It2De", "Due giorni fa ero malato."},
     {"It2De", "Mangiamo prima del film."},
     {"It2De", "L'inverno scorso ero malato."},
@@ -218,7 +244,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "È la macchina di mia sorella."},
     {"It2De", "È la macchina del mio amico."},
     {"It2De", "È la casa del professore."},
-    {"It2De", "La porta della cucina è aperta."},
     {"It2De", "Ero con mia madre al cinema."},
     {"It2De", "Il treno parte dal binario quattro."},
     {"It2De", "Lavoro da lunedì a venerdì."},
@@ -227,18 +252,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Cerchiamo un collega nuovo."},
     {"It2De", "Posso pagare con la carta?"},
     {"It2De", "Ho dimenticato il mio portafoglio in macchina."},
-    {"It2De", "Dovresti andare dal medico."},
-    {"It2De", "Il nostro appartamento è al terzo piano."},
     {"It2De", "Quante ore lavori alla settimana?"},
     // Read back into German: the Italian comparative and superlative ("più
     // grande di me", "il giorno più bello", "migliore") come back as the
     // German comparative or the plain adjective, "È" as "Es ist", "andare"
     // as "gehen".
-    {"It2De", "Mio fratello è più grande di me."},
     {"It2De", "La cucina è più piccola del bagno."},
-    {"It2De", "Tom è il mio migliore amico."},
-    {"It2De", "La mia migliore amica abita a Roma."},
-    {"It2De", "Era il giorno più bello della mia vita."},
     {"It2De", "È la città più grande."},
     {"It2De", "Ho perso il mio passaporto."},
     {"It2De", "Siamo andati in Grecia."},
@@ -247,7 +266,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // and "persone" after an infinitive have no German reading yet.
     {"It2De", "Mio figlio è malato."},
     {"It2De", "Vedo un ragazzo."},
-    {"It2De", "L'aereo atterra alle dieci meno un quarto."},
     {"It2De", "Quando va il prossimo treno per Roma?"},
     {"It2De", "Ho paura del cane."},
     {"It2De", "Dobbiamo assumere più persone."},
@@ -263,16 +281,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Read back into German: "tutti i" keeps its article ("alle die"),
     // "ogni" before a number is "jeder", "Che lavoro fai?" is read word by
     // word, and "Sono" with no subject is read as "Sie sind".
-    {"It2De", "Tutti i bambini giocano."},
-    {"It2De", "Tutte le donne cantano."},
-    {"It2De", "L'autobus viene ogni due ore."},
     {"It2De", "Che lavoro fai?"},
     {"It2De", "Sono insegnante in una scuola elementare."},
     // Read back into German: "da" before a person is "von", not "bei", and
     // "in tram" is "in der Straßenbahn".
     {"It2De", "Abito dai miei genitori."},
     {"It2De", "Sono da mia nonna."},
-    {"It2De", "Abitiamo da amici."},
     {"It2De", "Vado in tram."},
     // Read back into German: "perso" after "avere" stays before its object
     // and "volta" keeps the feminine article.
@@ -281,7 +295,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Read back into German: "quanto spesso" is read word by word.
     {"It2De", "Quanto spesso vai in palestra?"},
     // Read back into German: "a venti chilometri" has no "entfernt".
-    {"It2De", "Il confine è a venti chilometri."},
     // Read back into German: "dalla" after "lontano" keeps the nominative
     // article ("von die Stadt").
     {"It2De", "Abitiamo lontano dalla città."},
@@ -378,6 +391,16 @@ TEST(AcceptanceTable, EveryRowHasItsMirror) {
         << "line " << row.line << " " << row.pair << " \"" << row.source << "\" has no " << mirror
         << " row";
   }
+}
+
+// A known-to-differ entry names a row of the table: an entry whose row was
+// reworded or removed would otherwise stay on the list unnoticed.
+TEST(AcceptanceTable, EveryKnownEntryNamesARow) {
+  std::set<std::pair<std::string, std::string>> sources;
+  for (const Row& row : ReadTable()) sources.insert({row.pair, row.source});
+  for (const auto& entry : kKnownToDiffer)
+    EXPECT_TRUE(sources.count(entry)) << entry.first << " \"" << entry.second
+                                      << "\" is on the known list but has no row";
 }
 
 }  // namespace

@@ -1,0 +1,882 @@
+// nouns and prepositions (round 5)
+// These rules come before the general ones of translation.cmd, which
+// includes this file first: where two rules fit the same words, the more
+// particular one here wins.
+KEYWORD("$SS$") {
+  // "a" before a bare noun is "zu" with the article German needs ("a
+  // scuola" is "zur Schule", "a cena" "zum Abendessen"); a month or a
+  // season takes "im" ("a marzo" is "im März").
+  MATCH(WORD("a","ad") + KWRD("$SS$") | WORD("gennaio","febbraio","marzo","aprile","maggio","giugno","luglio","agosto","settembre","ottobre","novembre","dicembre","estate","inverno","autunno","primavera")) {
+    ACTION { #1 { TRANSLATION = "im" } }
+  }
+  // "in" after a verb of going or putting is where to: the accusative
+  // ("vai in palestra" is "gehst ins Fitnessstudio", "vado in cucina"
+  // "gehe in die Küche").
+  MATCH(WORD("andare","venire","mettere","portare","correre","rimettere") + WORD("in") + KWRD("$SS$") | WORD("gennaio","febbraio","marzo","aprile","maggio","giugno","luglio","agosto","settembre","ottobre","novembre","dicembre","estate","inverno","autunno","primavera")) {
+    ACTION { #2 { TRANSLATION = "im" } }
+  }
+  MATCH(WORD("andare","venire","mettere","portare","correre","rimettere") + WORD("in") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 in $2 $3" }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a","ad") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "zu $1 $2" }
+      #1 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 2 NUMBER = 2 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #2 { DECLINATION = DATIVE }
+    }
+  }
+}
+// "da" before a person right after the verb is where someone is or goes:
+// "bei", and "zu" after a verb of going ("sono dal medico" is "bin beim Arzt",
+// "vado dal medico" "gehe zum Arzt", "stiamo da amici" "sind bei
+// Freunden").
+KEYWORD("amico","amica","amici","amiche","medico","medici","dottore","dottoressa","dentista","parrucchiere","parrucchiera","nonno","nonna","nonni","zio","zia","zii","genitori","madre","padre","mamma","papà","cugino","cugina","cugini","fratello","sorella","figlio","figlia","avvocato","meccanico","parenti","vicini","veterinario","panettiere","macellaio","collega","colleghi") {
+  MATCH(WORD("andare","venire","tornare","correre","portare","passare") + WORD("da") + TYPE(RD) + KWRD("PERSON")) {
+    ACTION {
+      #2 { TRANSLATION = "zu" }
+      #3 { DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("andare","venire","tornare","correre","portare","passare") + WORD("da") + TYPE(AP) + KWRD("PERSON")) {
+    ACTION {
+      #2 { TRANSLATION = "zu" }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("andare","venire","tornare","correre","portare","passare") + WORD("da") + KWRD("PERSON")) {
+    ACTION {
+      #2 { TRANSLATION = "zu" }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,BE,HA,HT) + WORD("da") + TYPE(RD) + KWRD("PERSON")) {
+    ACTION {
+      #2 { TRANSLATION = "bei" }
+      #3 { DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,BE,HA,HT) + WORD("da") + TYPE(AP) + KWRD("PERSON")) {
+    ACTION {
+      #2 { TRANSLATION = "bei" }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,BE,HA,HT) + WORD("da") + KWRD("PERSON")) {
+    ACTION {
+      #2 { TRANSLATION = "bei" }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,BE,HA,HT) + TYPE(DD) + WORD("da") + TYPE(RD) + KWRD("PERSON")) {
+    ACTION {
+      #3 { TRANSLATION = "bei" }
+      #4 { DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #5 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,BE,HA,HT) + TYPE(DD) + WORD("da") + TYPE(AP) + KWRD("PERSON")) {
+    ACTION {
+      #3 { TRANSLATION = "bei" }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,BE,HA,HT) + TYPE(DD) + WORD("da") + KWRD("PERSON")) {
+    ACTION {
+      #3 { TRANSLATION = "bei" }
+      #4 { DECLINATION = DATIVE }
+    }
+  }
+}
+// A stretch of time and "fa" is "vor" and the dative ("tre anni fa" is
+// "vor drei Jahren"); "da" and a stretch of time up to now is "seit" ("da
+// dieci anni" is "seit zehn Jahren").
+KEYWORD("anni","anno","giorni","giorno","mesi","mese","settimane","settimana","ore","ora","minuti","minuto","secoli","secolo") {
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(NN,RI) + KWRD("TIME") + WORD("fa")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 vor $3 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(TYPE(NN,RI) + KWRD("TIME") + WORD("fa")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "vor $1 $2" }
+      #1 { DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #2 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("di","con","dopo") + TYPE(NN) + KWRD("TIME")) {
+    ACTION { #3 { DECLINATION = DATIVE } }
+  }
+  MATCH(WORD("da") + TYPE(NN,RI) + KWRD("TIME")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "seit $2 $3" }
+      #2 { DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
+}
+// A quarter before or after the hour ("le dieci meno un quarto" is
+// "Viertel vor zehn", "le due e un quarto" "Viertel nach zwei").
+KEYWORD("meno") {
+  MATCH(TYPE(NN) + KWRD("meno") + TYPE(RI) + WORD("quarto")) {
+    PHRASE { #0 { GRAMTYPE = NN TRANSLATION = "Viertel vor $1" } }
+  }
+}
+KEYWORD("quarto") {
+  MATCH(TYPE(NN) + WORD("e") + TYPE(RI) + KWRD("quarto")) {
+    PHRASE { #0 { GRAMTYPE = NN TRANSLATION = "Viertel nach $1" } }
+  }
+}
+// After a number a measure stays in the singular ("due chili" is "zwei
+// Kilo", "tre litri" "drei Liter").
+KEYWORD("chili") {
+  MATCH(TYPE(NN) + KWRD("chili")) {
+    ACTION { #2 { TRANSLATION = "Kilo" } }
+  }
+}
+KEYWORD("grammi") {
+  MATCH(TYPE(NN) + KWRD("grammi")) {
+    ACTION { #2 { TRANSLATION = "Gramm" } }
+  }
+}
+// "di" after a comparative is "als", the pronoun after it the subject's
+// ("più alto di me" is "größer als ich").
+KEYWORD("più") {
+  MATCH(WORD("molto") + KWRD("più") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "viel $3" }
+      #3 { GRADE = COMPARATIVE }
+    }
+  }
+  // Compared with a person, "alto" is tall: "größer" ("più alto di me" is
+  // "größer als ich").
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di me")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als ich" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di") + WORD("me")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als ich" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di te")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als du" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di") + WORD("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als du" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di lui")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als er" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di") + WORD("lui")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als er" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di lei")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als sie" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di") + WORD("lei")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als sie" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di noi")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als wir" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di") + WORD("noi")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als wir" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di voi")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als ihr" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di") + WORD("voi")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als ihr" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di loro")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als sie" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di") + WORD("loro")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als sie" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("alto","alta","alti","alte") + WORD("di") + TYPE(NP)) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als $4" }
+      #2 { TRANSLATION = "groß" GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di") + WORD("me")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als ich" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di") + WORD("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als du" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di") + WORD("lui")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als er" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di") + WORD("lei")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als sie" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di") + WORD("noi")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als wir" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di") + WORD("voi")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als ihr" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di me")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als ich" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di te")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als du" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di lui")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als er" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di lei")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als sie" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di noi")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als wir" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di voi")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als ihr" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di loro")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als sie" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di") + TYPE(NP)) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als $4" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+}
+// "sei" before a plural noun is the number six, not "you are" ("un
+// bambino di sei anni", "sei persone").
+KEYWORD("sei") {
+  MATCH(WORD("avere") + KWRD("sei") + WORD("anni")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sechs Jahre alt" }
+      #1 { TRANSLATION = "sein" }
+    }
+  }
+  MATCH(WORD("di","con","dopo") + KWRD("sei") + WORD("anni","mesi","giorni","ore","minuti","settimane","secoli")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "$1 sechs $3" }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(KWRD("sei") + WORD("anni","mesi","giorni","ore","minuti","settimane","secoli","euro","persone","volte","bambini","figli","chili","metri","chilometri","libri","uova","mele","bottiglie","notti","fratelli","amici","studenti","pagine","posti","biglietti","camere")) {
+    ACTION { #1 { GRAMTYPE = NN TRANSLATION = "sechs" } }
+  }
+}
+// The superlative follows its noun in Italian and goes before it in
+// German ("il supermercato più vicino" is "der nächste Supermarkt").
+KEYWORD("$SS$") {
+  MATCH(TYPE(VT,HA,HT) + TYPE(RD) + KWRD("$SS$") + WORD("più") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $5 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = ACCUSATIVE }
+      #5 { GRADE = SUPERLATIVE GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RD) + KWRD("$SS$") + WORD("più") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $5 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = DATIVE }
+      #5 { GRADE = SUPERLATIVE GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + KWRD("$SS$") + WORD("più") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2" }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #2 { DECLINATION = NOMINATIVE }
+      #4 { GRADE = SUPERLATIVE GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  // The same after a compound tense: the participle last.
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + WORD("più") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $6 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
+      #6 { GRADE = SUPERLATIVE GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + TYPE(AP) + TYPE(AA) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $6 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { DECLINATION = ACCUSATIVE }
+    }
+  }
+  // "vicino" after "più" is the superlative of "nah" ("il supermercato
+  // più vicino" is "der nächste Supermarkt").
+  MATCH(TYPE(RD) + KWRD("$SS$") + WORD("più") + WORD("vicino","vicina","vicini","vicine")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2" }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #4 { GRAMTYPE = AA TRANSLATION = "nächst" GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  // A container and "di" before a bare noun: German sets the noun right
+  // after it ("una bottiglia di vino" is "eine Flasche Wein").
+  MATCH(TYPE(VT,HA,HT) + TYPE(RI) + WORD("bottiglia","bicchiere","tazza","fetta","pezzo","pacco","scatola","chilo","litro","tazzina","lattina","barattolo","vasetto","sacchetto","piatto","cucchiaio") + WORD("di") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3 $5" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RI) + WORD("bottiglia","bicchiere","tazza","fetta","pezzo","pacco","scatola","chilo","litro","tazzina","lattina","barattolo","vasetto","sacchetto","piatto","cucchiaio") + WORD("di") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $3 $5" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RI) + WORD("bottiglia","bicchiere","tazza","fetta","pezzo","pacco","scatola","chilo","litro","tazzina","lattina","barattolo","vasetto","sacchetto","piatto","cucchiaio") + WORD("di") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4" }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  // An article, a possessive and an adjective: the article goes, the
+  // adjective declines after the possessive ("il mio migliore amico" is
+  // "mein bester Freund").
+  MATCH(TYPE(VT,HA,HT) + TYPE(RD) + TYPE(AP) + WORD("migliore","migliori") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5" }
+      #3 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { GRADE = SUPERLATIVE GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
+    }
+  }
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RD) + TYPE(AP) + WORD("migliore","migliori") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 5 NUMBER = 5 CASE = 1 TRANSLATION = "$1 $3 $4 $5" }
+      #3 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #4 { GRADE = SUPERLATIVE GENDER = 5 NUMBER = 5 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + WORD("migliore","migliori") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$2 $3 $4" }
+      #2 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #3 { GRADE = SUPERLATIVE GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = NOMINATIVE }
+    }
+  }
+  MATCH(TYPE(VT,HA,HT) + TYPE(RD) + TYPE(AP) + TYPE(AA) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5" }
+      #3 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
+    }
+  }
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RD) + TYPE(AP) + TYPE(AA) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 5 NUMBER = 5 CASE = 1 TRANSLATION = "$1 $3 $4 $5" }
+      #3 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(AA) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$2 $3 $4" }
+      #2 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = NOMINATIVE }
+    }
+  }
+  // "tutto" before the article is "ganz" after it ("tutta la famiglia"
+  // is "die ganze Familie").
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + WORD("tutto","tutta") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3 $5 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GRAMTYPE = AA TRANSLATION = "ganz" GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(VT,HA,HT) + WORD("tutto","tutta") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2 $4" }
+      #2 { GRAMTYPE = AA TRANSLATION = "ganz" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("con","di","a","ad","in","per","durante") + WORD("tutto","tutta") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $3 $2 $4" }
+      #2 { GRAMTYPE = AA TRANSLATION = "ganz" GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("tutto","tutta") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$2 $1 $3" }
+      #1 { GRAMTYPE = AA TRANSLATION = "ganz" GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  // A noun and "di" before another with its article or possessive: the
+  // second is the genitive ("la zia di mio marito" is "die Tante meines
+  // Mannes", "la fine del mese" "das Ende des Monats").
+  MATCH(TYPE(SS) + WORD("di") + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = GENITIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = GENITIVE }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("di") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5" }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = GENITIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = GENITIVE }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("di") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = GENITIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = GENITIVE }
+    }
+  }
+}
+// Home as a goal is "nach Hause" ("torno a casa" is "ich gehe nach
+// Hause"); where one is it stays "zuhause".
+KEYWORD("a casa") {
+  MATCH(WORD("andare","tornare","ritornare","venire","correre","arrivare","rientrare","portare","accompagnare") + KWRD("a casa")) {
+    ACTION { #2 { TRANSLATION = "nach Hause" } }
+  }
+}
+// "per", "senza" and "contro" are "für", "ohne" and "gegen", which take
+// the accusative ("per tuo padre" is "für deinen Vater").
+KEYWORD("$SS$") {
+  MATCH(WORD("per","senza","contro") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("per","senza","contro") + TYPE(AP) + KWRD("$SS$")) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
+  }
+}
+// A husband's owner is a woman: "suo marito" is "ihr Mann" ("con suo
+// marito" is "mit ihrem Mann").
+KEYWORD("marito","fidanzato") {
+  MATCH(WORD("suo") + KWRD("HUSBAND")) {
+    ACTION { #1 { TRANSLATION = "ihr" } }
+  }
+  MATCH(WORD("il") + WORD("suo") + KWRD("HUSBAND")) {
+    ACTION { #2 { TRANSLATION = "ihr" } }
+  }
+}
+// "più di" before a person compares: "mehr als" ("guadagna più di suo
+// marito" is "verdient mehr als ihr Mann").
+KEYWORD("$SS$") {
+  MATCH(WORD("più") + WORD("di") + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "mehr als $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  // "prima di" before a bare noun is "vor" with the article ("prima di
+  // pranzo" is "vor dem Mittagessen").
+  MATCH(WORD("prima di") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "vor $1 $2" }
+      #1 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 2 NUMBER = 2 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #2 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("prima") + WORD("di") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "vor $2 $3" }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
+}
+// A floor and a point of the compass are "in" ("al terzo piano" is "im
+// dritten Stock", "al nord" "im Norden").
+KEYWORD("piano","nord","sud","est","ovest") {
+  MATCH(WORD("a") + TYPE(RD) + TYPE(AA) + KWRD("PLACE")) {
+    ACTION {
+      #1 { TRANSLATION = "in" }
+      #2 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + TYPE(RD) + KWRD("PLACE")) {
+    ACTION {
+      #1 { TRANSLATION = "in" }
+      #2 { DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
+}
+// "quello" before a noun points at it as the German article does ("quella
+// donna" is "die Frau"), declined for its place.
+KEYWORD("$SS$") {
+  MATCH(TYPE(VT,PT,HA,HT) + WORD("quello","quella","quelli","quelle","quel","quei","quegli") + KWRD("$SS$")) {
+    ACTION { #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } }
+  }
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + WORD("quello","quella","quelli","quelle","quel","quei","quegli") + KWRD("$SS$")) {
+    ACTION {
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("quello","quella","quelli","quelle","quel","quei","quegli") + KWRD("$SS$")) {
+    ACTION { #1 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE } }
+  }
+  // An adjective with its adverb of degree goes before the noun too ("una
+  // giornata molto calda" is "ein sehr warmer Tag").
+  MATCH(TYPE(VT,HA,HT) + TYPE(RI) + KWRD("$SS$") + WORD("molto","troppo","così","piuttosto","abbastanza","davvero") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(VT,HA,HT) + TYPE(RD) + KWRD("$SS$") + WORD("molto","troppo","così","piuttosto","abbastanza","davvero") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RI) + KWRD("$SS$") + WORD("molto","troppo","così","piuttosto","abbastanza","davvero") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = DATIVE }
+      #5 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RD) + KWRD("$SS$") + WORD("molto","troppo","così","piuttosto","abbastanza","davvero") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = DATIVE }
+      #5 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RI) + KWRD("$SS$") + WORD("molto","troppo","così","piuttosto","abbastanza","davvero") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #4 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + KWRD("$SS$") + WORD("molto","troppo","così","piuttosto","abbastanza","davvero") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #4 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+}
+// A distance after "a" is how far away something is ("è a venti
+// chilometri" is "ist zwanzig Kilometer entfernt", "a dieci minuti" "zehn
+// Minuten").
+KEYWORD("chilometri","metri") {
+  MATCH(WORD("a") + TYPE(NN) + KWRD("DISTANCE")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 entfernt" } }
+  }
+}
+KEYWORD("minuti","ore") {
+  MATCH(TYPE(BE,DD) + WORD("a") + TYPE(NN) + KWRD("DISTANCE")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 $4" } }
+  }
+}
+// "ogni" before a number is "alle" ("ogni 15 minuti" is "alle 15
+// Minuten").
+KEYWORD("ogni") {
+  MATCH(KWRD("ogni") + TYPE(NN) + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "alle $2 $3" } }
+  }
+}
+// "suo" is "ihr" when its owner is a woman: a woman or "lei" as the
+// subject just before ("Sara aspetta il suo primo figlio" is "Sara
+// erwartet ihr erstes Kind", "lei parla con suo fratello" "sie spricht
+// mit ihrem Bruder").
+KEYWORD("suo","sua","suoi","sue") {
+  MATCH(WORD("lei") + TYPE(VT,VI,VR,BE,HA,HT) + KWRD("HER")) {
+    ACTION { #3 { TRANSLATION = "ihr" } }
+  }
+  MATCH(WORD("lei") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RD) + KWRD("HER")) {
+    ACTION { #4 { TRANSLATION = "ihr" } }
+  }
+  MATCH(WORD("lei") + TYPE(VT,VI,VR,BE,HA,HT) + WORD("con","da","di","a","ad","in","su","per","senza","accanto a","vicino a","insieme a") + KWRD("HER")) {
+    ACTION { #4 { TRANSLATION = "ihr" } }
+  }
+  MATCH(WORD("lei") + TYPE(VT,VI,VR,BE,HA,HT) + WORD("con","da","di","a","ad","in","su","per","senza","accanto a","vicino a","insieme a") + TYPE(RD) + KWRD("HER")) {
+    ACTION { #5 { TRANSLATION = "ihr" } }
+  }
+  MATCH(WORD("lei") + WORD("avere","essere") + TYPE(PT,PI) + KWRD("HER")) {
+    ACTION { #4 { TRANSLATION = "ihr" } }
+  }
+  MATCH(WORD("lei") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("HER")) {
+    ACTION { #5 { TRANSLATION = "ihr" } }
+  }
+  MATCH(TYPE(NP) | SUFFIX("a") + TYPE(VT,VI,VR,BE,HA,HT) + KWRD("HER")) {
+    ACTION { #3 { TRANSLATION = "ihr" } }
+  }
+  MATCH(TYPE(NP) | SUFFIX("a") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RD) + KWRD("HER")) {
+    ACTION { #4 { TRANSLATION = "ihr" } }
+  }
+  MATCH(TYPE(NP) | SUFFIX("a") + TYPE(VT,VI,VR,BE,HA,HT) + WORD("con","da","di","a","ad","in","su","per","senza","accanto a","vicino a","insieme a") + KWRD("HER")) {
+    ACTION { #4 { TRANSLATION = "ihr" } }
+  }
+  MATCH(TYPE(NP) | SUFFIX("a") + TYPE(VT,VI,VR,BE,HA,HT) + WORD("con","da","di","a","ad","in","su","per","senza","accanto a","vicino a","insieme a") + TYPE(RD) + KWRD("HER")) {
+    ACTION { #5 { TRANSLATION = "ihr" } }
+  }
+  MATCH(TYPE(NP) | SUFFIX("a") + WORD("avere","essere") + TYPE(PT,PI) + KWRD("HER")) {
+    ACTION { #4 { TRANSLATION = "ihr" } }
+  }
+  MATCH(TYPE(NP) | SUFFIX("a") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("HER")) {
+    ACTION { #5 { TRANSLATION = "ihr" } }
+  }
+  MATCH(WORD("sorella","madre","moglie","figlia","zia","nonna","ragazza","donna","amica","mamma","cugina","signora","bambina","suocera","fidanzata","dottoressa","professoressa","maestra") + TYPE(VT,VI,VR,BE,HA,HT) + KWRD("HER")) {
+    ACTION { #3 { TRANSLATION = "ihr" } }
+  }
+  MATCH(WORD("sorella","madre","moglie","figlia","zia","nonna","ragazza","donna","amica","mamma","cugina","signora","bambina","suocera","fidanzata","dottoressa","professoressa","maestra") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RD) + KWRD("HER")) {
+    ACTION { #4 { TRANSLATION = "ihr" } }
+  }
+  MATCH(WORD("sorella","madre","moglie","figlia","zia","nonna","ragazza","donna","amica","mamma","cugina","signora","bambina","suocera","fidanzata","dottoressa","professoressa","maestra") + TYPE(VT,VI,VR,BE,HA,HT) + WORD("con","da","di","a","ad","in","su","per","senza","accanto a","vicino a","insieme a") + KWRD("HER")) {
+    ACTION { #4 { TRANSLATION = "ihr" } }
+  }
+  MATCH(WORD("sorella","madre","moglie","figlia","zia","nonna","ragazza","donna","amica","mamma","cugina","signora","bambina","suocera","fidanzata","dottoressa","professoressa","maestra") + TYPE(VT,VI,VR,BE,HA,HT) + WORD("con","da","di","a","ad","in","su","per","senza","accanto a","vicino a","insieme a") + TYPE(RD) + KWRD("HER")) {
+    ACTION { #5 { TRANSLATION = "ihr" } }
+  }
+  MATCH(WORD("sorella","madre","moglie","figlia","zia","nonna","ragazza","donna","amica","mamma","cugina","signora","bambina","suocera","fidanzata","dottoressa","professoressa","maestra") + WORD("avere","essere") + TYPE(PT,PI) + KWRD("HER")) {
+    ACTION { #4 { TRANSLATION = "ihr" } }
+  }
+  MATCH(WORD("sorella","madre","moglie","figlia","zia","nonna","ragazza","donna","amica","mamma","cugina","signora","bambina","suocera","fidanzata","dottoressa","professoressa","maestra") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("HER")) {
+    ACTION { #5 { TRANSLATION = "ihr" } }
+  }
+}
+// "tutti" before the article of a plural is "alle" with no article ("tutti
+// gli studenti" is "alle Studenten").
+KEYWORD("$SS$") {
+  MATCH(WORD("tutti","tutte") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "alle $3" } }
+  }
+}
+// "molto" before a comparative is "viel" ("molto meglio" is "viel
+// besser", "molto più grande" "viel größer").
+KEYWORD("molto") {
+  MATCH(KWRD("molto") + WORD("meglio","peggio")) {
+    ACTION { #1 { TRANSLATION = "viel" } }
+  }
+}
+// A pronoun after a preposition takes the case the German preposition
+// governs ("con noi" is "mit uns", "per lui" "für ihn").
+KEYWORD("me") {
+  MATCH(WORD("con","da","di","dopo","tra","fra","davanti a","dietro a","vicino a","insieme a","accanto a","di fronte a","prima di") + KWRD("me")) {
+    ACTION { #2 { TRANSLATION = "mir" } }
+  }
+  MATCH(WORD("per","senza","contro") + KWRD("me")) {
+    ACTION { #2 { TRANSLATION = "mich" } }
+  }
+}
+KEYWORD("te") {
+  MATCH(WORD("con","da","di","dopo","tra","fra","davanti a","dietro a","vicino a","insieme a","accanto a","di fronte a","prima di") + KWRD("te")) {
+    ACTION { #2 { TRANSLATION = "dir" } }
+  }
+  MATCH(WORD("per","senza","contro") + KWRD("te")) {
+    ACTION { #2 { TRANSLATION = "dich" } }
+  }
+}
+KEYWORD("lui") {
+  MATCH(WORD("con","da","di","dopo","tra","fra","davanti a","dietro a","vicino a","insieme a","accanto a","di fronte a","prima di") + KWRD("lui")) {
+    ACTION { #2 { TRANSLATION = "ihm" } }
+  }
+  MATCH(WORD("per","senza","contro") + KWRD("lui")) {
+    ACTION { #2 { TRANSLATION = "ihn" } }
+  }
+}
+KEYWORD("lei") {
+  MATCH(WORD("con","da","di","dopo","tra","fra","davanti a","dietro a","vicino a","insieme a","accanto a","di fronte a","prima di") + KWRD("lei")) {
+    ACTION { #2 { TRANSLATION = "ihr" } }
+  }
+  MATCH(WORD("per","senza","contro") + KWRD("lei")) {
+    ACTION { #2 { TRANSLATION = "sie" } }
+  }
+}
+KEYWORD("noi") {
+  MATCH(WORD("con","da","di","dopo","tra","fra","davanti a","dietro a","vicino a","insieme a","accanto a","di fronte a","prima di") + KWRD("noi")) {
+    ACTION { #2 { TRANSLATION = "uns" } }
+  }
+  MATCH(WORD("per","senza","contro") + KWRD("noi")) {
+    ACTION { #2 { TRANSLATION = "uns" } }
+  }
+}
+KEYWORD("voi") {
+  MATCH(WORD("con","da","di","dopo","tra","fra","davanti a","dietro a","vicino a","insieme a","accanto a","di fronte a","prima di") + KWRD("voi")) {
+    ACTION { #2 { TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("per","senza","contro") + KWRD("voi")) {
+    ACTION { #2 { TRANSLATION = "euch" } }
+  }
+}
+KEYWORD("loro") {
+  MATCH(WORD("con","da","di","dopo","tra","fra","davanti a","dietro a","vicino a","insieme a","accanto a","di fronte a","prima di") + KWRD("loro")) {
+    ACTION { #2 { TRANSLATION = "ihnen" } }
+  }
+  MATCH(WORD("per","senza","contro") + KWRD("loro")) {
+    ACTION { #2 { TRANSLATION = "sie" } }
+  }
+}
+KEYWORD("di me") {
+  MATCH(WORD("senza") + KWRD("di me")) {
+    ACTION { #2 { TRANSLATION = "mich" } }
+  }
+}
+KEYWORD("di te") {
+  MATCH(WORD("senza") + KWRD("di te")) {
+    ACTION { #2 { TRANSLATION = "dich" } }
+  }
+}
+KEYWORD("di lui") {
+  MATCH(WORD("senza") + KWRD("di lui")) {
+    ACTION { #2 { TRANSLATION = "ihn" } }
+  }
+}
+KEYWORD("di lei") {
+  MATCH(WORD("senza") + KWRD("di lei")) {
+    ACTION { #2 { TRANSLATION = "sie" } }
+  }
+}
+KEYWORD("di noi") {
+  MATCH(WORD("senza") + KWRD("di noi")) {
+    ACTION { #2 { TRANSLATION = "uns" } }
+  }
+}
+KEYWORD("di voi") {
+  MATCH(WORD("senza") + KWRD("di voi")) {
+    ACTION { #2 { TRANSLATION = "euch" } }
+  }
+}
+KEYWORD("di loro") {
+  MATCH(WORD("senza") + KWRD("di loro")) {
+    ACTION { #2 { TRANSLATION = "sie" } }
+  }
+}
+// An adjective chooses its German preposition: "contento di" is
+// "zufrieden mit", "gentile con" "nett zu".
+KEYWORD("contento","contenta","contenti","contente","soddisfatto","soddisfatta","soddisfatti","soddisfatte") {
+  MATCH(KWRD("PLEASED") + WORD("di")) {
+    ACTION { #2 { TRANSLATION = "mit" } }
+  }
+}
+KEYWORD("gentile","gentili") {
+  MATCH(KWRD("KIND") + WORD("con")) {
+    ACTION { #2 { TRANSLATION = "zu" } }
+  }
+}
+// The centre of a town as a goal is "in die Stadt"; where something is,
+// "im Zentrum" ("andiamo in centro" is "wir gehen in die Stadt", "lavoro
+// in centro" "ich arbeite im Zentrum").
+KEYWORD("in centro") {
+  MATCH(WORD("andare","venire","tornare","portare","correre","arrivare") + KWRD("in centro")) {
+    ACTION { #2 { TRANSLATION = "in die Stadt" } }
+  }
+}
