@@ -119,9 +119,9 @@ AUXILIARIES = {
 # features it gives the finite verb, the phrase's own features).
 SUBJECTS_MAIN = [
     ([], ['WORD("ich")'], "PERSON = FIRST NUMBER = SINGULAR", ""),
-    ([], ['WORD("Sie")'], "MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR", ""),
+    ([], ['WORD("Sie")'], "MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR", ""),
     ([], ['WORD("du","er","ihr","wir")'], "", "MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 "),
-    (['WORD("wir")'], [], "MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL", ""),
+    (['WORD("wir")'], [], "MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL", ""),
     (['WORD("ich")'], [], "PERSON = FIRST NUMBER = SINGULAR", ""),
     ([], [], "", "MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 "),
 ]

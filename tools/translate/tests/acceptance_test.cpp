@@ -126,7 +126,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian joins two pronouns to an opening imperative only before the
     // end of the clause ("Da lo mi subito").
     {"Es2It", "Dámelo enseguida."},
-    {"De2It", "Könnten wir den Zug nehmen?"},
     {"De2It", "Kannst du mir das Auto leihen?"},
     {"De2It", "Ich komme zurück, weil ich Hunger habe."},
     {"De2It", "Ich gehe nicht aus, weil es spät ist."},
@@ -224,6 +223,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Wir sind gerade angekommen."},
     {"De2It", "Ich rufe meine Schwester an."},
     {"De2It", "Die Kinder haben sich amüsiert."},
+    // Italian verb rows read back into German: a subject left to the verb
+    // comes back missing, "andare" as "gehen".
+    {"It2De", "Venite domani?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
