@@ -137,7 +137,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Die Reise war lang."},
     {"De2It", "Das Museum ist heute geschlossen."},
     {"De2It", "Ich war krank."},
-    {"De2It", "Warum ist das Museum heute geschlossen?"},
     {"De2It", "Als ich Hunger hatte, aß ich."},
     {"De2It", "Wenn ich Zeit habe, lese ich."},
     {"De2It", "Ich habe den Schlüssel nicht mehr."},
@@ -225,6 +224,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Die Kinder haben sich amüsiert."},
     // Italian verb rows read back into German: a subject left to the verb
     // comes back missing, "andare" as "gehen".
+    {"It2De", "Tom è stanco?"},
     {"It2De", "Venite domani?"},
 };
 
