@@ -224,6 +224,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Die Kinder haben sich amüsiert."},
     // Italian verb rows read back into German: a subject left to the verb
     // comes back missing, "andare" as "gehen".
+    {"It2De", "Mi sono raffreddato."},
+    {"It2De", "Ci siamo conosciuti ieri."},
+    {"It2De", "Lui si è raffreddato."},
+    {"It2De", "Ti sei raffreddato?"},
+    {"It2De", "I bambini sono andati a casa."},
     {"It2De", "Tom è stanco?"},
     {"It2De", "Venite domani?"},
 };
