@@ -647,6 +647,130 @@ KEYWORD("sein") {
 // are written by make_reflexive_rules.py and come before the other rules
 // of "haben".
 INCLUDE(reflexive_perfect.cmd)
+// A zu-infinitive: "zu" before a verb (typed ZV for it) is "di" ("Ich
+// habe keine Lust zu arbeiten" is "Non ho voglia di lavorare"), "da" after
+// "etwas", "nichts" or an adjective ("qualcosa da mangiare"), nothing after
+// "es ist schoen," ("E' bello vederti"); "um ... zu" is "per" before the
+// infinitive. An object pronoun joins the infinitive ("vederti").
+KEYWORD("zu") {
+  MATCH(WORD("etwas","nichts","viel","genug") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 da $3" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("um") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "per $3" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("um") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "per $4 $2" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("um") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "per $5 $2 $3" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("um") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "per $6 $2 $3 $4" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("um") + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "per $5 $2 $3" } #5 { MODE = INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(WORD("um") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "per $6 $2 $3 $4" } #6 { MODE = INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(WORD("um") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "per $6 $2 $3 $4" } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(AA,XM) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("dich") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 ti" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(AA,XM) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("mich") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 mi" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(AA,XM) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("uns") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 ci" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(AA,XM) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("euch") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 vi" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(AA,XM) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("ihn") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 lo" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(AA,XM) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("es") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 lo" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("dich") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di $3 ti" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("mich") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di $3 mi" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("uns") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di $3 ci" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("euch") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di $3 vi" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("ihn") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di $3 lo" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("es") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di $3 lo" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(AA,XM) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(AA,XM) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 da $3" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di $2" } #2 { MODE = INFINITIVE } }
+  }
+}
+KEYWORD("dich") {
+  MATCH(TYPE(AA,XM) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("dich") + TYPE(VT,VI,VR,BE,HA,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 ti$5" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("dich") + TYPE(VT,VI,VR,BE,HA,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 di $3 ti$4" } #3 { MODE = INFINITIVE } }
+  }
+}
+KEYWORD("mich") {
+  MATCH(TYPE(AA,XM) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("mich") + TYPE(VT,VI,VR,BE,HA,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 mi$5" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("mich") + TYPE(VT,VI,VR,BE,HA,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 di $3 mi$4" } #3 { MODE = INFINITIVE } }
+  }
+}
+KEYWORD("uns") {
+  MATCH(TYPE(AA,XM) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("uns") + TYPE(VT,VI,VR,BE,HA,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 ci$5" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("uns") + TYPE(VT,VI,VR,BE,HA,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 di $3 ci$4" } #3 { MODE = INFINITIVE } }
+  }
+}
+KEYWORD("euch") {
+  MATCH(TYPE(AA,XM) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("euch") + TYPE(VT,VI,VR,BE,HA,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 vi$5" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("euch") + TYPE(VT,VI,VR,BE,HA,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 di $3 vi$4" } #3 { MODE = INFINITIVE } }
+  }
+}
+KEYWORD("ihn") {
+  MATCH(TYPE(AA,XM) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("ihn") + TYPE(VT,VI,VR,BE,HA,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 lo$5" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("ihn") + TYPE(VT,VI,VR,BE,HA,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 di $3 lo$4" } #3 { MODE = INFINITIVE } }
+  }
+}
+KEYWORD("es") {
+  MATCH(TYPE(AA,XM) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("es") + TYPE(VT,VI,VR,BE,HA,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 lo$5" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("es") + TYPE(VT,VI,VR,BE,HA,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 di $3 lo$4" } #3 { MODE = INFINITIVE } }
+  }
+}
 // end of verbs and clauses (round 5)
 // After "haben" and "sein" the verb that ends the clause is the
 // participle, which Italian conjugates as such ("ho comprato").

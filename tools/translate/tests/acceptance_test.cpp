@@ -224,6 +224,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Die Kinder haben sich amüsiert."},
     // Italian verb rows read back into German: a subject left to the verb
     // comes back missing, "andare" as "gehen".
+    {"It2De", "Imparo tedesco, per lavorare a Berlino."},
+    {"It2De", "Non ho voglia di lavorare."},
+    {"It2De", "È bello, conoscerti."},
+    {"It2De", "È bello, vederti."},
     {"It2De", "Mi sono raffreddato."},
     {"It2De", "Ci siamo conosciuti ieri."},
     {"It2De", "Lui si è raffreddato."},
