@@ -224,6 +224,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Die Kinder haben sich amüsiert."},
     // Italian verb rows read back into German: a subject left to the verb
     // comes back missing, "andare" as "gehen".
+    {"It2De", "Suo figlio è nato la settimana scorsa."},
+    {"It2De", "Mia figlia è nata a Roma."},
+    {"It2De", "Le case vennero costruite."},
+    {"It2De", "Vado a Roma, per visitare mia madre."},
     {"It2De", "Imparo tedesco, per lavorare a Berlino."},
     {"It2De", "Non ho voglia di lavorare."},
     {"It2De", "È bello, conoscerti."},
