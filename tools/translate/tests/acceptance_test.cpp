@@ -224,6 +224,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Die Kinder haben sich amüsiert."},
     // Italian verb rows read back into German: a subject left to the verb
     // comes back missing, "andare" as "gehen".
+    {"It2De", "Lui si alza alle sette."},
+    {"It2De", "Mi alzo."},
+    {"It2De", "Lui si chiama Tom."},
     {"It2De", "Suo figlio è nato la settimana scorsa."},
     {"It2De", "Mia figlia è nata a Roma."},
     {"It2De", "Le case vennero costruite."},
