@@ -32,6 +32,12 @@ Florenz kennengelernt").
    ("kennenzulernen"), so a pronoun and an infinitive alone between a comma
    and the end of the sentence are read the same way.
 
+4. "gern" after a verb says that one likes doing it, which Italian says
+   with "piacere", the person who likes it its indirect object and the verb
+   its infinitive: "Ich spiele gern Tennis" is "Mi piace giocare tennis",
+   "Mein Vater kocht sonntags gern" "A mio padre piace cucinare la
+   domenica".
+
 translation.cmd includes the result before its own rules of "haben",
 "sein" and "werden", so that these come first.
 
@@ -193,6 +199,39 @@ def zu_rules():
     return out
 
 
+# --- 4. "gern" ---------------------------------------------------------------
+
+LIKING_VERB = "TYPE(VT,VI,VR,HT,HI)"
+LIKING_PERSON = (("ich", "mi"), ("du", "ti"), ("wir", "ci"), ("ihr", "vi"), ("er", "gli"))
+
+
+def gern_rules():
+    out = []
+    for adverb in (False, True):
+        # (items before the verb, items after it, the Italian before "piacere")
+        subjects = []
+        for german, italian in LIKING_PERSON:
+            subjects.append((['WORD("%s")' % german], [], italian))
+            subjects.append(([], ['WORD("%s")' % german], italian))
+        subjects.append((["TYPE(RD,RI,AP,AI)", "TYPE(SS)"], [], "a $1 $2"))
+        subjects.append((["TYPE(SS,NP)"], [], "a $1"))
+        for before, after, liker in subjects:
+            items = before + [LIKING_VERB]
+            verb = len(items)
+            items += after
+            if adverb:
+                items.append("TYPE(DD,XM,SS,NP,NN)")
+            items.append('KWRD("gern")')
+            gern = len(items)
+            rest = " $%d" % (gern - 1) if adverb else ""
+            features = (' #%d { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = %d'
+                        ' PERSON = THIRD NUMBER = SINGULAR } #%d { MODE = INFINITIVE }' % (gern, verb, verb))
+            if len(before) == 2:
+                features += " #1 { GENDER = 2 NUMBER = 2 }"
+            out.append(phrase(items, "%s $%d $%d%s" % (liker, gern, verb, rest), features))
+    return {"gern": out}
+
+
 def build():
     blocks = {}
     for on_pronoun in (False, True):
@@ -200,7 +239,7 @@ def build():
             key = case[3] if on_pronoun else "haben"
             for gap in range(4):
                 blocks.setdefault(key, []).append(rule(*case, gap, on_pronoun))
-    for more in (passive_rules(), zu_rules()):
+    for more in (passive_rules(), zu_rules(), gern_rules()):
         for key, rules in more.items():
             blocks.setdefault(key, []).extend(rules)
     text = ("// Written by make_verb_rules.py beside this file: change that script\n"

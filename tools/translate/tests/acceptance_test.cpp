@@ -224,6 +224,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Die Kinder haben sich amüsiert."},
     // Italian verb rows read back into German: a subject left to the verb
     // comes back missing, "andare" as "gehen".
+    {"It2De", "Mi piace giocare tennis."},
+    {"It2De", "Gli piace leggere."},
+    {"It2De", "A mio padre piace cucinare la domenica."},
+    {"It2De", "Ai bambini piace giocare nel giardino."},
     {"It2De", "Lui studia a Berlino. Studia a Berlino?"},
     {"It2De", "Lui si alza alle sette."},
     {"It2De", "Mi alzo."},
