@@ -271,17 +271,25 @@ def build():
     return text, count
 
 
-def main():
-    text, count = build()
+def write_rules(out, text, count):
+    """Writes the rules to `out` in Windows-1252, or with --check only
+    compares them with it; the exit status. Shared by the rule scripts of
+    this folder."""
     data = text.encode("cp1252")
     if sys.argv[1:] == ["--check"]:
-        current = OUT.read_bytes() if OUT.exists() else b""
+        current = out.read_bytes() if out.exists() else b""
         if current != data:
-            sys.stderr.write("%s is out of date: run %s\n" % (OUT, sys.argv[0]))
+            sys.stderr.write("%s is out of date: run %s\n" % (out, sys.argv[0]))
             return 1
         return 0
-    OUT.write_bytes(data)
-    sys.stderr.write("%s: %d rules\n" % (OUT, count))
+    out.write_bytes(data)
+    sys.stderr.write("%s: %d rules\n" % (out, count))
+    return 0
+
+
+def main():
+    text, count = build()
+    return write_rules(OUT, text, count)
 
 
 if __name__ == "__main__":

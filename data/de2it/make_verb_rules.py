@@ -51,6 +51,9 @@ the script would write. The output is Windows-1252, as every rule file.
 import pathlib
 import sys
 
+sys.dont_write_bytecode = True  # nothing beside the data files
+from make_clause_rules import write_rules  # noqa: E402
+
 OUT = pathlib.Path(__file__).with_name("verb_rules.cmd")
 
 GAP = "TYPE(DD,XM,SS,NP,NN,PP,AA)"
@@ -250,16 +253,8 @@ def build():
 
 
 def main():
-    data = build().encode("cp1252")
-    if sys.argv[1:] == ["--check"]:
-        current = OUT.read_bytes() if OUT.exists() else b""
-        if current != data:
-            sys.stderr.write("%s is out of date: run %s\n" % (OUT, sys.argv[0]))
-            return 1
-        return 0
-    OUT.write_bytes(data)
-    sys.stderr.write("%s: %d rules\n" % (OUT, data.count(b"MATCH(")))
-    return 0
+    text = build()
+    return write_rules(OUT, text, text.count("MATCH("))
 
 
 if __name__ == "__main__":
