@@ -224,6 +224,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Die Kinder haben sich amüsiert."},
     // Italian verb rows read back into German: a subject left to the verb
     // comes back missing, "andare" as "gehen".
+    {"It2De", "Facciamo qualcosa."},
     {"It2De", "Perché lui era malato, restò a casa."},
     {"It2De", "Mi piace giocare tennis."},
     {"It2De", "Gli piace leggere."},
