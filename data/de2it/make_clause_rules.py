@@ -119,9 +119,9 @@ AUXILIARIES = {
 # features it gives the finite verb, the phrase's own features).
 SUBJECTS_MAIN = [
     ([], ['WORD("ich")'], "PERSON = FIRST NUMBER = SINGULAR", ""),
-    ([], ['WORD("Sie")'], "MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR", ""),
+    ([], ['WORD("Sie")'], "MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR", ""),
     ([], ['WORD("du","er","ihr","wir")'], "", "MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 "),
-    (['WORD("wir")'], [], "MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL", ""),
+    (['WORD("wir")'], [], "MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL", ""),
     (['WORD("ich")'], [], "PERSON = FIRST NUMBER = SINGULAR", ""),
     ([], [], "", "MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 "),
 ]
@@ -271,17 +271,25 @@ def build():
     return text, count
 
 
-def main():
-    text, count = build()
+def write_rules(out, text, count):
+    """Writes the rules to `out` in Windows-1252, or with --check only
+    compares them with it; the exit status. Shared by the rule scripts of
+    this folder."""
     data = text.encode("cp1252")
     if sys.argv[1:] == ["--check"]:
-        current = OUT.read_bytes() if OUT.exists() else b""
+        current = out.read_bytes() if out.exists() else b""
         if current != data:
-            sys.stderr.write("%s is out of date: run %s\n" % (OUT, sys.argv[0]))
+            sys.stderr.write("%s is out of date: run %s\n" % (out, sys.argv[0]))
             return 1
         return 0
-    OUT.write_bytes(data)
-    sys.stderr.write("%s: %d rules\n" % (OUT, count))
+    out.write_bytes(data)
+    sys.stderr.write("%s: %d rules\n" % (out, count))
+    return 0
+
+
+def main():
+    text, count = build()
+    return write_rules(OUT, text, count)
 
 
 if __name__ == "__main__":

@@ -250,3 +250,11 @@ le ?1?2
 ?1?2 dalle?3
 (^|[^a-zA-Zà-ÿÀ-ß])(lontan[oaie]) dell'
 ?1?2 dall'
+(^|[^a-zA-Zà-ÿÀ-ß])(si|Si) sono ([a-zà-ÿ]+)(at|ut|it|ist|att|ess|ort)o([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 sono ?3?4i?5
+(^|[^a-zA-Zà-ÿÀ-ß])(i|I|gli|Gli) ([a-zà-ÿ]+) sono ([a-zà-ÿ]+)(at|ut|it)o([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 ?3 sono ?4?5i?6
+(^|[^a-zA-Zà-ÿÀ-ß])(i|I|gli|Gli) ([a-zà-ÿ]+) ([a-zà-ÿ]+) sono ([a-zà-ÿ]+)(at|ut|it)o([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 ?3 ?4 sono ?5?6i?7
+(^|[^a-zA-Zà-ÿÀ-ß])(le|Le) ([a-zà-ÿ]+) sono ([a-zà-ÿ]+)(at|ut|it)o([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 ?3 sono ?4?5e?6

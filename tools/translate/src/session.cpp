@@ -1,5 +1,9 @@
 #include "qob_translate/session.h"
 
+#include <vector>
+
+#include "qob_translate/sentences.h"
+
 #include "platform/modules/locator.h"
 #include "platform/modules/modules.h"
 #include "platform/text/case_table.h"
@@ -130,7 +134,30 @@ std::unique_ptr<TranslationSession> TranslationSession::Open(const std::string& 
   return session;
 }
 
-std::string TranslationSession::Translate(std::string_view sentence) {
+std::string TranslationSession::Translate(std::string_view text) {
+  std::string out;
+  not_found_.clear();
+  const std::vector<std::string_view> pieces = SplitSentences(text);
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    // The blanks after a sentence stay between the translations; the last
+    // sentence goes to the engine as it stands.
+    std::string_view piece = pieces[i];
+    size_t end = piece.size();
+    if (i + 1 < pieces.size()) {
+      while (end > 0 && (piece[end - 1] == ' ' || piece[end - 1] == '\t')) --end;
+    }
+    out += TranslateSentence(piece.substr(0, end));
+    out += piece.substr(end);
+    const char* words = exports_->not_found_words(user_);
+    if (words && *words) {
+      if (!not_found_.empty()) not_found_ += ';';
+      not_found_ += words;
+    }
+  }
+  return out;
+}
+
+std::string TranslationSession::TranslateSentence(std::string_view sentence) {
   const std::string text(sentence);
   exports_->set_sentence(user_, text.c_str(), 0);
   // A new sentence clears the meanings; they hold for every sentence here.
@@ -151,9 +178,6 @@ void TranslationSession::SetSpecialities(std::string_view specialities) {
 
 void TranslationSession::SetMeanings(std::string_view meanings) { meanings_ = meanings; }
 
-std::string TranslationSession::NotFoundWords() const {
-  const char* words = exports_->not_found_words(user_);
-  return words ? words : "";
-}
+std::string TranslationSession::NotFoundWords() const { return not_found_; }
 
 }  // namespace qob::tools

@@ -88,6 +88,28 @@ bool SplitsOffInfinitive(std::string_view target, const CWord& word, int tense,
          (word.Mood == VF_MOOD_INDICATIVE && tense == VF_TIME_FUTURE);
 }
 
+// An Italian reflexive verb is named by its infinitive with "si"
+// ("alzarsi", "porsi"), which the conjugation library does not know. Its
+// forms are those of the plain infinitive ("alzare", "porre"), and the
+// reflexive stage gives it its pronoun ("si alza", "alzarmi"). Returns the
+// plain infinitive's form, or no form.
+std::string ConjugateItalianReflexive(const CLanguageData& target, const std::string& verb,
+                                      int mood, int tense, const CWord& word) {
+  std::string form;
+  constexpr std::string_view kSuffix = "rsi";
+  if (verb.size() < 6 || verb.compare(verb.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0 ||
+      verb.find(' ') != std::string::npos) {
+    return form;
+  }
+  const std::string stem = verb.substr(0, verb.size() - 2);  // "alzar", "por"
+  for (const char* ending : {"e", "re"}) {
+    target.ConjugateVerb(form, stem + ending, mood, tense, word.Person, word.Number,
+                         word.Negative ? 1 : 0, word.Complex ? 1 : 0);
+    if (!agreement::IsNoForm(form)) return form;
+  }
+  return std::string();
+}
+
 }  // namespace
 
 CConjugateVerbsInSentence::CConjugateVerbsInSentence(CTranslationUser* user, COracion* sentence,
@@ -141,6 +163,10 @@ void CConjugateVerbsInSentence::ConjugateWord(CWord& word) {
       }
       target->ConjugateVerb(form, parts.verb, mood, asked, word.Person, word.Number,
                             word.Negative ? 1 : 0, word.Complex ? 1 : 0);
+      if (target_name == "It" && agreement::IsNoForm(form)) {
+        form = ConjugateItalianReflexive(*target, parts.verb, mood, asked, word);
+        if (!agreement::IsNoForm(form)) word.Reflexive = true;
+      }
     }
     // Without a form the bare verb stands in its place; the text around it
     // stays.

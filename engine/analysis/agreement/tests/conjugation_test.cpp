@@ -98,6 +98,43 @@ TEST_P(ConjugateWordTest, Conjugates) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ConjugateWordTest, ::testing::ValuesIn(kConjugateCases));
 
+// An Italian reflexive verb, named by its infinitive with "si", takes the
+// forms of the plain infinitive and becomes reflexive, so that stage 27
+// gives it its pronoun ("si alza", "alzarmi"); through the bundled library.
+TEST(ConjugateWord, ItalianReflexiveTakesThePlainVerbsForms) {
+  struct Case {
+    const char* what;
+    WordSpec word;  // translation, type, gender, number, person, mood, tense
+    const char* expected;
+    bool reflexive_after;
+  };
+  const Case cases[] = {
+      {"-arsi, third singular", {"alzarsi", "VI", 0, 0, 2, 1, 0}, "alza", true},
+      {"-arsi, first plural", {"svegliarsi", "VI", 0, 1, 0, 1, 0}, "svegliamo", true},
+      {"-irsi", {"trasferirsi", "VI", 0, 0, 2, 1, 0}, "trasferisce", true},
+      {"the infinitive, for stage 27 to join", {"alzarsi", "VI", 0, 0, 0, 0, 0}, "alzare", true},
+      {"a marked verb with text after it", {"<alzarsi> presto", "VI", 0, 0, 2, 1, 0},
+       "alza presto", true},
+      {"a verb the library knows is left as it is", {"lavare", "VT", 0, 0, 2, 1, 0}, "lava",
+       false},
+      {"an unknown verb takes the regular forms", {"xyzzarsi", "VI", 0, 0, 2, 1, 0}, "xyzza", true},
+      {"a plural noun in -rsi is no verb", {"corsi", "VI", 0, 0, 2, 1, 0}, "corsi", false},
+  };
+  BoundPair pair("De", "It");
+  for (const Case& c : cases) {
+    auto word = MakeWord(c.word);
+    CConjugateVerbsInSentence(pair.user.get(), nullptr).ConjugateWord(*word);
+    EXPECT_EQ(word->Translation, Cp(c.expected)) << c.what;
+    EXPECT_EQ(word->Reflexive, c.reflexive_after) << c.what;
+  }
+  // Another target keeps the text it cannot conjugate.
+  BoundPair spanish("En", "Es");
+  auto word = MakeWord({"alzarsi", "VI", 0, 0, 2, 1, 0});
+  CConjugateVerbsInSentence(spanish.user.get(), nullptr).ConjugateWord(*word);
+  EXPECT_EQ(word->Translation, "alzarsi");
+  EXPECT_FALSE(word->Reflexive);
+}
+
 // The tense asked for, with a scripted library: En-Es and En-It past of a
 // reflexive verb is the imperfect too; a second marked verb is asked the
 // same tense as the first.

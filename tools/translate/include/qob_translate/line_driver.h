@@ -1,4 +1,5 @@
-// The driver's loop over its input: each line one sentence, converted at
+// The driver's loop over its input: each line translated sentence by
+// sentence (see sentences.h), converted at
 // the edges (UTF-8 outside, Windows-1252 inside), translated by a session,
 // and written as one line of output; faults are reported with the line's
 // number on the message stream.

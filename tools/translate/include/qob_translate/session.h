@@ -36,9 +36,10 @@ class TranslationSession {
   TranslationSession(const TranslationSession&) = delete;
   TranslationSession& operator=(const TranslationSession&) = delete;
 
-  // The translation of one sentence (mode 0); empty when the engine gives
-  // no text.
-  std::string Translate(std::string_view sentence);
+  // The translation of a line of text (mode 0), each of its sentences
+  // translated on its own and the translations joined by the blanks that
+  // stood between them; empty when the engine gives no text.
+  std::string Translate(std::string_view text);
 
   // The user's options; each applies from the next sentence on, except the
   // meanings text, which every new sentence clears (Translate sets it
@@ -47,17 +48,21 @@ class TranslationSession {
   void SetSpecialities(std::string_view specialities);
   void SetMeanings(std::string_view meanings);
 
-  // The words of the last sentence that no dictionary held, ";"-separated.
+  // The words of the last text translated that no dictionary held,
+  // ";"-separated.
   std::string NotFoundWords() const;
 
  private:
   struct Exports;
   TranslationSession();
+  // One sentence through the engine.
+  std::string TranslateSentence(std::string_view sentence);
 
   std::unique_ptr<Exports> exports_;
   intptr_t pair_ = -1;
   intptr_t user_ = 0;
   std::string meanings_;
+  std::string not_found_;  // of the last text translated
 };
 
 }  // namespace qob::tools

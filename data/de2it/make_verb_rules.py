@@ -1,0 +1,261 @@
+#!/usr/bin/env python3
+"""Writes data/de2it/verb_rules.cmd, German to Italian rules of the verb
+that take many shapes of one kind: the reflexive perfect, the passive and
+birth in the past, and the zu-infinitive.
+
+1. The reflexive perfect. German makes that perfect with "haben" ("Ich habe mich erkaeltet"), Italian
+with "essere", the pronoun before it and the participle agreeing with the
+subject ("Mi sono raffreddato", "Ci siamo conosciuti"). "mich", "dich",
+"uns" and "euch" are reflexive only beside their own subject ("Du hast mich
+gesehen" is "Mi hai visto"); "sich" takes its number from the finite verb's
+own form ("hat" or "haben"). Up to three words may stand between the
+pronoun and the participle; they follow it in Italian.
+
+Each shape is written twice: anchored on "haben", so that it comes before
+the other rules of the auxiliary, and anchored on the pronoun, for a clause
+whose auxiliary an earlier phrase went past ("Meine Eltern haben sich in
+Florenz kennengelernt").
+
+2. The past of the passive. "wurde" before a participle is "venire" in the
+   past ("Das Haus wurde 1900 gebaut" is "La casa venne costruita 1900");
+   "wurde geboren" and "ist geboren" are "essere nato" in the present
+   perfect ("Ihr Sohn wurde letzte Woche geboren" is "Suo figlio e' nato la
+   settimana scorsa"). The participle agrees with a noun subject.
+
+3. The zu-infinitive: "zu" before a verb (the type change of the source
+   language types it ZV there) is "di" ("Ich habe keine Lust zu arbeiten"
+   is "Non ho voglia di lavorare"), "da" after "etwas", "nichts" or an
+   adjective ("qualcosa da mangiare"), nothing after "es ist schoen,"
+   ("E' bello vederti"); "um ... zu" is "per" before the infinitive. An
+   object pronoun follows the infinitive, which the Italian text rules join
+   to it ("vederti"); a separable verb takes "zu" inside
+   ("kennenzulernen"), so a pronoun and an infinitive alone between a comma
+   and the end of the sentence are read the same way.
+
+4. "gern" after a verb says that one likes doing it, which Italian says
+   with "piacere", the person who likes it its indirect object and the verb
+   its infinitive: "Ich spiele gern Tennis" is "Mi piace giocare tennis",
+   "Mein Vater kocht sonntags gern" "A mio padre piace cucinare la
+   domenica".
+
+translation.cmd includes the result before its own rules of "haben",
+"sein" and "werden", so that these come first.
+
+Run from the repository root after changing it:
+
+    python3 data/de2it/make_verb_rules.py
+
+With --check it writes nothing and exits with 1 when the file is not what
+the script would write. The output is Windows-1252, as every rule file.
+"""
+import pathlib
+import sys
+
+sys.dont_write_bytecode = True  # nothing beside the data files
+from make_clause_rules import write_rules  # noqa: E402
+
+OUT = pathlib.Path(__file__).with_name("verb_rules.cmd")
+
+GAP = "TYPE(DD,XM,SS,NP,NN,PP,AA)"
+# The participle; UB and UW are the words that may also be an adjective.
+PARTICIPLE = "TYPE(VT,VI,VR,PT,PI,UB,UW)"
+ANY_FORM = 'KWRD("haben")'
+PLURAL_FORM = 'KWRD("haben") | SUFFIX("en")'  # "haben", "hatten"
+INDICATIVE = "MODE = INFINITIVE ? INDICATIVE"
+
+# (subject before the verb, the verb, subject after it, the German
+# pronoun, its Italian, the person and number of the verb)
+CASES = []
+for subject, pronoun, italian, person, number in (
+        ("ich", "mich", "mi", "FIRST", "SINGULAR"), ("du", "dich", "ti", "SECOND", "SINGULAR"),
+        ("wir", "uns", "ci", "FIRST", "PLURAL"), ("ihr", "euch", "vi", "SECOND", "PLURAL")):
+    CASES.append(('WORD("%s")' % subject, ANY_FORM, None, pronoun, italian, person, number))
+    CASES.append((None, ANY_FORM, 'WORD("%s")' % subject, pronoun, italian, person, number))
+CASES.append((None, ANY_FORM, 'WORD("Sie")', "sich", "si", "THIRD", "SINGULAR"))
+for form, number in ((PLURAL_FORM, "PLURAL"), (ANY_FORM, "SINGULAR")):
+    CASES.append((None, form, 'WORD("er","sie","man")', "sich", "si", "THIRD", number))
+    CASES.append((None, form, None, "sich", "si", "THIRD", number))
+
+
+def rule(before, finite, after, pronoun, italian, person, number, gap, on_pronoun):
+    if on_pronoun:
+        finite = finite.replace('KWRD("haben")', 'WORD("haben")')
+    items = [i for i in (before, finite, after) if i]
+    verb = items.index(finite) + 1
+    items.append(('KWRD("%s")' if on_pronoun else 'WORD("%s")') % pronoun)
+    first_gap = len(items) + 1
+    items += [GAP] * gap
+    items.append(PARTICIPLE)
+    last = len(items)
+    between = "".join(" $%d" % i for i in range(first_gap, last))
+    return ('  MATCH(%s) {\n    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "%s $%d $%d%s" }'
+            ' #%d { GRAMTYPE = BE TRANSLATION = "essere" %s PERSON = %s NUMBER = %s }'
+            ' #%d { GRAMTYPE = VT MODE = PARTICIPLE NUMBER = %s } }\n  }\n'
+            % (" + ".join(items), italian, verb, last, between, verb, INDICATIVE, person, number,
+               last, number))
+
+
+def shapes_between(word):
+    """The words that may stand between two verbs: up to three single
+    words, or a determiner and its noun with a word before or after it.
+    Yields (items, their Italian order as offsets from 0, agreement pairs
+    as offsets)."""
+    for shape in ([], ["F"], ["F", "F"], ["F", "F", "F"], ["A"], ["A", "F"], ["F", "A"]):
+        items, order, agree = [], [], []
+        for unit in shape:
+            if unit == "F":
+                items.append(word)
+                order.append(len(items) - 1)
+            else:
+                items += [DETERMINER, "TYPE(SS)"]
+                order += [len(items) - 2, len(items) - 1]
+                agree.append((len(items) - 2, len(items) - 1))
+        yield items, order, agree
+
+
+def phrase(items, translation, features=""):
+    return ('  MATCH(%s) {\n    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "%s" }%s }\n  }\n'
+            % (" + ".join(items), translation, features))
+
+
+# --- 2. The past of the passive, and birth -------------------------------
+
+PASSIVE_GAP = "TYPE(DD,XM,SS,NP,NN,NU,PP,AA)"
+PAST_OF_WERDEN = 'KWRD("werden") | PREFFIX("wur")'
+BORN = 'WORD("geboren")'
+
+
+def passive_rules():
+    out = {}
+    # (keyword, the finite verb, the verb that ends the clause, its Italian
+    # auxiliary and what that auxiliary is given, the participle's own)
+    kinds = (
+        ("werden", PAST_OF_WERDEN, BORN, "essere", " MODE = INDICATIVE TIME = PRESENT", ' TRANSLATION = "nascere"'),
+        ("sein", 'KWRD("sein")', BORN, "essere", " MODE = INDICATIVE TIME = PRESENT", ' TRANSLATION = "nascere"'),
+        ("werden", PAST_OF_WERDEN, "TYPE(PT)", "venire", "", ""),
+    )
+    for subject in (["TYPE(RD,RI,AP,AI)", "TYPE(SS)"], ["TYPE(SS)"], []):
+        noun = len(subject)
+        for key, finite, final, auxiliary, tense, own in kinds:
+            for between, order, agree in shapes_between(PASSIVE_GAP):
+                items = subject + [finite]
+                verb = len(items)
+                items += between
+                items.append(final)
+                last = len(items)
+                said = "".join("$%d " % i for i in range(1, verb))
+                gap = "".join(" $%d" % (verb + 1 + i) for i in order)
+                agreement = "".join(" #%d { GENDER = %d NUMBER = %d }" % (verb + 1 + a, verb + 1 + b, verb + 1 + b)
+                                    for a, b in agree)
+                subject_agrees = " PERSON = THIRD NUMBER = %d" % noun if noun else ""
+                features = ' #%d { TRANSLATION = "%s"%s%s }' % (verb, auxiliary, tense, subject_agrees)
+                features += " #%d { GRAMTYPE = PT MODE = PARTICIPLE%s%s }" % (
+                    last, own, " GENDER = %d NUMBER = %d" % (noun, noun) if noun else "")
+                if noun == 2:
+                    features += " #1 { GENDER = 2 NUMBER = 2 }"
+                out.setdefault(key, []).append(
+                    phrase(items, "%s$%d $%d%s" % (said, verb, last, gap), features + agreement))
+    return out
+
+
+# --- 3. The zu-infinitive -------------------------------------------------
+
+INFINITIVE = "TYPE(VT,VI,VR,BE,HA,HT,HI)"
+WORD_BETWEEN = "TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO)"
+DETERMINER = "TYPE(RD,RI,AP,AI)"
+# A comma or the mark that ends the sentence.
+MARK = "TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)"
+CLITICS = (("dich", "ti"), ("mich", "mi"), ("uns", "ci"), ("euch", "vi"), ("ihn", "lo"), ("es", "lo"))
+INFINITIVE_MOOD = " #%d { MODE = INFINITIVE }"
+
+
+def zu_rules():
+    zu = []
+    zu.append(phrase(['WORD("etwas","nichts","viel","genug")', 'KWRD("zu")', INFINITIVE], "$1 da $3",
+                     INFINITIVE_MOOD % 3))
+    # "um ... zu": the words between follow the infinitive.
+    for between, order, agree in shapes_between(WORD_BETWEEN):
+        items = ['WORD("um")'] + between + ['KWRD("zu")', INFINITIVE]
+        last = len(items)
+        agreement = "".join(" #%d { GENDER = %d NUMBER = %d }" % (2 + a, 2 + b, 2 + b) for a, b in agree)
+        zu.append(phrase(items, "per $%d%s" % (last, "".join(" $%d" % (2 + i) for i in order)),
+                         INFINITIVE_MOOD % last + agreement))
+    for german, italian in CLITICS:
+        zu.append(phrase(["TYPE(AA,XM)", MARK, 'WORD("%s")' % german, 'KWRD("zu")', INFINITIVE],
+                         "$1 $2 $5 " + italian, INFINITIVE_MOOD % 5))
+    for german, italian in CLITICS:
+        zu.append(phrase(['WORD("%s")' % german, 'KWRD("zu")', INFINITIVE], "di $3 " + italian,
+                         INFINITIVE_MOOD % 3))
+    zu.append(phrase(["TYPE(AA,XM)", MARK, 'KWRD("zu")', INFINITIVE], "$1 $2 $4", INFINITIVE_MOOD % 4))
+    zu.append(phrase(["TYPE(AA,XM)", 'KWRD("zu")', INFINITIVE], "$1 da $3", INFINITIVE_MOOD % 3))
+    zu.append(phrase(['KWRD("zu")', INFINITIVE], "di $2", INFINITIVE_MOOD % 2))
+    out = {"zu": zu}
+    # The mark after the pronoun goes with it, so that the Italian text
+    # rules see the pronoun at the end of the clause and join it.
+    for german, italian in CLITICS:
+        out[german] = [
+            phrase(["TYPE(AA,XM)", MARK, 'KWRD("%s")' % german, INFINITIVE, MARK],
+                   "$1 $2 $4 %s$5" % italian, INFINITIVE_MOOD % 4),
+            phrase([MARK, 'KWRD("%s")' % german, INFINITIVE, MARK],
+                   "$1 di $3 %s$4" % italian, INFINITIVE_MOOD % 3),
+        ]
+    return out
+
+
+# --- 4. "gern" ---------------------------------------------------------------
+
+LIKING_VERB = "TYPE(VT,VI,VR,HT,HI)"
+LIKING_PERSON = (("ich", "mi"), ("du", "ti"), ("wir", "ci"), ("ihr", "vi"), ("er", "gli"))
+
+
+def gern_rules():
+    out = []
+    for adverb in (False, True):
+        # (items before the verb, items after it, the Italian before "piacere")
+        subjects = []
+        for german, italian in LIKING_PERSON:
+            subjects.append((['WORD("%s")' % german], [], italian))
+            subjects.append(([], ['WORD("%s")' % german], italian))
+        subjects.append((["TYPE(RD,RI,AP,AI)", "TYPE(SS)"], [], "a $1 $2"))
+        subjects.append((["TYPE(SS,NP)"], [], "a $1"))
+        for before, after, liker in subjects:
+            items = before + [LIKING_VERB]
+            verb = len(items)
+            items += after
+            if adverb:
+                items.append("TYPE(DD,XM,SS,NP,NN)")
+            items.append('KWRD("gern")')
+            gern = len(items)
+            rest = " $%d" % (gern - 1) if adverb else ""
+            features = (' #%d { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = %d'
+                        ' PERSON = THIRD NUMBER = SINGULAR } #%d { MODE = INFINITIVE }' % (gern, verb, verb))
+            if len(before) == 2:
+                features += " #1 { GENDER = 2 NUMBER = 2 }"
+            out.append(phrase(items, "%s $%d $%d%s" % (liker, gern, verb, rest), features))
+    return {"gern": out}
+
+
+def build():
+    blocks = {}
+    for on_pronoun in (False, True):
+        for case in CASES:
+            key = case[3] if on_pronoun else "haben"
+            for gap in range(4):
+                blocks.setdefault(key, []).append(rule(*case, gap, on_pronoun))
+    for more in (passive_rules(), zu_rules(), gern_rules()):
+        for key, rules in more.items():
+            blocks.setdefault(key, []).extend(rules)
+    text = ("// Written by make_verb_rules.py beside this file: change that script\n"
+            "// and run it again rather than editing these rules.\n")
+    for key, rules in blocks.items():
+        text += 'KEYWORD("%s") {\n%s}\n' % (key, "".join(rules))
+    return text
+
+
+def main():
+    text = build()
+    return write_rules(OUT, text, text.count("MATCH("))
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,26 @@
+// Italian asks a yes/no question about a subject by its voice alone and
+// keeps the order of the statement: "Ist das Museum weit?" is "Il museo
+// e' lontano?", "Ist die Suppe kalt?" "La zuppa e' fredda?". The subject
+// goes before the verb, which takes its number, and the predicate agrees
+// with it. "war" tells a state, which Italian gives with the imperfect.
+KEYWORD("sein") {
+  MATCH(TYPE(XX) + KWRD("sein") | WORD("war","warst","waren","wart") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(AA,DD,PT,PI)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$3 $4 $2 $5" } #3 { GENDER = 4 NUMBER = 4 } #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(XX) + KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(AA,DD,PT,PI)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$3 $4 $2 $5" } #3 { GENDER = 4 NUMBER = 4 } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(XX) + KWRD("sein") + TYPE(NP) + TYPE(AA,DD,PT,PI)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$3 $2 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+}
+// "warum" asks the same way: "Warum ist das Museum heute geschlossen?" is
+// "Perche' il museo e' chiuso oggi?".
+KEYWORD("warum") {
+  MATCH(KWRD("warum") + KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM) + TYPE(AA,PT,PI)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4 $2 $6 $5" } #3 { GENDER = 4 NUMBER = 4 } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("warum") + KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(AA,PT,PI)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4 $2 $5" } #3 { GENDER = 4 NUMBER = 4 } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+}

@@ -1,0 +1,22 @@
+// The sentences of a line of text. The engine translates one sentence at a
+// time: a line that holds two ("Er studiert in Berlin. Studiert er in
+// Berlin?") is handed over sentence by sentence, so that the second begins
+// a sentence as the first does.
+//
+// Texts are Windows-1252. Splitting is linear in the text.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace qob::tools {
+
+// The line cut after each mark that ends a sentence: a "?" or "!", or a "."
+// after a word of two letters or more that is not a number (so "z. B.",
+// "J. Smith" and the "3. Mai" of a date stay whole), followed by closing
+// quotes or brackets, blanks, and a capital letter, a digit or an opening
+// quote. Each piece keeps the blanks that follow it, so the pieces joined
+// give the line back; a line without such a mark is one piece.
+std::vector<std::string_view> SplitSentences(std::string_view line);
+
+}  // namespace qob::tools
