@@ -26,12 +26,16 @@ endfunction()
 # SERIAL marks every case RUN_SERIAL, for a program whose cases run on the
 # real clock against processes of their own and so need a machine no other
 # test loads.
+# OWN_PROCESS keeps one CTest test, and so one process, per case even with
+# QOB_TEST_BATCHES, for a program whose cases load the servers of a staged
+# installation into the process: a loaded server keeps the folders of the
+# stage it was first loaded from, which the next case's stage replaces.
 # <qob_test/case_name.h> names the cases of parameterized tests.
 function(qob_add_test name)
   if(NOT QOB_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "SERIAL" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL;OWN_PROCESS" "" "SOURCES;LIBS" ${ARGN})
   set(serial "")
   if(ARG_SERIAL)
     set(serial RUN_SERIAL TRUE)
@@ -46,10 +50,13 @@ function(qob_add_test name)
     "QOB_TEST_SOURCE_DIR=::qob::test::SourceDir()"
     "QOB_TEST_BINARY_DIR=::qob::test::BinaryDir()")
   target_compile_options(${name} PRIVATE -include qob_test/dirs.h)
-  if(QOB_TEST_BATCHES)
+  if(QOB_TEST_BATCHES AND NOT ARG_OWN_PROCESS)
     qob_add_test_batches(${name} ${ARG_SERIAL})
     return()
   endif()
+  # A list of batches left from an earlier configuration would still be
+  # counted by scripts/test.sh.
+  file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${name}_batches.cmake")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
     DISCOVERY_TIMEOUT 60

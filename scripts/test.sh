@@ -159,10 +159,12 @@ for tree in "${summaries[@]}"; do
   if [ -f "$summary" ]; then
     # A tree that batches its cases counts them on the first line of each
     # program's list of batches (cmake/QobTestBatches.cmake).
-    cases="$(find "$tree" -name '*_batches.cmake' -exec sed -n '1s/^# \([0-9]*\) cases$/\1/p' {} + |
-      awk '{ n += $1 } END { print n + 0 }')"
-    if ((cases)); then
-      echo "tests in $tree (CTest tests of whole suites; $cases cases in all):"
+    read -r batches cases < <(find "$tree" -name '*_batches.cmake' -exec cat {} + | awk '
+        /^# [0-9]+ cases$/ { cases += $2 }
+        /^add_test\(/ { batches++ }
+        END { print batches + 0, cases + 0 }')
+    if ((batches)); then
+      echo "tests in $tree ($batches of them run $cases cases in batches of whole suites):"
     else
       echo "tests in $tree:"
     fi
