@@ -61,10 +61,13 @@ function(qob_add_gui_test name)
     # No virtual display: run on the desktop's own (DISPLAY), if any.
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
   endif()
+  # COST: a run without timings yet starts these first, so that their queue
+  # on the display lock runs beside the other tests rather than after them.
   set_tests_properties(${name} PROPERTIES
     LABELS gui
     RESOURCE_LOCK display
     TIMEOUT 300
+    COST 1000
     ENVIRONMENT
       "QOB_SOURCE_DIR=${PROJECT_SOURCE_DIR};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/testing/gui/toolkit_lsan.supp:print_suppressions=0;NO_AT_BRIDGE=1;GDK_BACKEND=x11")
 endfunction()

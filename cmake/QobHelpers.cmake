@@ -17,16 +17,25 @@ endfunction()
 # Each test case becomes one CTest test and CTest runs them in parallel, each
 # in its own process: a program whose cases cannot share the machine says so
 # afterwards with set_tests_properties on its cases (RESOURCE_LOCK, or
-# RUN_SERIAL) rather than making the whole run serial.
+# RUN_SERIAL) rather than making the whole run serial. With
+# QOB_TEST_BATCHES, consecutive suites share a CTest test and its process
+# instead (see qob_add_test_batches): a process per case costs more than most
+# cases under the sanitizers. Cases therefore must not rely on running alone
+# in their process: a fixture restores what it changes (environment, working
+# folder).
 # SERIAL marks every case RUN_SERIAL, for a program whose cases run on the
 # real clock against processes of their own and so need a machine no other
 # test loads.
+# OWN_PROCESS keeps one CTest test, and so one process, per case even with
+# QOB_TEST_BATCHES, for a program whose cases load the servers of a staged
+# installation into the process: a loaded server keeps the folders of the
+# stage it was first loaded from, which the next case's stage replaces.
 # <qob_test/case_name.h> names the cases of parameterized tests.
 function(qob_add_test name)
   if(NOT QOB_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "SERIAL" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL;OWN_PROCESS" "" "SOURCES;LIBS" ${ARGN})
   set(serial "")
   if(ARG_SERIAL)
     set(serial RUN_SERIAL TRUE)
@@ -41,6 +50,13 @@ function(qob_add_test name)
     "QOB_TEST_SOURCE_DIR=::qob::test::SourceDir()"
     "QOB_TEST_BINARY_DIR=::qob::test::BinaryDir()")
   target_compile_options(${name} PRIVATE -include qob_test/dirs.h)
+  if(QOB_TEST_BATCHES AND NOT ARG_OWN_PROCESS)
+    qob_add_test_batches(${name} ${ARG_SERIAL})
+    return()
+  endif()
+  # A list of batches left from an earlier configuration would still be
+  # counted by scripts/test.sh.
+  file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${name}_batches.cmake")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
     DISCOVERY_TIMEOUT 60
@@ -48,6 +64,39 @@ function(qob_add_test name)
     # without the parameter's bytes appended.
     NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QOB_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${serial})
+endfunction()
+
+# qob_add_test_batches(<target> <serial>)
+# Registers the test program <target> as CTest tests of at most
+# QOB_TEST_BATCH_CASES cases, each of whole consecutive suites run in one
+# process and named after the program and its suites ("<target>: <first> to
+# <last>"; a larger suite is sharded, "<target>: <suite> (2 of 3)"). The
+# suites are listed from the built program (QobTestBatches.cmake), as
+# gtest_discover_tests does for cases; the tests keep the per-case
+# registration's folder, environment and RUN_SERIAL.
+function(qob_add_test_batches name serial)
+  set(ctest_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_batches.cmake")
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
+  add_custom_command(TARGET ${name} POST_BUILD
+    BYPRODUCTS "${ctest_file}"
+    COMMAND "${CMAKE_COMMAND}"
+      -D "TEST_TARGET=${name}"
+      -D "TEST_EXECUTABLE=$<TARGET_FILE:${name}>"
+      -D "TEST_WORKING_DIR=${CMAKE_BINARY_DIR}/bin"
+      -D "SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+      -D "SERIAL=${serial}"
+      -D "CHUNK=${QOB_TEST_BATCH_CASES}"
+      -D "TIMEOUT=60"
+      -D "CTEST_FILE=${ctest_file}"
+      -P "${PROJECT_SOURCE_DIR}/cmake/QobTestBatches.cmake"
+    VERBATIM)
+  file(WRITE "${include_file}"
+    "if(EXISTS \"${ctest_file}\")\n"
+    "  include(\"${ctest_file}\")\n"
+    "else()\n"
+    "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 
 # qob_add_fuzzer(<name> SOURCES <files...> LIBS <targets...> [CORPUS <dir>])

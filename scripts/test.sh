@@ -45,10 +45,12 @@ build="$(realpath -m "${QOB_TEST_BUILD:-build-asan}")"
 forget_other_compiler "$build"
 # A unity build (QOB_UNITY) and line tables in place of full debug information
 # (-g1: the sanitizers' reports still name file and line) keep a cold build
-# on a 2-core machine within CI's time.
+# on a 2-core machine within CI's time. A sanitizer process costs about half
+# a CPU-second to start and to scan for leaks at exit, more than most cases
+# take, so whole suites share a process (QOB_TEST_BATCHES).
 cmake -S . -B "$build" "${cmake_args[@]}" "${clang_args[@]}" -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DQOB_UNITY=ON \
-  -DQOB_SANITIZE=ON -DQOB_FUZZ=ON -DQOB_BENCH=OFF >/dev/null
+  -DQOB_SANITIZE=ON -DQOB_FUZZ=ON -DQOB_BENCH=OFF -DQOB_TEST_BATCHES=ON >/dev/null
 cmake --build "$build" -j "$cores"
 end_phase "configure and build"
 
@@ -155,7 +157,17 @@ done | awk -F'|' '{ printf "  %-20s %7.1f s\n", $1, $2; total += $2 }
 for tree in "${summaries[@]}"; do
   summary="$tree/ctest-summary.txt"
   if [ -f "$summary" ]; then
-    echo "tests in $tree:"
+    # A tree that batches its cases counts them on the first line of each
+    # program's list of batches (cmake/QobTestBatches.cmake).
+    read -r batches cases < <(find "$tree" -name '*_batches.cmake' -exec cat {} + | awk '
+        /^# [0-9]+ cases$/ { cases += $2 }
+        /^add_test\(/ { batches++ }
+        END { print batches + 0, cases + 0 }')
+    if ((batches)); then
+      echo "tests in $tree ($batches of them run $cases cases in batches of whole suites):"
+    else
+      echo "tests in $tree:"
+    fi
     cat "$summary"
     rm -f "$summary"
   fi

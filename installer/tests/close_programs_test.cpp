@@ -116,6 +116,8 @@ TEST_F(CloseProgramsTest, AProgramOutsideTheRootIsNeverTouched) {
   const std::string outside = CopyHelperTo(Outside() + "/ignore_app");
   StartHelper(outside);
   ASSERT_TRUE(WaitForCopies(outside, 1));
+  // The copy shows in the process list before it has recorded its start.
+  ASSERT_EQ(WaitForRuns(outside, 1).size(), 1u);
   RecordingApp& app =
       AppWithScript("[CloseOpenApp]\nApp = " + outside + ", /close, /again\nTerm = ignore_app\n");
   app.Vars().SetDataVar("%IdsAppIsRunning%", "%s is running");

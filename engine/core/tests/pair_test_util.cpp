@@ -8,7 +8,7 @@
 namespace qob::testing {
 namespace {
 
-// The folder with the empty Es2En.DIC, removed when the test program ends.
+// A folder with an empty Es2En.DIC, removed with the pair data it serves.
 class EmptyPairFolder {
  public:
   EmptyPairFolder() {
@@ -29,10 +29,18 @@ class EmptyPairFolder {
 }  // namespace
 
 std::shared_ptr<CTranslationData> MakeTestPairData() {
-  static EmptyPairFolder folder;
-  auto data = std::make_shared<CTranslationData>("Es", "En", folder.path());
-  data->SetDictionaryFileName(*data->PairDictionary(0), ".DIC", 6, false);
-  return data;
+  // Each pair gets a folder of its own: a user's open copy of the pair
+  // dictionary writes back into that folder, and a later test of the same
+  // process must still find the dictionary empty. The data goes before its
+  // folder (members end in reverse order).
+  struct PairInFolder {
+    EmptyPairFolder folder;
+    std::shared_ptr<CTranslationData> data;
+  };
+  auto held = std::make_shared<PairInFolder>();
+  held->data = std::make_shared<CTranslationData>("Es", "En", held->folder.path());
+  held->data->SetDictionaryFileName(*held->data->PairDictionary(0), ".DIC", 6, false);
+  return std::shared_ptr<CTranslationData>(held, held->data.get());
 }
 
 std::string BuiltDataRoot() { return std::string(QOB_TEST_BINARY_DIR) + "/data"; }
