@@ -30,12 +30,16 @@ endfunction()
 # QOB_TEST_BATCHES, for a program whose cases load the servers of a staged
 # installation into the process: a loaded server keeps the folders of the
 # stage it was first loaded from, which the next case's stage replaces.
+# HEAVY names suites whose cases take far longer than the rest (a long text,
+# the whole bundled data): with QOB_TEST_BATCHES each gets a test of its own
+# that starts before the others, so that a cold parallel run does not end
+# waiting for one of them started last.
 # <qob_test/case_name.h> names the cases of parameterized tests.
 function(qob_add_test name)
   if(NOT QOB_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "SERIAL;OWN_PROCESS" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL;OWN_PROCESS" "" "SOURCES;LIBS;HEAVY" ${ARGN})
   set(serial "")
   if(ARG_SERIAL)
     set(serial RUN_SERIAL TRUE)
@@ -51,7 +55,7 @@ function(qob_add_test name)
     "QOB_TEST_BINARY_DIR=::qob::test::BinaryDir()")
   target_compile_options(${name} PRIVATE -include qob_test/dirs.h)
   if(QOB_TEST_BATCHES AND NOT ARG_OWN_PROCESS)
-    qob_add_test_batches(${name} ${ARG_SERIAL})
+    qob_add_test_batches(${name} "${ARG_SERIAL}" "${ARG_HEAVY}")
     return()
   endif()
   # A list of batches left from an earlier configuration would still be
@@ -66,7 +70,7 @@ function(qob_add_test name)
     PROPERTIES ENVIRONMENT "QOB_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${serial})
 endfunction()
 
-# qob_add_test_batches(<target> <serial>)
+# qob_add_test_batches(<target> <serial> <heavy suites>)
 # Registers the test program <target> as CTest tests of at most
 # QOB_TEST_BATCH_CASES cases, each of whole consecutive suites run in one
 # process and named after the program and its suites ("<target>: <first> to
@@ -74,7 +78,9 @@ endfunction()
 # suites are listed from the built program (QobTestBatches.cmake), as
 # gtest_discover_tests does for cases; the tests keep the per-case
 # registration's folder, environment and RUN_SERIAL.
-function(qob_add_test_batches name serial)
+function(qob_add_test_batches name serial heavy)
+  # A comma list: a semicolon would split the -D argument below.
+  string(REPLACE ";" "," heavy "${heavy}")
   set(ctest_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_batches.cmake")
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
   add_custom_command(TARGET ${name} POST_BUILD
@@ -86,6 +92,7 @@ function(qob_add_test_batches name serial)
       -D "SOURCE_DIR=${PROJECT_SOURCE_DIR}"
       -D "SERIAL=${serial}"
       -D "CHUNK=${QOB_TEST_BATCH_CASES}"
+      -D "HEAVY=${heavy}"
       -D "TIMEOUT=60"
       -D "CTEST_FILE=${ctest_file}"
       -P "${PROJECT_SOURCE_DIR}/cmake/QobTestBatches.cmake"

@@ -10,6 +10,8 @@
 #   SOURCE_DIR   the project's source tree (QOB_SOURCE_DIR in the tests' environment)
 #   SERIAL       1 when every test of the program runs alone (RUN_SERIAL)
 #   CHUNK        the most cases one test runs
+#   HEAVY        suites (comma list, may be empty) run in tests of their own
+#                that start first
 #   TIMEOUT      how long --gtest_list_tests may take
 #   CTEST_FILE   the file to write
 
@@ -110,19 +112,36 @@ macro(flush_group)
     set(group_cases 0)
   endif()
 endmacro()
+string(REPLACE "," ";" heavy_suites "${HEAVY}")
 foreach(suite IN LISTS suites)
   set(count ${count_${suite}})
   if(count EQUAL 0)
     continue()
   endif()
   math(EXPR cases "${cases} + ${count}")
-  if(count GREATER CHUNK)
+  # A heavy suite's cost puts its cases ahead of every batch (GUI programs,
+  # at 1000, queue for the display beside them).
+  set(boost 0)
+  list(FIND heavy_suites "${suite}" heavy_at)
+  if(heavy_at GREATER -1)
+    set(boost 100000)
+  endif()
+  if(count GREATER CHUNK OR boost)
     flush_group()
-    math(EXPR shards "(${count} + ${CHUNK} - 1) / ${CHUNK}")
-    math(EXPR cost "(${count} + ${shards} - 1) / ${shards}")
+    # A heavy suite's cases run a process each, side by side.
+    if(boost)
+      set(shards ${count})
+    else()
+      math(EXPR shards "(${count} + ${CHUNK} - 1) / ${CHUNK}")
+    endif()
+    math(EXPR cost "(${count} + ${shards} - 1) / ${shards} + ${boost}")
     foreach(index RANGE 1 ${shards})
       math(EXPR shard "${index} - 1")
-      add_one("${TEST_TARGET}: ${suite} (${index} of ${shards})" "${suite}.*" ${cost} ${shards} ${shard})
+      if(shards EQUAL 1)
+        add_one("${TEST_TARGET}: ${suite}" "${suite}.*" ${cost} "" "")
+      else()
+        add_one("${TEST_TARGET}: ${suite} (${index} of ${shards})" "${suite}.*" ${cost} ${shards} ${shard})
+      endif()
     endforeach()
     continue()
   endif()
