@@ -107,14 +107,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Wir fahren nach Berlin."},
     {"De2It", "Ich bleibe, weil der Zug abfährt."},
     {"De2It", "Ich will für die Firma arbeiten."},
-    // English yes/no questions read back into Spanish keep the English
-    // order ("¿Tu hermana tiene un perro?", "¿Era el hotel caro?").
-    {"En2Es", "Does your sister have a dog?"},
-    {"En2Es", "Is the car small?"},
-    {"En2Es", "Does Pedro work today?"},
-    {"En2Es", "Do your friends eat fish?"},
-    {"En2Es", "Did the train arrive on time?"},
-    {"En2Es", "Was the hotel expensive?"},
     // English "take" of time, "tend to" and "lack" have no Spanish
     // "tardar", "soler" and "faltar" yet.
     {"En2Es", "The bus takes ten minutes."},
