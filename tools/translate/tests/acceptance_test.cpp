@@ -107,11 +107,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Wir fahren nach Berlin."},
     {"De2It", "Ich bleibe, weil der Zug abfährt."},
     {"De2It", "Ich will für die Firma arbeiten."},
-    // English "take" of time, "tend to" and "lack" have no Spanish
-    // "tardar", "soler" and "faltar" yet.
-    {"En2Es", "The bus takes ten minutes."},
-    {"En2Es", "She tends to read at night."},
-    {"En2Es", "I lack time."},
     // A Spanish third person without its subject gives English "it"
     // ("It is hungry?").
     {"Es2En", "¿Tiene hambre?"},
