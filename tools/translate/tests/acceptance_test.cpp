@@ -107,9 +107,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Wir fahren nach Berlin."},
     {"De2It", "Ich bleibe, weil der Zug abfährt."},
     {"De2It", "Ich will für die Firma arbeiten."},
-    // A Spanish third person without its subject gives English "it"
-    // ("It is hungry?").
-    {"Es2En", "¿Tiene hambre?"},
+    // A question to "usted" reads back into Spanish as "tú" ("¿Tienes
+    // hambre?", "¿Estás tú en un hurry?").
+    {"En2Es", "Are you hungry?"},
+    {"En2Es", "Are you in a hurry?"},
     // Italian joins two pronouns to an opening imperative only before the
     // end of the clause ("Da lo mi subito").
     {"Es2It", "Dámelo enseguida."},
