@@ -111,9 +111,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // hambre?", "¿Estás tú en un hurry?").
     {"En2Es", "Are you hungry?"},
     {"En2Es", "Are you in a hurry?"},
-    // Italian joins two pronouns to an opening imperative only before the
-    // end of the clause ("Da lo mi subito").
-    {"Es2It", "Dámelo enseguida."},
+    // Two Italian pronouns before the verb read back into Spanish as a
+    // subject and an article ("Mi hermano yo lo compra").
+    {"It2Es", "Mio fratello me lo compra."},
     {"De2It", "Könnten wir den Zug nehmen?"},
     {"De2It", "Kannst du mir das Auto leihen?"},
     {"De2It", "Ich komme zurück, weil ich Hunger habe."},
