@@ -16,7 +16,20 @@ KEYWORD("$AA$") {
 // A possessive before its noun takes the noun's gender and number; the two
 // words become one noun phrase, so that a predicate adjective after it
 // agrees with it.
+// A person as the direct object of a verb takes "a" before it ("Call your
+// sister" is "Llama a tu hermana", "I visit my parents" "Visito a mis
+// padres"). The inserted word is the English "to", whose entry gives "a"
+// before a noun.
+DEFINE(PERSONS, "mother,father,sister,brother,parents,parent,friend,friends,son,daughter,sons,daughters,children,child,wife,husband,cousin,cousins,grandmother,grandfather,grandparents,aunt,uncle,boss,teacher,doctor,neighbour,neighbor,neighbours,neighbors,family,colleague,colleagues,girlfriend,boyfriend,mum,dad,mom,baby,kids,grandma,grandpa")
 KEYWORD("$AP$") {
+  MATCH(TYPE(VT,YF,XG) + KWRD("$AP$") + WORD(PERSONS)) {
+    ACTION { #1 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 INSERT = "to" }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
   MATCH(KWRD("$AP$") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
