@@ -157,3 +157,13 @@ KEYWORD("be") {
     }
   }
 }
+// "ago" after a stretch of time is Spanish "hace" before it ("three years
+// ago" is "hace tres años").
+KEYWORD("ago") {
+  MATCH(TYPE(NN,RI,AI) + TYPE(SS) + KWRD("ago")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = "hace $1 $2" }
+      #1 { GENDER = 2 NUMBER = 2 }
+    }
+  }
+}

@@ -294,3 +294,12 @@ KEYWORD("tarde") {
     }
   }
 }
+// "hace" before a stretch of time is English "ago" after it ("hace tres
+// años" is "three years ago", "hace una semana" "a week ago").
+DEFINE(HACE, "hace,Hace")
+DEFINE(TIMESPANS, "segundo,segundos,minuto,minutos,hora,horas,día,días,semana,semanas,mes,meses,año,años,rato")
+KEYWORD("hacer") {
+  MATCH(KWRD("hacer") | WORD(HACE) + TYPE(NN,RI,AI) + WORD(TIMESPANS)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 ago" } }
+  }
+}
