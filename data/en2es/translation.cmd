@@ -4,7 +4,18 @@
 // the phrase is translated), and the phrase is a noun of that gender and
 // number, so that the article before it and a predicate adjective after it
 // agree with it.
+// A few adjectives of order and rank stay before their noun in Spanish
+// too ("the next train" is "el próximo tren", "my best friend" "mi mejor
+// amigo").
+DEFINE(PRENOMINAL, "next,last,best,worst,second,third,fourth,fifth")
 KEYWORD("$AA$") {
+  MATCH(KWRD("$AA$") | WORD(PRENOMINAL) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
   MATCH(KWRD("$AA$") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
