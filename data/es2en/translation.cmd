@@ -303,3 +303,16 @@ KEYWORD("hacer") {
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 ago" } }
   }
 }
+// A question word before a verb of the second person singular in the
+// present: English asks with "do you" and the infinitive ("¿Dónde vives?"
+// is "Where do you live?").
+DEFINE(QWORDS2, "dónde,cuándo,cómo,qué,adónde,por qué,con qué frecuencia,Dónde,Cuándo,Cómo,Qué,Adónde,Por qué,Con qué frecuencia")
+DEFINE(PRESENT2, "as,es")
+KEYWORD("dónde","cuándo","cómo","qué","adónde","por qué","con qué frecuencia") {
+  MATCH(KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR) | SUFFIX(PRESENT2)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 do you $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+}
