@@ -147,6 +147,8 @@ KEYWORD("do") {
 // subject's number, the adjective and the determiner its gender.
 DEFINE(BEPRESENT, "is,are,Is,Are")
 DEFINE(BEPAST, "was,were,Was,Were")
+DEFINE(FARFROM, "far from,near")
+DEFINE(PLACEADVERB, "far,near,here,there,outside,inside,upstairs,downstairs")
 KEYWORD("be") {
   // "was" and "were" first, as "did" above.
   MATCH(KWRD("be") | WORD(BEPAST) + TYPE(DETERMINER) + TYPE(SUBJECTNOUN) + TYPE(AA,ZI,XJ)) {
@@ -156,6 +158,32 @@ KEYWORD("be") {
       #1 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = 3 }
       #2 { GENDER = 3 NUMBER = 3 }
       #4 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  // A place after the subject comes before it in the same way ("Is the
+  // museum far from here?" is "¿Está lejos de aquí el museo?").
+  MATCH(KWRD("be") | WORD(BEPRESENT) + TYPE(DETERMINER) + TYPE(SUBJECTNOUN) + WORD(FARFROM) + TYPE(DD,NP)) {
+    ACTION { #3 { GRAMTYPE = SS } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 $5 $2 $3" }
+      #1 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  MATCH(KWRD("be") | WORD(BEPAST) + TYPE(DETERMINER) + TYPE(SUBJECTNOUN) + WORD(PLACEADVERB)) {
+    ACTION { #3 { GRAMTYPE = SS } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 $2 $3" }
+      #1 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  MATCH(KWRD("be") | WORD(BEPRESENT) + TYPE(DETERMINER) + TYPE(SUBJECTNOUN) + WORD(PLACEADVERB)) {
+    ACTION { #3 { GRAMTYPE = SS } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 $2 $3" }
+      #1 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 }
     }
   }
   MATCH(KWRD("be") | WORD(BEPRESENT) + TYPE(DETERMINER) + TYPE(SUBJECTNOUN) + TYPE(AA,ZI,XJ)) {

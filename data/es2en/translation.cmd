@@ -188,6 +188,20 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
     }
   }
+  MATCH(WORD(BE3) | FUPR(V) + TYPE(DD) + TYPE(AP,RD,AI) + KWRD("$SS$") + WORD(QEND)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+    }
+  }
+  // The same with a place before the subject ("¿Está lejos de aquí el
+  // museo?" is "Is the museum far from here?").
+  MATCH(WORD(BE3) | FUPR(V) + TYPE(PP) + TYPE(DD,NP) + TYPE(AP,RD,AI) + KWRD("$SS$") + WORD(QEND)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 $5 $2 $3" }
+    }
+  }
   // A question word, a verb other than "ser", "estar" or an auxiliary, and
   // its subject: English asks with "do" before the subject and the verb's
   // infinitive after it ("¿Dónde vive tu hermano?" is "Where does your
