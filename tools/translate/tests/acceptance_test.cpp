@@ -111,8 +111,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // hambre?", "¿Estás tú en un hurry?").
     {"En2Es", "Are you hungry?"},
     {"En2Es", "Are you in a hurry?"},
-    // Spanish "en" reads back as "in" before a surface ("in the chair").
-    {"Es2En", "El gato está en la silla."},
     // Two Italian pronouns before the verb read back into Spanish as a
     // subject and an article ("Mi hermano yo lo compra").
     {"It2Es", "Mio fratello me lo compra."},
