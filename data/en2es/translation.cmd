@@ -4,7 +4,18 @@
 // the phrase is translated), and the phrase is a noun of that gender and
 // number, so that the article before it and a predicate adjective after it
 // agree with it.
+// A few adjectives of order and rank stay before their noun in Spanish
+// too ("the next train" is "el próximo tren", "my best friend" "mi mejor
+// amigo").
+DEFINE(PRENOMINAL, "next,last,best,worst,second,third,fourth,fifth")
 KEYWORD("$AA$") {
+  MATCH(KWRD("$AA$") | WORD(PRENOMINAL) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
   MATCH(KWRD("$AA$") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
@@ -16,7 +27,20 @@ KEYWORD("$AA$") {
 // A possessive before its noun takes the noun's gender and number; the two
 // words become one noun phrase, so that a predicate adjective after it
 // agrees with it.
+// A person as the direct object of a verb takes "a" before it ("Call your
+// sister" is "Llama a tu hermana", "I visit my parents" "Visito a mis
+// padres"). The inserted word is the English "to", whose entry gives "a"
+// before a noun.
+DEFINE(PERSONS, "mother,father,sister,brother,parents,parent,friend,friends,son,daughter,sons,daughters,children,child,wife,husband,cousin,cousins,grandmother,grandfather,grandparents,aunt,uncle,boss,teacher,doctor,neighbour,neighbor,neighbours,neighbors,family,colleague,colleagues,girlfriend,boyfriend,mum,dad,mom,baby,kids,grandma,grandpa")
 KEYWORD("$AP$") {
+  MATCH(TYPE(VT,YF,XG) + KWRD("$AP$") + WORD(PERSONS)) {
+    ACTION { #1 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 INSERT = "to" }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
   MATCH(KWRD("$AP$") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
@@ -45,6 +69,140 @@ KEYWORD("$GW$") {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
       #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
       #2 { NEWPOS = 2 }
+    }
+  }
+}
+// A yes/no or question-word question asked with "do", "does" or "did"
+// before its subject: Spanish drops the auxiliary and puts the verb first,
+// the subject after it ("Does your sister have a dog?" is "¿Tiene tu
+// hermana un perro?", "Where does your brother live?" "¿Dónde vive tu
+// hermano?"). The verb takes the third person, the subject noun's number,
+// and the tense of the auxiliary ("did" the preterite). A word that is a
+// noun or a verb by its entry (YF, XG) is the noun after the determiner and
+// the verb after the subject.
+DEFINE(DOPRESENT, "do,does,Do,Does")
+DEFINE(DOPAST, "did,Did")
+DEFINE(DETERMINER, "RD,AP,AI")
+DEFINE(SUBJECTNOUN, "SS,YF,XG")
+DEFINE(BAREVERB, "VT,VI,VR,YF,XG,ZI")
+KEYWORD("do") {
+  // "did" first: its root "do" would also answer the present forms.
+  MATCH(KWRD("do") | WORD(DOPAST) + TYPE(DETERMINER) + TYPE(SUBJECTNOUN) + TYPE(BAREVERB)) {
+    ACTION { #3 { GRAMTYPE = SS } #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$4 $2 $3" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = 3 }
+    }
+  }
+  MATCH(KWRD("do") | WORD(DOPRESENT) + TYPE(DETERMINER) + TYPE(SUBJECTNOUN) + TYPE(BAREVERB)) {
+    ACTION { #3 { GRAMTYPE = SS } #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$4 $2 $3" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 }
+    }
+  }
+  // The same with an adjective before the noun ("Does the old man live
+  // here?" is "¿Vive el hombre viejo aquí?").
+  MATCH(KWRD("do") | WORD(DOPAST) + TYPE(DETERMINER) + TYPE(AA) + TYPE(SUBJECTNOUN) + TYPE(BAREVERB)) {
+    ACTION { #4 { GRAMTYPE = SS } #5 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $2 $4 $3" }
+      #2 { GENDER = 4 NUMBER = 4 }
+      #3 { GENDER = 4 NUMBER = 4 }
+      #5 { MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = 4 }
+    }
+  }
+  MATCH(KWRD("do") | WORD(DOPRESENT) + TYPE(DETERMINER) + TYPE(AA) + TYPE(SUBJECTNOUN) + TYPE(BAREVERB)) {
+    ACTION { #4 { GRAMTYPE = SS } #5 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $2 $4 $3" }
+      #2 { GENDER = 4 NUMBER = 4 }
+      #3 { GENDER = 4 NUMBER = 4 }
+      #5 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 }
+    }
+  }
+  // A name or a noun without a determiner as the subject ("Does Pedro work
+  // today?" is "¿Trabaja Pedro hoy?").
+  MATCH(KWRD("do") | WORD(DOPAST) + TYPE(SS,NP) + TYPE(BAREVERB)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $2" }
+      #3 { MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = 2 }
+    }
+  }
+  MATCH(KWRD("do") | WORD(DOPRESENT) + TYPE(SS,NP) + TYPE(BAREVERB)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $2" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 2 }
+    }
+  }
+}
+// A question with the verb to be before its subject and an adjective after
+// it: Spanish puts the adjective right after the verb and the subject last
+// ("Is the car small?" is "¿Es pequeño el coche?"); "was" and "were" give
+// the imperfect ("¿Era caro el hotel?"). The verb and the adjective take the
+// subject's number, the adjective and the determiner its gender.
+DEFINE(BEPRESENT, "is,are,Is,Are")
+DEFINE(BEPAST, "was,were,Was,Were")
+DEFINE(FARFROM, "far from,near")
+DEFINE(PLACEADVERB, "far,near,here,there,outside,inside,upstairs,downstairs")
+KEYWORD("be") {
+  // "was" and "were" first, as "did" above.
+  MATCH(KWRD("be") | WORD(BEPAST) + TYPE(DETERMINER) + TYPE(SUBJECTNOUN) + TYPE(AA,ZI,XJ)) {
+    ACTION { #3 { GRAMTYPE = SS } #4 { GRAMTYPE = AA } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 $2 $3" }
+      #1 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  // A place after the subject comes before it in the same way ("Is the
+  // museum far from here?" is "¿Está lejos de aquí el museo?").
+  MATCH(KWRD("be") | WORD(BEPRESENT) + TYPE(DETERMINER) + TYPE(SUBJECTNOUN) + WORD(FARFROM) + TYPE(DD,NP)) {
+    ACTION { #3 { GRAMTYPE = SS } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 $5 $2 $3" }
+      #1 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  MATCH(KWRD("be") | WORD(BEPAST) + TYPE(DETERMINER) + TYPE(SUBJECTNOUN) + WORD(PLACEADVERB)) {
+    ACTION { #3 { GRAMTYPE = SS } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 $2 $3" }
+      #1 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  MATCH(KWRD("be") | WORD(BEPRESENT) + TYPE(DETERMINER) + TYPE(SUBJECTNOUN) + WORD(PLACEADVERB)) {
+    ACTION { #3 { GRAMTYPE = SS } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 $2 $3" }
+      #1 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  MATCH(KWRD("be") | WORD(BEPRESENT) + TYPE(DETERMINER) + TYPE(SUBJECTNOUN) + TYPE(AA,ZI,XJ)) {
+    ACTION { #3 { GRAMTYPE = SS } #4 { GRAMTYPE = AA } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 $2 $3" }
+      #1 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+}
+// "ago" after a stretch of time is Spanish "hace" before it ("three years
+// ago" is "hace tres años").
+KEYWORD("ago") {
+  MATCH(TYPE(NN,RI,AI) + TYPE(SS) + KWRD("ago")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = "hace $1 $2" }
+      #1 { GENDER = 2 NUMBER = 2 }
     }
   }
 }

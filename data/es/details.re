@@ -30,6 +30,8 @@
 ?1?2ír?3?4?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+[aeií]r) (me|te|se|nos|os|lo|la|los|las|le|les)([.,;:!?]|$)
 ?1?2?3?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Pp]uedo|[Pp]uedes|[Pp]uede|[Pp]odemos|[Pp]ueden|[Pp]odría|[Pp]odrías|[Pp]odríamos|[Pp]odrían|[Qq]uiero|[Qq]uieres|[Qq]uiere|[Qq]ueremos|[Qq]uieren|[Dd]ebo|[Dd]ebes|[Dd]ebe|[Dd]ebemos|[Dd]eben|[Nn]ecesito|[Nn]ecesitas|[Nn]ecesita|[Nn]ecesitamos|[Nn]ecesitan|[Qq]uisiera|[Ss]uelo|[Ss]ueles|[Ss]uele|que|para|sin|a|de) ([a-zA-ZÀ-ÖØ-öø-ÿ]+[aeií]r) (me|te|nos|os|le|les) 
+?1?2 ?3?4 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+)ar (lo|la|los|las) (me|te|nos|os)([.,;:!?]|$)
 ?1?2ár?4?3?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+)er (lo|la|los|las) (me|te|nos|os)([.,;:!?]|$)
@@ -68,6 +70,8 @@
 ?1áe?2?3?4
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ae (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
 ?1áe?2 ?3 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ae (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y) 
+?1áe?2 ?3 
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ae (me|te|lo|la|nos|los|las|le|les)([.,;:!?]|$)
 ?1áe?2?3
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ee (lo|la|los|las) (me|te|nos|se)([.,;:!?]|$)
@@ -75,6 +79,8 @@
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ee (me|te|nos|se) (lo|la|los|las)([.,;:!?]|$)
 ?1ée?2?3?4
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ee (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
+?1ée?2 ?3 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ee (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y) 
 ?1ée?2 ?3 
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ee (me|te|lo|la|nos|los|las|le|les)([.,;:!?]|$)
 ?1ée?2?3
@@ -84,19 +90,33 @@
 ?1óe?2?3?4
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)oe (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
 ?1óe?2 ?3 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)oe (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y) 
+?1óe?2 ?3 
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)oe (me|te|lo|la|nos|los|las|le|les)([.,;:!?]|$)
 ?1óe?2?3
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)a([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
 ?1á?2?3 ?4 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)a([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y) 
+?1á?2?3 ?4 
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)e([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
+?1é?2?3 ?4 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)e([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y) 
 ?1é?2?3 ?4 
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)i([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
 ?1í?2?3 ?4 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)i([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y) 
+?1í?2?3 ?4 
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)o([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
+?1ó?2?3 ?4 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)o([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y) 
 ?1ó?2?3 ?4 
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)u([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
 ?1ú?2?3 ?4 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)u([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y) 
+?1ú?2?3 ?4 
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*[aeiou]) (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
+?1?2 ?3 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*[aeiou]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y) 
 ?1?2 ?3 
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)a([bcdfghjklmnpqrstvwxyzñ]+[aei]) (lo|la|los|las) (me|te|nos|se)([.,;:!?]|$)
 ?1á?2?4?3?5

@@ -188,6 +188,20 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
     }
   }
+  MATCH(WORD(BE3) | FUPR(V) + TYPE(DD) + TYPE(AP,RD,AI) + KWRD("$SS$") + WORD(QEND)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+    }
+  }
+  // The same with a place before the subject ("¿Está lejos de aquí el
+  // museo?" is "Is the museum far from here?").
+  MATCH(WORD(BE3) | FUPR(V) + TYPE(PP) + TYPE(DD,NP) + TYPE(AP,RD,AI) + KWRD("$SS$") + WORD(QEND)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 $5 $2 $3" }
+    }
+  }
   // A question word, a verb other than "ser", "estar" or an auxiliary, and
   // its subject: English asks with "do" before the subject and the verb's
   // infinitive after it ("¿Dónde vive tu hermano?" is "Where does your
@@ -291,6 +305,28 @@ KEYWORD("tarde") {
   MATCH(KWRD("tarde") | SUFFIX(TARDE)) {
     PHRASE {
       #0 { GRAMTYPE = DD TRANSLATION = "late" }
+    }
+  }
+}
+// "hace" before a stretch of time is English "ago" after it ("hace tres
+// años" is "three years ago", "hace una semana" "a week ago").
+DEFINE(HACE, "hace,Hace")
+DEFINE(TIMESPANS, "segundo,segundos,minuto,minutos,hora,horas,día,días,semana,semanas,mes,meses,año,años,rato")
+KEYWORD("hacer") {
+  MATCH(KWRD("hacer") | WORD(HACE) + TYPE(NN,RI,AI) + WORD(TIMESPANS)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 ago" } }
+  }
+}
+// A question word before a verb of the second person singular in the
+// present: English asks with "do you" and the infinitive ("¿Dónde vives?"
+// is "Where do you live?").
+DEFINE(QWORDS2, "dónde,cuándo,cómo,qué,adónde,por qué,con qué frecuencia,Dónde,Cuándo,Cómo,Qué,Adónde,Por qué,Con qué frecuencia")
+DEFINE(PRESENT2, "as,es")
+KEYWORD("dónde","cuándo","cómo","qué","adónde","por qué","con qué frecuencia") {
+  MATCH(KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR) | SUFFIX(PRESENT2)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 do you $2" }
+      #2 { MODE = INFINITIVE }
     }
   }
 }

@@ -14,3 +14,54 @@ KEYWORD("$AP$") {
     ACTION { #1 { INSERT = "el" GENDER = 2 NUMBER = 2 } }
   }
 }
+// An imperative that opens the sentence with two pronouns joined to it
+// ("Dámelo", "Tráeselo"): Italian joins them too, the indirect one first in
+// its form before "lo", "la", "li", "le" (me, te, ce, ve, glie), and doubles
+// its consonant after the one-syllable imperatives da', di', fa', sta', va'
+// ("Dámelo enseguida" is "Dammelo subito", "Cómpramelo" "Compramelo"). The
+// analysis puts the direct pronoun first ("Da lo me").
+DEFINE(SHORTIMPERATIVE, "dar,decir,hacer,estar,ir")
+DEFINE(DIRECTPRONOUN, "lo,la,los,las")
+KEYWORD("me") {
+  MATCH(TYPE(VT,VI,VR) | FUPR(V) | WORD(SHORTIMPERATIVE) + WORD(DIRECTPRONOUN) + KWRD("me")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1mme$2" } }
+  }
+  MATCH(TYPE(VT,VI,VR) | FUPR(V) + WORD(DIRECTPRONOUN) + KWRD("me")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1me$2" } }
+  }
+  // Before the verb the two stay apart, the indirect one in the same form
+  // ("Él me lo da" is "Lui me lo dà").
+  MATCH(KWRD("me") + WORD(DIRECTPRONOUN)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "me $2" } }
+  }
+}
+KEYWORD("te") {
+  MATCH(TYPE(VT,VI,VR) | FUPR(V) | WORD(SHORTIMPERATIVE) + WORD(DIRECTPRONOUN) + KWRD("te")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1tte$2" } }
+  }
+  MATCH(TYPE(VT,VI,VR) | FUPR(V) + WORD(DIRECTPRONOUN) + KWRD("te")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1te$2" } }
+  }
+  MATCH(KWRD("te") + WORD(DIRECTPRONOUN)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "te $2" } }
+  }
+}
+KEYWORD("nos") {
+  MATCH(TYPE(VT,VI,VR) | FUPR(V) | WORD(SHORTIMPERATIVE) + WORD(DIRECTPRONOUN) + KWRD("nos")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1cce$2" } }
+  }
+  MATCH(TYPE(VT,VI,VR) | FUPR(V) + WORD(DIRECTPRONOUN) + KWRD("nos")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1ce$2" } }
+  }
+  MATCH(KWRD("nos") + WORD(DIRECTPRONOUN)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "ce $2" } }
+  }
+}
+KEYWORD("se") {
+  MATCH(TYPE(VT,VI,VR) | FUPR(V) + WORD(DIRECTPRONOUN) + KWRD("se")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1glie$2" } }
+  }
+  MATCH(KWRD("se") + WORD(DIRECTPRONOUN)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "glie$2" } }
+  }
+}

@@ -246,12 +246,12 @@ const Case kCases[] = {
     {"En2Es", "***", "***", "", ""},
     {"En2Es", "The house [big] is red.", "La casa [grande] es rojo.", "", ""},
     {"En2Es", "Open C:\\Users\\dog\\a.txt or /usr/bin.",
-     "Abrir C:\\Users\\dog\\a.txt o /usr/bin.", "", ""},
+     "Abre C:\\Users\\dog\\a.txt o /usr/bin.", "", ""},
     {"En2Es", "https://example.com/x?y=1", "https://example.com/x?y=1", "", ""},
     // A repetition the translation made is printed once; one the source
     // made, numbers included, is kept.
     {"En2Es", "They will arrive tomorrow morning.", "Ellos llegar\xE1n ma\xF1" "ana.", "", ""},
-    {"En2Es", "Call me at 555 555 1234.", "Llamar me en 555 555 1234.", "", ""},
+    {"En2Es", "Call me at 555 555 1234.", "Ll\xE1mame en 555 555 1234.", "", ""},
     // A prefixed word is translated through the pair's prefix templates,
     // or left as written when the pair has none for its prefix.
     {"Es2En", "Ella deshace la cama.", "She unmakes the bed.", "", ""},
@@ -264,7 +264,7 @@ const Case kCases[] = {
     {"En2Es", "He said: \"Where is the house?\"",
      "\xC9l dijo: \"\xBF" "D\xF3nde est\xE1 la casa?\"", "", ""},
     {"En2Es", "The dog is big. Is the cat big?",
-     "El perro es grande. \xBF" "Es el gato grande?", "", ""},
+     "El perro es grande. \xBF" "Es grande el gato?", "", ""},
     {"It2Es", "\xBF" "Dove \xE8 la casa?", "\xBF" "D\xF3nde est\xE1 la casa?", "", ""},
     // A Spanish ordinal agrees with its noun, and the article with both.
     {"En2Es", "the 3rd house", "la 3\xAA casa", "", ""},
@@ -425,7 +425,7 @@ const Case kCases[] = {
     {"Es2En", "Tengo un perro.", "I have a dog.", "", ""},
     {"Es2En", "Es una manzana.", "It is an apple.", "", ""},
     {"Es2En", "Com\xED una naranja y un huevo.", "I ate an orange and an egg.", "", ""},
-    {"Es2En", "Hablan espa\xF1ol.", "They speak spanish.", "", ""},
+    {"Es2En", "Hablan espa\xF1ol.", "They speak Spanish.", "", ""},
     {"Es2En", "tengo un perro.", "have a dog.", "", ""},
     {"Es2En", "Ay\xFA" "dame.", "Help me.", "", ""},
     {"Es2Fr", "Tengo un perro.", "J'ai un chien.", "", ""},
@@ -436,15 +436,15 @@ const Case kCases[] = {
     // after a determiner, an adjective, another verb or a preposition.
     {"En2Es", "I want to help.", "Quiero ayudar.", "", ""},
     {"En2Es", "She works at work.", "Ella trabaja en trabajo.", "", ""},
-    {"En2Es", "the next train", "el tren pr\xF3ximo", "", ""},
+    {"En2Es", "the next train", "el pr\xF3ximo tren", "", ""},
     // A modal before its subject asks: it takes the subject's person and
-    // the subject pronoun goes; "do" before a noun phrase and its verb goes
-    // and gives the verb the noun's person ("did" the past).
+    // the subject pronoun goes; "do" before a noun phrase and its verb goes,
+    // the verb comes first and takes the noun's person ("did" the past).
     {"En2Es", "Can I pay by card?", "\xBFPuedo pagar con tarjeta?", "", ""},
     {"En2Es", "Can we go?", "\xBFPodemos ir?", "", ""},
-    {"En2Es", "Does Maria work here?", "\xBFMaria trabaja aqu\xED?", "", ""},
-    {"En2Es", "Did the film start?", "\xBFLa pel\xED" "cula comenz\xF3?", "", ""},
-    {"En2Es", "How much does this shirt cost?", "\xBF" "Cu\xE1nto esta camisa cuesta?", "", ""},
+    {"En2Es", "Does Maria work here?", "\xBFTrabaja Maria aqu\xED?", "", ""},
+    {"En2Es", "Did the film start?", "\xBF" "Comenz\xF3 la pel\xED" "cula?", "", ""},
+    {"En2Es", "How much does this shirt cost?", "\xBF" "Cu\xE1nto cuesta esta camisa?", "", ""},
     // "to" before a verb after a verb of motion is "a"; "on" before a day
     // is its article, "at" before an hour "a las", "by" before a vehicle "en".
     {"En2Es", "I go to work by bus.", "Voy a trabajar en autob\xFAs.", "", ""},
