@@ -3,6 +3,7 @@ turn an Italian dative pronoun with "piacere" or "mancare" into a German
 subject with "mögen", "vermissen" or "gern", one rule a shape, since the rule
 language has no optional item."""
 import os
+import sys
 P = [("mi","ich","FIRST","SINGULAR"),("ti","du","SECOND","SINGULAR"),("gli","er","THIRD","SINGULAR"),
      ("le","sie","THIRD","SINGULAR"),("ci","wir","FIRST","PLURAL"),("vi","ihr","SECOND","PLURAL")]
 VERBS = [("piacere","mögen"),("mancare","vermissen")]
@@ -184,4 +185,16 @@ for pron, subj, acc, dat, person, number, own in (
                 w("    }")
                 w("  }")
     w("}")
-open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "verb_shapes.cmd"), "w", encoding="cp1252", newline="\n").write("\n".join(out) + "\n")
+# With --check it writes nothing and exits with 1 when the file is not what
+# the script would write.
+path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "verb_shapes.cmd")
+data = ("\n".join(out) + "\n").encode("cp1252")
+if sys.argv[1:] == ["--check"]:
+    with open(path, "rb") as f:
+        current = f.read()
+    if current != data:
+        sys.stderr.write("%s is out of date: run %s\n" % (path, sys.argv[0]))
+        sys.exit(1)
+    sys.exit(0)
+with open(path, "wb") as f:
+    f.write(data)
