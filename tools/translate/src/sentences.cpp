@@ -22,16 +22,40 @@ bool BeginsSentence(char c) {
          u == 0x84 || u == 0x93 || u == 0xAB || u == 0xBF || u == 0xA1;
 }
 
-// A "." ends a sentence only after a word of two letters or more: a single
-// letter is an initial or part of an abbreviation, a number an ordinal.
-bool FullStopEnds(std::string_view line, size_t dot) {
-  size_t letters = 0;
-  for (size_t i = dot; i > 0 && letters < 2; --i) {
-    const auto c = static_cast<unsigned char>(line[i - 1]);
-    if (!platform::text::IsLetter(c)) break;
-    ++letters;
+// Titles and abbreviations of the five languages that are written with a
+// full stop before a name or a word of the same sentence ("Mr. Smith",
+// "Dr. Weber", "Sig. Rossi", "usw. Dann" is left whole too: not cutting
+// leaves the line as the engine always took it).
+constexpr std::string_view kAbbreviations[] = {
+    "mr", "mrs", "ms", "dr", "st", "jr", "sr", "sra", "srta", "dra", "sres", "ud", "uds",
+    "prof", "sig", "sigra", "dott", "ing", "avv", "mme", "mlle", "hr", "frl", "nr", "bzw",
+    "usw", "vgl", "ggf", "evtl", "str", "etc", "ecc", "ca", "vs", "tel", "pag"};
+
+bool IsAbbreviation(std::string_view word) {
+  if (word.size() > 5) return false;
+  char lower[5];
+  for (size_t i = 0; i < word.size(); ++i) {
+    const char c = word[i];
+    if (c < 'A' || (c > 'Z' && c < 'a') || c > 'z') return false;  // ASCII only
+    lower[i] = static_cast<char>(c | 0x20);
   }
-  return letters >= 2;
+  const std::string_view key(lower, word.size());
+  for (std::string_view a : kAbbreviations)
+    if (a == key) return true;
+  return false;
+}
+
+// A "." ends a sentence only after a word of two letters or more that is no
+// title or abbreviation: a single letter is an initial or part of an
+// abbreviation, a number an ordinal.
+bool FullStopEnds(std::string_view line, size_t dot) {
+  size_t start = dot;
+  while (start > 0 && platform::text::IsLetter(static_cast<unsigned char>(line[start - 1])) &&
+         dot - start < 6)
+    --start;
+  const size_t letters = dot - start;
+  if (letters < 2) return false;
+  return letters > 5 || !IsAbbreviation(line.substr(start, letters));
 }
 
 }  // namespace
