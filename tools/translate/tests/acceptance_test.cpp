@@ -123,10 +123,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Il tavolo viene prenotato domani."},
     {"It2De", "Abbiamo prenotato un tavolo per due persone."},
     {"It2De", "Lei vuole tagliare il pane in cucina."},
-    {"De2It", "Ich weiß, dass der Zug abfährt."},
     {"De2It", "Ich esse, wenn sie zurückkommt."},
     {"De2It", "Wir fahren nach Berlin."},
-    {"De2It", "Ich bleibe, weil der Zug abfährt."},
     {"De2It", "Ich will für die Firma arbeiten."},
     // English yes/no questions read back into Spanish keep the English
     // order ("¿Tu hermana tiene un perro?", "¿Era el hotel caro?").
@@ -160,7 +158,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Heute ist das Museum geschlossen."},
     {"De2It", "Bist du schon mal in Paris gewesen?"},
     {"De2It", "Ich weiß, dass es schwer sein wird."},
-    {"De2It", "Ich denke, dass er morgen ankommt."},
     {"De2It", "Ich muss morgen am Bahnhof sein."},
     // A question read back keeps the order of a statement.
     {"It2De", "Questa camera è libera?"},
