@@ -1,8 +1,9 @@
 // The look-up over the bundled data (English to Spanish, Spanish to
-// English for the enclitic pronouns, German to Italian for the particle verbs): sentences cut by the real tokenizer
-// with the language's token classes, looked up in the pair dictionaries
-// built from data/, reduced through the word reduction library; and the
-// give-up rule of a whole translation.
+// English for the enclitic pronouns, German to Italian for the particle
+// verbs): sentences cut by the real tokenizer with the language's token
+// classes, looked up in the pair dictionaries built from data/, reduced
+// through the word reduction library; and the give-up rule of a whole
+// translation.
 #include <gtest/gtest.h>
 
 #include <memory>
