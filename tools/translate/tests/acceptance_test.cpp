@@ -307,7 +307,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Wir haben uns sehr amüsiert."},
     {"De2It", "Ich habe mir die Hände gewaschen."},
     {"De2It", "Ich würde gern das Buch lesen."},
-    {"De2It", "Morgen gehe ich einen Film sehen."},
     {"De2It", "Ich würde gern Deutsch lernen."},
     {"De2It", "Er hat ein Haus in Rom gekauft."},
     {"De2It", "Weder er noch seine Frau sprechen Deutsch."},
