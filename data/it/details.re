@@ -258,3 +258,7 @@ le ?1?2
 ?1?2 ?3 ?4 sono ?5?6i?7
 (^|[^a-zA-Zà-ÿÀ-ß])(le|Le) ([a-zà-ÿ]+) sono ([a-zà-ÿ]+)(at|ut|it)o([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2 ?3 sono ?4?5e?6
+(^|[^a-zA-Zà-ÿÀ-ß])Si non ([a-zà-ÿ])
+?1Non si ?2
+(^|[^a-zA-Zà-ÿÀ-ß])si non ([a-zà-ÿ])
+?1non si ?2
