@@ -308,7 +308,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich würde gern das Buch lesen."},
     {"De2It", "Ich würde gern Deutsch lernen."},
     {"De2It", "Er hat ein Haus in Rom gekauft."},
-    {"De2It", "Weder er noch seine Frau sprechen Deutsch."},
     {"De2It", "Sie werden morgen Abend ankommen."},
     {"De2It", "Gestern Abend gab es ein Gewitter."},
     {"De2It", "Ich bin mit den Kindern zu Hause."},
