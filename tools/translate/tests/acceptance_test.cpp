@@ -102,7 +102,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Wir essen."},
     {"De2It", "Er arbeitet."},
     {"De2It", "Ich habe einen kleinen Hund."},
-    {"De2It", "Es ist der erste Tag."},
     {"De2It", "Die Tage werden kürzer."},
     {"De2It", "Ihr Haus ist groß."},
     {"De2It", "Ich liebe dich."},
