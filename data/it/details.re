@@ -132,6 +132,8 @@ le ?1?2
 ?1glie?2?3
 ^([A-ZР-ж][a-zA-ZР-жи-іј-џ]+[aei]) (mi|ti|ci|lo|la|li|le|ne)([.,;:!?]|$)
 ?1?2?3
+^([A-ZР-ж][a-zA-ZР-жи-іј-џ]+[aei]) (mi|ti|ci|vi) (il|lo|la|i|gli|le|un|uno|una) 
+?1?2 ?3 
 (^|[^a-zA-Zр-џР-п])([aA]) (a[a-zр-џ]|A[a-zр-џ])
 ?1?2d ?3
 (^|[^a-zA-Zр-џР-п])([dD])ove ш
