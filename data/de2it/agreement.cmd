@@ -40,3 +40,41 @@ KEYWORD("$RI$") {
     ACTION { #1 { GENDER = 2 } }
   }
 }
+// Two subjects joined by "und" or "noch" at the head of the clause take
+// the verb after them in the third person plural; its form in -en is no
+// infinitive there ("Anna und Marco sprechen Deutsch" is "Anna e Marco
+// parlano tedesco", "Weder er noch seine Frau sprechen Deutsch" "Né lui
+// né sua moglie parlano tedesco").
+KEYWORD("und,noch") {
+  MATCH(TYPE(NP,OO,SS) + KWRD("und,noch") + TYPE(NP,OO,SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("en")) {
+    ACTION { #4 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(NP,OO,SS) + KWRD("und,noch") + TYPE(RD,RI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("en")) {
+    ACTION { #5 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD,RI,AP) + TYPE(SS) + KWRD("und,noch") + TYPE(NP,OO,SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("en")) {
+    ACTION { #5 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+  }
+}
+// German sets a comma before every subordinate clause and before "aber";
+// Italian writes none before a clause that follows its main clause ("Ich
+// weiß, dass er kommt" is "So che viene", "Ich esse, weil ich Hunger habe"
+// "Mangio perché ho fame", "gut, aber teuer" "buono ma caro"). By now
+// the reordered subordinate clause is one adverbial phrase; a courtesy
+// word such as "bitte" or "danke" keeps its comma ("Il conto, per favore"),
+// and so does an imperative whose pronoun is joined to it before the
+// comma ("Scrivimi, se hai novità"), and a greeting or a "ja" before it.
+KEYWORD("$GZ$") {
+  MATCH(KWRD("$GZ$") + WORD("bitte","danke","Danke","gern","gerne","natürlich","vielleicht","doch","also","ja","nein")) {
+    ACTION { #1 { DELETE = FALSE } }
+  }
+  MATCH(KWRD("$GZ$") + WORD("aber")) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA,PT,PI,SS,NP,AA,PP) + KWRD("$GZ$") + TYPE(DD)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA,PT,PI) + TYPE(DD,PP) + KWRD("$GZ$") + TYPE(DD)) {
+    ACTION { #3 { DELETE = TRUE } }
+  }
+}

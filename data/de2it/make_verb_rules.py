@@ -38,6 +38,13 @@ Florenz kennengelernt").
    "Mein Vater kocht sonntags gern" "A mio padre piace cucinare la
    domenica".
 
+5. "mögen" and "vermissen" are "piacere" and "mancare" with the roles
+   turned round: the one who likes or misses is the indirect object, the
+   thing liked or missed the subject, with which the verb agrees ("Ich mag
+   den Kaffee nicht" is "Non mi piace il caffe'", "Maria mag den Wein" "A
+   Maria piace il vino", "Er vermisst seinen Hund" "Gli manca il suo
+   cane"). "möchte" is a wish, not this.
+
 translation.cmd includes the result before its own rules of "haben",
 "sein" and "werden", so that these come first.
 
@@ -235,6 +242,45 @@ def gern_rules():
     return {"gern": out}
 
 
+# --- 5. "mögen" and "vermissen" -----------------------------------------------
+
+# (keyword, its forms of the present, the Italian verb)
+TURNED_VERBS = (("mögen", 'WORD("mag","magst","mögen","mögt")', "piacere"),
+                ("vermissen", 'WORD("vermisse","vermisst","vermissen")', "mancare"))
+
+
+def turned_rules():
+    out = {}
+    for keyword, forms, italian in TURNED_VERBS:
+        rules = []
+        subjects = [(['WORD("%s")' % g], i) for g, i in LIKING_PERSON]
+        subjects.append((["TYPE(RD,RI,AP,AI)", "TYPE(SS)"], "a $1 $2"))
+        subjects.append((["TYPE(SS,NP)"], "a $1"))
+        objects = (["TYPE(RD,RI,AP,AI)", "TYPE(SS)"], ["TYPE(SS,NP)"])
+        for negated in (True, False):
+            for before, liker in subjects:
+                for thing in objects:
+                    items = before + ['KWRD("%s") | %s' % (keyword, forms)]
+                    verb = len(items)
+                    items += thing
+                    noun = len(items)
+                    if negated:
+                        items.append('WORD("nicht")')
+                    items.append(MARK)
+                    words = " ".join("$%d" % n for n in range(verb + 1, noun + 1))
+                    text = "%s%s $%d %s$%d" % ("non " if negated else "", liker, verb, words,
+                                              len(items))
+                    features = (' #%d { GRAMTYPE = VT TRANSLATION = "%s" MODE = INDICATIVE TIME = PRESENT'
+                                ' PERSON = THIRD NUMBER = %d }' % (verb, italian, noun))
+                    if len(thing) == 2:
+                        features += " #%d { GENDER = %d NUMBER = %d }" % (verb + 1, noun, noun)
+                    if len(before) == 2:
+                        features += " #1 { GENDER = 2 NUMBER = 2 }"
+                    rules.append(phrase(items, text, features))
+        out[keyword] = rules
+    return out
+
+
 def build():
     blocks = {}
     for on_pronoun in (False, True):
@@ -242,7 +288,7 @@ def build():
             key = case[3] if on_pronoun else "haben"
             for gap in range(4):
                 blocks.setdefault(key, []).append(rule(*case, gap, on_pronoun))
-    for more in (passive_rules(), zu_rules(), gern_rules()):
+    for more in (passive_rules(), zu_rules(), gern_rules(), turned_rules()):
         for key, rules in more.items():
             blocks.setdefault(key, []).extend(rules)
     text = ("// Written by make_verb_rules.py beside this file: change that script\n"

@@ -132,6 +132,8 @@ le ?1?2
 ?1glie?2?3
 ^([A-ZР-ж][a-zA-ZР-жи-іј-џ]+[aei]) (mi|ti|ci|lo|la|li|le|ne)([.,;:!?]|$)
 ?1?2?3
+^([A-ZР-ж][a-zA-ZР-жи-іј-џ]+[aei]) (mi|ti|ci|vi) (il|lo|la|i|gli|le|un|uno|una) 
+?1?2 ?3 
 (^|[^a-zA-Zр-џР-п])([aA]) (a[a-zр-џ]|A[a-zр-џ])
 ?1?2d ?3
 (^|[^a-zA-Zр-џР-п])([dD])ove ш
@@ -258,3 +260,7 @@ le ?1?2
 ?1?2 ?3 ?4 sono ?5?6i?7
 (^|[^a-zA-Zр-џР-п])(le|Le) ([a-zр-џ]+) sono ([a-zр-џ]+)(at|ut|it)o([^a-zA-Zр-џР-п]|$)
 ?1?2 ?3 sono ?4?5e?6
+(^|[^a-zA-Zр-џР-п])Si non ([a-zр-џ])
+?1Non si ?2
+(^|[^a-zA-Zр-џР-п])si non ([a-zр-џ])
+?1non si ?2

@@ -7,10 +7,12 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/modules/modules.h"
 #include "qob/dictionary/huge_dic.h"
 #include "qob/langdata/outside_libraries.h"
+#include "qob/pattern/entry_field.h"
 #include "qob/roots/list_of_roots.h"
 #include "qob/translation_user.h"
 #include "qob/word.h"
@@ -73,6 +75,59 @@ int SlotOf(const std::string& number) {
 
 RootSearch* g_current = nullptr;
 
+// The word reduction's slot of German, whose separable verbs join their
+// particle to the verb in a clause that ends with it ("weil er morgen
+// ankommt").
+constexpr int kGermanSlot = 3;
+
+// The longest particle tried ("heraus", "zusammen").
+constexpr size_t kMaxParticle = 8;
+
+bool IsVerbType(const std::string& type) {
+  for (const char* verb : {"VT", "VI", "VR", "VA", "HT", "HI", "BE", "HA"}) {
+    if (type == verb) return true;
+  }
+  return false;
+}
+
+// A German verb read with its particle still joined ("ankommt",
+// "abholt") reduces to the bare verb (kommen, holen), whose meaning is
+// another: when the pair holds the particle and the bare verb as one verb
+// (ankommen, abholen), that verb is the root, its particle no prefix to
+// translate. The particle is the prefix the reduction split off, else the
+// beginning of the written word before the bare verb's analysis; each
+// candidate is one look-up, at most one per letter of the word.
+void JoinSeparableParticle(CHugeDic& dictionary, const CWord& word, RootWord& fields) {
+  if (!IsVerbType(fields.Type) || fields.Root.empty() ||
+      fields.Root.find('|') != std::string::npos) {
+    return;
+  }
+  std::vector<std::string> particles;
+  if (!fields.Prefix.empty()) {
+    particles.push_back(fields.Prefix);
+  } else {
+    const std::string& text = word.Key.empty() ? word.Text : word.Key;
+    for (size_t length = 2; length + 2 < text.size() && length <= kMaxParticle; ++length) {
+      particles.push_back(text.substr(0, length));
+    }
+  }
+  for (const std::string& particle : particles) {
+    const std::string verb = particle + fields.Root;
+    std::string data;
+    std::string type;
+    if (dictionary.Lookup(verb, data) != 1 || !GetEntryField(type, data, 'T') ||
+        type.size() < 2 || !IsVerbType(type.substr(0, 2))) {
+      continue;
+    }
+    std::string meaning;
+    GetEntryField(meaning, data, 'E');
+    fields.Root = verb;
+    fields.EntryData = meaning;
+    fields.Prefix.clear();
+    return;
+  }
+}
+
 }  // namespace
 
 RootSearch::~RootSearch() = default;
@@ -105,6 +160,7 @@ bool StemoraRootSearch::FindRoots(CTranslationUser* user, CWord& word, RootProno
 
   CFindRootWordInDic finder(functions, *tables, &user->UserDictionary(), slot, fields);
   const bool found = finder.FindRoots();
+  if (found && slot == kGermanSlot) JoinSeparableParticle(user->UserDictionary(), word, fields);
   if (found && !fields.Prefix.empty() && !PairTranslatesPrefix(user, fields.Prefix)) return false;
   pronouns.Direct = finder.DirectPronoun;
   pronouns.Indirect = finder.IndirectPronoun;

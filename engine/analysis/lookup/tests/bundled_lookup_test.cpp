@@ -1,8 +1,9 @@
-// The look-up over the bundled data (English to Spanish, and Spanish to
-// English for the enclitic pronouns): sentences cut by the real tokenizer
-// with the language's token classes, looked up in the pair dictionaries
-// built from data/, reduced through the word reduction library; and the
-// give-up rule of a whole translation.
+// The look-up over the bundled data (English to Spanish, Spanish to
+// English for the enclitic pronouns, German to Italian for the particle
+// verbs): sentences cut by the real tokenizer with the language's token
+// classes, looked up in the pair dictionaries built from data/, reduced
+// through the word reduction library; and the give-up rule of a whole
+// translation.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,12 +31,15 @@ class BundledLookupTest : public ::testing::Test {
     QobSetDataPath(root.c_str());
     process_ = OpenTranslationPair("En", "Es").release();
     spanish_ = OpenTranslationPair("Es", "En").release();
+    german_ = OpenTranslationPair("De", "It").release();
   }
   static void TearDownTestSuite() {
     delete process_;
     process_ = nullptr;
     delete spanish_;
     spanish_ = nullptr;
+    delete german_;
+    german_ = nullptr;
     QobSetDataPath(nullptr);
   }
   void SetUp() override {
@@ -74,11 +78,13 @@ class BundledLookupTest : public ::testing::Test {
 
   static CTranslationProcess* process_;  // En2Es
   static CTranslationProcess* spanish_;  // Es2En
+  static CTranslationProcess* german_;   // De2It
   CTranslationUser* user_ = nullptr;
 };
 
 CTranslationProcess* BundledLookupTest::process_ = nullptr;
 CTranslationProcess* BundledLookupTest::spanish_ = nullptr;
+CTranslationProcess* BundledLookupTest::german_ = nullptr;
 
 TEST_F(BundledLookupTest, CaseTable) {
   struct Case {
@@ -150,6 +156,38 @@ TEST_F(BundledLookupTest, EncliticPronounsFollowTheVerb) {
 
   Lookup("dame el libro");
   EXPECT_EQ(Texts(), "dame me el libro");
+}
+
+// A German separable verb whose particle is joined to it at the end of a
+// clause is the particle verb, with that verb's meaning, not the bare
+// verb's; a verb without a particle, or whose beginning makes no verb of
+// the pair, keeps its own root. (Texts are Windows-1252.)
+TEST_F(BundledLookupTest, GermanParticleJoinedToItsVerb) {
+  ASSERT_NE(german_, nullptr) << "the bundled De2It pair does not open";
+  user_ = german_->DefaultUser();
+  ASSERT_NE(user_, nullptr);
+  struct Case {
+    const char* sentence;
+    const char* word;
+    const char* root;
+    const char* meaning;
+  };
+  const Case cases[] = {
+      {"dass der Zug abf\xe4hrt", "abf\xe4hrt", "abfahren", "\"partire\""},
+      {"dass er morgen ankommt", "ankommt", "ankommen", "\"arrivare\""},
+      {"wenn sie zur\xfc" "ckkommt", "zur\xfc" "ckkommt", "zur\xfc" "ckkommen", "\"tornare\""},
+      {"dass er morgen kommt", "kommt", "kommen", "\"venire\""},
+      {"dass der Zug schnell f\xe4hrt", "f\xe4hrt", "fahren", "\"andare\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sentence);
+    Lookup(c.sentence);
+    const CWord* verb = Word(c.word);
+    ASSERT_NE(verb, nullptr);
+    EXPECT_EQ(verb->Root, c.root);
+    EXPECT_EQ(verb->EntryData.rfind(c.meaning, 0), 0u) << verb->EntryData;
+    EXPECT_TRUE(verb->Prefix.empty()) << verb->Prefix;
+  }
 }
 
 TEST_F(BundledLookupTest, AllCapitalsSentenceIsLookedUpInSmallLetters) {
