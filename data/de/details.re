@@ -950,3 +950,13 @@ Das ist ?1?2
 ?1um ?2 Uhr?3
 (^|[^a-zA-Zà-ÿÀ-ß])(zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn) ([A-ZÄÖÜ][a-zäöüß]+) und halbe?([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2einhalb ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])(einen|einem|den|dem|des|keinen|keinem|meinen|meinem|deinen|deinem|seinen|seinem|ihren|ihrem|unseren|unserem|euren|eurem|diesen|diesem|jeden|jedem)( [a-zäöü]+en)? (Junge|Kollege|Kunde|Neffe|Hase|Affe|Nachbar|Bauer)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2?3 ?4n?5
+(^|[^a-zA-Zà-ÿÀ-ß])(einen|einem|den|dem|des|keinen|keinem|meinen|meinem|deinen|deinem|seinen|seinem|ihren|ihrem|unseren|unserem|euren|eurem|diesen|diesem|jeden|jedem)( [a-zäöü]+en)? (Mensch|Student|Polizist|Journalist|Soldat|Präsident|Patient|Tourist|Elefant)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2?3 ?4en?5
+(^|[^a-zA-Zà-ÿÀ-ß])(der|die) (erste|letzte|nächste|zweite|dritte) Mal([^a-zA-Zà-ÿÀ-ß]|$)
+?1das ?3 Mal?4
+(^|[^a-zA-Zà-ÿÀ-ß])(Der|Die) (erste|letzte|nächste|zweite|dritte) Mal([^a-zA-Zà-ÿÀ-ß]|$)
+?1Das ?3 Mal?4
+^Es ist (der|die|das|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere|euer|eure) 
+Das ist ?1 

@@ -233,16 +233,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // places of the Italian ("in macchina", "al cinema", "dal medico") come
     // back as prepositions with their article ("von meinem Mann", "zum
     // Kino"), and "Kollege" keeps its singular ending.
-    {"It2De", "È la zia di mio marito."},
-    {"It2De", "È la macchina di mia sorella."},
-    {"It2De", "È la macchina del mio amico."},
-    {"It2De", "È la casa del professore."},
     {"It2De", "Ero con mia madre al cinema."},
     {"It2De", "Il treno parte dal binario quattro."},
     {"It2De", "Lavoro da lunedì a venerdì."},
     {"It2De", "Vorrei un biglietto per Parigi."},
-    {"It2De", "Parlo con un collega."},
-    {"It2De", "Cerchiamo un collega nuovo."},
     {"It2De", "Posso pagare con la carta?"},
     {"It2De", "Ho dimenticato il mio portafoglio in macchina."},
     {"It2De", "Quante ore lavori alla settimana?"},
@@ -251,14 +245,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // German comparative or the plain adjective, "È" as "Es ist", "andare"
     // as "gehen".
     {"It2De", "La cucina è più piccola del bagno."},
-    {"It2De", "È la città più grande."},
     {"It2De", "Ho perso il mio passaporto."},
     {"It2De", "Siamo andati in Grecia."},
     // Read back into German: "figlio" is "Sohn", "ragazzo" keeps the
     // singular ending of "Junge", the hour "meno un quarto", "avere paura"
     // and "persone" after an infinitive have no German reading yet.
     {"It2De", "Mio figlio è malato."},
-    {"It2De", "Vedo un ragazzo."},
     {"It2De", "Quando va il prossimo treno per Roma?"},
     {"It2De", "Ho paura del cane."},
     {"It2De", "Dobbiamo assumere più persone."},
@@ -284,7 +276,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Read back into German: "perso" after "avere" stays before its object
     // and "volta" keeps the feminine article.
     {"It2De", "Abbiamo perso l'ultimo autobus."},
-    {"It2De", "È l'ultima volta."},
     // Read back into German: "quanto spesso" is read word by word.
     {"It2De", "Quanto spesso vai in palestra?"},
     // Read back into German: "a venti chilometri" has no "entfernt".
