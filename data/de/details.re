@@ -960,3 +960,5 @@ Das ist ?1?2
 ?1Das ?3 Mal?4
 ^Es ist (der|die|das|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere|euer|eure) 
 Das ist ?1 
+^Das ist (der|die|das) ([a-zäöü]+te[n]?) (Tag|Woche|Monat|Jahr|Januar|Februar|März|April|Mai|Juni|Juli|August|September|Oktober|November|Dezember)([^a-zA-Zà-ÿÀ-ß]|$)
+Es ist ?1 ?2 ?3?4
