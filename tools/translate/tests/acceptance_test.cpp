@@ -119,13 +119,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Vieni qua."},
     // "prenotare" reads back as "reservieren", "aperta" after the verb to
     // be as "offen".
-    {"It2De", "Ho prenotato l'albergo."},
     {"It2De", "La finestra è aperta."},
     // The passive with "venire" reads back as "kommen", the participle kept
     // in its Italian place.
     {"It2De", "Il negozio viene aperto alle nove."},
     {"It2De", "Il tavolo viene prenotato domani."},
-    {"It2De", "Abbiamo prenotato un tavolo per due persone."},
     {"It2De", "Lei vuole tagliare il pane in cucina."},
     {"De2It", "Ich weiß, dass der Zug abfährt."},
     {"De2It", "Ich esse, wenn sie zurückkommt."},
@@ -340,9 +338,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Non ho voglia di lavorare."},
     {"It2De", "È bello, conoscerti."},
     {"It2De", "È bello, vederti."},
-    {"It2De", "Mi sono raffreddato."},
     {"It2De", "Lui si è raffreddato."},
-    {"It2De", "Ti sei raffreddato?"},
     {"It2De", "Tom è stanco?"},
     {"It2De", "Venite domani?"},
 };
