@@ -1719,3 +1719,19 @@ KEYWORD("appena") {
     ACTION { #2 { GRAMTYPE = DD TRANSLATION = "gerade" } }
   }
 }
+// "venire" before a participle is the passive: "werden" ("la porta viene
+// aperta" is "die Tür wird geöffnet").
+// An adverb after the participle goes before it, the participle last ("il
+// tavolo viene prenotato domani" is "der Tisch wird morgen gebucht").
+KEYWORD("venire") {
+  MATCH(KWRD("venire") + TYPE(PT,PI) + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #1 { TRANSLATION = "werden" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("venire") + TYPE(PT,PI)) {
+    ACTION { #1 { TRANSLATION = "werden" } }
+  }
+}

@@ -123,7 +123,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The passive with "venire" reads back as "kommen", the participle kept
     // in its Italian place.
     {"It2De", "Il negozio viene aperto alle nove."},
-    {"It2De", "Il tavolo viene prenotato domani."},
     {"It2De", "Lei vuole tagliare il pane in cucina."},
     {"De2It", "Ich weiß, dass der Zug abfährt."},
     {"De2It", "Ich esse, wenn sie zurückkommt."},
@@ -189,8 +188,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ad aprile andiamo in Spagna."},
     {"It2De", "Lunedì lavoro."},
     {"It2De", "Andiamo a casa."},
-    {"It2De", "La porta viene aperta."},
-    {"It2De", "Le porte vengono aperte domani."},
     {"It2De", "Credo, che lui ha venduto la macchina."},
     {"It2De", "So, che mia sorella lavora oggi."},
     {"It2De", "Lui non si rallegra."},
