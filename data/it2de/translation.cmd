@@ -474,6 +474,17 @@ KEYWORD("$SS$") {
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  // The article before a possessive goes, the possessive declines as an
+  // article would, before a comma or a full stop ("ho visto il mio amico"
+  // is "habe meinen Freund gesehen").
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + TYPE(AP) + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $2$6" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
+    }
+  }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
