@@ -323,7 +323,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Facciamo qualcosa."},
     {"It2De", "Perché lui era malato, restò a casa."},
     {"It2De", "Gli piace leggere."},
-    {"It2De", "Ai bambini piace giocare in giardino."},
     {"It2De", "Lui studia a Berlino. Studia a Berlino?"},
     {"It2De", "Lui si alza alle sette."},
     {"It2De", "Mi alzo."},
