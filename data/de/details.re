@@ -962,3 +962,5 @@ Das ist ?1?2
 Das ist ?1 
 ^Das ist (der|die|das) ([a-zäöü]+te[n]?) (Tag|Woche|Monat|Jahr|Januar|Februar|März|April|Mai|Juni|Juli|August|September|Oktober|November|Dezember)([^a-zA-Zà-ÿÀ-ß]|$)
 Es ist ?1 ?2 ?3?4
+^(Wie viele|Welche[nmrs]?) ([A-ZÄÖÜ][a-zäöüß]+) (ich|du|wir|ihr) ([a-zäöüß]+)
+?1 ?2 ?4 ?3

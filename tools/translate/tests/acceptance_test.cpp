@@ -92,7 +92,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich gehe in die Küche."},
     {"De2It", "Ich wohne im Zentrum."},
     {"De2It", "Marco ist größer als Anna."},
-    {"It2De", "Quanti libri hai?"},
     {"It2De", "È vero?"},
     {"It2De", "Il negozio chiude alle otto."},
     {"It2De", "Non trovo la chiave oggi."},
