@@ -169,7 +169,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich lese, aber ich verstehe nicht."},
     {"De2It", "Ich muss morgen am Bahnhof sein."},
     // A question read back keeps the order of a statement.
-    {"It2De", "Questa camera è libera?"},
     {"De2It", "Man kann hier nicht rauchen."},
     {"De2It", "Kann man mit der Karte bezahlen?"},
     {"De2It", "Wir möchten die Pizza essen."},
