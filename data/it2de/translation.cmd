@@ -1746,3 +1746,10 @@ KEYWORD("venire") {
     ACTION { #1 { TRANSLATION = "werden" } }
   }
 }
+// After "bisogno di" a word that is a noun and a verb form is the noun
+// ("hai bisogno di aiuto" is "brauchst du Hilfe").
+KEYWORD("aiuto") {
+  MATCH(WORD("avere bisogno di","ho bisogno di","hai bisogno di","ha bisogno di","abbiamo bisogno di","avete bisogno di","hanno bisogno di") + KWRD("aiuto")) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Hilfe" } }
+  }
+}

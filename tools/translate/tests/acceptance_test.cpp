@@ -181,7 +181,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "È troppo caro."},
     {"It2De", "Lo faccio."},
     {"It2De", "Non posso crederlo."},
-    {"It2De", "Hai bisogno di aiuto?"},
     {"It2De", "È stanco?"},
     {"It2De", "Ad aprile andiamo in Spagna."},
     {"It2De", "Lunedì lavoro."},
@@ -255,7 +254,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "Fest", and "aiuto" after "bisogno di" the verb.
     {"It2De", "Vorrei un po' di pane."},
     {"It2De", "Eravamo alla festa."},
-    {"It2De", "Ognuno ha bisogno di aiuto."},
     // Read back into German: "tutti i" keeps its article ("alle die"),
     // "ogni" before a number is "jeder", "Che lavoro fai?" is read word by
     // word, and "Sono" with no subject is read as "Sie sind".
