@@ -1753,3 +1753,29 @@ KEYWORD("aiuto") {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Hilfe" } }
   }
 }
+// A train, a bus or a flight lost is missed: "verpasst", the participle
+// last ("ho perso l'autobus" is "habe den Bus verpasst").
+KEYWORD("autobus","treno","coincidenza","volo","aereo","tram","traghetto") {
+  MATCH(WORD("avere") + WORD("perso") + TYPE(RD) + KWRD("autobus") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 verpasst" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
+    }
+  }
+  MATCH(WORD("avere") + WORD("perso") + TYPE(RD) + KWRD("autobus")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 verpasst" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
+    }
+  }
+  MATCH(WORD("avere") + WORD("perso") + TYPE(RD) + TYPE(AA) + KWRD("autobus")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 verpasst" }
+      #3 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
+    }
+  }
+}

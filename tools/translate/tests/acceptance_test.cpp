@@ -201,10 +201,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // and "è successo" takes a pronoun; "in" before a city stays "in", "klingeln" is "suonare",
     // "studiert" is read as the participle, and "eine" keeps its feminine
     // before a masculine Italian noun ("una biglietto").
-    {"It2De", "Ho perso l'autobus."},
     {"It2De", "Cosa è successo?"},
     {"It2De", "Pago in contanti."},
-    {"It2De", "Ho perso la coincidenza."},
     {"It2De", "Guarda!"},  // the particle "mal" has no Italian word to come from
     {"It2De", "Le persone sono simpatiche."},
     {"It2De", "Il posto è occupato."},
@@ -266,7 +264,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Vado in tram."},
     // Read back into German: "perso" after "avere" stays before its object
     // and "volta" keeps the feminine article.
-    {"It2De", "Abbiamo perso l'ultimo autobus."},
     // Read back into German: "quanto spesso" is read word by word.
     {"It2De", "Quanto spesso vai in palestra?"},
     // Read back into German: "a venti chilometri" has no "entfernt".
