@@ -1076,3 +1076,7 @@ Waren seine ?1 ?2
 Waren unser ?1 ?2
 ^Unsere ([A-ZÄÖÜ][a-zäöüß]+) waren ([^?,]*\?)$
 Waren unsere ?1 ?2
+^(.* (habe|hast|hat|haben|habt|bin|bist|ist|sind|seid) [^,]*) (ge[a-zäöüß][a-zäöüß][a-zäöüß]+(t|en)) ((in|im|am|an|mit|nach|bei|zu|zum|zur|aus|von|vom|auf) [^,.?!]*)([.!?])$
+?1 ?5 ?3?7
+ nicht (heute|morgen|gestern|jetzt)([.!?])$
+ ?1 nicht?2

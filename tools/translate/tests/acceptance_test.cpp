@@ -94,7 +94,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Marco ist größer als Anna."},
     {"It2De", "È vero?"},
     {"It2De", "Il negozio chiude alle otto."},
-    {"It2De", "Non trovo la chiave oggi."},
     {"De2It", "Ich esse das Fleisch nicht."},
     {"De2It", "Der Film hat drei Stunden gedauert."},
     {"De2It", "Wir sind im See geschwommen."},
@@ -246,7 +245,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Dobbiamo assumere più persone."},
     // Read back into German: a place after a participle stays after it,
     // and "del Portogallo" keeps its article.
-    {"It2De", "Ho abitato due anni a Berlino."},
     {"It2De", "È la capitale del Portogallo."},
     // Read back into German: "un po' di" is "ein bisschen", "festa"
     // "Fest", and "aiuto" after "bisogno di" the verb.
