@@ -115,11 +115,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A du imperative read back from Italian keeps its final e ("Komme her").
     {"It2De", "Chiudi la porta."},
     {"It2De", "Vieni qua."},
-    // "prenotare" reads back as "reservieren", "aperta" after the verb to
-    // be as "offen".
+    // "aperta" after the verb to be reads back as "offen".
     {"It2De", "La finestra è aperta."},
-    // The passive with "venire" reads back as "kommen", the participle kept
-    // in its Italian place.
+    // "negozio" reads back as "Geschäft", and an infinitive after a modal
+    // stays before a place that follows it.
     {"It2De", "Il negozio viene aperto alle nove."},
     {"It2De", "Lei vuole tagliare il pane in cucina."},
     {"De2It", "Ich weiß, dass der Zug abfährt."},
@@ -221,7 +220,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Read back into German: the genitive, "da", "per" and the bare-noun
     // places of the Italian ("in macchina", "al cinema", "dal medico") come
     // back as prepositions with their article ("von meinem Mann", "zum
-    // Kino"), and "Kollege" keeps its singular ending.
+    // Kino").
     {"It2De", "Ero con mia madre al cinema."},
     {"It2De", "Il treno parte dal binario quattro."},
     {"It2De", "Lavoro da lunedì a venerdì."},
@@ -231,23 +230,22 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Quante ore lavori alla settimana?"},
     // Read back into German: the Italian comparative and superlative ("più
     // grande di me", "il giorno più bello", "migliore") come back as the
-    // German comparative or the plain adjective, "È" as "Es ist", "andare"
-    // as "gehen".
+    // German comparative or the plain adjective, "andare" as "gehen", and
+    // "perso" before a possessive keeps the possessive's nominative.
     {"It2De", "La cucina è più piccola del bagno."},
     {"It2De", "Ho perso il mio passaporto."},
     {"It2De", "Siamo andati in Grecia."},
-    // Read back into German: "figlio" is "Sohn", "ragazzo" keeps the
-    // singular ending of "Junge", the hour "meno un quarto", "avere paura"
-    // and "persone" after an infinitive have no German reading yet.
+    // Read back into German: "figlio" is "Sohn", the hour "meno un quarto",
+    // "avere paura" and "persone" after an infinitive have no German
+    // reading yet.
     {"It2De", "Mio figlio è malato."},
     {"It2De", "Quando va il prossimo treno per Roma?"},
     {"It2De", "Ho paura del cane."},
     {"It2De", "Dobbiamo assumere più persone."},
-    // Read back into German: a place after a participle stays after it,
-    // and "del Portogallo" keeps its article.
+    // Read back into German: "del Portogallo" keeps its article.
     {"It2De", "È la capitale del Portogallo."},
     // Read back into German: "un po' di" is "ein bisschen", "festa"
-    // "Fest", and "aiuto" after "bisogno di" the verb.
+    // "Fest".
     {"It2De", "Vorrei un po' di pane."},
     {"It2De", "Eravamo alla festa."},
     // Read back into German: "tutti i" keeps its article ("alle die"),
@@ -260,8 +258,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Abito dai miei genitori."},
     {"It2De", "Sono da mia nonna."},
     {"It2De", "Vado in tram."},
-    // Read back into German: "perso" after "avere" stays before its object
-    // and "volta" keeps the feminine article.
     // Read back into German: "quanto spesso" is read word by word.
     {"It2De", "Quanto spesso vai in palestra?"},
     // Read back into German: "a venti chilometri" has no "entfernt".
