@@ -1080,3 +1080,5 @@ Waren unsere ?1 ?2
 ?1 ?5 ?3?7
  nicht (heute|morgen|gestern|jetzt)([.!?])$
  ?1 nicht?2
+^(Vor [a-zäöü0-9]+ [A-ZÄÖÜ][a-zäöüß]+|Vor einer [A-ZÄÖÜ][a-zäöüß]+|Vor einem [A-ZÄÖÜ][a-zäöüß]+) (ich|du|er|sie|es|wir|ihr) ([a-zäöüß]+)
+?1 ?3 ?2
