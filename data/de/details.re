@@ -1082,3 +1082,5 @@ Waren unsere ?1 ?2
  ?1 nicht?2
 ^(Vor [a-zäöü0-9]+ [A-ZÄÖÜ][a-zäöüß]+|Vor einer [A-ZÄÖÜ][a-zäöüß]+|Vor einem [A-ZÄÖÜ][a-zäöüß]+) (ich|du|er|sie|es|wir|ihr) ([a-zäöüß]+)
 ?1 ?3 ?2
+(^|[^a-zA-Zà-ÿÀ-ß])(von|aus|in) (der|die|dem|das|den) (Portugal|Spanien|Italien|Deutschland|Frankreich|England|Griechenland|Russland|China|Japan|Österreich|Europa|Amerika|Brasilien|Mexiko|Kanada|Argentinien|Belgien|Schweden|Norwegen|Polen|Irland|Afrika|Asien)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 ?4?5

@@ -241,8 +241,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Quando va il prossimo treno per Roma?"},
     {"It2De", "Ho paura del cane."},
     {"It2De", "Dobbiamo assumere più persone."},
-    // Read back into German: "del Portogallo" keeps its article.
-    {"It2De", "È la capitale del Portogallo."},
     // Read back into German: "un po' di" is "ein bisschen", "festa"
     // "Fest".
     {"It2De", "Vorrei un po' di pane."},
