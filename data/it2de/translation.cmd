@@ -1779,3 +1779,10 @@ KEYWORD("autobus","treno","coincidenza","volo","aereo","tram","traghetto") {
     }
   }
 }
+// A seat, a table or a line that is taken is "besetzt", a person who is
+// busy "beschäftigt" ("il posto è occupato" is "der Platz ist besetzt").
+KEYWORD("posto","posti","sedia","sedie","tavolo","tavoli","linea","bagno","toilette","camera","camere") {
+  MATCH(KWRD("posto") + WORD("essere") + WORD("occupato","occupata","occupati","occupate")) {
+    ACTION { #3 { TRANSLATION = "besetzt" } }
+  }
+}

@@ -194,8 +194,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ho lasciato la chiave ieri in macchina."},
     {"It2De", "Lui ha lasciato la porta aperta."},
     {"It2De", "Ti posso dare domani il libro."},
-    // "persone" reads back as "Personen", "occupato" as "beschäftigt",
-    // "paese" as "Land", "perdere" as "verlieren", "pagare" as "bezahlen",
+    // "persone" reads back as "Personen", "paese" as "Land", "perdere" as
+    // "verlieren" (but for a bus or a train), "pagare" as "bezahlen",
     // and "è successo" takes a pronoun; "in" before a city stays "in", "klingeln" is "suonare",
     // "studiert" is read as the participle, and "eine" keeps its feminine
     // before a masculine Italian noun ("una biglietto").
@@ -203,7 +203,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Pago in contanti."},
     {"It2De", "Guarda!"},  // the particle "mal" has no Italian word to come from
     {"It2De", "Le persone sono simpatiche."},
-    {"It2De", "Il posto è occupato."},
     {"It2De", "Abitiamo in un paese."},
     {"De2It", "Das Telefon klingelt."},
     {"It2De", "Mangiamo prima del film."},
