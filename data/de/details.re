@@ -950,3 +950,137 @@ Das ist ?1?2
 ?1um ?2 Uhr?3
 (^|[^a-zA-Zà-ÿÀ-ß])(zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn) ([A-ZÄÖÜ][a-zäöüß]+) und halbe?([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2einhalb ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])(einen|einem|den|dem|des|keinen|keinem|meinen|meinem|deinen|deinem|seinen|seinem|ihren|ihrem|unseren|unserem|euren|eurem|diesen|diesem|jeden|jedem)( [a-zäöü]+en)? (Junge|Kollege|Kunde|Neffe|Hase|Affe|Nachbar|Bauer)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2?3 ?4n?5
+(^|[^a-zA-Zà-ÿÀ-ß])(einen|einem|den|dem|des|keinen|keinem|meinen|meinem|deinen|deinem|seinen|seinem|ihren|ihrem|unseren|unserem|euren|eurem|diesen|diesem|jeden|jedem)( [a-zäöü]+en)? (Mensch|Student|Polizist|Journalist|Soldat|Präsident|Patient|Tourist|Elefant)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2?3 ?4en?5
+(^|[^a-zA-Zà-ÿÀ-ß])(der|die) (erste|letzte|nächste|zweite|dritte) Mal([^a-zA-Zà-ÿÀ-ß]|$)
+?1das ?3 Mal?4
+(^|[^a-zA-Zà-ÿÀ-ß])(Der|Die) (erste|letzte|nächste|zweite|dritte) Mal([^a-zA-Zà-ÿÀ-ß]|$)
+?1Das ?3 Mal?4
+^Es ist (der|die|das|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere|euer|eure) 
+Das ist ?1 
+^Das ist (der|die|das) ([a-zäöü]+te[n]?) (Tag|Woche|Monat|Jahr|Januar|Februar|März|April|Mai|Juni|Juli|August|September|Oktober|November|Dezember)([^a-zA-Zà-ÿÀ-ß]|$)
+Es ist ?1 ?2 ?3?4
+^(Wie viele|Welche[nmrs]?) ([A-ZÄÖÜ][a-zäöüß]+) (ich|du|wir|ihr) ([a-zäöüß]+)
+?1 ?2 ?4 ?3
+^Der ([A-ZÄÖÜ][a-zäöüß]+) ist ([^?,]*\?)$
+Ist der ?1 ?2
+^Die ([A-ZÄÖÜ][a-zäöüß]+) ist ([^?,]*\?)$
+Ist die ?1 ?2
+^Das ([A-ZÄÖÜ][a-zäöüß]+) ist ([^?,]*\?)$
+Ist das ?1 ?2
+^Dieser ([A-ZÄÖÜ][a-zäöüß]+) ist ([^?,]*\?)$
+Ist dieser ?1 ?2
+^Diese ([A-ZÄÖÜ][a-zäöüß]+) ist ([^?,]*\?)$
+Ist diese ?1 ?2
+^Dieses ([A-ZÄÖÜ][a-zäöüß]+) ist ([^?,]*\?)$
+Ist dieses ?1 ?2
+^Mein ([A-ZÄÖÜ][a-zäöüß]+) ist ([^?,]*\?)$
+Ist mein ?1 ?2
+^Meine ([A-ZÄÖÜ][a-zäöüß]+) ist ([^?,]*\?)$
+Ist meine ?1 ?2
+^Dein ([A-ZÄÖÜ][a-zäöüß]+) ist ([^?,]*\?)$
+Ist dein ?1 ?2
+^Deine ([A-ZÄÖÜ][a-zäöüß]+) ist ([^?,]*\?)$
+Ist deine ?1 ?2
+^Sein ([A-ZÄÖÜ][a-zäöüß]+) ist ([^?,]*\?)$
+Ist sein ?1 ?2
+^Seine ([A-ZÄÖÜ][a-zäöüß]+) ist ([^?,]*\?)$
+Ist seine ?1 ?2
+^Unser ([A-ZÄÖÜ][a-zäöüß]+) ist ([^?,]*\?)$
+Ist unser ?1 ?2
+^Unsere ([A-ZÄÖÜ][a-zäöüß]+) ist ([^?,]*\?)$
+Ist unsere ?1 ?2
+^Der ([A-ZÄÖÜ][a-zäöüß]+) sind ([^?,]*\?)$
+Sind der ?1 ?2
+^Die ([A-ZÄÖÜ][a-zäöüß]+) sind ([^?,]*\?)$
+Sind die ?1 ?2
+^Das ([A-ZÄÖÜ][a-zäöüß]+) sind ([^?,]*\?)$
+Sind das ?1 ?2
+^Dieser ([A-ZÄÖÜ][a-zäöüß]+) sind ([^?,]*\?)$
+Sind dieser ?1 ?2
+^Diese ([A-ZÄÖÜ][a-zäöüß]+) sind ([^?,]*\?)$
+Sind diese ?1 ?2
+^Dieses ([A-ZÄÖÜ][a-zäöüß]+) sind ([^?,]*\?)$
+Sind dieses ?1 ?2
+^Mein ([A-ZÄÖÜ][a-zäöüß]+) sind ([^?,]*\?)$
+Sind mein ?1 ?2
+^Meine ([A-ZÄÖÜ][a-zäöüß]+) sind ([^?,]*\?)$
+Sind meine ?1 ?2
+^Dein ([A-ZÄÖÜ][a-zäöüß]+) sind ([^?,]*\?)$
+Sind dein ?1 ?2
+^Deine ([A-ZÄÖÜ][a-zäöüß]+) sind ([^?,]*\?)$
+Sind deine ?1 ?2
+^Sein ([A-ZÄÖÜ][a-zäöüß]+) sind ([^?,]*\?)$
+Sind sein ?1 ?2
+^Seine ([A-ZÄÖÜ][a-zäöüß]+) sind ([^?,]*\?)$
+Sind seine ?1 ?2
+^Unser ([A-ZÄÖÜ][a-zäöüß]+) sind ([^?,]*\?)$
+Sind unser ?1 ?2
+^Unsere ([A-ZÄÖÜ][a-zäöüß]+) sind ([^?,]*\?)$
+Sind unsere ?1 ?2
+^Der ([A-ZÄÖÜ][a-zäöüß]+) war ([^?,]*\?)$
+War der ?1 ?2
+^Die ([A-ZÄÖÜ][a-zäöüß]+) war ([^?,]*\?)$
+War die ?1 ?2
+^Das ([A-ZÄÖÜ][a-zäöüß]+) war ([^?,]*\?)$
+War das ?1 ?2
+^Dieser ([A-ZÄÖÜ][a-zäöüß]+) war ([^?,]*\?)$
+War dieser ?1 ?2
+^Diese ([A-ZÄÖÜ][a-zäöüß]+) war ([^?,]*\?)$
+War diese ?1 ?2
+^Dieses ([A-ZÄÖÜ][a-zäöüß]+) war ([^?,]*\?)$
+War dieses ?1 ?2
+^Mein ([A-ZÄÖÜ][a-zäöüß]+) war ([^?,]*\?)$
+War mein ?1 ?2
+^Meine ([A-ZÄÖÜ][a-zäöüß]+) war ([^?,]*\?)$
+War meine ?1 ?2
+^Dein ([A-ZÄÖÜ][a-zäöüß]+) war ([^?,]*\?)$
+War dein ?1 ?2
+^Deine ([A-ZÄÖÜ][a-zäöüß]+) war ([^?,]*\?)$
+War deine ?1 ?2
+^Sein ([A-ZÄÖÜ][a-zäöüß]+) war ([^?,]*\?)$
+War sein ?1 ?2
+^Seine ([A-ZÄÖÜ][a-zäöüß]+) war ([^?,]*\?)$
+War seine ?1 ?2
+^Unser ([A-ZÄÖÜ][a-zäöüß]+) war ([^?,]*\?)$
+War unser ?1 ?2
+^Unsere ([A-ZÄÖÜ][a-zäöüß]+) war ([^?,]*\?)$
+War unsere ?1 ?2
+^Der ([A-ZÄÖÜ][a-zäöüß]+) waren ([^?,]*\?)$
+Waren der ?1 ?2
+^Die ([A-ZÄÖÜ][a-zäöüß]+) waren ([^?,]*\?)$
+Waren die ?1 ?2
+^Das ([A-ZÄÖÜ][a-zäöüß]+) waren ([^?,]*\?)$
+Waren das ?1 ?2
+^Dieser ([A-ZÄÖÜ][a-zäöüß]+) waren ([^?,]*\?)$
+Waren dieser ?1 ?2
+^Diese ([A-ZÄÖÜ][a-zäöüß]+) waren ([^?,]*\?)$
+Waren diese ?1 ?2
+^Dieses ([A-ZÄÖÜ][a-zäöüß]+) waren ([^?,]*\?)$
+Waren dieses ?1 ?2
+^Mein ([A-ZÄÖÜ][a-zäöüß]+) waren ([^?,]*\?)$
+Waren mein ?1 ?2
+^Meine ([A-ZÄÖÜ][a-zäöüß]+) waren ([^?,]*\?)$
+Waren meine ?1 ?2
+^Dein ([A-ZÄÖÜ][a-zäöüß]+) waren ([^?,]*\?)$
+Waren dein ?1 ?2
+^Deine ([A-ZÄÖÜ][a-zäöüß]+) waren ([^?,]*\?)$
+Waren deine ?1 ?2
+^Sein ([A-ZÄÖÜ][a-zäöüß]+) waren ([^?,]*\?)$
+Waren sein ?1 ?2
+^Seine ([A-ZÄÖÜ][a-zäöüß]+) waren ([^?,]*\?)$
+Waren seine ?1 ?2
+^Unser ([A-ZÄÖÜ][a-zäöüß]+) waren ([^?,]*\?)$
+Waren unser ?1 ?2
+^Unsere ([A-ZÄÖÜ][a-zäöüß]+) waren ([^?,]*\?)$
+Waren unsere ?1 ?2
+^(.* (habe|hast|hat|haben|habt|bin|bist|ist|sind|seid) [^,]*) (ge[a-zäöüß][a-zäöüß][a-zäöüß]+(t|en)) ((in|im|am|an|mit|nach|bei|zu|zum|zur|aus|von|vom|auf) [^,.?!]*)([.!?])$
+?1 ?5 ?3?7
+ nicht (heute|morgen|gestern|jetzt)([.!?])$
+ ?1 nicht?2
+^(Vor [a-zäöü0-9]+ [A-ZÄÖÜ][a-zäöüß]+|Vor einer [A-ZÄÖÜ][a-zäöüß]+|Vor einem [A-ZÄÖÜ][a-zäöüß]+) (ich|du|er|sie|es|wir|ihr) ([a-zäöüß]+)
+?1 ?3 ?2
+(^|[^a-zA-Zà-ÿÀ-ß])(von|aus|in) (der|die|dem|das|den) (Portugal|Spanien|Italien|Deutschland|Frankreich|England|Griechenland|Russland|China|Japan|Österreich|Europa|Amerika|Brasilien|Mexiko|Kanada|Argentinien|Belgien|Schweden|Norwegen|Polen|Irland|Afrika|Asien)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 ?4?5

@@ -88,15 +88,15 @@ w("// \"a\" and a noun before \"piacere\": the noun is the subject (\"a mio padr
 w("// piace cucinare\" is \"mein Vater kocht gern\").")
 w("KEYWORD(\"a\") {")
 for pre, subj, decl in (
-        (["TYPE(AP)", "TYPE(SS)"], "$2 $3", "#2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }"),
-        (["TYPE(RD)", "TYPE(SS)"], "$2 $3", "#2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }"),
+        (["TYPE(AP)", "TYPE(SS)"], "$2 $3", "#2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }\n      #3 { DECLINATION = NOMINATIVE }"),
+        (["TYPE(RD)", "TYPE(SS)"], "$2 $3", "#2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }\n      #3 { DECLINATION = NOMINATIVE }"),
         (["TYPE(NP)"], "$2", None)):
     v = len(pre) + 2
     head = "KWRD(\"a\") + " + " + ".join(pre) + " + WORD(\"piacere\")"
     for adv in (True, False):
         w(f"  MATCH({head} + TYPE(VT,VI,VR,AA) | SUFFIX(\"are\",\"ere\",\"ire\",\"rre\"){' + TYPE(DD)' if adv else ''}) {{")
         w("    PHRASE {")
-        w(f"      #0 {{ GRAMTYPE = VT MODE = {v} TIME = {v} PERSON = THIRD NUMBER = {len(pre)+1} CASE = 1 TRANSLATION = \"{subj} ${v+1}{f' ${v+2}' if adv else ''} gern\" }}")
+        w(f"      #0 {{ GRAMTYPE = DD CASE = 1 TRANSLATION = \"{subj} ${v+1}{f' ${v+2}' if adv else ''} gern\" }}")
         if decl:
             w("      " + decl)
         w(f"      #{v+1} {{ MODE = {v} TIME = {v} PERSON = THIRD NUMBER = {len(pre)+1} }}")
@@ -107,7 +107,7 @@ for pre, subj, decl in (
         a, b = v + 1, v + 2
         w(f"  MATCH({head} + {' + '.join(opre)}) {{")
         w("    PHRASE {")
-        w(f"      #0 {{ GRAMTYPE = VT MODE = {v} TIME = {v} PERSON = THIRD NUMBER = {len(pre)+1} CASE = 1 TRANSLATION = \"{subj} ${v} ${a} ${b}\" }}")
+        w(f"      #0 {{ GRAMTYPE = DD CASE = 1 TRANSLATION = \"{subj} ${v} ${a} ${b}\" }}")
         if decl:
             w("      " + decl)
         w(f"      #{v} {{ TRANSLATION = \"mögen\" PERSON = THIRD NUMBER = {len(pre)+1} }}")

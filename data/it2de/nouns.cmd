@@ -15,6 +15,15 @@ KEYWORD("$SS$") {
   MATCH(WORD("andare","venire","mettere","portare","correre","rimettere") + WORD("in") + KWRD("$SS$") | WORD("gennaio","febbraio","marzo","aprile","maggio","giugno","luglio","agosto","settembre","ottobre","novembre","dicembre","estate","inverno","autunno","primavera")) {
     ACTION { #2 { TRANSLATION = "im" } }
   }
+  // After "essere" or "avere" the verb is the participle and goes last
+  // ("sono andato in città" is "bin in die Stadt gegangen").
+  MATCH(WORD("essere","avere") + WORD("andare","venire","mettere","portare","correre","rimettere") + WORD("in") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 in $3 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("andare","venire","mettere","portare","correre","rimettere") + WORD("in") + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 in $2 $3" }

@@ -474,6 +474,17 @@ KEYWORD("$SS$") {
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  // The article before a possessive goes, the possessive declines as an
+  // article would, before a comma or a full stop ("ho visto il mio amico"
+  // is "habe meinen Freund gesehen").
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + TYPE(AP) + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $2$6" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
+    }
+  }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
@@ -923,29 +934,50 @@ KEYWORD("$SS$") {
   }
   // Italian puts a few adjectives before the noun, as German does
   // ("un piccolo paese", "il prossimo treno"): they take the article's
-  // declension and the noun's gender and number where they stand.
-  MATCH(TYPE(VT,PT,HA,HT) + TYPE(RD) + TYPE(AA) + KWRD("$SS$")) {
+  // declension and the German noun's gender and number where they stand,
+  // which only a phrase knows ("il piccolo libro" is "das kleine Buch").
+  MATCH(TYPE(PT) + TYPE(RD) + TYPE(AA) + KWRD("$SS$")) {
     ACTION {
       #2 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(TYPE(VT,PT,HA,HT) + TYPE(RI) + TYPE(AA) + KWRD("$SS$")) {
+  MATCH(TYPE(PT) + TYPE(RI) + TYPE(AA) + KWRD("$SS$")) {
     ACTION {
       #2 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(TYPE(VT,HA,HT) + TYPE(RD) + TYPE(AA) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3 $4" }
+      #2 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
+    }
+  }
+  MATCH(TYPE(VT,HA,HT) + TYPE(RI) + TYPE(AA) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3 $4" }
+      #2 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
+    }
+  }
   MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RD) + TYPE(AA) + KWRD("$SS$")) {
-    ACTION {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $3 $4" }
       #2 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = DATIVE }
     }
   }
   MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RI) + TYPE(AA) + KWRD("$SS$")) {
-    ACTION {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $3 $4" }
       #2 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = AINDEFINITE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = DATIVE }
     }
   }
   MATCH(TYPE(RD) + TYPE(AA) + KWRD("$SS$")) {
@@ -1696,5 +1728,61 @@ KEYWORD("si") {
 KEYWORD("appena") {
   MATCH(WORD("avere","essere") + KWRD("appena") + TYPE(PT,PI)) {
     ACTION { #2 { GRAMTYPE = DD TRANSLATION = "gerade" } }
+  }
+}
+// "venire" before a participle is the passive: "werden" ("la porta viene
+// aperta" is "die Tür wird geöffnet").
+// An adverb after the participle goes before it, the participle last ("il
+// tavolo viene prenotato domani" is "der Tisch wird morgen gebucht").
+KEYWORD("venire") {
+  MATCH(KWRD("venire") + TYPE(PT,PI) + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #1 { TRANSLATION = "werden" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("venire") + TYPE(PT,PI)) {
+    ACTION { #1 { TRANSLATION = "werden" } }
+  }
+}
+// After "bisogno di" a word that is a noun and a verb form is the noun
+// ("hai bisogno di aiuto" is "brauchst du Hilfe").
+KEYWORD("aiuto") {
+  MATCH(WORD("avere bisogno di","ho bisogno di","hai bisogno di","ha bisogno di","abbiamo bisogno di","avete bisogno di","hanno bisogno di") + KWRD("aiuto")) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Hilfe" } }
+  }
+}
+// A train, a bus or a flight lost is missed: "verpasst", the participle
+// last ("ho perso l'autobus" is "habe den Bus verpasst").
+KEYWORD("autobus","treno","coincidenza","volo","aereo","tram","traghetto") {
+  MATCH(WORD("avere") + WORD("perso") + TYPE(RD) + KWRD("autobus") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 verpasst" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
+    }
+  }
+  MATCH(WORD("avere") + WORD("perso") + TYPE(RD) + KWRD("autobus")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 verpasst" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
+    }
+  }
+  MATCH(WORD("avere") + WORD("perso") + TYPE(RD) + TYPE(AA) + KWRD("autobus")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 verpasst" }
+      #3 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
+    }
+  }
+}
+// A seat, a table or a line that is taken is "besetzt", a person who is
+// busy "beschäftigt" ("il posto è occupato" is "der Platz ist besetzt").
+KEYWORD("posto","posti","sedia","sedie","tavolo","tavoli","linea","bagno","toilette","camera","camere") {
+  MATCH(KWRD("posto") + WORD("essere") + WORD("occupato","occupata","occupati","occupate")) {
+    ACTION { #3 { TRANSLATION = "besetzt" } }
   }
 }

@@ -2422,63 +2422,69 @@ KEYWORD("vi") {
 KEYWORD("a") {
   MATCH(KWRD("a") + TYPE(AP) + TYPE(SS) + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
     PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = THIRD NUMBER = 3 CASE = 1 TRANSLATION = "$2 $3 $5 $6 gern" }
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $5 $6 gern" }
       #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = NOMINATIVE }
       #5 { MODE = 4 TIME = 4 PERSON = THIRD NUMBER = 3 }
     }
   }
   MATCH(KWRD("a") + TYPE(AP) + TYPE(SS) + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
     PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = THIRD NUMBER = 3 CASE = 1 TRANSLATION = "$2 $3 $5 gern" }
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $5 gern" }
       #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = NOMINATIVE }
       #5 { MODE = 4 TIME = 4 PERSON = THIRD NUMBER = 3 }
     }
   }
   MATCH(KWRD("a") + TYPE(AP) + TYPE(SS) + WORD("piacere") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = THIRD NUMBER = 3 CASE = 1 TRANSLATION = "$2 $3 $4 $5 $6" }
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $4 $5 $6" }
       #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = NOMINATIVE }
       #4 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = 3 }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
   MATCH(KWRD("a") + TYPE(RD) + TYPE(SS) + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
     PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = THIRD NUMBER = 3 CASE = 1 TRANSLATION = "$2 $3 $5 $6 gern" }
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $5 $6 gern" }
       #2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = NOMINATIVE }
       #5 { MODE = 4 TIME = 4 PERSON = THIRD NUMBER = 3 }
     }
   }
   MATCH(KWRD("a") + TYPE(RD) + TYPE(SS) + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
     PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = THIRD NUMBER = 3 CASE = 1 TRANSLATION = "$2 $3 $5 gern" }
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $5 gern" }
       #2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = NOMINATIVE }
       #5 { MODE = 4 TIME = 4 PERSON = THIRD NUMBER = 3 }
     }
   }
   MATCH(KWRD("a") + TYPE(RD) + TYPE(SS) + WORD("piacere") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = THIRD NUMBER = 3 CASE = 1 TRANSLATION = "$2 $3 $4 $5 $6" }
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $4 $5 $6" }
       #2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = NOMINATIVE }
       #4 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = 3 }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
   MATCH(KWRD("a") + TYPE(NP) + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
     PHRASE {
-      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 gern" }
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $4 $5 gern" }
       #4 { MODE = 3 TIME = 3 PERSON = THIRD NUMBER = 2 }
     }
   }
   MATCH(KWRD("a") + TYPE(NP) + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
     PHRASE {
-      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 gern" }
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $4 gern" }
       #4 { MODE = 3 TIME = 3 PERSON = THIRD NUMBER = 2 }
     }
   }
   MATCH(KWRD("a") + TYPE(NP) + WORD("piacere") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
-      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $4 $5" }
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $4 $5" }
       #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = 2 }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }

@@ -92,10 +92,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich gehe in die Küche."},
     {"De2It", "Ich wohne im Zentrum."},
     {"De2It", "Marco ist größer als Anna."},
-    {"It2De", "Quanti libri hai?"},
     {"It2De", "È vero?"},
     {"It2De", "Il negozio chiude alle otto."},
-    {"It2De", "Non trovo la chiave oggi."},
     {"De2It", "Der Film hat drei Stunden gedauert."},
     {"De2It", "Wir sind im See geschwommen."},
     {"De2It", "Morgen fahren wir nach Madrid."},
@@ -112,15 +110,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A du imperative read back from Italian keeps its final e ("Komme her").
     {"It2De", "Chiudi la porta."},
     {"It2De", "Vieni qua."},
-    // "prenotare" reads back as "reservieren", "aperta" after the verb to
-    // be as "offen".
-    {"It2De", "Ho prenotato l'albergo."},
+    // "aperta" after the verb to be reads back as "offen".
     {"It2De", "La finestra è aperta."},
-    // The passive with "venire" reads back as "kommen", the participle kept
-    // in its Italian place.
+    // "negozio" reads back as "Geschäft", and an infinitive after a modal
+    // stays before a place that follows it.
     {"It2De", "Il negozio viene aperto alle nove."},
-    {"It2De", "Il tavolo viene prenotato domani."},
-    {"It2De", "Abbiamo prenotato un tavolo per due persone."},
     {"It2De", "Lei vuole tagliare il pane in cucina."},
     {"De2It", "Ich esse, wenn sie zurückkommt."},
     {"De2It", "Wir fahren nach Berlin."},
@@ -159,7 +153,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich weiß, dass es schwer sein wird."},
     {"De2It", "Ich muss morgen am Bahnhof sein."},
     // A question read back keeps the order of a statement.
-    {"It2De", "Questa camera è libera?"},
     {"De2It", "Kann man mit der Karte bezahlen?"},
     {"De2It", "Wir möchten die Pizza essen."},
     {"De2It", "Möchtest du kommen?"},
@@ -171,13 +164,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "È troppo caro."},
     {"It2De", "Lo faccio."},
     {"It2De", "Non posso crederlo."},
-    {"It2De", "Hai bisogno di aiuto?"},
     {"It2De", "È stanco?"},
     {"It2De", "Ad aprile andiamo in Spagna."},
     {"It2De", "Lunedì lavoro."},
     {"It2De", "Andiamo a casa."},
-    {"It2De", "La porta viene aperta."},
-    {"It2De", "Le porte vengono aperte domani."},
     {"It2De", "Credo che lui ha venduto la macchina."},
     {"It2De", "So che mia sorella lavora oggi."},
     {"It2De", "Lui non si rallegra."},
@@ -189,21 +179,17 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ho lasciato la chiave ieri in macchina."},
     {"It2De", "Lui ha lasciato la porta aperta."},
     {"It2De", "Ti posso dare domani il libro."},
-    // "persone" reads back as "Personen", "occupato" as "beschäftigt",
-    // "paese" as "Land", "perdere" as "verlieren", "pagare" as "bezahlen",
+    // "persone" reads back as "Personen", "paese" as "Land", "perdere" as
+    // "verlieren" (but for a bus or a train), "pagare" as "bezahlen",
     // and "è successo" takes a pronoun; "in" before a city stays "in", "klingeln" is "suonare",
     // "studiert" is read as the participle, and "eine" keeps its feminine
     // before a masculine Italian noun ("una biglietto").
-    {"It2De", "Ho perso l'autobus."},
     {"It2De", "Cosa è successo?"},
     {"It2De", "Pago in contanti."},
-    {"It2De", "Ho perso la coincidenza."},
     {"It2De", "Guarda!"},  // the particle "mal" has no Italian word to come from
     {"It2De", "Le persone sono simpatiche."},
-    {"It2De", "Il posto è occupato."},
     {"It2De", "Abitiamo in un paese."},
     {"De2It", "Das Telefon klingelt."},
-    {"It2De", "Due giorni fa ero malato."},
     {"It2De", "Mangiamo prima del film."},
     {"It2De", "L'inverno scorso ero malato."},
     {"It2De", "Veniamo lunedì prossimo."},
@@ -217,45 +203,32 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Read back into German: the genitive, "da", "per" and the bare-noun
     // places of the Italian ("in macchina", "al cinema", "dal medico") come
     // back as prepositions with their article ("von meinem Mann", "zum
-    // Kino"), and "Kollege" keeps its singular ending.
-    {"It2De", "È la zia di mio marito."},
-    {"It2De", "È la macchina di mia sorella."},
-    {"It2De", "È la macchina del mio amico."},
-    {"It2De", "È la casa del professore."},
+    // Kino").
     {"It2De", "Ero con mia madre al cinema."},
     {"It2De", "Il treno parte dal binario quattro."},
     {"It2De", "Lavoro da lunedì a venerdì."},
     {"It2De", "Vorrei un biglietto per Parigi."},
-    {"It2De", "Parlo con un collega."},
-    {"It2De", "Cerchiamo un collega nuovo."},
     {"It2De", "Posso pagare con la carta?"},
     {"It2De", "Ho dimenticato il mio portafoglio in macchina."},
     {"It2De", "Quante ore lavori alla settimana?"},
     // Read back into German: the Italian comparative and superlative ("più
     // grande di me", "il giorno più bello", "migliore") come back as the
-    // German comparative or the plain adjective, "È" as "Es ist", "andare"
-    // as "gehen".
+    // German comparative or the plain adjective, "andare" as "gehen", and
+    // "perso" before a possessive keeps the possessive's nominative.
     {"It2De", "La cucina è più piccola del bagno."},
-    {"It2De", "È la città più grande."},
     {"It2De", "Ho perso il mio passaporto."},
     {"It2De", "Siamo andati in Grecia."},
-    // Read back into German: "figlio" is "Sohn", "ragazzo" keeps the
-    // singular ending of "Junge", the hour "meno un quarto", "avere paura"
-    // and "persone" after an infinitive have no German reading yet.
+    // Read back into German: "figlio" is "Sohn", the hour "meno un quarto",
+    // "avere paura" and "persone" after an infinitive have no German
+    // reading yet.
     {"It2De", "Mio figlio è malato."},
-    {"It2De", "Vedo un ragazzo."},
     {"It2De", "Quando va il prossimo treno per Roma?"},
     {"It2De", "Ho paura del cane."},
     {"It2De", "Dobbiamo assumere più persone."},
-    // Read back into German: a place after a participle stays after it,
-    // and "del Portogallo" keeps its article.
-    {"It2De", "Ho abitato due anni a Berlino."},
-    {"It2De", "È la capitale del Portogallo."},
     // Read back into German: "un po' di" is "ein bisschen", "festa"
-    // "Fest", and "aiuto" after "bisogno di" the verb.
+    // "Fest".
     {"It2De", "Vorrei un po' di pane."},
     {"It2De", "Eravamo alla festa."},
-    {"It2De", "Ognuno ha bisogno di aiuto."},
     // Read back into German: "tutti i" keeps its article ("alle die"),
     // "ogni" before a number is "jeder", "Che lavoro fai?" is read word by
     // word, and "Sono" with no subject is read as "Sie sind".
@@ -266,10 +239,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Abito dai miei genitori."},
     {"It2De", "Sono da mia nonna."},
     {"It2De", "Vado in tram."},
-    // Read back into German: "perso" after "avere" stays before its object
-    // and "volta" keeps the feminine article.
-    {"It2De", "Abbiamo perso l'ultimo autobus."},
-    {"It2De", "È l'ultima volta."},
     // Read back into German: "quanto spesso" is read word by word.
     {"It2De", "Quanto spesso vai in palestra?"},
     // Read back into German: "a venti chilometri" has no "entfernt".
@@ -313,7 +282,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Facciamo qualcosa."},
     {"It2De", "Perché lui era malato, restò a casa."},
     {"It2De", "Gli piace leggere."},
-    {"It2De", "Ai bambini piace giocare in giardino."},
     {"It2De", "Lui studia a Berlino. Studia a Berlino?"},
     {"It2De", "Lui si alza alle sette."},
     {"It2De", "Mi alzo."},
@@ -325,9 +293,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Non ho voglia di lavorare."},
     {"It2De", "È bello, conoscerti."},
     {"It2De", "È bello, vederti."},
-    {"It2De", "Mi sono raffreddato."},
     {"It2De", "Lui si è raffreddato."},
-    {"It2De", "Ti sei raffreddato?"},
     {"It2De", "Tom è stanco?"},
     {"It2De", "Venite domani?"},
 };
