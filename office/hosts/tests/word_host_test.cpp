@@ -20,7 +20,7 @@ namespace ui = platform::ui;
 
 // The text a member gives through a BSTR.
 template <class Getter>
-std::string TextOf(Getter&& get) {
+std::string ReadText(Getter&& get) {
   BSTR text = nullptr;
   EXPECT_EQ(get(&text), S_OK);
   auto owned = Bstr::Attach(text);
@@ -51,7 +51,7 @@ class WordHostTest : public HostTest {
     EXPECT_EQ(app_->get_WordBasic(basic.Put()), S_OK);
     return basic;
   }
-  std::string SelectedText() { return TextOf([&](BSTR* t) { return Selection()->get_Text(t); }); }
+  std::string SelectedText() { return ReadText([&](BSTR* t) { return Selection()->get_Text(t); }); }
   std::pair<int32_t, int32_t> SelectedSpan() {
     int32_t s = -1, e = -1;
     auto selection = Selection();
@@ -63,7 +63,7 @@ class WordHostTest : public HostTest {
   std::string Story() {
     ComPtr<IWordRange> content;
     EXPECT_EQ(Active()->get_Content(content.Put()), S_OK);
-    return TextOf([&](BSTR* t) { return content->get_Text(t); });
+    return ReadText([&](BSTR* t) { return content->get_Text(t); });
   }
   int32_t LanguageOf(int32_t start, int32_t end) {
     ComPtr<IWordRange> range;
@@ -116,7 +116,7 @@ TEST_F(WordHostTest, AnswersAsTheWordProcessorAndSharesTheKit) {
   Open("Hello.\n");
   auto office = ComPtr<IOfficeApplication>();
   ASSERT_EQ(app_->QueryInterface(IOfficeApplication::kIid, office.PutVoid()), S_OK);
-  EXPECT_EQ(TextOf([&](BSTR* t) { return office->get_Name(t); }), "Microsoft Word");
+  EXPECT_EQ(ReadText([&](BSTR* t) { return office->get_Name(t); }), "Microsoft Word");
   ComPtr<IExcelApplication> excel;
   EXPECT_NE(app_->QueryInterface(IExcelApplication::kIid, excel.PutVoid()), S_OK);
   EXPECT_EQ(host_->kind().number, 1);
@@ -125,7 +125,7 @@ TEST_F(WordHostTest, AnswersAsTheWordProcessorAndSharesTheKit) {
   ASSERT_EQ(host_->CommandBars()->ItemByName(name.Get(), menu.Put()), S_OK);
   ComPtr<ITemplate> normal;
   ASSERT_EQ(app_->get_NormalTemplate(normal.Put()), S_OK);
-  EXPECT_FALSE(TextOf([&](BSTR* t) { return normal->get_FullName(t); }).empty());
+  EXPECT_FALSE(ReadText([&](BSTR* t) { return normal->get_FullName(t); }).empty());
 }
 
 TEST_F(WordHostTest, SentRightEndsEachKindOfSentence) {
@@ -279,7 +279,7 @@ TEST_F(WordHostTest, WordsGivesTheWordUnitWithTheBlanksBehindIt) {
     ASSERT_EQ(Selection()->SetRange(c.start, c.end), S_OK);
     ComPtr<IWordRange> word;
     ASSERT_EQ(Selection()->Words(1, word.Put()), S_OK);
-    EXPECT_EQ(TextOf([&](BSTR* t) { return word->get_Text(t); }), c.word) << c.start;
+    EXPECT_EQ(ReadText([&](BSTR* t) { return word->get_Text(t); }), c.word) << c.start;
   }
 }
 
@@ -361,7 +361,7 @@ TEST_F(WordHostTest, ACopyOfTheWholeStoryTakesTheShapesAlongAsCopies) {
   Open("#shape\tIn a box.\n#group\tA\tB\nBody.\n");
   ComPtr<ITemplate> normal;
   ASSERT_EQ(app_->get_NormalTemplate(normal.Put()), S_OK);
-  auto normal_name = Bstr::FromAnsi(TextOf([&](BSTR* t) { return normal->get_FullName(t); }));
+  auto normal_name = Bstr::FromAnsi(ReadText([&](BSTR* t) { return normal->get_FullName(t); }));
   ComPtr<IDocuments> documents;
   ASSERT_EQ(app_->get_Documents(documents.Put()), S_OK);
   const auto copy_into_new = [&](int32_t start, int32_t end) {
@@ -400,7 +400,7 @@ TEST_F(WordHostTest, CopyThenPasteIntoANewDocumentKeepsTheParagraphs) {
 
   ComPtr<ITemplate> normal;
   ASSERT_EQ(app_->get_NormalTemplate(normal.Put()), S_OK);
-  auto normal_name = Bstr::FromAnsi(TextOf([&](BSTR* t) { return normal->get_FullName(t); }));
+  auto normal_name = Bstr::FromAnsi(ReadText([&](BSTR* t) { return normal->get_FullName(t); }));
   ComPtr<IDocuments> documents;
   ComPtr<IWordDocument> added;
   ASSERT_EQ(app_->get_Documents(documents.Put()), S_OK);
@@ -408,7 +408,7 @@ TEST_F(WordHostTest, CopyThenPasteIntoANewDocumentKeepsTheParagraphs) {
   int32_t count = 0;
   ASSERT_EQ(documents->get_Count(&count), S_OK);
   EXPECT_EQ(count, 2);
-  EXPECT_EQ(TextOf([&](BSTR* t) { return Active()->get_Name(t); }), "Document1");
+  EXPECT_EQ(ReadText([&](BSTR* t) { return Active()->get_Name(t); }), "Document1");
   ASSERT_EQ(Selection()->Paste(), S_OK);
   EXPECT_EQ(Story(), "First line.\ra\ab\aLast line.\r");  // the table kept, no extra paragraph
   const std::string texts = host_->DocumentTexts().back();
@@ -588,7 +588,7 @@ TEST_F(WordHostTest, ShapesTextFramesAndGroupItemsAreReachableAndWritable) {
   ASSERT_EQ(items->Item(2, item.Put()), S_OK);
   ComPtr<IWordRange> range;
   ASSERT_EQ(frame_of(*item.Get())->get_TextRange(range.Put()), S_OK);
-  EXPECT_EQ(TextOf([&](BSTR* t) { return range->get_Text(t); }), "Second\ritem\r");
+  EXPECT_EQ(ReadText([&](BSTR* t) { return range->get_Text(t); }), "Second\ritem\r");
 
   // A selection in the frame walks the frame's story only.
   ASSERT_EQ(range->Select(), S_OK);

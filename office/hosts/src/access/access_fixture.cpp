@@ -7,6 +7,8 @@
 
 namespace office_hosts::memory {
 namespace {
+// Named after the file: its names stay apart from a neighbour's in a unity build.
+namespace access_fixture {
 
 constexpr OutlineRule kRules[] = {
     {"language", "", 1, 1},   {"menus", "", 0, 255},       {"table", "", 1, 2},
@@ -75,6 +77,7 @@ bool CheckTable(const OutlineNode& table, std::string& why, size_t& line) {
   return true;
 }
 
+}  // namespace access_fixture
 }  // namespace
 
 std::vector<OutlineNode*> AccessState::Tables() const { return OutlineChildren(root, "table"); }
@@ -88,7 +91,7 @@ OutlineNode* AccessState::Table(std::string_view name) const {
 
 int32_t TableAttributes(const OutlineNode& table) {
   uint32_t attributes = 0;
-  if (table.items.size() > 1) ParseAttributes(table.items[1], attributes);
+  if (table.items.size() > 1) access_fixture::ParseAttributes(table.items[1], attributes);
   return static_cast<int32_t>(attributes);
 }
 
@@ -97,11 +100,13 @@ std::shared_ptr<AccessState> NewAccessState() { return std::make_shared<AccessSt
 bool ParseAccessFixture(std::string_view name, const std::vector<std::string>& lines, AccessState& state,
                         std::string& error) {
   std::vector<std::unique_ptr<OutlineNode>> marks;
-  if (!ReadOutlineDocument(name, lines, kRules, {}, state.root, state.options, marks, error)) return false;
+  if (!ReadOutlineDocument(name, lines, access_fixture::kRules, {}, state.root, state.options, marks, error)) {
+    return false;
+  }
   for (const auto& child : state.root.children) {
     std::string why;
     size_t line = child->line;
-    if (child->kind == "table" && !CheckTable(*child, why, line)) {
+    if (child->kind == "table" && !access_fixture::CheckTable(*child, why, line)) {
       error = FixtureError(name, line, why);
       return false;
     }

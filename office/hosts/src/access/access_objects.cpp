@@ -7,6 +7,8 @@
 
 namespace office_hosts::memory {
 namespace {
+// Named after the file: its names stay apart from a neighbour's in a unity build.
+namespace access_objects {
 
 using State = AccessState;
 
@@ -308,11 +310,12 @@ class ApplicationImpl final : public ApplicationObject<State, IAccessApplication
   }
 };
 
+}  // namespace access_objects
 }  // namespace
 
 ComPtr<IUnknown> MakeAccessApplication(std::shared_ptr<AccessState> state) {
   ComPtr<IUnknown> unknown;
-  ComPtr<IAccessApplication>(new ApplicationImpl(std::move(state))).As(unknown);
+  ComPtr<IAccessApplication>(new access_objects::ApplicationImpl(std::move(state))).As(unknown);
   return unknown;
 }
 

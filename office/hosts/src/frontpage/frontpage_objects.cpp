@@ -7,6 +7,8 @@
 
 namespace office_hosts::memory {
 namespace {
+// Named after the file: its names stay apart from a neighbour's in a unity build.
+namespace frontpage_objects {
 
 using State = FrontPageState;
 
@@ -212,11 +214,12 @@ class ApplicationImpl final : public ApplicationObject<State, IFrontPageApplicat
   }
 };
 
+}  // namespace frontpage_objects
 }  // namespace
 
 ComPtr<IUnknown> MakeFrontPageApplication(std::shared_ptr<FrontPageState> state) {
   ComPtr<IUnknown> unknown;
-  ComPtr<IFrontPageApplication>(new ApplicationImpl(std::move(state))).As(unknown);
+  ComPtr<IFrontPageApplication>(new frontpage_objects::ApplicationImpl(std::move(state))).As(unknown);
   return unknown;
 }
 

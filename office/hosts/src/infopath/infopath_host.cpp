@@ -14,6 +14,8 @@ struct InfoPathState : HostBasics {
 };
 
 namespace {
+// Named after the file: its names stay apart from a neighbour's in a unity build.
+namespace infopath_host {
 
 constexpr OutlineRule kRules[] = {{"language", "", 1, 1}, {"menus", "", 0, 255}};
 
@@ -22,6 +24,7 @@ class ApplicationImpl final : public ApplicationObject<InfoPathState, IOfficeApp
   explicit ApplicationImpl(std::shared_ptr<InfoPathState> state) : ApplicationObject(std::move(state)) {}
 };
 
+}  // namespace infopath_host
 }  // namespace
 
 std::shared_ptr<InfoPathState> NewInfoPathState() { return std::make_shared<InfoPathState>(); }
@@ -29,7 +32,7 @@ std::shared_ptr<InfoPathState> NewInfoPathState() { return std::make_shared<Info
 bool ParseInfoPathFixture(std::string_view name, const std::vector<std::string>& lines, InfoPathState& state,
                           std::string& error) {
   std::vector<std::unique_ptr<OutlineNode>> marks;
-  return ReadOutlineDocument(name, lines, kRules, {}, state.root, state.options, marks, error);
+  return ReadOutlineDocument(name, lines, infopath_host::kRules, {}, state.root, state.options, marks, error);
 }
 
 std::vector<std::string> WriteInfoPathFixture(const InfoPathState& state) { return WriteOutline(state.root); }
@@ -42,7 +45,7 @@ std::unique_ptr<InfoPathHost> InfoPathHost::Open(const std::string& path, std::s
 InfoPathHost::InfoPathHost(std::shared_ptr<InfoPathState> state)
     : OfficeHost(InfoPathKind(), state->options), state_(std::move(state)) {
   ShareWithState(*state_, SharedRuntime(), kind(), CommandBars(), LanguageSettings(), WriteInfoPathFixture);
-  ComPtr<IOfficeApplication> app(new ApplicationImpl(state_));
+  ComPtr<IOfficeApplication> app(new infopath_host::ApplicationImpl(state_));
   app.As(application_);
 }
 

@@ -22,6 +22,8 @@ HRESULT SaveDocumentFile(DocumentFile& file) {
   return S_OK;
 }
 
+HRESULT NoSuch(const std::string& what) { return SetErrorDescription(kBadIndex, "There is no " + what + "."); }
+
 HRESULT SaveDocumentFileAs(DocumentFile& file, const std::string& to) {
   if (to.empty()) return HostFailure("SaveAs needs a file name.");
   const HRESULT hr = WriteFixtureLines(file.lines(), to);

@@ -99,6 +99,10 @@ class ApplicationObject : public HostObject<State, I, IOfficeApplication> {
   using HostObject<State, I, IOfficeApplication>::HostObject;
 };
 
+// kBadIndex with "There is no <what>.", for a member asked for an item its
+// collection lacks.
+HRESULT NoSuch(const std::string& what);
+
 // Saves `file` where it is (Save) or as `to` (SaveAs: the file's place
 // becomes `to`); the saved flag is set when the write succeeded.
 HRESULT SaveDocumentFile(DocumentFile& file);

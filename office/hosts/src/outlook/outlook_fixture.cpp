@@ -6,6 +6,8 @@
 
 namespace office_hosts::memory {
 namespace {
+// Named after the file: its names stay apart from a neighbour's in a unity build.
+namespace outlook_fixture {
 
 constexpr OutlineRule kRules[] = {
     {"explorers", "", 1, 1}, {"inspectors", "", 1, 1}, {"folder", "", 1, 1}, {"select", "", 1, 255},
@@ -38,6 +40,7 @@ bool ReadSelection(const OutlineNode& mark, OutlookState& state, std::string& wh
   return true;
 }
 
+}  // namespace outlook_fixture
 }  // namespace
 
 std::shared_ptr<OutlookState> NewOutlookState() { return std::make_shared<OutlookState>(); }
@@ -45,16 +48,16 @@ std::shared_ptr<OutlookState> NewOutlookState() { return std::make_shared<Outloo
 bool ParseOutlookFixture(std::string_view name, const std::vector<std::string>& lines, OutlookState& state,
                          std::string& error) {
   std::vector<std::unique_ptr<OutlineNode>> marks;
-  if (!ReadOutlineDocument(name, lines, kRules, {"explorers", "inspectors", "folder", "select"}, state.root,
-                           state.options, marks, error)) {
+  if (!ReadOutlineDocument(name, lines, outlook_fixture::kRules, {"explorers", "inspectors", "folder", "select"},
+                           state.root, state.options, marks, error)) {
     return false;
   }
   state.items = OutlineChildren(state.root, "mail meeting");
   return ReadMarks(name, marks, error, [&](const OutlineNode& mark, std::string& why) {
     if (mark.kind == "explorers") return OutlineNumber(mark, 0, 0, 1, state.explorers, why);
     if (mark.kind == "inspectors") return OutlineNumber(mark, 0, 0, 1, state.inspectors, why);
-    if (mark.kind == "folder") return ReadFolder(mark, state, why);
-    return ReadSelection(mark, state, why);
+    if (mark.kind == "folder") return outlook_fixture::ReadFolder(mark, state, why);
+    return outlook_fixture::ReadSelection(mark, state, why);
   });
 }
 

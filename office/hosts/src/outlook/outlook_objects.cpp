@@ -4,6 +4,8 @@
 
 namespace office_hosts::memory {
 namespace {
+// Named after the file: its names stay apart from a neighbour's in a unity build.
+namespace outlook_objects {
 
 using State = OutlookState;
 
@@ -156,11 +158,12 @@ class ApplicationImpl final : public ApplicationObject<State, IOutlookApplicatio
   }
 };
 
+}  // namespace outlook_objects
 }  // namespace
 
 ComPtr<IUnknown> MakeOutlookApplication(std::shared_ptr<OutlookState> state) {
   ComPtr<IUnknown> unknown;
-  ComPtr<IOutlookApplication>(new ApplicationImpl(std::move(state))).As(unknown);
+  ComPtr<IOutlookApplication>(new outlook_objects::ApplicationImpl(std::move(state))).As(unknown);
   return unknown;
 }
 

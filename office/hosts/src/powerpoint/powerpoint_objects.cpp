@@ -6,6 +6,8 @@
 
 namespace office_hosts::memory {
 namespace {
+// Named after the file: its names stay apart from a neighbour's in a unity build.
+namespace powerpoint_objects {
 
 using State = PowerPointState;
 using platform::component::FromVariantBool;
@@ -23,8 +25,6 @@ std::vector<std::pair<size_t, size_t>> ParagraphSpans(const std::string& text, s
   }
   return spans;
 }
-
-HRESULT NoSuch(const std::string& what) { return SetErrorDescription(kBadIndex, "There is no " + what + "."); }
 
 class TextRangeImpl final : public HostObject<State, IPptTextRange> {
  public:
@@ -448,11 +448,12 @@ class ApplicationImpl final : public ApplicationObject<State, IPowerPointApplica
   }
 };
 
+}  // namespace powerpoint_objects
 }  // namespace
 
 ComPtr<IUnknown> MakePowerPointApplication(std::shared_ptr<PowerPointState> state) {
   ComPtr<IUnknown> unknown;
-  ComPtr<IPowerPointApplication>(new ApplicationImpl(std::move(state))).As(unknown);
+  ComPtr<IPowerPointApplication>(new powerpoint_objects::ApplicationImpl(std::move(state))).As(unknown);
   return unknown;
 }
 

@@ -6,6 +6,8 @@
 
 namespace office_hosts::memory {
 namespace {
+// Named after the file: its names stay apart from a neighbour's in a unity build.
+namespace publisher_fixture {
 
 constexpr std::string_view kShapeParents = "page group wizard";
 constexpr OutlineRule kRules[] = {
@@ -91,10 +93,11 @@ bool ReadSelection(const OutlineNode& mark, PublisherState& state, std::string& 
   return false;
 }
 
+}  // namespace publisher_fixture
 }  // namespace
 
 int32_t PublisherShapeType(const OutlineNode& shape) {
-  for (const auto& t : kTypes) {
+  for (const auto& t : publisher_fixture::kTypes) {
     if (t.kind == shape.kind) return t.type;
   }
   return 0;
@@ -111,13 +114,14 @@ std::shared_ptr<PublisherState> NewPublisherState() { return std::make_shared<Pu
 bool ParsePublisherFixture(std::string_view name, const std::vector<std::string>& lines, PublisherState& state,
                            std::string& error) {
   std::vector<std::unique_ptr<OutlineNode>> marks;
-  if (!ReadOutlineDocument(name, lines, kRules, {"documents", "select"}, state.root, state.options, marks, error)) {
+  if (!ReadOutlineDocument(name, lines, publisher_fixture::kRules, {"documents", "select"}, state.root, state.options,
+                           marks, error)) {
     return false;
   }
   state.pages = OutlineChildren(state.root, "page");
   return ReadMarks(name, marks, error, [&](const OutlineNode& mark, std::string& why) {
     if (mark.kind == "documents") return OutlineNumber(mark, 0, 0, 1, state.documents, why);
-    return ReadSelection(mark, state, why);
+    return publisher_fixture::ReadSelection(mark, state, why);
   });
 }
 

@@ -6,10 +6,10 @@
 
 namespace office_hosts::memory {
 namespace {
+// Named after the file: its names stay apart from a neighbour's in a unity build.
+namespace publisher_objects {
 
 using State = PublisherState;
-
-HRESULT NoSuch(const std::string& what) { return SetErrorDescription(kBadIndex, "There is no " + what + "."); }
 
 // A text kept as item 0 of a line (a text frame's, a cell's, a WordArt's),
 // or the part of it a text selection holds (`whole` false).
@@ -329,11 +329,12 @@ class ApplicationImpl final : public ApplicationObject<State, IPublisherApplicat
   }
 };
 
+}  // namespace publisher_objects
 }  // namespace
 
 ComPtr<IUnknown> MakePublisherApplication(std::shared_ptr<PublisherState> state) {
   ComPtr<IUnknown> unknown;
-  ComPtr<IPublisherApplication>(new ApplicationImpl(std::move(state))).As(unknown);
+  ComPtr<IPublisherApplication>(new publisher_objects::ApplicationImpl(std::move(state))).As(unknown);
   return unknown;
 }
 

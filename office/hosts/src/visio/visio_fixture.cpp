@@ -4,6 +4,8 @@
 
 namespace office_hosts::memory {
 namespace {
+// Named after the file: its names stay apart from a neighbour's in a unity build.
+namespace visio_fixture {
 
 constexpr OutlineRule kRules[] = {
     {"windows", "", 1, 1},         {"edit", "", 2, 4},
@@ -38,11 +40,12 @@ bool ReadEdit(const OutlineNode& mark, VisioState& state, std::string& why) {
   return ReadTextSpan(mark, 2, text, state.start, state.length, why);
 }
 
+}  // namespace visio_fixture
 }  // namespace
 
 int32_t VisioShapeType(const OutlineNode& shape) {
-  for (size_t i = 0; i < std::size(kKinds); ++i) {
-    if (kKinds[i] == shape.kind) return static_cast<int32_t>(i) + kVisTypePage;
+  for (size_t i = 0; i < std::size(visio_fixture::kKinds); ++i) {
+    if (visio_fixture::kKinds[i] == shape.kind) return static_cast<int32_t>(i) + kVisTypePage;
   }
   return 0;
 }
@@ -57,14 +60,14 @@ std::shared_ptr<VisioState> NewVisioState() { return std::make_shared<VisioState
 bool ParseVisioFixture(std::string_view name, const std::vector<std::string>& lines, VisioState& state,
                        std::string& error) {
   std::vector<std::unique_ptr<OutlineNode>> marks;
-  if (!ReadOutlineDocument(name, lines, kRules, {"windows", "edit", "select"}, state.root, state.options, marks,
-                           error)) {
+  if (!ReadOutlineDocument(name, lines, visio_fixture::kRules, {"windows", "edit", "select"}, state.root,
+                           state.options, marks, error)) {
     return false;
   }
   state.pages = OutlineChildren(state.root, "page");
   return ReadMarks(name, marks, error, [&](const OutlineNode& mark, std::string& why) {
     if (mark.kind == "windows") return OutlineNumber(mark, 0, 0, 1, state.windows, why);
-    if (mark.kind == "edit") return ReadEdit(mark, state, why);
+    if (mark.kind == "edit") return visio_fixture::ReadEdit(mark, state, why);
     return ReadPlacedShapes(mark, 0, state.pages, 0, state.selection_page, state.selection, why);
   });
 }

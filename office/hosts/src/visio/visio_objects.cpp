@@ -6,10 +6,10 @@
 
 namespace office_hosts::memory {
 namespace {
+// Named after the file: its names stay apart from a neighbour's in a unity build.
+namespace visio_objects {
 
 using State = VisioState;
-
-HRESULT NoSuch(const std::string& what) { return SetErrorDescription(kBadIndex, "There is no " + what + "."); }
 
 class ShapeImpl;
 
@@ -178,11 +178,12 @@ class ApplicationImpl final : public ApplicationObject<State, IVisioApplication>
   }
 };
 
+}  // namespace visio_objects
 }  // namespace
 
 ComPtr<IUnknown> MakeVisioApplication(std::shared_ptr<VisioState> state) {
   ComPtr<IUnknown> unknown;
-  ComPtr<IVisioApplication>(new ApplicationImpl(std::move(state))).As(unknown);
+  ComPtr<IVisioApplication>(new visio_objects::ApplicationImpl(std::move(state))).As(unknown);
   return unknown;
 }
 

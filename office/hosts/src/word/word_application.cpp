@@ -10,6 +10,8 @@
 
 namespace office_hosts::memory {
 namespace {
+// Named after the file: its names stay apart from a neighbour's in a unity build.
+namespace word_application {
 
 using platform::component::FromVariantBool;
 
@@ -175,10 +177,11 @@ class ApplicationImpl final : public OfficeApplicationBase<IWordApplication> {
   std::shared_ptr<WordState> state_;
 };
 
+}  // namespace word_application
 }  // namespace
 
 ComPtr<IUnknown> MakeWordApplication(std::shared_ptr<WordState> state) {
-  ComPtr<IWordApplication> app(new ApplicationImpl(std::move(state)));
+  ComPtr<IWordApplication> app(new word_application::ApplicationImpl(std::move(state)));
   ComPtr<IUnknown> unknown;
   app.As(unknown);
   return unknown;

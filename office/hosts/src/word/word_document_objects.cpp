@@ -8,6 +8,8 @@
 
 namespace office_hosts::memory {
 namespace {
+// Named after the file: its names stay apart from a neighbour's in a unity build.
+namespace word_document_objects {
 
 using platform::component::FromVariantBool;
 
@@ -265,15 +267,17 @@ class DocumentImpl final : public platform::component::Object<IWordDocument> {
   DocPtr doc_;
 };
 
+}  // namespace word_document_objects
 }  // namespace
 
-ComPtr<IWordDocument> MakeWordDocument(StatePtr state, DocPtr doc) {
-  return ComPtr<IWordDocument>(new DocumentImpl(std::move(state), std::move(doc)));
+ComPtr<IWordDocument> MakeWordDocument(std::shared_ptr<WordState> state, std::shared_ptr<WordDocState> doc) {
+  return ComPtr<IWordDocument>(new word_document_objects::DocumentImpl(std::move(state), std::move(doc)));
 }
 
-ComPtr<IWordRange> MakeWordRange(StatePtr state, DocPtr doc, std::shared_ptr<WordStory> story, int32_t start,
-                                 int32_t end) {
-  return ComPtr<IWordRange>(new RangeImpl(std::move(state), std::move(doc), std::move(story), start, end));
+ComPtr<IWordRange> MakeWordRange(std::shared_ptr<WordState> state, std::shared_ptr<WordDocState> doc,
+                                 std::shared_ptr<WordStory> story, int32_t start, int32_t end) {
+  return ComPtr<IWordRange>(
+      new word_document_objects::RangeImpl(std::move(state), std::move(doc), std::move(story), start, end));
 }
 
 }  // namespace office_hosts::memory
