@@ -12,8 +12,17 @@ bash scripts/bootstrap.sh
 source scripts/build_env.sh
 build="${QOB_BUILD:-build}"
 cmake -S . -B "$build" "${cmake_args[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$cores"
-# The deliverables as their callers find them.
+# The build's own lines go to a log, so that what the job shows is not lost
+# among them; a failed build shows the log's end.
+mkdir -p "$build"
+echo "== Building the optimized tree $build on $cores cores (log: $build/build.log)"
+if ! cmake --build "$build" -j "$cores" >"$build/build.log" 2>&1; then
+  tail -n 60 "$build/build.log" >&2
+  echo "the build failed; the whole log is $build/build.log" >&2
+  exit 1
+fi
+echo
+echo "== The deliverables as their callers find them"
 "$build/bin/qob_probe"
 
 translate="$build/bin/qob_translate"
@@ -23,17 +32,22 @@ fi
 for pair in En2Es Es2En; do
   sample="data/samples/$(echo "${pair:0:2}" | tr 'A-Z' 'a-z').txt"
   echo
-  echo "== $pair: $sample"
-  "$translate" -i "$sample" "$pair" | paste -d '\n' "$sample" - | sed '2~2s/^/   -> /'
+  echo "== $pair: each line of $sample and its translation through the engine's exports"
+  "$translate" -i "$sample" "$pair" | paste -d '\t' "$sample" - | sed 's/\t/  ->  /'
 done
 
-# The acceptance table: every row translated, one run per direction, beside
-# the translation it should get; "!!" marks a row that differs.
+# The acceptance table: every row translated, one run per direction. The
+# whole table, each row beside the translation it should get ("!!" marks a
+# row that differs), goes to <build>/main-job/acceptance.txt; the section
+# prints per direction the rows that match and the first rows that differ.
 table=data/samples/acceptance.tsv
 rows_dir="$build/acceptance"
-mkdir -p "$rows_dir"
+whole="$build/main-job/acceptance.txt"
+shown_per_pair=2
+mkdir -p "$rows_dir" "$build/main-job"
+: >"$whole"
 echo
-echo "== acceptance: $table"
+echo "== The acceptance table $table: rows that match per direction (whole table: $whole)"
 matching=0
 total=0
 for pair in $(tail -n +2 "$table" | cut -f1 | awk '!seen[$0]++'); do
@@ -41,12 +55,32 @@ for pair in $(tail -n +2 "$table" | cut -f1 | awk '!seen[$0]++'); do
   cut -f2 "$rows_dir/rows" >"$rows_dir/source"
   cut -f3 "$rows_dir/rows" >"$rows_dir/expected"
   "$translate" -i "$rows_dir/source" -o "$rows_dir/got" "$pair"
+  pair_rows=0
+  pair_matching=0
+  : >"$rows_dir/differing"
   while IFS=$'\t' read -r source got expected; do
-    total=$((total + 1))
+    pair_rows=$((pair_rows + 1))
     mark="  "
-    if [ "$got" = "$expected" ]; then matching=$((matching + 1)); else mark="!!"; fi
-    printf '%s %s: %s\n     -> %s\n     expected %s\n' "$mark" "$pair" "$source" "$got" "$expected"
+    if [ "$got" = "$expected" ]; then
+      pair_matching=$((pair_matching + 1))
+    else
+      mark="!!"
+      printf '   %s\n     -> %s\n     expected %s\n' "$source" "$got" "$expected" >>"$rows_dir/differing"
+    fi
+    printf '%s %s: %s\n     -> %s\n     expected %s\n' "$mark" "$pair" "$source" "$got" "$expected" >>"$whole"
   done < <(paste "$rows_dir/source" "$rows_dir/got" "$rows_dir/expected")
+  differing=$((pair_rows - pair_matching))
+  printf -- '-- %s: %d of %d rows match' "$pair" "$pair_matching" "$pair_rows"
+  if ((differing == 0)); then
+    echo
+  else
+    printf '; %d differ' "$differing"
+    ((differing > shown_per_pair)) && printf ', the first %d:' "$shown_per_pair" || printf ':'
+    echo
+    head -n $((3 * shown_per_pair)) "$rows_dir/differing"
+  fi
+  matching=$((matching + pair_matching))
+  total=$((total + pair_rows))
 done
 echo "$matching of $total rows match"
 
@@ -56,16 +90,20 @@ echo "$matching of $total rows match"
 # and translated item by item; the translated letter is written as RTF to
 # <build>/main-job/letter.Es.rtf.
 echo
-echo "== Documents through the staged installation ($build/stage)"
+echo "== Documents translated En2Es through the component servers of the staged installation ($build/stage)"
+# Each item beside its translation on one line.
 "$build/bin/qob_documents" "$build/stage" "$build/main-job" \
-  "$build/samples/letter.docx" data/samples/page.html data/samples/en.txt
+  "$build/samples/letter.docx" data/samples/page.html data/samples/en.txt |
+  awk '/^   -> / { print held "  ->  " substr($0, 7); have = 0; next }
+       { if (have) print held; held = $0; have = 1 }
+       END { if (have) print held }'
 
 # Spelling through the staged installation's spell checker, with the pair
 # dictionary as general dictionary as the translator uses it: each unknown
 # word of the samples with its suggestions, then the homophones of "there"
 # and "vaca".
 echo
-echo "== Spelling through the staged installation ($build/stage)"
+echo "== Spelling: the samples' unknown words with their suggestions, then homophones ($build/stage)"
 for language in En Es; do
   sample="data/samples/spell-$(echo "$language" | tr 'A-Z' 'a-z').txt"
   pair="${language}2$([ "$language" = En ] && echo Es || echo En)"
@@ -84,7 +122,7 @@ echo vaca | "$build/bin/qob_spell" --stage "$build/stage" --homophones Es
 # picture of each page goes to <build>/main-job/screenshots; a message box
 # the script does not expect ends the run with an error.
 echo
-echo "== The desktop translator ($build/stage)"
+echo "== The desktop translator run unattended: the letter translated into Spanish and saved ($build/stage)"
 job="$root/$build/main-job"
 shots="$job/screenshots"
 mkdir -p "$shots"
@@ -131,7 +169,7 @@ echo "-- saved as $job/T_letter.rtf; pictures of the pages in $shots"
 # " /EXPRESS", and prints what is left of the install: the tie of ".vsmp" to
 # its file type, which the uninstall keeps by design.
 echo
-echo "== The sample setup ($build/setup) on a temporary machine root"
+echo "== The sample setup ($build/setup) on a temporary machine root: what its install made and its uninstall left"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 machine="$work/root"
@@ -142,9 +180,38 @@ sample_setwell /ADREMINSTAL
 "$report" "$machine" | LC_ALL=C sort > "$work/before"
 sample_setwell
 "$report" "$machine" | LC_ALL=C sort > "$work/installed"
-echo "-- what the install made:"
-LC_ALL=C comm -13 "$work/before" "$work/installed" | sed 's/^/   /'
+# A folder's files and a key's values are counted when there are more than a
+# few; the whole list goes to a file.
+summarize() {
+  awk '{
+    kind = $1; rest = substr($0, length($1) + 2)
+    if (kind == "file:" || kind == "link:") { group = rest; sub(/\/[^\/]*$/, "/", group) }
+    else if (kind == "value:") {
+      # The key, cut at its first class or interface identifier; the keys
+      # of a class name (HKCR\Name.Class.1) cut at its first dot.
+      group = rest; sub(/: .*/, "", group); sub(/\\\{.*/, "\\{...}", group)
+      if (group ~ /^HKCR\\[^.\\][^.\\]*\./) { sub(/\..*/, ".*", group) }
+    }
+    else { group = "" }
+    if (group == "") { print "   " $0; next }
+    key = kind " " group
+    if (!(key in count)) order[++n] = key
+    kind_plural[key] = (kind == "file:" ? "files" : "links")
+    count[key]++; lines[key] = lines[key] "   " $0 "\n"
+  }
+  END {
+    for (i = 1; i <= n; i++) {
+      key = order[i]
+      if (count[key] > 2) printf "   %s (%d %s)\n", key, count[key], (key ~ /^value:/ ? "values" : kind_plural[key])
+      else printf "%s", lines[key]
+    }
+  }'
+}
+made="$job/setup-made.txt"
+LC_ALL=C comm -13 "$work/before" "$work/installed" >"$made"
+echo "-- what the install made (whole list: $made):"
+summarize <"$made"
 env -u DISPLAY -u WAYLAND_DISPLAY "$report" --uninstall "$machine" | sed 's/^/-- /'
 "$report" "$machine" | LC_ALL=C sort > "$work/left"
 echo "-- what is left of it:"
-LC_ALL=C comm -13 "$work/before" "$work/left" | sed 's/^/   /'
+LC_ALL=C comm -13 "$work/before" "$work/left" | summarize
