@@ -2,6 +2,7 @@
 // and tail, and the mark and unmark commands of each host.
 #include "vlmtrd_addin/markers.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "office_hosts/word.h"
 #include "platform/ui/services.h"
 #include "word_find.h"
+#include "vlmtrd_addin/excel_translation.h"
 #include "vlmtrd_addin/utilities.h"
 
 namespace vlmtrd {
@@ -80,6 +82,44 @@ std::string RemoveMarkers(std::string_view text) {
     while (core.ends_with(end_marker)) core.remove_suffix(end_marker.size());
   }
   return Join(split.head, core, split.tail);
+}
+
+std::string UnmarkCellText(std::string_view text) {
+  std::string begin_marker, end_marker;
+  GetMarkers(begin_marker, end_marker);
+  const Split split = SplitText(text);
+  // The outer pair goes only when it holds the whole text; the rule the
+  // translation of cells follows.
+  if (IsWhollyMarked(split.core, begin_marker, end_marker)) return RemoveMarkers(text);
+  if (begin_marker.empty() || end_marker.empty()) return std::string(text);
+  // Else every pair goes: a begin marker with the first end marker after it
+  // (nested pairs counted); a marker without its partner stays.
+  std::vector<size_t> open;                     // begin markers waiting for their end
+  std::vector<std::pair<size_t, size_t>> drop;  // [start, length) of the paired markers
+  for (size_t i = 0; i < text.size();) {
+    const std::string_view rest = text.substr(i);
+    if (!open.empty() && rest.starts_with(end_marker)) {
+      drop.emplace_back(open.back(), begin_marker.size());
+      drop.emplace_back(i, end_marker.size());
+      open.pop_back();
+      i += end_marker.size();
+    } else if (rest.starts_with(begin_marker)) {
+      open.push_back(i);
+      i += begin_marker.size();
+    } else {
+      ++i;
+    }
+  }
+  std::sort(drop.begin(), drop.end());
+  std::string out;
+  out.reserve(text.size());
+  size_t copied = 0;
+  for (const auto& [start, length] : drop) {
+    out.append(text.substr(copied, start - copied));
+    copied = start + length;
+  }
+  out.append(text.substr(copied));
+  return out;
 }
 
 std::string StripMarkerChars(std::string_view text) {
@@ -596,7 +636,7 @@ void ExcelMark(IUnknown* host) {
 }
 
 void ExcelUnMark(IUnknown* host) {
-  Reported("ExcelUnMark", [&] { ChangeExcelCells(host, RemoveMarkers); });
+  Reported("ExcelUnMark", [&] { ChangeExcelCells(host, UnmarkCellText); });
 }
 
 void PPointMark(IUnknown* host) {

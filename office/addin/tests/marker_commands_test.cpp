@@ -206,14 +206,16 @@ TEST_F(MarkerCommandsTest, ExcelMarksOnlyTextCells) {
   EXPECT_TRUE(box.calls.empty());
 }
 
-TEST_F(MarkerCommandsTest, ExcelUnmarksOnlyTheCoresEndsAndNeverMakesAFormula) {
-  auto host = Host("excel", "#select\tA1:A3\n'one [two] three\n'[[two]]\n'[=1+1]\n");
+TEST_F(MarkerCommandsTest, ExcelUnmarksEveryPairAndNeverMakesAFormula) {
+  auto host = Host("excel",
+                   "#select\tA1:A4\n'[The dog] is [small].\n'[[two]]\n'[=1+1]\n'one] [two\n");
   const auto& sheet = dynamic_cast<ExcelHost&>(*host).book().sheet;
   ExcelUnMark(host->Application());
-  EXPECT_EQ(sheet.Get(1, 1).text, "one [two] three");
+  EXPECT_EQ(sheet.Get(1, 1).text, "The dog is small.");
   EXPECT_EQ(sheet.Get(2, 1).text, "two");
   EXPECT_EQ(sheet.Get(3, 1).text, "[=1+1]");
   EXPECT_FALSE(sheet.Get(3, 1).formula);
+  EXPECT_EQ(sheet.Get(4, 1).text, "one] [two");
 }
 
 TEST_F(MarkerCommandsTest, ExcelProtectionIsLiftedAndPutBackOrEndsTheCommand) {
@@ -237,7 +239,7 @@ TEST_F(MarkerCommandsTest, ExcelProtectionIsLiftedAndPutBackOrEndsTheCommand) {
   EXPECT_TRUE(excel.book().sheet_protected);
 }
 
-TEST_F(MarkerCommandsTest, PowerPointStripsEveryMarkerWhereExcelKeepsInnerOnes) {
+TEST_F(MarkerCommandsTest, PowerPointStripsEveryMarker) {
   auto host = Host("powerpoint", "select\ttext\t1\t1\t1\t15\nslide\n\ttext\tone [two] three\n");
   PPointUnMark(host->Application());
   EXPECT_NE(Document(*host).find("text\tone two three"), std::string::npos) << Document(*host);

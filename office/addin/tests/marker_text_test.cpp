@@ -100,6 +100,32 @@ TEST_F(MarkerTextTest, LongMarkersAreComparedAndRemovedWhole) {
   EXPECT_EQ(StripMarkerChars("<<<word>>>"), "<word>");
 }
 
+// A cell unmarked: one pair round the whole text goes as RemoveMarkers
+// takes it; otherwise every pair goes and a lone marker stays.
+TEST_F(MarkerTextTest, CellsLoseTheOuterPairOnlyWhenItHoldsTheWholeText) {
+  const struct {
+    std::string text, unmarked;
+  } cases[] = {
+      {"[The dog] is [small].", "The dog is small."},
+      {"[The dog is small].", "The dog is small."},
+      {"  [[word]]  ", "  word  "},
+      {"one [two] three", "one two three"},
+      {"[a [b] c]", "a b c"},
+      {"a] b [c", "a] b [c"},
+      {"[a] b] [c", "a b] [c"},
+      {"no markers.", "no markers."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(UnmarkCellText(c.text), c.unmarked) << c.text;
+  UseMarkers("<<", ">>");
+  for (const auto& c : cases) {
+    EXPECT_EQ(UnmarkCellText(WithMarkers(c.text, "<<", ">>")), WithMarkers(c.unmarked, "<<", ">>"))
+        << c.text;
+  }
+  UseMarkers("|", "|");
+  EXPECT_EQ(UnmarkCellText("|a| b |c|."), "a b c.");
+  EXPECT_EQ(UnmarkCellText("|a| b |c"), "a b |c");
+}
+
 TEST_F(MarkerTextTest, MarkersAreReadAfreshOnEveryCall) {
   UseMarkers("{", "}");
   EXPECT_EQ(AddMarkers("word"), "{word}");

@@ -2,7 +2,8 @@
 // the one detected): rebuilt without translations, and with every
 // translatable item's source as its translation, it must give the input
 // back; then with translations that drop or double placeholders, every
-// piece must still be written.
+// piece must still be written, and an HTML page must gain no markup.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -47,5 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::abort();
     }
   }
+  // A translated page holds no markup the page did not: no more "<" than
+  // the input had.
+  const auto opens = [](const std::string& text) { return std::count(text.begin(), text.end(), '<'); };
+  if (parser.Format() == glosshub::kFormatHtml && opens(changed) > opens(input)) std::abort();
   return 0;
 }

@@ -32,19 +32,58 @@ enum InfoCode : int32_t {
 // The image suffixes of the language numbers 0 to 4.
 constexpr const char* kLangSuffixes[] = {"_ES", "_EN", "_IT", "_DE", "_FR"};
 
-// A value about to stand between `delimiter`s in a tag: the delimiter
-// itself and ">" (which ends the tag for every reader) are written as
-// address escapes, so the addresses put in front of a page's value cannot
-// end the attribute or the tag.
+constexpr char kHex[] = "0123456789ABCDEF";
+
+void AppendAddressEscape(std::string& out, char c) {
+  out += '%';
+  out += kHex[static_cast<unsigned char>(c) >> 4];
+  out += kHex[static_cast<unsigned char>(c) & 15];
+}
+
+// A byte that ends an attribute value standing without quotes, for some
+// reader: the HTML blanks and ">", and the quotes and "<" that readers
+// take for markup.
+bool EndsBareValue(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == '>' || c == '"' ||
+         c == '\'' || c == '`' || c == '<';
+}
+
+// An address about to stand as the whole value of an attribute between
+// `delimiter`s (a space: no quotes): the bytes that would end the value or
+// the tag are written as address escapes, so the addresses put in front of
+// a page's value cannot end the attribute or the tag.
 std::string ForAttribute(std::string_view value, char delimiter) {
   std::string out;
   out.reserve(value.size());
   for (const char c : value) {
-    if (c == delimiter || c == '>') {
-      static constexpr char kHex[] = "0123456789ABCDEF";
-      out += '%';
-      out += kHex[static_cast<unsigned char>(c) >> 4];
-      out += kHex[static_cast<unsigned char>(c) & 15];
+    if (c == delimiter || c == '>' || (delimiter == ' ' && EndsBareValue(c))) {
+      AppendAddressEscape(out, c);
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// An address about to stand in a script inside an attribute value, where
+// the page had a page name between two `delimiter`s: a quote (a script
+// string) or a comma (script code). For the script, every byte that could
+// end the string, start an escape or stand for code is written as an
+// address escape (in code only letters, digits and "-._~:/?#%=@&" stay);
+// then, for the attribute, "&" is written "&amp;", so that no character
+// reference turns into a quote once the attribute is read.
+std::string ForScriptInAttribute(std::string_view address, char delimiter) {
+  static constexpr std::string_view kCodeSafe = "-._~:/?#%=@&";
+  std::string out;
+  out.reserve(address.size());
+  for (const char c : address) {
+    const auto u = static_cast<unsigned char>(c);
+    const bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (c == '&') {
+      out += "&amp;";
+    } else if (u <= 0x20 || u == 0x7F || c == delimiter || EndsBareValue(c) || c == '\\' ||
+               (delimiter == ',' && !alnum && kCodeSafe.find(c) == std::string_view::npos)) {
+      AppendAddressEscape(out, c);
     } else {
       out += c;
     }
@@ -201,12 +240,19 @@ bool CHtmlModify::IsTrdDomain(std::string_view address) const {
   return false;
 }
 
-std::string CHtmlModify::MakeTrdUrl(std::string_view address, bool with_base) const {
+std::string CHtmlModify::MakeTrdUrl(std::string_view address, bool with_base,
+                                    char script_delimiter) const {
   std::string t = with_base ? url_base_ + std::string(address) : std::string(address);
-  if (options_ & kTemplateMode) return html::ReplaceAll(url_template_, "%URL", t);
-  for (char& c : t) {
-    if (c == '?') c = '&';
+  const bool template_mode = (options_ & kTemplateMode) != 0;
+  if (!template_mode) {
+    for (char& c : t) {
+      if (c == '?') c = '&';
+    }
   }
+  // The address comes from the page; the client's prefix or template is
+  // written as the client gave it.
+  if (script_delimiter) t = ForScriptInAttribute(t, script_delimiter);
+  if (template_mode) return html::ReplaceAll(url_template_, "%URL", t);
   return trd_url_ + t;
 }
 
@@ -275,13 +321,19 @@ bool CHtmlModify::RouteScriptUrls(std::string& tag, std::string_view name) const
       p = range->end;
       continue;
     }
-    const std::string f = absolute ? MakeTrdUrl(g, false) : MakeTrdUrl(html::DropFirstSlash(g), true);
+    // The range ends at its closing delimiter.
+    const char delimiter = h[range->end];
+    const std::string f = absolute ? MakeTrdUrl(g, false, delimiter)
+                                   : MakeTrdUrl(html::DropFirstSlash(g), true, delimiter);
     h = h.substr(0, range->begin) + f + h.substr(range->end);
     p = range->begin + f.size();
     changed = true;
     ++rewrites;
   }
-  if (changed) SetValue(tag, *at, h);
+  // The page's own script text holds neither the attribute's delimiter nor
+  // ">" (its value ended there), and each address put in is escaped for
+  // where it stands: the value goes in as it is.
+  if (changed) tag.replace(at->begin, at->end - at->begin, h);
   return changed;
 }
 

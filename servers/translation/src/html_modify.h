@@ -9,8 +9,10 @@
 // Settings are kept as the client set them; Initialize expands the
 // placeholders of the blocks and rule replacements into working copies, so
 // every page (the parser calls Initialize at each Parse) gets its own
-// addresses. Values taken from a page and written between quotes are
-// escaped, so a page address or form action cannot inject markup.
+// addresses. Values taken from a page are escaped for where they land: an
+// attribute value (quoted or bare), or a script string or script code in
+// an event handler and then its attribute, so a page address or form
+// action cannot inject markup or script.
 //
 // Owns its settings and compiled rules. Apartment-threaded: used on the
 // thread that created it; no locks. Aggregation is refused by the class
@@ -74,7 +76,10 @@ class CHtmlModify final : public platform::component::Object<IHtmlModify> {
   void Defaults();
   std::string Expand(const std::string& text) const;
   bool IsTrdDomain(std::string_view address) const;
-  std::string MakeTrdUrl(std::string_view address, bool with_base) const;
+  // The routed form of `address`. With a `script_delimiter` (the quote or
+  // comma round the page name in a script of an attribute), the address is
+  // escaped for that script and that attribute.
+  std::string MakeTrdUrl(std::string_view address, bool with_base, char script_delimiter = 0) const;
   static bool IsExcluded(std::string_view value);
   void RouteAttribute(std::string& tag, std::string_view name) const;
   void RouteFormAction(std::string& tag) const;

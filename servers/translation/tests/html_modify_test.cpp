@@ -204,9 +204,8 @@ TEST(HtmlModifyTest, CreatedByItsClassAndNeverAggregated) {
 }
 
 TEST(HtmlModifyTest, RuleDialectAndBounds) {
-  // What a rule means here, where it differs from the old dialect: "$0" is
-  // the whole match; "$&", "$`" and "$'" are refused (the tag stays as it
-  // was), and an unknown "$x" too; "$$" is one "$".
+  // The rules' dialect ("$n", "$&", "$`", "$'", "$$", any other "$" as
+  // itself) and the two forms this project adds ("$0", "${n}").
   struct Case {
     const char* pattern;
     const char* replacement;
@@ -214,10 +213,18 @@ TEST(HtmlModifyTest, RuleDialectAndBounds) {
     std::optional<std::string> expected;
   };
   const Case cases[] = {
-      {"(b)(c)", "$2$1", "abcd", "acbd"},   {"b", "[$0]", "abcb", "a[b]c[b]"},
-      {"B", "x", "abcb", "axcx"},           {"b", "$$", "ab", "a$"},
-      {"b", "${1}", "ab", std::nullopt},    {"b", "$&", "ab", std::nullopt},
-      {"b", "$`", "ab", std::nullopt},      {"(", "x", "ab", std::nullopt},
+      {"(b)(c)", "$2$1", "abcd", "acbd"},
+      {"B", "x", "abcb", "axcx"},
+      {"b", "[$&]", "abcb", "a[b]c[b]"},
+      {"c", "<$`|$'>", "abcd", "ab<ab|d>d"},
+      {"b", "$$", "ab", "a$"},
+      {"(b)", "$12", "ab", "ab2"},            // one group: "$1" and a "2"
+      {"b", "$1$x$", "ab", "a$1$x$"},         // no group 1, unknown, last "$"
+      {"(x)?b", "[$1]", "ab", "a[]"},         // a group that took no part
+      {"x*", "-", "ab", "-a-b-"},             // empty matches move on by one
+      {"b", "[$0]", "abcb", "a[b]c[b]"},      // added: "$0"
+      {"(b)", "${1}${2}", "ab", "ab${2}"},    // added: "${n}"
+      {"(", "x", "ab", std::nullopt},
   };
   for (const Case& c : cases) {
     const CHtmlRule rule(c.pattern, c.replacement);
@@ -242,6 +249,32 @@ TEST(HtmlModifyTest, PageValuesCannotInjectMarkup) {
   // A routed address keeps its quotes: the page's quote is escaped.
   EXPECT_EQ(Tag(m.Get(), "A", "<a href=\"x.htm\">"),
             "<a href=\"" + kPrefix + "http://site.example/a%22%3E<script%3Ex()</script%3E/x.htm\">");
+  // A page address in a script is escaped for the script string, then for
+  // the attribute; a bare value gets no blank, quote or ">" of the address.
+  const struct {
+    const char* src;
+    const char* tag;
+    std::string expected;
+  } routed[] = {
+      {"http://site.example/a'+alert(1)+'/page.htm", "<a onClick=\"window.open('next.htm')\">",
+       "<a onClick=\"window.open('" + kPrefix + "http://site.example/a%27+alert(1)+%27/next.htm')\">"},
+      {"http://site.example/a&apos;+alert(1)+&apos;/page.htm",
+       "<a onClick=\"window.open('next.htm')\">",
+       "<a onClick=\"window.open('" + kPrefix +
+           "http://site.example/a&amp;apos;+alert(1)+&amp;apos;/next.htm')\">"},
+      {"http://site.example/a\"+alert(1)+\"\\/page.htm", "<a onclick='go(\"next.htm\")'>",
+       "<a onclick='go(\"" + kPrefix + "http://site.example/a%22+alert(1)+%22%5C/next.htm\")'>"},
+      {"http://site.example/a b/page.htm", "<a onclick=go('x.htm')>",
+       "<a onclick=go('" + kPrefix + "http://site.example/a%20b/x.htm')>"},
+      {"http://site.example/a(b);c/page.htm", "<a onclick=\"go(1,x.htm,2)\">",
+       "<a onclick=\"go(1," + kPrefix + "http://site.example/a%28b%29%3Bc/x.htm,2)\">"},
+      {"http://site.example/a\tonmouseover='x()'/page.htm", "<a href=x.htm>",
+       "<a href=" + kPrefix + "http://site.example/a%09onmouseover=%27x()%27/x.htm>"},
+  };
+  for (const auto& c : routed) {
+    auto page = ForPage(1, c.src);
+    EXPECT_EQ(Tag(page.Get(), "A", c.tag), c.expected) << c.src;
+  }
   auto form = ForPage(1);
   EXPECT_EQ(Tag(form.Get(), "FORM", "<form action='f.asp?a=\"<b&c'>"),
             "<form action='" + S + "Translate.asp'>" +

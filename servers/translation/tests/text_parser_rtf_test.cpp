@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -62,6 +65,57 @@ TEST(CTextParserRtfTest, RtfTextsGiveTheirItems) {
       {"{\\rtf1 {end\\", {"c:{\\rtf1 {", "t:end", "c:\\"}},  // a lone "\\" at the very end
   };
   for (const auto& c : cases) EXPECT_EQ(ShowRtf(c.text), c.items) << c.text;
+}
+
+// A raw byte 0xD7 is the placeholder's value; standing as the fallback of
+// a \u control it is still the document's byte, never a placeholder.
+TEST(CTextParserRtfTest, AFallbackByteLikeThePlaceholderStaysInPlace) {
+  const std::string texts[] = {
+      "{\\rtf1 a \\tan\\u82\xD7" "b c}",
+      "{\\rtf1\\uc1 Make it \\u82\xD7 now C:\\\\x end.}",
+      "{\\rtf1\\uc2 caf\\u233\xD7\xD7 ok.}",
+  };
+  for (const std::string& text : texts) {
+    CTextParser p;
+    p.Load(text, "id");
+    p.Parse();
+    EXPECT_EQ(p.Rebuild(), text);
+    // A translation that is the source itself changes nothing either.
+    for (CItem& item : p.Items()) {
+      if (item.type == kItemSentence) item.translation = item.source;
+    }
+    EXPECT_EQ(p.Rebuild(), text);
+  }
+  // Translated, the path stays after the word it followed.
+  CTextParser p;
+  p.Load(texts[1], "id");
+  p.Parse();
+  for (CItem& item : p.Items()) {
+    if (item.type == kItemSentence) item.translation = "Hazlo @ ahora @ fin";
+    for (char& c : item.translation) {
+      if (c == '@') c = kPlaceholder;
+    }
+  }
+  EXPECT_EQ(p.Rebuild(), "{\\rtf1\\uc1 Hazlo \\u82\xD7 ahora C:\\\\x fin.}");
+}
+
+// Every seed of the parser's fuzz target, read as the target reads it (the
+// first byte chooses the format), comes back unchanged when rebuilt.
+TEST(CTextParserRtfTest, TheFuzzSeedsComeBackUnchanged) {
+  size_t seeds = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(GLOSSHUB_PARSER_CORPUS)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (bytes.empty()) continue;
+    ++seeds;
+    CTextParser p;
+    p.Load(std::string_view(bytes).substr(1), "seed");
+    const int choice = static_cast<unsigned char>(bytes[0]) % 4;
+    if (choice != 3) p.SetFormat(static_cast<TextFormat>(choice));
+    p.Parse();
+    EXPECT_EQ(p.Rebuild(), p.Text()) << entry.path();
+  }
+  EXPECT_GT(seeds, 0u);
 }
 
 TEST(CTextParserRtfTest, RebuiltTranslationsKeepBracesBalanced) {

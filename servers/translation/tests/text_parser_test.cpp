@@ -219,7 +219,46 @@ TEST(CTextParserTest, TranslationsTakeThePiecesInOrder) {
   Translate(p, 3, "<script>alert(1)</script> & @x@");
   EXPECT_EQ(p.Rebuild(), "<p>&lt;script&gt;alert(1)&lt;/script&gt; &amp; <b>x</b>.</p>");
   Translate(p, 3, "<vlm a>x</VLM> &amp; @y@");
-  EXPECT_EQ(p.Rebuild(), "<p><vlm a>x</VLM> &amp; <b>y</b>.</p>");
+  EXPECT_EQ(p.Rebuild(), "<p>&lt;vlm a&gt;x&lt;/VLM&gt; &amp;amp; <b>y</b>.</p>");
+}
+
+// A translated page holds as markup only what the page held as markup: text
+// the page escaped stays text, whatever the engine makes of it, and the
+// engine's meaning tags go back only as the engine writes them, where the
+// sentence held them as tags and no "<" as text.
+TEST(CTextParserTest, TranslationsNeverTurnTextIntoMarkup) {
+  const struct {
+    const char* text;
+    const char* translation;  // of the first sentence
+    const char* rebuilt;
+  } cases[] = {
+      {"<p>The house &lt;vlm tabindex='1' autofocus onfocus='alert(document.domain)'&gt;is big.</p>",
+       "La casa <vlm tabindex='1' autofocus onfocus='alert (document.domain)'>es grande",
+       "<p>La casa &lt;vlm tabindex='1' autofocus onfocus='alert (document.domain)'&gt;es grande.</p>"},
+      {"<p>The house &lt;vlm nMean=1&gt;is&lt;/vlm&gt; big.</p>",
+       "La casa <vlm nMean=\"1\">es</vlm> grande",
+       "<p>La casa &lt;vlm nMean=\"1\"&gt;es&lt;/vlm&gt; grande.</p>"},
+      {"<p>Write A&amp;B here.</p>", "Escriba A&B &lt;b&gt; aqu\xED",
+       "<p>Escriba A&amp;B &amp;lt;b&amp;gt; aqu\xED.</p>"},
+      // The engine's tags read as markup go back as tags.
+      {"<p>The house <vlm nMean=\"1\">is</vlm> big.</p>", "La casa <vlm nMean=\"1\">es</vlm> grande",
+       "<p>La casa <vlm nMean=\"1\">es</vlm> grande.</p>"},
+      // ... in the engine's forms only.
+      {"<p>The house <vlm nMean=\"1\">is</vlm> big.</p>",
+       "La casa <vlm nMean=\"1\" onfocus=x>es</VLM> grande",
+       "<p>La casa &lt;vlm nMean=\"1\" onfocus=x&gt;es&lt;/VLM&gt; grande.</p>"},
+      // A sentence that held a "<" as text as well keeps none.
+      {"<p>A <vlm nMean=\"1\">b</vlm> x &lt; c.</p>", "Un <vlm nMean=\"1\">b</vlm> x < c",
+       "<p>Un &lt;vlm nMean=\"1\"&gt;b&lt;/vlm&gt; x &lt; c.</p>"},
+  };
+  for (const auto& c : cases) {
+    CTextParser p = Parsed(c.text, kFormatHtml);
+    size_t t = 0;
+    while (t < p.Items().size() && p.Items()[t].type != kItemSentence) ++t;
+    ASSERT_LT(t, p.Items().size()) << c.text;
+    Translate(p, t, c.translation);
+    EXPECT_EQ(p.Rebuild(), c.rebuilt) << c.text;
+  }
 }
 
 TEST(CTextParserTest, TheLetterTimesKeepsItsPlace) {

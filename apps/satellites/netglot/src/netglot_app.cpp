@@ -3,7 +3,9 @@
 
 #include "netglot/netglot_app.h"
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "netglot/temp_files.h"
 #include "platform/ui/message_box.h"
@@ -37,6 +39,18 @@ bool CNetglotDlg::OnCommand(int command) {
   // page translation is not reentrant and a queued one would surprise.
   if (busy_ || destroyed_) return false;
   busy_ = true;
+  // While the command runs, other instances are still answered (close is
+  // quick, and may itself be running from the channel's handler).
+  const bool announce = command != kClose && on_busy_;
+  if (announce) on_busy_(true);
+  struct Done {
+    CNetglotDlg& dlg;
+    bool announce;
+    ~Done() {
+      dlg.busy_ = false;
+      if (announce && dlg.on_busy_) dlg.on_busy_(false);
+    }
+  } done{*this, announce};
   const intptr_t parent = view_.WindowId();
   switch (command) {
     case kTranslate:
@@ -65,7 +79,6 @@ bool CNetglotDlg::OnCommand(int command) {
     default:
       break;
   }
-  busy_ = false;
   return true;
 }
 
@@ -137,6 +150,43 @@ StartOutcome CNetglotApp::InitInstance(const Resident& resident) {
   return StartOutcome::kResidentRan;
 }
 
+int64_t AnswerWhileBusy(const client::InstanceRequest& request) {
+  // Still running; a command arriving now is dropped, as OnCommand drops
+  // it while another runs.
+  return request.message == kRunningAppMessage ? kRunningAppAnswer : 0;
+}
+
+namespace {
+
+// Serves the instance channel on a thread of its own while a command runs
+// on the UI thread, which then does not serve it. The listener is used by
+// one thread at a time: this one only between Start and Stop.
+class BusyChannel {
+ public:
+  explicit BusyChannel(client::InstanceListener& listener) : listener_(listener) {}
+  ~BusyChannel() { Stop(); }
+  void Start() {
+    if (thread_.joinable() || !listener_.listening()) return;
+    stop_ = false;
+    thread_ = std::thread([this] {
+      while (!stop_) listener_.Serve(AnswerWhileBusy, kBusyPollMillis);
+    });
+  }
+  void Stop() {
+    if (!thread_.joinable()) return;
+    stop_ = true;
+    thread_.join();
+  }
+
+ private:
+  static constexpr int kBusyPollMillis = 20;
+  client::InstanceListener& listener_;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+}  // namespace
+
 void CNetglotApp::RunResident(CNetglotDlg& dlg, NetglotView& view, bool translate_now,
                               const std::function<void()>& pump, int poll_ms) {
   const intptr_t id = view.WindowId();
@@ -145,12 +195,23 @@ void CNetglotApp::RunResident(CNetglotDlg& dlg, NetglotView& view, bool translat
   // Without a channel the program still runs; a later start then finds no
   // running instance, as with an unwritable marker.
   if (listener.Listen(ChannelTitle(marker_.program_name(), id))) marker_.SetWindow(id);
-  if (translate_now) dlg.OnCommand(kTranslate);
-  const auto handler = [&dlg](const client::InstanceRequest& r) { return dlg.OnRequest(r); };
-  while (!dlg.destroyed()) {
-    if (listener.listening()) listener.Serve(handler, pump ? 0 : poll_ms);
-    dlg.RunPosted();
-    if (pump) pump();
+  {
+    BusyChannel busy(listener);
+    dlg.set_on_busy([&busy](bool running) {
+      if (running) {
+        busy.Start();
+      } else {
+        busy.Stop();
+      }
+    });
+    if (translate_now) dlg.OnCommand(kTranslate);
+    const auto handler = [&dlg](const client::InstanceRequest& r) { return dlg.OnRequest(r); };
+    while (!dlg.destroyed()) {
+      if (listener.listening()) listener.Serve(handler, pump ? 0 : poll_ms);
+      dlg.RunPosted();
+      if (pump) pump();
+    }
+    dlg.set_on_busy({});
   }
   listener.Close();
   marker_.Remove();

@@ -17,6 +17,7 @@
 #include "platform/component/bstr.h"
 #include "platform/net/http_client.h"
 #include "platform/system/paths.h"
+#include "platform/text/codec.h"
 #include "platform/ui/message_box.h"
 
 namespace netglot {
@@ -34,7 +35,7 @@ std::string Lower(std::string text) {
   return text;
 }
 
-// At most kMaxPageBytes of a regular file, its CR LF read as LF.
+// At most kMaxPageBytes of a regular file, as they are.
 bool ReadPageFile(const std::string& native, std::string& text) {
   const int fd = open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
@@ -50,15 +51,68 @@ bool ReadPageFile(const std::string& native, std::string& text) {
     got += static_cast<size_t>(n);
   }
   data.resize(got);
-  text.clear();
-  for (size_t i = 0; i < data.size(); ++i) {
-    if (data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n') continue;
-    text += data[i];
-  }
+  text = std::move(data);
   return true;
 }
 
+// The number of bytes at the end of `bytes` that begin a UTF-8 sequence
+// they do not finish (a page cut at kMaxPageBytes), or 0.
+size_t CutUtf8Tail(std::string_view bytes) {
+  for (size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
+    const auto u = static_cast<unsigned char>(bytes[bytes.size() - back]);
+    if ((u & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+    const size_t length = u >= 0xF0 ? 4 : u >= 0xE0 ? 3 : u >= 0xC0 ? 2 : 1;
+    return length > back ? back : 0;
+  }
+  return 0;
+}
+
 }  // namespace
+
+PageText DecodePage(std::string_view bytes) {
+  using platform::text::TextEncoding;
+  PageText page;
+  page.encoding = platform::text::DetectTextEncoding(bytes);
+  // A page read to the byte limit may end inside a character: judged and
+  // decoded without it.
+  if (page.encoding == TextEncoding::kCp1252 && bytes.size() >= kMaxPageBytes) {
+    const std::string_view whole = bytes.substr(0, bytes.size() - CutUtf8Tail(bytes));
+    if (whole.size() < bytes.size() && platform::text::DetectTextEncoding(whole) != TextEncoding::kCp1252) {
+      bytes = whole;
+      page.encoding = platform::text::DetectTextEncoding(whole);
+    }
+  }
+  std::optional<std::string> utf8 = platform::text::DecodeText(bytes, page.encoding);
+  if (!utf8) {
+    // Not what it says (UTF-16 cut in half): the code page takes any bytes.
+    page.encoding = TextEncoding::kCp1252;
+    utf8 = platform::text::DecodeText(bytes, page.encoding);
+  }
+  page.html = false;
+  for (const char c : *utf8) {
+    if (static_cast<unsigned char>(c) <= 0x20) continue;
+    page.html = c == '<';
+    break;
+  }
+  // Line ends are read as LF, and the text ends at its first NUL.
+  page.text.reserve(utf8->size());
+  for (size_t i = 0; i < utf8->size() && (*utf8)[i] != '\0'; ++i) {
+    if ((*utf8)[i] == '\r' && i + 1 < utf8->size() && (*utf8)[i + 1] == '\n') continue;
+    page.text += (*utf8)[i];
+  }
+  return page;
+}
+
+std::string EncodePage(std::string_view text, const PageText& page) {
+  const std::string_view body = text.substr(0, text.find('\0'));  // up to the first zero byte
+  std::string out;
+  out.reserve(body.size() + body.size() / 16);
+  for (size_t i = 0; i < body.size(); ++i) {
+    if (body[i] == '\n' && (i == 0 || body[i - 1] != '\r')) out += '\r';
+    out += body[i];
+  }
+  return platform::text::EncodeText(out, page.encoding, page.html);
+}
 
 CWebTrad::CWebTrad(WebTradSetup setup) : setup_(std::move(setup)) {
   if (setup_.result_folder.empty()) setup_.result_folder = PrivateTempFolder();
@@ -104,30 +158,37 @@ bool CWebTrad::TranslatePage() {
     if (!GetCurrentUrl(address)) return Message(kNoPage);
     Pos(1);
     if (Cancelled()) return;
-    std::string text;
-    if (!FetchPage(address, text)) return Message(kCannotLoad);
+    std::string bytes;
+    if (!FetchPage(address, bytes)) return Message(kCannotLoad);
+    PageText page = DecodePage(bytes);
     main_address_ = address;
     AddPage(address);
     Pos(2);
     if (Cancelled()) return;
-    if (RewriteFrames(text) > 0) CollectFrameUrls();
+    if (RewriteFrames(page.text) > 0) CollectFrameUrls();
     Pos(3);
     if (Cancelled()) return;
     application_->SetTrdLanguage(-1);
     for (size_t i = 0; i < m_aPages.size(); ++i) {
       Title(kTranslating);
       Pos(0);
-      if (i > 0 && !FetchPage(m_aPages[i], text)) {
-        Message(kCannotLoad);
-        continue;
+      if (i > 0) {
+        if (!FetchPage(m_aPages[i], bytes)) {
+          Message(kCannotLoad);
+          continue;
+        }
+        page = DecodePage(bytes);
       }
       if (Cancelled()) return;
-      Bstr source = Bstr::FromAnsi(text);
+      // The page's characters, whatever its encoding, reach the server as
+      // characters; the translation goes back in the page's encoding.
+      Bstr source(platform::text::Utf8ToUtf16(page.text));
       Bstr translation;
       int32_t code = 0;
       if (application_->TranslateText(source.Get(), translation.Put(), &code) < 0 || code != 1) return;
       if (Cancelled()) return;
-      if (!WriteResultFile(translation.ToAnsi(), m_aResults[i])) Message(kCannotSave);
+      const std::string out = EncodePage(platform::text::Utf16ToUtf8(translation.View()), page);
+      if (!WriteResultFile(out, m_aResults[i])) Message(kCannotSave);
     }
     if (Cancelled()) return;
     if (ShowResult(m_aResults[0])) {
@@ -159,7 +220,7 @@ bool CWebTrad::GetCurrentUrl(std::string& address) {
   return true;
 }
 
-bool CWebTrad::FetchPage(const std::string& address, std::string& text) {
+bool CWebTrad::FetchPage(const std::string& address, std::string& bytes) {
   UrlParts parts = ParseUrl(address);
   const std::string name = SplitPagePath(parts.object);
   if (setup_.show_page) setup_.show_page(name);
@@ -169,7 +230,7 @@ bool CWebTrad::FetchPage(const std::string& address, std::string& text) {
     // "/C:/dir/page.htm": a drive path behind the address's slash.
     if (path.size() >= 3 && path[0] == '/' && path[2] == ':') path.erase(0, 1);
     std::string native;
-    return platform::system::ToNativePath(path, native) && ReadPageFile(native, text);
+    return platform::system::ToNativePath(path, native) && ReadPageFile(native, bytes);
   }
   // The one HTTP client fetches http and https only: an ftp or gopher page
   // is not fetched.
@@ -184,7 +245,7 @@ bool CWebTrad::FetchPage(const std::string& address, std::string& text) {
   request.keep_head = true;
   const platform::net::HttpResponse response = platform::net::Fetch(request);
   if (!response.ok()) return false;
-  text = response.body;
+  bytes = response.body;
   return true;
 }
 
@@ -258,7 +319,7 @@ void CWebTrad::CollectFrameUrls() {
   }
 }
 
-bool CWebTrad::WriteResultFile(const std::string& text, const std::string& path) {
+bool CWebTrad::WriteResultFile(const std::string& bytes, const std::string& path) {
   Title(kSaving);
   Range(3);
   Pos(1);
@@ -266,13 +327,7 @@ bool CWebTrad::WriteResultFile(const std::string& text, const std::string& path)
   if (fd < 0) return false;
   client::Fd guard(fd);
   Pos(2);
-  const std::string_view body(text.c_str());  // up to the first zero byte
-  std::string out;
-  out.reserve(body.size() + body.size() / 16);
-  for (size_t i = 0; i < body.size(); ++i) {
-    if (body[i] == '\n' && (i == 0 || body[i - 1] != '\r')) out += '\r';
-    out += body[i];
-  }
+  const std::string& out = bytes;
   size_t written = 0;
   while (written < out.size()) {
     const ssize_t n = write(fd, out.data() + written, out.size() - written);

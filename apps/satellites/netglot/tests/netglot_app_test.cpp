@@ -4,7 +4,10 @@
 #include "netglot/netglot_app.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -251,6 +254,75 @@ TEST_F(NetglotAppTest, StartWithAnInstanceRunning) {
     }
     EXPECT_EQ(resident.translations, c.translations);
   }
+}
+
+// Reads one byte from `fd` within 10 s; false when none came.
+bool ReadByte(int fd) {
+  pollfd p{fd, POLLIN, 0};
+  char c = 0;
+  return poll(&p, 1, 10000) == 1 && read(fd, &c, 1) == 1;
+}
+
+// A resident in another process, in the middle of a translation: a second
+// start finds it and hands over, and the translate it posts is dropped as
+// the busy window drops it.
+TEST_F(NetglotAppTest, ASecondStartDuringATranslationHandsOver) {
+  int started[2], go[2];
+  ASSERT_EQ(pipe(started), 0);
+  ASSERT_EQ(pipe(go), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The resident: its translation waits for the parent's word.
+    close(started[0]);
+    close(go[1]);
+    NetglotApplication resident_app;
+    resident_app.longs[256] = 1;
+    browser::BrowserHost host;
+    test::HostWindows windows(host);
+    CNetglotApp app(StartSetup(&resident_app), windows);
+    FakeView view(6161);
+    int translations = 0;
+    CNetglotDlg dlg(app, view, windows,
+                    [&] {
+                      ++translations;
+                      (void)!write(started[1], "s", 1);
+                      ReadByte(go[0]);
+                    },
+                    [] { return false; });
+    app.RunResident(dlg, view, true, {}, 5);
+    _exit(translations);
+  }
+  close(started[1]);
+  close(go[0]);
+  ASSERT_TRUE(ReadByte(started[0])) << "the resident never began translating";
+
+  browser::BrowserHost host;
+  test::HostWindows windows(host);
+  host.OpenWindow({"http://127.0.0.1/", "Page", true, {}});
+  NetglotApplication app;
+  CNetglotApp second(StartSetup(&app), windows);
+  bool ran = false;
+  EXPECT_EQ(second.InitInstance([&](CNetglotApp&, bool) { ran = true; }), StartOutcome::kHandedOver);
+  EXPECT_FALSE(ran);
+
+  // The translation ends; the resident serves its loop again and takes the
+  // close (until then it drops it, being busy).
+  ASSERT_EQ(write(go[1], "g", 1), 1);
+  bool closed = false;
+  for (int i = 0; i < 500 && !closed; ++i) {
+    closed = client::AskInstance(ChannelTitle("Sarnet", 6161), {client::kInstanceCommandMessage, kClose}) == 1;
+    if (!closed) usleep(10000);
+  }
+  EXPECT_TRUE(closed);
+  if (!closed) kill(child, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1) << "one translation: the one posted while busy was dropped";
+  EXPECT_FALSE(fs::exists(Marker()));
+  close(started[0]);
+  close(go[1]);
 }
 
 class NetglotDlgTest : public NetglotAppTest {

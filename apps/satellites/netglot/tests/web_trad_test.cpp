@@ -282,6 +282,44 @@ TEST_F(WebTradTest, Failures) {
   }
 }
 
+// A page reaches the server as characters and comes back in its own
+// encoding, whatever it is.
+TEST_F(WebTradTest, APageIsReadAndWrittenInItsOwnEncoding) {
+  using namespace std::string_literals;
+  const struct {
+    const char* name;
+    std::string page;
+    std::string source;  // as the server reads it, in Windows-1252
+    std::string result;
+  } cases[] = {
+      {"declared utf-8", "<meta charset=\"utf-8\"><p>caf\xC3\xA9\n</p>",
+       "<meta charset=\"utf-8\"><p>caf\xE9\n</p>", "ES[<meta charset=\"utf-8\"><p>caf\xC3\xA9\r\n</p>]"},
+      {"utf-8 by content", "<p>peque\xC3\xB1o</p>", "<p>peque\xF1o</p>", "ES[<p>peque\xC3\xB1o</p>]"},
+      {"utf-8 with its mark", "\xEF\xBB\xBF<p>\xC3\xA9</p>", "<p>\xE9</p>", "\xEF\xBB\xBF" "ES[<p>\xC3\xA9</p>]"},
+      {"utf-16 with its mark", "\xFF\xFE<\0p\0>\0\xE9\0"s, "<p>\xE9", "\xFF\xFE" "E\0S\0[\0<\0p\0>\0\xE9\0]\0"s},
+      {"windows-1252", "<p>caf\xE9\r\n</p>", "<p>caf\xE9\n</p>", "ES[<p>caf\xE9\r\n</p>]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    server_.On("/enc.htm", HttpAnswer::Text(c.page));
+    Show("/enc.htm");
+    papp_.sources.clear();
+    CWebTrad trad(MakeSetup());
+    ASSERT_TRUE(trad.TranslatePage()) << ::testing::PrintToString(Messages());
+    ASSERT_EQ(papp_.sources.size(), 1u);
+    EXPECT_EQ(papp_.sources[0], c.source);
+    EXPECT_EQ(ReadAll(trad.results()[0]), c.result);
+  }
+  // A UTF-8 page cut at the byte limit inside a character stays UTF-8.
+  server_.On("/cut.htm", HttpAnswer::Text("<p>" + std::string(kMaxPageBytes - 6, 'a') + "\xC3\xA9\xC3\xA9"));
+  Show("/cut.htm");
+  papp_.sources.clear();
+  CWebTrad trad(MakeSetup());
+  ASSERT_TRUE(trad.TranslatePage());
+  const std::string cut = ReadAll(trad.results()[0]);
+  EXPECT_EQ(cut.substr(cut.size() - 3), "\xC3\xA9]");
+}
+
 TEST_F(WebTradTest, ALongSlowPageIsReadToItsFirst60000Bytes) {
   HttpAnswer slow = HttpAnswer::Text(std::string(100000, 'a'));
   slow.piece = 8000;

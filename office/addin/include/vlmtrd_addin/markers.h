@@ -31,6 +31,11 @@ std::string AddMarkers(std::string_view text);
 // The text with every marker that stands at the start (end) of its core
 // removed, however many; markers inside the core stay.
 std::string RemoveMarkers(std::string_view text);
+// A spreadsheet cell's text unmarked: when one pair of markers holds the
+// whole core, that pair goes (as RemoveMarkers); otherwise every begin
+// marker goes with the end marker that closes it ("[The dog] is [small]."
+// gives "The dog is small."), and a marker without its partner stays.
+std::string UnmarkCellText(std::string_view text);
 // The text without any occurrence of either marker, wherever it stands.
 std::string StripMarkerChars(std::string_view text);
 // The text without its trailing run of CR and LF characters.

@@ -225,7 +225,9 @@ class IHtmlModify : public IUnknown {
   virtual HRESULT AddTrdDomain(BSTR domain_url) = 0;
   // Adds a base-address change.
   virtual HRESULT AddChgBase(BSTR url_web, BSTR url_base) = 0;
-  // Adds a rewriting rule: tag list, pattern, replacement.
+  // Adds a rewriting rule: tag list ("<A><IMG>"), pattern (matched without
+  // case), replacement ("$1".."$99", "$&", "$`", "$'", "$$"; the project
+  // adds "$0" and "${n}": the dialect is documented in html_rule.h).
   virtual HRESULT AddRE(BSTR tags, BSTR pattern, BSTR replacement) = 0;
   // Restores the initial settings and empties the lists.
   virtual HRESULT ClearSetting() = 0;

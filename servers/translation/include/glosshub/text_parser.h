@@ -14,7 +14,11 @@
 // and an untranslated alt value. A translation is written in the text's
 // format: escaped, each character the page wrote as an entity written as
 // that entity again, and no blank added next to a placeholder where the
-// source had none.
+// source had none. In HTML a translation never adds markup: text the page
+// wrote as entities ("&lt;vlm ...&gt;") is escaped again whatever it looks
+// like; only the engine's meaning tags, in the exact forms the engine
+// writes, go back as tags, and only in a sentence whose page text held
+// them as markup and no "<" as text.
 //
 // Texts are Windows-1252 bytes. The parser never fails: any bytes give
 // items, in time linear in the text. Not thread-safe; one parser per
@@ -60,6 +64,10 @@ struct CItem {
   // decoded, placeholders where the source has them); empty when that is
   // the source itself.
   std::string raw;
+  // "t" items: the sentence held the engine's meaning tags as markup and no
+  // "<" as text, so the engine's tags in its translation, in the forms the
+  // engine writes, go back as markup; every other "<" is written as text.
+  bool engine_tags = false;
 };
 
 class CTextParser {

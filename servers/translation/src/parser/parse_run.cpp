@@ -193,6 +193,11 @@ size_t ParseRun::KeptBlanksEnd(size_t i) const {
 }
 
 void ParseRun::Push(char byte, size_t start, size_t end) {
+  if (end > start + 1 && start != kRawSelf &&
+      s_.Text().substr(start, end - start).find(kPlaceholder) != std::string_view::npos) {
+    AppendPiece(std::string(s_.Text().substr(start, end - start)), start);
+    return;
+  }
   sentence_.push_back(byte);
   raw_.push_back({start, end});
 }
@@ -203,16 +208,28 @@ void ParseRun::AppendPiece(std::string text, size_t source_start) {
   pieces_.push_back({std::move(text), source_start});
 }
 
-void ParseRun::AppendRaw(std::string_view bytes, size_t source_start, bool input) {
+void ParseRun::AppendRaw(std::string_view bytes, size_t source_start, bool input, bool tag) {
   for (size_t k = 0; k < bytes.size(); ++k) {
     if (bytes[k] == kPlaceholder) {
       AppendPiece(std::string(1, kPlaceholder), source_start + k);
-    } else if (input) {
+      continue;
+    }
+    if (input) {
       Push(bytes[k], source_start + k, source_start + k + 1);
     } else {
       Push(bytes[k], kRawSelf, 0);
     }
+    raw_.back().tag = tag;
   }
+}
+
+bool ParseRun::EngineTagsOnly(size_t from, size_t to) const {
+  bool any = false;
+  for (size_t p = from; p < to; ++p) {
+    any |= raw_[p].tag;
+    if (sentence_[p] == '<' && !raw_[p].tag) return false;
+  }
+  return any;
 }
 
 void ParseRun::Absorb(size_t start, size_t end) {
@@ -252,7 +269,7 @@ size_t ParseRun::SentenceRun(size_t i) {
       if (s_.ReadTag(i, tag)) {
         if (tag.name == "VLM") {
           const std::string text = s_.TagText(tag);
-          AppendRaw(text, i, text == t.substr(i, tag.end - i));
+          AppendRaw(text, i, text == t.substr(i, tag.end - i), true);
           i = tag.end;
           continue;
         }

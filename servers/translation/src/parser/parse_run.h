@@ -24,10 +24,12 @@ struct Piece {
   bool unit = false;    // text kept whole (an address), never markup to read again
 };
 
-// The input bytes [start, end) one sentence byte stands for.
+// The input bytes [start, end) one sentence byte stands for; `tag` marks
+// the bytes of an engine tag the page held as markup.
 struct Raw {
   size_t start;
   size_t end;
+  bool tag = false;
 };
 // Raw::start of a placeholder, and of a byte that stands for itself (a tag
 // text that an HtmlModify object rewrote).
@@ -68,11 +70,19 @@ class ParseRun {
   void EmitSentence();
 
   // Appends one sentence byte standing for the input bytes [start, end).
+  // A character whose input bytes hold a 0xD7 (an RTF \u with such a
+  // fallback byte) becomes a piece instead: a raw text never holds a 0xD7
+  // that is not a placeholder.
   void Push(char byte, size_t start, size_t end);
   // Appends the bytes of a tag kept in the sentence; each 0xD7 becomes a
   // piece of its own. `input` tells whether they are the input's own bytes
-  // at `source_start` (else they stand for themselves).
-  void AppendRaw(std::string_view bytes, size_t source_start, bool input);
+  // at `source_start` (else they stand for themselves); `tag`, that they
+  // are an engine tag the page held as markup.
+  void AppendRaw(std::string_view bytes, size_t source_start, bool input, bool tag = false);
+  // True when the sentence bytes [from, to) hold an engine tag read as
+  // markup and every "<" among them belongs to one: only then may the
+  // engine's tags in a translation be written back as markup.
+  bool EngineTagsOnly(size_t from, size_t to) const;
   void AppendPiece(std::string text, size_t source_start);
   // Input bytes that add nothing to the sentence (a line break in RTF)
   // stay with what came before them, so they are written back.
@@ -88,7 +98,7 @@ class ParseRun {
 
   // Adds a "c" or "s" item (alt values cut out in HTML) or a "t" item with
   // the text as the input had it; nothing for an empty text.
-  void AddItem(uint8_t type, std::string text, std::string raw = {});
+  void AddItem(uint8_t type, std::string text, std::string raw = {}, bool engine_tags = false);
 
   Scanner& s_;
   std::vector<CItem>& items_;

@@ -13,9 +13,10 @@
 //   and pieces left over are appended, so no markup is lost; P is emptied.
 // In RTF every byte of a translation but its placeholders goes through the
 // one RTF escaping routine (its Windows-1252 form). In HTML a translation
-// is escaped before the pieces go back: "<", ">" and an "&" that starts no
-// entity reference (the engine's VLM tags kept as they are), both quotes
-// as well in "T" texts, which land in an attribute, and each byte the page
+// is escaped before the pieces go back: every "<", ">" and "&" (the
+// engine's meaning tags kept, in the forms the engine writes, only in a
+// sentence that held them as markup and no "<" as text), both quotes as
+// well in "T" texts, which land in an attribute, and each byte the page
 // wrote as an entity as that entity; an alt value that stood without quotes
 // and is translated is written in double quotes.
 #include <array>
@@ -29,57 +30,37 @@
 namespace glosshub {
 namespace {
 
-using parser::IsBlank;
 using parser::IsDigit;
-using parser::IsLetter;
 
-bool IsHex(char c) {
-  return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-// "&name;", "&#digits;" or "&#xhex;" starts at `i`.
-bool StartsEntityReference(std::string_view t, size_t i) {
-  size_t k = i + 1;
-  if (k < t.size() && t[k] == '#') {
-    ++k;
-    const bool hex = k < t.size() && (t[k] == 'x' || t[k] == 'X');
-    if (hex) ++k;
-    const size_t digits = k;
-    while (k < t.size() && (hex ? IsHex(t[k]) : IsDigit(t[k]))) ++k;
-    return k > digits && k < t.size() && t[k] == ';';
+// The end of one of the engine's meaning tags at `i`, in the exact forms
+// the engine writes ('<vlm nMean="N">', "</vlm>", "< / vlm>"), or 0.
+size_t EngineTagEnd(std::string_view t, size_t i) {
+  const std::string_view rest = t.substr(i);
+  for (std::string_view closing : {std::string_view("</vlm>"), std::string_view("< / vlm>")}) {
+    if (rest.starts_with(closing)) return i + closing.size();
   }
-  const size_t name = k;
-  while (k < t.size() && ((t[k] >= 'a' && t[k] <= 'z') || (t[k] >= 'A' && t[k] <= 'Z') ||
-                          (k > name && IsDigit(t[k])))) {
-    ++k;
-  }
-  return k > name && k < t.size() && t[k] == ';';
-}
-
-// The end of the engine's VLM tag ("<VLM ...>", "</VLM>") at `i`, or 0.
-size_t VlmTagEnd(std::string_view t, size_t i) {
-  size_t k = i + 1;
-  while (k < t.size() && IsBlank(t[k])) ++k;
-  if (k < t.size() && t[k] == '/') ++k;
-  if (k + 3 > t.size()) return 0;
-  for (char c : std::string_view("VLM")) {
-    if ((t[k] & ~0x20) != c) return 0;
-    ++k;
-  }
-  if (k < t.size() && !IsBlank(t[k]) && t[k] != '>') return 0;
-  const size_t close = t.find('>', k);
-  return close == std::string_view::npos ? 0 : close + 1;
+  constexpr std::string_view kOpen = "<vlm nMean=\"";
+  if (!rest.starts_with(kOpen)) return 0;
+  size_t k = kOpen.size();
+  const size_t digits = k;
+  while (k < rest.size() && k - digits < 9 && IsDigit(rest[k])) ++k;
+  if (k == digits || !rest.substr(k).starts_with("\">")) return 0;
+  return i + k + 2;
 }
 
 using EntityForms = std::array<std::string, 128>;
 
-std::string EscapeHtml(std::string_view t, bool attribute, const EntityForms& forms) {
+// `t` as HTML text (`attribute`: as an attribute value): every "<", ">"
+// and "&" escaped, so no text becomes markup or an entity; the engine's
+// tags kept only when `engine_tags`.
+std::string EscapeHtml(std::string_view t, bool attribute, bool engine_tags,
+                       const EntityForms& forms) {
   std::string out;
   out.reserve(t.size());
   for (size_t i = 0; i < t.size(); ++i) {
     const char c = t[i];
     if (c == '<') {
-      if (const size_t end = attribute ? 0 : VlmTagEnd(t, i)) {
+      if (const size_t end = engine_tags && !attribute ? EngineTagEnd(t, i) : 0) {
         out.append(t.substr(i, end - i));
         i = end - 1;
       } else {
@@ -87,7 +68,7 @@ std::string EscapeHtml(std::string_view t, bool attribute, const EntityForms& fo
       }
     } else if (c == '>') {
       out += "&gt;";
-    } else if (c == '&' && !StartsEntityReference(t, i)) {
+    } else if (c == '&') {
       out += "&amp;";
     } else if (attribute && c == '"') {
       out += "&quot;";
@@ -166,7 +147,7 @@ std::string CTextParser::Rebuild() const {
         // An alt value keeps its quoting when it goes back untranslated.
         const bool same = item.translation.empty() || item.translation == item.source;
         attributes.push_back({same ? item.source
-                                   : html ? EscapeHtml(item.translation, true, entity_forms_)
+                                   : html ? EscapeHtml(item.translation, true, false, entity_forms_)
                                           : item.translation,
                               same});
         break;
@@ -198,7 +179,7 @@ std::string CTextParser::Rebuild() const {
           text = item.raw.empty() ? item.source : item.raw;
         } else {
           text = KeepSourceSpacing(item.source, item.translation);
-          if (html) text = EscapeHtml(text, false, entity_forms_);
+          if (html) text = EscapeHtml(text, false, item.engine_tags, entity_forms_);
         }
         const bool rtf = format_ == kFormatRtf && !same;
         size_t next = 0;

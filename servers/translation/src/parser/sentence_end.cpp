@@ -152,6 +152,7 @@ void ParseRun::EmitSentence() {
   pieces_ = std::move(pieces);
 
   std::string raw_text = RawText(0, sentence_.size(), 0, true);
+  const bool engine_tags = EngineTagsOnly(0, sentence_.size());
   // The apostrophe stays with its word: a placeholder between a letter and
   // an apostrophe changes places with it, in the engine's text only.
   std::string& s = sentence_;
@@ -164,7 +165,7 @@ void ParseRun::EmitSentence() {
   if (raw_text == sentence_) raw_text.clear();
   for (Piece& piece : pieces_) AddItem(kItemPiece, std::move(piece.text));
   pieces_.clear();
-  AddItem(kItemSentence, std::move(sentence_), std::move(raw_text));
+  AddItem(kItemSentence, std::move(sentence_), std::move(raw_text), engine_tags);
   sentence_.clear();
   raw_.clear();
 }
@@ -198,7 +199,7 @@ void ParseRun::NotTranslateSplit(bool started_inside, bool ends_inside) {
     std::string raw = RawText(middle_from, span_start, first_middle, true);
     std::string middle = s.substr(middle_from, span_start - middle_from);
     if (raw == middle) raw.clear();
-    AddItem(kItemSentence, std::move(middle), std::move(raw));
+    AddItem(kItemSentence, std::move(middle), std::move(raw), EngineTagsOnly(middle_from, span_start));
     if (ends_inside) AddItem(kItemCopy, RawText(span_start, s.size(), after_middle, false));
   } else {
     AddItem(kItemCopy, RawText(0, s.size(), 0, false));
@@ -208,11 +209,12 @@ void ParseRun::NotTranslateSplit(bool started_inside, bool ends_inside) {
   pieces_.clear();
 }
 
-void ParseRun::AddItem(uint8_t type, std::string text, std::string raw) {
+void ParseRun::AddItem(uint8_t type, std::string text, std::string raw, bool engine_tags) {
   if (text.empty()) return;
   CItem item;
   item.type = type;
   item.raw = std::move(raw);
+  item.engine_tags = engine_tags;
   if (s_.Format() == kFormatHtml && (type == kItemCopy || type == kItemPiece)) {
     // Alt values become "T" items before their tag's item; the text is
     // copied once, a placeholder in place of each value.

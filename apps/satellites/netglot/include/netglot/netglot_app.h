@@ -6,6 +6,10 @@
 // resident with a tray icon; another start hands it commands over the
 // instance channel: 550 (close, waited for) and 500 (translate, posted: the
 // answer comes at once and the command runs from the resident's loop).
+// While a command runs (a translation, a dialog), the channel is served on
+// a thread of its own: the running-instance query is answered, so a second
+// start hands over instead of staying resident, and a command is dropped as
+// the busy window drops it.
 //
 // Command line: upper-cased; "-D" and "-I" count anywhere in it.
 //
@@ -94,6 +98,10 @@ class CNetglotDlg {
   // Runs the commands posted by other instances (from the loop).
   void RunPosted();
 
+  // Called with true before a command other than close runs and with false
+  // after it (the resident serves other instances meanwhile).
+  void set_on_busy(std::function<void(bool running)> on_busy) { on_busy_ = std::move(on_busy); }
+
   bool busy() const { return busy_; }
   bool destroyed() const { return destroyed_; }
   const std::string& page() const { return page_; }
@@ -109,7 +117,12 @@ class CNetglotDlg {
   bool destroyed_ = false;
   std::string page_;  // control 1007
   std::deque<int> posted_;
+  std::function<void(bool)> on_busy_;
 };
+
+// The resident's answer to another instance while a command runs: "running"
+// to the running-instance query, 0 (dropped) to a command.
+int64_t AnswerWhileBusy(const client::InstanceRequest& request);
 
 class CNetglotApp : public client::CVlmWinApp {
  public:

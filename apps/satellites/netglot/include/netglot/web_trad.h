@@ -1,7 +1,8 @@
 // The translation of the page the browser shows: its address asked over
 // the browser's conversations, the page and its frames fetched, each text
 // translated by the automation server, each translation written to a
-// numbered result file and the main page opened in the browser.
+// numbered result file in the page's own encoding and the main page opened
+// in the browser.
 //
 // Only frames of the main page's scheme and server are fetched (relative
 // sources included); another frame's source becomes "about:blank", so that
@@ -17,11 +18,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "browser/dde_transport.h"
 #include "client/vlm_win_app.h"
 #include "netglot/window_path.h"
+#include "platform/text/encoding.h"
 #include "platform/ui/message_box.h"
 
 namespace netglot {
@@ -42,6 +45,25 @@ enum WebText : uint32_t {
 // The most bytes of a page that are read.
 inline constexpr size_t kMaxPageBytes = 60000;
 inline constexpr const char* kUserAgent = "QuintorWebSeccion";
+
+// A page's text as the pipeline holds it: UTF-8 with LF line ends, and
+// how the page was written.
+struct PageText {
+  std::string text;
+  platform::text::TextEncoding encoding = platform::text::TextEncoding::kCp1252;
+  bool html = false;  // its first byte above a blank is "<"
+};
+
+// The page's bytes read by their byte-order mark, declared charset or
+// content (platform::text::DetectTextEncoding, as the document import
+// reads files); a page cut at kMaxPageBytes inside a UTF-8 character is
+// read without that character's start. Bytes that are not what they claim
+// are read as Windows-1252, which takes any bytes.
+PageText DecodePage(std::string_view bytes);
+// `text` (UTF-8, up to its first NUL) written as `page` was: its encoding
+// and byte-order mark, CR LF line ends; in Windows-1252 an HTML page's
+// characters the code page lacks become character references.
+std::string EncodePage(std::string_view text, const PageText& page);
 
 struct WebTradSetup {
   client::CVlmWinApp* app = nullptr;
@@ -71,7 +93,8 @@ class CWebTrad {
   bool TranslatePage();
 
   bool GetCurrentUrl(std::string& address);
-  bool FetchPage(const std::string& address, std::string& text);
+  // The page's bytes as read (file) or received (http, https).
+  bool FetchPage(const std::string& address, std::string& bytes);
   std::string AddPage(const std::string& address);
   std::string NormalizeUrl(const std::string& address);
   // Rewrites the FRAME sources of the main page's text (see above); the
@@ -79,7 +102,8 @@ class CWebTrad {
   size_t RewriteFrames(std::string& text);
   void CollectFrameUrls();
   std::string MakeResultPath();
-  bool WriteResultFile(const std::string& text, const std::string& path);
+  // Writes the page's bytes (EncodePage) to a new private file.
+  bool WriteResultFile(const std::string& bytes, const std::string& path);
   bool ShowResult(const std::string& path);
 
   const std::vector<std::string>& pages() const { return m_aPages; }
