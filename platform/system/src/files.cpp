@@ -322,8 +322,10 @@ void FileLock::UnlockAndRemove() {
 bool FileLock::Lock(const std::string& path, unsigned mode, std::string* error, int* errno_out) {
   Unlock();
   for (;;) {
-    fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode);
-    if (fd_ < 0) fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // A lock file is never a link: one planted under its name would have
+    // the locker create or open whatever it leads to.
+    fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd_ < 0 && errno != ELOOP) fd_ = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd_ < 0) {
       const int err = errno;
       if (error) *error = ErrnoText("cannot open lock file", path, err);
@@ -344,7 +346,7 @@ bool FileLock::Lock(const std::string& path, unsigned mode, std::string* error, 
     int err = 0;
     if (fstat(fd_, &held) != 0) {
       err = errno;
-    } else if (held.st_nlink > 0 && stat(path.c_str(), &named) == 0) {
+    } else if (held.st_nlink > 0 && lstat(path.c_str(), &named) == 0) {
       if (named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
         path_ = path;
         return true;

@@ -177,6 +177,13 @@ TEST(Files, FileLockExcludesOtherProcesses) {
   EXPECT_FALSE(lock.Lock(dir.path() + "/no/such/folder/x.lock", 0644, &error));
   EXPECT_FALSE(lock.IsLocked());
   EXPECT_NE(error.find("x.lock"), std::string::npos);
+  // A link planted under a lock's name, dangling or not, is not followed.
+  ASSERT_EQ(symlink((dir.path() + "/made").c_str(), (dir.path() + "/y.lock").c_str()), 0);
+  EXPECT_FALSE(lock.Lock(dir.path() + "/y.lock", 0644, &error));
+  EXPECT_FALSE(PathExists(dir.path() + "/made"));
+  ASSERT_TRUE(WriteFileAtomic(dir.path() + "/made", "keep"));
+  EXPECT_FALSE(lock.Lock(dir.path() + "/y.lock", 0644, &error));
+  EXPECT_FALSE(lock.IsLocked());
 }
 
 TEST(Files, FoldersAndRemoval) {

@@ -111,7 +111,8 @@ class PLATFORM_API FileLock {
   FileLock& operator=(const FileLock&) = delete;
 
   // Opens the lock file (created with `mode`, less the umask, when missing;
-  // opened for reading when it cannot be opened for writing) and waits for
+  // opened for reading when it cannot be opened for writing; never through a
+  // symbolic link, which fails) and waits for
   // its exclusive lock, on the file the name leads to once the lock is had.
   // False, with *error and *errno_out, when it cannot be opened or locked.
   // A held lock is released first.
