@@ -98,8 +98,8 @@ std::string CInsWinApp::GetUninstallString(common::CIniFile& file) {
   // Both files' cursors stay where their callers had them.
   file.PushPosition();
   setup_script_.PushPosition();
-  // Every line is read first: the registry look-up expands nothing, but the
-  // lines are the registration's, in its order.
+  // The lines of both are read first, in their order: reading expands
+  // their items, which may read the setup script again.
   const std::vector<AddRemoveLine> given = ReadAddRemoveLines(file);
   const std::vector<AddRemoveLine> own = ReadAddRemoveLines(setup_script_);
   setup_script_.PopPosition();
