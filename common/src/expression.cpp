@@ -17,6 +17,7 @@ EvaluationScope::EvaluationScope(CParseVars& pool) : pool_(pool) {
     pool_.limit_reached_ = false;
     pool_.eval_limit_ = false;
     pool_.calls_ = 0;
+    pool_.work_ = 0;
   }
   if (pool_.depth_ >= kMaxExpressionDepth) pool_.eval_limit_ = true;
   refused_ = pool_.eval_limit_;
@@ -69,7 +70,7 @@ void ExpressionEvaluator::RunRow(size_t row, MarkedText& s) {
     if (open >= s.size() || s.text[open] != '(' || !s.IsScript(open)) break;
     const size_t close = MatchingClose(s, open);
     if (close == std::string::npos) break;
-    if (++pool_.calls_ > kMaxExpressionCalls) {
+    if (++pool_.calls_ > kMaxExpressionCalls || !Spend(kExpressionCallWork)) {
       Halt();
       break;
     }
@@ -105,7 +106,8 @@ void ExpressionEvaluator::RunRow(size_t row, MarkedText& s) {
       continue;
     }
     const std::string result = Call(row, items, arg.text);
-    if (out.size() + result.size() + (s.size() - close) > kMaxParsedTextBytes) {
+    if (!Spend(static_cast<int64_t>(result.size())) ||
+        out.size() + result.size() + (s.size() - close) > kMaxParsedTextBytes) {
       Halt();
       out.Append(s, p, close + 1 - p);  // the call stays as written
       cur = close + 1;

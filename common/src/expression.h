@@ -3,6 +3,7 @@
 // Internal to the pool.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,16 @@ class EvaluationScope {
   bool refused_ = false;
 };
 
+// Spends `units` of the outermost evaluation's work budget
+// (kMaxExpansionWork); false, with the evaluation limit marked, once the
+// budget is spent.
+inline bool SpendWork(CParseVars& pool, int64_t units) {
+  pool.work_ += units;
+  if (pool.work_ <= kMaxExpansionWork) return true;
+  pool.eval_limit_ = true;
+  return false;
+}
+
 // Replaces the calls of the function table in a marked text. Results go in
 // literal. Stops (leaving the rest as text) once the pool's evaluation
 // limit is reached.
@@ -50,6 +61,9 @@ class ExpressionEvaluator {
   // The result of row `row` for its items and its whole argument text.
   std::string Call(size_t row, const std::vector<std::string>& a, const std::string& whole);
   bool Halted() const { return pool_.eval_limit_; }
+  // Spends `units` of the evaluation's work budget; false (and the
+  // evaluation halted) once it is spent.
+  bool Spend(int64_t units) { return SpendWork(pool_, units); }
   void Halt() { pool_.eval_limit_ = true; }
 
   CParseVars& pool_;

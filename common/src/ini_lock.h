@@ -11,7 +11,8 @@ namespace qob::common {
 // Holds "<target>.lock" beside the file a native path names (its link
 // target) for the scope, and records it in the object, so that nested
 // saves and edits of the same object do not lock again (the lock is not
-// recursive). Without the lock the caller still goes on; it only does not
+// recursive). The lock file goes with the outermost scope (FileLock's
+// removal under the lock), so a settings file leaves no lock file behind. Without the lock the caller still goes on; it only does not
 // remove other writers' temporary files then.
 class CIniFile::LockScope {
  public:

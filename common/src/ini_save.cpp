@@ -27,7 +27,11 @@ CIniFile::LockScope::LockScope(CIniFile& file, const std::string& native) : file
 }
 
 CIniFile::LockScope::~LockScope() {
-  if (owner_) file_.locked_path_ = std::move(previous_);
+  if (!owner_) return;
+  file_.locked_path_ = std::move(previous_);
+  // The lock file lives only while someone holds it: removed under the
+  // lock, it never outlives a save (nor the file, which a save may delete).
+  lock_.UnlockAndRemove();
 }
 
 bool CIniFile::HasContent() const {

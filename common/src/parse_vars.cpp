@@ -2,6 +2,8 @@
 #include "qob/common/parse_vars.h"
 
 #include <mutex>
+#include <string_view>
+#include <unordered_set>
 
 #include "expression.h"
 #include "marked_text.h"
@@ -138,6 +140,21 @@ int ReplaceScriptName(MarkedText& text, std::string_view name, std::string_view 
   return count;
 }
 
+// The texts a variable name without an inner "%" can be in `text`: each "%"
+// up to the next one. A name that is not among them does not occur, so a
+// pass looks only for the names among them and costs the text's length
+// rather than that times the number of variables.
+void CollectNameCandidates(const std::string& text, std::unordered_set<std::string_view>& out) {
+  out.clear();
+  const std::string_view view(text);
+  for (size_t at = view.find('%'); at != std::string_view::npos;) {
+    const size_t end = view.find('%', at + 1);
+    if (end == std::string_view::npos) break;
+    out.insert(view.substr(at, end - at + 1));
+    at = end;
+  }
+}
+
 }  // namespace
 
 std::string CParseVars::ParseString(std::string_view input) {
@@ -148,7 +165,11 @@ std::string CParseVars::ParseString(std::string_view input) {
   for (int pass = 0; pass < kMaxParsePasses; ++pass) {
     if (text.text.find('%') == std::string::npos || vars_.empty()) break;
     bool replaced = false;
+    std::unordered_set<std::string_view> candidates;
+    CollectNameCandidates(text.text, candidates);
     for (const auto& [name, value] : vars_) {
+      const bool plain_name = name.find('%', 1) + 1 == name.size();
+      if (plain_name && candidates.count(name) == 0) continue;
       // Bound the growth before replacing: each occurrence adds the
       // difference in length.
       size_t occurrences = 0;
@@ -160,7 +181,11 @@ std::string CParseVars::ParseString(std::string_view input) {
         limit_reached_ = true;
         return std::string(input);
       }
-      replaced = ReplaceScriptName(text, name, value.text, value.data) > 0 || replaced;
+      if (ReplaceScriptName(text, name, value.text, value.data) == 0) continue;
+      replaced = true;
+      // Each replacement produces the whole text anew.
+      if (!SpendWork(*this, static_cast<int64_t>(text.size()))) return std::string(input);
+      CollectNameCandidates(text.text, candidates);
     }
     if (!replaced) break;
   }

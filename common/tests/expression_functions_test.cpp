@@ -3,6 +3,12 @@
 // outside text that must stay text.
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "platform/system/registry.h"
 #include "platform/system/registry_api.h"
 #include "qob/common/parse_vars.h"
@@ -239,6 +245,34 @@ TEST_F(ExpressionFunctionsTest, EvaluationIsBounded) {
   for (int i = 0; i < 20000; ++i) flat += "Left(ab)", expected += "ab";
   EXPECT_EQ(Eval(flat), expected);
   EXPECT_FALSE(pool_->EvaluationLimitReached());
+}
+
+TEST_F(ExpressionFunctionsTest, WorkOfOneExpansionIsBoundedNotOnlyItsDepth) {
+  // Found by fuzzing: a few variables naming each other through Match and
+  // NoDir branch at every level, so within the depth bound the calls and
+  // the texts they produce grow without end. Loaded as the fuzz target does:
+  // the lines after the first are the values of A, B and C.
+  std::ifstream in(std::string(QOB_TEST_SOURCE_DIR) +
+                       "/common/fuzz/parse_vars_corpus/functions_naming_each_other.bin",
+                   std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(text.size(), 142u);
+  std::vector<std::string> lines;
+  for (size_t pos = 0; pos <= text.size() && lines.size() < 4;) {
+    const size_t end = std::min(text.find('\n', pos), text.size());
+    lines.push_back(text.substr(pos, end - pos));
+    pos = end + 1;
+  }
+  ASSERT_EQ(lines.size(), 4u);
+  pool_->SetVar("A", lines[1]);
+  pool_->SetVar("B", lines[2]);
+  pool_->SetVar("C", lines[3]);
+  const std::string out = Eval(text);
+  EXPECT_TRUE(pool_->EvaluationLimitReached());
+  EXPECT_LE(out.size(), kMaxParsedTextBytes);
+  // The next expansion has its whole budget again.
+  EXPECT_EQ(Eval("Left(abc, 2)"), "ab");
+  EXPECT_FALSE(pool_->ParseLimitReached());
 }
 
 }  // namespace

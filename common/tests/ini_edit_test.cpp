@@ -50,6 +50,8 @@ TEST_F(IniSave, WritesOneCrlfAndDeletesEmptyTexts) {
   LoadText(ini, "[A]\r\n\r\n  [B]\r\n");
   EXPECT_TRUE(ini.Save());
   EXPECT_FALSE(Exists(path_));
+  // Its lock goes with it: nothing is left in the folder.
+  EXPECT_TRUE(std::filesystem::is_empty(dir_ + "/s"));
   // A comment is content.
   LoadText(ini, "[A]\r\n; note\r\n");
   EXPECT_TRUE(ini.Save());
@@ -357,7 +359,8 @@ TEST_F(IniSave, TemporaryFilesOfDeadWritersAreRemoved) {
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{"other.ini.tmpAb12Cd", "t.ini", "t.ini.lock", "t.ini.tmp-keep"}));
+  // The lock file lived only while the save held it.
+  EXPECT_EQ(left, (std::vector<std::string>{"other.ini.tmpAb12Cd", "t.ini", "t.ini.tmp-keep"}));
 }
 
 TEST_F(IniUnsafeFiles, AFifoFailsAtOnce) {
@@ -448,6 +451,9 @@ TEST_F(IniSharedFile, ConcurrentProcessesKeepEveryKey) {
     for (int i = 0; i < 200; ++i)
       found += ini.ReadKey("S", prefix + std::to_string(i)) == std::to_string(i);
   EXPECT_EQ(found, 400);
+  // Each writer removed the lock as it let go, while the other waited on
+  // it: no edit was lost, and no lock file is left.
+  EXPECT_FALSE(Exists(path_ + ".lock"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // (keys, start-menu links, the uninstaller) is still in place.
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "platform/text/case_table.h"
 #include "qob/common/command_line.h"
@@ -26,6 +28,24 @@ void CopyCut(const std::string& text, char* buffer, size_t size) {
   std::memcpy(buffer, text.data(), length);
   buffer[length] = '\0';
 }
+
+// One line of [AddRemove]: its key and its items.
+using AddRemoveLine = std::pair<std::string, StepLine>;
+
+std::vector<AddRemoveLine> ReadAddRemoveLines(common::CIniFile& file) {
+  std::vector<AddRemoveLine> lines;
+  std::string key;
+  StepLine items;
+  for (file.ReadFirstKeyList("AddRemove", key, items); !key.empty(); file.ReadNextKeyList(key, items)) {
+    lines.emplace_back(key, items);
+  }
+  return lines;
+}
+
+// The items a line of [AddRemove] needs to write a value (and so to name
+// the root and key path the next lines carry over), as the registration
+// counts them.
+size_t ItemsNeeded(const std::string& key) { return platform::text::EqualsNoCase(key, "Var") ? 4 : 3; }
 
 }  // namespace
 
@@ -78,23 +98,32 @@ std::string CInsWinApp::GetUninstallString(common::CIniFile& file) {
   // Both files' cursors stay where their callers had them.
   file.PushPosition();
   setup_script_.PushPosition();
-  StepLine items;
-  std::string command;
-  if (file.ReadKeyList("AddRemove", "UninstallString", items) >= 2) {
-    command = ReadUninstallString(items[0], items[1]);
-  } else {
-    // The "Var" lines of the running setup script, whichever file was
-    // given, up to the first with no data item.
-    for (const StepLine& line : ReadStepLines(setup_script_, "AddRemove", "Var", 4)) {
-      if (platform::text::EqualsNoCase(line[2], "UninstallString")) {
-        command = ReadUninstallString(line[0], line[1]);
-        break;
-      }
-    }
-  }
+  // The lines of both are read first, in their order: reading expands
+  // their items, which may read the setup script again.
+  const std::vector<AddRemoveLine> given = ReadAddRemoveLines(file);
+  const std::vector<AddRemoveLine> own = ReadAddRemoveLines(setup_script_);
   setup_script_.PopPosition();
   file.PopPosition();
-  return command;
+  // The lines are read as the registration wrote them: an empty root or key
+  // path is the one of the line before, whatever its key
+  // ("UninstallString = , , <command>" after the "DisplayName" line).
+  CarriedKey carried;
+  for (const auto& [key, line] : given) {
+    const bool uninstall_line = platform::text::EqualsNoCase(key, "UninstallString");
+    if (line.size() < (uninstall_line ? 2u : ItemsNeeded(key))) continue;
+    carried.Take(line, true);
+    if (uninstall_line) return ReadUninstallString(carried.hive, carried.key_path);
+  }
+  // Without such a line: the "Var" line of the running setup script that
+  // writes the value, whichever file was given.
+  carried = {};
+  for (const auto& [key, line] : own) {
+    if (line.size() < ItemsNeeded(key)) continue;
+    carried.Take(line, true);
+    if (platform::text::EqualsNoCase(key, "Var") && platform::text::EqualsNoCase(line[2], "UninstallString"))
+      return ReadUninstallString(carried.hive, carried.key_path);
+  }
+  return {};
 }
 
 bool CInsWinApp::IsUninstallerPresent(common::CIniFile& file) {

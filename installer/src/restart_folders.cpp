@@ -23,8 +23,9 @@ namespace {
 constexpr std::string_view kLockSuffix = ".lock";
 
 // Removes the lock files that settings files left below the folder once
-// the files themselves have gone, so that a removed product's folder can go
-// too. Each is taken first, so no writer holds it while it goes, and kept
+// the files themselves have gone (a writer that died holding one), so that
+// a removed product's folder can go too. Each is taken first and removed
+// under the lock, so a writer waiting on it locks a fresh one, and kept
 // when its file came back meanwhile. Links are never followed.
 void RemoveOrphanLocks(const std::string& folder) {
   std::string native;
@@ -43,7 +44,7 @@ void RemoveOrphanLocks(const std::string& folder) {
     if (platform::system::PathExists(file)) continue;
     platform::system::FileLock lock;
     if (!lock.Lock(lock_path.string(), 0600)) continue;
-    if (!platform::system::PathExists(file)) platform::system::RemovePath(lock_path.string());
+    if (!platform::system::PathExists(file)) lock.UnlockAndRemove();
   }
 }
 

@@ -174,6 +174,18 @@ TEST_F(InstalledCopyTest, UninstallStringIsFoundThroughTheAddRemoveLines) {
       {"", by_var, Command("Copy")},
       {"", other_var, ""},
       {"[AddRemove]\nUninstallString = , Software\\Uninstall\\None, x\n", by_var, ""},
+      // As the registration writes it (and the log records it): the root and
+      // key path of the lines before, whatever their key.
+      {"[AddRemove]\nDisplayName = %HKEY_LOCAL_MACHINE%, " + EntryKey("Copy") + ", Copy\nUninstallString = , , x\n",
+       "", Command("Copy")},
+      {"[AddRemove]\nVar = %HKEY_LOCAL_MACHINE%, " + EntryKey("Copy") +
+           ", DisplayIcon, i.png\nShort = , \nUninstallString = , , x\n",
+       "", Command("Copy")},
+      {"[AddRemove]\nDisplayName = %HKEY_LOCAL_MACHINE%, Software\\Uninstall\\None, None\nUninstallString = , , x\n",
+       by_var, ""},
+      {by_var, "[AddRemove]\nDisplayName = %HKEY_LOCAL_MACHINE%, " + EntryKey("Copy") +
+                   ", Copy\nVar = , , UninstallString, x\n",
+       Command("Copy")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.given + c.script);

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include "installer_test_app.h"
 #include "platform/system/process.h"
@@ -144,7 +146,8 @@ TEST_F(InstallerLogTest, ErrorFileOutsideTheRootIsNotWritten) {
 }
 
 // The program in a root: the run reaches the end and leaves the home folder,
-// the temporary folder and every other place outside the root as they were.
+// the temporary folder and every other place outside the root as they were,
+// wherever the root option stands among the arguments.
 TEST_F(InstallerLogTest, ProgramRunInARootChangesNothingOutsideIt) {
   const std::string program = std::string(QOB_TEST_BINARY_DIR) + "/bin/setwell";
   ASSERT_TRUE(fs::exists(program));
@@ -155,27 +158,47 @@ TEST_F(InstallerLogTest, ProgramRunInARootChangesNothingOutsideIt) {
   chmod(script.c_str(), 0644);
   const std::string home = Below("../") + fs::path(Root()).filename().string() + "-home";
   const std::string machine = Below("machine");
-  fs::create_directories(home);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    // A fresh environment but for what the program needs to find itself.
-    clearenv();
-    setenv("HOME", home.c_str(), 1);
-    setenv("TMPDIR", home.c_str(), 1);
-    setenv("PATH", "/usr/bin:/bin", 1);
-    execl(program.c_str(), "setwell", ("--root=" + machine).c_str(), "/EXPRESS",
-          ("/LOG=" + script).c_str(), static_cast<char*>(nullptr));
-    _exit(127);
+  const std::string root = "--root=" + machine, express = "/EXPRESS", log = "/LOG=" + script;
+  const std::string other = "--root=" + Below("other");
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+  } cases[] = {
+      {{root, express, log}, 0},
+      {{express, log, root}, 0},
+      {{express, root, log}, 0},
+      {{root, express, log, root}, 0},
+      // Two roots: neither is the one meant, so the run does nothing.
+      {{root, express, log, other}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    fs::create_directories(home);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // A fresh environment but for what the program needs to find itself.
+      clearenv();
+      setenv("HOME", home.c_str(), 1);
+      setenv("TMPDIR", home.c_str(), 1);
+      setenv("PATH", "/usr/bin:/bin", 1);
+      std::vector<char*> argv = {const_cast<char*>("setwell")};
+      for (const std::string& argument : c.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+      argv.push_back(nullptr);
+      execv(program.c_str(), argv.data());
+      _exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), c.status);
+    EXPECT_TRUE(fs::is_empty(home)) << "the home folder was written";
+    EXPECT_EQ(fs::exists(machine + "/registry"), c.status == 0);
+    EXPECT_EQ(fs::exists(machine + "/C/Users"), c.status == 0);
+    EXPECT_FALSE(fs::exists(Below("other")));
+    fs::remove_all(home);
+    fs::remove_all(machine);
   }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_TRUE(fs::is_empty(home)) << "the home folder was written";
-  EXPECT_TRUE(fs::exists(machine + "/registry"));
-  EXPECT_TRUE(fs::exists(machine + "/C/Users"));
-  fs::remove_all(home);
 }
 
 }  // namespace

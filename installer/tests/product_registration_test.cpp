@@ -204,6 +204,8 @@ TEST_F(ProductRegistrationTest, ProductsOfTwoInstallersShareTheList) {
   EXPECT_EQ(file.ReadKey("Products", "VLM-B"), "Velmora B, 7.1");
   Uninstall(log_b, &CInsWinApp::RegisterProducts);
   EXPECT_FALSE(Exists(list)) << "the last product's uninstall deletes the list";
+  // With its lock: the folder holds nothing the installers made.
+  EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::path(list).parent_path()));
 }
 
 TEST_F(ProductRegistrationTest, InstallersRunningAtOnceKeepEveryLine) {
@@ -240,6 +242,8 @@ TEST_F(ProductRegistrationTest, InstallersRunningAtOnceKeepEveryLine) {
     const std::string n = std::to_string(i);
     EXPECT_EQ(file.ReadKey("Products", "VLM-" + n), "Velmora " + n + ", 7.0");
   }
+  // Each removed the lock as it let go, while others waited on it.
+  EXPECT_FALSE(Exists(ProductList() + ".lock"));
 }
 
 TEST_F(ProductRegistrationTest, ListThatCannotBeReadIsLeftAlone) {

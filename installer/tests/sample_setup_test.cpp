@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "installer_sandbox.h"
+#include "platform/ui/fakes.h"
+#include "qob/installer/ins_win_app.h"
+#include "qob/installer/progress_window.h"
+#include "qob/installer/setwell_run.h"
 #include "qob/common/processes.h"
 #include "setup_report.h"
 #include "stage/layout.h"
@@ -52,6 +56,21 @@ class SampleSetupTest : public InstallerSandbox {
     int status = -1;
     if (!common::RunArgvAndWait(argv, &status)) return -1;
     return status;
+  }
+  // The sample's setwell run in this process, silent, its message boxes
+  // answered from `boxes` (installs unless `arguments` say otherwise).
+  int RunHere(platform::ui::FakeServices& boxes, std::vector<std::string> arguments = {}) {
+    arguments.insert(arguments.begin(), "--root=" + Root());
+    RecordingShowMsg window;
+    return RunSetwell(arguments, boxes.services(), window, true,
+                      [](CInsWinApp& app) { app.SetProgramPath(SetupFolder() + "/setwell"); });
+  }
+  // The lock files below the root (the registry store's own left out).
+  std::vector<std::string> LockFiles() const {
+    std::vector<std::string> locks;
+    for (const std::string& file : report::ListFiles(Root()))
+      if (file.ends_with(".lock")) locks.push_back(file);
+    return locks;
   }
   // The installed place of a path of the staged list.
   std::string Installed(const std::string& path) const {
@@ -108,6 +127,13 @@ TEST_F(SampleSetupTest, InstallsTheListAndTheRecordedUninstallBringsTheRootBack)
   EXPECT_NE(command.find("setwell\" /UNINSTAL /LOG=\""), std::string::npos) << command;
   const std::vector<std::string> made = Difference(report::ListFiles(Root()), files_before);
   EXPECT_TRUE(std::any_of(made.begin(), made.end(), [](const std::string& f) { return f.ends_with("Read me.lnk"); }));
+  // The menu's copy of a link to a document opens it with the desktop's
+  // opener; a text file is no program to start.
+  const auto menu_copy = std::find_if(made.begin(), made.end(),
+                                      [](const std::string& f) { return f.ends_with("Read me.desktop"); });
+  ASSERT_NE(menu_copy, made.end());
+  const std::string entry = ReadFile(Below(*menu_copy));
+  EXPECT_NE(entry.find("\nExec=xdg-open \"" + folder + "/Readme.txt\"\n"), std::string::npos) << entry;
 
   ASSERT_EQ(report::RunRecordedUninstall(), 0);
   EXPECT_EQ(report::ListFiles(Root()), files_before);
@@ -123,6 +149,53 @@ TEST_F(SampleSetupTest, InstallsTheListAndTheRecordedUninstallBringsTheRootBack)
   ASSERT_EQ(Run(), 0);
   EXPECT_NE(report::ProductLine(), "");
   EXPECT_EQ(report::RunRecordedUninstall(), 0);
+}
+
+// An install over the installed copy asks first: No leaves the copy as it
+// is; Yes removes it with its own uninstaller before installing again, so
+// nothing is counted twice. The uninstall that follows leaves nothing the
+// setup made: no file, no key, no shared count, no lock file.
+TEST_F(SampleSetupTest, InstallingAgainAsksAndTheUninstallLeavesNothing) {
+  ASSERT_TRUE(fs::exists(SetupFolder() + "/setwell.ini")) << "the build writes " << SetupFolder();
+  ASSERT_EQ(Run("/ADREMINSTAL"), 0);
+  const std::vector<std::string> files_before = report::ListFiles(Root());
+  const std::vector<std::string> values_before = report::ListRegistryValues();
+
+  platform::ui::FakeServices first;
+  ASSERT_EQ(RunHere(first), 0);
+  EXPECT_EQ(LockFiles(), std::vector<std::string>{});
+  const std::vector<std::string> files_installed = report::ListFiles(Root());
+  const std::vector<std::string> values_installed = report::ListRegistryValues();
+
+  const struct {
+    int answer;
+    int status;
+  } answers[] = {{platform::ui::kIdNo, 1}, {platform::ui::kIdYes, 0}};
+  for (const auto& c : answers) {
+    SCOPED_TRACE(c.answer);
+    platform::ui::FakeServices again;
+    again.message_box.answers = {c.answer};
+    EXPECT_EQ(RunHere(again), c.status);
+    // The first box is the question, with its yes and no buttons (the
+    // first install asked none).
+    EXPECT_EQ(first.message_box.calls.size(), 1u);
+    ASSERT_FALSE(again.message_box.calls.empty());
+    EXPECT_EQ(again.message_box.calls.front().flags & 0xF, 4u) << again.message_box.calls.front().text;
+    // Either way one copy is installed, counted once, as after the first
+    // install.
+    EXPECT_EQ(report::ListFiles(Root()), files_installed);
+    EXPECT_EQ(report::ListRegistryValues(), values_installed);
+    EXPECT_EQ(LockFiles(), std::vector<std::string>{});
+  }
+
+  ASSERT_EQ(report::RunRecordedUninstall(), 0);
+  EXPECT_EQ(report::ListFiles(Root()), files_before);
+  std::vector<std::string> left = Difference(report::ListRegistryValues(), values_before);
+  left.erase(std::remove_if(left.begin(), left.end(), KeptByDesign), left.end());
+  EXPECT_EQ(left, std::vector<std::string>{});
+  EXPECT_EQ(report::ProductLine(), "");
+  EXPECT_FALSE(fs::exists(Installed("Common Files/Velmora Shared")));
+  EXPECT_FALSE(fs::exists(Below("C/Program Files/Velmora Sample")));
 }
 
 }  // namespace

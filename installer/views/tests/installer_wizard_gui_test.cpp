@@ -30,37 +30,6 @@ namespace {
 
 using namespace wizard;
 
-// Acts on the wizard's pages as they come up, from a timer, so that no
-// handler waits inside a modal loop: each new modal page goes to `act`,
-// which answers true once it has done its part (a false answer asks again
-// at the next tick).
-class PageDriver final : public wxEvtHandler {
- public:
-  using Act = std::function<bool(LayoutDialog&)>;
-  explicit PageDriver(Act act) : act_(std::move(act)), timer_(this) {
-    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Tick(); });
-    timer_.Start(50);
-  }
-  ~PageDriver() override { timer_.Stop(); }
-
- private:
-  void Tick() {
-    if (busy_) return;
-    for (wxWindow* window : wxTopLevelWindows) {
-      auto* page = dynamic_cast<LayoutDialog*>(window);
-      if (page == nullptr || page == done_ || !page->IsModal() || !page->IsShownOnScreen()) continue;
-      busy_ = true;
-      if (act_(*page)) done_ = page;
-      busy_ = false;
-      return;
-    }
-  }
-  Act act_;
-  wxTimer timer_;
-  LayoutDialog* done_ = nullptr;
-  bool busy_ = false;
-};
-
 class InstallerWizardGuiTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -309,27 +309,59 @@ FileLock::~FileLock() { Unlock(); }
 void FileLock::Unlock() {
   if (fd_ >= 0) close(fd_);  // releases the lock
   fd_ = -1;
+  path_.clear();
+}
+
+void FileLock::UnlockAndRemove() {
+  // Still held: no other locker can hold this file, and one waiting on it
+  // sees, once it has it, that the name no longer leads to it.
+  if (fd_ >= 0) unlink(path_.c_str());
+  Unlock();
 }
 
 bool FileLock::Lock(const std::string& path, unsigned mode, std::string* error, int* errno_out) {
   Unlock();
-  fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode);
-  if (fd_ < 0) fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) {
-    const int err = errno;
-    if (error) *error = ErrnoText("cannot open lock file", path, err);
-    if (errno_out) *errno_out = err;
-    return false;
+  for (;;) {
+    // A lock file is never a link: one planted under its name would have
+    // the locker create or open whatever it leads to.
+    fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd_ < 0 && errno != ELOOP) fd_ = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd_ < 0) {
+      const int err = errno;
+      if (error) *error = ErrnoText("cannot open lock file", path, err);
+      if (errno_out) *errno_out = err;
+      return false;
+    }
+    while (flock(fd_, LOCK_EX) != 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      Unlock();
+      if (error) *error = ErrnoText("cannot lock", path, err);
+      if (errno_out) *errno_out = err;
+      return false;
+    }
+    // The holder that removed the file this one waited on has let it go:
+    // the lock is on a file no one else will lock, so try the name again.
+    struct stat held {}, named {};
+    int err = 0;
+    if (fstat(fd_, &held) != 0) {
+      err = errno;
+    } else if (held.st_nlink > 0 && lstat(path.c_str(), &named) == 0) {
+      if (named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
+        path_ = path;
+        return true;
+      }
+    } else if (held.st_nlink > 0 && errno != ENOENT) {
+      err = errno;
+    }
+    close(fd_);
+    fd_ = -1;
+    if (err != 0) {
+      if (error) *error = ErrnoText("cannot lock", path, err);
+      if (errno_out) *errno_out = err;
+      return false;
+    }
   }
-  while (flock(fd_, LOCK_EX) != 0) {
-    if (errno == EINTR) continue;
-    const int err = errno;
-    Unlock();
-    if (error) *error = ErrnoText("cannot lock", path, err);
-    if (errno_out) *errno_out = err;
-    return false;
-  }
-  return true;
 }
 
 bool PathExists(const std::string& path) {

@@ -1,5 +1,6 @@
 #include "platform/system/links.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +20,8 @@ using text::Utf8ToCp1252;
 
 constexpr std::string_view kGroup = "[Desktop Entry]";
 constexpr std::string_view kPrefix = "X-Velmora-";
+// The desktop's opener of documents and folders.
+constexpr std::string_view kOpener = "xdg-open";
 
 // A value with the Desktop Entry escapes; blanks at either end are escaped
 // too, since readers trim them.
@@ -160,15 +163,35 @@ bool ParseIconIndex(std::string_view text, int& index) {
   return ec == std::errc() && ptr == end;
 }
 
+// Whether the native target is a document or a folder rather than a
+// program: it exists and is no regular file with an execute bit. A target
+// that is not there yet counts as a program, as links to programs are
+// usually made before they can be checked.
+bool IsOpenedByOpener(const std::string& native) {
+  struct stat st {};
+  if (stat(native.c_str(), &st) != 0) return false;
+  if (S_ISDIR(st.st_mode)) return true;
+  return S_ISREG(st.st_mode) && (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) == 0;
+}
+
 }  // namespace
 
 std::string FormatLink(const LinkData& data, std::string_view file_name,
                        const std::vector<std::string>& exec_arguments) {
   std::string name = FileNameWithoutExtension(file_name);
   if (name.empty()) name = "Shortcut";
-  std::string exec = ExecWord(NativeForm(data.target));
-  for (const std::string& word : exec_arguments)
-    exec += ' ' + ExecWord(IsDrivePath(word) ? NativeForm(word) : Cp1252ToUtf8(word));
+  const std::string target = NativeForm(data.target);
+  std::string exec;
+  if (IsOpenedByOpener(target)) {
+    // A document (or folder) is no program to start: the desktop's opener
+    // opens it with the program the user chose for its type. It takes one
+    // file, so the link's arguments stay in its own keys only.
+    exec = std::string(kOpener) + ' ' + ExecWord(target);
+  } else {
+    exec = ExecWord(target);
+    for (const std::string& word : exec_arguments)
+      exec += ' ' + ExecWord(IsDrivePath(word) ? NativeForm(word) : Cp1252ToUtf8(word));
+  }
 
   std::string out(kGroup);
   out += "\nType=Application\nVersion=1.0\n";
@@ -242,8 +265,12 @@ bool ParseLink(std::string_view text, LinkData& data) {
     const std::string* exec = get("Exec");
     std::vector<std::string> words;
     if (!exec || !SplitExec(*exec, words) || words.empty() || words[0].empty()) return false;
-    read.target = FromNativePath(words[0]);
-    read.arguments = JoinArguments(words, 1);
+    if (words.size() == 2 && words[0] == kOpener && !words[1].empty()) {
+      read.target = FromNativePath(words[1]);  // a document the opener opens
+    } else {
+      read.target = FromNativePath(words[0]);
+      read.arguments = JoinArguments(words, 1);
+    }
     if (const std::string* path = get("Path")) read.working_folder = FromNativePath(*path);
     if (const std::string* icon = get("Icon")) read.icon_file = FromNativePath(*icon);
     if (const std::string* comment = get("Comment")) read.description = Utf8ToCp1252(*comment);

@@ -127,37 +127,63 @@ TEST(Files, EveryWatchedVersionHasItsOwnStamp) {
 }
 
 TEST(Files, FileLockExcludesOtherProcesses) {
-  TempFolder dir;
-  const std::string lock_path = dir.path() + "/f.lock";
-  const std::string counter = dir.path() + "/counter";
-  ASSERT_TRUE(WriteFileAtomic(counter, "0"));
-  // Each process adds one 25 times under the lock; a lost update would
-  // show in the total.
-  auto add = [&] {
-    for (int i = 0; i < 25; ++i) {
-      FileLock lock;
-      if (!lock.Lock(lock_path, 0644)) return false;
-      std::string text;
-      if (!ReadWholeFile(counter, text)) return false;
-      if (!WriteFileAtomic(counter, std::to_string(std::stoi(text) + 1))) return false;
+  // Each process adds one to a counter under the lock; a lost update would
+  // show in the total. Holders that remove the lock file as they let go,
+  // while the others wait on it, must still have the counter to themselves,
+  // and leave no lock file.
+  const struct {
+    bool remove;
+    int processes, rounds;
+  } cases[] = {{false, 2, 25}, {true, 4, 100}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.remove);
+    TempFolder dir;
+    const std::string lock_path = dir.path() + "/f.lock";
+    const std::string counter = dir.path() + "/counter";
+    ASSERT_TRUE(WriteFileAtomic(counter, "0"));
+    auto add = [&] {
+      for (int i = 0; i < c.rounds; ++i) {
+        FileLock lock;
+        if (!lock.Lock(lock_path, 0644)) return false;
+        std::string text;
+        if (!ReadWholeFile(counter, text)) return false;
+        if (!WriteFileAtomic(counter, std::to_string(std::stoi(text) + 1))) return false;
+        if (c.remove) lock.UnlockAndRemove();
+        if (c.remove && lock.IsLocked()) return false;
+      }
+      return true;
+    };
+    std::vector<pid_t> children;
+    for (int i = 1; i < c.processes; ++i) {
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) _exit(add() ? 0 : 1);
+      children.push_back(child);
     }
-    return true;
-  };
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) _exit(add() ? 0 : 1);
-  EXPECT_TRUE(add());
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  std::string text;
-  ASSERT_TRUE(ReadWholeFile(counter, text));
-  EXPECT_EQ(text, "50");
+    EXPECT_TRUE(add());
+    for (const pid_t child : children) {
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::string text;
+    ASSERT_TRUE(ReadWholeFile(counter, text));
+    EXPECT_EQ(text, std::to_string(c.processes * c.rounds));
+    EXPECT_EQ(PathExists(lock_path), !c.remove);
+  }
+  TempFolder dir;
   FileLock lock;
   std::string error;
   EXPECT_FALSE(lock.Lock(dir.path() + "/no/such/folder/x.lock", 0644, &error));
   EXPECT_FALSE(lock.IsLocked());
   EXPECT_NE(error.find("x.lock"), std::string::npos);
+  // A link planted under a lock's name, dangling or not, is not followed.
+  ASSERT_EQ(symlink((dir.path() + "/made").c_str(), (dir.path() + "/y.lock").c_str()), 0);
+  EXPECT_FALSE(lock.Lock(dir.path() + "/y.lock", 0644, &error));
+  EXPECT_FALSE(PathExists(dir.path() + "/made"));
+  ASSERT_TRUE(WriteFileAtomic(dir.path() + "/made", "keep"));
+  EXPECT_FALSE(lock.Lock(dir.path() + "/y.lock", 0644, &error));
+  EXPECT_FALSE(lock.IsLocked());
 }
 
 TEST(Files, FoldersAndRemoval) {

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/system/files.h"
@@ -44,6 +47,44 @@ TEST(DesktopLinkTest, ExecLineQuotedForDesktops) {
   EXPECT_NE(text.find("\nExec=\"/srv/c/Velmora/run me.exe\" -f \"x y\" 100%%\n"), std::string::npos)
       << text;
   EXPECT_EQ(text.find("\nComment="), std::string::npos) << text;  // no description, no comment
+}
+
+TEST(DesktopLinkTest, DocumentsAndFoldersOpenWithTheDesktopsOpener) {
+  TempFolder dir;
+  const std::string document = dir.path() + "/Read me 100%.txt";
+  const std::string program = dir.path() + "/tool";
+  ASSERT_TRUE(WriteFileAtomic(document, "text", 0644));
+  ASSERT_TRUE(WriteFileAtomic(program, "#!/bin/sh\n", 0755));
+  const struct {
+    std::string target, exec;
+  } cases[] = {
+      // Quoted for its blank, its "%" doubled as a field code's sign.
+      {document, "xdg-open \"" + dir.path() + "/Read me 100%%.txt\""},
+      {dir.path(), "xdg-open " + dir.path()},
+      {program, program + " -v"},
+      // Not there (yet): taken for a program, as before it is made.
+      {dir.path() + "/later", dir.path() + "/later -v"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    const LinkData data{c.target, "-v", "", "", 0, ""};
+    const std::string link = dir.path() + "/Link.lnk";
+    ASSERT_TRUE(SaveDesktopCopy(link, data, {"-v"}));
+    std::ifstream in(DesktopCopyPath(link));
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\nExec=" + c.exec + "\n"), std::string::npos) << text;
+    LinkData back;
+    ASSERT_TRUE(LoadLink(DesktopCopyPath(link), back));
+    EXPECT_EQ(back, data);
+    if (std::system("command -v desktop-file-validate >/dev/null 2>&1") == 0) {
+      EXPECT_EQ(std::system(("desktop-file-validate '" + DesktopCopyPath(link) + "'").c_str()), 0);
+    }
+  }
+  // Written by hand with the opener: the document is the target.
+  LinkData data;
+  ASSERT_TRUE(ParseLink("[Desktop Entry]\nType=Application\nName=D\nExec=xdg-open \"/srv/a b.txt\"\n", data));
+  EXPECT_EQ(data.target, "/srv/a b.txt");
+  EXPECT_EQ(data.arguments, "");
 }
 
 TEST(DesktopLinkTest, ReadsStandardKeysAndRefusesOtherText) {

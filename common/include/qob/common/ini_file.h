@@ -18,7 +18,7 @@
 // (a file replaced by another writer has another FileStamp, also within one
 // tick of the clock; a file that existed and is gone reads as an empty
 // text), and every edit runs under an exclusive lock on "<file>.lock" beside
-// the file: reload when changed, edit, save (a new file renamed over the old
+// the file (a file that exists only while the lock is held): reload when changed, edit, save (a new file renamed over the old
 // one). Edits of different keys by several processes therefore all survive,
 // and a reader never sees half a file.
 //

@@ -23,9 +23,14 @@
 // ParseLimitReached() tells the caller. The expression functions nest at
 // most kMaxExpressionDepth deep (arguments inside arguments, variables read
 // by functions) and run at most kMaxExpressionCalls calls per outermost
-// evaluation; past either bound, or when a result would grow the text
-// beyond kMaxParsedTextBytes, evaluation stops and what is left stays text,
-// and EvaluationLimitReached() (and ParseLimitReached()) tell the caller.
+// evaluation. Depth alone does not bound the work: values that name each
+// other through functions branch at every level. So one outermost
+// evaluation also has a budget of kMaxExpansionWork units, spent by every
+// character a substitution pass or a function produces and by
+// kExpressionCallWork per call, at every level. Past any of these bounds, or
+// when a result would grow the text beyond kMaxParsedTextBytes, evaluation
+// stops and what is left stays text, and EvaluationLimitReached() (and
+// ParseLimitReached()) tell the caller.
 // One object per thread; the settings file and the UI bundle are not owned.
 #pragma once
 
@@ -48,6 +53,8 @@ inline constexpr int kMaxParsePasses = 20;
 inline constexpr size_t kMaxParsedTextBytes = size_t{16} << 20;
 inline constexpr int kMaxExpressionDepth = 32;
 inline constexpr long kMaxExpressionCalls = 100000;
+inline constexpr int64_t kMaxExpansionWork = int64_t{16} << 20;
+inline constexpr int64_t kExpressionCallWork = 256;
 
 // True when the text begins and ends with "%" (at least two characters) and
 // holds no blank and no comma.
@@ -157,6 +164,7 @@ class QOB_COMMON_API CParseVars : public IniPool {
  private:
   friend class ExpressionEvaluator;
   friend class EvaluationScope;
+  friend bool SpendWork(CParseVars& pool, int64_t units);
   struct Value {
     std::string text;
     bool data = false;
@@ -172,6 +180,7 @@ class QOB_COMMON_API CParseVars : public IniPool {
   // Evaluation state of the outermost ParseString / EvaluateExpression.
   int depth_ = 0;
   long calls_ = 0;
+  int64_t work_ = 0;  // units of kMaxExpansionWork spent
   bool eval_limit_ = false;
 };
 

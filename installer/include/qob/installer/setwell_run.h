@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,8 +12,9 @@
 namespace qob::installer {
 
 // `arguments` are the program's arguments after its name (Windows-1252).
-// A first argument "--root=<folder>" is taken away and applies the machine
-// root (exit 1 when it cannot). `silent` runs without the language dialog
+// Every argument "--root=<folder>", wherever it stands, is taken away and
+// applies the machine root (exit 1 when it cannot, or when two of them name
+// different folders). `silent` runs without the language dialog
 // and the wizard. `on_app`, when given, sees the application object before
 // the run starts and may keep it until RunSetwell returns.
 // Returns the exit code: 0 finished, 1 failed or refused, 2 cancelled.

@@ -97,6 +97,12 @@ PLATFORM_API void RemoveStaleTempFiles(const std::string& path);
 // FileLock objects of this process until Unlock or destruction. Not
 // recursive: locking a file that the same thread holds through another
 // object waits for ever. One object per lock; not thread-safe itself.
+//
+// A lock file may be removed, but only by its holder (UnlockAndRemove): a
+// locker that waited on a file removed meanwhile finds, once it has the
+// lock, that the name no longer leads to the file it locked, and locks the
+// file now there (made afresh when none is) instead. So the lock is held on
+// the file the name leads to, and whoever removes it excludes everyone.
 class PLATFORM_API FileLock {
  public:
   FileLock() = default;
@@ -105,17 +111,24 @@ class PLATFORM_API FileLock {
   FileLock& operator=(const FileLock&) = delete;
 
   // Opens the lock file (created with `mode`, less the umask, when missing;
-  // opened for reading when it cannot be opened for writing) and waits for
-  // its exclusive lock. False, with *error and *errno_out, when it cannot be
-  // opened or locked. A held lock is released first.
+  // opened for reading when it cannot be opened for writing; never through a
+  // symbolic link, which fails) and waits for
+  // its exclusive lock, on the file the name leads to once the lock is had.
+  // False, with *error and *errno_out, when it cannot be opened or locked.
+  // A held lock is released first.
   bool Lock(const std::string& path, unsigned mode, std::string* error = nullptr,
             int* errno_out = nullptr);
   // Releases the lock (nothing when none is held).
   void Unlock();
+  // Removes the lock file while the lock is still held, then releases it, so
+  // that a lock leaves no file behind. A file that cannot be removed (a
+  // folder the holder may not write) stays, and is still released.
+  void UnlockAndRemove();
   bool IsLocked() const { return fd_ >= 0; }
 
  private:
   int fd_ = -1;
+  std::string path_;  // of the lock held
 };
 
 // True when something exists at the path (a link is followed).

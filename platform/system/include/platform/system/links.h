@@ -5,7 +5,9 @@
 // A link file holds one "[Desktop Entry]" group: the standard keys Type
 // (Application), Version, Name (the file's name without its extension),
 // Exec (target and arguments in native form, quoted by the Desktop Entry
-// rules), Path, Icon and Comment, and beside them the keys X-Velmora-Target,
+// rules; for a target that exists and is a document or a folder rather than
+// a program, "xdg-open" and the target, so the desktop's opener opens it),
+// Path, Icon and Comment, and beside them the keys X-Velmora-Target,
 // -Arguments, -WorkingFolder, -IconFile, -IconIndex and -Description, which
 // keep every field exactly as given, so that what is saved loads back
 // unchanged. A file without those keys (written by hand or by another
