@@ -3,7 +3,11 @@
 // exports in their per-user and per-pair forms.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "pair_test_util.h"
@@ -13,6 +17,8 @@
 #include "qob/sentence.h"
 #include "qob/translation_user.h"
 #include "qob/word.h"
+
+#include <unistd.h>
 
 namespace qob {
 namespace {
@@ -159,6 +165,91 @@ TEST_F(BundledEntryExports, InsertFindReadDeleteInBothForms) {
     EXPECT_STREQ(f.trans(f.handle), "\"celeste\"");
     EXPECT_EQ(f.remove(f.handle, "blue-sky"), 1);
     EXPECT_EQ(f.find(f.handle, "blue-sky"), 0);
+  }
+}
+
+// The installed pair data copied into a folder of the test, so that a
+// writer that should not write changes only the copy.
+class InstalledPairWithoutUserPart : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    root_ = fs::temp_directory_path() /
+            ("qob-installed-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+    fs::copy(testing::BuiltDataRoot(), root_, fs::copy_options::recursive);
+    before_ = Contents();
+    ASSERT_TRUE(before_.count("En2Es.DIC")) << "no pair dictionary in " << root_;
+    QobSetDataPath(root_.c_str());
+    pair_ = QobOpenTranslationByLanguageName("En", "Es");
+    ASSERT_NE(pair_, -1);
+    user_ = QobOpenUser(pair_);
+    ASSERT_NE(user_, 0);
+  }
+  void TearDown() override {
+    QobSetDataPath(nullptr);
+    std::filesystem::remove_all(root_);
+  }
+  // Every file of the copied data root with its bytes.
+  std::map<std::string, std::string> Contents() const {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root_)) {
+      if (!e.is_regular_file()) continue;
+      std::ifstream in(e.path(), std::ios::binary);
+      std::ostringstream bytes;
+      bytes << in.rdbuf();
+      files[e.path().lexically_relative(root_).string()] = bytes.str();
+    }
+    return files;
+  }
+  std::string Translate(const char* text) {
+    QobSetUserSentence(user_, text, 0);
+    QobTranslateUserSentence(user_, 0);
+    const char* out = QobGetUserOutput(user_, 0);
+    return out ? out : "";
+  }
+  std::filesystem::path root_;
+  std::map<std::string, std::string> before_;
+  intptr_t pair_ = -1;
+  intptr_t user_ = 0;
+};
+
+TEST_F(InstalledPairWithoutUserPart, EntryChangesAreRefusedAndTheFilesStayAsInstalled) {
+  ASSERT_EQ(QobUserDicIsUser(user_), 0);
+  struct Case {
+    const char* what;
+    int (*change)(intptr_t user, intptr_t pair);
+  };
+  const Case cases[] = {
+      {"a new key, per user",
+       [](intptr_t u, intptr_t) { return QobUserInsertItem(u, "zzyzx", "SS", "\"zizix\""); }},
+      {"an installed key, per user",
+       [](intptr_t u, intptr_t) { return QobUserInsertItem(u, "house", "SS", "\"choza\""); }},
+      {"an installed key, per pair",
+       [](intptr_t, intptr_t p) { return QobInsertItem(p, "house", "SS", "\"choza\""); }},
+      {"delete an installed key, per user",
+       [](intptr_t u, intptr_t) { return QobUserDeleteItem(u, "house"); }},
+      {"delete an installed key, per pair",
+       [](intptr_t, intptr_t p) { return QobDeleteItem(p, "house"); }},
+  };
+  const int count = QobUserGetCantItem(user_);
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.change(user_, pair_), 0) << c.what;
+    EXPECT_EQ(QobUserGetCantItem(user_), count) << c.what;
+    EXPECT_EQ(QobUserFindItem(user_, "zzyzx"), 0) << c.what;
+    EXPECT_EQ(QobUserFindItem(user_, "house"), 1) << c.what;
+    EXPECT_STREQ(QobUserDicGetTrans(user_), "\"casa\"*") << c.what;
+  }
+  EXPECT_EQ(Translate("the house"), "la casa");
+  // Every handle closed: nothing of the installed data was rewritten.
+  QobCloseUser(user_);
+  QobCloseTranslate(pair_);
+  const auto after = Contents();
+  ASSERT_EQ(after.size(), before_.size());
+  for (const auto& [name, bytes] : before_) {
+    EXPECT_TRUE(after.at(name) == bytes) << name << " was written";
   }
 }
 
