@@ -136,6 +136,29 @@ TEST_F(BundledEntryExports, RootsAndLookUpByRoot) {
   EXPECT_STREQ(QobDicGetWord(pair_), "house");
 }
 
+// A sentence in capitals is translated in capitals, but the user's
+// not-translate spans and the addresses in it are printed as written.
+TEST_F(BundledEntryExports, CapitalsLeaveSpansAndAddressesAsWritten) {
+  struct Case {
+    const char* sentence;
+    const char* translation;
+  };
+  const Case cases[] = {
+      {"THE [iPhone] IS BIG.", "EL iPhone ES GRANDE."},
+      {"THE [house] IS BIG.", "EL house ES GRANDE."},
+      {"THE [HOUSE] IS BIG.", "EL HOUSE ES GRANDE."},
+      {"VISIT [www.Example.org] TODAY.", "VISITA www.Example.org HOY."},
+      {"VISIT https://example.org/Docs TODAY.", "VISITA https://example.org/Docs HOY."},
+      {"The [iPhone] is big.", "El iPhone es grande."},
+      {"THE HOUSE IS BIG.", "LA CASA ES GRANDE."},
+  };
+  for (const Case& c : cases) {
+    QobSetUserSentence(user_, c.sentence, 0);
+    QobTranslateUserSentence(user_, 0);
+    EXPECT_STREQ(QobGetUserOutput(user_, 0), c.translation) << c.sentence;
+  }
+}
+
 TEST_F(BundledEntryExports, InsertFindReadDeleteInBothForms) {
   struct Form {
     int (*insert)(intptr_t, const char*, const char*, const char*);

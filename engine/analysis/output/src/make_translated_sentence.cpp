@@ -6,6 +6,7 @@
 #include "platform/text/case_table.h"
 #include "qob/lookup/nested_translation.h"
 #include "qob/output/output_stages.h"
+#include "qob/output/written_case.h"
 #include "marks.h"
 #include "qob/word.h"
 
@@ -247,9 +248,9 @@ WordNode* SentencePrinter::Advance(WordNode* next, const CWord& printed, output:
 
 void SentencePrinter::ApplyCase(CWord& w) {
   const bool letters = HasLetter(w.Translation);
-  // A not-translate word (a user's span, an address, a path) is printed
-  // as written.
-  if (w.TokenClass == 39) {
+  // A not-translate word (a user's span), an address or a path is printed
+  // as written, in a sentence of any case.
+  if (KeepsWrittenCase(w)) {
     started_ = started_ || letters;
   } else if (s_.AllUpperCase == 1) {
     w.Translation = platform::text::ToUpper(w.Translation);
