@@ -65,6 +65,18 @@ std::string Assemble(const OutputCase& c) {
 TEST(MakeTranslatedSentenceTest, OutputTable) {
   const OutputCase cases[] = {
       {"plain words", "Es", "el/RD gato/SS negro/AA", nullptr, "el gato negro"},
+      // A gap of the source that holds a tab is printed as written, also
+      // where no blank would go.
+      {"a tab between words", "Es", "el/RD gato/SS negro/AA",
+       [](COracion& s, OutputLanguage&) { WordAt(s, 2)->PendingText = " \t"; },
+       "el gato \tnegro"},
+      {"a tab after a label", "Es", "nombre/SS :/GZ juan/NP",
+       [](COracion& s, OutputLanguage&) { WordAt(s, 2)->PendingText = "\t"; },
+       "nombre:\tjuan"},
+      {"a tab before a full stop", "Es", "gato/SS ./GZ",
+       [](COracion& s, OutputLanguage&) { WordAt(s, 1)->PendingText = "\t"; }, "gato\t."},
+      {"a blank gap stays one blank", "Es", "el/RD gato/SS",
+       [](COracion& s, OutputLanguage&) { WordAt(s, 1)->PendingText = "   "; }, "el gato"},
       // A repetition the translation made (two source words, one target
       // word) is printed once, with no blank left for it; one the source
       // made, and numbers, are the reader's.
