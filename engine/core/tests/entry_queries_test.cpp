@@ -11,6 +11,7 @@
 #include <string>
 
 #include "pair_test_util.h"
+#include "qob/dictionary/huge_dic.h"
 #include "qob/entry_queries.h"
 #include "qob/handles.h"
 #include "qob/qob.h"
@@ -256,6 +257,26 @@ TEST_F(InstalledPairWithoutUserPart, EntryChangesAreRefusedAndTheFilesStayAsInst
        [](intptr_t u, intptr_t) { return QobUserDeleteItem(u, "house"); }},
       {"delete an installed key, per pair",
        [](intptr_t, intptr_t p) { return QobDeleteItem(p, "house"); }},
+      // What a dictionary object handed out over the user's dictionary
+      // (the component servers' and the spell checker's) may try.
+      {"an entry through the user's dictionary object",
+       [](intptr_t u, intptr_t) {
+         return static_cast<CHugeDic*>(QobUserGetWordDict(u))->AddEntry("zzyzx", "#TSS");
+       }},
+      {"an entry through the pair's dictionary object",
+       [](intptr_t, intptr_t p) {
+         return static_cast<CHugeDic*>(QobGetWordDict(p))->PutEntry("house", "#TSS");
+       }},
+      {"a delete through the dictionary object",
+       [](intptr_t u, intptr_t) {
+         CHugeDic& d = *static_cast<CHugeDic*>(QobUserGetWordDict(u));
+         return d.Find("house") == 1 ? d.DeleteCurrent() : -1;
+       }},
+      {"an entry through the storage handle",
+       [](intptr_t u, intptr_t) {
+         const LbHandle main = static_cast<CHugeDic*>(QobUserGetWordDict(u))->MainHandle;
+         return static_cast<int>(LbAdd(main, "zzyzx", "x", 2));
+       }},
   };
   const int count = QobUserGetCantItem(user_);
   for (const Case& c : cases) {
