@@ -110,19 +110,37 @@ end_phase "fuzz"
 
 # Runs CTest in the tree $1 with the further arguments; its summary is held
 # back in $1/ctest-summary.txt and printed after the phase times. Records a
-# failure in test_status.
+# failure in test_status. The tests read the built data and the staged
+# installation but never change them (a test that writes works on a copy):
+# their checksums after the run must be those of before, or the run fails
+# with the list of the files that changed.
 test_status=0
 run_ctest() {
   local tree="$1"
   shift
   local summary="$tree/ctest-summary.txt"
   rm -f "$summary"
+  local before="$tree/data-checksums-before.txt" after="$tree/data-checksums-after.txt"
+  bash scripts/data_checksums.sh "$tree" >"$before"
   local status=0
   (cd "$tree" && ctest --output-on-failure -j "$cores" --timeout 600 "$@") 2>&1 |
     awk -v held_file="$summary" '
       /tests passed, .* failed out of/ { held = 1 }
       held { print > held_file; next }
       { print; fflush() }' || status=$?
+  bash scripts/data_checksums.sh "$tree" >"$after"
+  if ! cmp -s "$before" "$after"; then
+    echo "the tests changed the built data of $tree:" | tee -a "$summary"
+    # A line is a SHA-256 (64 digits), two blanks and the path.
+    awk 'NR == FNR { sum[substr($0, 67)] = $1; next }
+         { path = substr($0, 67)
+           if (!(path in sum)) print "  " path " (new)"
+           else if (sum[path] != $1) print "  " path
+           delete sum[path] }
+         END { for (path in sum) print "  " path " (removed)" }' "$before" "$after" |
+      tee -a "$summary"
+    status=1
+  fi
   if ((status != 0)); then test_status=$status; fi
 }
 summaries=()

@@ -116,6 +116,13 @@ TEST(Tokenizer, SentencesToWords) {
                        "dog|dog||24|2| pend= "}},
       {"un po' it's",
        {"un|un||24|2|", "po'|po|GY|12|2|NR tr=po pend= ", "it's|it's|NP|43|3|N pend= "}},
+      // A gap that holds a tab reaches the next word whole, however its
+      // blanks and tabs are mixed; a group between two gaps parts them.
+      {"a\tb", {"a|a||24|2|", "b|b||24|2| pend=\t"}},
+      {"a \t\t b", {"a|a||24|2|", "b|b||24|2| pend= \t\t "}},
+      {"Name:\\tab John", {"Name|name||24|0|", ":|:|GZ|5|2|N", "John|john||24|0| pend=\t"}},
+      {"x (y)\tz", {"x|x||24|2|M att=1:y", "z|z||24|2| pend=\t"}},
+      {"x \t(y) z", {"x|x||24|2|M att=1:y", "z|z||24|2| pend= "}},
       // Emphasis in asterisks is cut off the word; a run alone stays.
       {"the *big* ** dog", {"the|the||24|2|", "*|*|NP|43|3|N pend= ", "big|big||24|2|",
                             "*|*|NP|43|3|N", "**|**|NP|43|3|N pend= ", "dog|dog||24|2| pend= "}},

@@ -123,6 +123,9 @@ void CParseWordsInSentence::Run() {
   // Both records are in ascending token order.
   size_t next_span = 0;
   size_t next_markup = 0;
+  // Whether the token before was a gap (class 0): a gap of mixed blanks
+  // and tabs comes in one token per run of one character, and is one gap.
+  bool after_gap = false;
   for (size_t i = 0; i < tokens.size(); ++i) {
     platform::system::PumpMessages();
     const std::string& text = tokens[i].text;
@@ -130,6 +133,7 @@ void CParseWordsInSentence::Run() {
         next_span < recorded.not_translate.size() && recorded.not_translate[next_span] == i;
     if (not_translated) ++next_span;
     int class_id = maker.ClassOf(text);
+    const bool continues_gap = std::exchange(after_gap, class_id == kPendingSecond && !not_translated);
 
     if (flag_ != 0) {
       if (class_id > 0) maker.Append(maker.Make(text, class_id));
@@ -141,7 +145,13 @@ void CParseWordsInSentence::Run() {
 
     switch (class_id) {
       case kPendingSecond:
-        maker.pending_second_ = text;
+        // The gap before the next word; the output prints one that holds a
+        // tab as written ("Name:<tab>John").
+        if (continues_gap) {
+          maker.pending_second_ += text;
+        } else {
+          maker.pending_second_ = text;
+        }
         continue;
       case kParentheses:
       case kDoubleQuotes:

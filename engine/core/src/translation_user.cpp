@@ -19,11 +19,15 @@ CTranslationUser::CTranslationUser(std::shared_ptr<CTranslationData> pair_data)
     : pair_data_(std::move(pair_data)) {
   CreateWorkDictionaries();
   ByStatistics = false;
-  // Every user reads the pair dictionary through its own open copy.
+  // Every user reads the pair dictionary through its own open copy, which
+  // is read-only: the installed file is every user's and every program's,
+  // so nothing reached through a user (its entry exports, the dictionary
+  // objects handed out over it) may write it. A user's own entries go to
+  // the user part attached later.
   if (const CHugeDic* pair_dictionary = pair_data_->PairDictionary(0);
       pair_dictionary && !pair_dictionary->Name.empty()) {
     user_dictionary_.Name = pair_dictionary->Name;
-    user_dictionary_.Open(GetWindowsMajorVersion() > 5 ? 6 : 5, 0);
+    user_dictionary_.Open((GetWindowsMajorVersion() > 5 ? 6 : 5) | LB_MODE_READ_ONLY, 0);
   }
   BeginNTMark = "[";
   EndNTMark = "]";

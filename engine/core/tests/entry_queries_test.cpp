@@ -3,16 +3,23 @@
 // exports in their per-user and per-pair forms.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "pair_test_util.h"
+#include "qob/dictionary/huge_dic.h"
 #include "qob/entry_queries.h"
 #include "qob/handles.h"
 #include "qob/qob.h"
 #include "qob/sentence.h"
 #include "qob/translation_user.h"
 #include "qob/word.h"
+
+#include <unistd.h>
 
 namespace qob {
 namespace {
@@ -130,6 +137,29 @@ TEST_F(BundledEntryExports, RootsAndLookUpByRoot) {
   EXPECT_STREQ(QobDicGetWord(pair_), "house");
 }
 
+// A sentence in capitals is translated in capitals, but the user's
+// not-translate spans and the addresses in it are printed as written.
+TEST_F(BundledEntryExports, CapitalsLeaveSpansAndAddressesAsWritten) {
+  struct Case {
+    const char* sentence;
+    const char* translation;
+  };
+  const Case cases[] = {
+      {"THE [iPhone] IS BIG.", "EL iPhone ES GRANDE."},
+      {"THE [house] IS BIG.", "EL house ES GRANDE."},
+      {"THE [HOUSE] IS BIG.", "EL HOUSE ES GRANDE."},
+      {"VISIT [www.Example.org] TODAY.", "VISITA www.Example.org HOY."},
+      {"VISIT https://example.org/Docs TODAY.", "VISITA https://example.org/Docs HOY."},
+      {"The [iPhone] is big.", "El iPhone es grande."},
+      {"THE HOUSE IS BIG.", "LA CASA ES GRANDE."},
+  };
+  for (const Case& c : cases) {
+    QobSetUserSentence(user_, c.sentence, 0);
+    QobTranslateUserSentence(user_, 0);
+    EXPECT_STREQ(QobGetUserOutput(user_, 0), c.translation) << c.sentence;
+  }
+}
+
 TEST_F(BundledEntryExports, InsertFindReadDeleteInBothForms) {
   struct Form {
     int (*insert)(intptr_t, const char*, const char*, const char*);
@@ -159,6 +189,111 @@ TEST_F(BundledEntryExports, InsertFindReadDeleteInBothForms) {
     EXPECT_STREQ(f.trans(f.handle), "\"celeste\"");
     EXPECT_EQ(f.remove(f.handle, "blue-sky"), 1);
     EXPECT_EQ(f.find(f.handle, "blue-sky"), 0);
+  }
+}
+
+// The installed pair data copied into a folder of the test, so that a
+// writer that should not write changes only the copy.
+class InstalledPairWithoutUserPart : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    root_ = fs::temp_directory_path() /
+            ("qob-installed-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+    fs::copy(testing::BuiltDataRoot(), root_, fs::copy_options::recursive);
+    before_ = Contents();
+    ASSERT_TRUE(before_.count("En2Es.DIC")) << "no pair dictionary in " << root_;
+    QobSetDataPath(root_.c_str());
+    pair_ = QobOpenTranslationByLanguageName("En", "Es");
+    ASSERT_NE(pair_, -1);
+    user_ = QobOpenUser(pair_);
+    ASSERT_NE(user_, 0);
+  }
+  void TearDown() override {
+    QobSetDataPath(nullptr);
+    std::filesystem::remove_all(root_);
+  }
+  // Every file of the copied data root with its bytes.
+  std::map<std::string, std::string> Contents() const {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root_)) {
+      if (!e.is_regular_file()) continue;
+      std::ifstream in(e.path(), std::ios::binary);
+      std::ostringstream bytes;
+      bytes << in.rdbuf();
+      files[e.path().lexically_relative(root_).string()] = bytes.str();
+    }
+    return files;
+  }
+  std::string Translate(const char* text) {
+    QobSetUserSentence(user_, text, 0);
+    QobTranslateUserSentence(user_, 0);
+    const char* out = QobGetUserOutput(user_, 0);
+    return out ? out : "";
+  }
+  std::filesystem::path root_;
+  std::map<std::string, std::string> before_;
+  intptr_t pair_ = -1;
+  intptr_t user_ = 0;
+};
+
+TEST_F(InstalledPairWithoutUserPart, EntryChangesAreRefusedAndTheFilesStayAsInstalled) {
+  ASSERT_EQ(QobUserDicIsUser(user_), 0);
+  struct Case {
+    const char* what;
+    int (*change)(intptr_t user, intptr_t pair);
+  };
+  const Case cases[] = {
+      {"a new key, per user",
+       [](intptr_t u, intptr_t) { return QobUserInsertItem(u, "zzyzx", "SS", "\"zizix\""); }},
+      {"an installed key, per user",
+       [](intptr_t u, intptr_t) { return QobUserInsertItem(u, "house", "SS", "\"choza\""); }},
+      {"an installed key, per pair",
+       [](intptr_t, intptr_t p) { return QobInsertItem(p, "house", "SS", "\"choza\""); }},
+      {"delete an installed key, per user",
+       [](intptr_t u, intptr_t) { return QobUserDeleteItem(u, "house"); }},
+      {"delete an installed key, per pair",
+       [](intptr_t, intptr_t p) { return QobDeleteItem(p, "house"); }},
+      // What a dictionary object handed out over the user's dictionary
+      // (the component servers' and the spell checker's) may try.
+      {"an entry through the user's dictionary object",
+       [](intptr_t u, intptr_t) {
+         return static_cast<CHugeDic*>(QobUserGetWordDict(u))->AddEntry("zzyzx", "#TSS");
+       }},
+      {"an entry through the pair's dictionary object",
+       [](intptr_t, intptr_t p) {
+         return static_cast<CHugeDic*>(QobGetWordDict(p))->PutEntry("house", "#TSS");
+       }},
+      {"a delete through the dictionary object",
+       [](intptr_t u, intptr_t) {
+         CHugeDic& d = *static_cast<CHugeDic*>(QobUserGetWordDict(u));
+         return d.Find("house") == 1 ? d.DeleteCurrent() : -1;
+       }},
+      {"an entry through the storage handle",
+       [](intptr_t u, intptr_t) {
+         const LbHandle main = static_cast<CHugeDic*>(QobUserGetWordDict(u))->MainHandle;
+         return static_cast<int>(LbAdd(main, "zzyzx", "x", 2));
+       }},
+  };
+  const int count = QobUserGetCantItem(user_);
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.change(user_, pair_), 0) << c.what;
+    EXPECT_EQ(QobUserGetCantItem(user_), count) << c.what;
+    EXPECT_EQ(QobUserFindItem(user_, "zzyzx"), 0) << c.what;
+    EXPECT_EQ(QobUserFindItem(user_, "house"), 1) << c.what;
+    EXPECT_STREQ(QobUserDicGetTrans(user_), "\"casa\"*") << c.what;
+  }
+  EXPECT_EQ(Translate("the house"), "la casa");
+  // Every handle closed: nothing of the installed data was rewritten.
+  QobCloseUser(user_);
+  QobCloseTranslate(pair_);
+  const auto after = Contents();
+  ASSERT_EQ(after.size(), before_.size());
+  for (const auto& [name, bytes] : before_) {
+    EXPECT_TRUE(after.at(name) == bytes) << name << " was written";
   }
 }
 

@@ -200,6 +200,29 @@ TEST(StageRules, CapitalsFixKeepsRtfControlWords) {
   EXPECT_EQ(text, "HOLA \\b0 MUNDO\\f0X \\fs20 ADI\xD3S");
 }
 
+TEST(StageRules, CapitalsFixLeavesKeptTextsAsWritten) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> kept;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"visita https://a.org/Doc hoy", {"https://a.org/Doc"}, "VISITA https://a.org/Doc HOY"},
+      {"el iPhone y el iPhone", {"iPhone"}, "EL iPhone Y EL iPhone"},
+      {"iPhone", {"iPhone"}, "iPhone"},
+      {"a x@Y.com b", {"x@Y.com", ""}, "A x@Y.com B"},
+      // The longer text wins where a shorter one lies inside it.
+      {"Doc y /srv/Doc", {"/srv/Doc", "Doc"}, "Doc Y /srv/Doc"},
+      {"no kept text here", {"absent"}, "NO KEPT TEXT HERE"},
+      {"\\b0 iPod\\f0 x", {"iPod"}, "\\b0 iPod\\f0X"},
+  };
+  for (const Case& c : cases) {
+    std::string text = c.text;
+    ApplyCapitalsFix(text, c.kept);
+    EXPECT_EQ(text, c.expected) << c.text;
+  }
+}
+
 TEST_F(InterpreterTest, SentenceFlagsOfCodeZero) {
   struct Row {
     const char* text;

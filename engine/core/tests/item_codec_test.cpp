@@ -173,8 +173,21 @@ TEST_F(EntryExports, MissingKeyLeavesTheNearestEntryCurrent) {
   EXPECT_STREQ(QobUserDicGetWord(user_), "perro");
   EXPECT_STREQ(QobUserDicGetTrans(user_), "\"dog\"");
   EXPECT_EQ(QobUserFindItem(user_, "perro"), 1);
-  EXPECT_EQ(QobUserDeleteItem(user_, " perro"), 1);
-  EXPECT_EQ(QobUserFindItem(user_, "perro"), 0);
+}
+
+TEST_F(EntryExports, OnlyEntriesOfTheUserPartAreDeleted) {
+  // "perro" lies in the main part, which no user changes.
+  EXPECT_EQ(QobUserDeleteItem(user_, " perro"), 0);
+  EXPECT_EQ(QobUserFindItem(user_, "perro"), 1);
+  EXPECT_EQ(QobUserInsertItem(user_, "gato", "SS", "\"cat\""), 1);
+  EXPECT_EQ(QobUserDeleteItem(user_, " gato"), 1);
+  EXPECT_EQ(QobUserFindItem(user_, "gato"), 0);
+  EXPECT_EQ(QobUserDeleteItem(user_, "gato"), 0);
+  // A user entry over a main entry: deleting it shows the main one again.
+  EXPECT_EQ(QobUserInsertItem(user_, "perro", "SS", "\"hound\""), 1);
+  EXPECT_EQ(QobUserDeleteItem(user_, "perro"), 1);
+  EXPECT_EQ(QobUserFindItem(user_, "perro"), 1);
+  EXPECT_STREQ(QobUserDicGetTrans(user_), "\"dog\"");
   EXPECT_EQ(QobUserDeleteItem(user_, "perro"), 0);
 }
 

@@ -18,9 +18,9 @@ namespace {
 
 // Makes a handle on `store`, which the caller has counted in handle_count
 // under open_mutex; undoes the count when no handle can be made.
-LbHandle OpenHandle(Library& lib, const std::shared_ptr<Store>& store) {
+LbHandle OpenHandle(Library& lib, const std::shared_ptr<Store>& store, bool read_only = false) {
   try {
-    return lib.Open(store);
+    return lib.Open(store, read_only);
   } catch (...) {
     --store->handle_count;
     throw;
@@ -94,9 +94,10 @@ LEXIBASE_API LbHandle LbCreate(const LbCreateBlock* block, int32_t mode) {
   });
 }
 
-LEXIBASE_API LbHandle LbOpen(const char* file_name, int32_t /*mode*/, int32_t /*flags*/) {
+LEXIBASE_API LbHandle LbOpen(const char* file_name, int32_t mode, int32_t /*flags*/) {
   return Guarded<LbHandle>(0, [&]() -> LbHandle {
     if (file_name == nullptr) return Fail(LB_ERR_ARGUMENT, 0);
+    const bool read_only = (mode & LB_MODE_READ_ONLY) != 0;
     Library& lib = Library::Get();
     // A name that led to an open dictionary before, and still leads to its
     // file (the same file, unchanged), is shared without resolving the
@@ -107,7 +108,7 @@ LEXIBASE_API LbHandle LbOpen(const char* file_name, int32_t /*mode*/, int32_t /*
       if (auto store = lib.ByAlias(*alias);
           store != nullptr && StatFile(*alias) == store->Stamp()) {
         ++store->handle_count;
-        return OpenHandle(lib, store);
+        return OpenHandle(lib, store, read_only);
       }
     }
     const auto path = NativePath(file_name);
@@ -126,7 +127,7 @@ LEXIBASE_API LbHandle LbOpen(const char* file_name, int32_t /*mode*/, int32_t /*
       if (auto store = shared(); store != nullptr) {
         if (alias) lib.RememberAlias(*alias, store);
         ++store->handle_count;
-        return OpenHandle(lib, store);
+        return OpenHandle(lib, store, read_only);
       }
     }
     // The file is read outside every lock; another thread may open the same
@@ -147,7 +148,7 @@ LEXIBASE_API LbHandle LbOpen(const char* file_name, int32_t /*mode*/, int32_t /*
     }
     if (alias) lib.RememberAlias(*alias, store);
     ++store->handle_count;
-    return OpenHandle(lib, store);
+    return OpenHandle(lib, store, read_only);
   });
 }
 
@@ -192,6 +193,9 @@ LEXIBASE_API int32_t LbFlush(LbHandle handle, const char* path) {
       const int error = WriteStoreFile(store, *target, true, &ignored);
       return error == LB_OK ? 1 : Fail(error, 0);
     }
+    // A read-only handle writes no file of its own; with nothing awaiting
+    // there is nothing to write, which succeeds as it does for any handle.
+    if (h->read_only) return store.modified.load() ? Fail(LB_ERR_READ_ONLY, 0) : 1;
     const int error = FlushOwnFile(store);
     return error == LB_OK ? 1 : Fail(error, 0);
   });

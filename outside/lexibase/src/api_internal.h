@@ -47,12 +47,14 @@ T Reading(LbHandle handle, T failure, Body&& body) noexcept {
 }
 
 // Runs body(Handle&) under the store's lock alone (changes). With
-// `check_owner`, a dictionary that another handle holds by LbLock refuses.
+// `check_owner` (a change of the dictionary itself), a read-only handle
+// refuses, and so does a dictionary that another handle holds by LbLock.
 template <typename T, typename Body>
 T Changing(LbHandle handle, T failure, bool check_owner, Body&& body) noexcept {
   return Guarded<T>(failure, [&]() -> T {
     const std::shared_ptr<Handle> h = Library::Get().Find(handle);
     if (h == nullptr) return Fail(LB_ERR_HANDLE, failure);
+    if (check_owner && h->read_only) return Fail(LB_ERR_READ_ONLY, failure);
     std::unique_lock lock(h->store->lock);
     const Handle* owner = h->store->lock_owner;
     if (check_owner && owner != nullptr && owner != h.get()) return Fail(LB_ERR_LOCKED, failure);

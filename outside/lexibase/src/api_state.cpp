@@ -20,7 +20,10 @@ LEXIBASE_API int32_t LbIsModified(LbHandle handle) {
 }
 
 LEXIBASE_API int32_t LbSetModified(LbHandle handle, int32_t flag) {
-  return Reading<int32_t>(handle, 0, [&](Handle& h) {
+  return Reading<int32_t>(handle, 0, [&](Handle& h) -> int32_t {
+    // Either way the file's next write would change: not through a
+    // read-only handle.
+    if (h.read_only) return Fail(LB_ERR_READ_ONLY, 0);
     h.store->modified = flag != 0;
     return 1;
   });

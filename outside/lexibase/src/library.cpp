@@ -17,9 +17,10 @@ std::shared_ptr<Handle> Library::Find(LbHandle h) {
   return slot->owner;
 }
 
-LbHandle Library::Open(std::shared_ptr<Store> store) {
+LbHandle Library::Open(std::shared_ptr<Store> store, bool read_only) {
   auto handle = std::make_shared<Handle>();
   handle->store = std::move(store);
+  handle->read_only = read_only;
   std::unique_lock lock(table_lock);
   uint32_t index;
   if (!free_slots_.empty()) {

@@ -62,6 +62,10 @@ struct Handle {
   // closes.
   const std::string* keep = nullptr;
   std::vector<std::unique_ptr<std::string>> keep_values;
+  // Opened with LB_MODE_READ_ONLY: no change of the dictionary's entries,
+  // properties or changed state goes through this handle. Set before the
+  // handle is handed out, never changed afterwards.
+  bool read_only = false;
 };
 
 class Library {
@@ -90,8 +94,8 @@ class Library {
   };
   bool ViewPosition(LbHandle h, PositionView* view) const;
 
-  // Makes a handle on `store`. Throws std::bad_alloc.
-  LbHandle Open(std::shared_ptr<Store> store);
+  // Makes a handle on `store`, read-only when asked. Throws std::bad_alloc.
+  LbHandle Open(std::shared_ptr<Store> store, bool read_only = false);
 
   // Takes the handle out of the table; null when it is not live.
   std::shared_ptr<Handle> Remove(LbHandle h);

@@ -53,6 +53,60 @@ TEST(LexibaseFiles, OneFileOpenedTwiceSharesEntriesNotPositions) {
       << "no temporary file is left behind";
 }
 
+TEST(LexibaseFiles, AReadOnlyHandleChangesNothing) {
+  TempDir dir;
+  const std::string path = dir.File("installed.dic");
+  const LbHandle made = Create(path);
+  AddAll(made, {{"a", "1"}, {"b", "2"}});
+  ASSERT_EQ(LbClose(made), 1);
+  const std::string installed = ReadFileBytes(path);
+
+  const LbHandle ro = LbOpen(path.c_str(), 6 | LB_MODE_READ_ONLY, 0);
+  ASSERT_NE(ro, 0);
+  struct Change {
+    const char* what;
+    std::function<int32_t()> call;
+  };
+  const std::string data = Stored("x");
+  const Change changes[] = {
+      {"add", [&] { return LbAdd(ro, "c", data.data(), static_cast<int32_t>(data.size())); }},
+      {"replace", [&] { return LbPut(ro, "a", data.data(), static_cast<int32_t>(data.size())); }},
+      {"delete", [&] { return LbDelete(ro, 0); }},
+      {"property", [&] { return LbSetProperty(ro, 15, "DW"); }},
+      {"lock", [&] { return LbLock(ro, 1); }},
+      {"changed state", [&] { return LbSetModified(ro, 1); }},
+  };
+  for (const Change& c : changes) {
+    LbResetError();
+    EXPECT_EQ(c.call(), 0) << c.what;
+    EXPECT_EQ(LbGetLastError(), LB_ERR_READ_ONLY) << c.what;
+  }
+  // Reading, moving, the handle's own keep mark and a flush with nothing
+  // awaiting work as on any handle.
+  EXPECT_EQ(Contents(ro), (std::map<std::string, std::string>{{"a", Stored("1")}, {"b", Stored("2")}}));
+  EXPECT_EQ(LbFind(ro, "b", nullptr, 0), 1);
+  EXPECT_EQ(LbSetProperty(ro, 17, "256"), 1);
+  EXPECT_EQ(LbIsModified(ro), 0);
+  EXPECT_EQ(LbFlush(ro, nullptr), 1);
+  // A copy elsewhere is no change of this file.
+  EXPECT_EQ(LbFlush(ro, dir.File("copy.dic").c_str()), 1);
+
+  // A writable handle of the same file still writes; the read-only one
+  // sees its change but does not flush it.
+  const LbHandle rw = LbOpen(path.c_str(), 6, 0);
+  ASSERT_EQ(AddText(rw, "c", "3"), 1);
+  EXPECT_EQ(LbFind(ro, "c", nullptr, 0), 1);
+  LbResetError();
+  EXPECT_EQ(LbFlush(ro, nullptr), 0);
+  EXPECT_EQ(LbGetLastError(), LB_ERR_READ_ONLY);
+  EXPECT_EQ(ReadFileBytes(path), installed);
+  EXPECT_EQ(LbDelete(rw, 0), 1);
+  EXPECT_EQ(LbFlush(rw, nullptr), 1);
+  EXPECT_NE(ReadFileBytes(path), installed);
+  LbClose(rw);
+  LbClose(ro);
+}
+
 TEST(LexibaseFiles, FlushWritesWholeFilesAndKeepsTheirPermissions) {
   TempDir dir;
   const std::string path = dir.File("perm.dic");

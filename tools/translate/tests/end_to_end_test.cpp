@@ -248,6 +248,25 @@ const Case kCases[] = {
     {"En2Es", "Open C:\\Users\\dog\\a.txt or /usr/bin.",
      "Abre C:\\Users\\dog\\a.txt o /usr/bin.", "", ""},
     {"En2Es", "https://example.com/x?y=1", "https://example.com/x?y=1", "", ""},
+    // ... in a sentence written in capitals too.
+    {"En2Es", "VISIT https://example.org/Docs/Index.html TODAY.",
+     "VISITA https://example.org/Docs/Index.html HOY.", "", ""},
+    {"En2Es", "GO TO www.Example.org/Shop NOW.", "VE A www.Example.org/Shop AHORA.", "", ""},
+    {"En2Es", "WRITE TO John.Smith@Example.com NOW.", "ESCRIBE A John.Smith@Example.com AHORA.",
+     "", ""},
+    {"En2Es", "OPEN /usr/Share/Docs/ReadMe.txt NOW.", "ABRE /usr/Share/Docs/ReadMe.txt AHORA.",
+     "", ""},
+    {"En2Es", "OPEN C:\\Users\\Dog\\A.txt NOW.", "ABRE C:\\Users\\Dog\\A.txt AHORA.", "", ""},
+    {"En2Es", "OPEN docs/Index.html NOW.", "ABRE docs/Index.html AHORA.", "", ""},
+    {"En2Es", "THE DOG AND THE CAT.", "EL PERRO Y EL GATO.", "", ""},
+    // A tab stays in its place, as the source's other separators do.
+    {"En2Es", "the dog\tthe cat", "el perro\tel gato", "", ""},
+    {"En2Es", "the dog \t the cat", "el perro \t el gato", "", ""},
+    {"En2Es", "THE DOG\tTHE CAT", "EL PERRO\tEL GATO", "", ""},
+    {"En2Es", "Colour:\tred", "Color:\trojo", "", ""},
+    {"En2Es", "Colour:\\tab red", "Color:\trojo", "", ""},
+    {"En2Es", "The house is big.\tThe dog is small.",
+     "La casa es grande.\tEl perro es peque\xF1o.", "", ""},
     // A repetition the translation made is printed once; one the source
     // made, numbers included, is kept.
     {"En2Es", "They will arrive tomorrow morning.", "Ellos llegar\xE1n ma\xF1" "ana.", "", ""},

@@ -6,6 +6,7 @@
 #include "platform/text/case_table.h"
 #include "qob/lookup/nested_translation.h"
 #include "qob/output/output_stages.h"
+#include "qob/output/written_case.h"
 #include "marks.h"
 #include "qob/word.h"
 
@@ -169,8 +170,15 @@ class SentencePrinter {
     out_ += text;
   }
   void Flush() {
-    if (blank_owed_) AppendSpace(out_);
+    if (!tab_gap_.empty() && !out_.empty()) {
+      // A gap of the source that holds a tab is its layout (a label and
+      // its value, columns): printed as written, in place of the blank.
+      out_ += tab_gap_;
+    } else if (blank_owed_) {
+      AppendSpace(out_);
+    }
     blank_owed_ = false;
+    tab_gap_.clear();
   }
   void Group(const CWord& w) {
     Flush();
@@ -199,6 +207,9 @@ class SentencePrinter {
   const OutputLanguage& language_;
   std::string& out_;
   bool blank_owed_ = false;
+  // The source's gap before the word being printed when it holds a tab;
+  // the next Flush prints it.
+  std::string tab_gap_;
   std::string previous_;         // the last translation printed
   std::string previous_source_;  // the source word that gave it
   const CWord* last_printed_ = nullptr;
@@ -247,9 +258,9 @@ WordNode* SentencePrinter::Advance(WordNode* next, const CWord& printed, output:
 
 void SentencePrinter::ApplyCase(CWord& w) {
   const bool letters = HasLetter(w.Translation);
-  // A not-translate word (a user's span, an address, a path) is printed
-  // as written.
-  if (w.TokenClass == 39) {
+  // A not-translate word (a user's span), an address or a path is printed
+  // as written, in a sentence of any case.
+  if (KeepsWrittenCase(w)) {
     started_ = started_ || letters;
   } else if (s_.AllUpperCase == 1) {
     w.Translation = platform::text::ToUpper(w.Translation);
@@ -310,6 +321,7 @@ void SentencePrinter::Print() {
       node = node->Next();
       continue;
     }
+    if (w->PendingText.find('\t') != std::string::npos) tab_gap_ = w->PendingText;
     Append(w->LeadingText);
     WordNode* next = node->Next();
     if (w->Deleted || w->Translation.empty()) {

@@ -8,6 +8,7 @@
 
 #include "lookup_fixture.h"
 #include "qob/output/output_stages.h"
+#include "qob/output/written_case.h"
 #include "qob/pattern/sgrep_array.h"
 
 namespace qob {
@@ -64,6 +65,18 @@ std::string Assemble(const OutputCase& c) {
 TEST(MakeTranslatedSentenceTest, OutputTable) {
   const OutputCase cases[] = {
       {"plain words", "Es", "el/RD gato/SS negro/AA", nullptr, "el gato negro"},
+      // A gap of the source that holds a tab is printed as written, also
+      // where no blank would go.
+      {"a tab between words", "Es", "el/RD gato/SS negro/AA",
+       [](COracion& s, OutputLanguage&) { WordAt(s, 2)->PendingText = " \t"; },
+       "el gato \tnegro"},
+      {"a tab after a label", "Es", "nombre/SS :/GZ juan/NP",
+       [](COracion& s, OutputLanguage&) { WordAt(s, 2)->PendingText = "\t"; },
+       "nombre:\tjuan"},
+      {"a tab before a full stop", "Es", "gato/SS ./GZ",
+       [](COracion& s, OutputLanguage&) { WordAt(s, 1)->PendingText = "\t"; }, "gato\t."},
+      {"a blank gap stays one blank", "Es", "el/RD gato/SS",
+       [](COracion& s, OutputLanguage&) { WordAt(s, 1)->PendingText = "   "; }, "el gato"},
       // A repetition the translation made (two source words, one target
       // word) is printed once, with no blank left for it; one the source
       // made, and numbers, are the reader's.
@@ -318,6 +331,53 @@ TEST(PutDetailsInSentenceTest, WithoutPatternsOnlyTheMarks) {
   EXPECT_EQ(stage.Language.DetailPatterns, nullptr);
   stage.Run();
   EXPECT_EQ(s->TranslatedText, "a el...");
+}
+
+TEST(WrittenCase, AddressesAndPaths) {
+  struct Case {
+    const char* text;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"https://example.org/Docs/Index.html", true},
+      {"ftp://Host", true},
+      {"www.Example.org", true},
+      {"WWW.EXAMPLE.ORG", true},
+      {"John.Smith@Example.com", true},
+      {"/usr/Share", true},
+      {"~/Notes", true},
+      {"./Run", true},
+      {"../Up", true},
+      {"C:\\Users\\Dog", true},
+      {"d:/Data", true},
+      {"\\\\Server\\Share", true},
+      {"docs/Index.html", true},
+      {"and/or", false},  // two words, no file name
+      {"1/2", false},
+      {"/", false},
+      {"e.g.", false},
+      {"Mr.", false},
+      {"x@y", false},     // no domain
+      {"@home", false},
+      {"iPhone", false},  // a name, kept by its own rule only when marked
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LooksLikeAddressOrPath(c.text), c.kept) << c.text;
+}
+
+TEST(WrittenCase, CapitalsPassOverAddressesAndSpans) {
+  auto s = Words("visita/VT https://a.org/Doc/NP hoy/DD iPhone/NP ./GZ");
+  WordAt(*s, 1)->Text = "https://a.org/Doc";
+  WordAt(*s, 3)->TokenClass = 39;  // a not-translate span
+  WordAt(*s, 3)->Text.clear();
+  s->AllUpperCase = 1;
+  SmallPair pair("En", "Es");
+  CMakeTranslatedSentence stage(pair.user.get(), s.get());
+  stage.Language.Space1Types = "GZ";
+  stage.Run();
+  EXPECT_EQ(s->TranslatedText, "VISITA https://a.org/Doc HOY iPhone.");
+  const std::vector<std::string> kept = CaseKeptTexts(*s);
+  EXPECT_EQ(kept, (std::vector<std::string>{"https://a.org/Doc", "iPhone"}));
 }
 
 }  // namespace

@@ -45,12 +45,15 @@ const std::string& FindRootWord(CTranslationUser& user, std::string_view word);
 // CInpOutDic::Find of `key` on the user's dictionary.
 int FindItem(CTranslationUser& user, std::string_view key);
 // The user's entry of `key` gets type and translation (its other fields,
-// when it exists, stay). 1 when stored; 0 for an empty key, a failed add,
-// or a type or translation holding "#" (which would split the entry into
-// wrong fields), which change nothing.
+// when it exists, stay), stored in the user part of the user's dictionary.
+// 1 when stored; 0 for an empty key, a user without a user part (the
+// installed pair dictionary is never written), a failed add, or a type or
+// translation holding "#" (which would split the entry into wrong fields),
+// which change nothing.
 int InsertItem(CTranslationUser& user, std::string_view key, std::string_view type,
                std::string_view translation);
-// 1 when the normalised key is found and its entry deleted, else 0.
+// 1 when the normalised key is found in the user part and its entry
+// deleted, else 0 (an entry of a speciality or the installed part stays).
 int DeleteItem(CTranslationUser& user, std::string_view key);
 // FindItem of `word`, or of its root when it is a single word (no blank or
 // comma).

@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "qob/output/written_case.h"
 #include "qob/stages/pending_stages.h"
 #include "qob/stages/simple_stages.h"
 #include "qob/stages/stage_rules.h"
@@ -56,7 +57,9 @@ void RunAssembly(CTranslation& mode, StageRunState&) {
 // 30: the finishing details, capitals, and the sentence's accidents.
 void RunDetails(CTranslation& mode, StageRunState&) {
   RunPass<CPutDetailsInSentence>(mode);
-  if (mode.Sentence->AllUpperCase == 1) ApplyCapitalsFix(mode.Sentence->TranslatedText);
+  if (mode.Sentence->AllUpperCase == 1) {
+    ApplyCapitalsFix(mode.Sentence->TranslatedText, CaseKeptTexts(*mode.Sentence));
+  }
   PutAccidents(mode);
 }
 
@@ -87,7 +90,7 @@ void RunAlternativeChoice(CTranslation& mode, StageRunState&) {
     }
   }
   s->TranslatedText = best;
-  if (s->AllUpperCase == 1) ApplyCapitalsFix(s->TranslatedText);
+  if (s->AllUpperCase == 1) ApplyCapitalsFix(s->TranslatedText, CaseKeptTexts(*s));
   PutAccidents(mode);
 }
 

@@ -17,11 +17,45 @@ bool IsSentenceUntranslatable(size_t words_seen, size_t words_not_found) {
          u == 100;
 }
 
-void ApplyCapitalsFix(std::string& text) {
+namespace {
+
+void UpperCaseWithRtf(std::string& text) {
   text = platform::text::ToUpper(text);
   ReplaceEvery(text, "\\B0", "\\b0");
   ReplaceEvery(text, "\\FS", "\\fs");
   ReplaceEvery(text, "\\F0 ", "\\f0");
+}
+
+}  // namespace
+
+void ApplyCapitalsFix(std::string& text, const std::vector<std::string>& kept) {
+  // The bytes covered by a kept text, marked per occurrence; an occurrence
+  // that overlaps one already marked (a shorter text inside a longer one)
+  // is the longer one's.
+  std::vector<bool> as_written(text.size(), false);
+  for (const std::string& k : kept) {
+    if (k.empty()) continue;
+    for (size_t at = text.find(k); at != std::string::npos; at = text.find(k, at + 1)) {
+      if (std::any_of(as_written.begin() + at, as_written.begin() + at + k.size(),
+                      [](bool b) { return b; })) {
+        continue;
+      }
+      std::fill(as_written.begin() + at, as_written.begin() + at + k.size(), true);
+    }
+  }
+  // Every run outside the kept texts is upper-cased on its own.
+  std::string out;
+  out.reserve(text.size());
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = start;
+    while (end < text.size() && as_written[end] == as_written[start]) ++end;
+    std::string run = text.substr(start, end - start);
+    if (!as_written[start]) UpperCaseWithRtf(run);
+    out += run;
+    start = end;
+  }
+  text = std::move(out);
 }
 
 }  // namespace qob

@@ -116,6 +116,10 @@ int InsertItem(CTranslationUser& user, std::string_view key, std::string_view ty
   if (type.find('#') != std::string_view::npos || translation.find('#') != std::string_view::npos) {
     return 0;
   }
+  // An insertion goes to the user's own part only. The main part is the
+  // installed pair dictionary, shared by every user and every program: an
+  // entry written there would change everyone's translations.
+  if (user.UserDictionary().UserPartHandle == 0) return 0;
   CInpOutDic item(&user, key);
   // The existing entry's fields survive; type and translation are new.
   item.Read();
@@ -127,7 +131,12 @@ int InsertItem(CTranslationUser& user, std::string_view key, std::string_view ty
 
 int DeleteItem(CTranslationUser& user, std::string_view key) {
   CInpOutDic item(&user, key);
-  return item.Find() == 1 && user.UserDictionary().DeleteCurrent() == 1 ? 1 : 0;
+  if (item.Find() != 1) return 0;
+  // Only an entry of the user's own part (Parts[0] when there is one) is
+  // deleted; the speciality and installed parts are read-only here.
+  CHugeDic& dictionary = user.UserDictionary();
+  if (dictionary.UserPartHandle == 0 || dictionary.CurrentPart != 0) return 0;
+  return dictionary.DeleteCurrent() == 1 ? 1 : 0;
 }
 
 int DicFind(CTranslationUser& user, std::string_view word) {

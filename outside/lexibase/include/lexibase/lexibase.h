@@ -90,7 +90,8 @@ enum {
   LB_ERR_NO_MEMORY = 8,
   LB_ERR_LOCKED = 9,   // another handle holds LbLock on the dictionary
   LB_ERR_NO_FILE = 10,  // changes of a dictionary read from a stream have no file
-  LB_ERR_CONFLICT = 11  // the file cannot take the changes (see LbFlush)
+  LB_ERR_CONFLICT = 11,  // the file cannot take the changes (see LbFlush)
+  LB_ERR_READ_ONLY = 12  // a change through a handle opened read-only
 };
 
 // Mode bit of LbCreate: a temporary dictionary, kept in memory. No file is
@@ -98,6 +99,14 @@ enum {
 // syncing it to disk; a missing folder of the file is made first, one level,
 // owner-only); LbOpen does not find it by its name.
 enum { LB_MODE_TEMPORARY = 0x10000 };
+
+// Mode bit of LbOpen: a read-only handle. LbAdd, LbPut, LbDelete,
+// LbSetProperty (but for property 17, the handle's own), LbLock and
+// LbSetModified through it fail with LB_ERR_READ_ONLY, and so does LbFlush
+// of its own file while changes await (with nothing awaiting it succeeds).
+// Other handles of the same dictionary are not affected: installed data
+// that every user reads is opened this way, so no user's call writes it.
+enum { LB_MODE_READ_ONLY = 0x20000 };
 
 // Limits: a key holds up to 65535 bytes, data up to 64 MiB, a property text
 // up to 4096 bytes; property selectors run from 0 to 63.
@@ -119,8 +128,9 @@ enum {
 LEXIBASE_API LbHandle LbCreate(const LbCreateBlock* block, int32_t mode);
 
 // [2] Opens an existing dictionary file, positioned on its first entry.
-// `mode` and `flags` are accepted and have no effect. Handle, or 0 when the
-// file is missing, unreadable or damaged.
+// `mode` and `flags` are accepted and have no effect, except the bit
+// LB_MODE_READ_ONLY of `mode` (see there). Handle, or 0 when the file is
+// missing, unreadable or damaged.
 LEXIBASE_API LbHandle LbOpen(const char* file_name, int32_t mode, int32_t flags);
 
 // [3] Reads a dictionary written by LbSaveToFile from the open file

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace qob {
 
@@ -17,7 +18,9 @@ bool IsSentenceUntranslatable(size_t words_seen, size_t words_not_found);
 
 // The translation of a sentence written in capitals: `text` upper-cased,
 // with the RTF control words it holds ("\b0", "\fs", "\f0 ") put back in
-// small letters ("\F0 " loses its blank).
-void ApplyCapitalsFix(std::string& text);
+// small letters ("\F0 " loses its blank). Every occurrence of a text of
+// `kept` (addresses, paths, not-translate spans: CaseKeptTexts) stays as
+// written; they are tried longest first.
+void ApplyCapitalsFix(std::string& text, const std::vector<std::string>& kept = {});
 
 }  // namespace qob
