@@ -3,6 +3,8 @@
 // write test of the target folders.
 #include "qob/installer/file_copy.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "platform/text/case_table.h"
@@ -28,11 +30,19 @@ bool SameTextNoCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && platform::text::ToUpper(a) == platform::text::ToUpper(b);
 }
 
-// The installer's own files are left alone when they cannot be copied: the
-// running program holds them.
-bool IsInstallerFile(const std::string& source) {
-  const std::string name = platform::text::ToLower(common::GetFileName(source));
-  return name.find("install") != std::string::npos || name.find("setup") != std::string::npos;
+// Whether `source` is the running installer's own program file (the same
+// file, whatever the path that names it). Only that file is left alone when
+// it cannot be copied: the running program holds it. A product file is
+// judged by what it is, never by its name.
+bool IsRunningInstallerFile(const std::string& source, const std::string& program) {
+  std::string native_source, native_program;
+  if (program.empty() || !common::NativePathOf(source, native_source) ||
+      !common::NativePathOf(program, native_program)) {
+    return false;
+  }
+  struct stat a {}, b {};
+  return ::stat(native_source.c_str(), &a) == 0 && ::stat(native_program.c_str(), &b) == 0 &&
+         a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // The line's items: false for a line that ends its section.
@@ -98,7 +108,8 @@ bool CInsWinApp::CopyFileLine(const std::string& section, const StringArray& ite
       copied = true;
       break;
     }
-    if (IsInstallerFile(source)) return true;
+    if (IsRunningInstallerFile(source, program_path_.empty() ? common::GetModulePath("") : program_path_))
+      return true;
     if (common::FileExists(source) && common::FileExists(target)) break;
     const std::string text =
         FillMessage(vars_.GetVar("%IdsCantCopyFile%"), {std::string_view(source), target});
@@ -125,6 +136,9 @@ bool CInsWinApp::CopyFileLine(const std::string& section, const StringArray& ite
     return true;
   }
   if (section == "MoveFiles") {
+    // The source is removed like every other file the installer removes:
+    // through the deletion guard and, with a machine root, inside it only.
+    if (!MayRemoveFile(source, "file move")) return true;
     int restart = 0;
     common::DeleteFiles(source, common::kDeleteNormal, &restart);
     if (restart) restart_needed = true;

@@ -42,6 +42,12 @@ FileStatus ReadFileStatus(const std::string& native_path);
 // without waiting. With `fail_if_exists`, an existing target fails.
 bool CopyFileWithTimes(const std::string& source, const std::string& target, bool fail_if_exists);
 
+// Whether the installer may remove the file or pattern `path` (a path text
+// of the script or the log): the deletion guard's answer, then the machine
+// root's. A refusal is written to the error stream, naming `step`, with its
+// reason.
+bool MayRemoveFile(const std::string& path, std::string_view step);
+
 // Gives an existing file the owner's write permission; false when it cannot.
 bool MakeOwnerWritable(const std::string& native_path);
 
