@@ -21,6 +21,7 @@
 #include "qob/common/ini_file.h"
 #include "qob/common/parse_vars.h"
 #include "qob/common/settings_store.h"
+#include "qob/installer/file_copy.h"
 #include "qob/installer/interface_language.h"
 #include "qob/installer/install_options.h"
 #include "qob/installer/progress_window.h"
@@ -314,9 +315,13 @@ class CInsWinApp {
                         size_t limit = kMaxRegistryItemChars);
   void SetHardDiskId(const std::string& folder);
   bool CopyFileLine(const std::string& section, const StringArray& items);
+  // Records in the copy journal the files a [MoveFiles] line is about to
+  // delete at its source, each with the copy that can stand in for it.
+  void RecordMovedSources(const std::string& source, const std::string& target);
   void WriteErrorFile();
   bool IsTrustedLog(const std::string& path) const;
-  // Undoes a failed install from the log written so far.
+  // Undoes a failed install: what this run's copy step changed, and only
+  // that (copy_journal_).
   void RollBackInstall();
   // Saves the uninstall log; a log that cannot be saved is reported with
   // its path, since the product could not be uninstalled without it.
@@ -399,6 +404,9 @@ class CInsWinApp {
   // a line raises each target's count once, however often it is retried.
   // Only while CopyFiles handles a line; outside it every call raises.
   std::vector<std::string>* line_shared_targets_ = nullptr;
+  // What the copy step changed on disk since it last started; forgotten
+  // when it succeeds, undone by the rollback of a failed install.
+  CopyJournal copy_journal_;
 
  public:
   // ---- registry steps (hives travel as signed decimal texts) ----
