@@ -24,6 +24,7 @@
 #include "qob/installer/file_copy.h"
 #include "qob/installer/interface_language.h"
 #include "qob/installer/install_options.h"
+#include "qob/installer/program_steps.h"
 #include "qob/installer/progress_window.h"
 #include "qob/installer/registry_key_ops.h"
 
@@ -203,7 +204,12 @@ class CInsWinApp {
   bool ChainPrograms();
   void AddFolderToProcessPath(const std::string& folder);
   bool DownloadParent();
-  void AddClosedProgram(const std::string& program, const std::string& arguments);
+  void AddClosedProgram(const std::string& program, const std::string& arguments,
+                        const ProgramOwner& owner = {});
+  // The folders whose programs are the product's own, for `program` as a
+  // [CloseOpenApp] line names it: its folder, when the line names one, and
+  // the installation folder.
+  std::vector<std::string> ProductFolders(const std::string& program);
   // True when the required products are present.
   bool MustToExist();
 
@@ -242,6 +248,8 @@ class CInsWinApp {
  public:
   StringArray closed_programs;
   StringArray closed_program_arguments;
+  // Who ran each closed program: its restart runs as that user.
+  std::vector<ProgramOwner> closed_program_owners;
   bool restart_needed = false;
   bool rollback = false;
   bool check_existence = true;
