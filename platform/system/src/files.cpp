@@ -313,8 +313,11 @@ void FileLock::Unlock() {
 
 bool FileLock::Lock(const std::string& path, unsigned mode, std::string* error, int* errno_out) {
   Unlock();
-  fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode);
-  if (fd_ < 0) fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // A lock file is this system's own and never a link: one planted at its
+  // name (dangling, say) would make the lock create or open a file wherever
+  // it leads.
+  fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, mode);
+  if (fd_ < 0 && errno != ELOOP) fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd_ < 0) {
     const int err = errno;
     if (error) *error = ErrnoText("cannot open lock file", path, err);

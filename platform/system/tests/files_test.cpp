@@ -158,6 +158,11 @@ TEST(Files, FileLockExcludesOtherProcesses) {
   EXPECT_FALSE(lock.Lock(dir.path() + "/no/such/folder/x.lock", 0644, &error));
   EXPECT_FALSE(lock.IsLocked());
   EXPECT_NE(error.find("x.lock"), std::string::npos);
+  // A link at the lock's name, dangling or not, is not followed.
+  const std::string elsewhere = dir.path() + "/elsewhere";
+  ASSERT_EQ(symlink(elsewhere.c_str(), (dir.path() + "/link.lock").c_str()), 0);
+  EXPECT_FALSE(lock.Lock(dir.path() + "/link.lock", 0644));
+  EXPECT_FALSE(PathExists(elsewhere));
 }
 
 TEST(Files, FoldersAndRemoval) {

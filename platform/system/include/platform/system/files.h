@@ -106,8 +106,9 @@ class PLATFORM_API FileLock {
 
   // Opens the lock file (created with `mode`, less the umask, when missing;
   // opened for reading when it cannot be opened for writing) and waits for
-  // its exclusive lock. False, with *error and *errno_out, when it cannot be
-  // opened or locked. A held lock is released first.
+  // its exclusive lock. A link at the path is never followed: it fails
+  // (ELOOP). False, with *error and *errno_out, when it cannot be opened or
+  // locked. A held lock is released first.
   bool Lock(const std::string& path, unsigned mode, std::string* error = nullptr,
             int* errno_out = nullptr);
   // Releases the lock (nothing when none is held).
