@@ -73,6 +73,23 @@ bool HoldsParentPart(std::string_view path) {
   return false;
 }
 
+// Whether a part of the path between two separators is empty or blanks
+// alone ("Shared//*.*", "Shared/ /x"): what an empty variable leaves in the
+// middle of a path. Only a leading separator, which starts an absolute
+// path, and a trailing one, which marks a folder, stand alone.
+bool HoldsEmptyPart(std::string_view path) {
+  size_t start = 0;
+  while (start < path.size()) {
+    size_t end = start;
+    while (end < path.size() && !IsSeparator(path[end])) ++end;
+    if (end == path.size()) break;
+    const std::string_view part = path.substr(start, end - start);
+    if (start > 0 && part.find_first_not_of(" \t") == std::string_view::npos) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 // The native path with "." parts and repeated or trailing "/" dropped, and
 // links resolved when it exists.
 std::string Resolved(const std::string& native) {
@@ -180,6 +197,8 @@ bool IsRoot(std::string_view path) {
 bool IsDeletablePath(std::string_view path, bool whole_folder, std::string* reason) {
   if (HoldsVariable(path)) return Refuse(reason, path, "it holds an unexpanded variable");
   if (HoldsParentPart(path)) return Refuse(reason, path, "it holds a \"..\" part");
+  if (HoldsEmptyPart(path))
+    return Refuse(reason, path, "it holds an empty part (an empty variable?)");
   if (IsRoot(path)) return Refuse(reason, path, "it names a root");
   const bool wildcard = HasWildcards(GetFileName(path));
   if (!whole_folder && !wildcard) return true;

@@ -93,6 +93,17 @@ bool StartProgram(std::string_view program, std::string_view arguments, int /*sh
   return started;
 }
 
+bool StartProgramAs(std::string_view program, std::string_view arguments, uid_t user, gid_t group) {
+  std::vector<std::string> argv = CommandArgv(program, arguments);
+  if (argv.empty() || !ToNativeArgv(argv)) return false;
+  sys::Process process = sys::Process::StartAs(argv, user, group);
+  const bool started = process.IsStarted();
+  ProcessRecords& records = Records();
+  std::lock_guard lock(records.mutex);
+  records.last_started = std::move(process);
+  return started;
+}
+
 bool RunProgramAndWait(std::string_view program, std::string_view arguments, int /*show*/,
                        int* exit_status) {
   return RunArgvAndWait(CommandArgv(program, arguments), exit_status);

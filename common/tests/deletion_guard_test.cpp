@@ -25,6 +25,17 @@ TEST(RegistryKeyGuard, Table) {
       {"Software\\Velmora\\*", false, true},
       {".xyz", false, true},
       {"Software", false, true},  // a single key without its tree: the store refuses one with sub-keys
+      // An empty variable leaves an empty key name: the line is refused.
+      {"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\\\*", false, false},
+      {"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\", false, false},
+      {"Software\\Velmora\\ \\Qob", false, false},
+      // The keys every product shares, and the keys above them, keep their tree.
+      {"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall", true, false},
+      {"Software\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\App Paths\\*", false, false},
+      {"software\\classes\\clsid", true, false},
+      {"Software\\Microsoft", true, false},
+      {"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Velmora\\*", false, true},
+      {"Software\\Classes\\CLSID\\{7D3A0001-0000-0000-0000-000000000000}", true, true},
   };
   for (const auto& c : cases) {
     std::string reason;

@@ -205,6 +205,10 @@ TEST_F(DeletionGuard, RefusedDeletionsDeleteNothing) {
       {dir_ + "/home/*.*", dir_ + "/home/canary"},
       {dir_ + "/home/./*.*", dir_ + "/home/canary"},
       {dir_ + "/programs/*.*", dir_ + "/programs/canary"},
+      // An empty variable between two separators: the parent folder would
+      // be emptied in place of its sub-folder.
+      {dir_ + "/programs/Other//*.*", dir_ + "/programs/Other/canary"},
+      {dir_ + "/programs/Other/ /*.*", dir_ + "/programs/Other/canary"},
   };
   for (const auto& c : refused) {
     if (!c.canary.empty()) WriteFile(c.canary, "x");

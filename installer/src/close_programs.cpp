@@ -1,5 +1,6 @@
 // Closing running programs before files are replaced, and starting them
 // again at the end of the run.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "qob/common/path_text.h"
 #include "qob/common/processes.h"
 #include "qob/common/shortcut.h"
+#include "qob/common/trusted_program.h"
 #include "qob/installer/ins_win_app.h"
 #include "qob/installer/machine_root.h"
 #include "qob/installer/message_fill.h"
@@ -34,25 +36,55 @@ struct StubbornApp {
   std::string file_name;
   std::string path;
   std::string restart_arguments;
+  ProgramOwner owner;
 };
 
-// The program file to start with the close arguments: the running one's,
-// else the one the machine's records name. Under a root only a file inside
-// it, so that a trial run never starts a program of the machine.
-std::string CloserProgram(const std::string& file_name) {
-  std::string native;
-  FindCountedProcess(file_name, &native);
-  std::string path = native.empty() ? common::FindProgramPath(file_name)
-                                    : platform::system::FromNativePath(native);
-  const std::string root = MachineRoot();
-  return root.empty() || IsPathWithin(path, root) ? path : std::string();
+// The product's own running copy of a program: its file (a path text) and
+// who runs it. Empty path: none of the running copies is the product's.
+struct ProductCopy {
+  std::string path;
+  ProgramOwner owner;
+};
+
+// Whether the native program file is the installed product's own: inside
+// one of the product's folders, and a file that no one but root or the
+// installing user could have put or changed there, reached without a link.
+// Anything else (a file of the same name in a user's home folder, one that
+// others may write) is never started by the installer, whose rights are
+// not the user's.
+bool IsProductProgram(const std::string& native, const std::vector<std::string>& folders) {
+  if (native.empty() || !common::IsTrustedProgramFile(native)) return false;
+  const std::string path = platform::system::FromNativePath(native);
+  for (const std::string& folder : folders) {
+    if (!folder.empty() && IsPathWithin(path, folder)) return true;
+  }
+  return false;
 }
 
-// Starts the program with its close arguments until it is gone; true when it
-// closed.
-bool AskToClose(const std::string& file_name, const std::string& path, const std::string& arguments) {
-  for (int i = 0; i < kCloseTries && !path.empty() && common::FileExists(path); ++i) {
-    common::StartProgram(path, arguments, kShowNormal);
+// The running copy of the program whose file is the product's own: the
+// running program's file, else the one the machine's records name (when
+// the system does not show another user's program file). Under a root the
+// file must lie inside it as well.
+ProductCopy FindProductCopy(const std::string& file_name, const std::vector<std::string>& folders) {
+  const std::string root = MachineRoot();
+  for (const platform::system::RunningProcess& process : ListCountedProcesses(file_name)) {
+    if (process.user_id == static_cast<uid_t>(-1) || process.group_id == static_cast<gid_t>(-1))
+      continue;
+    std::string native = process.executable;
+    if (native.empty() && !common::NativePathOf(common::FindProgramPath(file_name), native)) continue;
+    if (!IsProductProgram(native, folders)) continue;
+    const std::string path = platform::system::FromNativePath(native);
+    if (!root.empty() && !IsPathWithin(path, root)) continue;
+    return {path, {process.user_id, process.group_id}};
+  }
+  return {};
+}
+
+// Starts the program with its close arguments, as the user who runs it,
+// until it is gone; true when it closed.
+bool AskToClose(const std::string& file_name, const ProductCopy& copy, const std::string& arguments) {
+  for (int i = 0; i < kCloseTries && !copy.path.empty() && common::FileExists(copy.path); ++i) {
+    common::StartProgramAs(copy.path, arguments, copy.owner.user, copy.owner.group);
     common::WaitWithMessages(kCloseWaitMs);
     if (!IsCountedProgramRunning(file_name)) return true;
     common::WaitWithMessages(kCloseWaitMs);
@@ -61,6 +93,16 @@ bool AskToClose(const std::string& file_name, const std::string& path, const std
 }
 
 }  // namespace
+
+std::vector<std::string> CInsWinApp::ProductFolders(const std::string& program) {
+  std::vector<std::string> folders;
+  if (const std::string folder = common::GetParentFolder(program); !folder.empty())
+    folders.push_back(folder);
+  if (const std::string install = vars_.GetVar("%InstallDir%");
+      !install.empty() && install.find('%') == std::string::npos)
+    folders.push_back(install);
+  return folders;
+}
 
 bool CInsWinApp::CloseOpenApp(const char* key) {
   const char* const line_key = key ? key : "App";
@@ -76,18 +118,21 @@ bool CInsWinApp::CloseOpenApp(const char* key) {
     if (!IsCountedProgramRunning(file_name)) continue;
     running.push_back({file_name, display});
     if (close_arguments.empty()) continue;
-    const std::string path = CloserProgram(file_name);
-    if (AskToClose(file_name, path, close_arguments)) {
-      if (!restart.empty() && common::FileExists(path)) AddClosedProgram(path, restart);
+    // A copy that is not the product's own is never started: it is ended
+    // below like a program that ignores its close request, and not started
+    // again.
+    const ProductCopy copy = FindProductCopy(file_name, ProductFolders(line[0]));
+    if (AskToClose(file_name, copy, close_arguments)) {
+      if (!restart.empty() && common::FileExists(copy.path)) AddClosedProgram(copy.path, restart, copy.owner);
     } else {
-      stubborn.push_back({file_name, path, restart});
+      stubborn.push_back({file_name, copy.path, restart, copy.owner});
     }
   }
 
   for (const StubbornApp& app : stubborn) {
     if (!IsCountedProgramRunning(app.file_name)) continue;
     TerminateCountedProgram(app.file_name);
-    if (!IsCountedProgramRunning(app.file_name)) AddClosedProgram(app.path, app.restart_arguments);
+    if (!IsCountedProgramRunning(app.file_name)) AddClosedProgram(app.path, app.restart_arguments, app.owner);
   }
 
   for (const StringArray& line : term_lines) {
@@ -109,21 +154,29 @@ bool CInsWinApp::CloseOpenApp(const char* key) {
   return true;
 }
 
-void CInsWinApp::AddClosedProgram(const std::string& program, const std::string& arguments) {
+void CInsWinApp::AddClosedProgram(const std::string& program, const std::string& arguments,
+                                  const ProgramOwner& owner) {
   if (program.empty()) return;
   for (const std::string& closed : closed_programs) {
     if (closed == program) return;
   }
   closed_programs.push_back(program);
   closed_program_arguments.push_back(arguments);
+  closed_program_owners.push_back(owner);
 }
 
 void CInsWinApp::RestartClosedPrograms() {
-  for (size_t i = 0; i < closed_programs.size() && i < closed_program_arguments.size(); ++i) {
+  const size_t count = std::min({closed_programs.size(), closed_program_arguments.size(),
+                                 closed_program_owners.size()});
+  for (size_t i = 0; i < count; ++i) {
     const std::string& program = closed_programs[i];
     if (!common::FileExists(program) || IsCountedProgramRunning(common::GetFileName(program)))
       continue;
-    common::StartProgram(program, closed_program_arguments[i], kShowNormal);
+    // The install may have replaced the file: it is judged again.
+    std::string native;
+    if (!common::NativePathOf(program, native) || !common::IsTrustedProgramFile(native)) continue;
+    const ProgramOwner& owner = closed_program_owners[i];
+    common::StartProgramAs(program, closed_program_arguments[i], owner.user, owner.group);
   }
 }
 

@@ -10,20 +10,27 @@ namespace qob::installer {
 
 namespace sys = platform::system;
 
-pid_t FindCountedProcess(std::string_view file_name, std::string* program) {
-  if (program) program->clear();
-  if (file_name.empty()) return 0;
+std::vector<sys::RunningProcess> ListCountedProcesses(std::string_view file_name) {
+  std::vector<sys::RunningProcess> counted;
+  if (file_name.empty()) return counted;
   const std::string root = MachineRoot();
   const bool rooted = !root.empty();
-  for (const sys::RunningProcess& process : sys::ListProcesses()) {
+  for (sys::RunningProcess& process : sys::ListProcesses()) {
     if (!common::ProcessNameMatches(process.name, file_name)) continue;
     // A process whose program file the system does not show cannot be
     // placed, so under a root it never counts.
     if (rooted && !IsPathWithin(sys::FromNativePath(process.executable), root)) continue;
-    if (program) *program = process.executable;
-    return process.id;
+    counted.push_back(std::move(process));
   }
-  return 0;
+  return counted;
+}
+
+pid_t FindCountedProcess(std::string_view file_name, std::string* program) {
+  if (program) program->clear();
+  const std::vector<sys::RunningProcess> counted = ListCountedProcesses(file_name);
+  if (counted.empty()) return 0;
+  if (program) *program = counted.front().executable;
+  return counted.front().id;
 }
 
 void TerminateCountedProgram(std::string_view file_name) {

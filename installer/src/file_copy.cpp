@@ -3,6 +3,8 @@
 // write test of the target folders.
 #include "qob/installer/file_copy.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "platform/text/case_table.h"
@@ -28,11 +30,19 @@ bool SameTextNoCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && platform::text::ToUpper(a) == platform::text::ToUpper(b);
 }
 
-// The installer's own files are left alone when they cannot be copied: the
-// running program holds them.
-bool IsInstallerFile(const std::string& source) {
-  const std::string name = platform::text::ToLower(common::GetFileName(source));
-  return name.find("install") != std::string::npos || name.find("setup") != std::string::npos;
+// Whether `source` is the running installer's own program file (the same
+// file, whatever the path that names it). Only that file is left alone when
+// it cannot be copied: the running program holds it. A product file is
+// judged by what it is, never by its name.
+bool IsRunningInstallerFile(const std::string& source, const std::string& program) {
+  std::string native_source, native_program;
+  if (program.empty() || !common::NativePathOf(source, native_source) ||
+      !common::NativePathOf(program, native_program)) {
+    return false;
+  }
+  struct stat a {}, b {};
+  return ::stat(native_source.c_str(), &a) == 0 && ::stat(native_program.c_str(), &b) == 0 &&
+         a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // The line's items: false for a line that ends its section.
@@ -45,7 +55,32 @@ bool FileLineParts(const CInsWinApp::StringArray& items, std::string& source, st
   return true;
 }
 
+// Whether anything, a link included, stands at the native path.
+bool IsPresent(const std::string& native) {
+  struct stat info {};
+  return ::lstat(native.c_str(), &info) == 0;
+}
+
 }  // namespace
+
+void CInsWinApp::RecordMovedSources(const std::string& source, const std::string& target) {
+  std::string native_source, native_target;
+  if (!common::HasWildcards(source)) {
+    if (common::NativePathOf(source, native_source) && common::NativePathOf(target, native_target))
+      copy_journal_.SourceMoved(native_source, native_target);
+    return;
+  }
+  const std::string folder = common::GetParentFolder(source);
+  std::string native_folder;
+  if (!common::NativePathOf(folder.empty() ? std::string(".") : folder, native_folder)) return;
+  common::ListMatching(native_folder, common::GetFileName(source),
+                       [&](const common::FolderEntry& entry) {
+                         if (!entry.is_folder &&
+                             common::NativePathOf(common::MakePath(target, entry.name), native_target))
+                           copy_journal_.SourceMoved(entry.native_path, native_target);
+                         return true;
+                       });
+}
 
 bool CInsWinApp::CopyFiles() {
   long long total = 0;
@@ -73,6 +108,8 @@ bool CInsWinApp::CopyFiles() {
       if (!CopyFileLine(section, line)) return false;
     }
   }
+  // Nothing will be undone now: the back-ups go.
+  copy_journal_.Forget();
   progress_.StepProgress(total, total);
   PumpMessages();
   progress_.HideProgress();
@@ -98,7 +135,8 @@ bool CInsWinApp::CopyFileLine(const std::string& section, const StringArray& ite
       copied = true;
       break;
     }
-    if (IsInstallerFile(source)) return true;
+    if (IsRunningInstallerFile(source, program_path_.empty() ? common::GetModulePath("") : program_path_))
+      return true;
     if (common::FileExists(source) && common::FileExists(target)) break;
     const std::string text =
         FillMessage(vars_.GetVar("%IdsCantCopyFile%"), {std::string_view(source), target});
@@ -119,12 +157,17 @@ bool CInsWinApp::CopyFileLine(const std::string& section, const StringArray& ite
     if (source_is_file && MayChangePath(target, "file copy")) {
       const bool deletion = common::RenameAtReboot("NUL", target);
       const bool move = common::RenameAtReboot(target, source);
+      if (deletion || move) copy_journal_.Deferred(target, source);
       if (deletion || move) restart_needed = true;
       deferred_sources.push_back(source);
     }
     return true;
   }
   if (section == "MoveFiles") {
+    // The source is removed like every other file the installer removes:
+    // through the deletion guard and, with a machine root, inside it only.
+    if (!MayRemoveFile(source, "file move")) return true;
+    RecordMovedSources(source, target);
     int restart = 0;
     common::DeleteFiles(source, common::kDeleteNormal, &restart);
     if (restart) restart_needed = true;
@@ -145,7 +188,11 @@ bool CInsWinApp::CopySingleFile(const std::string& source, const std::string& ta
     return false;
   }
   const std::string folder = common::GetParentFolder(target);
-  if (!folder.empty() && !common::FileExists(folder)) common::CreateFolderTree(folder);
+  if (!folder.empty() && !common::FileExists(folder)) {
+    std::vector<std::string> created;
+    common::internal::CreateFolderTree(folder, &created);
+    for (std::string& made : created) copy_journal_.FolderMade(std::move(made));
+  }
 
   if (flags & kFileShared) {
     const bool counted =
@@ -154,6 +201,7 @@ bool CInsWinApp::CopySingleFile(const std::string& source, const std::string& ta
                                           target) != line_shared_targets_->end();
     if (!counted) {
       common::AddSharedDllRef(target);
+      copy_journal_.CountRaised(target);
       if (line_shared_targets_) line_shared_targets_->push_back(target);
     }
   } else if (!common::FileExists(target)) {
@@ -168,8 +216,16 @@ bool CInsWinApp::CopySingleFile(const std::string& source, const std::string& ta
   if (to.exists && (flags & kFileNoOverwrite) && from.write_time <= to.write_time) {
     result = true;
   } else {
+    // Whatever stands at the target's name (a link too) is kept until the
+    // run is over, so that a failed install can put it back.
+    const bool present = IsPresent(native_target);
+    if (present && !copy_journal_.KeepBackUp(native_target)) return false;
     if (to.exists) MakeOwnerWritable(native_target);
-    if (!CopyFileWithTimes(native_source, native_target, fail_if_exists)) return false;
+    if (!CopyFileWithTimes(native_source, native_target, fail_if_exists)) {
+      if (present) copy_journal_.DropLastBackUp();
+      return false;
+    }
+    if (!present) copy_journal_.FileMade(native_target);
   }
   common::CWinInit pending;
   pending.RemoveRename("rename", "NUL", target);

@@ -39,6 +39,8 @@ std::string ReportText(const std::string& text) {
   return shown;
 }
 
+}  // namespace
+
 // The uninstall log and the setup script are outside text: an empty or
 // unexpanded variable can turn one product file into a drive root, a
 // system folder or a folder the product never filled, and a pattern
@@ -46,15 +48,18 @@ std::string ReportText(const std::string& text) {
 // and deletes nothing it refuses; asking here first only lets the refusal
 // reach the error stream with its reason. With a machine root, a path
 // outside it is refused as well.
-bool MayRemove(const std::string& path) {
+bool MayRemoveFile(const std::string& path, std::string_view step) {
   std::string reason;
   const bool whole_folder = common::HasWildcards(common::GetFileName(path));
   if (!common::IsDeletablePath(path, whole_folder, &reason)) {
-    std::fprintf(stderr, "%s: %s\n", kStep, ReportText(reason).c_str());
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(step.size()), step.data(),
+                 ReportText(reason).c_str());
     return false;
   }
-  return MayChangePath(path, kStep);
+  return MayChangePath(path, step);
 }
+
+namespace {
 
 // Exclusions compare by the file name of each entry, case-sensitive,
 // anywhere in the path. An entry without a file name (a folder, an empty
@@ -143,7 +148,7 @@ bool CInsWinApp::RemoveFiles(const std::string& section, const StringArray* excl
     if (shown) progress_.StepProgress(handled, total);
     PumpMessages();
     if (flags_item.find("NOUNINSTALL") != std::string::npos) continue;
-    if (!MayRemove(path)) continue;
+    if (!MayRemoveFile(path, kStep)) continue;
     int restart = 0;
     common::DeleteFiles(path, RemovalFlags(flags_item), &restart);
     if (restart) restart_needed = true;

@@ -139,6 +139,7 @@ void CInsWinApp::PumpMessages() { platform::system::PumpMessages(); }
 void CInsWinApp::ClearClosedPrograms() {
   closed_programs.clear();
   closed_program_arguments.clear();
+  closed_program_owners.clear();
 }
 
 void CInsWinApp::ClearRegistryLists() { saved_registry_values.clear(); }

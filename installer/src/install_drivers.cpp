@@ -20,7 +20,9 @@ constexpr int kUninstallIcon = 148;
 bool CInsWinApp::CreateDirs() {
   for (const StepLine& line : ReadStepLines(setup_script_, "CreateDir", "Dir", 1)) {
     if (line[0].empty() || !MayChangePath(line[0], "folder creation")) continue;
-    common::CreateFolderTree(line[0]);
+    std::vector<std::string> created;
+    common::internal::CreateFolderTree(line[0], &created);
+    for (std::string& made : created) copy_journal_.FolderMade(std::move(made));
   }
   return true;
 }
@@ -40,21 +42,11 @@ bool CInsWinApp::SaveUninstallLogOrReport() {
 
 void CInsWinApp::RollBackInstall() {
   ShowMessage("%IdsBadInstall%", kMessageError);
-  // The log stands in for the setup script from here on. When it could not
-  // be written, its text in memory serves, never an older file at its path.
-  const std::string log_path = uninstall_log_.GetFileName();
-  const bool saved = SaveUninstallLogOrReport();
-  if (!saved || !setup_script_.Load(log_path)) {
-    setup_script_.CreateNew(log_path);
-    setup_script_.AppendText(uninstall_log_.GetText());
-  }
-  setup_script_.SetReadOnly(true);
-  setup_script_.SetAutoRefresh(false);
-  rollback = true;
-  check_existence = false;
-  RunUninstall();
-  rollback = false;
-  check_existence = true;
+  // Only what this run changed is undone. The uninstall of the log would
+  // also delete what its copied sections name (files the user had before,
+  // other products' uninstallers and libraries), which this run never made;
+  // and the log itself was never saved, so nothing of it is left.
+  copy_journal_.Undo();
 }
 
 bool CInsWinApp::RunInstall() {
@@ -68,6 +60,7 @@ bool CInsWinApp::RunInstall() {
   install_options_.ApplyToVariables();
   InitVarsFromOptions();
   StartUninstallLog();
+  copy_journal_.Forget();
   CreateDirs();
   if (!CopyFiles()) {
     RollBackInstall();
@@ -159,6 +152,7 @@ int CInsWinApp::RunReinstall() {
     RemoveFiles("RemoveFiles", &exclusions);
     // A reinstall has no log of its own to undo a failed copy from.
     if (!CopyFiles()) {
+      copy_journal_.Forget();
       ShowMessage("%IdsBadInstall%", kMessageError);
       return 0;
     }

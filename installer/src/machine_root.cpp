@@ -1,9 +1,13 @@
 #include "qob/installer/machine_root.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <deque>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "platform/system/paths.h"
@@ -28,12 +32,49 @@ std::string SafeUserName() {
   return name;
 }
 
-// The longest existing ancestor resolved through its links, the rest
-// appended by text (".." already resolved lexically).
-fs::path ResolveExisting(const fs::path& path) {
-  std::error_code error;
-  fs::path resolved = fs::weakly_canonical(path, error);
-  if (error) return path.lexically_normal();
+// Links followed in one path before it counts as a loop, as the system
+// counts them.
+constexpr int kMaxLinks = 40;
+
+// The path's final target (`path` absolute): each part in turn, link by
+// link, so that a link whose target does not exist yet (which a writer would
+// create) is judged by that target and not by its own name. The parts past
+// the first one that does not exist are taken as text; ".." steps back from
+// what the parts before it resolved to. Empty when links loop or cannot be
+// read.
+std::optional<fs::path> ResolveLinks(const fs::path& path) {
+  const fs::path parts = path.relative_path();
+  std::deque<fs::path> pending(parts.begin(), parts.end());
+  fs::path resolved = "/";
+  bool missing = false;
+  int links = 0;
+  while (!pending.empty()) {
+    const fs::path part = std::move(pending.front());
+    pending.pop_front();
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      resolved = resolved.parent_path();
+      continue;
+    }
+    fs::path next = resolved / part;
+    struct stat info {};
+    if (missing || ::lstat(next.c_str(), &info) != 0) {
+      missing = true;
+      resolved = std::move(next);
+      continue;
+    }
+    if (!S_ISLNK(info.st_mode)) {
+      resolved = std::move(next);
+      continue;
+    }
+    if (++links > kMaxLinks) return std::nullopt;
+    std::error_code error;
+    const fs::path target = fs::read_symlink(next, error);
+    if (error || target.empty()) return std::nullopt;
+    if (target.is_absolute()) resolved = "/";
+    const fs::path target_parts = target.relative_path();
+    pending.insert(pending.begin(), target_parts.begin(), target_parts.end());
+  }
   return resolved;
 }
 
@@ -52,8 +93,9 @@ bool ApplyMachineRoot(const std::string& root_text) {
   if (root_text.empty() || root_text[0] != '/') return false;
   std::error_code error;
   fs::create_directories(root_text, error);
-  const fs::path root = ResolveExisting(root_text);
-  if (error || !fs::is_directory(root)) return false;
+  const std::optional<fs::path> resolved_root = ResolveLinks(fs::path(root_text).lexically_normal());
+  if (error || !resolved_root || !fs::is_directory(*resolved_root)) return false;
+  const fs::path& root = *resolved_root;
 
   const fs::path c = root / "C";
   const fs::path user = c / "Users" / SafeUserName();
@@ -122,8 +164,9 @@ bool IsPathWithin(std::string_view path, std::string_view folder) {
   if (error) return false;
   const fs::path container = fs::absolute(fs::path(native_folder), error);
   if (error) return false;
-  return IsWithin(ResolveExisting(absolute.lexically_normal()),
-                  ResolveExisting(container.lexically_normal()));
+  const std::optional<fs::path> target = ResolveLinks(absolute);
+  const std::optional<fs::path> resolved_folder = ResolveLinks(container);
+  return target && resolved_folder && IsWithin(*target, *resolved_folder);
 }
 
 bool MayChangePath(std::string_view path, std::string_view step) {

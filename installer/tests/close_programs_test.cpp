@@ -2,9 +2,15 @@
 // and starting them again at the end; only programs of the sandbox count.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/system/process.h"
+#include "platform/system/process_list.h"
 #include "platform/ui/message_box.h"
 #include "program_step_fixture.h"
 
@@ -126,6 +132,67 @@ TEST_F(CloseProgramsTest, AProgramOutsideTheRootIsNeverTouched) {
   EXPECT_EQ(Runs(outside).size(), 1u);  // never started with its close arguments
   EXPECT_TRUE(app.closed_programs.empty());
   EXPECT_TRUE(fakes.message_box.calls.empty());
+}
+
+// A running copy of a product program's name whose file is not the
+// product's own is never started, neither with the close arguments nor
+// again at the end: the installer's rights are not its user's. It is ended.
+TEST_F(CloseProgramsTest, ACopyThatIsNotTheProductsOwnIsEndedNeverRun) {
+  const struct {
+    const char* name;
+    const char* line_program;  // as the [CloseOpenApp] line names it
+    const char* running;       // the file that runs
+    mode_t file_mode;
+    mode_t folder_mode;
+  } cases[] = {
+      {"outside the product's folders", "C/Apps/ignore_app", "C/Users/someone/ignore_app", 0755, 0755},
+      {"a file others may write", "C/Apps/ignore_app", "C/Apps/ignore_app", 0777, 0755},
+      {"a folder others may write", "C/Drop/ignore_app", "C/Drop/ignore_app", 0755, 0777},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string running = Helper(c.running);
+    ASSERT_EQ(::chmod(running.c_str(), c.file_mode), 0);
+    ASSERT_EQ(::chmod(std::filesystem::path(running).parent_path().c_str(), c.folder_mode), 0);
+    StartHelper(running);
+    ASSERT_EQ(WaitForRuns(running, 1).size(), 1u);
+    RecordingApp& app =
+        AppWithScript("[CloseOpenApp]\nApp = " + Below(c.line_program) + ", /close, /again\n");
+    EXPECT_TRUE(app.CloseOpenApp(nullptr));
+    EXPECT_TRUE(WaitForCopies(running, 0));
+    EXPECT_TRUE(app.closed_programs.empty());
+    app.CInsWinApp::RestartClosedPrograms();
+    EXPECT_EQ(Runs(running).size(), 1u);
+    ASSERT_EQ(::chmod(std::filesystem::path(running).parent_path().c_str(), 0755), 0);
+    std::filesystem::remove(running + ".log");
+  }
+}
+
+// A product program another user runs is asked to close and started again
+// as that user, never as the installer's.
+TEST_F(CloseProgramsTest, AnotherUsersProgramRestartsAsThatUser) {
+  if (::geteuid() != 0) GTEST_SKIP() << "starting a program as another user needs root";
+  constexpr uid_t kNobody = 65534;
+  ASSERT_EQ(::chmod(Root().c_str(), 0755), 0);  // the other user must reach the program
+  const std::string program = Helper("C/Apps/ignore_app");
+  ASSERT_TRUE(platform::system::Process::StartAs({program}, kNobody, kNobody).IsStarted());
+  ASSERT_TRUE(WaitForCopies(program, 1));
+  RecordingApp& app = AppWithScript("[CloseOpenApp]\nApp = " + program + ", /close, /again\n");
+  {
+    SystemClockScope seconds;
+    EXPECT_TRUE(app.CloseOpenApp(nullptr));
+  }
+  ASSERT_EQ(app.closed_programs, Texts{program});
+  ASSERT_EQ(app.closed_program_owners.size(), 1u);
+  EXPECT_EQ(app.closed_program_owners[0].user, kNobody);
+  app.CInsWinApp::RestartClosedPrograms();
+  ASSERT_TRUE(WaitForCopies(program, 1));
+  for (const auto& process : platform::system::ListProcesses()) {
+    if (process.executable == program) {
+      EXPECT_EQ(process.user_id, kNobody);
+      EXPECT_EQ(process.group_id, kNobody);
+    }
+  }
 }
 
 TEST_F(CloseProgramsTest, AClosedProgramIsListedOnce) {

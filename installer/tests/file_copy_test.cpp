@@ -2,6 +2,8 @@
 #include <utime.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "copy_step_fixture.h"
@@ -132,7 +134,7 @@ TEST_F(FileCopyStepTest, TargetTakesTheSourceTimeAndWritePermissionAndWithdrawsI
 // The failures of a line, by what exists and what the user answers.
 struct FailureCase {
   const char* name;
-  const char* source_name;    // below dist/
+  const char* source_name;    // below the root
   bool source_exists;
   bool target_is_folder;      // a folder in the target's place makes the copy fail
   std::vector<int> answers;
@@ -150,8 +152,8 @@ class FileCopyFailureTest : public FileCopyStepTest,
 
 TEST_P(FileCopyFailureTest, FailedCopy) {
   const FailureCase& c = GetParam();
-  const std::string source = Below(std::string("dist/") + c.source_name);
-  if (c.source_exists) WriteFile(std::string("dist/") + c.source_name, "bytes");
+  const std::string source = Below(c.source_name);
+  if (c.source_exists) WriteFile(c.source_name, "bytes");
   const std::string target = Below("C/Target/file.bin");
   if (c.target_is_folder) WriteFile("C/Target/file.bin/inside", "x");
   RecordingApp& app = AppWithScript(std::string(c.move_section ? "[MoveFiles]" : "[CopyFiles]") +
@@ -170,17 +172,21 @@ TEST_P(FileCopyFailureTest, FailedCopy) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FileCopyFailureTest,
     ::testing::Values(
-        FailureCase{"InstallerOwnFileAsksNothing", "Setup.exe", true, true, {}, false, 0, false,
-                    false, false, true},
-        FailureCase{"InstallerOwnLibraryAsksNothing", "MyInstall.dll", false, false, {}, false, 0,
-                    false, false, false, false},
-        FailureCase{"BothExistDefersWithoutAsking", "app.bin", true, true, {}, false, 0, true, true,
-                    true, true},
-        FailureCase{"DeferredMoveKeepsItsSource", "app.bin", true, true, {}, true, 0, true, true,
-                    true, true},
-        FailureCase{"IgnoreAfterMissingSourceRegistersNothing", "app.bin", false, false,
+        // Only the running installer's own program file fails silently; a
+        // product file is asked about whatever its name holds.
+        FailureCase{"RunningInstallerAsksNothingAndDefersNothing", "C/My Setup/setwell", true, true,
+                    {}, false, 0, false, false, false, true},
+        FailureCase{"ProductFileNamedSetupIsAskedAbout", "dist/Setup.exe", false, false,
                     {kIdIgnore}, false, 1, false, false, false, false},
-        FailureCase{"RetryThenIgnore", "app.bin", false, false, {kIdRetry, kIdIgnore}, false, 2,
+        FailureCase{"ProductFileNamedInstallIsAskedAbout", "dist/MyInstall.dll", false, false,
+                    {kIdIgnore}, false, 1, false, false, false, false},
+        FailureCase{"BothExistDefersWithoutAsking", "dist/app.bin", true, true, {}, false, 0, true, true,
+                    true, true},
+        FailureCase{"DeferredMoveKeepsItsSource", "dist/app.bin", true, true, {}, true, 0, true, true,
+                    true, true},
+        FailureCase{"IgnoreAfterMissingSourceRegistersNothing", "dist/app.bin", false, false,
+                    {kIdIgnore}, false, 1, false, false, false, false},
+        FailureCase{"RetryThenIgnore", "dist/app.bin", false, false, {kIdRetry, kIdIgnore}, false, 2,
                     false, false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -235,6 +241,19 @@ TEST_F(FileCopyStepTest, TargetOutsideTheRootIsAFailedCopy) {
   ASSERT_TRUE(app.CopyFiles());
   EXPECT_EQ(fakes.message_box.calls.size(), 1u);
   EXPECT_FALSE(Exists("/proc/velmora-copy-test/a.txt"));
+}
+
+TEST_F(FileCopyStepTest, AMovedSourceOutsideTheRootIsCopiedButNotDeleted) {
+  // A folder beside the root stands for the rest of the machine.
+  std::string outside = (std::filesystem::path(Root()).parent_path() / "qob-move-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(outside.data()), nullptr);
+  const std::string source = outside + "/m.txt";
+  std::ofstream(source) << "moved";
+  RecordingApp& app = AppWithScript("[MoveFiles]\nFile = " + source + ", " + Below("C/T/m.txt") + "\n");
+  EXPECT_TRUE(app.CopyFiles());
+  EXPECT_EQ(ReadFile(Below("C/T/m.txt")), "moved");
+  EXPECT_TRUE(Exists(source));
+  std::filesystem::remove_all(outside);
 }
 
 TEST_F(FileCopyStepTest, AFifoForASourceFailsWithoutWaiting) {

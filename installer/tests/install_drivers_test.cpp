@@ -151,38 +151,32 @@ TEST_F(InstallDriversTest, TwoProductsShareAFileAndAKeyUntilTheLastGoes) {
   EXPECT_EQ(SharedCounter(), "1");
 }
 
-TEST_F(InstallDriversTest, AFailedCopyAnsweredAbortUndoesTheRun) {
-  // With a log that can be written, and with one whose folder is a file:
-  // the rollback works on the log's text either way, and the unsaved log is
-  // reported with its path.
-  for (const bool blocked : {false, true}) {
-    SCOPED_TRACE(blocked);
-    const std::string log = blocked ? Below("C/Blocker/Uninstal.log") : LogOf("Gamma");
-    if (blocked) WriteFile("C/Blocker", "a file where a folder should be");
-    const std::string script =
-        Product("Gamma", "", "File = " + Dist() + "/missing.bin, %InstallDir%/missing.bin\n");
-    // The log's path goes into the script's [General].
-    std::string text = ReadFile(script);
-    text.insert(text.find("ReinstallFiles"), "UninstalLogPath = " + log + "\n");
-    WriteFile("C/dist/Gamma.ini", text);
-    fakes.message_box.calls.clear();
-    fakes.message_box.answers = {kIdAbort};
+TEST_F(InstallDriversTest, AFailedCopyAnsweredAbortUndoesOnlyWhatTheRunDid) {
+  // The user already had a file of the product's name in its folder: the
+  // copy replaces it, and the rollback puts it back rather than deleting it
+  // as the uninstall would.
+  const std::string users = WriteFile("C/Products/Gamma/Gamma.txt", "the user's own");
+  ASSERT_EQ(::chmod(users.c_str(), 0640), 0);
+  const std::string script =
+      Product("Gamma", "", "File = " + Dist() + "/missing.bin, %InstallDir%/missing.bin\n");
+  fakes.message_box.answers = {kIdAbort};
 
-    EXPECT_EQ(Run({script}), kRunFailed);
-    EXPECT_TRUE(WasShown("Failed here."));
-    EXPECT_FALSE(WasShown("Really remove?"));  // the rollback is express
-    EXPECT_FALSE(WasShown("All done."));
-    EXPECT_FALSE(WasShown("Removed."));
-    EXPECT_EQ(WasShown("could not be saved"), blocked);
-    if (blocked) {
-      EXPECT_TRUE(WasShown(log));
-    }
-    EXPECT_FALSE(Exists(CommonFile()));
-    EXPECT_EQ(common::GetSharedDllRef(CommonFile()), 0u);
-    EXPECT_FALSE(Exists(InstallDir("Gamma") + "/Gamma.txt"));
-    EXPECT_FALSE(common::RegKeyExists(sys::HKEY_LOCAL_MACHINE, std::string(kUninstallKey) + "Gamma"));
-    fs::remove_all(Below("C/Blocker"));
-  }
+  EXPECT_EQ(Run({script}), kRunFailed);
+  EXPECT_TRUE(WasShown("Failed here."));
+  EXPECT_FALSE(WasShown("Really remove?"));
+  EXPECT_FALSE(WasShown("All done."));
+  EXPECT_FALSE(WasShown("Removed."));
+  EXPECT_EQ(ReadFile(users), "the user's own");
+  EXPECT_EQ(StatOf(users).st_mode & 07777, 0640u);
+  // What the run made is gone: the shared file with its count, and no log
+  // or back-up is left in the product's folder.
+  EXPECT_FALSE(Exists(CommonFile()));
+  EXPECT_EQ(common::GetSharedDllRef(CommonFile()), 0u);
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(InstallDir("Gamma")))
+    left.push_back(entry.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"Gamma.txt"});
+  EXPECT_FALSE(common::RegKeyExists(sys::HKEY_LOCAL_MACHINE, std::string(kUninstallKey) + "Gamma"));
 }
 
 TEST_F(InstallDriversTest, ALogThatCannotBeSavedFailsTheRun) {

@@ -117,6 +117,13 @@ TEST_F(InstallerLogTest, LogOthersMayChangeIsRefused) {
 TEST_F(InstallerLogTest, ChangesOutsideTheRootAreRefused) {
   fs::create_directories(Below("C/Velmora"));
   fs::create_symlink("/etc", Below("C/Velmora/escape"));
+  // Links whose target does not exist yet: a writer would create it.
+  const std::string missing = Below("../") + fs::path(Root()).filename().string() + "-missing";
+  fs::create_symlink(missing + "/settings.ini", Below("C/Velmora/dangling.ini"));
+  fs::create_symlink("dangling.ini", Below("C/Velmora/chained.ini"));
+  fs::create_symlink(missing, Below("C/Velmora/gone"));
+  fs::create_symlink("../Velmora/New/inside.ini", Below("C/Velmora/inside.ini"));
+  fs::create_symlink("loop", Below("C/Velmora/loop"));
   const struct {
     std::string path;
     bool allowed;
@@ -127,6 +134,11 @@ TEST_F(InstallerLogTest, ChangesOutsideTheRootAreRefused) {
       {"/etc/passwd", false},
       {Below("C/../../outside.txt"), false},
       {Below("C/Velmora/escape/x.conf"), false},
+      {Below("C/Velmora/dangling.ini"), false},
+      {Below("C/Velmora/chained.ini"), false},
+      {Below("C/Velmora/gone/new/x.ini"), false},
+      {Below("C/Velmora/inside.ini"), true},
+      {Below("C/Velmora/loop"), false},
       {"relative.txt", false},
       {"D:\\unmapped.txt", false},
   };

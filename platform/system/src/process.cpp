@@ -1,13 +1,18 @@
 #include "platform/system/process.h"
 
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-
+#include <string_view>
 
 #include "hook_slot.h"
 #include "platform/system/clock.h"
@@ -124,6 +129,84 @@ Process Process::Start(const std::vector<std::string>& argv, std::string* error)
   const auto hook = Spawner().Get();
   const pid_t pid = hook ? (*hook)(args, error) : SpawnDirect(args, error);
   if (pid > 0) process.pid_ = pid;
+  return process;
+}
+
+Process Process::StartAs(const std::vector<std::string>& argv, uid_t user, gid_t group,
+                         std::string* error) {
+  if (user == ::geteuid() && group == ::getegid()) return Start(argv, error);
+  Process process;
+  if (argv.empty() || argv[0].empty() || argv[0][0] != '/') {
+    if (error) *error = "a program started as another user needs an absolute path";
+    return process;
+  }
+  // Everything the child needs is made before the fork: after it only
+  // system calls run, since other threads may have held locks.
+  std::vector<gid_t> groups{group};
+  std::vector<std::string> environment;
+  std::vector<char> buffer(1 << 14);
+  passwd entry {};
+  passwd* found = nullptr;
+  if (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found) {
+    int count = 64;
+    groups.resize(static_cast<size_t>(count));
+    if (::getgrouplist(found->pw_name, group, groups.data(), &count) < 0 && count > 64) {
+      groups.resize(static_cast<size_t>(count));
+      ::getgrouplist(found->pw_name, group, groups.data(), &count);
+    }
+    groups.resize(static_cast<size_t>(std::max(count, 0)));
+    if (groups.empty()) groups.push_back(group);
+    environment.push_back(std::string("HOME=") + found->pw_dir);
+    environment.push_back(std::string("USER=") + found->pw_name);
+    environment.push_back(std::string("LOGNAME=") + found->pw_name);
+  }
+  for (char** variable = environ; variable && *variable; ++variable) {
+    const std::string_view text(*variable);
+    const bool replaced = !environment.empty() && (text.starts_with("HOME=") ||
+                                                   text.starts_with("USER=") ||
+                                                   text.starts_with("LOGNAME="));
+    if (!replaced) environment.emplace_back(text);
+  }
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  std::vector<char*> envp;
+  for (std::string& variable : environment) envp.push_back(variable.data());
+  envp.push_back(nullptr);
+
+  // The child reports a failure before its program runs through this pipe;
+  // a successful exec closes it empty.
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) {
+    if (error) *error = std::string("cannot start ") + argv[0] + ": " + std::strerror(errno);
+    return process;
+  }
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(report[0]);
+    if (::setgroups(groups.size(), groups.data()) == 0 && ::setgid(group) == 0 && ::setuid(user) == 0)
+      ::execve(args[0], args.data(), envp.data());
+    const int failure = errno;
+    (void)!::write(report[1], &failure, sizeof failure);
+    ::_exit(127);
+  }
+  ::close(report[1]);
+  if (pid < 0) {
+    ::close(report[0]);
+    if (error) *error = std::string("cannot start ") + argv[0] + ": " + std::strerror(errno);
+    return process;
+  }
+  int failure = 0;
+  ssize_t got;
+  while ((got = ::read(report[0], &failure, sizeof failure)) < 0 && errno == EINTR) {
+  }
+  ::close(report[0]);
+  process.pid_ = pid;
+  if (got > 0) {
+    process.Wait();  // the child has given up; reap it
+    process.pid_ = -1;
+    if (error) *error = std::string("cannot start ") + argv[0] + ": " + std::strerror(failure);
+  }
   return process;
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <string_view>
 
 #include "files_internal.h"
 #include "platform/system/clock.h"
@@ -50,6 +51,23 @@ std::string Executable(pid_t id) {
   return path;
 }
 
+// The first (real) id of the "Uid:" or "Gid:" line of /proc/<id>/status.
+long RealId(const std::string& status, std::string_view key) {
+  size_t at = 0;
+  while (at < status.size()) {
+    const size_t end = std::min(status.find('\n', at), status.size());
+    const std::string_view line(status.data() + at, end - at);
+    if (line.substr(0, key.size()) == key) {
+      char* rest = nullptr;
+      const std::string digits(line.substr(key.size()));
+      const long id = std::strtol(digits.c_str(), &rest, 10);
+      return rest != digits.c_str() && id >= 0 ? id : -1;
+    }
+    at = end + 1;
+  }
+  return -1;
+}
+
 void SleepBriefly(long ms) {
   timespec ts{0, ms * 1000000L};
   while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
@@ -78,6 +96,9 @@ std::vector<RunningProcess> ListProcesses() {
       p.name = ReadProcFile("/proc/" + std::to_string(pid) + "/comm");
       if (!p.name.empty() && p.name.back() == '\n') p.name.pop_back();
     }
+    const std::string status = ReadProcFile("/proc/" + std::to_string(pid) + "/status");
+    if (const long user = RealId(status, "Uid:"); user >= 0) p.user_id = static_cast<uid_t>(user);
+    if (const long group = RealId(status, "Gid:"); group >= 0) p.group_id = static_cast<gid_t>(group);
     out.push_back(std::move(p));
   }
   closedir(dir);

@@ -94,8 +94,8 @@ class CUserInterface final
   // with kRunNoWait without waiting, otherwise waiting for its end while
   // window messages are dispatched. False, starting nothing, when the
   // program is not installed or its file is not one only root or this user
-  // could have put there (trusted_program.h); false too when it could not
-  // be started.
+  // could have put there (qob/common/trusted_program.h); false too when it
+  // could not be started.
   bool RunProgram(std::string_view program, const std::vector<std::string>& arguments,
                   uint32_t flags);
 

@@ -15,8 +15,8 @@
 #include "platform/system/clock.h"
 #include "parameter_codes.h"
 #include "product_update.h"
-#include "trusted_program.h"
 #include "qob/common/file_helpers.h"
+#include "qob/common/trusted_program.h"
 #include "user_interface.h"
 
 namespace lingoport {
@@ -236,7 +236,7 @@ bool CUserInterface::RunProgram(std::string_view program,
   EnsureInstallationFolders(application_);
   const std::string path = platform::modules::LocateProgram(program);
   // Only a file no one but root or this user could have put or changed.
-  if (path.empty() || !IsTrustedProgramFile(path)) return false;
+  if (path.empty() || !qob::common::IsTrustedProgramFile(path)) return false;
   platform::ui::Launcher* launcher = Services().launcher;
   if (!launcher) return false;
   std::vector<std::string> argv{path};

@@ -18,17 +18,22 @@ namespace qob::common {
 
 // Whether the key may be deleted. `recursive` is a deletion of the key's
 // whole tree; a path ending in "\*" counts as one too. Refused: an empty key
-// path (the hive itself), and a recursive deletion of a whole hive or of one
-// top key ("\*", "Software\*", the tree of "CLSID"). On refusal `reason`
-// (when not null) says why.
+// path (the hive itself); a path holding an empty (or blank) key name
+// between two separators or after the last one, which an empty variable
+// leaves ("...\Uninstall\\*"); a recursive deletion of a whole hive or of
+// one top key ("\*", "Software\*", the tree of "CLSID"); and a recursive
+// deletion of a key every product shares (the Uninstall and App Paths keys
+// of Software\Microsoft\Windows\CurrentVersion, Software\Classes\CLSID)
+// or of a key above one. On refusal `reason` (when not null) says why.
 QOB_COMMON_API bool IsDeletableRegistryKey(HKEY hive, std::string_view key_path, bool recursive,
                                            std::string* reason = nullptr);
 
 // Whether the path may be deleted. `whole_folder` is a deletion of a
 // folder's contents or of the folder itself: a wildcard path (its folder is
 // the one emptied) or a folder removal. Refused:
-// - any path holding an unexpanded "%Name%" or a ".." part, or naming a
-//   root (empty, "/", "\", a drive root);
+// - any path holding an unexpanded "%Name%", a ".." part or an empty (or
+//   blank) part between two separators ("Shared//*.*", what an empty
+//   variable leaves), or naming a root (empty, "/", "\", a drive root);
 // - with `whole_folder`, a folder that is relative, directly below "/"
 //   (/usr, /home, /tmp ...), or one of the system and shell folders
 //   themselves: the system root and its System32 folder, the program-files

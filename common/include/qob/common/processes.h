@@ -10,6 +10,8 @@
 // the process-wide clock (platform/system/clock.h), which tests replace.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,13 @@ namespace qob::common {
 // sake. The started process becomes the last-started record (it replaces
 // the one before). True when it was created.
 QOB_COMMON_API bool StartProgram(std::string_view program, std::string_view arguments, int show);
+
+// StartProgram as the user `user` with the primary group `group` (and the
+// user's other groups); the installer's own user and group start as
+// StartProgram does, another user needs the privilege to change ids
+// (platform/system/process.h StartAs). True when it was created.
+QOB_COMMON_API bool StartProgramAs(std::string_view program, std::string_view arguments, uid_t user,
+                                   gid_t group);
 
 // Starts the program as StartProgram does and waits for its end, pumping
 // messages and sleeping a millisecond between looks. It waits on its own

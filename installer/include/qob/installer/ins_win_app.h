@@ -21,8 +21,10 @@
 #include "qob/common/ini_file.h"
 #include "qob/common/parse_vars.h"
 #include "qob/common/settings_store.h"
+#include "qob/installer/file_copy.h"
 #include "qob/installer/interface_language.h"
 #include "qob/installer/install_options.h"
+#include "qob/installer/program_steps.h"
 #include "qob/installer/progress_window.h"
 #include "qob/installer/registry_key_ops.h"
 
@@ -202,7 +204,12 @@ class CInsWinApp {
   bool ChainPrograms();
   void AddFolderToProcessPath(const std::string& folder);
   bool DownloadParent();
-  void AddClosedProgram(const std::string& program, const std::string& arguments);
+  void AddClosedProgram(const std::string& program, const std::string& arguments,
+                        const ProgramOwner& owner = {});
+  // The folders whose programs are the product's own, for `program` as a
+  // [CloseOpenApp] line names it: its folder, when the line names one, and
+  // the installation folder.
+  std::vector<std::string> ProductFolders(const std::string& program);
   // True when the required products are present.
   bool MustToExist();
 
@@ -241,6 +248,8 @@ class CInsWinApp {
  public:
   StringArray closed_programs;
   StringArray closed_program_arguments;
+  // Who ran each closed program: its restart runs as that user.
+  std::vector<ProgramOwner> closed_program_owners;
   bool restart_needed = false;
   bool rollback = false;
   bool check_existence = true;
@@ -314,9 +323,13 @@ class CInsWinApp {
                         size_t limit = kMaxRegistryItemChars);
   void SetHardDiskId(const std::string& folder);
   bool CopyFileLine(const std::string& section, const StringArray& items);
+  // Records in the copy journal the files a [MoveFiles] line is about to
+  // delete at its source, each with the copy that can stand in for it.
+  void RecordMovedSources(const std::string& source, const std::string& target);
   void WriteErrorFile();
   bool IsTrustedLog(const std::string& path) const;
-  // Undoes a failed install from the log written so far.
+  // Undoes a failed install: what this run's copy step changed, and only
+  // that (copy_journal_).
   void RollBackInstall();
   // Saves the uninstall log; a log that cannot be saved is reported with
   // its path, since the product could not be uninstalled without it.
@@ -399,6 +412,9 @@ class CInsWinApp {
   // a line raises each target's count once, however often it is retried.
   // Only while CopyFiles handles a line; outside it every call raises.
   std::vector<std::string>* line_shared_targets_ = nullptr;
+  // What the copy step changed on disk since it last started; forgotten
+  // when it succeeds, undone by the rollback of a failed install.
+  CopyJournal copy_journal_;
 
  public:
   // ---- registry steps (hives travel as signed decimal texts) ----

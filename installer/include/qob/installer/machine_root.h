@@ -28,14 +28,17 @@ bool ApplyMachineRoot(const std::string& root);
 std::string MachineRoot();
 
 // Whether a step may create, write or delete `path` (a path text): always
-// without a root; with one, only when the path's native form, links of its
-// existing part followed, lies inside the root. A refusal is written to the
-// error stream naming `step` and the path.
+// without a root; with one, only when the path's final target lies inside
+// the root: its native form is followed link by link, a link whose target
+// does not exist yet included (a writer would create that target), so a
+// link that leads outside refuses the path; links that loop refuse it too.
+// A refusal is written to the error stream naming `step` and the path.
 bool MayChangePath(std::string_view path, std::string_view step);
 
-// Whether `path` is `folder` or lies below it (both path texts; links of
-// their existing parts followed, ".." resolved). False when either is
-// empty or has no native form.
+// Whether `path` is `folder` or lies below it (both path texts, each judged
+// by its final target as MayChangePath says, ".." resolved after the links
+// before it). False when either is empty, has no native form or holds links
+// that loop.
 bool IsPathWithin(std::string_view path, std::string_view folder);
 
 }  // namespace qob::installer

@@ -9,11 +9,13 @@
 #pragma once
 
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/system/process_list.h"
 #include "qob/common/ini_file.h"
 
 namespace qob::installer {
@@ -22,9 +24,19 @@ namespace qob::installer {
 // file to it.
 inline constexpr const char* kMacroArgFileVariable = "ADDINS_TEMPFILE";
 
-// The first running process whose program file name is `file_name` (case
-// ignored; "x.exe" also names "x") and that counts under the root; 0 for
-// none. Its program file's native path goes to `program` when given.
+// Who ran a program: whatever the installer starts on its behalf (a close
+// request, a restart) runs as that user, never with the installer's rights.
+struct ProgramOwner {
+  uid_t user = ::geteuid();
+  gid_t group = ::getegid();
+};
+
+// The running processes whose program file name is `file_name` (case
+// ignored; "x.exe" also names "x") and that count under the root, whoever
+// runs them, in increasing id order.
+std::vector<platform::system::RunningProcess> ListCountedProcesses(std::string_view file_name);
+// The first of them; 0 for none. Its program file's native path goes to
+// `program` when given.
 pid_t FindCountedProcess(std::string_view file_name, std::string* program = nullptr);
 inline bool IsCountedProgramRunning(std::string_view file_name) {
   return FindCountedProcess(file_name) != 0;

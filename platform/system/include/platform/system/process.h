@@ -37,6 +37,16 @@ class PLATFORM_API Process {
   // the Process is not started and `error` says why.
   static Process Start(const std::vector<std::string>& argv, std::string* error = nullptr);
 
+  // Starts the absolute program argv[0] as the user `user` with the primary
+  // group `group` and that user's other groups, HOME, USER and LOGNAME set
+  // from the user's passwd entry. The same user and group as the process's
+  // effective ones start through Start (and the spawn hook); another user
+  // needs the privilege to change ids and is started directly, never
+  // through the hook. On failure (no privilege, no such program) the
+  // Process is not started and `error` says why.
+  static Process StartAs(const std::vector<std::string>& argv, uid_t user, gid_t group,
+                         std::string* error = nullptr);
+
   bool IsStarted() const { return pid_ > 0; }
   pid_t Id() const { return pid_; }
 

@@ -22,6 +22,10 @@ struct RunningProcess {
   // The program's file name: the last part of `executable`, else the
   // process's command name (comm, at most 15 bytes).
   std::string name;
+  // The user and group who ran it (the real ids, which a set-user-id
+  // program does not change); -1 when the system does not tell.
+  uid_t user_id = static_cast<uid_t>(-1);
+  gid_t group_id = static_cast<gid_t>(-1);
 };
 
 // Every process that is alive (zombies, which have ended, are left out), in

@@ -1,11 +1,11 @@
-#include "trusted_program.h"
+#include "qob/common/trusted_program.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <string_view>
 
-namespace lingoport {
+namespace qob::common {
 
 namespace {
 
@@ -43,4 +43,4 @@ bool IsTrustedProgramFile(const std::string& path) {
          OwnedAndClosed(parent);
 }
 
-}  // namespace lingoport
+}  // namespace qob::common
