@@ -57,7 +57,8 @@ class Compiler {
       error = error_;
       return false;
     }
-    SetHints(flags);
+    SetHints();
+    SetStarts();
     return true;
   }
 
@@ -313,8 +314,8 @@ class Compiler {
     return error_ == nullptr ? ret : kNoNode;
   }
 
-  // The hints that let Match skip hopeless start positions.
-  void SetHints(int flags) {
+  // The hints that let Match skip hopeless start positions and texts.
+  void SetHints() {
     const auto& n = nodes();
     if (n.empty() || n[0].next == kNoNode || n[n[0].next].op != kEnd) return;  // several alternatives
     int32_t scan = n[0].arg;
@@ -325,14 +326,102 @@ class Compiler {
     } else if (n[scan].op == kEol) {
       prog_.anchored_end = true;  // a try anywhere else fails at once
     }
-    if (!(flags & kSpStart)) return;
-    // A pattern that may begin with a repetition: the longest literal of the
-    // main chain (the last among equals) must occur in every match.
+    // The main chain of the one alternative holds what every match takes
+    // in order (choices and loops hang off it by their bodies), so its
+    // longest literal (the last among equals) occurs in every match: a text
+    // without it is passed over with one search.
     int32_t longest = kNoNode;
     for (size_t guard = n.size(); scan != kNoNode && guard > 0; scan = n[scan].next, --guard) {
       if (n[scan].op == kExactly && (longest == kNoNode || n[scan].len >= n[longest].len)) longest = scan;
     }
     if (longest != kNoNode) prog_.must = prog_.literals.substr(n[longest].arg, n[longest].len);
+  }
+
+  // The characters a match can begin with: every state a try reaches
+  // before it takes a character, walked as the matcher walks them (a chain
+  // of branches offers each body, a lone branch only its body, groups and
+  // empty nodes pass on). Which of them the matcher prefers does not
+  // matter here, only that nothing else is reachable.
+  void SetStarts() {
+    const auto& n = nodes();
+    const uint8_t* classes = ClassTable();
+    std::bitset<256> starts;
+    bool anywhere = false, bol = false, eol = false;
+    // The characters a one-character node takes.
+    auto take = [&](const Node& node) {
+      switch (node.op) {
+        case kAny:
+          starts.set();
+          break;
+        case kAnyOf:
+          starts |= prog_.sets[static_cast<size_t>(node.arg)];
+          break;
+        case kAnyBut:
+          starts |= ~prog_.sets[static_cast<size_t>(node.arg)];
+          break;
+        case kExactly:
+          if (node.len > 0) {
+            starts.set(static_cast<unsigned char>(prog_.literals[static_cast<size_t>(node.arg)]));
+          } else {
+            anywhere = true;
+          }
+          break;
+        default:
+          if (IsClassOp(node.op)) {
+            const uint8_t bit = ClassBit(node.op);
+            for (int c = 0; c < 256; ++c) {
+              if (classes[c] & bit) starts.set(static_cast<size_t>(c));
+            }
+          } else {
+            anywhere = true;
+          }
+      }
+    };
+    std::vector<char> seen(n.size(), 0);
+    std::vector<int32_t> todo{0};
+    while (!todo.empty() && !anywhere) {
+      const int32_t i = todo.back();
+      todo.pop_back();
+      if (i == kNoNode || seen[static_cast<size_t>(i)]) continue;
+      seen[static_cast<size_t>(i)] = 1;
+      const Node& node = n[static_cast<size_t>(i)];
+      switch (node.op) {
+        case kEnd:
+          anywhere = true;  // success without a character
+          break;
+        case kBol:
+          bol = true;  // holds only at the start of the text
+          break;
+        case kEol:
+          eol = true;  // holds only at its end
+          break;
+        case kStar:
+          take(n[static_cast<size_t>(node.arg)]);
+          todo.push_back(node.next);
+          break;
+        case kPlus:
+          take(n[static_cast<size_t>(node.arg)]);
+          break;
+        case kBranch:
+          todo.push_back(node.arg);
+          if (node.next != kNoNode && n[static_cast<size_t>(node.next)].op == kBranch) todo.push_back(node.next);
+          break;
+        case kNothing:
+        case kBack:
+          todo.push_back(node.next);
+          break;
+        default:
+          if (node.op > kOpen && node.op <= kClose + 9 && node.op != kClose) {
+            todo.push_back(node.next);
+          } else {
+            take(node);
+          }
+      }
+    }
+    prog_.starts = starts;
+    prog_.starts_at_bol = bol;
+    prog_.starts_at_eol = eol;
+    prog_.starts_anywhere = anywhere;
   }
 
   std::string_view pat_;
