@@ -7,6 +7,7 @@
 // pattern whose program reaches kMaxProgramBytes does not compile. Recursion
 // only follows parentheses, and at most nine groups compile, so the depth is
 // bounded by the pattern language itself.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/text/case_table.h"
@@ -331,10 +332,64 @@ class Compiler {
     // longest literal (the last among equals) occurs in every match: a text
     // without it is passed over with one search.
     int32_t longest = kNoNode;
+    std::vector<std::bitset<256>> needs;
     for (size_t guard = n.size(); scan != kNoNode && guard > 0; scan = n[scan].next, --guard) {
       if (n[scan].op == kExactly && (longest == kNoNode || n[scan].len >= n[longest].len)) longest = scan;
+      AddNeeds(n[scan], needs);
     }
     if (longest != kNoNode) prog_.must = prog_.literals.substr(n[longest].arg, n[longest].len);
+    // The rarest few are enough to turn most texts away.
+    std::sort(needs.begin(), needs.end(), [](const auto& a, const auto& b) { return a.count() < b.count(); });
+    needs.erase(std::unique(needs.begin(), needs.end()), needs.end());
+    constexpr size_t kMaxNeeds = 6;
+    if (needs.size() > kMaxNeeds) needs.resize(kMaxNeeds);
+    prog_.needs = std::move(needs);
+  }
+
+  // The character sets of which a node of the main chain takes at least
+  // one character each (none for a node that may take no character or any).
+  void AddNeeds(const Node& node, std::vector<std::bitset<256>>& needs) const {
+    auto one = [](unsigned char c) {
+      std::bitset<256> set;
+      set.set(c);
+      return set;
+    };
+    auto of_class = [](uint8_t op) {
+      std::bitset<256> set;
+      const uint8_t* classes = ClassTable();
+      for (int c = 0; c < 256; ++c) {
+        if (classes[c] & ClassBit(op)) set.set(static_cast<size_t>(c));
+      }
+      return set;
+    };
+    auto taken = [&](const Node& operand, std::bitset<256>& set) {
+      switch (operand.op) {
+        case kAnyOf:
+          set = prog_.sets[static_cast<size_t>(operand.arg)];
+          return true;
+        case kAnyBut:
+          set = ~prog_.sets[static_cast<size_t>(operand.arg)];
+          return true;
+        case kExactly:
+          if (operand.len != 1) return false;
+          set = one(static_cast<unsigned char>(prog_.literals[static_cast<size_t>(operand.arg)]));
+          return true;
+        default:
+          if (!IsClassOp(operand.op)) return false;
+          set = of_class(operand.op);
+          return true;
+      }
+    };
+    std::bitset<256> set;
+    if (node.op == kExactly) {
+      for (int32_t i = 0; i < node.len; ++i) {
+        needs.push_back(one(static_cast<unsigned char>(prog_.literals[static_cast<size_t>(node.arg + i)])));
+      }
+    } else if (node.op == kPlus) {
+      if (taken(prog_.nodes[static_cast<size_t>(node.arg)], set)) needs.push_back(set);
+    } else if (node.op != kStar && taken(node, set)) {
+      needs.push_back(set);
+    }
   }
 
   // The characters a match can begin with: every state a try reaches

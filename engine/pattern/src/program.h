@@ -60,6 +60,10 @@ struct Program {
   bool anchored = false;                 // one try, at the start of the text
   bool anchored_end = false;             // begins with "$": one try, at the end
   std::string must;                      // a literal every match contains; may be empty
+  // Sets of characters of which every match holds at least one each (the
+  // characters of its required parts), rarest first; a text that lacks
+  // every character of one of them holds no match.
+  std::vector<std::bitset<256>> needs;
   // Where a try can succeed, a superset worked out at compile time: at a
   // position whose character is in `starts`, at the start of the text when
   // `starts_at_bol`, at its end when `starts_at_eol`, and anywhere when

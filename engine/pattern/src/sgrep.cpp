@@ -52,6 +52,14 @@ bool CSGrep::Match(std::string_view text, size_t from, GrepMatch& match) const {
 
 bool CSGrep::Match(std::string_view text, GrepMatch& match) const { return Match(text, 0, match); }
 
+bool CSGrep::MayOccurIn(const TextBytes& bytes) const {
+  if (!program_) return false;
+  for (const auto& need : program_->needs) {
+    if ((need & bytes.present).none()) return false;
+  }
+  return true;
+}
+
 bool CSGrep::Match(std::string_view text) { return Match(text, last_); }
 
 size_t CSGrep::GroupStart(int n) const {

@@ -1,5 +1,6 @@
 // The compiled hints that let a match pass over texts and start positions
-// (the required literal, the characters a match can start with) never
+// (the required literal, the characters a match needs, the characters it
+// can start with) never
 // change a match: every pattern finds, from every position, the same match
 // and groups as the same program tried at every position with no hint, and
 // as the automaton.
@@ -37,6 +38,11 @@ size_t ExpectSameMatches(const std::string& pattern, const std::string& text, bo
     return 0;
   }
   const Program plain = WithoutHints(program);
+  // The characters the program says every match needs are in any text
+  // that holds a match.
+  const TextBytes bytes(text);
+  bool needs_held = true;
+  for (const auto& need : program.needs) needs_held = needs_held && (need & bytes.present).any();
   size_t found = 0;
   std::vector<std::pair<size_t, size_t>> runs;  // from, min_end
   for (size_t from = 0; from <= text.size(); ++from) {
@@ -57,6 +63,7 @@ size_t ExpectSameMatches(const std::string& pattern, const std::string& text, bo
     EXPECT_EQ(hinted.end, unhinted.end) << pattern << " on [" << text << "] from " << from;
     EXPECT_EQ(hinted.start, automaton.start) << pattern << " on [" << text << "] from " << from;
     EXPECT_EQ(hinted.end, automaton.end) << pattern << " on [" << text << "] from " << from;
+    EXPECT_TRUE(!a || needs_held) << pattern << " on [" << text << "]";
     if (a) ++found;
   }
   return found;
