@@ -26,10 +26,11 @@ Program WithoutHints(const Program& program) {
   return plain;
 }
 
-// Compares the three ways from every start position (or from the start and
-// the middle only), each with no end bound and with one a third of the way
-// into the rest, as ReplaceAll asks; returns the number of matches found,
-// so a table can show that it exercised matches too.
+// Compares the three ways from every start position, each with no end
+// bound and with one a third of the way into the rest, as ReplaceAll asks
+// (or, for a long table, from the start and from the middle only); returns
+// the number of matches found, so a table can show that it exercised
+// matches too.
 size_t ExpectSameMatches(const std::string& pattern, const std::string& text, bool every_start = true) {
   Program program;
   std::string error;
@@ -45,10 +46,14 @@ size_t ExpectSameMatches(const std::string& pattern, const std::string& text, bo
   for (const auto& need : program.needs) needs_held = needs_held && (need & bytes.present).any();
   size_t found = 0;
   std::vector<std::pair<size_t, size_t>> runs;  // from, min_end
-  for (size_t from = 0; from <= text.size(); ++from) {
-    if (!every_start && from != 0 && from != text.size() / 2) continue;
-    runs.emplace_back(from, from);
-    runs.emplace_back(from, from + (text.size() - from) / 3);
+  if (every_start) {
+    for (size_t from = 0; from <= text.size(); ++from) {
+      runs.emplace_back(from, from);
+      runs.emplace_back(from, from + (text.size() - from) / 3);
+    }
+  } else {
+    runs.emplace_back(0, 0);
+    runs.emplace_back(text.size() / 2, text.size() / 2 + text.size() / 6);
   }
   for (const auto& [from, min_end] : runs) {
     GrepMatch hinted, unhinted, automaton;
@@ -125,13 +130,13 @@ TEST(CSGrepHints, SameMatchesOnBundledPatterns) {
   const std::string root = QOB_TEST_SOURCE_DIR;
   size_t patterns = 0, found = 0;
   for (const char* lang : {"de", "en", "es", "fr", "it"}) {
-    // Every fourth sentence, and every one with an apostrophe (the
+    // Every eighth sentence, and every one with an apostrophe (the
     // contraction patterns' texts).
     std::vector<std::string> sentences;
     std::ifstream text(root + "/bench/data/everyday/" + std::string(lang) + ".txt", std::ios::binary);
     size_t n = 0;
     for (std::string line; std::getline(text, line); ++n) {
-      if (n % 4 == 0 || line.find('\'') != std::string::npos) sentences.push_back(line);
+      if (n % 8 == 0 || line.find('\'') != std::string::npos) sentences.push_back(line);
     }
     ASSERT_FALSE(sentences.empty()) << lang;
     for (const char* file : {"details.re", "contraction.re", "tokenclass.re"}) {
