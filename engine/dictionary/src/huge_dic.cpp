@@ -19,7 +19,9 @@ PLATFORM_IMPLEMENT_SERIAL(CHugeDic, "CHugeDic", 0)
 
 // ---- CHugeDicMutex ----
 
-CHugeDicMutex::CHugeDicMutex(LbHandle main_handle) : name_(NameFor(main_handle)) {}
+// The name is found in the mutex table once: a dictionary locks its mutex
+// around every look-up.
+CHugeDicMutex::CHugeDicMutex(LbHandle main_handle) : mutex_(NameFor(main_handle)) {}
 
 std::string CHugeDicMutex::NameFor(LbHandle main_handle) {
   // "_%lx_", formatted by hand: every dictionary made formats it.
@@ -36,9 +38,9 @@ std::string CHugeDicMutex::NameFor(LbHandle main_handle) {
   return std::string(p, static_cast<size_t>(text + sizeof text - p));
 }
 
-void CHugeDicMutex::Lock() { platform::system::LockNamedMutex(name_); }
+void CHugeDicMutex::Lock() { mutex_.Lock(); }
 
-void CHugeDicMutex::Unlock() { platform::system::UnlockNamedMutex(name_); }
+void CHugeDicMutex::Unlock() { mutex_.Unlock(); }
 
 // ---- construction ----
 

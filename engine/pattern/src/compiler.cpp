@@ -7,6 +7,7 @@
 // pattern whose program reaches kMaxProgramBytes does not compile. Recursion
 // only follows parentheses, and at most nine groups compile, so the depth is
 // bounded by the pattern language itself.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/text/case_table.h"
@@ -57,7 +58,8 @@ class Compiler {
       error = error_;
       return false;
     }
-    SetHints(flags);
+    SetHints();
+    SetStarts();
     return true;
   }
 
@@ -313,8 +315,8 @@ class Compiler {
     return error_ == nullptr ? ret : kNoNode;
   }
 
-  // The hints that let Match skip hopeless start positions.
-  void SetHints(int flags) {
+  // The hints that let Match skip hopeless start positions and texts.
+  void SetHints() {
     const auto& n = nodes();
     if (n.empty() || n[0].next == kNoNode || n[n[0].next].op != kEnd) return;  // several alternatives
     int32_t scan = n[0].arg;
@@ -325,14 +327,156 @@ class Compiler {
     } else if (n[scan].op == kEol) {
       prog_.anchored_end = true;  // a try anywhere else fails at once
     }
-    if (!(flags & kSpStart)) return;
-    // A pattern that may begin with a repetition: the longest literal of the
-    // main chain (the last among equals) must occur in every match.
+    // The main chain of the one alternative holds what every match takes
+    // in order (choices and loops hang off it by their bodies), so its
+    // longest literal (the last among equals) occurs in every match: a text
+    // without it is passed over with one search.
     int32_t longest = kNoNode;
+    std::vector<std::bitset<256>> needs;
     for (size_t guard = n.size(); scan != kNoNode && guard > 0; scan = n[scan].next, --guard) {
       if (n[scan].op == kExactly && (longest == kNoNode || n[scan].len >= n[longest].len)) longest = scan;
+      AddNeeds(n[scan], needs);
     }
     if (longest != kNoNode) prog_.must = prog_.literals.substr(n[longest].arg, n[longest].len);
+    // The rarest few are enough to turn most texts away.
+    std::sort(needs.begin(), needs.end(), [](const auto& a, const auto& b) { return a.count() < b.count(); });
+    needs.erase(std::unique(needs.begin(), needs.end()), needs.end());
+    constexpr size_t kMaxNeeds = 6;
+    if (needs.size() > kMaxNeeds) needs.resize(kMaxNeeds);
+    prog_.needs = std::move(needs);
+  }
+
+  // The character sets of which a node of the main chain takes at least
+  // one character each (none for a node that may take no character or any).
+  void AddNeeds(const Node& node, std::vector<std::bitset<256>>& needs) const {
+    auto one = [](unsigned char c) {
+      std::bitset<256> set;
+      set.set(c);
+      return set;
+    };
+    auto of_class = [](uint8_t op) {
+      std::bitset<256> set;
+      const uint8_t* classes = ClassTable();
+      for (int c = 0; c < 256; ++c) {
+        if (classes[c] & ClassBit(op)) set.set(static_cast<size_t>(c));
+      }
+      return set;
+    };
+    auto taken = [&](const Node& operand, std::bitset<256>& set) {
+      switch (operand.op) {
+        case kAnyOf:
+          set = prog_.sets[static_cast<size_t>(operand.arg)];
+          return true;
+        case kAnyBut:
+          set = ~prog_.sets[static_cast<size_t>(operand.arg)];
+          return true;
+        case kExactly:
+          if (operand.len != 1) return false;
+          set = one(static_cast<unsigned char>(prog_.literals[static_cast<size_t>(operand.arg)]));
+          return true;
+        default:
+          if (!IsClassOp(operand.op)) return false;
+          set = of_class(operand.op);
+          return true;
+      }
+    };
+    std::bitset<256> set;
+    if (node.op == kExactly) {
+      for (int32_t i = 0; i < node.len; ++i) {
+        needs.push_back(one(static_cast<unsigned char>(prog_.literals[static_cast<size_t>(node.arg + i)])));
+      }
+    } else if (node.op == kPlus) {
+      if (taken(prog_.nodes[static_cast<size_t>(node.arg)], set)) needs.push_back(set);
+    } else if (node.op != kStar && taken(node, set)) {
+      needs.push_back(set);
+    }
+  }
+
+  // The characters a match can begin with: every state a try reaches
+  // before it takes a character, walked as the matcher walks them (a chain
+  // of branches offers each body, a lone branch only its body, groups and
+  // empty nodes pass on). Which of them the matcher prefers does not
+  // matter here, only that nothing else is reachable.
+  void SetStarts() {
+    const auto& n = nodes();
+    const uint8_t* classes = ClassTable();
+    std::bitset<256> starts;
+    bool anywhere = false, bol = false, eol = false;
+    // The characters a one-character node takes.
+    auto take = [&](const Node& node) {
+      switch (node.op) {
+        case kAny:
+          starts.set();
+          break;
+        case kAnyOf:
+          starts |= prog_.sets[static_cast<size_t>(node.arg)];
+          break;
+        case kAnyBut:
+          starts |= ~prog_.sets[static_cast<size_t>(node.arg)];
+          break;
+        case kExactly:
+          if (node.len > 0) {
+            starts.set(static_cast<unsigned char>(prog_.literals[static_cast<size_t>(node.arg)]));
+          } else {
+            anywhere = true;
+          }
+          break;
+        default:
+          if (IsClassOp(node.op)) {
+            const uint8_t bit = ClassBit(node.op);
+            for (int c = 0; c < 256; ++c) {
+              if (classes[c] & bit) starts.set(static_cast<size_t>(c));
+            }
+          } else {
+            anywhere = true;
+          }
+      }
+    };
+    std::vector<char> seen(n.size(), 0);
+    std::vector<int32_t> todo{0};
+    while (!todo.empty() && !anywhere) {
+      const int32_t i = todo.back();
+      todo.pop_back();
+      if (i == kNoNode || seen[static_cast<size_t>(i)]) continue;
+      seen[static_cast<size_t>(i)] = 1;
+      const Node& node = n[static_cast<size_t>(i)];
+      switch (node.op) {
+        case kEnd:
+          anywhere = true;  // success without a character
+          break;
+        case kBol:
+          bol = true;  // holds only at the start of the text
+          break;
+        case kEol:
+          eol = true;  // holds only at its end
+          break;
+        case kStar:
+          take(n[static_cast<size_t>(node.arg)]);
+          todo.push_back(node.next);
+          break;
+        case kPlus:
+          take(n[static_cast<size_t>(node.arg)]);
+          break;
+        case kBranch:
+          todo.push_back(node.arg);
+          if (node.next != kNoNode && n[static_cast<size_t>(node.next)].op == kBranch) todo.push_back(node.next);
+          break;
+        case kNothing:
+        case kBack:
+          todo.push_back(node.next);
+          break;
+        default:
+          if (node.op > kOpen && node.op <= kClose + 9 && node.op != kClose) {
+            todo.push_back(node.next);
+          } else {
+            take(node);
+          }
+      }
+    }
+    prog_.starts = starts;
+    prog_.starts_at_bol = bol;
+    prog_.starts_at_eol = eol;
+    prog_.starts_anywhere = anywhere;
   }
 
   std::string_view pat_;

@@ -314,7 +314,10 @@ bool Run(const Program& program, std::string_view text, size_t from, size_t min_
     }
     return false;
   }
-  for (size_t at = from; at <= text.size(); ++at) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t size = text.size();
+  for (size_t at = from; at <= size; ++at) {
+    if (!MayStartAt(program, at, size, at < size ? bytes[at] : 0)) continue;
     if (found(at)) return true;
     if (aborted) return false;
   }

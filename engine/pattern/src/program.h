@@ -60,6 +60,19 @@ struct Program {
   bool anchored = false;                 // one try, at the start of the text
   bool anchored_end = false;             // begins with "$": one try, at the end
   std::string must;                      // a literal every match contains; may be empty
+  // Sets of characters of which every match holds at least one each (the
+  // characters of its required parts), rarest first; a text that lacks
+  // every character of one of them holds no match.
+  std::vector<std::bitset<256>> needs;
+  // Where a try can succeed, a superset worked out at compile time: at a
+  // position whose character is in `starts`, at the start of the text when
+  // `starts_at_bol`, at its end when `starts_at_eol`, and anywhere when
+  // `starts_anywhere` (a way to success that takes no character). Lets the
+  // matchers pass over positions where a try fails at its first step.
+  std::bitset<256> starts;
+  bool starts_at_bol = false;
+  bool starts_at_eol = false;
+  bool starts_anywhere = true;
   int groups = 0;                        // number of groups (0-9)
   // The automaton matcher's states: node i owns the states state_base[i]
   // to state_base[i] + StateCount(node i) - 1 (a literal one per character,
@@ -67,6 +80,15 @@ struct Program {
   std::vector<int32_t> state_base;
   int32_t state_count = 0;
 };
+
+// True when a try at `pos` of a text of `size` characters whose
+// character there (when pos < size) is `c` can succeed (see Program::starts).
+inline bool MayStartAt(const Program& program, size_t pos, size_t size, unsigned char c) {
+  if (program.starts_anywhere) return true;
+  if (pos == 0 && program.starts_at_bol) return true;
+  if (pos < size) return program.starts.test(c);
+  return program.starts_at_eol;
+}
 
 // How many automaton states node `node` takes (see Program::state_base).
 int32_t StateCount(const Node& node);

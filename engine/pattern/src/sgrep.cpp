@@ -52,6 +52,14 @@ bool CSGrep::Match(std::string_view text, size_t from, GrepMatch& match) const {
 
 bool CSGrep::Match(std::string_view text, GrepMatch& match) const { return Match(text, 0, match); }
 
+bool CSGrep::MayOccurIn(const TextBytes& bytes) const {
+  if (!program_) return false;
+  for (const auto& need : program_->needs) {
+    if ((need & bytes.present).none()) return false;
+  }
+  return true;
+}
+
 bool CSGrep::Match(std::string_view text) { return Match(text, last_); }
 
 size_t CSGrep::GroupStart(int n) const {
@@ -143,25 +151,35 @@ bool CSGrep::ReplaceAll(std::string& text, bool once, size_t max_length, bool& l
   const uint64_t per_char = kReplaceStepsPerState * (static_cast<uint64_t>(program_->state_count) + 1);
   uint64_t read = text.size() + kReplaceStepsBase;  // characters a pass may read
   uint64_t steps = 0;
+  GrepMatch match;
+  // The first round reads the text given; most texts hold no match, and
+  // they cost no copy.
+  const bool first_found = RunProgram(*program_, text, 0, 0, match, &steps);
+  if (steps > per_char * read) {
+    limit = true;
+    return false;
+  }
+  if (!first_found) return false;
   std::string out;
   std::string work = text;
   size_t vstart = 0;   // the view is work[vstart..]
   size_t min_end = 0;  // in the view: a match must end here or later
   bool changed = false;
-  GrepMatch match;
   std::string expansion;
-  for (;;) {
+  for (bool first = true;; first = false) {
     // "^" holds at the view's start only while nothing was settled; else
     // the matcher is shown one character before the view, so that the
     // view's start is not the text's start.
     const size_t lead = out.empty() ? 0 : 1;
     const std::string_view seen(work.data() + vstart - lead, work.size() - vstart + lead);
-    const bool found = RunProgram(*program_, seen, lead, lead + min_end, match, &steps);
-    if (steps > per_char * read) {
-      limit = true;
-      return false;  // `text` is still the original
+    if (!first) {
+      const bool found = RunProgram(*program_, seen, lead, lead + min_end, match, &steps);
+      if (steps > per_char * read) {
+        limit = true;
+        return false;  // `text` is still the original
+      }
+      if (!found) break;
     }
-    if (!found) break;
     const size_t start = match.start[0] - lead;
     const size_t end = match.end[0] - lead;
     expansion.clear();

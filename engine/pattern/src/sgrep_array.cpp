@@ -98,9 +98,10 @@ void CSGrepArray::ReadTexts(Next next) {
 
 int CSGrepArray::FindFirstMatch(std::string_view text, size_t& length) const {
   GrepMatch match;
+  const TextBytes bytes(text);
   for (size_t i = 0; i < patterns_.size(); ++i) {
     const CSGrep& grep = *patterns_[i];
-    if (grep.Match(text, match)) {
+    if (grep.MayOccurIn(bytes) && grep.Match(text, match)) {
       length = match.Length();
       return numbered_ ? grep.Id() : static_cast<int>(i);
     }
@@ -128,8 +129,12 @@ int CSGrepArray::Apply(std::string& text, bool all, bool& limit) const {
   std::string given;
   if (all) given = text;
   bool any = false;
+  // A pattern that needs a character the text lacks changes nothing: it
+  // is passed over without a search (the set is made again after a change).
+  TextBytes bytes(text);
   for (size_t i = 0; i < patterns_.size(); ++i) {
     const CSGrep& grep = *patterns_[i];
+    if (!grep.MayOccurIn(bytes)) continue;
     if (!grep.ReplaceAll(text, false, max_length, limit)) {
       if (!limit) continue;
       if (all) text.swap(given);
@@ -137,6 +142,7 @@ int CSGrepArray::Apply(std::string& text, bool all, bool& limit) const {
     }
     if (!all) return numbered_ ? grep.Id() : static_cast<int>(i);
     any = true;
+    bytes = TextBytes(text);
   }
   return all ? (any ? 1 : 0) : -1;
 }

@@ -16,10 +16,11 @@ struct Entry {
   std::thread::id owner;  // default id: nobody holds it
   int depth = 0;          // times the owner has locked it
   int waiters = 0;        // threads waiting in LockNamedMutex
+  int handles = 0;        // NamedMutexHandle objects that keep the entry
   std::condition_variable released;
 };
 
-bool IsIdle(const Entry& entry) { return entry.depth == 0 && entry.waiters == 0; }
+bool IsIdle(const Entry& entry) { return entry.depth == 0 && entry.waiters == 0 && entry.handles == 0; }
 
 // Names are looked up as they come, without a copy.
 struct NameHash {
@@ -66,13 +67,9 @@ void Released(Table& table) {
   table.idle = 0;
 }
 
-}  // namespace
-
-void LockNamedMutex(std::string_view name) {
-  Table& table = TheTable();
+// The three operations on an entry, under the table's lock.
+void LockEntry(Entry& entry, std::unique_lock<std::mutex>& lock) {
   const auto me = std::this_thread::get_id();
-  std::unique_lock lock(table.mutex);
-  Entry& entry = FindOrAdd(table, name);
   if (entry.depth > 0 && entry.owner == me) {
     ++entry.depth;
     return;
@@ -84,15 +81,38 @@ void LockNamedMutex(std::string_view name) {
   entry.depth = 1;
 }
 
-bool TryLockNamedMutex(std::string_view name) {
-  Table& table = TheTable();
+bool TryLockEntry(Entry& entry) {
   const auto me = std::this_thread::get_id();
-  std::lock_guard lock(table.mutex);
-  Entry& entry = FindOrAdd(table, name);
   if (entry.depth > 0 && entry.owner != me) return false;  // held, so it was not idle
   entry.owner = me;
   ++entry.depth;
   return true;
+}
+
+bool UnlockEntry(Table& table, Entry& entry) {
+  if (entry.depth == 0 || entry.owner != std::this_thread::get_id()) return false;
+  if (--entry.depth > 0) return true;
+  entry.owner = std::thread::id();
+  if (entry.waiters > 0) {
+    entry.released.notify_one();
+  } else if (IsIdle(entry)) {
+    Released(table);
+  }
+  return true;
+}
+
+}  // namespace
+
+void LockNamedMutex(std::string_view name) {
+  Table& table = TheTable();
+  std::unique_lock lock(table.mutex);
+  LockEntry(FindOrAdd(table, name), lock);
+}
+
+bool TryLockNamedMutex(std::string_view name) {
+  Table& table = TheTable();
+  std::lock_guard lock(table.mutex);
+  return TryLockEntry(FindOrAdd(table, name));
 }
 
 bool UnlockNamedMutex(std::string_view name) {
@@ -100,15 +120,41 @@ bool UnlockNamedMutex(std::string_view name) {
   std::lock_guard lock(table.mutex);
   auto it = table.entries.find(name);
   if (it == table.entries.end()) return false;
-  Entry& entry = *it->second;
-  if (entry.depth == 0 || entry.owner != std::this_thread::get_id()) return false;
-  if (--entry.depth > 0) return true;
-  entry.owner = std::thread::id();
-  if (entry.waiters > 0)
-    entry.released.notify_one();
-  else
-    Released(table);
-  return true;
+  return UnlockEntry(table, *it->second);
+}
+
+NamedMutexHandle::NamedMutexHandle(std::string_view name) : name_(name) {
+  Table& table = TheTable();
+  std::lock_guard lock(table.mutex);
+  Entry& entry = FindOrAdd(table, name_);
+  ++entry.handles;
+  entry_ = &entry;
+}
+
+NamedMutexHandle::~NamedMutexHandle() {
+  Table& table = TheTable();
+  std::lock_guard lock(table.mutex);
+  Entry& entry = *static_cast<Entry*>(entry_);
+  --entry.handles;
+  if (IsIdle(entry)) Released(table);
+}
+
+void NamedMutexHandle::Lock() {
+  Table& table = TheTable();
+  std::unique_lock lock(table.mutex);
+  LockEntry(*static_cast<Entry*>(entry_), lock);
+}
+
+bool NamedMutexHandle::TryLock() {
+  Table& table = TheTable();
+  std::lock_guard lock(table.mutex);
+  return TryLockEntry(*static_cast<Entry*>(entry_));
+}
+
+bool NamedMutexHandle::Unlock() {
+  Table& table = TheTable();
+  std::lock_guard lock(table.mutex);
+  return UnlockEntry(table, *static_cast<Entry*>(entry_));
 }
 
 NamedMutexGuard::NamedMutexGuard(std::string_view name) : name_(name) {

@@ -4,6 +4,7 @@
 #include <time.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -204,6 +205,46 @@ TEST(NamedMutex, HeldNamesOutliveTheReleasedOnes) {
   waiter.join();
   EXPECT_TRUE(acquired);
   EXPECT_TRUE(free_elsewhere("name7"));
+}
+
+// A handle is the mutex of its name: held through either, it excludes
+// other threads from both; levels taken through one are released through
+// the other; and a handle keeps its name's mutex through the batches that
+// drop released names, even while nobody holds it.
+TEST(NamedMutexHandle, IsTheMutexOfItsName) {
+  const auto free_elsewhere = [](const std::function<bool()>& try_lock, const std::function<bool()>& unlock) {
+    bool free = false;
+    std::thread([&] {
+      free = try_lock();
+      if (free) unlock();
+    }).join();
+    return free;
+  };
+  NamedMutexHandle handle("by-handle");
+  const auto by_name = [&] {
+    return free_elsewhere([] { return TryLockNamedMutex("by-handle"); },
+                          [] { return UnlockNamedMutex("by-handle"); });
+  };
+  const auto by_handle = [&] {
+    return free_elsewhere([&] { return handle.TryLock(); }, [&] { return handle.Unlock(); });
+  };
+  handle.Lock();
+  EXPECT_FALSE(by_name());
+  LockNamedMutex("by-handle");
+  EXPECT_TRUE(handle.Unlock());
+  EXPECT_FALSE(by_name());  // one level left
+  EXPECT_TRUE(UnlockNamedMutex("by-handle"));
+  EXPECT_FALSE(handle.Unlock());
+  EXPECT_TRUE(by_name());
+  for (int i = 0; i < 500; ++i) {
+    const std::string name = "dropped" + std::to_string(i);
+    ASSERT_TRUE(TryLockNamedMutex(name)) << name;
+    ASSERT_TRUE(UnlockNamedMutex(name)) << name;
+  }
+  ASSERT_TRUE(TryLockNamedMutex("by-handle"));
+  EXPECT_FALSE(by_handle());
+  EXPECT_TRUE(handle.Unlock());
+  EXPECT_TRUE(by_handle());
 }
 
 }  // namespace

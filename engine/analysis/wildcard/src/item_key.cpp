@@ -3,7 +3,6 @@
 #include <string_view>
 #include <utility>
 
-#include "qob/pattern/text_utils.h"
 #include "qob/wildcard/comodin.h"
 
 namespace qob {
@@ -11,18 +10,17 @@ namespace {
 
 const std::string kEmpty;
 
-// `element` is one whole element of the comma-separated `list`: both are
-// framed by "," and the framed element is searched in the framed list, so
-// no work area limits their lengths. An empty element or list never matches.
+// `element` is one whole element of the comma-separated `list`: the
+// element framed by "," occurs in the list framed by ",". That is, it occurs
+// at a place bounded on each side by a comma or by the end of the list. An
+// empty element or list never matches; no work area limits their lengths.
 bool IsWholeElement(std::string_view element, std::string_view list) {
   if (element.empty() || list.empty()) return false;
-  std::string framed_list;
-  framed_list.reserve(list.size() + 2);
-  framed_list.append(1, ',').append(list).append(1, ',');
-  std::string framed;
-  framed.reserve(element.size() + 2);
-  framed.append(1, ',').append(element).append(1, ',');
-  return framed_list.find(framed) != std::string::npos;
+  for (size_t at = list.find(element); at != std::string_view::npos; at = list.find(element, at + 1)) {
+    const size_t end = at + element.size();
+    if ((at == 0 || list[at - 1] == ',') && (end == list.size() || list[end] == ',')) return true;
+  }
+  return false;
 }
 
 bool EndsWith(std::string_view text, std::string_view end) {
@@ -33,11 +31,20 @@ bool StartsWith(std::string_view text, std::string_view start) {
   return start.size() <= text.size() && text.substr(0, start.size()) == start;
 }
 
-// The pieces of a list between "," and ";", empty ones kept.
-std::vector<std::string> Pieces(std::string_view text) {
-  std::vector<std::string> pieces;
-  SplitToArray(text, pieces, ",;");
-  return pieces;
+// True when `holds` is true for one of the pieces of `text` between "," and
+// ";" (empty pieces included; an empty text has none), as SplitToArray
+// cuts them, without making the pieces.
+template <class Holds>
+bool AnyPiece(std::string_view text, Holds holds) {
+  if (text.empty()) return false;
+  size_t start = 0;
+  for (size_t i = 0; i <= text.size(); ++i) {
+    if (i == text.size() || text[i] == ',' || text[i] == ';') {
+      if (holds(text.substr(start, i - start))) return true;
+      start = i + 1;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -65,25 +72,25 @@ bool CComodinItemKey::Match(const CMatchItem* rule) {
   for (uint16_t back = GetAnchorItem(); back > 0 && first; --back) first = first->Prev();
   if (!first) return false;
   MatchFirst = first;
-  // The nodes the items stand on; the rule fails when fewer than n remain.
-  std::vector<WordNode*> nodes;
-  nodes.reserve(n);
-  for (WordNode* node = first; node && nodes.size() < n; node = node->Next()) {
-    nodes.push_back(node);
-  }
-  if (nodes.size() < n) return false;
-  for (size_t j = 0; j < n; ++j) {
+  // The node of the last item; the rule fails when fewer than n nodes
+  // remain. (Walked twice rather than gathered, so that a try allocates
+  // nothing.)
+  WordNode* last_node = first;
+  for (size_t count = 1; count < n && last_node; ++count) last_node = last_node->Next();
+  if (!last_node) return false;
+  WordNode* node = first;
+  for (size_t j = 0; j < n; ++j, node = node->Next()) {
     const CItemKeyWord* item = rule->Items[j].get();
-    const CWord* word = nodes[j]->Word();
+    const CWord* word = node->Word();
     if (!item || !word || !ItemHolds(*item, *word)) return false;
     // A long rule tests its last item early: it often decides.
     if (j == 0 && n > 4) {
       const CItemKeyWord* last = rule->Items[n - 1].get();
-      const CWord* last_word = nodes[n - 1]->Word();
+      const CWord* last_word = last_node->Word();
       if (!last || !last_word || !ItemHolds(*last, *last_word)) return false;
     }
   }
-  MatchLast = nodes[n - 1];
+  MatchLast = last_node;
   return true;
 }
 
@@ -117,22 +124,19 @@ bool CComodinItemKey::TestHolds(int kind, int index, const CWord& word) const {
     case kMatchFind:
       return text == word.Root || text == word.Text || text == word.Key;
     case kMatchSuffix:
-      for (const std::string& end : Pieces(text)) {
-        if (EndsWith(word.Key, end) && EndsWith(word.Text, end)) return true;
-      }
-      return false;
+      return AnyPiece(text, [&word](std::string_view end) {
+        return EndsWith(word.Key, end) && EndsWith(word.Text, end);
+      });
     case kMatchPreffix:
-      for (const std::string& start : Pieces(text)) {
-        if (StartsWith(word.Key, start) && StartsWith(word.Text, start)) return true;
-      }
-      return false;
+      return AnyPiece(text, [&word](std::string_view start) {
+        return StartsWith(word.Key, start) && StartsWith(word.Text, start);
+      });
     case kMatchField:
       // An empty piece of the category occurs in every list; an empty
       // category has no pieces.
-      for (const std::string& piece : Pieces(word.Category)) {
-        if (text.find(piece) != std::string::npos) return true;
-      }
-      return false;
+      return AnyPiece(word.Category, [&text](std::string_view piece) {
+        return text.find(piece) != std::string::npos;
+      });
     default:
       return true;
   }

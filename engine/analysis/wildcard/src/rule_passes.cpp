@@ -42,13 +42,20 @@ std::string CExeWordAndTypeCmd::GetSourceName() const {
 }
 
 void CExeWordAndTypeCmd::ListVariants(std::vector<std::string>& variants, const CWord& word) {
-  variants.clear();
+  // The array's texts are assigned in place, so a pass that lists the keys
+  // of every word reuses their buffers rather than allocating new ones.
+  size_t n = 0;
+  auto next = [&variants, &n]() -> std::string& {
+    if (n == variants.size()) variants.emplace_back();
+    return variants[n++];
+  };
   if (ByText) {
-    variants.push_back(word.Text);
-    if (word.Key != word.Text) variants.push_back(word.Key);
-    if (word.Root != word.Key && word.Root != word.Text) variants.push_back(word.Root);
+    next().assign(word.Text);
+    if (word.Key != word.Text) next().assign(word.Key);
+    if (word.Root != word.Key && word.Root != word.Text) next().assign(word.Root);
   }
-  if (ByType) variants.push_back("$" + word.Type + "$");
+  if (ByType) next().assign(1, '$').append(word.Type).push_back('$');
+  variants.resize(n);
 }
 
 void CExeWordAndTypeCmd::ClearPhraseFlags() {
@@ -72,13 +79,17 @@ void CExeWordAndTypeCmd::ClearPhraseFlags() {
 
 WordNode* CExeWordAndTypeCmd::Step(WordNode* node, CWord* word) {
   CurrentNode = node;
-  std::vector<std::string> keys;
-  ListVariants(keys, *word);
+  ListVariants(keys_, *word);
   const CCompiledRuleTable* table = GetRuleTable();
-  for (const std::string& key : keys) {
+  for (const std::string& key : keys_) {
     if (!FindEntry(key)) continue;
+    // Most attempts fail on their items: they are tested on a probe that
+    // allocates nothing, and the matcher, with its composite word, is made
+    // only for the rule that holds (the same test again, on the same nodes).
+    CComodinItemKey probe(Sentence, CurrentNode, table, std::string());
     for (const auto& rule : Entry->Rules) {
       ClearPhraseFlags();
+      if (!probe.Match(rule.get())) continue;
       CComodin matcher(User, Sentence, CurrentNode, table, key);
       if (!matcher.Match(rule.get())) continue;
       // The blocks change nodes only inside the span: the nodes around it

@@ -56,6 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"WordByText", "WORD(\"Casa\")", "Casa", nullptr, nullptr, true},
         ItemCase{"WordAllEmpty", "WORD(\"de\",\"\")", "zz", "", nullptr, false},
         ItemCase{"WordRootComma", "WORD(\",\")", ",", ",", nullptr, false},
+        // A whole element at either end, or after a longer element that
+        // holds it; never part of one.
+        ItemCase{"WordFirst", "WORD(\"del,al\")", "del", nullptr, nullptr, true},
+        ItemCase{"WordLast", "WORD(\"al,del\")", "del", nullptr, nullptr, true},
+        ItemCase{"WordAfterLonger", "WORD(\"delta,del\")", "del", nullptr, nullptr, true},
+        ItemCase{"WordInsideOnly", "WORD(\"delta,model\")", "del", nullptr, nullptr, false},
+        ItemCase{"WordEmptyElement", "WORD(\"a,,b\")", "zz", "", nullptr, false},
         // Case classes.
         ItemCase{"FuprCapitalised", "FUPR(X)", "Casa", nullptr, nullptr, true},
         ItemCase{"FuprCapitals", "FUPR(X)", "CASA", nullptr, nullptr, true},
@@ -74,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"SuffixFails", "SUFFIX(\"es,s\")", "house", nullptr, nullptr, false},
         ItemCase{"SuffixLonger", "SUFFIX(\"houses\")", "uses", nullptr, nullptr, false},
         ItemCase{"SuffixTrailingComma", "SUFFIX(\"xyz,\")", "house", nullptr, nullptr, true},
+        ItemCase{"SuffixLeadingSemicolon", "SUFFIX(\";xyz\")", "house", nullptr, nullptr, true},
+        ItemCase{"SuffixLastElement", "SUFFIX(\"xyz;se\")", "house", nullptr, nullptr, true},
         ItemCase{"PrefixHolds", "PREFFIX(\"un;re\")", "redo", nullptr, nullptr, true},
         ItemCase{"PrefixFails", "PREFFIX(\"un;re\")", "do", nullptr, nullptr, false},
         // FIELD: a piece of the category inside the list text.
@@ -81,7 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"FieldFails", "FIELD(\"ANIMAL\")", "perro", nullptr, "PLANT", false},
         ItemCase{"FieldEmptyCategory", "FIELD(\"ANIMAL\")", "perro", nullptr, "", false},
         ItemCase{"FieldTrailingSeparator", "FIELD(\"ANIMAL\")", "perro", nullptr, "PLANT,",
-                 true}),
+                 true},
+        ItemCase{"FieldLeadingSeparator", "FIELD(\"ANIMAL\")", "perro", nullptr, ";PLANT",
+                 true},
+        ItemCase{"FieldFirstPiece", "FIELD(\"ANIMAL\")", "perro", nullptr, "ANIMAL;PLANT",
+                 true},
+        ItemCase{"FieldNoPiece", "FIELD(\"ANIMAL\")", "perro", nullptr, "PLANT;ROCK", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // WORD on texts far longer than any fixed work area.

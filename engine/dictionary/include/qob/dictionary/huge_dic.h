@@ -55,6 +55,7 @@
 #include "lexibase/lexibase.h"
 #include "platform/archive/archive.h"
 #include "platform/archive/serializable.h"
+#include "platform/system/named_mutex.h"
 #include "qob/dictionary/api.h"
 
 namespace qob {
@@ -69,10 +70,10 @@ class QOB_DICTIONARY_API CHugeDicMutex {
   // Waits without time-out; the owning thread may lock again.
   void Lock();
   void Unlock();
-  const std::string& Name() const { return name_; }
+  const std::string& Name() const { return mutex_.Name(); }
 
  private:
-  std::string name_;
+  platform::system::NamedMutexHandle mutex_;
 };
 
 // Why ImportText refused a file: the first line at fault (numbered from 1;

@@ -36,6 +36,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -73,6 +74,16 @@ struct QOB_PATTERN_API GrepMatch {
 
   std::array<size_t, kSlots> start;
   std::array<size_t, kSlots> end;
+};
+
+// The byte values a text holds: worked out once for a text that many
+// patterns are tried on, it lets each pattern that needs a character the
+// text lacks be passed over at once (CSGrep::MayOccurIn).
+struct QOB_PATTERN_API TextBytes {
+  explicit TextBytes(std::string_view text) {
+    for (const char c : text) present.set(static_cast<unsigned char>(c));
+  }
+  std::bitset<256> present;
 };
 
 class QOB_PATTERN_API CSGrep : public platform::archive::Serializable {
@@ -118,6 +129,10 @@ class QOB_PATTERN_API CSGrep : public platform::archive::Serializable {
   // The first match that starts at or after `from`; "^" still means the
   // start of `text`.
   bool Match(std::string_view text, size_t from, GrepMatch& match) const;
+
+  // False when no text holding only the bytes of `bytes` can hold a match
+  // (and when there is no program); true says only that one may.
+  bool MayOccurIn(const TextBytes& bytes) const;
 
   // The same, keeping the slots in this object for GroupStart, GroupEnd,
   // MatchLength and the three-argument Substitute.

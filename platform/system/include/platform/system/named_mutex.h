@@ -26,6 +26,28 @@ PLATFORM_API bool TryLockNamedMutex(std::string_view name);
 // nothing changes) when the calling thread does not hold it.
 PLATFORM_API bool UnlockNamedMutex(std::string_view name);
 
+// The mutex `name` found once: its operations reach the same mutex as the
+// functions above without looking the name up again, for a caller that
+// locks one name very often. The mutex stays in the table while the handle
+// lives.
+class PLATFORM_API NamedMutexHandle {
+ public:
+  explicit NamedMutexHandle(std::string_view name);
+  ~NamedMutexHandle();
+  NamedMutexHandle(const NamedMutexHandle&) = delete;
+  NamedMutexHandle& operator=(const NamedMutexHandle&) = delete;
+
+  // As LockNamedMutex, TryLockNamedMutex and UnlockNamedMutex of Name().
+  void Lock();
+  bool TryLock();
+  bool Unlock();
+  const std::string& Name() const { return name_; }
+
+ private:
+  std::string name_;
+  void* entry_ = nullptr;  // the table's entry of the name, kept by this handle
+};
+
 // Holds the mutex `name` for the guard's lifetime.
 class PLATFORM_API NamedMutexGuard {
  public:

@@ -81,6 +81,7 @@ class CExeWordAndTypeCmd : public CStepInSentenceWithXX {
   // comment for why this walk is short).
   void ClearPhraseFlags();
 
+  std::vector<std::string> keys_;         // the current word's keys, reused from word to word
   bool flags_clear_ = false;              // no flag is set but in the region below
   WordNode* flagged_after_ = nullptr;     // the region: after this node (null: from the head)
   WordNode* flagged_through_ = nullptr;   // up to this node (null: to the end)

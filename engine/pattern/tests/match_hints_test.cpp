@@ -1,0 +1,164 @@
+// The compiled hints that let a match pass over texts and start positions
+// (the required literal, the characters a match needs, the characters it
+// can start with) never
+// change a match: every pattern finds, from every position, the same match
+// and groups as the same program tried at every position with no hint, and
+// as the automaton.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "matcher.h"
+#include "program.h"
+#include "qob/pattern/sgrep.h"
+
+namespace qob::pattern_internal {
+namespace {
+
+// The program as it was before the hints: one try at every position.
+Program WithoutHints(const Program& program) {
+  Program plain = program;
+  plain.must.clear();
+  plain.starts_anywhere = true;
+  return plain;
+}
+
+// Compares the three ways from every start position, each with no end
+// bound and with one a third of the way into the rest, as ReplaceAll asks
+// (or, for a long table, from the start and from the middle only); returns
+// the number of matches found, so a table can show that it exercised
+// matches too.
+size_t ExpectSameMatches(const std::string& pattern, const std::string& text, bool every_start = true) {
+  Program program;
+  std::string error;
+  if (!CompilePattern(pattern, program, error)) {
+    ADD_FAILURE() << pattern << ": " << error;
+    return 0;
+  }
+  const Program plain = WithoutHints(program);
+  // The characters the program says every match needs are in any text
+  // that holds a match.
+  const TextBytes bytes(text);
+  bool needs_held = true;
+  for (const auto& need : program.needs) needs_held = needs_held && (need & bytes.present).any();
+  size_t found = 0;
+  std::vector<std::pair<size_t, size_t>> runs;  // from, min_end
+  if (every_start) {
+    for (size_t from = 0; from <= text.size(); ++from) {
+      runs.emplace_back(from, from);
+      runs.emplace_back(from, from + (text.size() - from) / 3);
+    }
+  } else {
+    runs.emplace_back(0, 0);
+    runs.emplace_back(text.size() / 2, text.size() / 2 + text.size() / 6);
+  }
+  for (const auto& [from, min_end] : runs) {
+    GrepMatch hinted, unhinted, automaton;
+    bool aborted_hinted = false, aborted_plain = false;
+    const bool a = RunBacktracker(program, text, from, min_end, hinted, 1u << 20, aborted_hinted);
+    const bool b = RunBacktracker(plain, text, from, min_end, unhinted, 1u << 20, aborted_plain);
+    const bool c = RunAutomaton(program, text, from, min_end, automaton);
+    EXPECT_FALSE(aborted_hinted || aborted_plain) << pattern;
+    EXPECT_EQ(a, b) << pattern << " on [" << text << "] from " << from;
+    EXPECT_EQ(a, c) << pattern << " on [" << text << "] from " << from;
+    EXPECT_EQ(hinted.start, unhinted.start) << pattern << " on [" << text << "] from " << from;
+    EXPECT_EQ(hinted.end, unhinted.end) << pattern << " on [" << text << "] from " << from;
+    EXPECT_EQ(hinted.start, automaton.start) << pattern << " on [" << text << "] from " << from;
+    EXPECT_EQ(hinted.end, automaton.end) << pattern << " on [" << text << "] from " << from;
+    EXPECT_TRUE(!a || needs_held) << pattern << " on [" << text << "]";
+    if (a) ++found;
+  }
+  return found;
+}
+
+TEST(CSGrepHints, SameMatchesOnPatternShapes) {
+  // Shapes whose start or required literal is easy to get wrong: "^" or
+  // "$" inside alternatives, optional and repeated beginnings, patterns
+  // that match the empty text, literals inside choices and loops.
+  const std::vector<std::string> patterns = {
+      "(^|[^a-zA-Z])de el([^a-zA-Z]|$)",
+      "([Cc])an['\x92]t",
+      "(^|[ \t])([a-z0-9])\\.$",
+      "([^ .][^ .])\\.([]\"')]+)$",
+      "(^|[^a-zA-Z.])([a-z0-9]+)\\.([]\"')]*)(:l)",
+      "a?bc",
+      "(ab)?cd",
+      "(ab)*cd",
+      "(ab)+cd",
+      "x*",
+      "x*y",
+      ":d*9",
+      ":n|:m",
+      ":l$",
+      "$",
+      "^",
+      "",
+      "(a|bc)d",
+      "(a|)d",
+      "(|a)(b|$)",
+      "a|b$|^c",
+      "[^a]*b",
+      ".+z",
+      "(x?)(y?)",
+      ":bx|:Bz",
+      "de el|del",
+      "(de|a) (el|la)",
+  };
+  const std::vector<std::string> texts = {
+      "",
+      "de el",
+      "Vino de el parque y a el coche.",
+      "I can't, we won\x92t. Then he's done.",
+      "abcd cd ababcd bc xyz",
+      "year 2019, 9 and 99 \tend  ",
+      "a.b. c. (x.) \"y.\"",
+      "xxyy zzz a b c del de la",
+  };
+  size_t found = 0;
+  for (const std::string& pattern : patterns) {
+    for (const std::string& text : texts) found += ExpectSameMatches(pattern, text);
+  }
+  EXPECT_GT(found, 0u);
+}
+
+// Every pattern of the bundled pattern files against the everyday text of
+// its language: the patterns translations actually run.
+TEST(CSGrepHints, SameMatchesOnBundledPatterns) {
+  const std::string root = QOB_TEST_SOURCE_DIR;
+  size_t patterns = 0, found = 0;
+  for (const char* lang : {"de", "en", "es", "fr", "it"}) {
+    // Every eighth sentence, and every one with an apostrophe (the
+    // contraction patterns' texts).
+    std::vector<std::string> sentences;
+    std::ifstream text(root + "/bench/data/everyday/" + std::string(lang) + ".txt", std::ios::binary);
+    size_t n = 0;
+    for (std::string line; std::getline(text, line); ++n) {
+      if (n % 8 == 0 || line.find('\'') != std::string::npos) sentences.push_back(line);
+    }
+    ASSERT_FALSE(sentences.empty()) << lang;
+    for (const char* file : {"details.re", "contraction.re", "tokenclass.re"}) {
+      std::ifstream in(root + "/data/" + lang + "/" + file, std::ios::binary);
+      ASSERT_TRUE(in) << lang << "/" << file;
+      // Pattern and replacement lines alternate; the numbered token-class
+      // file puts an id line first. Every line is tried as a pattern: a
+      // replacement that compiles is one more pattern shape.
+      for (std::string line; std::getline(in, line);) {
+        Program program;
+        std::string error;
+        if (line.empty() || !CompilePattern(line, program, error)) continue;
+        ++patterns;
+        for (const std::string& sentence : sentences) {
+          found += ExpectSameMatches(line, sentence, false);
+        }
+      }
+    }
+  }
+  EXPECT_GT(patterns, 500u);
+  EXPECT_GT(found, 0u);
+}
+
+}  // namespace
+}  // namespace qob::pattern_internal
