@@ -10,7 +10,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 bash scripts/bootstrap.sh
 source scripts/build_env.sh
-build="${QOB_BUILD:-build}"
+# The build folder as given, relative to the project root or absolute.
+build="$(realpath -m "${QOB_BUILD:-build}")"
 cmake -S . -B "$build" "${cmake_args[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$cores"
 # The deliverables as their callers find them.
@@ -85,7 +86,7 @@ echo vaca | "$build/bin/qob_spell" --stage "$build/stage" --homophones Es
 # the script does not expect ends the run with an error.
 echo
 echo "== The desktop translator ($build/stage)"
-job="$root/$build/main-job"
+job="$build/main-job"
 shots="$job/screenshots"
 mkdir -p "$shots"
 cp data/samples/letter.rtf "$job/letter.rtf"
@@ -105,7 +106,7 @@ press 157
 shot translator_save
 press 132
 STEPS
-stage="$root/$build/stage"
+stage="$build/stage"
 (
   export QOB_REGISTRY_ROOT="$stage/registry"
   export QOB_FOLDER_COMMON_FILES="$stage/Common Files"
