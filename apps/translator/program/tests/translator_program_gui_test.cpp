@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
 #include <wx/image.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
 #include <wx/weakref.h>
 
 #include <cstdlib>
@@ -178,8 +180,18 @@ TEST_F(TranslatorProgramTest, OptionsPageLeavesAnotherProgramsOptionsDialogOpen)
   int translator = -2;
   bool still_open = false;
   int32_t left = 0;
-  qob::test::WhenIdle([&] {
-    wxDialog* options = qob::test::WaitForModalDialog(60000);
+  // The dialog is looked for from its own loop: the server dispatches
+  // events while it prepares the dialog, before the dialog is up.
+  wxTimer poll;
+  int polls = 0;
+  poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    wxDialog* options = nullptr;
+    for (wxWindow* window : wxTopLevelWindows) {
+      auto* dialog = dynamic_cast<wxDialog*>(window);
+      if (dialog && dialog->IsModal() && dialog->IsShownOnScreen()) options = dialog;
+    }
+    if (!options && ++polls < 1200) return;
+    poll.Stop();
     if (!options) return;
     wxWeakRef<wxDialog> open(options);
     recorded = status_entry();
@@ -188,9 +200,11 @@ TEST_F(TranslatorProgramTest, OptionsPageLeavesAnotherProgramsOptionsDialogOpen)
     qob::test::WaitFor([] { return false; }, 1500);
     still_open = open && open->IsShownOnScreen();
     left = status_entry();
-    if (open) open->EndModal(wxID_CANCEL);
+    if (open && open->IsModal()) open->EndModal(wxID_CANCEL);
   });
+  poll.Start(50);
   application->ShowDlgOptions(0);
+  poll.Stop();
   EXPECT_GT(recorded, 0) << "the Options dialog recorded no window";
   EXPECT_EQ(translator, 0);
   EXPECT_TRUE(still_open) << "the translator closed the other program's Options dialog";
