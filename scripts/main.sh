@@ -10,7 +10,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 bash scripts/bootstrap.sh
 source scripts/build_env.sh
-build="${QOB_BUILD:-build}"
+# The build folder as given, relative to the project root or absolute.
+build="$(realpath -m "${QOB_BUILD:-build}")"
 cmake -S . -B "$build" "${cmake_args[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
 # The build's own lines go to a log, so that what the job shows is not lost
 # among them; a failed build shows the log's end.
@@ -123,7 +124,7 @@ echo vaca | "$build/bin/qob_spell" --stage "$build/stage" --homophones Es
 # the script does not expect ends the run with an error.
 echo
 echo "== The desktop translator run unattended: the letter translated into Spanish and saved ($build/stage)"
-job="$root/$build/main-job"
+job="$build/main-job"
 shots="$job/screenshots"
 mkdir -p "$shots"
 cp data/samples/letter.rtf "$job/letter.rtf"
@@ -143,7 +144,7 @@ press 157
 shot translator_save
 press 132
 STEPS
-stage="$root/$build/stage"
+stage="$build/stage"
 (
   export QOB_REGISTRY_ROOT="$stage/registry"
   export QOB_FOLDER_COMMON_FILES="$stage/Common Files"

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/modules/locator.h"
 #include "platform/system/paths.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/path_text.h"
@@ -35,6 +36,13 @@ std::string FindSharedEngineFolder() {
   for (std::string& folder : SharedEngineFolderCandidates())
     if (FileExists(folder)) return std::move(folder);
   return {};
+}
+
+void EnsureInstallationFolders(const std::string& server_folder, const std::string& program_folder) {
+  if (!platform::modules::InstallationFolders().empty()) return;
+  std::vector<std::string> folders{server_folder, program_folder};
+  if (std::string shared = FindSharedEngineFolder(); !shared.empty()) folders.push_back(std::move(shared));
+  platform::modules::SetInstallationFolders(std::move(folders));
 }
 
 }  // namespace qob::common

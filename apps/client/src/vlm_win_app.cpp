@@ -27,6 +27,10 @@ constexpr std::string_view kServerLibrary = "liblingoport.so";
 constexpr int kProgIdTests = 17;
 constexpr int kRegisterEvery = 5;
 constexpr unsigned kTestSpacingMs = 1000;
+// The application's parameters naming the server's folder and the calling
+// program's folder.
+constexpr int32_t kParamServerFolder = 0x8000;
+constexpr int32_t kParamProgramFolder = 0x10000;
 
 FatalExitHook& FatalHook() {
   static FatalExitHook hook;
@@ -113,6 +117,10 @@ void CVlmWinApp::CreateApplication(long product) {
   ComPtr<IVlmApplication> created;
   if (create_(created) < 0 || !created) return;
   application_ = std::move(created);
+  // Whatever the program loads by name from now on (the spell checker, the
+  // engine, the dictionary editor) comes from its own installation.
+  qob::common::EnsureInstallationFolders(TakeString(*application_.Get(), kParamServerFolder),
+                                         TakeString(*application_.Get(), kParamProgramFolder));
   InitProduct(product);
   if (app_type_ == 0 && product_ != kProductByExecPath) InitProduct(product_);
   if (app_type_ == 0) fail("Product identification failed, Please reinstall the program.");

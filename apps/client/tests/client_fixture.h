@@ -16,6 +16,7 @@
 
 #include "client/vlm_win_app.h"
 #include "fake_application.h"
+#include "platform/modules/locator.h"
 #include "platform/system/process.h"
 #include "platform/system/registry.h"
 #include "platform/ui/fakes.h"
@@ -42,6 +43,10 @@ class ClientFixture : public ::testing::Test {
     ASSERT_EQ(reg::WriteString(Hive::kLocalMachine, "Software\\Microsoft\\Windows\\CurrentVersion",
                                "CommonFilesDir", common_),
               platform::system::ERROR_SUCCESS);
+    // A program fills the process's installation folders from its
+    // application object; each test starts and ends with the ones it found.
+    saved_folders_ = platform::modules::InstallationFolders();
+    platform::modules::SetInstallationFolders({});
     previous_hook_ = SetFatalExitHook([] { throw Fatal{}; });
     previous_spawn_ = platform::system::SetSpawnHook([this](const std::vector<std::string>& argv,
                                                             std::string* error) {
@@ -56,6 +61,7 @@ class ClientFixture : public ::testing::Test {
   void TearDown() override {
     platform::system::SetSpawnHook(previous_spawn_);
     SetFatalExitHook(previous_hook_);
+    platform::modules::SetInstallationFolders(saved_folders_);
     unsetenv("QOB_REGISTRY_ROOT");
     std::error_code ignored;
     fs::remove_all(dir_, ignored);
@@ -98,6 +104,7 @@ class ClientFixture : public ::testing::Test {
 
  private:
   FatalExitHook previous_hook_;
+  std::vector<std::string> saved_folders_;
   platform::system::SpawnFunction previous_spawn_;
 };
 

@@ -128,6 +128,25 @@ TEST_F(ClientBaseTest, IdentificationByPathOrNumberAndItsFatalEnd) {
   }
 }
 
+// A program loads its deliverables (the spell checker, the engine) by name
+// from its own installation: the folders come from the application object
+// at start, the shared engine folder after them; folders a host set stay.
+TEST_F(ClientBaseTest, StartFillsTheInstallationFoldersFromTheApplication) {
+  RegisterProgId();
+  fs::create_directories(EngineFolder("7.0"));
+  FakeApplication app;
+  app.app_type = 2;
+  app.strings = {{0x8000, "/opt/v/shared"}, {0x10000, "/opt/v/program"}};
+  {
+    CVlmWinApp client(kProductByExecPath, SetupWith(&app));
+    EXPECT_EQ(platform::modules::InstallationFolders(),
+              (std::vector<std::string>{"/opt/v/shared", "/opt/v/program", EngineFolder("7.0")}));
+  }
+  platform::modules::SetInstallationFolders({"/host/folder"});
+  CVlmWinApp hosted(kProductByExecPath, SetupWith(&app));
+  EXPECT_EQ(platform::modules::InstallationFolders(), std::vector<std::string>{"/host/folder"});
+}
+
 TEST_F(ClientBaseTest, FailedCreationIsQuietAndLeavesEveryCallInert) {
   RegisterProgId();
   CVlmWinApp client(kProductByExecPath, SetupWith(nullptr));

@@ -282,6 +282,30 @@ std::string FinalLinkTarget(const std::string& path) {
   return path;
 }
 
+namespace {
+
+// Gives `temp` the owner, group and permission bits of the file it is about
+// to replace, as far as this process may: another owner, or a group the
+// caller is not in, only a privileged process can give. A group that cannot
+// be kept gets none of the replaced file's group permissions, so a document
+// shared with one group never becomes readable by another. The bits are set
+// last (a change of owner clears them in part) and exactly: the umask
+// applied at creation might narrow them, and nothing may widen them.
+void KeepOwnerAndMode(const std::string& temp, const struct stat& existing) {
+  mode_t mode = existing.st_mode & 0777;
+  struct stat made {};
+  if (stat(temp.c_str(), &made) == 0 &&
+      (made.st_uid != existing.st_uid || made.st_gid != existing.st_gid) &&
+      chown(temp.c_str(), existing.st_uid, existing.st_gid) != 0 &&
+      made.st_gid != existing.st_gid &&
+      chown(temp.c_str(), static_cast<uid_t>(-1), existing.st_gid) != 0) {
+    mode &= ~static_cast<mode_t>(070);
+  }
+  chmod(temp.c_str(), mode);
+}
+
+}  // namespace
+
 bool WriteWatchedFile(const std::string& given_path, std::string_view data, unsigned mode,
                       std::string* error, int* errno_out) {
   const std::string path = FinalLinkTarget(given_path);
@@ -289,9 +313,7 @@ bool WriteWatchedFile(const std::string& given_path, std::string_view data, unsi
   const bool replacing = stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
   const FileStamp old = replacing ? internal::StampOfStat(existing) : FileStamp();
   auto after_old = [&](const std::string& temp) {
-    // The permission bits of the file replaced, exactly: the umask applied
-    // at creation might narrow them, and nothing may widen them.
-    if (replacing) chmod(temp.c_str(), existing.st_mode & 0777);
+    if (replacing) KeepOwnerAndMode(temp, existing);
     if (!old.exists) return;
     const FileStamp fresh = StampOfFile(temp);
     if (!fresh.exists || fresh.modified_ns > old.modified_ns) return;
@@ -301,7 +323,10 @@ bool WriteWatchedFile(const std::string& given_path, std::string_view data, unsi
     const timespec times[2] = {{0, UTIME_OMIT}, {ns / 1000000000, ns % 1000000000}};
     utimensat(AT_FDCWD, temp.c_str(), times, 0);
   };
-  return internal::WriteFileAtomicHooked(path, data, mode, after_old, error, errno_out);
+  // The new version is readable by its owner only until it has the old
+  // one's owner and bits: a private document never shows to others.
+  const unsigned creation = replacing ? (existing.st_mode & 0700) : mode;
+  return internal::WriteFileAtomicHooked(path, data, creation, after_old, error, errno_out);
 }
 
 FileLock::~FileLock() { Unlock(); }

@@ -126,6 +126,31 @@ TEST(Files, EveryWatchedVersionHasItsOwnStamp) {
   EXPECT_FALSE(read_stamp.exists);
 }
 
+// A replaced file keeps its bits exactly and, where the process may give
+// them (a privileged one), its owner and group: root saving a user's
+// document must not hand it to root.
+TEST(Files, AWatchedFileKeepsItsOwnerAndMode) {
+  TempFolder dir;
+  const std::string path = dir.path() + "/doc";
+  ASSERT_TRUE(WriteFileAtomic(path, "old", 0600));
+  ASSERT_EQ(chmod(path.c_str(), 0604), 0);
+  const bool privileged = geteuid() == 0;
+  if (privileged) {
+    ASSERT_EQ(chown(path.c_str(), 4321, 4322), 0);
+  }
+  ASSERT_TRUE(WriteWatchedFile(path, "new", 0666));
+  struct stat st {};
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0604u);
+  if (privileged) {
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 4322u);
+  }
+  std::string data;
+  ASSERT_TRUE(ReadWholeFile(path, data));
+  EXPECT_EQ(data, "new");
+}
+
 TEST(Files, FileLockExcludesOtherProcesses) {
   // Each process adds one to a counter under the lock; a lost update would
   // show in the total. Holders that remove the lock file as they let go,

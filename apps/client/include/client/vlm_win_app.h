@@ -87,7 +87,9 @@ bool HasSwitch(std::string_view command_line, std::string_view name);
 class CVlmWinApp {
  public:
   // Ensures registration, creates and identifies the application object
-  // (may end the process, see FatalExit).
+  // (may end the process, see FatalExit). Once the object exists, the
+  // module locator's installation folders are filled from it (when the
+  // process has none), as the server itself does.
   CVlmWinApp(long product, ClientSetup setup = {});
   virtual ~CVlmWinApp();
   CVlmWinApp(const CVlmWinApp&) = delete;

@@ -148,9 +148,11 @@ void MemoryRichPane::SetTargetDevice(IPrintDevice* device, long line_width) {
   line_width_ = line_width;
 }
 
-long MemoryRichPane::FormatRange(IPrintDevice& /*device*/, const TwipsRect& /*page*/,
-                                 const TwipsRect& area, long first, bool /*render*/) {
-  return EstimatePageEnd(TextLength(), area, first);
+long MemoryRichPane::FormatRange(IPrintDevice& device, const TwipsRect& /*page*/,
+                                 const TwipsRect& area, long first, bool render) {
+  const long next = EstimatePageEnd(TextLength(), area, first);
+  if (render && next > first) device.DrawPageText(GetTextRange(first, next), area);
+  return next;
 }
 
 void MemoryRichPane::SetClipboard(std::string* clipboard) {

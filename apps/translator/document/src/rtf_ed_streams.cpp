@@ -92,9 +92,10 @@ long CRtfEd::CountStreamOut(StreamFormat format) const {
 
 int CRtfEd::SaveToFile(const std::string& path, StreamFormat format) {
   std::string native;
-  if (path.empty() || !platform::system::ToNativePath(path, native) || !CanCreate(native)) {
-    return 0;
-  }
+  if (path.empty() || !platform::system::ToNativePath(path, native)) return 0;
+  // A link is saved through: its final target is the file replaced.
+  native = platform::system::FinalLinkTarget(native);
+  if (!CanCreate(native)) return 0;
   if (sink_) {
     if (last_stream_out_ == 0) last_stream_out_ = CountStreamOut(StreamFormat::kRtf);
     sink_->StatusText("");
@@ -110,8 +111,10 @@ int CRtfEd::SaveToFile(const std::string& path, StreamFormat format) {
     if (sink_) sink_->Status(StatusCode::kPos, written);
     return true;
   });
+  // A replaced document keeps its owner and permissions (a private one
+  // stays private); a new one takes the usual mode less the umask.
   const bool ok =
-      error == kStreamOk && platform::system::WriteFileAtomic(native, data, 0666, nullptr);
+      error == kStreamOk && platform::system::WriteWatchedFile(native, data, 0666, nullptr);
   // Only a document that reached the file stops counting as modified.
   if (ok) pane_.SetModified(false);
   if (sink_) sink_->Status(StatusCode::kEnd, 0);

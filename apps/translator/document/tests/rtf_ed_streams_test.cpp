@@ -116,6 +116,32 @@ TEST_F(CRtfEdFileTest, SaveToFileReportsProgressAndWritesAtomically) {
   EXPECT_TRUE(pane.IsModified());
 }
 
+// Saving over a document keeps what its owner chose: a private document
+// stays private, and a link to a document stays a link, its target saved.
+TEST_F(CRtfEdFileTest, SaveKeepsTheModeAndSavesThroughALink) {
+  ASSERT_EQ(ed.LoadFromString("{\\rtf1 new text}"), kStreamOk);
+  const std::string private_doc = Write("private.rtf", "old");
+  ASSERT_EQ(chmod(private_doc.c_str(), 0600), 0);
+  EXPECT_EQ(ed.SaveToFile(private_doc, StreamFormat::kRtf), 1);
+  struct stat st {};
+  ASSERT_EQ(stat(private_doc.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+  std::filesystem::create_directory(Path("real"));
+  const std::string target = Write("real/target.rtf", "old");
+  ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+  ASSERT_EQ(symlink("real/target.rtf", Path("link.rtf").c_str()), 0);
+  EXPECT_EQ(ed.SaveToFile(Path("link.rtf"), StreamFormat::kRtf), 1);
+  ASSERT_EQ(lstat(Path("link.rtf").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link was replaced by a file";
+  std::string saved;
+  ASSERT_TRUE(platform::system::ReadWholeFile(target, saved));
+  EXPECT_NE(saved.find("new text"), std::string::npos) << saved;
+  ASSERT_EQ(stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_FALSE(std::filesystem::exists(Path("real/target.rtf.tmp")));
+}
+
 TEST_F(CRtfEdFileTest, StreamOutToMemoryReportsItsRangeAndGrowth) {
   RecordingSink sink;
   ed.SetStatusSink(&sink);

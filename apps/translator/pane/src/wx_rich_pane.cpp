@@ -648,9 +648,11 @@ void WxRichPane::SetTargetDevice(IPrintDevice* /*device*/, long line_width) {
   state_->ApplyWrap();
 }
 
-long WxRichPane::FormatRange(IPrintDevice& /*device*/, const TwipsRect& /*page*/,
-                             const TwipsRect& area, long first, bool /*render*/) {
-  return EstimatePageEnd(TextLength(), area, first);
+long WxRichPane::FormatRange(IPrintDevice& device, const TwipsRect& /*page*/,
+                             const TwipsRect& area, long first, bool render) {
+  const long next = EstimatePageEnd(TextLength(), area, first);
+  if (render && next > first) device.DrawPageText(GetTextRange(first, next), area);
+  return next;
 }
 
 void WxRichPane::SetListener(IRichPaneListener* listener) { state_->listener = listener; }

@@ -48,8 +48,15 @@ int StepValue(const ScriptStep& step) {
   switch (step.kind) {
     case ScriptStep::kPress: return ControlId(step.argument);
     case ScriptStep::kAnswer: return AnswerOf(step.argument);
+    case ScriptStep::kExpect: return ControlId(step.argument.substr(0, step.argument.find(' ')));
     default: return 0;
   }
+}
+
+std::string ExpectedText(const ScriptStep& step) {
+  if (step.kind != ScriptStep::kExpect) return {};
+  const size_t blank = step.argument.find(' ');
+  return blank == std::string::npos ? std::string() : step.argument.substr(blank + 1);
 }
 
 int ScriptedMessageBox::Show(std::string_view text, std::string_view, unsigned flags) {
@@ -86,6 +93,11 @@ bool ParseScript(std::string_view text, std::vector<ScriptStep>& steps, std::str
       steps.push_back({ScriptStep::kPress, std::string(rest)});
     } else if (word == "answer" && AnswerOf(rest) != 0) {
       steps.push_back({ScriptStep::kAnswer, std::string(rest)});
+    } else if (word == "expect" && ControlId(rest.substr(0, rest.find_first_of(" \t"))) != 0) {
+      // Kept as "ID TEXT" with one blank between them.
+      const size_t blank = rest.find_first_of(" \t");
+      const std::string_view expected = blank == std::string_view::npos ? "" : Trim(rest.substr(blank));
+      steps.push_back({ScriptStep::kExpect, std::string(rest.substr(0, blank)) + " " + std::string(expected)});
     } else {
       error = "line " + std::to_string(number) + ": unknown step \"" + std::string(line) + "\"";
       steps.clear();

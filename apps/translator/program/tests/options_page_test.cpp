@@ -160,6 +160,7 @@ class OptionsApplication final : public client::test::FakeApplication {
   int32_t proposal = -1;
   std::vector<std::string> identified;                  // texts asked about
   std::vector<std::pair<std::string, intptr_t>> status;  // SetDialogStatus
+  std::map<std::string, int32_t> register_;              // "key|name" -> value
 
   HRESULT GetIAppOptions(lingoport::IAppOptions** out) override {
     *out = &options;
@@ -168,6 +169,25 @@ class OptionsApplication final : public client::test::FakeApplication {
   HRESULT SetDialogStatus(BSTR name, intptr_t value) override {
     status.emplace_back(BstrToAnsi(name), value);
     return S_OK;
+  }
+  HRESULT ReadRegKeyLong(int32_t, BSTR key, BSTR name, int32_t* out) override {
+    const auto found = register_.find(BstrToAnsi(key) + "|" + BstrToAnsi(name));
+    *out = found == register_.end() ? 0 : found->second;
+    return S_OK;
+  }
+  HRESULT SaveRegKeyLong(int32_t, BSTR key, BSTR name, int32_t value) override {
+    register_[BstrToAnsi(key) + "|" + BstrToAnsi(name)] = value;
+    return S_OK;
+  }
+  HRESULT DeleteRegVar(int32_t, BSTR key, BSTR name) override {
+    register_.erase(BstrToAnsi(key) + "|" + BstrToAnsi(name));
+    return S_OK;
+  }
+  // The status entry of the Options dialog; nullopt when there is none.
+  std::optional<int32_t> OptionsStatus() const {
+    for (const auto& [entry, value] : register_)
+      if (entry.ends_with("|OptionDlgActive")) return value;
+    return std::nullopt;
   }
   HRESULT GetTrdLanguage(BSTR text, int32_t* out) override {
     identified.push_back(BstrToAnsi(text));
@@ -441,11 +461,29 @@ TEST_F(OptionsPageTest, LanguageIsProposedOnlyForAnEditedSourceLeftSince) {
   EXPECT_EQ(page_->direction(), kEn2Es);
 }
 
+// An Options dialog another program has open keeps its entry: the page
+// neither overwrites the window it names nor removes it when left.
+TEST_F(OptionsPageTest, AnOptionsDialogOpenElsewhereKeepsItsEntry) {
+  wizard_->pages().ShowPage(kSourcePage, 0, 0);
+  wizard_->OnCommand(kNextId);
+  ASSERT_EQ(app_.OptionsStatus(), -1);
+  for (auto& [entry, value] : app_.register_) value = 4242;  // a dialog opens elsewhere
+  wizard_->OnCommand(kPreviousId);
+  EXPECT_EQ(app_.OptionsStatus(), 4242);
+  wizard_->OnCommand(kNextId);
+  ASSERT_EQ(wizard_->pages().current_index(), kOptionsPage);
+  EXPECT_EQ(app_.OptionsStatus(), 4242);
+  EXPECT_TRUE(app_.status.empty());
+}
+
 TEST_F(OptionsPageTest, BoxesSwitchPagesStatusAndDownload) {
   wizard_->pages().ShowPage(kSourcePage, 0, 0);
   wizard_->OnCommand(kNextId);
   ASSERT_EQ(wizard_->pages().current_index(), kOptionsPage);
-  EXPECT_EQ(app_.status, (std::vector<std::pair<std::string, intptr_t>>{{"OptionDlgActive", -1}}));
+  // Marked as "none open", never through the request that closes an open
+  // Options dialog.
+  EXPECT_EQ(app_.OptionsStatus(), -1);
+  EXPECT_TRUE(app_.status.empty());
   EXPECT_TRUE(wizard_->pages().page(kSpellPage)->enabled());
   EXPECT_TRUE(wizard_->pages().page(kMarkPage)->enabled());
   EXPECT_EQ(page_view_.download_shown, true);
@@ -457,7 +495,8 @@ TEST_F(OptionsPageTest, BoxesSwitchPagesStatusAndDownload) {
   EXPECT_FALSE(wizard_->pages().page(kMarkPage)->enabled());
   wizard_->OnCommand(kNextId);
   EXPECT_EQ(wizard_->pages().current_index(), kTranslatePage);
-  EXPECT_EQ(app_.status.back(), (std::pair<std::string, intptr_t>{"OptionDlgActive", 0}));
+  EXPECT_EQ(app_.OptionsStatus(), std::nullopt);
+  EXPECT_TRUE(app_.status.empty());
   EXPECT_EQ(app_.options.longs[kParamSpellCheck], 0);
   EXPECT_EQ(app_.options.longs[kParamWordMarking], 0);
 

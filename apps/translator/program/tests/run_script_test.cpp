@@ -31,6 +31,10 @@ TEST(TranslatorScriptTest, StepsAndRefusals) {
       {"press 65536", false, {}, "line 1: unknown step \"press 65536\""},
       {"press -1", false, {}, "line 1: unknown step \"press -1\""},
       {"answer maybe", false, {}, "line 1: unknown step \"answer maybe\""},
+      {"expect 173 receive\nexpect 185\t two  words \nexpect 185\n", true,
+       {{ScriptStep::kExpect, "173 receive"}, {ScriptStep::kExpect, "185 two  words"},
+        {ScriptStep::kExpect, "185 "}}, ""},
+      {"expect word", false, {}, "line 1: unknown step \"expect word\""},
       {std::string(kMaxScriptBytes + 1, '#'), false, {}, "script longer than 65536 bytes"},
   };
   for (const Case& c : cases) {
@@ -46,6 +50,10 @@ TEST(TranslatorScriptTest, StepValues) {
   EXPECT_EQ(StepValue({ScriptStep::kPress, "157"}), 157);
   EXPECT_EQ(StepValue({ScriptStep::kAnswer, "no"}), platform::ui::kIdNo);
   EXPECT_EQ(StepValue({ScriptStep::kShot, "157"}), 0);
+  EXPECT_EQ(StepValue({ScriptStep::kExpect, "173 two words"}), 173);
+  EXPECT_EQ(ExpectedText({ScriptStep::kExpect, "173 two words"}), "two words");
+  EXPECT_EQ(ExpectedText({ScriptStep::kExpect, "185 "}), "");
+  EXPECT_EQ(ExpectedText({ScriptStep::kPress, "185 x"}), "");
 }
 
 TEST(TranslatorScriptTest, OnlyAnnouncedMessageBoxesAreAnswered) {

@@ -7,12 +7,17 @@
 #include <wx/panel.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/dcmemory.h>
+#include <wx/print.h>
+#include <wx/printdlg.h>
 #include <wx/uiaction.h>
 
 #include "client_fixture.h"
 #include "qob_test/gui.h"
 #include "source_page_view.h"
 #include "translator/pelvar_dlg.h"
+#include "platform/text/codec.h"
+#include "translator/wx_printer_services.h"
 #include "translator/wx_rich_pane.h"
 #include "wizard/recording_view.h"
 #include "wizard/wx/dialog_template.h"
@@ -133,6 +138,64 @@ TEST_F(SourcePageViewTest, ContextMenuAndFindDialog) {
   EXPECT_EQ(ui_.message_box.calls[0].text.back(), '.');
   page_->OnKillActive();
   EXPECT_EQ(page_view_->FindDialog(), nullptr);
+}
+
+// Ctrl+P on the pane prints: the toolkit's print dialog is asked, and the
+// printout the toolkit gets holds the pane's text as its pages, which it
+// draws. The dialog and the printer are the test's (no printer under the
+// virtual display); the printout is drawn on a picture as a printer's page.
+TEST_F(SourcePageViewTest, CtrlPPrintsThePanesTextThroughTheToolkit) {
+  Show(Letter());
+  int dialogs = 0;
+  std::vector<PrintedPage> pages;
+  bool drawn = false;
+  long inked = 0;
+  page_view_->Printers().SetDialogRunner([&](wxWindow*, wxPrintDialogData& data) {
+    ++dialogs;
+    EXPECT_FALSE(data.GetEnableSelection());
+    return true;
+  });
+  page_view_->Printers().SetPrintoutRunner([&](wxPrintout& printout, wxPrintDialogData&) {
+    pages = PagesOf(printout);
+    EXPECT_EQ(printout.GetTitle().utf8_string(), Letter());
+    constexpr int kWidth = 816, kHeight = 1056;  // Letter at 96 pixels an inch
+    wxBitmap sheet(kWidth, kHeight, 24);
+    wxMemoryDC dc(sheet);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    printout.SetDC(&dc);
+    printout.SetPPIScreen(96, 96);
+    printout.SetPPIPrinter(96, 96);
+    printout.SetPageSizePixels(kWidth, kHeight);
+    printout.SetPaperRectPixels(wxRect(0, 0, kWidth, kHeight));
+    printout.SetPageSizeMM(216, 279);
+    printout.OnPreparePrinting();
+    int min_page = 0, max_page = 0, from = 0, to = 0;
+    printout.GetPageInfo(&min_page, &max_page, &from, &to);
+    EXPECT_EQ(max_page, static_cast<int>(pages.size()));
+    drawn = printout.HasPage(1) && printout.OnPrintPage(1);
+    dc.SelectObject(wxNullBitmap);
+    const wxImage image = sheet.ConvertToImage();
+    for (int y = 0; y < kHeight; y += 2)
+      for (int x = 0; x < kWidth; x += 2)
+        if (image.GetRed(x, y) < 128) ++inked;
+    return true;
+  });
+  page_view_->Pane().SetSel(0, 0);
+  page_view_->Pane().Control()->SetFocus();
+  ASSERT_TRUE(qob::test::WaitFor([&] { return page_view_->Pane().Control()->HasFocus(); }, 2000));
+  qob::test::GuiDriver().PressKey('P', wxMOD_CONTROL);
+  ASSERT_TRUE(qob::test::WaitFor([&] { return !pages.empty(); }));
+  EXPECT_EQ(dialogs, 1);
+  std::string printed;
+  for (const PrintedPage& page : pages) printed += page.text;
+  EXPECT_TRUE(printed.starts_with("A letter about the house")) << printed.substr(0, 60);
+  EXPECT_EQ(printed.size(), platform::text::Cp1252ToUtf8(page_view_->Pane().GetText()).size());
+  // The margins of the Print command, in twips.
+  EXPECT_EQ(pages[0].area.left, 1440);
+  EXPECT_EQ(pages[0].area.top, 1152);
+  EXPECT_TRUE(drawn);
+  EXPECT_GT(inked, 100) << "the page drew no text";
 }
 
 }  // namespace

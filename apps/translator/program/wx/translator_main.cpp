@@ -10,9 +10,11 @@
 #include <wx/app.h>
 #include <wx/anybutton.h>
 #include <wx/checkbox.h>
+#include <wx/ctrlsub.h>
 #include <wx/dialog.h>
 #include <wx/icon.h>
 #include <wx/menu.h>
+#include <wx/textentry.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
 
@@ -21,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,6 +52,8 @@ constexpr int kMenuHelp = 1;
 constexpr int kMenuAbout = 2;
 // How long a script step waits for the wizard to reach the screen.
 constexpr int kShowMillis = 5000;
+// How often the start of the wizard's loop is looked for.
+constexpr int kStartPollMillis = 20;
 
 wxString ToWx(std::string_view cp1252) {
   return wxString::FromUTF8(platform::text::Cp1252ToUtf8(cp1252));
@@ -128,6 +133,20 @@ bool Press(wxWindow* dialog, int id) {
   event.SetEventObject(control);
   control->ProcessWindowEvent(event);
   return true;
+}
+
+// What the shown control `id` holds, as the script's expect step reads it
+// (UTF-8); nullopt when no such control shows.
+std::optional<std::string> ShownText(wxWindow* dialog, int id) {
+  wxWindow* control = FindShown(dialog, id);
+  if (!control) return std::nullopt;
+  if (auto* box = dynamic_cast<wxCheckBox*>(control)) return box->GetValue() ? "on" : "off";
+  if (auto* edit = dynamic_cast<wxTextEntry*>(control)) return edit->GetValue().utf8_string();
+  if (auto* list = dynamic_cast<wxItemContainer*>(control)) {
+    const int at = list->GetSelection();
+    return at == wxNOT_FOUND ? std::string() : list->GetString(at).utf8_string();
+  }
+  return control->GetLabel().utf8_string();
 }
 
 // The script's About step: the dialog that opens over `owner` is looked for
@@ -247,13 +266,27 @@ class TranslatorProgram final : public wxApp {
     });
     platform::ui::UiServices scripted = platform::ui::InstalledServices();
     scripted.message_box = &scripted_box;
+    // The script's boxes are answered from the start: the document on the
+    // command line is loaded (and a failure reported) while the wizard
+    // starts, before its loop runs the first step.
+    // The answers that open the script are for those boxes.
+    const std::vector<ScriptStep> steps = ReadScript();
     std::unique_ptr<platform::ui::ServiceHooks> hooks;
-    dialog->CallAfter([&, dialog] {
+    if (!steps.empty()) hooks = std::make_unique<platform::ui::ServiceHooks>(scripted, nullptr);
+    size_t first = 0;
+    for (; first < steps.size() && steps[first].kind == ScriptStep::kAnswer; ++first)
+      scripted_box.Expect(StepValue(steps[first]));
+    // The steps begin once the wizard runs its own loop: loading the
+    // command-line document while the wizard starts may dispatch events
+    // before that, and a step that ran then could not end the wizard.
+    wxTimer starter;
+    starter.Bind(wxEVT_TIMER, [&, dialog](wxTimerEvent&) {
+      if (!dialog->IsModal()) return;
+      starter.Stop();
       const wxSize size = dialog->GetSize();
       dialog->SetMinSize(wxSize(size.x - 70, size.y - 50));
-      const std::vector<ScriptStep> steps = ReadScript();
-      if (!steps.empty()) hooks = std::make_unique<platform::ui::ServiceHooks>(scripted, nullptr);
-      for (const ScriptStep& step : steps) {
+      for (size_t at = first; at < steps.size(); ++at) {
+        const ScriptStep& step = steps[at];
         if (failed) break;
         if (step.kind == ScriptStep::kQuit) {
           view.EndDialog(platform::ui::kIdCancel);
@@ -264,7 +297,17 @@ class TranslatorProgram final : public wxApp {
           wizard.OnCommand(kAboutCommand);
           continue;
         }
-        if (step.kind == ScriptStep::kAnswer) {
+        if (step.kind == ScriptStep::kExpect) {
+          Settle();
+          const std::optional<std::string> shown = ShownText(dialog, StepValue(step));
+          if (shown != ExpectedText(step)) {
+            std::fprintf(stderr, "expect %d: \"%s\" where \"%s\" was expected\n", StepValue(step),
+                         shown ? shown->c_str() : "(no such control shown)", ExpectedText(step).c_str());
+            failed = true;
+            view.EndDialog(platform::ui::kIdCancel);
+            break;
+          }
+        } else if (step.kind == ScriptStep::kAnswer) {
           scripted_box.Expect(StepValue(step));
         } else if (step.kind == ScriptStep::kPress) {
           Settle();
@@ -279,8 +322,17 @@ class TranslatorProgram final : public wxApp {
           TakePicture(dialog, step.argument);
         }
       }
+      // Nobody watches a scripted run: a wizard still open when the script
+      // has run out (or failed before its loop ran) would wait for ever.
+      if (!steps.empty() && dialog->IsModal()) {
+        if (!failed) std::fprintf(stderr, "the script ended with the wizard still open\n");
+        failed = true;
+        view.EndDialog(platform::ui::kIdCancel);
+      }
     });
+    starter.Start(kStartPollMillis);
     view.RunModal();
+    starter.Stop();
     hooks.reset();
     if (failed) status_ = 1;
     wizard.show_help_menu = nullptr;

@@ -25,4 +25,16 @@ QOB_COMMON_API std::vector<std::string> SharedEngineFolderCandidates();
 // whatever the current directory happens to be).
 QOB_COMMON_API std::string FindSharedEngineFolder();
 
+// Gives the module locator (platform/modules/locator.h) the installation's
+// folders when the process has none yet: the automation server's folder,
+// the calling program's folder and the shared engine folder, in that order
+// (entries that are empty or not absolute are dropped). Every program of
+// the suite calls it at start with its application object's folders, and
+// the server again before it loads anything by name, so whatever a program
+// loads (the spell checker, the engine, the editor) is found in its own
+// installation. A folder named by the settings file is data, never a place
+// to load code from, so none is taken. Folders a host set stay.
+QOB_COMMON_API void EnsureInstallationFolders(const std::string& server_folder,
+                                              const std::string& program_folder);
+
 }  // namespace qob::common

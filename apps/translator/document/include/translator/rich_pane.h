@@ -78,6 +78,10 @@ class IPrintDevice {
   virtual long PrintableHeight() const = 0;
   virtual bool StartDocument(const std::string& name) = 0;
   virtual bool StartPage() = 0;
+  // What a pane's FormatRange renders on the current page: its text
+  // (Windows-1252, paragraphs ended by "\r\n") within `area` of the sheet
+  // (twips). A device that draws nothing itself ignores it.
+  virtual void DrawPageText(const std::string& /*text*/, const TwipsRect& /*area*/) {}
   virtual bool EndPage() = 0;
   virtual bool EndDocument() = 0;
 };

@@ -70,8 +70,9 @@ class CRtfEd {
   long CountStreamOut(StreamFormat format) const;
   // Writes the document to the file atomically (a new file renamed over
   // the old one), reporting progress; clears the modified mark when the
-  // file was written. 1 on success, 0 on an empty path, a folder that
-  // cannot take the file, or a failed stream or write.
+  // file was written. A replaced file keeps its owner and permissions, and
+  // a symbolic link stays, its target written. 1 on success, 0 on an empty
+  // path, a folder that cannot take the file, or a failed stream or write.
   int SaveToFile(const std::string& path, StreamFormat format);
   // The document into `out`, reporting progress; sets the last stream-out
   // size. False (and `out` empty) when the stream failed.

@@ -57,8 +57,11 @@ inline constexpr int kMsgSaveSpecialties = 581;
 inline constexpr int32_t kParamSpellCheck = 64;
 inline constexpr int32_t kParamWordMarking = 128;
 inline constexpr int32_t kParamOfferDownloads = static_cast<int32_t>(0xF0000090);
-// The dialog-status entry the server's options dialog shares with the page.
+// The dialog-status entry the server's options dialog shares with the page,
+// and the value the page leaves there while it shows: at or below 0 every
+// program reads it as "no Options dialog open".
 inline constexpr std::string_view kOptionsStatusName = "OptionDlgActive";
+inline constexpr int32_t kOptionsPageMark = -1;
 // The edits take at most this many characters.
 inline constexpr size_t kMarkerLimit = 100;
 // How much of the source text the language proposal reads.
@@ -154,7 +157,9 @@ class COptions final : public wizard::CTabDlg {
   void SaveOptions(lingoport::IAppOptions& options);
   bool IsDictInstalled(lingoport::IAppOptions& options, int32_t direction) const;
   void FillLanguages(lingoport::IAppOptions& options);
-  void SetDialogStatus(intptr_t value);
+  // Marks the dialog-status entry while the page shows (true) and removes
+  // the page's own mark when it is left (false); see the definition.
+  void MarkDialogStatus(bool showing);
   void EnableOptionalPages();
   int Message(int id, unsigned flags);
   void Changed() {

@@ -9,11 +9,18 @@
 //   press ID    presses the shown button (or ticks the shown box) of that
 //               id, as a click does, in the wizard or its current page
 //   answer A    the next message box is expected and answered A: ok,
-//               cancel, yes or no
+//               cancel, yes or no; the answers that open the script are
+//               for the boxes the wizard shows while it starts (loading
+//               the document named on the command line)
+//   expect ID T the shown control of that id holds the text T (an edit's
+//               text, a list's or drop-down's selected entry, a box's
+//               "on" or "off", else its label); any other ends the run
+//               with an error naming both
 //
 // Under a script nobody watches the screen: a message box the script did
 // not announce with "answer" ends the run with an error naming its text
-// (ScriptedMessageBox).
+// (ScriptedMessageBox), and so does a wizard still open when the script
+// has run out. Either way the program ends with a non-zero status.
 #pragma once
 
 #include <deque>
@@ -27,7 +34,7 @@
 namespace translator {
 
 struct ScriptStep {
-  enum Kind { kShot, kQuit, kPress, kAnswer, kAbout } kind;
+  enum Kind { kShot, kQuit, kPress, kAnswer, kAbout, kExpect } kind;
   std::string argument;
   bool operator==(const ScriptStep&) const = default;
 };
@@ -40,9 +47,13 @@ inline constexpr size_t kMaxScriptBytes = 64 * 1024;
 // text over kMaxScriptBytes. Nothing is run for a refused script.
 bool ParseScript(std::string_view text, std::vector<ScriptStep>& steps, std::string& error);
 
-// The button id of a kPress step, the answer (platform::ui::kIdOk, ...) of a
-// kAnswer step; 0 for any other.
+// The button id of a kPress step, the control id of a kExpect step, the
+// answer (platform::ui::kIdOk, ...) of a kAnswer step; 0 for any other.
 int StepValue(const ScriptStep& step);
+
+// The text a kExpect step expects (UTF-8, blanks inside kept); empty for
+// any other step.
+std::string ExpectedText(const ScriptStep& step);
 
 // The message boxes of a scripted run: each answers the oldest expected
 // answer; a box nobody expected calls `unexpected` with its text and

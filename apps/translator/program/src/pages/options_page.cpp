@@ -2,6 +2,7 @@
 
 #include "platform/component/bstr.h"
 #include "platform/system/pump.h"
+#include "platform/system/registry_api.h"
 #include "platform/text/case_table.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/services.h"
@@ -50,12 +51,26 @@ COptions::OptionsPtr COptions::Options() const {
   return options;
 }
 
-void COptions::SetDialogStatus(intptr_t value) {
+// The register is written directly, never through SetDialogStatus: there
+// -1 is the request that closes the open Options dialog, which would lose
+// the unapplied changes of another program's dialog. An entry that names a
+// window (above 0) belongs to an Options dialog open elsewhere and is left
+// alone; leaving the page removes the entry only while it still holds the
+// page's own mark.
+void COptions::MarkDialogStatus(bool showing) {
   CPelvarDlg* wizard = Wizard();
   if (!wizard) return;
-  if (const auto application = wizard->app.GetApplication()) {
-    const Bstr name = Bstr::FromAnsi(kOptionsStatusName);
-    application->SetDialogStatus(name.Get(), value);
+  const auto application = wizard->app.GetApplication();
+  if (!application) return;
+  const int32_t root = static_cast<int32_t>(platform::system::HKEY_CURRENT_USER);
+  const Bstr key = Bstr::FromAnsi(wizard->app.company_key());
+  const Bstr name = Bstr::FromAnsi(kOptionsStatusName);
+  int32_t value = 0;
+  if (!Succeeded(application->ReadRegKeyLong(root, key.Get(), name.Get(), &value))) value = 0;
+  if (showing) {
+    if (value <= 0) application->SaveRegKeyLong(root, key.Get(), name.Get(), kOptionsPageMark);
+  } else if (value == kOptionsPageMark) {
+    application->DeleteRegVar(root, key.Get(), name.Get());
   }
 }
 
@@ -113,7 +128,7 @@ void COptions::OnSetActive(int) {
     Changed();
     return;
   }
-  SetDialogStatus(-1);
+  MarkDialogStatus(true);
   LoadOptions(*options.Get());
   EnableOptionalPages();
   CPelvarDlg* wizard = Wizard();
@@ -161,7 +176,7 @@ bool COptions::OnKillActive() {
   wizard->language_check = false;
   EnableOptionalPages();
   SaveOptions(*options.Get());
-  SetDialogStatus(0);
+  MarkDialogStatus(false);
   return true;
 }
 

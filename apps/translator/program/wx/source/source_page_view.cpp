@@ -42,7 +42,8 @@ WxSourcePageView::WxSourcePageView(CTxtIni& page, wxPanel* panel,
       std::vector<KeyTable>{{kSourceAcceleratorsId, kSourceKeyCommands}},
       [this](FindEvent event, const FindSettings& settings) { page_.OnFindDialog(event, settings); },
       [this](int command) { return page_.OnCommand(command); });
-  page.AttachPane(*pane_, nullptr, this);
+  printers_ = std::make_unique<WxPrinterServices>(wxGetTopLevelParent(panel));
+  page.AttachPane(*pane_, printers_.get(), this);
   page.SetView(this);
   panel->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
     PlacePane();

@@ -1,13 +1,12 @@
 // The window of the source text page: the source pane (WxRichPane) on the
 // page's panel, the find and replace dialog, the context menu 102 and the
 // keys of table 145 from the program's catalogue, the main window's
-// caption, and the font dialog behind the page's editor.
+// caption, and the font dialog and the printer services (the toolkit's
+// print dialog and printout) behind the page's editor.
 //
 // Made by the program once the page's panel exists, before the page
 // initialises; the page outlives it (the view gives the page back its
-// in-memory pane when it goes). Printing has no device here
-// yet: the editor gets no printer services, so Print prints nothing.
-// UI thread only.
+// in-memory pane when it goes). UI thread only.
 #pragma once
 
 #include <memory>
@@ -17,6 +16,7 @@
 #include "platform/ui/catalogue.h"
 #include "translator/rich_pane.h"
 #include "translator/txt_ini.h"
+#include "translator/wx_printer_services.h"
 #include "wizard/wx/dialog_template.h"
 
 class wxPanel;
@@ -35,6 +35,7 @@ class WxSourcePageView final : public SourcePageView, public IFontServices {
   ~WxSourcePageView() override;
 
   WxRichPane& Pane() { return *pane_; }
+  WxPrinterServices& Printers() { return *printers_; }
 
   void SetCaption(const std::string& caption) override;
   bool OpenFindDialog(bool replace, const FindSettings& settings) override;
@@ -52,6 +53,9 @@ class WxSourcePageView final : public SourcePageView, public IFontServices {
   CTxtIni& page_;
   wxPanel* panel_;
   platform::ui::CatalogueRef catalogue_;
+  // The printers of the page's editor: the toolkit's print dialog and
+  // printout.
+  std::unique_ptr<WxPrinterServices> printers_;
   std::unique_ptr<WxRichPane> pane_;
   std::unique_ptr<WxPaneCommandsWindow> commands_;
 };

@@ -57,7 +57,8 @@ WxTargetPageView::WxTargetPageView(CTxtTrad& page, wxPanel* panel,
         const bool source = source_pane_ && focus && focus == source_pane_->Control();
         return page_.OnCommand(command, source);
       });
-  page.AttachPane(*pane_, nullptr, fonts);
+  printers_ = std::make_unique<WxPrinterServices>(wxGetTopLevelParent(panel));
+  page.AttachPane(*pane_, printers_.get(), fonts);
   page.SetView(this);
 
   const wxSize client = panel->GetClientSize();

@@ -7,7 +7,8 @@
 // Made by the program once the page's panel exists, before the page
 // initialises; the page gets its in-memory pane back when the view goes.
 // The source pane and the font dialog belong to the source page's view,
-// which outlives this one. UI thread only.
+// which outlives this one; the target pane's printers are this view's.
+// UI thread only.
 #pragma once
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "pane_commands_window.h"
 #include "platform/ui/catalogue.h"
 #include "translator/target_page.h"
+#include "translator/wx_printer_services.h"
 #include "wizard/control_layout.h"
 #include "wizard/wx/dialog_template.h"
 
@@ -35,6 +37,7 @@ class WxTargetPageView final : public TargetPageView {
   ~WxTargetPageView() override;
 
   WxRichPane& Pane() { return *pane_; }
+  WxPrinterServices& Printers() { return *printers_; }
 
   void PlacePanes() override;
   bool OpenFindDialog(bool replace, const FindSettings& settings) override;
@@ -48,6 +51,9 @@ class WxTargetPageView final : public TargetPageView {
   CTxtTrad& page_;
   wxPanel* panel_;
   WxRichPane* source_pane_;
+  // The printers of the page's editor: the toolkit's print dialog and
+  // printout.
+  std::unique_ptr<WxPrinterServices> printers_;
   std::unique_ptr<WxRichPane> pane_;
   std::unique_ptr<WxPaneCommandsWindow> commands_;
   wizard::ControlRects recorded_;

@@ -75,8 +75,11 @@ PLATFORM_API bool WriteFileAtomic(const std::string& path, std::string_view data
 // written (two saves within one tick), the new file's modification time is
 // set just after the old one's, so no two versions written this way carry
 // the same stamp. A file that is replaced keeps its permission bits (its
-// owner chose them; `mode` less the umask is for a new file only), and a
-// symbolic link at `path` stays: its target (FinalLinkTarget) is replaced.
+// owner chose them; `mode` less the umask is for a new file only) and, as
+// far as the process may give them, its owner and group (a group that
+// cannot be kept gets no group permissions); a symbolic link at `path`
+// stays: its target (FinalLinkTarget) is replaced. The settings files and
+// the documents a user saves are written through this.
 // `errno_out` receives the failing call's errno.
 PLATFORM_API bool WriteWatchedFile(const std::string& path, std::string_view data, unsigned mode,
                                    std::string* error = nullptr, int* errno_out = nullptr);
