@@ -89,6 +89,23 @@ bool WriteFileAtomicHooked(const std::string& path, std::string_view data, unsig
                            const std::function<void(const std::string&)>& before_rename,
                            std::string* error, int* errno_out) {
   if (path.empty()) return Fail(error, "cannot write", path, ENOENT, errno_out);
+  // A device or a pipe at the path ("-o /dev/null", a FIFO a reader waits
+  // on) is written in place: renaming over it would put a regular file where
+  // the device was, and as root that replaces the machine's own /dev/null.
+  // A folder, socket or block device there is refused.
+  struct stat named {};
+  if (stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) {
+    if (!S_ISCHR(named.st_mode) && !S_ISFIFO(named.st_mode))
+      return Fail(error, "cannot replace", path, S_ISDIR(named.st_mode) ? EISDIR : EINVAL,
+                  errno_out);
+    const int out = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (out < 0) return Fail(error, "cannot write", path, errno, errno_out);
+    const bool written = WriteAll(out, data);
+    const int err = errno;
+    if (close(out) != 0 || !written)
+      return Fail(error, "cannot write", path, written ? errno : err, errno_out);
+    return true;
+  }
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {

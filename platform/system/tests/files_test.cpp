@@ -2,7 +2,9 @@
 #include "platform/system/files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,6 +67,51 @@ TEST(Files, FailuresSayWhichPathAndWhy) {
 
   EXPECT_FALSE(WriteFileAtomic(dir.path() + "/no/such/folder/f", "x", 0644, &error));
   EXPECT_NE(error.find("/no/such/folder"), std::string::npos);
+}
+
+// A writer given a device or a pipe writes into it and leaves it as it is:
+// replacing it by a regular file would, as root, replace /dev/null itself.
+// The node of the null device is made in a folder of the test's own, so a
+// broken writer never touches the machine's.
+TEST(Files, AtomicWritersWriteIntoDevicesAndPipesInPlace) {
+  TempFolder dir;
+  const std::string fifo = dir.path() + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // The reader is a child that an alarm ends, so a writer that replaced the
+  // pipe fails the test instead of hanging it.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    alarm(20);
+    const int fd = open(fifo.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string received;
+    char buf[256];
+    ssize_t n = 0;
+    while (fd >= 0 && (n = read(fd, buf, sizeof buf)) > 0) received.append(buf, static_cast<size_t>(n));
+    _exit(received == "through the pipe" ? 0 : 1);
+  }
+  std::string error;
+  EXPECT_TRUE(WriteFileAtomic(fifo, "through the pipe", 0644, &error)) << error;
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  struct stat st {};
+  ASSERT_EQ(lstat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+  const std::string null_node = dir.path() + "/null";
+  if (mknod(null_node.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+    EXPECT_TRUE(WriteFileAtomic(null_node, "gone", 0644, &error)) << error;
+    EXPECT_TRUE(WriteWatchedFile(null_node, "gone", 0644, &error)) << error;
+    ASSERT_EQ(lstat(null_node.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+  }
+
+  // A folder at the name is refused and stays.
+  ASSERT_EQ(mkdir((dir.path() + "/folder").c_str(), 0700), 0);
+  EXPECT_FALSE(WriteFileAtomic(dir.path() + "/folder", "x", 0644, &error));
+  ASSERT_EQ(lstat((dir.path() + "/folder").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
 }
 
 TEST(Files, ReadersRefuseWhatIsNoRegularFileAtOnce) {
