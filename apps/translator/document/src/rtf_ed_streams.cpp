@@ -110,6 +110,7 @@ int CRtfEd::SaveToFile(const std::string& path, StreamFormat format) {
     if (sink_) sink_->Status(StatusCode::kPos, written);
     return true;
   });
+  if (format == StreamFormat::kText) data = ApplyPlainTextForm(data, plain_form_);
   const bool ok =
       error == kStreamOk && platform::system::WriteFileAtomic(native, data, 0666, nullptr);
   // Only a document that reached the file stops counting as modified.
