@@ -97,18 +97,54 @@ std::string FindMainPart(ZipPackage& zip, const XmlDocument& types) {
   return {};
 }
 
+// The notes every note part holds whatever the document says: the lines
+// that separate the notes from the body. They are no content of their own.
+bool IsSeparatorNote(const XmlNode* node) {
+  if (!NodeIs(node, "w:footnote") && !NodeIs(node, "w:endnote")) return false;
+  const std::string type = AttrText(node, "w:type");
+  return type == "separator" || type == "continuationSeparator" || type == "continuationNotice";
+}
+
+// True when the element holds something a reader would miss: text, a
+// symbol, a picture or object, or a field (a page number in a footer).
+// Producers write note and comment parts into every package, and headers
+// made of one empty paragraph, so the presence of a part says nothing.
+bool HoldsContent(const XmlNode* node) {
+  for (const XmlNode* child = node->children; child != nullptr; child = child->next) {
+    if (child->type != XML_ELEMENT_NODE || IsSeparatorNote(child)) continue;
+    if (NodeIs(child, "w:t") || NodeIs(child, "w:delText")) {
+      if (!NodeTextUtf8(child).empty()) return true;
+      continue;
+    }
+    if (NodeIs(child, "w:sym") || NodeIs(child, "w:drawing") || NodeIs(child, "w:pict") ||
+        NodeIs(child, "w:object") || NodeIs(child, "w:fldSimple") || NodeIs(child, "w:instrText"))
+      return true;
+    if (HoldsContent(child)) return true;
+  }
+  return false;
+}
+
 // "left out: footnotes, headers" for the parts of the document that the
-// main part's relationships name and the converter does not read.
-std::string LeftOutParts(const XmlDocument& rels) {
+// main part's relationships name, that hold content, and that the converter
+// does not read. A named part that is missing holds nothing; one that is
+// there but does not read may hold anything, so it is named.
+std::string LeftOutParts(ZipPackage& zip, const std::string& folder, const XmlDocument& rels) {
   std::string list;
   const std::vector<const XmlNode*> all = SelectNodes(rels.DocumentNode(), "Relationships/Relationship");
   for (const LeftOut& kind : kLeftOut) {
+    bool held = false;
     for (const XmlNode* rel : all) {
       if (!AttrText(rel, "Type").ends_with(kind.type_suffix)) continue;
-      list += list.empty() ? "converted the body only; left out: " : ", ";
-      list += kind.what;
-      break;
+      if (AttrText(rel, "TargetMode") == "External") continue;
+      const std::string part = ResolvePartName(folder, AttrText(rel, "Target"));
+      if (part.empty() || !zip.HasEntry(part)) continue;
+      XmlDocument doc;
+      held = !LoadPackagePart(zip, part, doc) || HoldsContent(doc.Root());
+      if (held) break;
     }
+    if (!held) continue;
+    list += list.empty() ? "converted the body only; left out: " : ", ";
+    list += kind.what;
   }
   return list;
 }
@@ -173,7 +209,7 @@ int ConvertPackage(ZipPackage& zip, std::string_view path, RtfResult** result,
     record->storage.shrink_to_fit();
     record->reason_storage = !limit.empty() ? "conversion refused: " + limit : "conversion failed: " + failure;
   } else {
-    record->reason_storage = LeftOutParts(rels);
+    record->reason_storage = LeftOutParts(zip, package.m_sFolder, rels);
   }
   SetReason(reason, record->reason_storage);
   record->text = record->storage.data();

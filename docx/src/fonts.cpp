@@ -27,27 +27,24 @@ bool CRtfFont::ReadElement(const std::string& name, const XmlNode*, std::string&
 
 namespace {
 
-// w:charset holds the character set as two hexadecimal digits ("CC"); RTF
-// wants it in decimal (\fcharset204). A value that is not one byte in
-// hexadecimal gives 0, the ANSI character set.
-std::string DecimalCharset(std::string_view hex) {
-  unsigned value = 0;
-  if (hex.empty() || hex.size() > 2) return "0";
-  for (char c : hex) {
-    unsigned digit;
-    if (c >= '0' && c <= '9') digit = static_cast<unsigned>(c - '0');
-    else if (c >= 'a' && c <= 'f') digit = static_cast<unsigned>(c - 'a' + 10);
-    else if (c >= 'A' && c <= 'F') digit = static_cast<unsigned>(c - 'A' + 10);
-    else return "0";
-    value = value * 16 + digit;
-  }
-  return std::to_string(value);
+// The RTF character set of a font whose w:charset holds `hex` (two
+// hexadecimal digits, "CC"). \fcharset tells a reader how to decode the
+// bytes written in that font, and the converter writes every font's text
+// the same way: characters below 256 as Windows-1252 bytes (\'e9), the
+// others as \u words. So every font is ANSI (0), whatever character set the
+// package names (a reader would otherwise take "caf\'e9" in a font of the
+// default set 1, of the Mac set 77 or of Shift-JIS 128 as other letters).
+// Only a symbol font (2) keeps its set: the bytes of w:sym are glyph codes
+// of that font.
+std::string_view WrittenCharset(std::string_view hex) {
+  constexpr std::string_view kAnsi = "0", kSymbol = "2";
+  return hex == "02" || hex == "2" ? kSymbol : kAnsi;
 }
 
 }  // namespace
 
 void CRtfFont::OnEnd(std::string&, CDocxContext&) {
-  m_Charset.m_sValue = DecimalCharset(m_Charset.m_sValue);
+  m_Charset.m_sValue.assign(WrittenCharset(m_Charset.m_sValue));
   std::string& pitch = m_Pitch.m_sValue;
   const char digit = pitch == "fixed" ? '1' : pitch == "variable" ? '2' : '0';
   pitch.assign(1, digit);

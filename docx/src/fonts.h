@@ -22,8 +22,8 @@ class CRtfFont : public CDocxObject {
   bool ReadElement(const std::string& name, const XmlNode* node, std::string& out,
                    CDocxContext& ctx, bool& descend) override;
   // Normalises pitch ("fixed" 1, "variable" 2, else 0), family (one of the
-  // eight RTF families, else "nil") and charset (the hexadecimal byte of
-  // w:charset written in decimal, else 0).
+  // eight RTF families, else "nil") and charset (the set of the bytes the
+  // converter writes: 2 for a symbol font, else 0, Windows-1252).
   void OnEnd(std::string& out, CDocxContext& ctx) override;
   // Appends "{\f<index><words> <name>;}" and CR LF; the name is escaped.
   void WriteEntry(int index, std::string& out, CDocxContext& ctx) const;

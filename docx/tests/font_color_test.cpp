@@ -41,16 +41,20 @@ TEST(DocxFontColorTest, FontTableFromThePart) {
                      "<w:pitch w:val=\"fixed\"/></w:font>"
                      "<w:font w:name=\"Arial\"><w:charset w:val=\"00\"/><w:family w:val=\"swiss\"/>"
                      "<w:pitch w:val=\"variable\"/></w:font>"
-                     "<w:font w:name=\"Unused\"><w:family w:val=\"roman\"/></w:font>"));
+                     "<w:font w:name=\"Unused\"><w:family w:val=\"roman\"/></w:font>"
+                     "<w:font w:name=\"Symbol\"><w:charset w:val=\"02\"/></w:font>"
+                     "<w:font w:name=\"Osaka\"><w:charset w:val=\"80\"/></w:font>"));
   PackageContext pc(b);
   CDocxContext& ctx = pc.ctx();
   EXPECT_EQ(ctx.FindFontIndex("Calibri"), 1);
   EXPECT_EQ(ctx.FindFontIndex("arial"), 2);  // names compare with case
   EXPECT_EQ(ctx.FindFontIndex("Arial"), 3);
   EXPECT_EQ(ctx.FindFontIndex("Calibri"), 1);
+  EXPECT_EQ(ctx.FindFontIndex("Symbol"), 4);
+  EXPECT_EQ(ctx.FindFontIndex("Osaka"), 5);
   EXPECT_EQ(ctx.FindFontByName("Unused"), kUnset);
   LoadFontTablePart(ctx);
-  ASSERT_EQ(ctx.m_Fonts.size(), 4u);  // "Unused" is not added
+  ASSERT_EQ(ctx.m_Fonts.size(), 6u);  // "Unused" is not added
   struct Row {
     int index;
     std::set<std::string> words;
@@ -58,9 +62,14 @@ TEST(DocxFontColorTest, FontTableFromThePart) {
   };
   const Row rows[] = {
       {0, {"\\fcharset0", "\\fnil", "\\fprq0"}, "Times New Roman"},
-      {1, {"\\fcharset204", "\\fnil", "\\fprq1"}, "Calibri"},
+      // Every font's text is written as Windows-1252 bytes (and Unicode words),
+      // so its character set is 0 whatever the part names; a symbol font's
+      // bytes are its glyph codes.
+      {1, {"\\fcharset0", "\\fnil", "\\fprq1"}, "Calibri"},
       {2, {"\\fcharset0", "\\fnil", "\\fprq0"}, "arial"},
       {3, {"\\fcharset0", "\\fswiss", "\\fprq2"}, "Arial"},
+      {4, {"\\fcharset2", "\\fnil", "\\fprq0"}, "Symbol"},
+      {5, {"\\fcharset0", "\\fnil", "\\fprq0"}, "Osaka"},
   };
   for (const Row& row : rows) {
     std::string entry;

@@ -1,6 +1,9 @@
 // The two exports and the document frame: failures, the header, the end.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "convert.h"
 #include "docx_fixture.h"
 #include "papyrin/papyrin.h"
@@ -12,6 +15,9 @@ namespace {
 
 using testing::DocxBuilder;
 using testing::TempFile;
+using testing::kWordNamespaces;
+using testing::P;
+using testing::R;
 
 const char* const kHeaderStart =
     "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033\\nofeaturethrottle1\\htmautsp\r\n";
@@ -207,15 +213,59 @@ TEST(DocxFrameTest, ValidPackageKindsConvert) {
 }
 
 TEST(DocxFrameTest, TheReasonNamesThePartsLeftOut) {
-  DocxBuilder b = DocxBuilder::Minimal("<w:p><w:r><w:t>body</w:t></w:r></w:p>");
-  b.Relationships({{"comments", "comments.xml"}, {"footnotes", "footnotes.xml"}, {"header", "header1.xml"},
-                   {"footer", "footer1.xml"}});
+  const auto part = [](const std::string& root, const std::string& inner) {
+    return "<" + root + " " + kWordNamespaces + ">" + inner + "</" + root + ">";
+  };
+  // What producers write into every package: the two separator notes, an
+  // empty comments part, a header of one empty paragraph.
+  const std::string separators =
+      "<w:footnote w:type=\"separator\" w:id=\"-1\"><w:p><w:r><w:separator/></w:r></w:p></w:footnote>"
+      "<w:footnote w:type=\"continuationSeparator\" w:id=\"0\"><w:p><w:r><w:continuationSeparator/>"
+      "</w:r></w:p></w:footnote>";
+  const std::string empty_notes = part("w:footnotes", separators);
+  const std::string notes =
+      part("w:footnotes", separators + "<w:footnote w:id=\"1\">" + P(R("A note.")) + "</w:footnote>");
+  const std::string empty_comments = part("w:comments", "");
+  const std::string comments = part("w:comments", "<w:comment w:id=\"0\">" + P(R("Why?")) + "</w:comment>");
+  const std::string empty_header = part("w:hdr", P(R("")));
+  const std::string page_footer =
+      part("w:ftr", P("<w:fldSimple w:instr=\" PAGE \"><w:r><w:t>1</w:t></w:r></w:fldSimple>"));
+  const std::map<std::string, std::string> all = {{"comments", "comments.xml"},
+                                                  {"footnotes", "footnotes.xml"},
+                                                  {"header", "header1.xml"},
+                                                  {"footer", "footer1.xml"}};
+  const struct {
+    const char* what;
+    std::map<std::string, std::string> parts;  // entry under word/ -> text
+    const char* reason;
+  } cases[] = {
+      {"every part with content",
+       {{"comments.xml", comments}, {"footnotes.xml", notes}, {"header1.xml", part("w:hdr", P(R("Title")))},
+        {"footer1.xml", page_footer}},
+       "converted the body only; left out: footnotes, headers, footers, comments"},
+      {"as a converter from markup writes them",
+       {{"comments.xml", empty_comments}, {"footnotes.xml", empty_notes}}, ""},
+      {"empty header, note and comment",
+       {{"comments.xml", comments}, {"footnotes.xml", notes}, {"header1.xml", empty_header}},
+       "converted the body only; left out: footnotes, comments"},
+      {"named but missing", {}, ""},
+      {"a part that does not read may hold anything",
+       {{"footnotes.xml", "<w:footnotes"}, {"footer1.xml", page_footer}},
+       "converted the body only; left out: footnotes, footers"},
+  };
+  for (const auto& c : cases) {
+    DocxBuilder b = DocxBuilder::Minimal("<w:p><w:r><w:t>body</w:t></w:r></w:p>");
+    b.Relationships(all);
+    for (const auto& [name, text] : c.parts) b.Set("word/" + name, text);
+    RtfResult* result = nullptr;
+    std::string reason;
+    ASSERT_EQ(ConvertBuffer(b.Zip(), &result, &reason), 0) << c.what << ": " << reason;
+    EXPECT_EQ(reason, c.reason) << c.what;
+    EXPECT_EQ(std::string(result->reason), reason) << c.what;
+    FreeRtf(result);
+  }
   RtfResult* result = nullptr;
   std::string reason;
-  ASSERT_EQ(ConvertBuffer(b.Zip(), &result, &reason), 0) << reason;
-  EXPECT_EQ(reason, "converted the body only; left out: footnotes, headers, footers, comments");
-  EXPECT_EQ(std::string(result->reason), reason);
-  FreeRtf(result);
   ASSERT_EQ(ConvertBuffer(DocxBuilder::Minimal().Zip(), &result, &reason), 0);
   EXPECT_EQ(reason, "");
   EXPECT_STREQ(result->reason, "");

@@ -12,6 +12,7 @@
 #include "orthokit/orthokit.h"
 #include "qob/dictionary/huge_dic.h"
 #include "spell_checker.h"
+#include "suggestions.h"
 
 namespace {
 

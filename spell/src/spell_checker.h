@@ -21,10 +21,6 @@ namespace orthokit {
 
 // Letters the alphabet keeps.
 inline constexpr size_t kMaxAlphabetChars = 99;
-// Longest word that gets suggestions. The edits grow with the square of the
-// length times the alphabet, so a long token of a document (an address, a
-// code) would stall the caller; such a word is still checked.
-inline constexpr size_t kMaxSuggestedWordBytes = 64;
 
 class CSpellChecker {
  public:

@@ -34,13 +34,16 @@ bool ForEachSubstitution(const ChangeTable& table, std::string_view text, size_t
 }
 
 // The context's judge: the caller's, or the dictionary test remembered per
-// text for the rest of the call.
+// text for the rest of the call. Only texts within the suggestion limit are
+// remembered, so what the call keeps stays bounded by the number of
+// candidates, whatever the rules make.
 bool Judge(CWordContext& context) {
   if (context.accepts) return context.accepts(context.key);
   if (context.judged_in.count(context.key)) return true;
   if (context.judged_out.count(context.key)) return false;
   const bool accepted = IsWordInDictionaries(context);
-  (accepted ? context.judged_in : context.judged_out).insert(context.key);
+  if (context.key.size() <= kMaxSuggestedWordBytes)
+    (accepted ? context.judged_in : context.judged_out).insert(context.key);
   return accepted;
 }
 
@@ -93,6 +96,9 @@ bool ApplyRule(CWordContext& context, std::string_view pattern, std::string_view
   std::string wrapped = "^" + context.key + "$";
   const size_t at = wrapped.find(pattern);
   if (at == std::string::npos) return false;
+  // The result's length before the marks come off; bounded before it is made.
+  const size_t length = wrapped.size() - pattern.size() + replacement.size();
+  if (length > kMaxSuggestedWordBytes + 2) return false;
   wrapped.replace(at, pattern.size(), replacement);
   // The two marks come off by place, not by value: a replacement that drops
   // a mark loses a letter instead.

@@ -18,6 +18,13 @@
 
 namespace orthokit {
 
+// Longest word that gets suggestions. The edits grow with the square of the
+// length times the alphabet, so a long token of a document (an address, a
+// code) would stall the caller; such a word is still checked. It bounds the
+// rules too: a rule whose result would be longer is passed over, so a rules
+// file cannot grow the key rule after rule.
+inline constexpr size_t kMaxSuggestedWordBytes = 64;
+
 enum class CandidateMode { kFirstOnly, kCollectAll };
 
 // Where a newly accepted candidate goes in collect-all mode: at the end, or,
@@ -45,7 +52,8 @@ void FindCandidates(CWordContext& context, CandidateMode mode, std::string_view 
 bool ApplyRules(CWordContext& context, CandidateMode mode);
 // Rewrites the key at the first occurrence of `pattern` in "^" + key + "$",
 // then drops the last and the first character. False (key unchanged) when
-// the pattern does not occur.
+// the pattern does not occur or the result would be longer than
+// kMaxSuggestedWordBytes.
 bool ApplyRule(CWordContext& context, std::string_view pattern, std::string_view replacement);
 
 // The change table's pass, then the single edits. True on a first-only hit.

@@ -1,5 +1,6 @@
 // Suggestion generation on a context built by the test, judged by a
 // recorder: what is tested, in which order, and the list that results.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -154,6 +155,44 @@ TEST(SuggestionTest, SubstituteAtAndApplyRule) {
     EXPECT_EQ(ApplyRule(context, r.pattern, r.replacement), r.matched);
     EXPECT_EQ(context.key, r.result);
   }
+}
+
+// A rules file whose every rule lengthens the word (`$` -> `ab$`, file
+// after file of them) must not grow the key rule after rule: a rule whose
+// result passes the suggestion limit is passed over, the rules after it
+// still run, and nothing longer than the limit is remembered.
+TEST(SuggestionTest, RulesStayWithinTheSuggestionLimit) {
+  Fixture growing{"", {}, {}, ""};
+  for (int i = 0; i < 200; ++i) growing.rules.insert(growing.rules.end(), {"$", "ab$"});
+  growing.rules.insert(growing.rules.end(), {"^x", "^y"});
+  const Outcome out = Suggest("x", kAll, growing);
+  size_t longest = 0;
+  for (const auto& text : out.tested) longest = std::max(longest, text.size());
+  EXPECT_EQ(longest, kMaxSuggestedWordBytes - 1) << "x + 31 times ab";
+  // The 31 growths within the limit, then the last rule on their result.
+  ASSERT_GE(out.tested.size(), 32u);
+  EXPECT_EQ(out.tested[30].size(), 63u);
+  EXPECT_EQ(out.tested[31], "y" + out.tested[30].substr(1));
+
+  const std::string at_limit(kMaxSuggestedWordBytes, 'a');
+  CWordContext context;
+  context.key = at_limit.substr(1);
+  EXPECT_TRUE(ApplyRule(context, "$", "b$"));
+  EXPECT_EQ(context.key, at_limit.substr(1) + "b");
+  context.key = at_limit;
+  EXPECT_FALSE(ApplyRule(context, "$", "b$"));
+  EXPECT_EQ(context.key, at_limit) << "a rule passed over leaves the key";
+  EXPECT_TRUE(ApplyRule(context, "a$", "b$")) << "a result at the limit is made";
+
+  // The dictionary test's memory keeps no text beyond the limit (here the
+  // insertions into a word at the limit).
+  RuleList no_rules;
+  CWordContext judged;
+  judged.word = judged.lower_word = judged.key = at_limit;
+  judged.rules = &no_rules;
+  FindCandidates(judged, kAll, "b");
+  EXPECT_FALSE(judged.judged_out.empty());
+  for (const auto& text : judged.judged_out) EXPECT_LE(text.size(), kMaxSuggestedWordBytes);
 }
 
 TEST(SuggestionTest, CasePattern) {

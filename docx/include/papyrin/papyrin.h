@@ -16,8 +16,8 @@ extern "C" {
 // (code page 1252, CR LF line ends) owned by the record; it is released with
 // the record by FreeRtf only. `reason`, also owned by the record and never
 // null, says why a conversion failed, or, after a success, which parts of
-// the document were left out ("footnotes, headers"): the body alone is
-// converted. It is empty when there is nothing to say. Callers that know
+// the document that hold content were left out ("footnotes, headers"): the
+// body alone is converted. It is empty when there is nothing to say. Callers that know
 // only `text` read the record as before.
 typedef struct RtfResult {
   char* text;

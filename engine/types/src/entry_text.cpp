@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 #include <span>
+#include <vector>
 
 #include "qob/types/entry_types.h"
 #include "qob/types/word_type_set.h"
@@ -30,7 +31,34 @@ bool EvenQuotes(std::string_view text) {
 
 enum class ReadState { kStart, kHeader, kBetween, kLast };
 
+// ";" field ":" type: a two-character field and a two-character type code.
+constexpr size_t kMarkLength = 6;
+
 }  // namespace
+
+// A meaning defines its group's type when the types text holds its mark
+// anywhere. The texts of kMarkLength characters that begin at each ";" are
+// sorted once, so a look-up costs a binary search instead of a walk over the
+// whole text per meaning.
+class EntryTextModel::TypeMarks {
+ public:
+  explicit TypeMarks(std::string_view types) : types_(types) {
+    for (size_t at = types.find(';'); at != std::string_view::npos; at = types.find(';', at + 1))
+      if (types.size() - at >= kMarkLength) windows_.push_back(types.substr(at, kMarkLength));
+    std::sort(windows_.begin(), windows_.end());
+  }
+
+  bool Holds(std::string_view mark) const {
+    // Marks are built from two-character fields and codes; another length
+    // (which the reader never makes) is still answered, the slow way.
+    if (mark.size() != kMarkLength) return types_.find(mark) != std::string_view::npos;
+    return std::binary_search(windows_.begin(), windows_.end(), mark);
+  }
+
+ private:
+  std::string_view types_;
+  std::vector<std::string_view> windows_;
+};
 
 void EntryTextModel::Reset() {
   for (EntryGroup& group : groups_) group = EntryGroup{};
@@ -55,6 +83,7 @@ bool EntryTextModel::OpensGroup(std::string_view entry, size_t pos) const {
 int EntryTextModel::Parse(std::string_view entry, std::string_view types) {
   Reset();
   const std::string_view combination = types.substr(0, 2);
+  const TypeMarks marks(types);
   ReadState state = ReadState::kStart;
   size_t pos = 0;
   while (pos < entry.size()) {
@@ -69,7 +98,7 @@ int EntryTextModel::Parse(std::string_view entry, std::string_view types) {
         if (last.empty()) return Fail();
         group.type.assign(last);
       }
-      if (!ParseGroup(entry, &pos, types)) return Fail();
+      if (!ParseGroup(entry, &pos, marks)) return Fail();
       switch (state) {
         case ReadState::kStart:
           if (pos == entry.size()) return count_;
@@ -115,22 +144,22 @@ bool EntryTextModel::ParseGroupHeader(std::string_view entry, size_t* pos) {
   return true;
 }
 
-bool EntryTextModel::ParseGroup(std::string_view entry, size_t* pos, std::string_view types) {
+bool EntryTextModel::ParseGroup(std::string_view entry, size_t* pos, const TypeMarks& marks) {
   if (count_ >= kEntryGroupCapacity) return false;
   const size_t end = std::min(entry.find('}', *pos), entry.size());
   const std::string_view group_text = entry.substr(*pos, end - *pos);
   if (group_text.empty() || !EvenQuotes(group_text)) return false;
-  if (!ParseMeanings(group_text, types)) return false;
+  if (!ParseMeanings(group_text, marks)) return false;
   ++count_;
   *pos = end;
   return true;
 }
 
-bool EntryTextModel::ParseMeanings(std::string_view group_text, std::string_view types) {
+bool EntryTextModel::ParseMeanings(std::string_view group_text, const TypeMarks& marks) {
   EntryGroup& group = groups_[count_];
   size_t pos = 0;
   for (;;) {
-    const int read = ParseMeaning(group_text, &pos, types);
+    const int read = ParseMeaning(group_text, &pos, marks);
     if (read < 0) return false;
     if (read == 0) break;
   }
@@ -140,7 +169,7 @@ bool EntryTextModel::ParseMeanings(std::string_view group_text, std::string_view
 }
 
 int EntryTextModel::ParseMeaning(std::string_view group_text, size_t* pos,
-                                 std::string_view types) {
+                                 const TypeMarks& marks) {
   EntryGroup& group = groups_[count_];
   const size_t p = *pos;
   if (p >= group_text.size()) return 0;
@@ -152,7 +181,7 @@ int EntryTextModel::ParseMeaning(std::string_view group_text, size_t* pos,
   } else if (group_text[p] == '@' && left > 4 && group_text[p + 3] == '"') {
     meaning.field = {group_text[p + 1], group_text[p + 2]};
     const std::string mark = ";" + meaning.field + ":" + group.type;
-    meaning.defines_type = types.find(mark) != std::string_view::npos ? 1 : 0;
+    meaning.defines_type = marks.Holds(mark) ? 1 : 0;
     start = p + 4;
   } else if (group_text[p] == '@' && left > 2 && group_text[p + 1] == '[') {
     // "@[...]": an annotation this system does not keep; skip it and the

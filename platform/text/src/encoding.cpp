@@ -125,7 +125,10 @@ TextEncoding DetectTextEncoding(std::string_view bytes) {
     }
     if (declared == TextEncoding::kCp1252) return TextEncoding::kCp1252;
   }
-  return utf8 == 2 ? TextEncoding::kUtf8 : TextEncoding::kCp1252;
+  // Bytes that are valid UTF-8 are UTF-8, also when they are all ASCII and
+  // so could be any of the encodings: on this system such a text is UTF-8,
+  // and a translation that adds accented letters is written back so.
+  return utf8 != 0 ? TextEncoding::kUtf8 : TextEncoding::kCp1252;
 }
 
 std::optional<std::string> DecodeText(std::string_view bytes, TextEncoding encoding) {

@@ -14,7 +14,11 @@ TEST(TextEncodingTest, DetectedFromMarkDeclarationAndBytes) {
     std::string bytes;
     TextEncoding expected;
   } cases[] = {
-      {"plain words", TextEncoding::kCp1252},
+      // ASCII could be any of them: this system's own, UTF-8.
+      {"plain words", TextEncoding::kUtf8},
+      {"", TextEncoding::kUtf8},
+      {"<p>plain words</p>", TextEncoding::kUtf8},
+      {"<meta charset=us-ascii><p>plain</p>", TextEncoding::kCp1252},
       {"na\xC3\xAFve", TextEncoding::kUtf8},
       {"na\xEFve", TextEncoding::kCp1252},
       {"\xEF\xBB\xBFna\xC3\xAFve", TextEncoding::kUtf8Bom},
@@ -26,7 +30,8 @@ TEST(TextEncodingTest, DetectedFromMarkDeclarationAndBytes) {
        "\xC3\xA9",
        TextEncoding::kCp1252},
       {"<meta charset=utf-8>caf\xE9", TextEncoding::kCp1252},  // declared, but not UTF-8
-      {"charset=utf-8 is no page", TextEncoding::kCp1252},
+      {"charset=utf-8 is no page", TextEncoding::kUtf8},
+      {"charset=utf-8 is no page: caf\xE9", TextEncoding::kCp1252},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DetectTextEncoding(c.bytes), c.expected) << c.bytes;

@@ -152,6 +152,14 @@ TEST_F(CTrdParseTestImport, TheConverterSaysWhatItLeftOutOrWhyItRefused) {
   const std::string notes = "<Relationship Id=\"rId7\" Type=\"" + rel +
                             "footnotes\" Target=\"footnotes.xml\"/><Relationship Id=\"rId8\" "
                             "Type=\"" + rel + "header\" Target=\"header1.xml\"/>";
+  const std::string w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+  const std::string separators = "<w:footnotes " + w +
+                                 "><w:footnote w:type=\"separator\" w:id=\"-1\"><w:p><w:r><w:separator/>"
+                                 "</w:r></w:p></w:footnote></w:footnotes>";
+  const std::string footnotes = "<w:footnotes " + w +
+                                "><w:footnote w:id=\"1\"><w:p><w:r><w:t>A note.</w:t></w:r></w:p>"
+                                "</w:footnote></w:footnotes>";
+  const std::string header = "<w:hdr " + w + "><w:p><w:r><w:t>Title</w:t></w:r></w:p></w:hdr>";
   const struct {
     const char* name;
     std::string bytes;
@@ -160,7 +168,13 @@ TEST_F(CTrdParseTestImport, TheConverterSaysWhatItLeftOutOrWhyItRefused) {
     const char* note;  // a text the note holds; "" an empty note
   } cases[] = {
       {"plain.docx", DocxPackage({"The house."}), true, true, ""},
-      {"notes.docx", DocxPackage({"The house."}, notes), true, true, "left out: footnotes, headers"},
+      {"notes.docx",
+       DocxPackage({"The house."}, notes, "",
+                   {{"word/footnotes.xml", footnotes}, {"word/header1.xml", header}}),
+       true, true, "left out: footnotes, headers"},
+      // Parts that hold nothing (the separator notes every package has).
+      {"empty-notes.docx",
+       DocxPackage({"The house."}, notes, "", {{"word/footnotes.xml", separators}}), true, true, ""},
       // Refused once the conversion ran: the converter's reason.
       {"styles.docx", DocxPackage({"The house."}, "", "<w:styles"), true, false, "conversion failed"},
       // Refused before it: the converter hands out no record, so no reason.

@@ -17,10 +17,12 @@ namespace glosshub::testing {
 
 // The bytes of a DOCX package holding one paragraph per text.
 // `relationships` are more Relationship elements of the main part;
-// `styles`, when given, the styles part in place of an empty one.
+// `styles`, when given, the styles part in place of an empty one; `parts`
+// more entries (the parts the relationships name).
 inline std::string DocxPackage(const std::vector<std::string>& paragraphs,
                                const std::string& relationships = "",
-                               const std::string& styles = "") {
+                               const std::string& styles = "",
+                               const std::vector<papyrin::testing::ZipEntry>& parts = {}) {
   const std::string ns =
       " xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\""
       " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
@@ -28,13 +30,16 @@ inline std::string DocxPackage(const std::vector<std::string>& paragraphs,
   const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
   std::string body;
   for (const auto& p : paragraphs) body += "<w:p><w:r><w:t>" + p + "</w:t></w:r></w:p>";
+  std::vector<papyrin::testing::ZipEntry> entries = {
+      {"word/_rels/document.xml.rels",
+       "<Relationships xmlns=\"" + rels + "\"><Relationship Id=\"rId1\" Type=\"" + rel +
+           "styles\" Target=\"styles.xml\"/>" + relationships + "</Relationships>"},
+      {"word/styles.xml", styles.empty() ? "<w:styles" + ns + "></w:styles>" : styles}};
+  entries.insert(entries.end(), parts.begin(), parts.end());
   return papyrin::testing::WriteDocx(
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document" + ns + "><w:body>" + body +
           "</w:body></w:document>",
-      {{"word/_rels/document.xml.rels",
-        "<Relationships xmlns=\"" + rels + "\"><Relationship Id=\"rId1\" Type=\"" + rel +
-            "styles\" Target=\"styles.xml\"/>" + relationships + "</Relationships>"},
-       {"word/styles.xml", styles.empty() ? "<w:styles" + ns + "></w:styles>" : styles}});
+      entries);
 }
 
 // An HtmlModify object that records what it is given.

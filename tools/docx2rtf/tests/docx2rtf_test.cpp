@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "docx2rtf/docx2rtf.h"
+#include "translator/rich_text.h"
+#include "translator/rtf_reader.h"
 #include "zip_writer.h"
 
 namespace {
@@ -111,6 +114,73 @@ TEST_F(Docx2RtfTest, CommandLineErrors) {
     std::vector<std::string> lines;
     EXPECT_EQ(Run(c.args, lines), c.status) << ::testing::PrintToString(c.args);
     EXPECT_FALSE(lines.empty());
+  }
+}
+
+// A document whose fonts the font-table part gives the character sets
+// producers write: 01 (the default set, as an office suite writes it for its
+// own fonts), 4D (Mac), 80 (Shift-JIS), 00. Each paragraph holds accented
+// words in one of those fonts.
+std::string AccentedDocument() {
+  const std::string w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+  const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+  const char* const fonts[] = {"Liberation Serif", "Geneva", "MS Mincho", "Arial"};
+  const char* const charsets[] = {"01", "4D", "80", "00"};
+  std::string body, table;
+  for (size_t i = 0; i < 4; ++i) {
+    body += std::string("<w:p><w:r><w:rPr><w:rFonts w:ascii=\"") + fonts[i] + "\" w:hAnsi=\"" + fonts[i] +
+            "\"/></w:rPr><w:t>T\xC3\xADtulo " + std::to_string(i) + " caf\xC3\xA9</w:t></w:r></w:p>";
+    table += std::string("<w:font w:name=\"") + fonts[i] + "\"><w:charset w:val=\"" + charsets[i] +
+             "\"/><w:family w:val=\"roman\"/></w:font>";
+  }
+  return papyrin::testing::WriteDocx(
+      "<w:document " + w + "><w:body>" + body + "</w:body></w:document>",
+      {{"word/_rels/document.xml.rels",
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"" + rel + "styles\" Target=\"styles.xml\"/>"
+        "<Relationship Id=\"rId2\" Type=\"" + rel + "fontTable\" Target=\"fontTable.xml\"/>"
+        "</Relationships>"},
+       {"word/styles.xml", "<w:styles " + w + "/>"},
+       {"word/fontTable.xml", "<w:fonts " + w + ">" + table + "</w:fonts>"}});
+}
+
+// The RTF's font table says how to read the bytes written in each font: read
+// back, every accented word is in a font whose character set is that of
+// the bytes (Windows-1252, set 0), whatever set the package named.
+TEST_F(Docx2RtfTest, AccentedWordsReadBackInTheirFonts) {
+  const std::string docx = Write("accents.docx", AccentedDocument());
+  std::vector<std::string> lines;
+  ASSERT_EQ(Run({docx}, lines), 0) << ::testing::PrintToString(lines);
+  translator::RichDocument document;
+  std::string error;
+  ASSERT_TRUE(translator::ReadRtf(Read(dir_ + "/accents.rtf"), document, &error)) << error;
+  int accented = 0;
+  for (const auto& paragraph : document.paragraphs) {
+    for (const auto& run : paragraph.runs) {
+      if (run.text.find("T\xEDtulo") == std::string::npos) continue;
+      ++accented;
+      EXPECT_NE(run.text.find("caf\xE9"), std::string::npos) << run.text;
+      const translator::FontEntry& font = document.fonts.at(static_cast<size_t>(run.format.font));
+      EXPECT_EQ(font.charset, 0) << font.name;
+    }
+  }
+  EXPECT_EQ(accented, 4);
+}
+
+// The same document through an office suite's RTF reader, where one is
+// installed: its plain-text export holds the accented words intact.
+TEST_F(Docx2RtfTest, AccentedWordsThroughAnOfficeSuite) {
+  if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "soffice is not installed";
+  const std::string docx = Write("accents.docx", AccentedDocument());
+  std::vector<std::string> lines;
+  ASSERT_EQ(Run({docx}, lines), 0) << ::testing::PrintToString(lines);
+  const std::string command = "cd '" + dir_ + "' && HOME='" + dir_ +
+                              "' soffice --headless --convert-to 'txt:Text (encoded):UTF8' accents.rtf "
+                              ">/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::string text = Read(dir_ + "/accents.txt");
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NE(text.find("T\xC3\xADtulo " + std::to_string(i) + " caf\xC3\xA9"), std::string::npos) << text;
   }
 }
 

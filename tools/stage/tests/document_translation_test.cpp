@@ -145,6 +145,10 @@ TEST_F(DocumentTranslationTest, TheDriverWritesEachDocumentInItsOwnEncoding) {
         "\xC5\x81\xC3\xB3" "d\xC5\xBA"}},
       {"cp1252.html", "<p>The <b>dog</b> is small&nbsp;&amp; Jos\xE9 5&euro;.</p>\n",
        platform::text::TextEncoding::kCp1252, {"<b>perro</b>", "&nbsp;", "&amp;", "\xE9", "&euro;"}},
+      // ASCII could be any encoding: on this system it is UTF-8, so the
+      // translation's accented letters are written in UTF-8.
+      {"ascii.txt", "The days are long.\nThe house is big.\n", platform::text::TextEncoding::kUtf8,
+       {"d\xC3\xAD" "as", ".\nLa casa"}},
   };
   std::vector<std::string> argv = {std::string(QOB_TEST_BINARY_DIR) + "/bin/qob_documents", Root(),
                                    out};

@@ -132,5 +132,40 @@ TEST_F(DocxEndToEndTest, EveryPartOfTheDocumentTranslatesInPlace) {
   EXPECT_EQ(doc.translated_text.find("The house is big."), std::string::npos);
 }
 
+// The translated RTF keeps the converter's font table, so that table must
+// say how the translation's bytes read: a font the package gives the
+// default character set (1, as an office suite writes it for its own fonts)
+// is written with set 0, the set of the Windows-1252 bytes around it.
+TEST_F(DocxEndToEndTest, TheTranslationsAccentsReadInTheirFont) {
+  const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+  const std::string font = "<w:rPr><w:rFonts w:ascii=\"Liberation Serif\" w:hAnsi=\"Liberation Serif\"/></w:rPr>";
+  const std::string package = papyrin::testing::WriteDocx(
+      std::string("<w:document") + kNamespaces + "><w:body><w:p><w:r>" + font +
+          "<w:t>The days are long.</w:t></w:r></w:p></w:body></w:document>",
+      {{"word/_rels/document.xml.rels",
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rIdFonts\" Type=\"" + rel + "fontTable\" Target=\"fontTable.xml\"/>"
+        "</Relationships>"},
+       {"word/fontTable.xml", std::string("<w:fonts") + kNamespaces +
+                                  "><w:font w:name=\"Liberation Serif\"><w:charset w:val=\"01\"/>"
+                                  "<w:family w:val=\"roman\"/></w:font></w:fonts>"}});
+  const std::string file = Root() + "/accents.docx";
+  ASSERT_TRUE(platform::system::WriteFileAtomic(file, package));
+  DocumentTranslator translator;
+  std::string error;
+  ASSERT_TRUE(translator.Open(1, 0, &error)) << error;
+  TranslatedDocument doc;
+  ASSERT_TRUE(translator.Translate(file, DocumentKind::kDocx, doc, &error)) << error;
+  EXPECT_NE(doc.translated_text.find("d\\'ed" "as"), std::string::npos) << doc.translated_text;
+  EXPECT_NE(doc.translated_text.find(" Liberation Serif;}"), std::string::npos) << doc.translated_text;
+  const std::regex charset(R"(\\fcharset([0-9]+))");
+  int fonts = 0;
+  for (auto it = std::sregex_iterator(doc.translated_text.begin(), doc.translated_text.end(), charset);
+       it != std::sregex_iterator(); ++it, ++fonts) {
+    EXPECT_EQ((*it)[1].str(), "0") << doc.translated_text;
+  }
+  EXPECT_EQ(fonts, 2);  // Times New Roman and Liberation Serif
+}
+
 }  // namespace
 }  // namespace stage

@@ -111,6 +111,7 @@ int CRtfEd::SaveToFile(const std::string& path, StreamFormat format) {
     if (sink_) sink_->Status(StatusCode::kPos, written);
     return true;
   });
+  if (format == StreamFormat::kText) data = ApplyPlainTextForm(data, plain_form_);
   // A replaced document keeps its owner and permissions (a private one
   // stays private); a new one takes the usual mode less the umask.
   const bool ok =

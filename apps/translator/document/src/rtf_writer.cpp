@@ -1,5 +1,8 @@
 #include "translator/rtf_writer.h"
 
+#include <algorithm>
+
+#include "platform/text/codec.h"
 #include "platform/text/rtf_escape.h"
 
 namespace translator {
@@ -155,6 +158,26 @@ std::string WritePlainText(const RichDocument& document) {
     }
   }
   return text;
+}
+
+PlainTextForm PlainTextFormOf(std::string_view source) {
+  PlainTextForm form;
+  form.utf8 = std::none_of(source.begin(), source.end(),
+                           [](char c) { return static_cast<unsigned char>(c) > 127; });
+  const size_t line_end = source.find('\n');
+  form.crlf = line_end != std::string_view::npos && line_end > 0 && source[line_end - 1] == '\r';
+  return form;
+}
+
+std::string ApplyPlainTextForm(std::string_view text, const PlainTextForm& form) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    // WritePlainText's line ends are its only CR LF pairs.
+    if (!form.crlf && text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    out += text[i];
+  }
+  return form.utf8 ? platform::text::Cp1252ToUtf8(out) : out;
 }
 
 }  // namespace translator

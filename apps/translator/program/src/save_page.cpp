@@ -4,9 +4,13 @@
 #include <cstring>
 
 #include "platform/component/bstr.h"
+#include "platform/system/files.h"
+#include "platform/system/paths.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/services.h"
 #include "translator/target_page.h"
+#include "translator/rtf_reader.h"
+#include "translator/rtf_writer.h"
 #include "translator/text_converter.h"
 #include "translator/txt_ini.h"
 
@@ -43,6 +47,21 @@ std::string SaveFileName(lingoport::IVlmApplication* application, int type, cons
   Bstr out;
   if (application->GetSaveFileName(type, in.Get(), out.Put()) < 0) return name;
   return BstrToAnsi(out.Get());
+}
+
+// The plain-text form of the wizard's source document: its file's when the
+// source page loaded it as plain text (no converter, no RTF, not a new
+// text), so a saved text keeps the source's encoding and line ends; else
+// the model's own.
+PlainTextForm SourceTextForm(const CPelvarDlg* wizard) {
+  if (!wizard || wizard->new_text || !wizard->converter_path.empty()) return {};
+  std::string native, bytes;
+  if (!platform::system::ToNativePath(wizard->document_path, native) ||
+      !platform::system::ReadWholeFile(native, bytes, nullptr, kRtfMaxInputBytes) ||
+      LooksLikeRtf(bytes)) {
+    return {};
+  }
+  return PlainTextFormOf(bytes);
 }
 
 // Shows the wait cursor while it lives.
@@ -161,6 +180,7 @@ bool CSelSave::SaveFile(const std::string& file_name, CRtfEd& editor, int save_t
     const StreamFormat format = save_type == kDocTypeWord || save_type == kDocTypeRtf
                                     ? StreamFormat::kRtf
                                     : StreamFormat::kText;
+    if (format == StreamFormat::kText) editor.SetPlainTextForm(SourceTextForm(wizard));
     editor.SetStatusSink(&gauge_);
     errno = 0;
     const bool written = editor.SaveToFile(file_name, format) == 1;

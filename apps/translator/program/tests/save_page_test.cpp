@@ -206,5 +206,48 @@ TEST_F(SavePageTest, ProgressShowsWhichFileIsSavedAndItsShare) {
   EXPECT_EQ(save_view_.gauge.text, "");
 }
 
+// A text saved as plain text keeps the source document's encoding and line
+// ends: a source of ASCII bytes only is UTF-8 on this system, one in
+// Windows-1252 stays so; a source that was not a plain-text file (RTF, a
+// converter's, a new text) gives the model's own form.
+TEST_F(SavePageTest, PlainTextKeepsTheSourcesEncodingAndLineEnds) {
+  ShowSave();
+  CRtfEd& editor = source_->Editor();
+  const std::string translated = "Los d\xED" "as.\r\nAdi\xF3s.";
+  const std::string rtf = "{\\rtf1\\ansi The days.\\par Bye.}";
+  struct Case {
+    const char* what;
+    std::string source;      // the source file's bytes
+    bool new_text;
+    const char* converter;
+    std::string saved;
+  };
+  const Case cases[] = {
+      {"ASCII, LF", "The days.\nBye.\n", false, "", "Los d\xC3\xAD" "as.\nAdi\xC3\xB3s."},
+      {"ASCII, CR LF", "The days.\r\nBye.\r\n", false, "", "Los d\xC3\xAD" "as.\r\nAdi\xC3\xB3s."},
+      {"ASCII, one line", "The days.", false, "", "Los d\xC3\xAD" "as.\nAdi\xC3\xB3s."},
+      {"Windows-1252, LF", "The d\xE9j\xE0 vu.\nBye.\n", false, "", "Los d\xED" "as.\nAdi\xF3s."},
+      {"Windows-1252, CR LF", "The d\xE9j\xE0 vu.\r\nBye.\r\n", false, "", translated},
+      // The pane took the bytes of any other encoding unchanged: they go
+      // back as they are.
+      {"UTF-8", "Caf\xC3\xA9.\nBye.\n", false, "", "Los d\xED" "as.\nAdi\xF3s."},
+      {"RTF", rtf, false, "", translated},
+      {"through a converter", "The days.\nBye.\n", false, "/engine/libcv.so", translated},
+      {"a new text", "The days.\nBye.\n", true, "", translated},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(platform::system::WriteFileAtomic(Out("source.txt"), c.source));
+    wizard_->document_path = Out("source.txt");
+    wizard_->new_text = c.new_text;
+    wizard_->converter_path = c.converter;
+    ASSERT_EQ(editor.LoadFromString(translated), kStreamOk);
+    ASSERT_TRUE(save_->SaveFile(Out("saved.txt"), editor, 6)) << c.what;
+    EXPECT_EQ(ReadAll(Out("saved.txt")), c.saved) << c.what;
+  }
+  // RTF is written as RTF whatever the source.
+  ASSERT_TRUE(save_->SaveFile(Out("saved.rtf"), editor, 3));
+  EXPECT_EQ(ReadAll(Out("saved.rtf")).rfind("{\\rtf1", 0), 0u);
+}
+
 }  // namespace
 }  // namespace translator

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "translator/rich_pane.h"
+#include "translator/rtf_writer.h"
 #include "translator/status_sink.h"
 
 namespace translator {
@@ -74,6 +75,9 @@ class CRtfEd {
   // a symbolic link stays, its target written. 1 on success, 0 on an empty
   // path, a folder that cannot take the file, or a failed stream or write.
   int SaveToFile(const std::string& path, StreamFormat format);
+  // The form SaveToFile writes plain text in (rtf_writer.h); the default is
+  // the model's own, Windows-1252 with CR LF.
+  void SetPlainTextForm(const PlainTextForm& form) { plain_form_ = form; }
   // The document into `out`, reporting progress; sets the last stream-out
   // size. False (and `out` empty) when the stream failed.
   bool StreamOutToMemory(StreamFormat format, std::string& out);
@@ -129,6 +133,7 @@ class CRtfEd {
   std::unique_ptr<IPrintDevice> target_;
   long last_stream_out_ = 0;
   int wrap_mode_ = 0;
+  PlainTextForm plain_form_;
 };
 
 }  // namespace translator

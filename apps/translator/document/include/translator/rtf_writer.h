@@ -31,6 +31,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "translator/rich_text.h"
 
@@ -42,5 +43,25 @@ std::string WriteRtf(const RichDocument& document);
 // The document as plain text: paragraphs end with CR LF, a line break
 // becomes CR LF, a tab stays a tab.
 std::string WritePlainText(const RichDocument& document);
+
+// How a plain text is written to a file. The default is WritePlainText's
+// own: the model's Windows-1252 bytes and CR LF line ends.
+struct PlainTextForm {
+  bool utf8 = false;  // the Windows-1252 text encoded as UTF-8
+  bool crlf = true;   // CR LF line ends, else LF
+  bool operator==(const PlainTextForm&) const = default;
+};
+
+// The form that writes a document loaded from the plain-text file `source`
+// back the way that file was. A plain-text load hands the file's bytes to the
+// model unchanged, so a file with a byte above 127 (Windows-1252, or any
+// other encoding) gets its bytes back as they are; a file of ASCII bytes only
+// could be any encoding and is UTF-8 on this system, so what the document
+// gained (the accented letters of a translation) is written in UTF-8. The
+// line ends are the file's (its first line end), LF when it has none.
+PlainTextForm PlainTextFormOf(std::string_view source);
+
+// `text` as WritePlainText wrote it, in `form`.
+std::string ApplyPlainTextForm(std::string_view text, const PlainTextForm& form);
 
 }  // namespace translator

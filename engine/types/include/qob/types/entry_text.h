@@ -110,16 +110,20 @@ class EntryTextModel {
   bool IsWritable() const;
 
  protected:
+  // The field marks of a types text (";" field ":" type), collected once per
+  // read so that each meaning's look-up does not walk the whole text.
+  class TypeMarks;
+
   // Reader steps. Each works on `entry` from *pos and never reads past it.
   // A group header "(W=" code ")" [" "] "?{": gives slot count its type.
   bool ParseGroupHeader(std::string_view entry, size_t* pos);
   // A group from its first meaning to the next "}" or the end.
-  bool ParseGroup(std::string_view entry, size_t* pos, std::string_view types);
+  bool ParseGroup(std::string_view entry, size_t* pos, const TypeMarks& marks);
   // The meanings of one group's text, then its commands.
-  bool ParseMeanings(std::string_view group_text, std::string_view types);
+  bool ParseMeanings(std::string_view group_text, const TypeMarks& marks);
   // One meaning at *pos of a group's text: 1 read, 0 none there, -1 the
   // entry is not readable.
-  int ParseMeaning(std::string_view group_text, size_t* pos, std::string_view types);
+  int ParseMeaning(std::string_view group_text, size_t* pos, const TypeMarks& marks);
 
   std::array<EntryGroup, kEntryGroupCapacity> groups_;
   int count_ = 0;

@@ -20,8 +20,9 @@ enum class TextEncoding { kCp1252, kUtf8, kUtf8Bom, kUtf16Le, kUtf16Be };
 // first byte above a blank is "<", the charset its meta element declares
 // within its first 4096 bytes (utf-8 when the bytes are valid UTF-8;
 // windows-1252, iso-8859-1, us-ascii and their aliases as Windows-1252);
-// UTF-8 when the bytes are valid UTF-8 with at least one multi-byte
-// sequence; else Windows-1252, which takes any bytes back unchanged.
+// UTF-8 when the bytes are valid UTF-8, pure ASCII included (a text whose
+// bytes cannot tell its encoding is UTF-8 on this system); else
+// Windows-1252, which takes any bytes back unchanged.
 PLATFORM_API TextEncoding DetectTextEncoding(std::string_view bytes);
 
 // The encoding a charset name stands for, compared without case: utf-8;
