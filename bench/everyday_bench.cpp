@@ -26,7 +26,9 @@
 //   - chrF (n = 6, beta = 2) of the output, marks removed, against the
 //     reference (bench_quality/chrf.h), over all sentences and over those
 //     in which the system left no word untranslated.
-// Then the ratio of ours to apertium's for the untranslated share and chrF.
+// Then the ratio of ours to apertium's for the untranslated share and chrF,
+// and per direction the CPU time and resident memory of opening our pair
+// (the first direction also pays for loading the engine).
 //
 // Beside the figures it writes, per direction, the untranslated words with
 // their counts and both outputs into <build>/everyday/ (with --tatoeba
@@ -42,6 +44,7 @@
 // says which package to install.
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -50,6 +53,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <unistd.h>
 
 #include "bench_peer/runner.h"
 #include "bench_quality/chrf.h"
@@ -210,6 +215,17 @@ bool Write(const std::string& path, std::string_view text) {
   return false;
 }
 
+// The process's resident memory in megabytes (Linux), 0 when unknown.
+double ResidentMegabytes() {
+  std::string statm;
+  std::string error;
+  if (!platform::system::ReadWholeFile("/proc/self/statm", statm, &error, 4096)) return 0;
+  const size_t space = statm.find(' ');
+  if (space == std::string::npos) return 0;
+  const double pages = std::strtod(statm.c_str() + space + 1, nullptr);
+  return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 // What one system made of one direction.
 struct SystemResult {
   explicit SystemResult(const TargetWords& target)
@@ -217,6 +233,8 @@ struct SystemResult {
   bool ran = false;
   std::string note;  // why it did not run, or what went wrong
   double seconds = 0;
+  double open_cpu_ms = 0;  // ours: the CPU time of opening the pair
+  double open_mb = 0;      // ours: the resident memory the opened pair added
   UnknownTally tally;
   PassThroughTally passed;
   double chrf = 0;
@@ -254,12 +272,16 @@ SystemResult RunOurs(const Direction& d, const std::vector<std::string>& sources
   const auto start = std::chrono::steady_clock::now();
   std::string error;
   const std::string pair = d.pair;
+  const std::clock_t open_start = std::clock();
+  const double resident_before = ResidentMegabytes();
   auto session =
       qob::tools::TranslationSession::Open(DataRoot(), pair.substr(0, 2), pair.substr(3), &error);
   if (!session) {
     r.note = "the pair does not open: " + error;
     return r;
   }
+  r.open_cpu_ms = 1000.0 * static_cast<double>(std::clock() - open_start) / CLOCKS_PER_SEC;
+  r.open_mb = ResidentMegabytes() - resident_before;
   std::vector<ReportedLine> lines;
   std::string text;
   for (const std::string& source : sources) {
@@ -462,7 +484,7 @@ int main(int argc, char** argv) {
   }
 
   int failures = 0;
-  std::string table, notes;
+  std::string table, notes, opening;
   size_t sentences = 0;
   std::map<std::string, std::unique_ptr<TargetWords>> spelling;
   for (const Direction* d : chosen) {
@@ -527,6 +549,7 @@ int main(int argc, char** argv) {
       notes += std::string(d->pair) + ": Debian has no apertium pair for this direction\n";
     }
 
+    opening += Format("%-6s %6.1f ms CPU %6.1f MB\n", d->pair, our.open_cpu_ms, our.open_mb);
     table += Format("%-6s %6lld ", d->pair, static_cast<long long>(our.tally.Words())) +
              Cells(our, *target) + " | " + Format("%-17s ", peer_label.c_str()) + Cells(peer, *target) + " | " +
              RatioOf(our.tally.Share(), peer.tally.Share(), peer.ran) + " " +
@@ -547,6 +570,8 @@ int main(int argc, char** argv) {
   std::printf("Untranslated words with their counts, and the outputs: %s/<Pair>.unknown.txt,\n"
               "<Pair>.apertium.unknown.txt, <Pair>.txt, <Pair>.apertium.txt\n",
               out_dir.c_str());
+  std::printf("\nOpening each pair (ours; CPU time of the session's opening, resident memory it"
+              " added):\n%s", opening.c_str());
   if (!notes.empty()) std::printf("\nNotes:\n%s", notes.c_str());
   return failures == 0 ? 0 : 1;
 }
