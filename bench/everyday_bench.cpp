@@ -2,10 +2,13 @@
 // leaves untranslated and how close its translation comes to a written
 // reference, beside apertium where Debian has the pair.
 //
-// The text is bench/data/everyday: five files holding the same sentences in
-// the same order, one per line, so that each file is the source of its
-// language's directions and the reference of the others. For each of the
-// eight directions a fresh translation session (the engine loaded by name,
+// Two texts: bench/data/everyday (the default), five files holding the same
+// sentences in the same order, one per line, so that each file is the
+// source of its language's directions and the reference of the others; and
+// with --tatoeba, bench/data/tatoeba-dev, real sentences with human
+// translations, a file per language pair ("it-es.tsv": Italian TAB
+// Spanish), read either way round. For each direction a fresh translation
+// session (the engine loaded by name,
 // the pair and a user opened, as a client of the engine does) translates
 // the source file sentence by sentence and gives each sentence's not-found
 // word list; apertium translates the same file with its own mode, as a
@@ -15,28 +18,43 @@
 //     sentence it gave back unchanged, over all source words, with and
 //     without names; the method is in bench_quality/unknown_words.h and
 //     the program prints it;
+//   - the words passed through, counted from the output alone and alike for
+//     both systems: unchanged, made of letters, no name and no word of the
+//     target language by its hunspell dictionary (bench_quality's
+//     PassThroughTally; "-" where the build has no libhunspell or the
+//     dictionary is not installed);
 //   - chrF (n = 6, beta = 2) of the output, marks removed, against the
-//     target language's file (bench_quality/chrf.h).
-// Then the ratio of ours to apertium's for both.
+//     reference (bench_quality/chrf.h), over all sentences and over those
+//     in which the system left no word untranslated.
+// Then the ratio of ours to apertium's for the untranslated share and chrF,
+// and per direction the CPU time and resident memory of opening our pair
+// (the first direction also pays for loading the engine).
 //
 // Beside the figures it writes, per direction, the untranslated words with
-// their counts and both outputs into <build>/everyday/: <Pair>.unknown.txt,
-// <Pair>.apertium.unknown.txt, <Pair>.txt and <Pair>.apertium.txt.
+// their counts and both outputs into <build>/everyday/ (with --tatoeba
+// <build>/tatoeba/): <Pair>.unknown.txt, <Pair>.apertium.unknown.txt (the
+// words passed through at their end), <Pair>.txt and <Pair>.apertium.txt.
 //
-//   everyday_bench [PAIR...]      (default: the eight directions)
+//   everyday_bench [--tatoeba] [PAIR...]   (default: every bundled direction)
 //
 // Environment: QOB_DATA_ROOT (the data root; default the build's),
-// QOB_BENCH_EVERYDAY (the folder of the five files; default the source
-// tree's), QOB_BENCH_OUT (where the lists go; default <build>/everyday).
+// QOB_BENCH_EVERYDAY and QOB_BENCH_TATOEBA (the folders of the texts;
+// default the source tree's), QOB_BENCH_OUT (where the lists go).
 // A direction whose apertium mode is not installed runs our side alone and
 // says which package to install.
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <unistd.h>
 
 #include "bench_peer/runner.h"
 #include "bench_quality/chrf.h"
@@ -45,10 +63,15 @@
 #include "platform/text/codec.h"
 #include "qob_translate/session.h"
 
+#ifdef QOB_BENCH_HUNSPELL
+#include <hunspell/hunspell.h>
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
 using qob::bench::ChrfCounter;
+using qob::bench::PassThroughTally;
 using qob::bench::ReportedLine;
 using qob::bench::UnknownTally;
 
@@ -72,6 +95,28 @@ constexpr Direction kDirections[] = {
     {"Es2Fr", "es", "fr", "es-fr", "apertium-fr-es"},
     {"It2De", "it", "de", nullptr, nullptr},
     {"De2It", "de", "it", nullptr, nullptr},
+    {"En2It", "en", "it", nullptr, nullptr},
+    {"It2En", "it", "en", nullptr, nullptr},
+    {"En2Fr", "en", "fr", nullptr, nullptr},
+    {"Fr2En", "fr", "en", nullptr, nullptr},
+    {"It2Fr", "it", "fr", nullptr, nullptr},
+    {"Fr2It", "fr", "it", nullptr, nullptr},
+};
+
+// The hunspell dictionary of each target language, for the words passed
+// through.
+struct SpellingDictionary {
+  const char* language;
+  const char* path;     // the dictionary's base path
+  const char* package;  // its Debian package
+};
+
+constexpr SpellingDictionary kSpelling[] = {
+    {"en", "/usr/share/hunspell/en_US", "hunspell-en-us"},
+    {"es", "/usr/share/hunspell/es_ES", "hunspell-es"},
+    {"it", "/usr/share/hunspell/it_IT", "hunspell-it"},
+    {"fr", "/usr/share/hunspell/fr_FR", "hunspell-fr"},
+    {"de", "/usr/share/hunspell/de_DE", "hunspell-de-de"},
 };
 
 std::string EnvOr(const char* name, const std::string& fallback) {
@@ -82,6 +127,68 @@ std::string EnvOr(const char* name, const std::string& fallback) {
 std::string BuildFolder() { return fs::path(qob::bench::ProgramFolder()).parent_path().string(); }
 
 std::string DataRoot() { return EnvOr("QOB_DATA_ROOT", BuildFolder() + "/data"); }
+
+// A target language's word check through its hunspell dictionary, opened
+// once for the run; empty (no check) where the build has no libhunspell or
+// the dictionary is not installed, and `note` says why.
+class TargetWords {
+ public:
+  explicit TargetWords(const std::string& language) {
+    const SpellingDictionary* d = nullptr;
+    for (const SpellingDictionary& s : kSpelling) {
+      if (language == s.language) d = &s;
+    }
+    if (!d) {
+      note_ = "no spelling dictionary is set for " + language;
+      return;
+    }
+#ifdef QOB_BENCH_HUNSPELL
+    const std::string aff = std::string(d->path) + ".aff";
+    const std::string dic = std::string(d->path) + ".dic";
+    std::error_code ec;
+    if (!fs::exists(aff, ec) || !fs::exists(dic, ec)) {
+      note_ = "hunspell " + language + " is not installed (" + dic + "); Debian: apt-get install " +
+              d->package;
+      return;
+    }
+    handle_ = Hunspell_create(aff.c_str(), dic.c_str());
+    utf8_ = handle_ && std::string_view(Hunspell_get_dic_encoding(handle_)) == "UTF-8";
+#else
+    note_ = std::string("no libhunspell at build time; Debian: apt-get install libhunspell-dev ") +
+            d->package;
+#endif
+  }
+  ~TargetWords() {
+#ifdef QOB_BENCH_HUNSPELL
+    if (handle_) Hunspell_destroy(handle_);
+#endif
+  }
+  TargetWords(const TargetWords&) = delete;
+  TargetWords& operator=(const TargetWords&) = delete;
+
+  bool Usable() const { return note_.empty(); }
+  const std::string& Note() const { return note_; }
+
+  // Whether the Windows-1252 `word` is a word of the language (a
+  // dictionary in another 8-bit encoding reads it as it stands).
+  bool Knows(std::string_view word) const {
+#ifdef QOB_BENCH_HUNSPELL
+    const std::string text =
+        utf8_ ? platform::text::Cp1252ToUtf8(word) : std::string(word);
+    return handle_ && Hunspell_spell(handle_, text.c_str()) != 0;
+#else
+    (void)word;
+    return false;
+#endif
+  }
+
+ private:
+  std::string note_;
+#ifdef QOB_BENCH_HUNSPELL
+  Hunhandle* handle_ = nullptr;
+  bool utf8_ = false;
+#endif
+};
 
 // The lines of a UTF-8 file, without line ends; false when it cannot be
 // read or is too large.
@@ -108,13 +215,30 @@ bool Write(const std::string& path, std::string_view text) {
   return false;
 }
 
+// The process's resident memory in megabytes (Linux), 0 when unknown.
+double ResidentMegabytes() {
+  std::string statm;
+  std::string error;
+  if (!platform::system::ReadWholeFile("/proc/self/statm", statm, &error, 4096)) return 0;
+  const size_t space = statm.find(' ');
+  if (space == std::string::npos) return 0;
+  const double pages = std::strtod(statm.c_str() + space + 1, nullptr);
+  return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 // What one system made of one direction.
 struct SystemResult {
+  explicit SystemResult(const TargetWords& target)
+      : passed([&target](std::string_view w) { return target.Knows(w); }) {}
   bool ran = false;
   std::string note;  // why it did not run, or what went wrong
   double seconds = 0;
+  double open_cpu_ms = 0;  // ours: the CPU time of opening the pair
+  double open_mb = 0;      // ours: the resident memory the opened pair added
   UnknownTally tally;
+  PassThroughTally passed;
   double chrf = 0;
+  double clean_chrf = 0;  // over the sentences with no word left untranslated
 };
 
 // Scores one system's output: each line (Windows-1252) split into its text
@@ -123,29 +247,41 @@ void Score(const std::vector<ReportedLine>& lines, const std::vector<std::string
            const std::vector<std::string>& references, SystemResult& r) {
   using platform::text::Cp1252ToUtf8;
   using platform::text::Utf8ToCp1252;
-  ChrfCounter chrf;
+  ChrfCounter chrf, clean;
   for (size_t i = 0; i < lines.size(); ++i) {
-    r.tally.Add(Utf8ToCp1252(sources[i]), Utf8ToCp1252(references[i]), lines[i]);
-    chrf.Add(Cp1252ToUtf8(lines[i].text), references[i]);
+    const std::string source = Utf8ToCp1252(sources[i]);
+    const std::string reference = Utf8ToCp1252(references[i]);
+    const int64_t before = r.tally.Unknown();
+    r.tally.Add(source, reference, lines[i]);
+    r.passed.Add(source, reference, lines[i].text);
+    const std::string text = Cp1252ToUtf8(lines[i].text);
+    chrf.Add(text, references[i]);
+    if (r.tally.Unknown() == before) clean.Add(text, references[i]);
   }
   r.chrf = chrf.Score();
+  r.clean_chrf = clean.Score();
   r.ran = true;
 }
 
 // Our side: a fresh session on the pair translates every sentence; its
 // translations go to `output` (UTF-8, a line each).
 SystemResult RunOurs(const Direction& d, const std::vector<std::string>& sources,
-                     const std::vector<std::string>& references, const std::string& output) {
-  SystemResult r;
+                     const std::vector<std::string>& references, const TargetWords& target,
+                     const std::string& output) {
+  SystemResult r(target);
   const auto start = std::chrono::steady_clock::now();
   std::string error;
   const std::string pair = d.pair;
+  const std::clock_t open_start = std::clock();
+  const double resident_before = ResidentMegabytes();
   auto session =
       qob::tools::TranslationSession::Open(DataRoot(), pair.substr(0, 2), pair.substr(3), &error);
   if (!session) {
     r.note = "the pair does not open: " + error;
     return r;
   }
+  r.open_cpu_ms = 1000.0 * static_cast<double>(std::clock() - open_start) / CLOCKS_PER_SEC;
+  r.open_mb = ResidentMegabytes() - resident_before;
   std::vector<ReportedLine> lines;
   std::string text;
   for (const std::string& source : sources) {
@@ -171,8 +307,9 @@ SystemResult RunOurs(const Direction& d, const std::vector<std::string>& sources
 // its output is kept in `output`.
 SystemResult RunApertium(const qob::bench::Step& step, const std::string& source_file,
                          const std::vector<std::string>& sources,
-                         const std::vector<std::string>& references, const std::string& output) {
-  SystemResult r;
+                         const std::vector<std::string>& references,
+                         const TargetWords& target, const std::string& output) {
+  SystemResult r(target);
   double cpu = 0;
   std::string error;
   std::vector<std::string> out;
@@ -194,13 +331,18 @@ SystemResult RunApertium(const qob::bench::Step& step, const std::string& source
   return r;
 }
 
-// The list of untranslated words (UTF-8), then, after a comment line, the
-// words reported that are no word of their sentence.
-std::string UnknownList(const UnknownTally& tally) {
-  std::string list = tally.List();
-  if (!tally.NotInSource().empty()) {
+// The list of untranslated words (UTF-8), then, after a comment line each,
+// the words reported that are no word of their sentence and the words
+// passed through.
+std::string UnknownList(const SystemResult& r, const TargetWords& target) {
+  std::string list = r.tally.List();
+  if (!r.tally.NotInSource().empty()) {
     list += "# reported unknown, but no word of the source sentence (not counted):\n" +
-            UnknownTally::ListOf(tally.NotInSource());
+            UnknownTally::ListOf(r.tally.NotInSource());
+  }
+  if (target.Usable()) {
+    list += "# passed through (unchanged, no name, no word of the target language):\n" +
+            UnknownTally::ListOf(r.passed.Counts());
   }
   return platform::text::Cp1252ToUtf8(list);
 }
@@ -219,18 +361,24 @@ std::string RatioOf(double ours, double peer, bool peer_ran) {
 }
 
 // One system's cells of a row: untranslated share with and without names,
-// sentences with an untranslated word, sentences given back whole, chrF and
+// words passed through, sentences with an untranslated word, sentences
+// given back whole, chrF over all sentences and over the clean ones, and
 // time; dashes when it did not run.
-std::string Cells(const SystemResult& r) {
-  if (!r.ran) return Format("%8s %8s %5s %5s %6s %6s", "-", "-", "-", "-", "-", "-");
-  return Format("%7.1f%% %7.1f%% %5lld %5lld %6.1f %5.1fs", r.tally.Share(),
-                r.tally.ShareWithoutNames(), static_cast<long long>(r.tally.SentencesWithUnknown()),
-                static_cast<long long>(r.tally.Whole()), r.chrf, r.seconds);
+std::string Cells(const SystemResult& r, const TargetWords& target) {
+  if (!r.ran) {
+    return Format("%7s %7s %6s %5s %5s %6s %6s %6s", "-", "-", "-", "-", "-", "-", "-", "-");
+  }
+  const std::string passed =
+      target.Usable() ? Format("%5.1f%%", r.passed.Share()) : Format("%6s", "-");
+  return Format("%6.1f%% %6.1f%% ", r.tally.Share(), r.tally.ShareWithoutNames()) + passed +
+         Format(" %5lld %5lld %6.1f %6.1f %5.1fs",
+                static_cast<long long>(r.tally.SentencesWithUnknown()),
+                static_cast<long long>(r.tally.Whole()), r.chrf, r.clean_chrf, r.seconds);
 }
 
 const char kHeader[] =
-    "pair    words  untrans no names sents whole   chrF   time | apertium           untrans "
-    "no names sents whole   chrF   time |  untr.   chrF\n";
+    "pair    words untrans nonames passed sents whole   chrF  clean   time | apertium          "
+    " untrans nonames passed sents whole   chrF  clean   time |  untr.   chrF\n";
 
 const char kMethod[] =
     "Method: a source word is a run of letters, digits, apostrophes and hyphens holding a\n"
@@ -239,17 +387,82 @@ const char kMethod[] =
     "engine's not-found list, apertium's \"*\"), and every word of a sentence it gave back\n"
     "unchanged (\"whole\"), over all source words. \"no names\" leaves out those written\n"
     "capitalised in the source and the same in the reference (Tom, Madrid; not German nouns,\n"
-    "not London / Londres). \"sents\": sentences with an untranslated word. chrF: character\n"
-    "1- to 6-grams, whitespace removed, beta 2, counts summed over the text, marks removed,\n"
-    "against the target language's file. Time: ours in this process with the pair's\n"
+    "not London / Londres). \"passed\": source words made of letters, no name, that come out\n"
+    "unchanged and are no word of the target language by its hunspell dictionary, over all\n"
+    "source words (counted from the output alone, alike for both systems). \"sents\":\n"
+    "sentences with an untranslated word. chrF: character 1- to 6-grams, whitespace removed,\n"
+    "beta 2, counts summed over the text, marks removed, against the reference; \"clean\" over\n"
+    "the sentences with no word untranslated. Time: ours in this process with the pair's\n"
     "opening, apertium's as a program. Ratios are ours / apertium's.\n";
+
+// A direction's text: the source sentences, their references, and a file
+// of the sources alone, a sentence a line (apertium's input).
+struct Text {
+  std::vector<std::string> sources, references;
+  std::string source_file;
+};
+
+// The everyday text: the source language's file and the target's.
+bool LoadEveryday(const std::string& folder, const Direction& d, Text& text, std::string& error) {
+  text.source_file = folder + "/" + d.source + ".txt";
+  if (!ReadLines(text.source_file, text.sources, error) ||
+      !ReadLines(folder + "/" + d.target + ".txt", text.references, error)) {
+    return false;
+  }
+  if (text.sources.size() != text.references.size()) error = "files of unequal length";
+  return error.empty();
+}
+
+// The Tatoeba sample: "<source>-<target>.tsv", or "<target>-<source>.tsv"
+// read the other way round; the sources are written to `source_file`.
+bool LoadTatoeba(const std::string& folder, const Direction& d, const std::string& source_file,
+                 Text& text, std::string& error) {
+  std::string path = folder + "/" + d.source + "-" + d.target + ".tsv";
+  size_t source_column = 0;
+  std::error_code ec;
+  if (!fs::exists(path, ec)) {
+    path = folder + "/" + d.target + "-" + d.source + ".tsv";
+    source_column = 1;
+  }
+  std::vector<std::string> lines;
+  if (!ReadLines(path, lines, error)) return false;
+  text.sources.clear();
+  text.references.clear();
+  std::string sources;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const size_t tab = lines[i].find('\t');
+    if (tab == std::string::npos || lines[i].find('\t', tab + 1) != std::string::npos) {
+      error = path + ": line " + std::to_string(i + 1) + " is not two columns";
+      return false;
+    }
+    std::string columns[2] = {lines[i].substr(0, tab), lines[i].substr(tab + 1)};
+    sources += columns[source_column] + "\n";
+    text.sources.push_back(std::move(columns[source_column]));
+    text.references.push_back(std::move(columns[1 - source_column]));
+  }
+  text.source_file = source_file;
+  return platform::system::WriteFileAtomic(source_file, sources, 0644, &error);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool tatoeba = false;
+  std::vector<std::string_view> wanted;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--tatoeba") {
+      tatoeba = true;
+    } else {
+      wanted.emplace_back(argv[i]);
+    }
+  }
   const std::string corpus =
-      EnvOr("QOB_BENCH_EVERYDAY", std::string(QOB_BENCH_SOURCE_DIR) + "/bench/data/everyday");
-  const std::string out_dir = EnvOr("QOB_BENCH_OUT", BuildFolder() + "/everyday");
+      tatoeba ? EnvOr("QOB_BENCH_TATOEBA",
+                      std::string(QOB_BENCH_SOURCE_DIR) + "/bench/data/tatoeba-dev")
+              : EnvOr("QOB_BENCH_EVERYDAY",
+                      std::string(QOB_BENCH_SOURCE_DIR) + "/bench/data/everyday");
+  const std::string out_dir =
+      EnvOr("QOB_BENCH_OUT", BuildFolder() + (tatoeba ? "/tatoeba" : "/everyday"));
   std::error_code ec;
   fs::create_directories(out_dir, ec);
   if (ec) {
@@ -260,48 +473,58 @@ int main(int argc, char** argv) {
 
   std::vector<const Direction*> chosen;
   for (const Direction& d : kDirections) {
-    bool wanted = argc < 2;
-    for (int i = 1; i < argc; ++i) wanted |= std::string_view(argv[i]) == d.pair;
-    if (wanted) chosen.push_back(&d);
+    bool take = wanted.empty();
+    for (std::string_view w : wanted) take |= w == d.pair;
+    if (take) chosen.push_back(&d);
   }
   if (chosen.empty()) {
-    std::fprintf(stderr, "usage: everyday_bench [PAIR...]   (En2Es Es2En It2Es Es2It Fr2Es "
-                         "Es2Fr It2De De2It)\n");
+    std::fprintf(stderr, "usage: everyday_bench [--tatoeba] [PAIR...]   (En2Es Es2En It2Es "
+                         "Es2It Fr2Es Es2Fr It2De De2It En2It It2En En2Fr Fr2En It2Fr Fr2It)\n");
     return 2;
   }
 
   int failures = 0;
-  std::string table, notes;
+  std::string table, notes, opening;
   size_t sentences = 0;
+  std::map<std::string, std::unique_ptr<TargetWords>> spelling;
   for (const Direction* d : chosen) {
-    const std::string source_file = corpus + "/" + d->source + ".txt";
-    std::vector<std::string> sources, references;
+    Text text;
     std::string error;
-    if (!ReadLines(source_file, sources, error) ||
-        !ReadLines(corpus + "/" + d->target + ".txt", references, error) ||
-        sources.size() != references.size() || sources.empty()) {
+    const bool loaded =
+        tatoeba ? LoadTatoeba(corpus, *d, out_dir + "/" + d->pair + ".source.txt", text, error)
+                : LoadEveryday(corpus, *d, text, error);
+    if (!loaded || text.sources.empty()) {
       notes += std::string(d->pair) + ": the text cannot be used: " +
-               (error.empty() ? "files of unequal length" : error) + "\n";
+               (error.empty() ? "no sentences" : error) + "\n";
       ++failures;
       continue;
     }
-    sentences = sources.size();
+    const std::vector<std::string>& sources = text.sources;
+    const std::vector<std::string>& references = text.references;
+    const std::string& source_file = text.source_file;
+    sentences = std::max(sentences, sources.size());
+    auto& target = spelling[d->target];
+    if (!target) {
+      target = std::make_unique<TargetWords>(d->target);
+      if (!target->Usable()) notes += std::string(d->target) + ": " + target->Note() + "\n";
+    }
     std::fprintf(stderr, "everyday_bench: %s ...\n", d->pair);
 
-    SystemResult our = RunOurs(*d, sources, references, out_dir + "/" + d->pair + ".txt");
+    SystemResult our =
+        RunOurs(*d, sources, references, *target, out_dir + "/" + d->pair + ".txt");
     if (!our.ran) {
       notes += std::string(d->pair) + ": " + our.note + "\n";
       ++failures;
       continue;
     }
-    Write(out_dir + "/" + d->pair + ".unknown.txt", UnknownList(our.tally));
+    Write(out_dir + "/" + d->pair + ".unknown.txt", UnknownList(our, *target));
 
     // A peer that does not run this time leaves no figures of an earlier run.
     const std::string peer_output = out_dir + "/" + d->pair + ".apertium.txt";
     const std::string peer_list = out_dir + "/" + d->pair + ".apertium.unknown.txt";
     fs::remove(peer_output, ec);
     fs::remove(peer_list, ec);
-    SystemResult peer;
+    SystemResult peer(*target);
     std::string peer_label = "-";
     if (d->mode) {
       peer_label = std::string("apertium ") + d->mode;
@@ -313,9 +536,9 @@ int main(int argc, char** argv) {
         qob::bench::Step step;
         step.label = peer_label;
         step.programs = {{"apertium", d->mode, qob::bench::kInput, qob::bench::kOutput}};
-        peer = RunApertium(step, source_file, sources, references, peer_output);
+        peer = RunApertium(step, source_file, sources, references, *target, peer_output);
         if (peer.ran) {
-          Write(peer_list, UnknownList(peer.tally));
+          Write(peer_list, UnknownList(peer, *target));
         } else {
           notes += std::string(d->pair) + ": " + peer.note + "\n";
         }
@@ -326,8 +549,9 @@ int main(int argc, char** argv) {
       notes += std::string(d->pair) + ": Debian has no apertium pair for this direction\n";
     }
 
+    opening += Format("%-6s %6.1f ms CPU %6.1f MB\n", d->pair, our.open_cpu_ms, our.open_mb);
     table += Format("%-6s %6lld ", d->pair, static_cast<long long>(our.tally.Words())) +
-             Cells(our) + " | " + Format("%-17s ", peer_label.c_str()) + Cells(peer) + " | " +
+             Cells(our, *target) + " | " + Format("%-17s ", peer_label.c_str()) + Cells(peer, *target) + " | " +
              RatioOf(our.tally.Share(), peer.tally.Share(), peer.ran) + " " +
              RatioOf(our.chrf, peer.chrf, peer.ran) + "\n";
     if (const auto& other = our.tally.NotInSource(); !other.empty()) {
@@ -339,13 +563,15 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::printf("\nEveryday text: %zu sentences per language (%s), one run per system\n\n",
-              sentences, corpus.c_str());
+  std::printf("\n%s: up to %zu sentences per direction (%s), one run per system\n\n",
+              tatoeba ? "Real sentences" : "Everyday text", sentences, corpus.c_str());
   std::printf("%s", kHeader);
   std::printf("%s\n%s", table.c_str(), kMethod);
   std::printf("Untranslated words with their counts, and the outputs: %s/<Pair>.unknown.txt,\n"
               "<Pair>.apertium.unknown.txt, <Pair>.txt, <Pair>.apertium.txt\n",
               out_dir.c_str());
+  std::printf("\nOpening each pair (ours; CPU time of the session's opening, resident memory it"
+              " added):\n%s", opening.c_str());
   if (!notes.empty()) std::printf("\nNotes:\n%s", notes.c_str());
   return failures == 0 ? 0 : 1;
 }

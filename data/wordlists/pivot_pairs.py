@@ -24,12 +24,18 @@ than half translated. A hand-written key keeps its entry. The script
 writes the whole dictionary.txt, so running it twice gives the same file.
 
     python3 data/wordlists/pivot_pairs.py
+    python3 data/wordlists/pivot_pairs.py --keep
 
+With --keep each dictionary starts from itself as committed, every entry
+kept as it stands (an entry changed in the grown dictionary, against the
+rule above, is not lost), and only the keys it lacks are added: the way to
+carry new Spanish entries on without a review of every earlier change.
 Run it again after editing a hand-written head or one of the Spanish pairs,
 and commit the dictionaries: the build reads them, never this script.
 """
 import pathlib
 import re
+import sys
 
 from add_to_pairs import read_table, table_entries
 
@@ -88,9 +94,10 @@ def carry(data, onward):
 
 def main():
     rows = read_table()
+    keep = "--keep" in sys.argv[1:]
     for source, target in PAIRS:
         path = DATA / f"{source}2{target}" / "dictionary.txt"
-        entries = read_pairs(DATA / "wordlists" / "pivot" / f"{source}2{target}.txt")
+        entries = read_pairs(path if keep else DATA / "wordlists" / "pivot" / f"{source}2{target}.txt")
         keys = {key for key, _ in entries}
         first = read_pairs(DATA / f"{source}2es" / "dictionary.txt")
         onward = plain_meanings(read_pairs(DATA / f"es2{target}" / "dictionary.txt"))

@@ -83,6 +83,13 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
+// Whether `word`, capitalised in the source, is written the same in the
+// reference: a name, which every system keeps.
+bool IsName(const std::string& word, const std::vector<std::string>& reference_words) {
+  return platform::text::IsUpper(static_cast<unsigned char>(word[0])) &&
+         std::find(reference_words.begin(), reference_words.end(), word) != reference_words.end();
+}
+
 }  // namespace
 
 std::vector<std::string> WordsOf(std::string_view sentence) {
@@ -132,11 +139,6 @@ void UnknownTally::Add(std::string_view source, std::string_view reference,
                        const ReportedLine& output) {
   const std::vector<std::string> words = WordsOf(source);
   const std::vector<std::string> reference_words = WordsOf(reference);
-  auto is_name = [&](const std::string& word) {
-    return platform::text::IsUpper(static_cast<unsigned char>(word[0])) &&
-           std::find(reference_words.begin(), reference_words.end(), word) !=
-               reference_words.end();
-  };
   ++sentences_;
   words_ += static_cast<int64_t>(words.size());
   // Each reported word is matched to the first source word not matched
@@ -174,7 +176,7 @@ void UnknownTally::Add(std::string_view source, std::string_view reference,
   for (size_t i = 0; i < words.size(); ++i) {
     if (!untranslated[i]) continue;
     ++here;
-    if (is_name(words[i])) ++names_;
+    if (IsName(words[i], reference_words)) ++names_;
   }
   unknown_ += here;
   if (here > 0) ++sentences_with_unknown_;
@@ -201,6 +203,46 @@ std::string UnknownTally::ListOf(const std::map<std::string, int64_t>& counts) {
     out += '\n';
   }
   return out;
+}
+
+int64_t PassThroughTally::Add(std::string_view source, std::string_view reference,
+                              std::string_view output) {
+  const std::vector<std::string> words = WordsOf(source);
+  const std::vector<std::string> reference_words = WordsOf(reference);
+  // The output's words and their pieces between apostrophes and hyphens
+  // ("ultimo" of "l'ultimo").
+  std::vector<std::string> out;
+  for (const std::string& word : WordsOf(output)) {
+    out.push_back(word);
+    size_t start = 0;
+    for (size_t i = 0; i <= word.size(); ++i) {
+      if (i < word.size() && !IsApostrophe(static_cast<unsigned char>(word[i])) && word[i] != '-') {
+        continue;
+      }
+      if (start > 0 || i < word.size()) out.push_back(word.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  words_ += static_cast<int64_t>(words.size());
+  int64_t here = 0;
+  for (const std::string& word : words) {
+    const bool letters = std::all_of(word.begin(), word.end(), [](char c) {
+      return IsLetter(static_cast<unsigned char>(c));
+    });
+    if (!letters || IsName(word, reference_words)) continue;
+    const bool unchanged = std::any_of(out.begin(), out.end(), [&](const std::string& o) {
+      return platform::text::EqualsNoCase(o, word);
+    });
+    if (!unchanged || (is_target_word_ && is_target_word_(word))) continue;
+    ++here;
+    ++counts_[word];
+  }
+  passed_ += here;
+  return here;
+}
+
+double PassThroughTally::Share() const {
+  return words_ == 0 ? 0 : 100.0 * static_cast<double>(passed_) / static_cast<double>(words_);
 }
 
 }  // namespace qob::bench

@@ -111,5 +111,46 @@ TEST(UnknownWordsTest, TallyCountsReportedWordsWholeSentencesAndNames) {
   EXPECT_DOUBLE_EQ(UnknownTally().Share(), 0.0);
 }
 
+// The words passed through, by the output alone: unchanged, made of letters,
+// no name and no word of the target language.
+TEST(UnknownWordsTest, PassThroughCountsUnchangedWordsTheTargetLacks) {
+  const Words spanish = {"hotel", "en", "el", "de"};
+  PassThroughTally tally([&](std::string_view w) {
+    for (const std::string& known : spanish) {
+      if (known == w) return true;
+    }
+    return false;
+  });
+  struct Case {
+    const char* source;
+    const char* reference;
+    const char* output;
+    int64_t passed;
+  };
+  const Case cases[] = {
+      // "rubble" comes out unchanged and no Spanish word: passed through.
+      {"The rubble was everywhere.", "Los escombros estaban por todas partes.",
+       "El rubble estaba por todas partes.", 1},
+      // A word the target also has ("hotel"), a name kept by the reference
+      // (Tom) and a number are not.
+      {"Tom is in the hotel at 7.", "Tom est\xE1 en el hotel a las 7.",
+       "Tom est\xE1 en el hotel a las 7.", 0},
+      // Letter case aside; a piece of an elided output word counts as that word.
+      {"Rubble everywhere.", "Escombros por todas partes.", "l'rubble por todas partes.", 1},
+      // A word translated is not passed through; one with an apostrophe is no
+      // word made of letters.
+      {"I don't like rubble.", "No me gustan los escombros.", "No me gustan don't escombros.", 0},
+  };
+  int64_t total = 0;
+  for (const Case& c : cases) {
+    EXPECT_EQ(tally.Add(c.source, c.reference, c.output), c.passed) << c.source;
+    total += c.passed;
+  }
+  EXPECT_EQ(tally.Passed(), total);
+  EXPECT_EQ(tally.Counts().at("rubble"), 1);
+  EXPECT_EQ(tally.Counts().at("Rubble"), 1);
+  EXPECT_EQ(tally.Words(), 4 + 6 + 2 + 4);
+}
+
 }  // namespace
 }  // namespace qob::bench

@@ -28,6 +28,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -88,6 +89,36 @@ class UnknownTally {
   int64_t whole_ = 0;
   std::map<std::string, int64_t> counts_;
   std::map<std::string, int64_t> not_in_source_;
+};
+
+// The words a system passed through, counted from its output alone, so that
+// systems that report their unknown words differently (or not at all) are
+// counted alike. A source word is passed through when it is made of letters
+// only, is not a name (as above: capitalised in the source and written the
+// same in the reference), comes out unchanged (a word of the output, or a
+// piece of one between apostrophes and hyphens, letter case aside) and is
+// no word of the target language by `is_target_word` (a spelling
+// dictionary of that language): "rubble" left in a Spanish sentence is
+// passed through, "hotel" or "Tom" is not.
+class PassThroughTally {
+ public:
+  using WordCheck = std::function<bool(std::string_view)>;
+  explicit PassThroughTally(WordCheck is_target_word) : is_target_word_(std::move(is_target_word)) {}
+
+  // Counts one sentence; returns how many of its words were passed through.
+  int64_t Add(std::string_view source, std::string_view reference, std::string_view output);
+
+  int64_t Words() const { return words_; }
+  int64_t Passed() const { return passed_; }
+  // Passed() as a percentage of Words() (0 for no words).
+  double Share() const;
+  // Each word passed through, as the source wrote it, with how often.
+  const std::map<std::string, int64_t>& Counts() const { return counts_; }
+
+ private:
+  WordCheck is_target_word_;
+  int64_t words_ = 0, passed_ = 0;
+  std::map<std::string, int64_t> counts_;
 };
 
 }  // namespace qob::bench

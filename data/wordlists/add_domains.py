@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""Adds the rows of the domain word table to every pair and lemma list.
+
+The table (domains.txt, Windows-1252) holds one meaning a line:
+
+    TYPE | english | spanish | italian | french
+
+with the marks of the everyday table (add_to_pairs.py): "*" feminine, "$"
+plural, "-" no word for the row, "=" a meaning only, never a key. The rows
+are grouped by domain (home, family, body and health, food, town, travel,
+work, school, nature, weather, sport, feelings, time, numbers, society,
+science and technology, art, law, religion, animals and plants) and, inside
+a domain, run from the words a speaker uses most to the rarer ones, so that
+the first row of a word gives its usual meaning.
+
+Each row gives the entries en2es and es2en, and through the everyday
+table's own step (add_to_pairs.table_entries) it2es, es2it, fr2es and
+es2fr; a key its dictionary already holds keeps its entry. Each lemma that
+gets an entry is added to its language's list in data/lemmas, band 4 (the
+domains). Run from the repository root, then carry the new Spanish entries
+on into the pivoted pairs:
+
+    python3 data/wordlists/add_domains.py
+    python3 data/wordlists/pivot_pairs.py --keep
+
+and commit the dictionaries: the build reads them, never these scripts. A
+second run adds nothing.
+"""
+import pathlib
+
+from add_to_pairs import PAIRS, VERB_TYPES, lookup_key, read_keys, split_marks, table_entries
+from word_table import read_rows
+
+DATA = pathlib.Path(__file__).resolve().parent.parent
+TABLE = DATA / "wordlists" / "domains.txt"
+COLUMNS = {"en": 1, "es": 2, "it": 3, "fr": 4}
+BAND = "4"
+
+
+def english_key(word):
+    # The tokenizer cuts a hyphenated word into its parts and the hyphen.
+    return word.lower().replace("-", " - ").strip()
+
+
+def key_of(word, code):
+    return english_key(word) if code == "en" else lookup_key(word, code)
+
+
+def english_entries(keys, rows, source, target):
+    """The key and entry lines the rows add to en2es or es2en."""
+    added = []
+    for row in rows:
+        word, _ = split_marks(row[COLUMNS[source]])
+        meaning, marks = split_marks(row[COLUMNS[target]])
+        meaning = meaning.removeprefix("=")
+        if word.startswith("=") or "-" in (word, meaning) or not word or not meaning:
+            continue
+        key = key_of(word, source)
+        if key in keys:
+            continue
+        keys.add(key)
+        if target == "en":
+            marks = marks.replace("*", "")
+        if row[0] in VERB_TYPES and " " in meaning and "<" not in meaning:
+            verb, _, rest = meaning.partition(" ")
+            meaning = f"<{verb}> {rest}"
+        added += [key, f'#T{row[0]}#E"{meaning}"{marks}']
+    return added
+
+
+def grow_lemmas(code, rows, entries):
+    """Adds each lemma of `code` that its pair now holds with an entry of the
+    row's type to data/lemmas."""
+    path = DATA / "lemmas" / f"{code}.txt"
+    lines = path.read_text(encoding="cp1252").splitlines()
+    listed = {tuple(line.split("\t")[:2]) for line in lines}
+    added = 0
+    for row in rows:
+        word, _ = split_marks(row[COLUMNS[code]])
+        if word.startswith("=") or word == "-":
+            continue
+        if not entries.get(key_of(word, code), "").startswith(f"#T{row[0]}"):
+            continue
+        if (word, row[0]) in listed:
+            continue
+        listed.add((word, row[0]))
+        lines.append(f"{word}\t{row[0]}\t{BAND}")
+        added += 1
+    path.write_text("\n".join(lines) + "\n", encoding="cp1252")
+    return added
+
+
+def main():
+    rows = [cells for _, cells in read_rows(TABLE, 5, "TYPE | en | es | it | fr")]
+    romance = [[row[0], row[2], row[3], row[4]] for row in rows]
+    keys_of = {}
+    for source, target in [("en", "es"), ("es", "en")] + PAIRS:
+        path = DATA / f"{source}2{target}" / "dictionary.txt"
+        keys, lines = read_keys(path)
+        if "en" in (source, target):
+            added = english_entries(keys, rows, source, target)
+        else:
+            added = table_entries(lines, keys, romance, source, target)
+        path.write_text("\n".join(lines + added) + "\n", encoding="cp1252")
+        keys_of.setdefault(source, keys)
+        print(f"{path.relative_to(DATA.parent)}: {len(added) // 2} entries added")
+    for code, pair in (("en", "en2es"), ("es", "es2en"), ("it", "it2es"), ("fr", "fr2es")):
+        _, lines = read_keys(DATA / pair / "dictionary.txt")
+        entries = dict(zip(lines[0::2], lines[1::2]))
+        print(f"data/lemmas/{code}.txt: {grow_lemmas(code, rows, entries)} lemmas added")
+
+
+if __name__ == "__main__":
+    main()
