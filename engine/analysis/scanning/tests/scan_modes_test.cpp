@@ -18,8 +18,8 @@ namespace {
 
 class ScanModesTest : public ::testing::Test {
  protected:
-  // The pair opens on a private copy of the bundled data: a test writes to
-  // the user's dictionary, which is the pair dictionary's file.
+  // The pair opens on a private copy of the bundled data, beside which a
+  // test gives the user a dictionary of its own.
   void SetUp() override {
     namespace fs = std::filesystem;
     folder_ = fs::path(::testing::TempDir()) / ("scan_modes_" + std::to_string(getpid()));
@@ -118,7 +118,9 @@ TEST_F(ScanModesTest, ProperNounScanPrunesWhatTheDictionariesHold) {
   Scan(5, {kText[0], kText[1]});
   ASSERT_EQ(Entries(103), (std::map<std::string, int>{{"John Smith", 2}}));
   // Once the user's dictionary holds a name, the next scan that adds an
-  // entry removes it, old entries included.
+  // entry removes it, old entries included. Entries go to a user part only
+  // (the installed pair dictionary is never written), so the user gets one.
+  ASSERT_EQ(QobDicSetUser(pair_, (folder_ / "USER.DCC").string().c_str()), 1);
   auto* user_dictionary = static_cast<CHugeDic*>(QobGetDictionaryHandle(pair_, 100));
   ASSERT_NE(user_dictionary, nullptr);
   ASSERT_EQ(user_dictionary->AddEntry("John Smith", "#TNP"), 1);
