@@ -14,7 +14,7 @@ namespace {
 constexpr int32_t kNotTranslateClass = 39;
 constexpr int32_t kEmailClass = 40;
 
-bool IsAlnum(char c) {
+bool IsLetterOrDigit(char c) {
   const auto b = static_cast<unsigned char>(c);
   return platform::text::IsLetter(b) || platform::text::IsDigit(b);
 }
@@ -41,7 +41,7 @@ bool EndsWithFileName(std::string_view text) {
   const size_t dot = name.rfind('.');
   if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return false;
   const std::string_view extension = name.substr(dot + 1);
-  return std::all_of(extension.begin(), extension.end(), IsAlnum) &&
+  return std::all_of(extension.begin(), extension.end(), IsLetterOrDigit) &&
          std::any_of(extension.begin(), extension.end(), IsLetter);
 }
 
@@ -57,7 +57,7 @@ bool LooksLikeAddressOrPath(std::string_view text) {
   if (text.find("://") != std::string_view::npos || StartsWithNoCase(text, "www.")) return true;
   if (LooksLikeEmail(text)) return true;
   // Rooted paths: "/usr/share", "~/notes", "./run", "C:\Docs", "\\server\share".
-  if ((text[0] == '/' && IsAlnum(text[1])) || text.starts_with("~/") || text.starts_with("./") ||
+  if ((text[0] == '/' && IsLetterOrDigit(text[1])) || text.starts_with("~/") || text.starts_with("./") ||
       text.starts_with("../") || text.starts_with("\\\\")) {
     return true;
   }
