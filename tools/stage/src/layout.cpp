@@ -18,9 +18,14 @@ namespace fs = std::filesystem;
 namespace sys = platform::system;
 
 constexpr const char* kRegisterTool = "bin/qob_register";
-// The interface language, and the version the About boxes show beside the
-// product's name.
-constexpr const char* kSettingsText = "[Options]\r\nUser_Language=1\r\nMsgAboutVersion=5.0\r\n";
+// The interface language, the version the About boxes show beside the
+// product's name, and the names the speciality dictionaries show in each
+// interface language (Spanish, English, Italian, German, French;
+// Windows-1252 like every settings value).
+constexpr const char* kSettingsText =
+    "[Options]\r\nUser_Language=1\r\nMsgAboutVersion=5.0\r\n"
+    "[SpecialtyNames]\r\nSpEn2EsMedic.dic=Medicina,Medicine,Medicina,Medizin,M\xE9"
+    "decine\r\n";
 // The spell checker's languages: its language number and file code.
 constexpr std::pair<int, const char*> kSpellLanguages[] = {
     {0, "Es"}, {1, "En"}, {2, "It"}, {3, "De"}, {4, "Fr"}};
