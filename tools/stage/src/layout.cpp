@@ -24,7 +24,10 @@ constexpr const char* kRegisterTool = "bin/qob_register";
 // Windows-1252 like every settings value).
 constexpr const char* kSettingsText =
     "[Options]\r\nUser_Language=1\r\nMsgAboutVersion=5.0\r\n"
-    "[SpecialtyNames]\r\nSpEn2EsMedic.dic=Medicina,Medicine,Medicina,Medizin,M\xE9"
+    "[SpecialtyNames]\r\n"
+    "SpEn2EsMedic.dic=Medicina,Medicine,Medicina,Medizin,M\xE9"
+    "decine\r\n"
+    "SpEs2EnMedic.dic=Medicina,Medicine,Medicina,Medizin,M\xE9"
     "decine\r\n";
 // The spell checker's languages: its language number and file code.
 constexpr std::pair<int, const char*> kSpellLanguages[] = {
