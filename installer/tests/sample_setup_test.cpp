@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "installer_sandbox.h"
+#include "platform/system/files.h"
 #include "platform/ui/fakes.h"
 #include "qob/installer/ins_win_app.h"
 #include "qob/installer/progress_window.h"
@@ -122,6 +123,13 @@ TEST_F(SampleSetupTest, InstallsTheListAndTheRecordedUninstallBringsTheRootBack)
   EXPECT_TRUE(fs::exists(folder + "/Readme.txt"));  // moved out of the staging folder
   EXPECT_FALSE(fs::exists(folder + "/Staging/Readme.txt"));
   EXPECT_TRUE(fs::exists(folder + "/Data/Sample.ini"));
+  // The suite's programs name the installed product from its key in the
+  // shared settings file.
+  std::string settings;
+  ASSERT_TRUE(platform::system::ReadWholeFile(
+      Below("C/Users/All Users/Documents/Velmora/VlmSettings.ini"), settings));
+  EXPECT_NE(settings.find("[\\Velmora Translator 5.0]"), std::string::npos) << settings;
+  EXPECT_NE(settings.find("ProductAppName = Velmora Translator\r\n"), std::string::npos) << settings;
   EXPECT_EQ(report::ProductLine().rfind("VelmoraSample = Velmora Sample, 7.0, ", 0), 0u);
   const std::string command = report::RecordedUninstallString();
   EXPECT_NE(command.find("setwell\" /UNINSTAL /LOG=\""), std::string::npos) << command;

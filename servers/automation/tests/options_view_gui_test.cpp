@@ -3,6 +3,7 @@
 // visited, a marker changed and applied with OK.
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
+#include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
@@ -78,6 +79,11 @@ TEST_F(OptionsDialogViewTest, OpensThreePagesSwitchesTabsAndAppliesAMarker) {
       WaitFor([] { return false; }, 300);  // lets the display catch up
       EXPECT_FALSE(qob::test::SaveScreenshot(dialog, names[i]).empty());
     }
+    // The translation page offers the staged speciality of its direction,
+    // by its name in the interface language.
+    auto* available = dynamic_cast<wxListBox*>(dialog->FindWindow(kTranslationAvailableList));
+    ASSERT_NE(available, nullptr);
+    EXPECT_NE(available->FindString("Medicine"), wxNOT_FOUND);
     for (size_t i = 0; i < notebook->GetPageCount(); ++i)
       seen.made_after.push_back(notebook->GetPage(i)->GetChildren().GetCount() != 0);
 

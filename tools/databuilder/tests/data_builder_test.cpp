@@ -93,6 +93,7 @@ TEST(DataBuilder, SameSourcesGiveTheSameBytes) {
     expected.push_back(pair + ".DIC");
   }
   expected.push_back("SpEn2EsMedic.dic");  // from en2es/speciality-Medic.txt
+  expected.push_back("SpEs2EnMedic.dic");  // from es2en/speciality-Medic.txt
   EXPECT_EQ(files.size(), expected.size());
   for (const std::string& name : expected) EXPECT_EQ(files.count(name), 1u) << name;
   const auto again = DataFiles(second.path());
@@ -236,7 +237,8 @@ TEST(DataBuilder, ProgramExitStatus) {
   CopySources(sources.path());
   EXPECT_EQ(
       platform::system::RunProgram({program, "--pair", "Es2En", sources.path(), output.path()}), 0);
-  EXPECT_EQ(DataFiles(output.path()).size(), 2u);
+  // The pair's data, its dictionary and its speciality dictionary.
+  EXPECT_EQ(DataFiles(output.path()).size(), 3u);
   Append(sources.File("es/pnoun.txt"), "Dangling\n");
   EXPECT_EQ(
       platform::system::RunProgram({program, "--language", "es", sources.path(), output.path()}),

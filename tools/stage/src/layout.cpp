@@ -18,7 +18,17 @@ namespace fs = std::filesystem;
 namespace sys = platform::system;
 
 constexpr const char* kRegisterTool = "bin/qob_register";
-constexpr const char* kSettingsText = "[Options]\r\nUser_Language=1\r\n";
+// The interface language, the version the About boxes show beside the
+// product's name, and the names the speciality dictionaries show in each
+// interface language (Spanish, English, Italian, German, French;
+// Windows-1252 like every settings value).
+constexpr const char* kSettingsText =
+    "[Options]\r\nUser_Language=1\r\nMsgAboutVersion=5.0\r\n"
+    "[SpecialtyNames]\r\n"
+    "SpEn2EsMedic.dic=Medicina,Medicine,Medicina,Medizin,M\xE9"
+    "decine\r\n"
+    "SpEs2EnMedic.dic=Medicina,Medicine,Medicina,Medizin,M\xE9"
+    "decine\r\n";
 // The spell checker's languages: its language number and file code.
 constexpr std::pair<int, const char*> kSpellLanguages[] = {
     {0, "Es"}, {1, "En"}, {2, "It"}, {3, "De"}, {4, "Fr"}};
@@ -226,10 +236,11 @@ static std::string SpellSettings(const std::string& root) {
 
 // The installed product's key: the suite's tools (the dictionary editor
 // program among them) are identified by the products installed, and this
-// installation holds the translator.
+// installation holds the translator. Its name is what every window title,
+// message box and About box of the suite shows.
 static std::string ProductSettings(const std::string& root) {
   return "[\\Velmora Translator 5.0]\r\nProgramFilesDir=" + root + "/" + kTranslatorFolder +
-         "\r\n";
+         "\r\nProductName=Velmora Translator 5.0\r\nProductAppName=Velmora Translator\r\n";
 }
 
 bool LayStage(const std::vector<Entry>& entries, const std::string& build_dir,

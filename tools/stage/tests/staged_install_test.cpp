@@ -17,6 +17,7 @@
 #include "qob_test/staged_install.h"
 #include "stage/document_job.h"
 #include "stage/layout.h"
+#include "staged_application.h"
 
 namespace stage {
 namespace {
@@ -54,6 +55,8 @@ void ExpectLaidOut(const std::string& root) {
   EXPECT_NE(settings.find("[\\Velmora Translator 5.0]\r\nProgramFilesDir=" + root + "/" +
                           kTranslatorFolder + "\r\n"),
             std::string::npos);
+  EXPECT_NE(settings.find("ProductAppName=Velmora Translator\r\n"), std::string::npos);
+  EXPECT_NE(settings.find("MsgAboutVersion=5.0\r\n"), std::string::npos);
 }
 
 TEST(StagedBuildTest, TheBuildsStageHoldsEveryFileOfTheList) {
@@ -117,6 +120,25 @@ TEST_F(StagedInstallTest, GlosshubCountsEveryBundledPairFromTheStageAlone) {
 
 // Run only as a child of the test below: records its root in the file the
 // environment names, and holds the stage a moment so that both overlap.
+// The About boxes, titles and message boxes of every program take the
+// product's name and version from the application object: the installed
+// product's own, never the fallback of an installation without a name.
+TEST_F(StagedInstallTest, TheApplicationObjectNamesTheInstalledProduct) {
+  constexpr int32_t kParamProductName = 0x1000;
+  constexpr int32_t kParamAppName = 0x2000;
+  constexpr int32_t kParamAboutVersion = static_cast<int32_t>(0xF0000401u);
+  const auto app = testing::StagedApplication(1);
+  ASSERT_TRUE(app);
+  const auto param = [&](int32_t code) {
+    Bstr text;
+    EXPECT_EQ(app->GetParamStr(code, text.Put()), platform::component::S_OK) << code;
+    return platform::component::BstrToAnsi(text.Get());
+  };
+  EXPECT_EQ(param(kParamProductName), "Velmora Translator");
+  EXPECT_EQ(param(kParamAppName), "Velmora Translator");
+  EXPECT_EQ(param(kParamAboutVersion), "5.0");
+}
+
 TEST_F(StagedInstallTest, RecordsItsRoot) {
   const char* record = std::getenv("QOB_STAGE_ROOT_RECORD");
   if (!record) GTEST_SKIP() << "run by TwoTestsAtOnceGetSeparateRoots";

@@ -65,7 +65,7 @@ std::vector<DialogTemplate> AssistantPageTemplates(int offset) {
     const int y = 46 + n * 14;
     subject.controls.push_back({kFirstLineRadio + n,
                                 n == 0 ? ControlKind::kRadioGroup : ControlKind::kRadioButton,
-                                {6, y, 10, 12}});
+                                {2, y, 15, 12}});
     subject.controls.push_back({kFirstMeaningLine + n, ControlKind::kEdit, {18, y, 170, 12}});
     subject.controls.push_back({kFirstNumberEdit + n, ControlKind::kEdit, {192, y, 24, 12}});
     subject.controls.push_back({kFirstDefinesCheck + n, ControlKind::kCheckBox, {244, y, 12, 12}});

@@ -139,6 +139,9 @@ void GlossmithView::Build() {
   message_ = new wxStaticText(this, kMessage, wxEmptyString);
   message_->SetForegroundColour(wxColour(255, 0, 0));
   message_row->Add(message_, 1, wxALIGN_CENTER_VERTICAL);
+  // The row keeps the tip button's height while both are hidden, so the
+  // header and the list stay where they are when a message comes and goes.
+  message_row->SetMinSize(wxSize(-1, tip_->GetBestSize().y));
 
   auto* header = new wxBoxSizer(wxHORIZONTAL);
   header->Add(new wxStaticText(this, kHeader, control_text(kHeader).Strip(wxString::both)), 1,
@@ -187,6 +190,15 @@ void GlossmithView::Build() {
     event.Skip();
   }, wxID_CANCEL);
   Bind(wxEVT_HELP, [this](wxHelpEvent&) { presenter_.HelpForTopic(0); });
+  // The dialog has no Cancel button for the toolkit to press on Escape:
+  // Escape closes it as the close box does.
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers()) {
+      Close();
+      return;
+    }
+    event.Skip();
+  });
 }
 
 void GlossmithView::Run() {

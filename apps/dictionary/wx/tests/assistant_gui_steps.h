@@ -70,11 +70,23 @@ Control* WaitForPageControl(wxDialog* assistant, int id) {
 
 // The rest of the path, from the meanings page: the subject page passed,
 // both meanings made feminine, a next-word condition typed.
-inline void MarkFeminineWithACondition(wxDialog* assistant, const std::string& name) {
+// With `served` the application object serves the subject fields.
+inline void MarkFeminineWithACondition(wxDialog* assistant, const std::string& name, bool served) {
   GuiDriver driver;
   wxWindow* next = ::wizard::wx::DirectChild(assistant, wizard::kAssistantIds.next);
   driver.Click(next);
-  ASSERT_NE(WaitForPageControl<wxChoice>(assistant, kSubjectList), nullptr);
+  auto* subjects = WaitForPageControl<wxChoice>(assistant, kSubjectList);
+  ASSERT_NE(subjects, nullptr);
+  // The data-driven choices hold their items: the subject fields, the
+  // numbers and the verb modes.
+  if (served) {
+    EXPECT_GT(subjects->GetCount(), 1u);
+  }
+  // The line's radio button is drawn whole, left of its meaning.
+  wxWindow* radio = PageControl(assistant, kFirstLineRadio);
+  ASSERT_NE(radio, nullptr);
+  EXPECT_GE(radio->GetSize().x, radio->GetBestSize().x);
+  EXPECT_LE(radio->GetRect().GetRight(), PageControl(assistant, kFirstMeaningLine)->GetRect().GetLeft());
   qob::test::SaveScreenshot(assistant, name + "_subject_page");
   driver.Click(next);
   auto* marks = WaitForPageControl<wxListBox>(assistant, kMeaningMarks);
@@ -91,10 +103,16 @@ inline void MarkFeminineWithACondition(wxDialog* assistant, const std::string& n
   chosen.SetInt(1);
   gender->ProcessWindowEvent(chosen);
   EXPECT_TRUE(marks->GetString(1).StartsWith("Fem."));
+  auto* number = WaitForPageControl<wxChoice>(assistant, kNumberList);
+  ASSERT_NE(number, nullptr);
+  EXPECT_EQ(number->GetCount(), 2u);
   qob::test::SaveScreenshot(assistant, name + "_gender_page");
   driver.Click(next);
   auto* condition = WaitForPageControl<wxCheckBox>(assistant, kNextCheck);
   ASSERT_NE(condition, nullptr);
+  auto* mode = WaitForPageControl<wxChoice>(assistant, kModeList);
+  ASSERT_NE(mode, nullptr);
+  EXPECT_EQ(mode->GetCount(), 7u);
   driver.Click(condition);
   auto* word = WaitForPageControl<wxTextCtrl>(assistant, kNextWordEdit);
   ASSERT_TRUE(WaitFor([&] { return word->IsEnabled(); }));
@@ -109,7 +127,8 @@ inline void MarkFeminineWithACondition(wxDialog* assistant, const std::string& n
 // A person's part, from the editor to the list: Add, Noun, Next, two
 // meanings typed (and with `every_page` the later pages too), End.
 // Screenshots of the pages under `name`.
-inline void AddNounWithTwoMeanings(wxDialog* editor, const std::string& name, bool every_page = false) {
+inline void AddNounWithTwoMeanings(wxDialog* editor, const std::string& name, bool every_page = false,
+                                   bool served = false) {
   GuiDriver driver;
   driver.Click(wxWindow::FindWindowById(kAddGroup, editor));
   wxDialog* assistant = nullptr;
@@ -138,7 +157,7 @@ inline void AddNounWithTwoMeanings(wxDialog* editor, const std::string& name, bo
   wxWindow* end = ::wizard::wx::DirectChild(assistant, wizard::kAssistantIds.finish);
   ASSERT_TRUE(WaitFor([&] { return end->IsEnabled(); }));
   qob::test::SaveScreenshot(assistant, name + "_meanings_page");
-  if (every_page) MarkFeminineWithACondition(assistant, name);
+  if (every_page) MarkFeminineWithACondition(assistant, name, served);
   driver.Click(end);
   EXPECT_TRUE(WaitFor([&] { return FindAssistant() == nullptr && editor->IsEnabled(); }));
 }

@@ -70,7 +70,7 @@ TEST_F(StagedEntryAssistantViewTest, AddedGroupIsSavedAndReadsBackInASecondStart
   Edit("red", [](wxDialog* editor, MultiLineListBox* list) {
     ASSERT_TRUE(WaitFor([&] { return list->GetCount() == 1u; }));
     qob::test::SaveScreenshot(editor, "staged_editor_before");
-    AddNounWithTwoMeanings(editor, "staged_entry_assistant", true);
+    AddNounWithTwoMeanings(editor, "staged_entry_assistant", true, true);
     ASSERT_EQ(list->GetCount(), 2u);
     // Save, and Yes to the question; nothing more is asked.
     Answerer answerer(editor);

@@ -88,6 +88,39 @@ TEST_F(GlossmithDlgViewTest, OpensFindsAndSteps) {
   EXPECT_EQ(presenter_.word(), "houseboat");
 }
 
+// The red message line comes and goes without moving the rest of the
+// window, and Escape closes the editor as a dialog's Escape does.
+TEST_F(GlossmithDlgViewTest, MessageLineKeepsTheLayoutAndEscapeCloses) {
+  presenter_.SetStartWord("house");
+  bool closed_by_escape = false;
+  qob::test::WhenIdle([&] {
+    auto* view = dynamic_cast<GlossmithView*>(qob::test::WaitForModalDialog());
+    ASSERT_NE(view, nullptr);
+    const wxSize size = view->GetSize();
+    const wxRect list = view->list()->GetRect();
+    GuiDriver driver;
+    view->word_control()->SetFocus();
+    view->word_control()->SelectAll();
+    view->word_control()->WriteText("houses");
+    driver.PressKey(WXK_RETURN);
+    ASSERT_TRUE(WaitFor([&] { return !view->message_label()->GetLabel().empty(); }));
+    qob::test::SaveScreenshot(view, "glossmith_editor_message_line");
+    EXPECT_EQ(view->GetSize(), size);
+    EXPECT_EQ(view->list()->GetRect(), list);
+    view->word_control()->SelectAll();
+    view->word_control()->WriteText("house");
+    driver.PressKey(WXK_RETURN);
+    ASSERT_TRUE(WaitFor([&] { return view->message_label()->GetLabel().empty(); }));
+    EXPECT_EQ(view->GetSize(), size);
+    EXPECT_EQ(view->list()->GetRect(), list);
+    driver.PressKey(WXK_ESCAPE);
+    closed_by_escape = WaitFor([&] { return !view->IsModal(); });
+    if (!closed_by_escape) view->EndModal(wxID_CANCEL);
+  });
+  RunGlossmithView(presenter_);
+  EXPECT_TRUE(closed_by_escape);
+}
+
 // The filter panel from the editor's filter button: it hangs under the
 // button against the editor's right edge, typed capitals arrive in lower
 // case, OK hands the values to the editor, and Next stops on a match.

@@ -59,7 +59,10 @@ TEST_F(OptionsPageViewTest, ProposesTheDirectionAndMovesTheStagedSpecialty) {
   ASSERT_EQ(available->GetCount(), 1u);
   const int medicine = 0;
   const wxString name = available->GetString(medicine);
-  EXPECT_FALSE(name.empty());
+  // Named in the interface language by the installation's settings.
+  EXPECT_EQ(name, "Medicine");
+  // The choice has room for its text: no shorter than the toolkit draws it.
+  EXPECT_GE(choice->GetSize().y, choice->GetBestSize().y);
   WaitFor([] { return false; }, 300);
   EXPECT_FALSE(SaveScreenshot(dialog_, "translator_page4_options").empty());
 

@@ -87,6 +87,13 @@ WxOptionsPageView::WxOptionsPageView(COptions& page, wxPanel* panel,
   auto* choice = new wxChoice(panel, kOptDirectionCombo,
                               panel->ConvertDialogToPixels(wxPoint(kChoiceUnits.x, kChoiceUnits.y)),
                               panel->ConvertDialogToPixels(wxSize(kChoiceUnits.width, kChoiceUnits.height)));
+  // The toolkit draws a drop-down taller than the template's 12 units; kept
+  // at that height its text sits low and its descenders touch the frame,
+  // so it takes its natural height, centred on the template's box.
+  if (const int natural = choice->GetBestSize().y; natural > choice->GetSize().y) {
+    const wxRect box = choice->GetRect();
+    choice->SetSize(box.x, box.y - (natural - box.height) / 2, box.width, natural);
+  }
   choice_ = choice;
   // After the label, before the button, in the tab order.
   if (wxWindow* label = DirectChild(panel, kOptDirectionLabel)) choice->MoveAfterInTabOrder(label);
