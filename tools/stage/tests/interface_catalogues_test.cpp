@@ -22,8 +22,8 @@ using platform::ui::CatalogueRef;
 
 // Interface languages by number, as the suite counts them.
 constexpr const char* kAcronyms[] = {"Es", "En", "It", "De", "Fr"};
-constexpr int kEnglish = 1;
-constexpr int kFrench = 4;
+constexpr int kInterfaceEnglish = 1;
+constexpr int kInterfaceFrench = 4;
 
 // An entry's place with the language's own block taken off, so that the
 // entries of two languages compare.
@@ -115,11 +115,11 @@ TEST_F(InterfaceCataloguesTest, EveryLanguageHoldsEveryTextAndReadsRight) {
         places[{key.kind, key.number - *offset, key.control, key.name}] = !text.empty();
         if (!IsText(key.kind)) continue;
         // French sets a space before a colon; the other four never do.
-        if (lang != kFrench) {
+        if (lang != kInterfaceFrench) {
           EXPECT_EQ(text.find(" :"), std::string::npos) << key.number << "." << key.control
                                                         << ": " << text;
         }
-        if (lang == kEnglish) {
+        if (lang == kInterfaceEnglish) {
           EXPECT_EQ(text.find("pecialties"), std::string::npos) << key.number << ": " << text;
         }
       }
