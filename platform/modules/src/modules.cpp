@@ -82,6 +82,16 @@ Module::~Module() {
 
 Module::Module(Module&& other) noexcept { *this = std::move(other); }
 
+bool Module::Pin() const {
+  if (!handle_ || path_.empty()) return false;
+  // RTLD_NOLOAD only marks the library this Module already holds; its
+  // reference is dropped at once, the mark stays.
+  void* pinned = dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD | RTLD_NODELETE);
+  if (!pinned) return false;
+  dlclose(pinned);
+  return true;
+}
+
 Module& Module::operator=(Module&& other) noexcept {
   if (this != &other) {
     if (handle_) dlclose(handle_);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,6 +57,35 @@ TEST(Modules, LoadsAFileByPathAndFindsPlainNames) {
   EXPECT_EQ(m.Table(), nullptr);
   EXPECT_EQ(m.Find("TmAdd"), by_name.Find("TmAdd"));
   EXPECT_EQ(m.Find(7u), nullptr);
+}
+
+// A pinned library stays in the process after its last Module goes; an
+// unpinned one is unloaded. Copies under paths of the test's own, so that no
+// other case's reference keeps them.
+TEST(Modules, APinnedLibraryOutlivesItsModules) {
+  Module original = Module::Load("TestMod");
+  ASSERT_TRUE(original.IsLoaded());
+  const std::filesystem::path folder =
+      std::filesystem::path(::testing::TempDir()) / ("pin_" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  for (const bool pinned : {false, true}) {
+    SCOPED_TRACE(pinned ? "pinned" : "unpinned");
+    const std::string copy = (folder / (pinned ? "libpinned.so" : "libunpinned.so")).string();
+    std::filesystem::copy_file(original.Path(), copy);
+    {
+      Module m = Module::LoadFile(copy);
+      ASSERT_TRUE(m.IsLoaded());
+      if (pinned) {
+        EXPECT_TRUE(m.Pin());
+      }
+    }
+    void* still = dlopen(copy.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_EQ(still != nullptr, pinned);
+    if (still) dlclose(still);
+  }
+  EXPECT_FALSE(Module().Pin());
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
 }
 
 TEST(Modules, LoadFileRefusesMissingFilesAndBareNames) {

@@ -17,6 +17,10 @@ std::unique_ptr<OrthokitLibrary> LoadOrthokit() {
   auto library = std::make_unique<OrthokitLibrary>();
   library->module = platform::modules::LoadLocatedModule(kOrthokitName);
   if (!library->module.IsLoaded()) return nullptr;
+  // The spell checker keeps process-wide state (its handle tables, the word
+  // reduction library it binds once) for the life of the process: closing
+  // the page must not unload it under that state.
+  library->module.Pin();
   const platform::modules::Module& module = library->module;
   OrthokitEntryPoints& entry = library->entry;
   Bind(module, entry.open, "OtOpen");

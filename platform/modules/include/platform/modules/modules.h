@@ -55,6 +55,12 @@ class PLATFORM_API Module {
   // The deliverable's export table, or null when it has none.
   const ExportTable* Table() const { return table_; }
 
+  // Keeps the loaded library in the process until it ends, whatever happens
+  // to this Module: for a deliverable whose process-wide state (handle
+  // tables, libraries it binds once) must outlive every caller. False when
+  // nothing is loaded or the loader refuses.
+  bool Pin() const;
+
  private:
   void* handle_ = nullptr;
   const ExportTable* table_ = nullptr;
