@@ -126,7 +126,12 @@ Char Scanner::ReadRtfEscape(size_t i) {
   }
   const long long code = ((value % 65536) + 65536) % 65536;
   unsigned char byte = 0;
-  if (code != 0 && platform::text::CodePointToCp1252(static_cast<char32_t>(code), byte) &&
+  // A fallback holding the placeholder byte keeps the whole control as one
+  // unit, written back as it stood, whatever character it decodes to.
+  const bool placeholder_in_fallback =
+      text_.substr(end, k - end).find(kPlaceholder) != std::string_view::npos;
+  if (code != 0 && !placeholder_in_fallback &&
+      platform::text::CodePointToCp1252(static_cast<char32_t>(code), byte) &&
       byte != static_cast<unsigned char>(kPlaceholder)) {
     return decoded(static_cast<char>(byte), k);
   }
