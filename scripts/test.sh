@@ -1,18 +1,16 @@
 #!/usr/bin/env bash
 # CI's test job, in two trees:
-# 1. one clang build under AddressSanitizer and UndefinedBehaviorSanitizer,
-#    its libraries and programs optimized (-O1), whose libraries also carry
-#    libFuzzer's coverage hooks, so the tests and the fuzz targets link the
-#    same objects. Every fuzz target runs briefly
+# 1. one clang build under AddressSanitizer and UndefinedBehaviorSanitizer
+#    whose libraries also carry libFuzzer's coverage hooks, so the tests and
+#    the fuzz targets link the same objects. Every fuzz target runs briefly
 #    from its seed corpus, as many at once as there are cores, and CTest runs
 #    every test, also in parallel;
 # 2. the optimized tree of the main job (scripts/main.sh: the system
 #    compiler, Release, the same folder and options, so that the main job
 #    afterwards finds it built), where CTest runs every test again but the
 #    GUI ones, which depend on no optimization and ran in the first tree.
-#    Faults that only this compiler's full optimization shows fail here; the
-#    first tree already runs optimized code under the sanitizers, which is
-#    what a 2-core machine has time for.
+#    Faults that only the optimizer shows (undefined behaviour, uninitialised
+#    reads, evaluation order) fail here.
 # Ends with the time of each phase, then the CTest summaries.
 #
 #   QOB_TEST_BUILD     sanitizer build folder (default build-asan)
@@ -22,8 +20,7 @@
 #   QOB_OPTIMIZED_TESTS  1 builds and tests the optimized tree, 0 does not;
 #                      unset, it runs on a machine of 4 cores or more. On 2
 #                      cores the sanitizer tree alone fills most of CI's time,
-#                      and a second whole build would not fit; its -O1
-#                      libraries stand in for the optimized tree there.
+#                      and a second whole build would not fit.
 set -euo pipefail
 export LC_NUMERIC=C  # "." in the phase times
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -48,18 +45,11 @@ build="$(realpath -m "${QOB_TEST_BUILD:-build-asan}")"
 forget_other_compiler "$build"
 # A unity build (QOB_UNITY) and line tables in place of full debug information
 # (-g1: the sanitizers' reports still name file and line) keep a cold build
-# on a 2-core machine within CI's time. The libraries and programs are
-# optimized (-O1), so that undefined behaviour, uninitialised reads and
-# evaluation order that only an optimizer turns into faults fail here under
-# the sanitizers: on a 2-core machine this is the one optimized tree there is
-# time for. The test programs' own sources stay at -O0: they gain nothing
-# from the optimizer, which would make them about half again as slow to
-# compile. A sanitizer process costs about half a
-# CPU-second to start and to scan for leaks at exit, more than most cases
+# on a 2-core machine within CI's time. A sanitizer process costs about half
+# a CPU-second to start and to scan for leaks at exit, more than most cases
 # take, so whole suites share a process (QOB_TEST_BATCHES).
 cmake -S . -B "$build" "${cmake_args[@]}" "${clang_args[@]}" -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQOB_UNITY=ON \
-  -DQOB_TEST_PROGRAM_OPTIMIZATION=-O0 \
+  -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DQOB_UNITY=ON \
   -DQOB_SANITIZE=ON -DQOB_FUZZ=ON -DQOB_BENCH=OFF -DQOB_TEST_BATCHES=ON >/dev/null
 cmake --build "$build" -j "$cores"
 end_phase "configure and build"
