@@ -10,9 +10,9 @@ packages=(
   clang libclang-rt-14-dev
   liblmdb-dev
   apertium apertium-en-es apertium-eng-spa
-  apertium-spa-ita apertium-fr-es
+  apertium-spa-ita apertium-fr-es cg3
   unrtf
-  libhunspell-dev hunspell-en-us hunspell-es
+  libhunspell-dev hunspell-en-us hunspell-es hunspell-it hunspell-fr hunspell-de-de
   zlib1g-dev libpng-dev libjpeg-dev libminizip-dev
   libxml2-dev
   libpcre2-dev
