@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Adds the rows of the domain word table to every pair and lemma list.
 
-The table (domains.txt, Windows-1252) holds one meaning a line:
+The table (domains.txt, then each table of domains/ in the order of their
+names; Windows-1252) holds one meaning a line:
 
     TYPE | english | spanish | italian | french
 
@@ -33,6 +34,9 @@ from word_table import read_rows
 
 DATA = pathlib.Path(__file__).resolve().parent.parent
 TABLE = DATA / "wordlists" / "domains.txt"
+# Further tables of the same form, one per group of domains, read after the
+# first in the order of their names.
+MORE_TABLES = DATA / "wordlists" / "domains"
 COLUMNS = {"en": 1, "es": 2, "it": 3, "fr": 4}
 BAND = "4"
 
@@ -91,7 +95,9 @@ def grow_lemmas(code, rows, entries):
 
 
 def main():
-    rows = [cells for _, cells in read_rows(TABLE, 5, "TYPE | en | es | it | fr")]
+    tables = [TABLE] + sorted(MORE_TABLES.glob("*.txt"))
+    rows = [cells for table in tables
+            for _, cells in read_rows(table, 5, "TYPE | en | es | it | fr")]
     romance = [[row[0], row[2], row[3], row[4]] for row in rows]
     keys_of = {}
     for source, target in [("en", "es"), ("es", "en")] + PAIRS:
