@@ -50,6 +50,11 @@ def key_of(word, code):
     return english_key(word) if code == "en" else lookup_key(word, code)
 
 
+def reflexive_spanish_verb(meaning):
+    """Whether `meaning` is one Spanish reflexive infinitive ("quejarse")."""
+    return " " not in meaning and len(meaning) >= 4 and meaning.endswith(("arse", "erse", "irse", "írse"))
+
+
 def english_entries(keys, rows, source, target):
     """The key and entry lines the rows add to en2es or es2en."""
     added = []
@@ -68,6 +73,10 @@ def english_entries(keys, rows, source, target):
         if row[0] in VERB_TYPES and " " in meaning and "<" not in meaning:
             verb, _, rest = meaning.partition(" ")
             meaning = f"<{verb}> {rest}"
+        if target == "es" and row[0] in VERB_TYPES and reflexive_spanish_verb(meaning):
+            # "disfrazarse" is written "disfrazar"!: the conjugation places
+            # the pronoun ("se disfraza"), which the infinitive never would.
+            meaning, marks = meaning[:-2], marks + "!"
         added += [key, f'#T{row[0]}#E"{meaning}"{marks}']
     return added
 
