@@ -6,7 +6,7 @@
 ?1hall not
 (^|[^a-zA-Z])((travel|cancel|label|model|signal|fuel|level|marvel|quarrel|dial|total|counsel|pedal|channel|tunnel|shovel|equal|rival|duel|panel|yodel|unravel|snorkel|grovel|spiral|jewel|barrel|funnel|pencil|stencil|towel|refuel|remodel|libel|swivel|chisel|enamel|initial)|(Travel|Cancel|Label|Model|Signal|Fuel|Level|Marvel|Quarrel|Dial|Total|Counsel|Pedal|Channel|Tunnel|Shovel|Equal|Rival|Duel|Panel|Yodel|Unravel|Snorkel|Grovel|Spiral|Jewel|Barrel|Funnel|Pencil|Stencil|Towel|Refuel|Remodel|Libel|Swivel|Chisel|Enamel|Initial))l(ed|ing|er|ers)([^a-zA-Z]|$)
 ?1?2?5?6
-(^|[^a-zA-Z])([lL]earn|[dD]ream|[bB]urn|[lL]ean|[sS]poil)t([^a-zA-Z]|$)
+(^|[^a-zA-Z])([lL]earn|[dD]ream|[bB]urn|[lL]ean|[lL]eap|[sS]poil)t([^a-zA-Z]|$)
 ?1?2ed?3
 (^|[^a-zA-Z])([sS]mel|[sS]pel|[sS]pil)t([^a-zA-Z]|$)
 ?1?2led?3
