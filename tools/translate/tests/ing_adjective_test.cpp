@@ -37,7 +37,7 @@ const Case kAdjectiveOrGerund[] = {
     {"She is following the car.", "Ella est\xE1 siguiendo el coche."},
 };
 
-TEST(ReadingChoice, AnIngAdjectiveIsTheAdjectiveWhereTheContextCallsForOne) {
+TEST(IngAdjectiveReading, IsTheAdjectiveWhereTheContextCallsForOneAndTheGerundBeforeAnObject) {
   std::string error;
   auto session = TranslationSession::Open(DataRoot(), "En", "Es", &error);
   ASSERT_NE(session, nullptr) << error;
