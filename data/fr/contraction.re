@@ -6,6 +6,8 @@
 ?1?2resque 
 (^|[^a-zA-Zà-ÿÀ-ßŒœ])(QU)['’]([A-ZÀ-ÞŒ])
 ?1?2E ?3
+(^|[^a-zA-Zà-ÿÀ-ßŒœ])([lL]orsqu|[jJ]usqu|[pP]uisqu|[qQ]uoiqu|[qQ]uelqu)['’]
+?1?2e 
 (^|[^a-zA-Zà-ÿÀ-ßŒœ])([qQ]u)['’]([a-zA-Zà-ÿÀ-ßŒœ])
 ?1?2e ?3
 (^|[^a-zA-Zà-ÿÀ-ßŒœ])([CDJLMNST])['’]([A-ZÀ-ÞŒ])

@@ -11,6 +11,13 @@ list yet, is added to that file: the umlaut plurals no ending restores
 (Äpfel, Kühe, Vögel). The entries already there stay as they are; the file
 is rewritten with its header and the entries sorted.
 
+English compounds of a noun with an irregular plural ("policeman",
+"grandchild", "bookshelf": a key of en2es whose first part is a key too,
+ending in a noun that verbforge/en/nouns.txt lists) take that noun's plural:
+the script lists each in verbforge/en/nouns.txt ("noun policeman :
+policemen"), which the word reduction confirms a form by, and its plural in
+stemora/en/irregular_nouns.txt.
+
     python3 data/stemora/add_irregular_nouns.py <build>/bin/libverbforge.so
 
 Run it again after growing the pair dictionary or the noun tables, and
@@ -66,6 +73,43 @@ class Decliner:
         return [f for f in dict.fromkeys(found) if f and f != "-" and " " not in f]
 
 
+ENGLISH_NOUNS = DATA / "verbforge" / "en" / "nouns.txt"
+COMPOUNDS = "# ---- Compounds of the nouns above (add_irregular_nouns.py)"
+
+
+def english_compounds():
+    """Lists the plural of each English compound of an irregular noun in the
+    noun tables and the reduction's irregular nouns."""
+    text = ENGLISH_NOUNS.read_text(encoding="cp1252")
+    plural_of = {}
+    for line in text.splitlines():
+        if line.startswith("noun ") and " : " in line:
+            noun, _, plurals = line[5:].partition(" : ")
+            plural_of.setdefault(noun.strip(), plurals.split(";")[0].strip())
+    keys = set((DATA / "en2es" / "dictionary.txt").read_text(encoding="cp1252").splitlines()[0::2])
+    lines = []
+    for noun in dictionary_words("en2es", ("SS",)):
+        if noun in plural_of:
+            continue
+        for head, plural in plural_of.items():
+            prefix = noun[:-len(head)]
+            if (noun.endswith(head) and len(prefix) >= 2 and prefix in keys and plural != head
+                    and " " not in plural):
+                plural_of[noun] = prefix + plural
+                lines.append(f"noun {noun} : {prefix + plural}")
+                break
+    if lines:
+        if COMPOUNDS not in text:
+            text = text.rstrip("\n") + "\n\n" + COMPOUNDS + "\n"
+        ENGLISH_NOUNS.write_text(text + "\n".join(lines) + "\n", encoding="cp1252")
+    print(f"{ENGLISH_NOUNS.relative_to(DATA.parent)}: {len(lines)} compounds added")
+    target = DATA / "stemora" / "en" / "irregular_nouns.txt"
+    header, irregular = read_entries(target)
+    _, suffixes = read_entries(DATA / "stemora" / "en" / "noun_suffixes.txt")
+    add_forms(target, header, irregular, list(plural_of), lambda noun: [plural_of[noun]], suffixes,
+              "en")
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: add_irregular_nouns.py <libverbforge.so>")
@@ -75,6 +119,7 @@ def main():
     header, irregular = read_entries(target)
     nouns = list(dict.fromkeys(n for pair in PAIRS for n in dictionary_words(pair, ("SS",))))
     add_forms(target, header, irregular, nouns, decliner.forms, suffixes, "de")
+    english_compounds()
 
 if __name__ == "__main__":
     main()

@@ -16,6 +16,14 @@ words in text, each reduced on its own, and are left out. The
 entries already there stay as they are (a form keeps its first infinitive);
 the file is rewritten with its header and the entries sorted.
 
+Spanish, Italian and French conjugation tables name each compound of an
+irregular verb with a "like" line ("like contener tener - con"); a verb of
+the pair dictionaries that the tables do not name yet and that is such a
+compound (COMPOUND_MODELS: a model verb after a prefix, "mantener",
+"proporre", "permettre"; or a verb of a family sharing its last part,
+"producir", "construire", "apercevoir") gets its "like" line first, so that
+its forms are the model's and not a regular verb's.
+
     python3 data/stemora/add_irregular_verbs.py <build>/bin/libverbforge.so fr
 
 Run it again after growing a pair dictionary or the conjugation tables, and
@@ -80,6 +88,61 @@ def table_verbs(code):
     text = (DATA / "verbforge" / code / "verbs.txt").read_text(encoding="cp1252")
     return [line.split()[1] for line in text.splitlines()
             if line.startswith(("verb ", "like ")) and len(line.split()) > 1]
+
+
+# The irregular verbs whose compounds conjugate as they do, after a prefix
+# ("contener" as "tener"), and the last parts that a family of verbs shares
+# ("producir" as "conducir"): each family's verbs take the model of the
+# tables that ends in it.
+COMPOUND_MODELS = {
+    "es": ("tener poner venir decir hacer traer salir valer seguir sentir mentir pedir volver "
+           "mover".split(), ("ducir",)),
+    "it": ("tenere venire porre mettere prendere scrivere vedere correre cadere trarre piacere "
+           "vivere rompere muovere chiudere volgere tendere cogliere togliere valere".split(),
+           ("durre",)),
+    "fr": ("tenir venir prendre mettre faire courir ouvrir couvrir sortir sentir mentir servir "
+           "dormir battre naître connaître paraître suivre vivre valoir".split(),
+           ("duire", "struire", "cevoir", "crire", "aindre", "eindre", "oindre", "clure")),
+}
+
+
+def compound_lines(code, verbs):
+    """The "like" lines of the verbs of `verbs` that are compounds of an
+    irregular verb the conjugation tables name and that they lack."""
+    if code not in COMPOUND_MODELS:
+        return []
+    named = set(table_verbs(code))
+    models, families = COMPOUND_MODELS[code]
+    models = sorted((m for m in models if m in named), key=len, reverse=True)
+    lines = []
+    for verb in verbs:
+        if verb in named:
+            continue
+        model = next((m for m in models if verb.endswith(m) and len(verb) > len(m) + 1), None)
+        if model:
+            lines.append(f"like {verb} {model} - {verb[:-len(model)]}")
+            named.add(verb)
+            continue
+        for family in families:
+            if not verb.endswith(family) or len(verb) == len(family):
+                continue
+            model = next((m for m in sorted(named) if m.endswith(family) and len(m) > len(family)),
+                         None)
+            if model:
+                lines.append(f"like {verb} {model} {model[:-len(family)]} {verb[:-len(family)]}")
+                named.add(verb)
+            break
+    return lines
+
+
+def add_compound_lines(code, verbs):
+    """Appends the missing "like" lines to the language's conjugation table."""
+    lines = compound_lines(code, verbs)
+    if lines:
+        path = DATA / "verbforge" / code / "verbs.txt"
+        text = path.read_text(encoding="cp1252").rstrip("\n")
+        path.write_text(text + "\n" + "\n".join(lines) + "\n", encoding="cp1252")
+    print(f"data/verbforge/{code}/verbs.txt: {len(lines)} compounds added")
 
 
 class Conjugator:
@@ -150,6 +213,9 @@ def main():
         sys.exit("usage: add_irregular_verbs.py <libverbforge.so> " + "|".join(LANGUAGES))
     code = sys.argv[2]
     number, pairs, with_tables = LANGUAGES[code]
+    # The tables are read when the library opens the language: the lines
+    # of the compounds go in first.
+    add_compound_lines(code, list(dict.fromkeys(v for pair in pairs for v in dictionary_words(pair))))
     conjugator = Conjugator(sys.argv[1], number)
     _, suffixes = read_entries(DATA / "stemora" / code / "verb_suffixes.txt")
     target = DATA / "stemora" / code / "irregular_verbs.txt"

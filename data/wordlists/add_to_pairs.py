@@ -43,6 +43,7 @@ LETTER = "a-zA-Zà-ÿÀ-ßŒœ"
 # contraction patterns rewrite them (data/<code>/contraction.re).
 ELISIONS = {
     "fr": [(r"aujourd'hui", "aujourdhui"), (r"quelqu'un", "quelquun"), (r"(^| )presqu'", r"\1presque "),
+           (r"(^| )(lorsqu|jusqu|puisqu|quoiqu|quelqu)'", r"\1\2e "),
            (r"(^| )(qu|[cdjlmnst])'", r"\1\2e "),
            (r"(^| )au( |$)", r"\1à le\2"), (r"(^| )aux( |$)", r"\1à les\2"),
            (r"(^| )du( |$)", r"\1de le\2"), (r"(^| )des( |$)", r"\1de les\2")],
