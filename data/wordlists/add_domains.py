@@ -43,7 +43,7 @@ BAND = "4"
 
 def english_key(word):
     # The tokenizer cuts a hyphenated word into its parts and the hyphen.
-    return word.lower().replace("-", " - ").strip()
+    return word.replace("*", "").replace("$", "").lower().replace("-", " - ").strip()
 
 
 def key_of(word, code):

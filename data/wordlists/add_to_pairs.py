@@ -60,6 +60,9 @@ IT_ARTICLE_PREPOSITIONS = {"d": "di", "a": "a", "n": "in", "s": "su"}
 def lookup_key(word, code):
     # The tokenizer cuts a hyphenated word into its parts and the hyphen,
     # a word of its own.
+    # A mark inside a cell ("pasta* de dientes": the head's gender) belongs
+    # to the meaning, never to the key the text is looked up by.
+    word = word.replace("*", "").replace("$", "")
     key = word.lower().replace("-", " - ") if code != "es" else word.lower()
     for pattern, replacement in ELISIONS[code]:
         if replacement is None:
