@@ -29,7 +29,7 @@ second run adds nothing.
 """
 import pathlib
 
-from add_to_pairs import PAIRS, VERB_TYPES, lookup_key, read_keys, split_marks, table_entries
+from add_to_pairs import PAIRS, VERB_TYPES, lookup_key, noun_marks, read_keys, split_marks, table_entries
 from word_table import read_rows
 
 DATA = pathlib.Path(__file__).resolve().parent.parent
@@ -70,6 +70,9 @@ def english_entries(keys, rows, source, target):
         keys.add(key)
         if target == "en":
             marks = marks.replace("*", "")
+            meaning = meaning.replace("*", "")
+        else:
+            meaning, marks = noun_marks(row[0], meaning, marks)
         if row[0] in VERB_TYPES and " " in meaning and "<" not in meaning:
             verb, _, rest = meaning.partition(" ")
             meaning = f"<{verb}> {rest}"

@@ -81,6 +81,24 @@ def split_marks(word):
     return word.strip(), marks
 
 
+def noun_marks(type_code, meaning, marks):
+    """A Romance noun meaning of several words with the marks the agreement
+    step reads: "*" inside after the word that takes the plural (the head,
+    its first word: "silla* de ruedas" gives "sillas de ruedas") and "*"
+    after the closing quote for a feminine one. A table writes either mark
+    alone ("silla* de ruedas", "pasta de dientes*"); both mean a feminine
+    head."""
+    if type_code != "SS" or " " not in meaning or meaning.startswith("<"):
+        return meaning, marks
+    inner = "*" in meaning
+    if not inner and "*" in marks:
+        head, _, rest = meaning.partition(" ")
+        meaning = f"{head}* {rest}"
+    elif inner and "*" not in marks:
+        marks = "*" + marks
+    return meaning, marks
+
+
 def read_table():
     return [cells for _, cells in read_rows(TABLE, 4, "TYPE | es | it | fr")]
 
@@ -163,6 +181,7 @@ def table_entries(lines, keys, rows, source, target):
             # meaning of several words ("<estar> de acuerdo").
             verb, _, rest = meaning.partition(" ")
             meaning = f"<{verb}> {rest}"
+        meaning, marks = noun_marks(row[0], meaning, marks)
         added += [key, f'#T{row[0]}#E"{meaning}"{marks}']
     return added
 
