@@ -95,7 +95,7 @@ class LengDicRun {
   WordNode* OptionalWord(int first_token_of_rest);
 
   CLengDic& owner_;
-  lengdic::Lexer lexer_;
+  lengdic::Replay lexer_;
   lengdic::Lexeme current_;
   std::optional<lengdic::Lexeme> next_;
   int depth_ = 0;
