@@ -156,19 +156,21 @@ class ScanStore {
 }  // namespace
 
 Replay::Replay(std::string_view input, const DictionaryLanguageData* language)
-    : language_(language), end_column_(input.size()) {
+    : language_(language) {
   thread_local ScanStore store;
   tokens_ = store.Find(input);
+  end_.column = input.size();
 }
 
-Lexeme Replay::Next() {
-  Lexeme lexeme;
-  lexeme.column = end_column_;
-  if (ended_ || next_ >= tokens_->size()) return lexeme;  // kEnd
-  lexeme = (*tokens_)[next_++];
-  if (lexeme.type_word) {
-    lexeme.type_word = false;
-    if (!language_ || !language_->IsTypeName(lexeme.text)) lexeme.token = kError;
+const Lexeme& Replay::Next() {
+  if (ended_ || next_ >= tokens_->size()) return end_;
+  const Lexeme& lexeme = (*tokens_)[next_++];
+  if (lexeme.type_word && !(language_ && language_->IsTypeName(lexeme.text))) {
+    error_ = lexeme;
+    error_.token = kError;
+    error_.type_word = false;
+    ended_ = true;
+    return error_;
   }
   if (lexeme.token == kError) ended_ = true;
   return lexeme;

@@ -70,13 +70,15 @@ class Replay {
   // Borrows `language` (may be null), which must outlive the replay.
   Replay(std::string_view input, const DictionaryLanguageData* language);
 
-  Lexeme Next();
+  // The next token; it stays valid, unchanged, for the replay's life.
+  const Lexeme& Next();
 
  private:
   std::shared_ptr<const std::vector<Lexeme>> tokens_;  // ends with kEnd or kError
   const DictionaryLanguageData* language_;
   size_t next_ = 0;
-  size_t end_column_;   // the column of every token after the end
+  Lexeme end_;          // every token after the end
+  Lexeme error_;        // a word that is no type name after all (given once)
   bool ended_ = false;  // an error token has been given: only kEnd follows
 };
 

@@ -18,7 +18,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,7 +51,7 @@ class LengDicRun {
   class Nesting;
 
   // Tokens.
-  int Token() const { return current_.token; }
+  int Token() const { return current_->token; }
   const lengdic::Lexeme& Peek();
   void Advance();
   void Expect(int token);
@@ -96,8 +95,9 @@ class LengDicRun {
 
   CLengDic& owner_;
   lengdic::Replay lexer_;
-  lengdic::Lexeme current_;
-  std::optional<lengdic::Lexeme> next_;
+  // Both point into lexer_ (or at kNone before the first token).
+  const lengdic::Lexeme* current_;
+  const lengdic::Lexeme* next_ = nullptr;
   int depth_ = 0;
 };
 
