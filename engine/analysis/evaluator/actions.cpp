@@ -112,7 +112,7 @@ void LengDicRun::ParseStatement() {
   const int token = Token();
   if (token == kEsp || token == kSemantica) {
     const bool speciality = token == kEsp;
-    std::string head = std::move(current_.text);
+    std::string head = current_->text;
     Advance();
     const std::string meaning = Take(kCadena);
     const Marks marks = ParseMarks();

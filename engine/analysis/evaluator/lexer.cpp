@@ -1,5 +1,8 @@
 #include "lexer.h"
 
+#include <functional>
+#include <unordered_map>
+
 namespace qob::lengdic {
 namespace {
 
@@ -74,7 +77,10 @@ Lexeme Lexer::Next() {
     }
     lexeme.text = std::string(input_.substr(start, pos_ - start));
     lexeme.token = FindKeyword(lexeme.text);
-    if (lexeme.token == kError && language_ && language_->IsTypeName(lexeme.text)) {
+    if (lexeme.token == kError && scan_all_) {
+      lexeme.token = kTipoWord;
+      lexeme.type_word = true;
+    } else if (lexeme.token == kError && language_ && language_->IsTypeName(lexeme.text)) {
       lexeme.token = kTipoWord;
     }
     if (lexeme.token == kError) pos_ = input_.size();
@@ -103,6 +109,70 @@ Lexeme Lexer::Next() {
   }
   lexeme.token = kError;
   pos_ = input_.size();
+  return lexeme;
+}
+
+std::vector<Lexeme> Lexer::Scan(std::string_view input) {
+  Lexer lexer(input, ScanAll{});
+  std::vector<Lexeme> tokens;
+  for (;;) {
+    tokens.push_back(lexer.Next());
+    const int token = tokens.back().token;
+    if (token == kEnd || token == kError) return tokens;
+  }
+}
+
+namespace {
+
+// The scans of the programs run lately on this thread, by program text. A
+// program's scan depends on its text alone, so no entry ever goes stale;
+// the store is emptied when it grows past its budget.
+class ScanStore {
+ public:
+  std::shared_ptr<const std::vector<Lexeme>> Find(std::string_view input) {
+    if (const auto it = scans_.find(input); it != scans_.end()) return it->second;
+    if (bytes_ + input.size() > kBudget) {
+      scans_.clear();
+      bytes_ = 0;
+    }
+    auto scan = std::make_shared<const std::vector<Lexeme>>(Lexer::Scan(input));
+    // The text counts twice: once as the key, once spread over the tokens.
+    bytes_ += 2 * input.size() + scan->size() * sizeof(Lexeme);
+    scans_.emplace(std::string(input), scan);
+    return scan;
+  }
+
+ private:
+  static constexpr size_t kBudget = size_t{4} << 20;
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+  };
+  std::unordered_map<std::string, std::shared_ptr<const std::vector<Lexeme>>, Hash, std::equal_to<>>
+      scans_;
+  size_t bytes_ = 0;
+};
+
+}  // namespace
+
+Replay::Replay(std::string_view input, const DictionaryLanguageData* language)
+    : language_(language) {
+  thread_local ScanStore store;
+  tokens_ = store.Find(input);
+  end_.column = input.size();
+}
+
+const Lexeme& Replay::Next() {
+  if (ended_ || next_ >= tokens_->size()) return end_;
+  const Lexeme& lexeme = (*tokens_)[next_++];
+  if (lexeme.type_word && !(language_ && language_->IsTypeName(lexeme.text))) {
+    error_ = lexeme;
+    error_.token = kError;
+    error_.type_word = false;
+    ended_ = true;
+    return error_;
+  }
+  if (lexeme.token == kError) ended_ = true;
   return lexeme;
 }
 

@@ -12,8 +12,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "qob/analysis/dictionary_language_data.h"
 #include "tokens.h"
@@ -25,6 +27,7 @@ struct Lexeme {
   std::string text;      // the text of the token (without delimiters)
   int32_t number = 0;    // the value of a NUMERO
   size_t column = 0;     // offset of the token in the input
+  bool type_word = false;  // a word that is no keyword, read as a type name (see Scan)
 };
 
 class Lexer {
@@ -38,13 +41,45 @@ class Lexer {
   // The next token.
   Lexeme Next();
 
+  // The tokens of `input` up to and including its end or its first error
+  // token, read as if every word that is no keyword were a type name: such
+  // a word comes as kTipoWord with `type_word` set, for the reader to ask
+  // the language (see Replay). Scanning needs no language data.
+  static std::vector<Lexeme> Scan(std::string_view input);
+
  private:
+  struct ScanAll {};
+  Lexer(std::string_view input, ScanAll) : input_(input), language_(nullptr), scan_all_(true) {}
+
   // The text from pos_ up to `close` (or the end), moving past both.
   std::string_view Delimited(char close);
 
   std::string_view input_;
   const DictionaryLanguageData* language_;  // may be null: no type names
   size_t pos_ = 0;
+  bool scan_all_ = false;  // words that are no keyword are type names, unasked
+};
+
+// The tokens a Lexer gives for one input, without reading the input again:
+// the input's scan comes from a per-thread store of recent programs (the
+// same few programs run for word after word), and only the type-name
+// question is asked of the language each time. Gives exactly the tokens of
+// Lexer(input, language).
+class Replay {
+ public:
+  // Borrows `language` (may be null), which must outlive the replay.
+  Replay(std::string_view input, const DictionaryLanguageData* language);
+
+  // The next token; it stays valid, unchanged, for the replay's life.
+  const Lexeme& Next();
+
+ private:
+  std::shared_ptr<const std::vector<Lexeme>> tokens_;  // ends with kEnd or kError
+  const DictionaryLanguageData* language_;
+  size_t next_ = 0;
+  Lexeme end_;          // every token after the end
+  Lexeme error_;        // a word that is no type name after all (given once)
+  bool ended_ = false;  // an error token has been given: only kEnd follows
 };
 
 }  // namespace qob::lengdic

@@ -158,7 +158,7 @@ std::string LengDicRun::ParseTypeList() {
   if (token == kTipoWord) return Take(kTipoWord);
   if (!IsTypeListStart(token)) SyntaxError();
   // The settings key is the keyword's written form.
-  std::string key = std::move(current_.text);
+  std::string key = current_->text;
   Advance();
   const DictionaryLanguageData* language = owner_.language_;
   return language ? language->TypeList(key) : std::string();

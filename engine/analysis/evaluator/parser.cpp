@@ -10,6 +10,13 @@ namespace qob {
 
 using namespace lengdic;
 
+namespace {
+
+// The token before the first: none.
+const Lexeme kNone;
+
+}  // namespace
+
 // Counts one level of nesting for its lifetime; too deep is a syntax error.
 class LengDicRun::Nesting {
  public:
@@ -25,7 +32,7 @@ class LengDicRun::Nesting {
 };
 
 LengDicRun::LengDicRun(CLengDic& owner, std::string_view program)
-    : owner_(owner), lexer_(program, owner.language_) {}
+    : owner_(owner), lexer_(program, owner.language_), current_(&kNone) {}
 
 bool LengDicRun::Run() {
   bool action_list = false;
@@ -50,18 +57,18 @@ bool LengDicRun::Run() {
 // ---- tokens ----
 
 const Lexeme& LengDicRun::Peek() {
-  if (!next_) next_ = lexer_.Next();
+  if (!next_) next_ = &lexer_.Next();
   return *next_;
 }
 
 void LengDicRun::Advance() {
   if (next_) {
-    current_ = std::move(*next_);
-    next_.reset();
+    current_ = next_;
+    next_ = nullptr;
   } else {
-    current_ = lexer_.Next();
+    current_ = &lexer_.Next();
   }
-  if (current_.token == kNumero) owner_.number_value_ = current_.number;
+  if (current_->token == kNumero) owner_.number_value_ = current_->number;
 }
 
 void LengDicRun::Expect(int token) {
@@ -71,21 +78,21 @@ void LengDicRun::Expect(int token) {
 
 std::string LengDicRun::Take(int token) {
   if (Token() != token) SyntaxError();
-  std::string text = std::move(current_.text);
+  std::string text = current_->text;
   Advance();
   return text;
 }
 
 int32_t LengDicRun::TakeNumber() {
   if (Token() != kNumero) SyntaxError();
-  const int32_t value = current_.number;
+  const int32_t value = current_->number;
   Advance();
   return value;
 }
 
 void LengDicRun::SyntaxError() {
   char column[32];
-  std::snprintf(column, sizeof column, "%zu", current_.column);
+  std::snprintf(column, sizeof column, "%zu", current_->column);
   owner_.error_seen_ = true;
   owner_.error_message_ =
       std::string("syntax error at column ") + column + ", before " + TokenName(Token());
@@ -103,7 +110,7 @@ std::string LengDicRun::ParseChoice() {
 LengDicRun::Value LengDicRun::ParseChoiceOrCondition() {
   Nesting nesting(*this);
   if (Token() == kCharString) {
-    Value choice{true, false, std::move(current_.text)};
+    Value choice{true, false, current_->text};
     Advance();
     return choice;
   }

@@ -18,7 +18,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,7 +51,7 @@ class LengDicRun {
   class Nesting;
 
   // Tokens.
-  int Token() const { return current_.token; }
+  int Token() const { return current_->token; }
   const lengdic::Lexeme& Peek();
   void Advance();
   void Expect(int token);
@@ -95,9 +94,10 @@ class LengDicRun {
   WordNode* OptionalWord(int first_token_of_rest);
 
   CLengDic& owner_;
-  lengdic::Lexer lexer_;
-  lengdic::Lexeme current_;
-  std::optional<lengdic::Lexeme> next_;
+  lengdic::Replay lexer_;
+  // Both point into lexer_ (or at kNone before the first token).
+  const lengdic::Lexeme* current_;
+  const lengdic::Lexeme* next_ = nullptr;
   int depth_ = 0;
 };
 

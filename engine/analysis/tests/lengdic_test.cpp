@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "evaluator/lexer.h"
 #include "evaluator/tokens.h"
 #include "lengdic_fixture.h"
 
@@ -496,6 +497,42 @@ TEST(LengDicTokens, KeywordTableAndNames) {
   EXPECT_EQ(TokenName('\n'), "'\\n'");
   EXPECT_EQ(TokenName('?'), "'?'");
   EXPECT_EQ(TokenName(200), "char 200");
+}
+
+// The evaluator reads each program through a replay of its stored scan:
+// every token, column and number is the lexer's, and whether a word is a
+// type name is asked of the language each time (the same text under two
+// languages gives each language's answer).
+TEST(LengDicTokens, ReplayGivesTheLexersTokens) {
+  using namespace lengdic;
+  FakeLanguage with_types;
+  FakeLanguage other;
+  other.types_ = {"XX"};
+  const std::string programs[] = {
+      "TIPO2 = {SS,VT} ? {uno} : W(1) = \"casa\" ? {dos} : {tres}",
+      "SS XX perro SS",
+      "  12 99999999999 3 ",
+      "{sin cierre",
+      "\xB6 nota \xB6 \"cadena\" 'dato' @[sem] @ES @x",
+      "ISUPPER & !ISLOWER | (VT) # SS",
+      "",
+      "   ",
+  };
+  const FakeLanguage* const languages[] = {&with_types, &other, nullptr};
+  for (const FakeLanguage* language : languages) {
+    for (const std::string& program : programs) {
+      Lexer lexer(program, language);
+      Replay replay(program, language);
+      for (int i = 0; i < 16; ++i) {
+        const Lexeme want = lexer.Next();
+        const Lexeme got = replay.Next();
+        EXPECT_EQ(got.token, want.token) << program << " token " << i;
+        EXPECT_EQ(got.text, want.text) << program << " token " << i;
+        EXPECT_EQ(got.number, want.number) << program << " token " << i;
+        EXPECT_EQ(got.column, want.column) << program << " token " << i;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -27,6 +27,18 @@ CKeyWordEntry* CDccComodin::FindKeywordEntry(std::string_view key) const {
   return RuleTable.FindEntry(key);
 }
 
+std::shared_ptr<const CRuleTests> CDccComodin::RuleTestsOf(const CKeyWordEntry& entry) const {
+  std::lock_guard<std::mutex> lock(tests_mutex_);
+  std::shared_ptr<const CRuleTests>& tests = tests_[&entry];
+  if (!tests || !tests->Describes(entry)) tests = std::make_shared<const CRuleTests>(entry);
+  return tests;
+}
+
+void CDccComodin::ForgetRuleTests() {
+  std::lock_guard<std::mutex> lock(tests_mutex_);
+  tests_.clear();
+}
+
 bool CDccComodin::CompileText(const char* text) {
   if (text == nullptr) return false;
   return CompileText(std::string_view(text));
@@ -66,6 +78,7 @@ bool CDccComodin::LookupDefine(std::string& text, std::string_view name) const {
 }
 
 void CDccComodin::ResetCompiler() {
+  ForgetRuleTests();
   CompileFailed = false;
   ErrorShown = false;
   PendingEntry.Clear();
@@ -106,6 +119,7 @@ void CDccComodin::Serialize(platform::archive::Archive& ar) {
   }
   // Read into a fresh table so that a failed load never leaves a half-read
   // one behind.
+  ForgetRuleTests();
   RuleTable.Clear();
   CCompiledRuleTable loaded;
   loaded.Serialize(ar);

@@ -1,10 +1,20 @@
 // The rule passes: keys of a word, the rules under each key, the first
 // matching rule applied.
+#include <memory>
+
 #include "qob/translation_user.h"
 #include "qob/wildcard/comodin.h"
 #include "qob/wildcard/rule_stages.h"
 
 namespace qob {
+
+namespace {
+
+// Entries with fewer rules are tried through the rules themselves: the
+// flat tests' look-up would cost more than it saves.
+constexpr size_t kFlatRulesFrom = 8;
+
+}  // namespace
 
 WordNode* CSetFalseNoEnComodinFlag::Step(WordNode* node, CWord* word) {
   word->NotToPhrase = false;
@@ -77,6 +87,51 @@ void CExeWordAndTypeCmd::ClearPhraseFlags() {
   flagged_after_ = flagged_through_ = nullptr;
 }
 
+void CExeWordAndTypeCmd::GatherWindow(const CRuleTests& tests) {
+  const int back = -tests.FirstPlace;
+  const size_t size = static_cast<size_t>(back + tests.LastPlace + 1);
+  window_.assign(size, nullptr);
+  present_.assign(size, false);
+  WordNode* node = CurrentNode;
+  for (int place = 0; place <= tests.LastPlace && node; ++place, node = node->Next()) {
+    present_[static_cast<size_t>(back + place)] = true;
+    window_[static_cast<size_t>(back + place)] = node->Word();
+  }
+  node = CurrentNode ? CurrentNode->Prev() : nullptr;
+  for (int place = 1; place <= back && node; ++place, node = node->Prev()) {
+    present_[static_cast<size_t>(back - place)] = true;
+    window_[static_cast<size_t>(back - place)] = node->Word();
+  }
+  answers_.assign(tests.Tests.size(), -1);
+}
+
+bool CExeWordAndTypeCmd::RuleHolds(const CRuleTests& tests, size_t index,
+                                   CComodinItemKey& probe) {
+  const CRuleTests::Rule& rule = tests.Rules[index];
+  if (rule.form == CRuleTests::kNever) return false;
+  if (rule.form == CRuleTests::kDirect) return probe.Match(Entry->Rules[index].get());
+  // Every item needs a word: the nodes from the first item's to the last
+  // item's stand in the sentence, each with a word.
+  const int back = -tests.FirstPlace;
+  for (int place = rule.first; place <= rule.last; ++place) {
+    const size_t at = static_cast<size_t>(back + place);
+    if (!present_[at] || !window_[at]) return false;
+  }
+  // The item tests have no effects, so their order and a short cut leave
+  // the answer as the matcher's walk gives it.
+  for (uint32_t i = rule.begin; i < rule.end; ++i) {
+    const uint32_t id = tests.TestIds[i];
+    int8_t& answer = answers_[id];
+    if (answer < 0) {
+      const CRuleTests::Test& test = tests.Tests[id];
+      const CWord& word = *window_[static_cast<size_t>(back + test.offset)];
+      answer = probe.TestHolds(test.kind, test.value, word) ? 1 : 0;
+    }
+    if (answer == 0) return false;
+  }
+  return true;
+}
+
 WordNode* CExeWordAndTypeCmd::Step(WordNode* node, CWord* word) {
   CurrentNode = node;
   ListVariants(keys_, *word);
@@ -87,9 +142,17 @@ WordNode* CExeWordAndTypeCmd::Step(WordNode* node, CWord* word) {
     // allocates nothing, and the matcher, with its composite word, is made
     // only for the rule that holds (the same test again, on the same nodes).
     CComodinItemKey probe(Sentence, CurrentNode, table, std::string());
-    for (const auto& rule : Entry->Rules) {
+    // An entry of many rules is tried through its flat tests, each asked
+    // once at this node however many rules share it.
+    std::shared_ptr<const CRuleTests> flat;
+    if (Entry->Rules.size() >= kFlatRulesFrom) {
+      if (const CDccComodin* rules = RuleDictionary()) flat = rules->RuleTestsOf(*Entry);
+      if (flat) GatherWindow(*flat);
+    }
+    for (size_t index = 0; index < Entry->Rules.size(); ++index) {
+      const auto& rule = Entry->Rules[index];
       ClearPhraseFlags();
-      if (!probe.Match(rule.get())) continue;
+      if (!(flat ? RuleHolds(*flat, index, probe) : probe.Match(rule.get()))) continue;
       CComodin matcher(User, Sentence, CurrentNode, table, key);
       if (!matcher.Match(rule.get())) continue;
       // The blocks change nodes only inside the span: the nodes around it

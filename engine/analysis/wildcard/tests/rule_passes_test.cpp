@@ -1,6 +1,7 @@
 // The rule passes: keys, rules tried per key, flags, Stop and the walk.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -171,6 +172,95 @@ TEST_F(RulePasses, EachFormReadsItsOwnDictionary) {
     for (int i = 0; i < 10; ++i) EXPECT_EQ(changed[i], i == c.which) << c.which << " " << i;
     c.rules->GetRuleTable().Clear();
   }
+}
+
+// An entry of many rules is tried through its flat tests (each test asked
+// once per node). Every row shows the rule the pass applies at the word
+// "go", and that it is the first rule the matcher itself accepts there,
+// one rule at a time.
+TEST_F(RulePasses, ManyRulesOfAKeyMatchAsEachRuleAlone) {
+  const CDccComodin& rules = Rules(
+      "KEYWORD(\"go\") {"
+      // r0: no KWRD item, so no anchor: it never matches.
+      "  MATCH(WORD(\"go\") + TYPE(RR)) { ACTION { #1 { TRANSLATION = \"r0\" } } }"
+      "  MATCH(WORD(\"we\") + KWRD(\"go\") + WORD(\"home\",\"out\") + TYPE(RR) + TYPE(SS))"
+      "    { ACTION { #2 { TRANSLATION = \"r1\" } } }"
+      "  MATCH(KWRD(\"go\") + TYPE(RR) | WORD(\"home\")) { ACTION { #1 { TRANSLATION = \"r2\" } } }"
+      "  MATCH(TYPE(PP) + TYPE(RR) + KWRD(\"go\")) { ACTION { #3 { TRANSLATION = \"r3\" } } }"
+      "  MATCH(KWRD(\"go\") + SUFFIX(\"ing\",\"ed\")) { ACTION { #1 { TRANSLATION = \"r4\" } } }"
+      "  MATCH(KWRD(\"go\") + PREFFIX(\"to\")) { ACTION { #1 { TRANSLATION = \"r5\" } } }"
+      "  MATCH(FUPR(X) + KWRD(\"go\")) { ACTION { #2 { TRANSLATION = \"r6\" } } }"
+      "  MATCH(KWRD(\"go\") + TYPE(SS) + TYPE(SS) + TYPE(SS) + TYPE(XX))"
+      "    { ACTION { #1 { TRANSLATION = \"r7\" } } }"
+      "  MATCH(KWRD(\"go\") + FIND(\"now\")) { ACTION { #1 { TRANSLATION = \"r8\" } } }"
+      "  MATCH(TYPE(XX) + KWRD(\"go\") + TYPE(XX)) { ACTION { #2 { TRANSLATION = \"r9\" } } }"
+      "  MATCH(KWRD(\"go\")) { ACTION { #1 { TRANSLATION = \"r10\" } } }"
+      "}");
+  const CKeyWordEntry* entry = rules.FindKeywordEntry("go");
+  ASSERT_NE(entry, nullptr);
+  ASSERT_EQ(entry->Rules.size(), 11u);
+  struct Row {
+    const char* sentence;
+    size_t go;          // the place of "go"
+    const char* rule;   // the rule applied there
+  };
+  const Row rows[] = {
+      {"we/PP go/VV home/RR fast/RR car/SS", 1, "r1"},
+      {"we/PP go/VV home/RR fast/RR", 1, "r2"},   // r1's fifth item runs past the end
+      {"we/PP go/VV out/RR", 1, "r10"},           // r2 needs RR and home on one word
+      {"they/PP soon/RR go/VV", 2, "r3"},
+      {"soon/RR go/VV", 1, "r10"},                // r3's first item would be the boundary word
+      {"go/VV going/SS", 0, "r4"},
+      {"go/VV together/RR", 0, "r5"},
+      {"Then/RR go/VV", 1, "r6"},
+      {"go/VV dog/SS cat/SS cow/SS", 0, "r7"},
+      {"go/VV dog/SS cat/SS cow/SS pig/SS", 0, "r10"},
+      {"go/VV now/RR", 0, "r8"},
+      {"go/VV", 0, "r9"},                         // one boundary word on each side
+      {"they/PP go/VV", 1, "r10"},
+  };
+  for (const Row& row : rows) {
+    auto sentence = SentenceOf(row.sentence);
+    for (WordNode* n = sentence->Words.Head(); n; n = n->Next()) {
+      const std::string& text = n->Word()->Text;
+      n->Word()->CaseClass = (!text.empty() && std::isupper(static_cast<unsigned char>(text[0]))) ? 0 : 2;
+    }
+    std::string alone;
+    {
+      // The boundary words stand as they do during a pass.
+      CStepInSentenceWithXX bounds(pair.user.get(), sentence.get());
+      for (size_t r = 0; r < entry->Rules.size() && alone.empty(); ++r) {
+        CComodinItemKey probe(sentence.get(), NodeAt(*sentence, row.go + 1), &rules.GetRuleTable(), "");
+        if (probe.Match(entry->Rules[r].get())) alone = "r" + std::to_string(r);
+      }
+    }
+    EXPECT_EQ(alone, row.rule) << row.sentence;
+    EXPECT_TRUE(RunPass(*sentence, true, false)) << row.sentence;
+    EXPECT_EQ(WordAt(*sentence, row.go)->Translation, row.rule) << row.sentence;
+  }
+}
+
+// The flat tests of an entry live with its table: a new compile of the
+// dictionary is tried with its own rules.
+TEST_F(RulePasses, ManyRulesOfAKeyAfterANewCompile) {
+  auto rules_text = [](const char* last_type) {
+    std::string text = "KEYWORD(\"go\") {";
+    for (int r = 0; r < 8; ++r) {
+      text += "MATCH(KWRD(\"go\") + TYPE(" + std::string(r == 7 ? last_type : "ZZ") +
+              ")) { ACTION { #1 { TRANSLATION = \"r" + std::to_string(r) + "\" } } }";
+    }
+    return text + "}";
+  };
+  Rules(rules_text("SS"));
+  auto first = SentenceOf("go/VV dog/SS");
+  EXPECT_TRUE(RunPass(*first, true, false));
+  EXPECT_EQ(WordAt(*first, 0)->Translation, "r7");
+  Rules(rules_text("RR"));
+  auto second = SentenceOf("go/VV dog/SS");
+  EXPECT_FALSE(RunPass(*second, true, false));
+  auto third = SentenceOf("go/VV now/RR");
+  EXPECT_TRUE(RunPass(*third, true, false));
+  EXPECT_EQ(WordAt(*third, 0)->Translation, "r7");
 }
 
 }  // namespace

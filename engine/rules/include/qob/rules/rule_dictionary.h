@@ -15,8 +15,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/archive/archive.h"
@@ -24,6 +26,7 @@
 #include "qob/rules/diagnostics.h"
 #include "qob/rules/rule_records.h"
 #include "qob/rules/rule_table.h"
+#include "qob/rules/rule_tests.h"
 
 namespace qob {
 
@@ -48,6 +51,11 @@ class QOB_RULES_API CDccComodin : public platform::archive::Serializable {
 
   // The keyword entry named `key` (byte-wise, case-sensitive), or null.
   virtual CKeyWordEntry* FindKeywordEntry(std::string_view key) const;
+  // The flat tests of `entry`, an entry of this dictionary's table: made on
+  // first use and kept for the table's life (a compile or a load drops
+  // them; an entry whose rules changed since gets new ones). Safe to call
+  // from several threads at once, like the other const look-ups.
+  std::shared_ptr<const CRuleTests> RuleTestsOf(const CKeyWordEntry& entry) const;
 
   // Compiles a text held in memory, without INCLUDE expansion. False when
   // `text` is null or the compile failed.
@@ -128,6 +136,11 @@ class QOB_RULES_API CDccComodin : public platform::archive::Serializable {
   DiagnosticSink* sink_ = nullptr;       // borrowed
   std::vector<Diagnostic> diagnostics_;  // of the last compile
   std::string parse_source_;             // file of the text being parsed
+
+  // Drops the flat tests made so far (the table is about to change).
+  void ForgetRuleTests();
+  mutable std::mutex tests_mutex_;  // guards tests_
+  mutable std::unordered_map<const CKeyWordEntry*, std::shared_ptr<const CRuleTests>> tests_;
 };
 
 // A command-phrase dictionary: the same table and compiler, plus a flag

@@ -36,6 +36,8 @@
 
 namespace qob {
 
+class CComodinItemKey;
+
 // Clears each word's NotToPhrase.
 class CSetFalseNoEnComodinFlag : public CStepInSentence {
  public:
@@ -81,7 +83,18 @@ class CExeWordAndTypeCmd : public CStepInSentenceWithXX {
   // comment for why this walk is short).
   void ClearPhraseFlags();
 
+  // For an entry of many rules: the words around CurrentNode that its flat
+  // tests read, and no test answered yet.
+  void GatherWindow(const CRuleTests& tests);
+  // Whether rule `index` of the entry that `tests` describe holds at
+  // CurrentNode: the answer of CComodinItemKey::Match, each distinct test
+  // asked once per node.
+  bool RuleHolds(const CRuleTests& tests, size_t index, CComodinItemKey& probe);
+
   std::vector<std::string> keys_;         // the current word's keys, reused from word to word
+  std::vector<const CWord*> window_;      // words at the flat tests' places (null: none there)
+  std::vector<bool> present_;             // a node stands at the place
+  std::vector<int8_t> answers_;           // per flat test: -1 not asked, else its answer
   bool flags_clear_ = false;              // no flag is set but in the region below
   WordNode* flagged_after_ = nullptr;     // the region: after this node (null: from the head)
   WordNode* flagged_through_ = nullptr;   // up to this node (null: to the end)

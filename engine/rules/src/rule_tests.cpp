@@ -1,0 +1,61 @@
+#include "qob/rules/rule_tests.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace qob {
+
+CRuleTests::CRuleTests(const CKeyWordEntry& entry) {
+  std::unordered_map<uint64_t, uint32_t> known;  // (place, kind, value) -> position in Tests
+  Rules.reserve(entry.Rules.size());
+  sources_.reserve(entry.Rules.size());
+  for (const auto& owned : entry.Rules) {
+    const CMatchItem* rule = owned.get();
+    sources_.push_back(rule);
+    Rule flat;
+    const size_t n = rule ? rule->Items.size() : 0;
+    const bool complete =
+        n > 0 && std::all_of(rule->Items.begin(), rule->Items.end(),
+                             [](const auto& item) { return item != nullptr; });
+    const int anchor = rule ? rule->GetAnchorItem() : -1;
+    if (!complete) {
+      flat.form = kNever;
+    } else if (anchor < 0 || anchor > kMaxReach || n > static_cast<size_t>(kMaxReach)) {
+      // Out of reach of the flat form; the matcher's walk decides.
+      flat.form = kDirect;
+    } else {
+      flat.form = kFlat;
+      flat.first = static_cast<int16_t>(-anchor);
+      flat.last = static_cast<int16_t>(static_cast<int>(n) - 1 - anchor);
+      flat.begin = static_cast<uint32_t>(TestIds.size());
+      for (size_t j = 0; j < n; ++j) {
+        const CItemKeyWord& item = *rule->Items[j];
+        const int16_t place = static_cast<int16_t>(static_cast<int>(j) - anchor);
+        const size_t tests = std::min(item.Kinds.size(), item.Values.size());
+        for (size_t t = 0; t < tests; ++t) {
+          const Test test{place, item.Kinds[t], item.Values[t]};
+          const uint64_t key = (static_cast<uint64_t>(static_cast<uint16_t>(test.offset)) << 32) |
+                               (static_cast<uint64_t>(static_cast<uint16_t>(test.kind)) << 16) |
+                               static_cast<uint16_t>(test.value);
+          const auto [at, added] = known.try_emplace(key, static_cast<uint32_t>(Tests.size()));
+          if (added) Tests.push_back(test);
+          TestIds.push_back(at->second);
+        }
+      }
+      flat.end = static_cast<uint32_t>(TestIds.size());
+      FirstPlace = std::min<int>(FirstPlace, flat.first);
+      LastPlace = std::max<int>(LastPlace, flat.last);
+    }
+    Rules.push_back(flat);
+  }
+}
+
+bool CRuleTests::Describes(const CKeyWordEntry& entry) const {
+  if (entry.Rules.size() != sources_.size()) return false;
+  for (size_t i = 0; i < sources_.size(); ++i) {
+    if (entry.Rules[i].get() != sources_[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace qob
