@@ -69,7 +69,7 @@ WxSavePageView::WxSavePageView(CSelSave& page, wxPanel* panel,
                                      {kSaveProgressId, wizard::kStretchAcross},
                                      {kSaveSourceChangeId, kFollowRight},
                                      {kSaveTranslationChangeId, kFollowRight}});
-  wx::PaintTitlePicture(panel, catalogue);
+  wx::PaintTitlePicture(panel, catalogue, kPageTemplates[kSavePage]);
   panel->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { page_.OnBoxClicked(); });
   panel->Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) {
     if (event.GetId() == kSaveSourceChangeId)
