@@ -28,6 +28,9 @@ int CInsWinApp::ShowMessage(const std::string& text, unsigned type) {
 bool CInsWinApp::ShowEndMessage(const char* text) {
   common::WaitWithMessages(1000);
   RestartClosedPrograms();
+  // The steps are over: their window goes before the end messages, which
+  // would otherwise stand in front of it, left with nothing more to show.
+  if (progress_.IsWindow()) progress_.Destroy();
   if (IsExpress()) return true;
   if (!text || !*text) return true;
   ShowMessage(text, 64);

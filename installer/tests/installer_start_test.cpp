@@ -271,6 +271,8 @@ TEST_F(InstallerStartTest, EndPromptAsksForRestartOnlyWhenItMay) {
     EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(restarts, c.restarts);
     EXPECT_EQ(app.steps, std::vector<std::string>{"restart programs"});
+    // The progress window does not stay behind the end messages.
+    EXPECT_FALSE(window.IsWindow());
   }
 }
 

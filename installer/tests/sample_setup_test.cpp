@@ -77,6 +77,20 @@ class SampleSetupTest : public InstallerSandbox {
   std::string Installed(const std::string& path) const {
     return Below("C/Program Files/" + (path.rfind("Common Files/", 0) == 0 ? path : path.substr(14)));
   }
+  // What an uninstall leaves of the files it did not find: the shared
+  // settings file, holding only the version the About boxes show (an
+  // uninstall never takes back the keys of [Settings]).
+  std::vector<std::string> LeftAfterUninstall(const std::vector<std::string>& before) {
+    const std::string kept = "C/Users/All Users/Documents/Velmora/VlmSettings.ini";
+    std::vector<std::string> left = Difference(report::ListFiles(Root()), before);
+    if (left == std::vector<std::string>{kept}) {
+      std::string settings;
+      EXPECT_TRUE(platform::system::ReadWholeFile(Below(kept), settings));
+      EXPECT_EQ(settings, "[Options]\r\nMsgAboutVersion = 5.0\r\n");
+      left.clear();
+    }
+    return left;
+  }
   static std::vector<std::string> Difference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
     std::vector<std::string> out;
     std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
@@ -130,6 +144,9 @@ TEST_F(SampleSetupTest, InstallsTheListAndTheRecordedUninstallBringsTheRootBack)
       Below("C/Users/All Users/Documents/Velmora/VlmSettings.ini"), settings));
   EXPECT_NE(settings.find("[\\Velmora Translator 5.0]"), std::string::npos) << settings;
   EXPECT_NE(settings.find("ProductAppName = Velmora Translator\r\n"), std::string::npos) << settings;
+  // And the version their About boxes show beside that name.
+  EXPECT_NE(settings.find("[Options]"), std::string::npos) << settings;
+  EXPECT_NE(settings.find("MsgAboutVersion = 5.0"), std::string::npos) << settings;
   EXPECT_EQ(report::ProductLine().rfind("VelmoraSample = Velmora Sample, 7.0, ", 0), 0u);
   const std::string command = report::RecordedUninstallString();
   EXPECT_NE(command.find("setwell\" /UNINSTAL /LOG=\""), std::string::npos) << command;
@@ -144,7 +161,7 @@ TEST_F(SampleSetupTest, InstallsTheListAndTheRecordedUninstallBringsTheRootBack)
   EXPECT_NE(entry.find("\nExec=xdg-open \"" + folder + "/Readme.txt\"\n"), std::string::npos) << entry;
 
   ASSERT_EQ(report::RunRecordedUninstall(), 0);
-  EXPECT_EQ(report::ListFiles(Root()), files_before);
+  EXPECT_EQ(LeftAfterUninstall(files_before), std::vector<std::string>{});
   EXPECT_EQ(report::ProductLine(), "");
   std::vector<std::string> left = Difference(report::ListRegistryValues(), values_before);
   std::vector<std::string> kept;
@@ -197,7 +214,7 @@ TEST_F(SampleSetupTest, InstallingAgainAsksAndTheUninstallLeavesNothing) {
   }
 
   ASSERT_EQ(report::RunRecordedUninstall(), 0);
-  EXPECT_EQ(report::ListFiles(Root()), files_before);
+  EXPECT_EQ(LeftAfterUninstall(files_before), std::vector<std::string>{});
   std::vector<std::string> left = Difference(report::ListRegistryValues(), values_before);
   left.erase(std::remove_if(left.begin(), left.end(), KeptByDesign), left.end());
   EXPECT_EQ(left, std::vector<std::string>{});

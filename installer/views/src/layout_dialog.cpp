@@ -13,6 +13,7 @@
 #include <wx/textctrl.h>
 
 #include "platform/text/codec.h"
+#include "platform/ui/wx/wx_controls.h"
 #include "qob/installer_view/check_list_view.h"
 
 namespace qob::installer {
@@ -53,7 +54,14 @@ LayoutDialog::LayoutDialog(wxWindow* parent, uint32_t dialog_template, const Dia
     const wxString text = catalogue_ ? ToWx(catalogue_->DialogText(dialog_template, c.id)) : wxString();
     wxWindow* made = nullptr;
     switch (c.kind) {
-      case ControlKind::kStatic: made = new wxStaticText(this, wxID_ANY, text, at, size); break;
+      case ControlKind::kStatic: {
+        // A text breaks into lines at the width the layout gives it, as
+        // the template's statics do, whatever font the desktop has.
+        auto* label = new wxStaticText(this, wxID_ANY, text, at, size, wxST_NO_AUTORESIZE);
+        platform::ui::WrapAtWidth(label);
+        made = label;
+        break;
+      }
       case ControlKind::kIcon:
       case ControlKind::kBitmap: {
         const wxIcon icon = Icon(c.id);

@@ -2,12 +2,13 @@
 #include "qob/installer_view/show_msg_view.h"
 
 #include <wx/app.h>
-#include <wx/gauge.h>
 #include <wx/statbmp.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
 
+#include "platform/ui/wx/wx_controls.h"
 #include "qob/installer_view/layout_dialog.h"
 
 namespace qob::installer {
@@ -37,6 +38,12 @@ bool WxShowMsgView::Create(int dialog_template) {
   dialog_->Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
     if (event.CanVeto()) event.Veto();
   });
+  if (wxWindow* text = dialog_->Control(kShowMsgText)) text_rect_ = text->GetRect();
+  if (wxWindow* place = dialog_->Control(kShowMsgBar)) bar_rect_ = place->GetRect();
+  for (wxWindow* child : dialog_->GetChildren()) {
+    if (dynamic_cast<wxStaticBox*>(child) != nullptr) group_rect_ = child->GetRect();
+  }
+  client_size_ = dialog_->GetClientSize();
   dialog_->Centre();
   return true;
 }
@@ -66,15 +73,35 @@ void WxShowMsgView::SetTitle(const std::string& title) {
 
 void WxShowMsgView::SetText(const std::string& text, int height) {
   if (dialog_ == nullptr) return;
-  wxWindow* control = dialog_->Control(kShowMsgText);
+  auto* control = dynamic_cast<wxStaticText*>(dialog_->Control(kShowMsgText));
   if (control == nullptr) return;
-  const wxRect rect = control->GetRect();
-  // The heights are those of a small system font; a larger one still gets
-  // its one line beside the bar and its two lines without it.
-  const int lines = height >= kTextHeightWithoutBar ? 2 : 1;
-  height = std::max(height, lines * control->GetCharHeight() + 2);
-  control->SetSize(rect.x, rect.y, rect.width, height);
   control->SetLabel(ToWx(text));
+  text_height_ = height;
+  Place(height);
+}
+
+void WxShowMsgView::Place(int height) {
+  auto* control = dynamic_cast<wxStaticText*>(dialog_->Control(kShowMsgText));
+  if (control == nullptr) return;
+  // The heights are those of a small system font: the text gets at least
+  // the room its lines take, the bar goes below it.
+  constexpr int kGap = 2;
+  control->SetSize(text_rect_.x, text_rect_.y, text_rect_.width, text_rect_.height);
+  const int needed = platform::ui::WrappedTextHeight(control);
+  const int text_height = std::max(height, needed);
+  control->SetSize(text_rect_.x, text_rect_.y, text_rect_.width, text_height);
+  int bottom = text_rect_.y + text_height;
+  if (bar_ != nullptr && bar_shown_) {
+    const int top = std::max(bar_rect_.y, bottom + kGap);
+    bar_->SetSize(bar_rect_.x, top, bar_rect_.width, bar_rect_.height);
+    bottom = top + bar_rect_.height;
+  }
+  const int grow = std::max(0, bottom - bar_rect_.GetBottom() - 1);
+  for (wxWindow* child : dialog_->GetChildren()) {
+    if (dynamic_cast<wxStaticBox*>(child) != nullptr)
+      child->SetSize(group_rect_.x, group_rect_.y, group_rect_.width, group_rect_.height + grow);
+  }
+  dialog_->SetClientSize(client_size_.x, client_size_.y + grow);
 }
 
 void WxShowMsgView::ShowOnTop() {
@@ -91,13 +118,16 @@ bool WxShowMsgView::CreateBar() {
   if (bar_ != nullptr) return true;
   wxWindow* place = dialog_->Control(kShowMsgBar);
   if (place == nullptr) return false;
-  bar_ = new wxGauge(dialog_, wxID_ANY, 100, place->GetPosition(), place->GetSize());
+  bar_ = new platform::ui::PercentBar(dialog_, wxID_ANY, place->GetPosition(), place->GetSize());
   bar_->Hide();
   return true;
 }
 
 void WxShowMsgView::ShowBar(bool shown) {
-  if (bar_ != nullptr) bar_->Show(shown);
+  if (bar_ == nullptr) return;
+  bar_shown_ = shown;
+  bar_->Show(shown);
+  Place(text_height_);
 }
 
 void WxShowMsgView::SetBarPercent(int percent) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/ui/message_box.h"
+#include "platform/ui/wx/wx_controls.h"
 #include "platform/ui/wx/wx_services.h"
 #include "qob/common/parse_vars.h"
 #include "qob/installer/about_dialog.h"
@@ -75,10 +76,22 @@ TEST(InstallerDialogsGuiTest, ProgressWindowShowsTwoLinesAndItsBar) {
   window.StepProgress(5, 20);
   ASSERT_NE(view.Bar(), nullptr);
   EXPECT_EQ(view.Bar()->GetValue(), 25);
+  EXPECT_EQ(view.Bar()->Figure().utf8_string(), "25%");
   EXPECT_TRUE(qob::test::WaitFor([&] { return view.Bar()->IsShownOnScreen(); }));
+  // The bar is as high as its place in the template and lies below both
+  // lines of the text, inside the group and the window.
+  const wxWindow* place = view.Dialog()->Control(kShowMsgBar);
+  EXPECT_EQ(view.Bar()->GetSize().y, place->GetSize().y);
   EXPECT_GE(text->GetSize().y, kTextHeightWithBar);
-  EXPECT_LT(text->GetSize().y, 2 * text->GetCharHeight());
+  EXPECT_GE(text->GetSize().y, 2 * text->GetCharHeight());
+  EXPECT_LE(text->GetRect().GetBottom(), view.Bar()->GetRect().GetTop());
+  EXPECT_LE(view.Bar()->GetRect().GetBottom(), view.Dialog()->GetClientSize().y);
   qob::test::SaveScreenshot(view.Dialog(), "installer_progress_window");
+  // Without the bar the window takes its template's size again.
+  const wxSize with_bar = view.Dialog()->GetClientSize();
+  window.HideProgress();
+  EXPECT_FALSE(view.Bar()->IsShown());
+  EXPECT_LE(view.Dialog()->GetClientSize().y, with_bar.y);
   window.Destroy();
   EXPECT_FALSE(window.IsWindow());
 }

@@ -7,6 +7,7 @@
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/statbmp.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/wx/wx_controls.h"
 #include "platform/ui/wx/wx_services.h"
 #include "qob/installer/installer.h"
 #include "qob/installer/wizard_page.h"
@@ -111,6 +113,18 @@ TEST_F(InstallerWizardGuiTest, EveryPageKindOpensWithItsControlsAndTexts) {
       EXPECT_NE(view, nullptr);
       if (view != nullptr) {
         EXPECT_EQ(view->MenuItems().at(kAboutCommand), "&About Quillo 7...");
+      }
+      // Every text breaks into lines inside its place and the window: none
+      // runs off the right edge or below its place.
+      for (wxWindow* child : shown.GetChildren()) {
+        auto* label = dynamic_cast<wxStaticText*>(child);
+        if (label == nullptr || !label->IsShown() || label->GetLabel().empty()) continue;
+        EXPECT_LE(label->GetRect().GetRight(), shown.GetClientSize().x) << label->GetLabel();
+        const int height = platform::ui::WrappedTextHeight(label);
+        EXPECT_LE(height, label->GetSize().y) << label->GetLabel();
+        if (label->GetTextExtent(label->GetLabelText()).x > label->GetSize().x) {
+          EXPECT_GE(height, 2 * label->GetCharHeight()) << label->GetLabel();
+        }
       }
       qob::test::SaveScreenshot(&shown, "installer_wizard_page_" + std::to_string(expected.dialog_template));
       page.OnCommand(kBack);

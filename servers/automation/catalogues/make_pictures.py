@@ -7,6 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 3, "scripts"))
 from plain_png import png  # noqa: E402
+from velmora_mark import logo, mix, smooth  # noqa: E402
 
 
 def tint(number):
@@ -24,8 +25,26 @@ def framed(number):
 
 for n in (103, 120, 128, 129, 1001, 1002) + tuple(range(1011, 1020)):
     png(f"icon_{n}.png", 16, 16, framed(n))
-for n in (108, 1006, 1008, 5005):
-    r, g, b = tint(n)
-    png(f"bitmap_{n}.png", 64, 48, lambda x, y, r=r, g=g, b=b: (r, g, b) if (x + y) % 8 else (255, 255, 255))
+# The product's logo (5005) and the two known resellers' logos (1006, 1008):
+# the mark on the colours of each.
+png("bitmap_5005.png", 64, 48, logo(64, 48, (20, 50, 120), (30, 160, 160)))
+png("bitmap_1006.png", 64, 48, logo(64, 48, (110, 20, 40), (220, 110, 60)))
+png("bitmap_1008.png", 64, 48, logo(64, 48, (20, 80, 40), (120, 190, 80)))
+
+
+# The notice picture (108): a blue disc with a white "i" on the dialog face.
+def notice(x, y):
+    face = (240, 240, 240)
+    cx, cy, r = 32, 24, 21
+    d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+    if d > r:
+        return face
+    disc = mix((40, 100, 200), (20, 60, 150), (y - cy + r) / (2 * r))
+    if ((x - cx) ** 2 + (y - 13) ** 2) ** 0.5 < 3.2 or (abs(x - cx) < 2.6 and 19 <= y <= 36):
+        return (255, 255, 255)
+    return disc
+
+
+png("bitmap_108.png", 64, 48, smooth(notice))
 # The progress animation: eight 32x32 frames side by side, a bar moving right.
 png("progress.png", 256, 32, lambda x, y: (60, 120, 200) if (x % 32) // 4 == x // 32 else (235, 235, 235))

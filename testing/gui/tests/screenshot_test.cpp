@@ -6,6 +6,9 @@
 #include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/gdicmn.h>
+#include <wx/menu.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 #include <wx/image.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
@@ -65,6 +68,35 @@ TEST_F(ScreenshotTest, ALabelChangedBetweenTwoCapturesGivesTwoPictures) {
   const std::string third = qob::test::SaveScreenshot(frame_, "harness_label_third");
   ASSERT_FALSE(third.empty());
   EXPECT_TRUE(SamePixels(a, Load(third)));
+}
+
+// A menu open over the window is in the picture, drawn: its window is
+// another X window, which a read of the frame's own window does not hold.
+TEST_F(ScreenshotTest, AnOpenMenuIsDrawnInThePicture) {
+  wxMenu menu;
+  for (const char* item : {"First item", "Second item", "Third item"}) menu.Append(wxID_ANY, item);
+  std::string path;
+  wxTimer timer;
+  // The timer runs inside the menu's own loop, while it is open.
+  timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    path = qob::test::SaveScreenshot(frame_, "harness_open_menu");
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+  });
+  timer.StartOnce(300);
+  frame_->PopupMenu(&menu, wxPoint(20, 20));
+  ASSERT_FALSE(path.empty());
+  const wxImage picture = Load(path);
+  // Inside the menu, below its top edge: the menu's face, not black.
+  const wxPoint inside = frame_->ClientToScreen(wxPoint(40, 40)) - frame_->GetScreenRect().GetPosition();
+  int black = 0, total = 0;
+  for (int y = inside.y; y < std::min(inside.y + 40, picture.GetHeight()); ++y) {
+    for (int x = inside.x; x < std::min(inside.x + 60, picture.GetWidth()); ++x) {
+      ++total;
+      if (picture.GetRed(x, y) + picture.GetGreen(x, y) + picture.GetBlue(x, y) < 30) ++black;
+    }
+  }
+  ASSERT_GT(total, 0);
+  EXPECT_LT(black * 2, total) << "the open menu is captured as a black rectangle";
 }
 
 TEST_F(ScreenshotTest, AChildWindowIsCutOutOfItsTopLevelWindow) {

@@ -236,6 +236,7 @@ void CTranslate::OnBeginTranslation() {
 
   const std::stop_token stop = escape_.Token();
   const int last = LastTranslatable();
+  bool stopped = false;
   for (int i = 0; i <= last && i < static_cast<int>(wizard->items.size()); ++i) {
     CItem& item = *wizard->items[static_cast<size_t>(i)];
     item.SelectTranslator(application.Get());
@@ -244,7 +245,10 @@ void CTranslate::OnBeginTranslation() {
     ShowItem(i);
     if (view_) view_->EnableMainWindow(false);
     status_->Status(StatusCode::kPos, i);
-    if (stop.stop_requested()) break;
+    if (stop.stop_requested() && i < last) {
+      stopped = true;
+      break;
+    }
   }
 
   shown_ = -1;
@@ -255,6 +259,11 @@ void CTranslate::OnBeginTranslation() {
     view_->EnableMainWindow(true);
   }
   status_->Status(StatusCode::kEnd, 0);
+  // The end emptied the status line: it says how the run ended, until the
+  // next split or run writes over it.
+  if (view_ && strings_) {
+    view_->ShowGauge({strings_(stopped ? kTranslationStoppedText : kTranslationDoneText), 100, false});
+  }
   application->RestoreParent();
   if (view_) view_->SetWaitCursor(false);
 }

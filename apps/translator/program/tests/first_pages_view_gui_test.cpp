@@ -73,6 +73,10 @@ TEST_F(FileTypePagesViewTest, PictureChooserAndTypeListAsAPersonUsesThem) {
   auto* present = dynamic_cast<CPresent*>(wizard_->pages().page(kPresentPage));
   ASSERT_NE(present, nullptr);
   EXPECT_TRUE(present->picture_shown());
+  // The picture carries the program's name, the wizard's caption.
+  wxPanel* present_panel = view_->PagePanel(*present);
+  ASSERT_NE(DirectChild(present_panel, kPresentFrameId), nullptr);
+  EXPECT_EQ(DirectChild(present_panel, kPresentFrameId)->GetLabel().utf8_string(), "Velmora Translator");
   EXPECT_FALSE(SaveScreenshot(dialog_, "translator_page0_presentation").empty());
 
   // Page 1: the chooser below the separator; Previous stays disabled.
@@ -85,6 +89,9 @@ TEST_F(FileTypePagesViewTest, PictureChooserAndTypeListAsAPersonUsesThem) {
   ASSERT_NE(separator, nullptr);
   EXPECT_EQ(chooser->GetRect().y, separator->GetRect().y + kChooserGap);
   EXPECT_EQ(chooser->GetRect().GetBottom(), file_panel->GetClientRect().GetBottom());
+  // The title strip carries the page's title.
+  ASSERT_NE(DirectChild(file_panel, kTitlePictureId), nullptr);
+  EXPECT_EQ(DirectChild(file_panel, kTitlePictureId)->GetLabel().utf8_string(), "Document");
   EXPECT_TRUE(chooser->GetWildcard().StartsWith("All documents (*.*)|*.*|Rich Text (*.rtf)|*.rtf;*.RTF"))
       << chooser->GetWildcard();
   chooser->SetDirectory(wxString::FromUTF8(docs_));

@@ -107,7 +107,7 @@ TEST_F(SourcePageViewTest, ContextMenuAndFindDialog) {
   bool shown = false;
   wxTimer timer;
   timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-    qob::test::WaitFor([] { return false; }, 400);  // the menu paints
+    // The picture waits until the open menu has painted.
     shown = !qob::test::SaveScreenshot(frame_, "source_page_menu").empty();
     wxUIActionSimulator().Char(WXK_ESCAPE);
   });

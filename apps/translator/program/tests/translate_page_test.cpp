@@ -103,6 +103,9 @@ TEST_F(TranslationPageTest, RunTranslatesTheTranslatableItems) {
       EXPECT_TRUE(run_view_.main_enabled);
       EXPECT_TRUE(run_view_.controls[kRunBeginId]);
       EXPECT_FALSE(run_view_.controls[kRunEscapeLabelId]);
+      // The page says the run is over, with no bar.
+      EXPECT_EQ(run_view_.gauge.text, "Finished.");
+      EXPECT_FALSE(run_view_.gauge.bar_shown);
     } else {
       EXPECT_TRUE(app_.calls.empty());
     }
@@ -117,6 +120,8 @@ TEST_F(TranslationPageTest, EscapeMidRunLeavesTheRestUntranslated) {
   run_->OnCommand(kRunBeginId);
   run_->Escape().KeyUp();
   EXPECT_EQ(Translations(), (std::vector<std::string>{"<One cat>", "<Two dogs>", "", ""}));
+  EXPECT_EQ(run_view_.gauge.text, "Stopped.");
+  EXPECT_FALSE(run_view_.gauge.bar_shown);
   EXPECT_EQ(run_->ShownIndex(), 0);
   EXPECT_EQ(run_view_.sentence, "One cat");
   EXPECT_EQ(app_.calls.back(), "RestoreParent");

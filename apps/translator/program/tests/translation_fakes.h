@@ -164,6 +164,8 @@ class PagesFixture : public client::test::ClientFixture {
     wizard_ = std::make_unique<CPelvarDlg>(*client_, [](int id) {
       switch (id) {
         case kTranslatingText: return std::string("Translating:");
+        case kTranslationDoneText: return std::string("Finished.");
+        case kTranslationStoppedText: return std::string("Stopped.");
         case kSplittingTextId: return std::string("Reading the text:");
         case kMsgCannotTranslate: return std::string("cannot translate");
         case kNoDirectionMessage: return std::string("no direction");

@@ -12,6 +12,7 @@
 
 #include "platform/system/pump.h"
 #include "platform/ui/catalogue.h"
+#include "platform/ui/wx/wx_controls.h"
 #include "platform/ui/wx/wx_services.h"
 #include "qob_test/gui.h"
 #include "qob_test/staged_install.h"
@@ -70,6 +71,14 @@ TEST_F(TranslationPagesViewTest, TranslatesTheLetterAndShowsItInSpanish) {
       EXPECT_TRUE(Control(kTranslatePage, kRunEscapeLabelId)->IsShown());
       EXPECT_FALSE(Control(kTranslatePage, kRunBeginId)->IsShown());
       EXPECT_TRUE(Control(kTranslatePage, kRunProgressId)->IsShown());
+      // A bar as high as its place in the template, showing its percentage.
+      auto* bar = dynamic_cast<platform::ui::PercentBar*>(Control(kTranslatePage, kRunProgressId));
+      EXPECT_NE(bar, nullptr);
+      if (bar != nullptr) {
+        EXPECT_GE(bar->GetSize().y, bar->GetParent()->ConvertDialogToPixels(wxSize(0, 10)).y);
+        EXPECT_GT(bar->GetValue(), 0);
+        EXPECT_EQ(bar->Figure().utf8_string(), std::to_string(bar->GetValue()) + "%");
+      }
       running_shot = true;
       EXPECT_FALSE(SaveScreenshot(dialog_, "translator_page7_running").empty());
     }
@@ -85,6 +94,8 @@ TEST_F(TranslationPagesViewTest, TranslatesTheLetterAndShowsItInSpanish) {
   EXPECT_TRUE(Control(kTranslatePage, kRunBeginId)->IsShown());
   EXPECT_FALSE(Control(kTranslatePage, kRunEscapeLabelId)->IsShown());
   EXPECT_TRUE(DirectChild(dialog_, kNextId)->IsEnabled());
+  EXPECT_EQ(Control(kTranslatePage, kRunStatusId)->GetLabel().utf8_string(), "The translation is finished.");
+  EXPECT_FALSE(Control(kTranslatePage, kRunProgressId)->IsShown());
   WaitFor([] { return false; }, 300);
   EXPECT_FALSE(SaveScreenshot(dialog_, "translator_page7_done").empty());
 

@@ -51,8 +51,11 @@ inline constexpr int kRunFirstPicture = 142;
 inline constexpr int kRunLastPicture = 143;
 inline constexpr int kRunNextPicture = 144;
 inline constexpr int kRunPreviousPicture = 145;
-// Its strings: the run's status text and the direction that cannot open.
+// Its strings: the run's status text, what the page says once a run has
+// translated every item or was stopped, and the direction that cannot open.
 inline constexpr int kTranslatingText = 538;
+inline constexpr int kTranslationDoneText = 539;
+inline constexpr int kTranslationStoppedText = 540;
 inline constexpr int kMsgCannotTranslate = 502;
 // The longest word the Dictionary button takes, in bytes.
 inline constexpr long kLongestDictionaryWord = 49;

@@ -1,5 +1,6 @@
 #include "first_pages_view.h"
 
+#include <wx/control.h>
 #include <wx/dcclient.h>
 #include <wx/filectrl.h>
 #include <wx/generic/filectrlg.h>
@@ -15,6 +16,7 @@
 
 #include "platform/text/codec.h"
 #include "translator/first_pages.h"
+#include "translator/pelvar_dlg.h"
 #include "wizard/wx/wx_layout_window.h"
 
 namespace translator::wx {
@@ -32,6 +34,9 @@ std::string FromWx(const wxString& text) {
   return platform::text::Utf8ToCp1252(text.ToStdString(wxConvUTF8));
 }
 
+// How a caption is written on a picture.
+enum class CaptionStyle { kTitle, kPresentation };
+
 // Pictures drawn stretched onto hidden frame controls of a panel (their
 // rectangles follow the page's layout); the panel paints them over its
 // background. Owned by the panel's paint handler.
@@ -39,14 +44,16 @@ class PictureFrames {
  public:
   // Loads bitmap `bitmap` of the catalogue for frame `frame_id`; false when
   // it does not load.
-  bool Load(int frame_id, const platform::ui::CatalogueRef& catalogue, int bitmap) {
+  // The frame's own text, if any, is written on the picture in `style`.
+  bool Load(int frame_id, const platform::ui::CatalogueRef& catalogue, int bitmap,
+            CaptionStyle style = CaptionStyle::kTitle) {
     if (!catalogue) return false;
     const auto file = catalogue->Picture(platform::ui::CatalogueKind::kBitmap,
                                          static_cast<uint32_t>(bitmap));
     wxImage image;
     if (file.empty() || !image.LoadFile(file.string(), wxBITMAP_TYPE_PNG) || !image.IsOk())
       return false;
-    pictures_[frame_id] = {image, wxBitmap()};
+    pictures_[frame_id] = {image, wxBitmap(), style};
     return true;
   }
 
@@ -61,6 +68,8 @@ class PictureFrames {
       if (!picture.scaled.IsOk() || picture.scaled.GetSize() != rect.GetSize())
         picture.scaled = wxBitmap(picture.image.Scale(rect.width, rect.height, wxIMAGE_QUALITY_HIGH));
       dc.DrawBitmap(picture.scaled, rect.GetTopLeft());
+      const wxString caption = wxControl::RemoveMnemonics(frame->GetLabel());
+      if (!caption.empty()) DrawCaption(dc, panel, rect, caption, picture.style);
     }
   }
 
@@ -68,9 +77,36 @@ class PictureFrames {
   struct Picture {
     wxImage image;
     wxBitmap scaled;
+    CaptionStyle style;
   };
+
+  // A page's title in bold white on the dark start of the title strip,
+  // centred in its height; the program's name large in the presentation's
+  // sky, with a shadow.
+  static void DrawCaption(wxDC& dc, wxWindow* panel, const wxRect& rect, const wxString& caption,
+                          CaptionStyle style) {
+    wxFont font = panel->GetFont().Bold();
+    const bool title = style == CaptionStyle::kTitle;
+    font.SetPointSize(font.GetPointSize() * (title ? 5 : 12) / 4);
+    dc.SetFont(font);
+    const wxSize extent = dc.GetTextExtent(caption);
+    const int margin = panel->ConvertDialogToPixels(wxSize(7, 0)).x;
+    const wxPoint at = title ? wxPoint(rect.x + margin, rect.y + (rect.height - extent.y) / 2)
+                             : wxPoint(rect.x + 2 * margin, rect.y + rect.height / 8);
+    if (!title) {
+      dc.SetTextForeground(wxColour(20, 40, 90));
+      dc.DrawText(caption, at + wxPoint(2, 2));
+    }
+    dc.SetTextForeground(*wxWHITE);
+    dc.DrawText(caption, at);
+  }
   std::map<int, Picture> pictures_;
 };
+
+// Gives frame `frame_id` the caption its picture shows.
+void SetCaption(wxPanel* panel, int frame_id, std::string_view caption) {
+  if (wxWindow* frame = DirectChild(panel, frame_id)) frame->SetLabel(ToWx(caption));
+}
 
 // Hides the frames and paints their pictures.
 std::shared_ptr<PictureFrames> PaintPictures(wxPanel* panel, std::initializer_list<int> frames) {
@@ -89,7 +125,10 @@ void ConnectPresent(CPresent& page, wxPanel* panel, const platform::ui::Catalogu
   wizard::wx::AnchorControls(panel, {{kPresentFrameId, wizard::kStretch}});
   auto pictures = PaintPictures(panel, {kPresentFrameId});
   page.show_picture = [panel = wxWeakRef<wxPanel>(panel), pictures, catalogue](int bitmap) {
-    if (!panel || !pictures->Load(kPresentFrameId, catalogue, bitmap)) return false;
+    if (!panel || !pictures->Load(kPresentFrameId, catalogue, bitmap, CaptionStyle::kPresentation))
+      return false;
+    // The presentation carries the program's name, the wizard's caption.
+    if (catalogue) SetCaption(panel, kPresentFrameId, catalogue->DialogTitle(kWizardTemplate));
     panel->Refresh();
     return true;
   };
@@ -99,7 +138,7 @@ void ConnectFile(CSelFile& page, wxPanel* panel, const platform::ui::CatalogueRe
   wizard::wx::AnchorControls(panel, {{kTitlePictureId, wizard::kStretchAcross},
                                      {kFileLabelId, wizard::kStretchAcross},
                                      {kFileSeparatorId, wizard::kStretchAcross}});
-  PaintPictures(panel, {kTitlePictureId})->Load(kTitlePictureId, catalogue, kTitlePicture);
+  PaintTitlePicture(panel, catalogue, kPageTemplates[kFilePage]);
   // The generic control: GTK's own gives no name for a file that does not
   // exist, and a typed name of a missing file is how a new text starts.
   auto* chooser = new wxGenericFileCtrl(panel, kChooserId, wxEmptyString, wxEmptyString,
@@ -141,7 +180,7 @@ void ConnectType(CSelTipo& page, wxPanel* panel, const platform::ui::CatalogueRe
   wizard::wx::AnchorControls(panel, {{kTitlePictureId, wizard::kStretchAcross},
                                      {kTypeTextId, wizard::kStretchAcross},
                                      {kTypeListId, wizard::kStretch}});
-  PaintPictures(panel, {kTitlePictureId})->Load(kTitlePictureId, catalogue, kTitlePicture);
+  PaintTitlePicture(panel, catalogue, kPageTemplates[kTypePage]);
   auto* list = dynamic_cast<wxListBox*>(DirectChild(panel, kTypeListId));
   if (!list) return;
   // GTK selects the first row when the list takes the focus, as the page
@@ -185,8 +224,11 @@ void ConnectType(CSelTipo& page, wxPanel* panel, const platform::ui::CatalogueRe
 
 }  // namespace
 
-void PaintTitlePicture(wxPanel* panel, const platform::ui::CatalogueRef& catalogue) {
-  PaintPictures(panel, {kTitlePictureId})->Load(kTitlePictureId, catalogue, kTitlePicture);
+void PaintTitlePicture(wxPanel* panel, const platform::ui::CatalogueRef& catalogue, int dialog_template) {
+  const std::string title =
+      catalogue ? std::string(catalogue->DialogTitle(static_cast<uint32_t>(dialog_template))) : std::string();
+  if (PaintPictures(panel, {kTitlePictureId})->Load(kTitlePictureId, catalogue, kTitlePicture))
+    SetCaption(panel, kTitlePictureId, title);
 }
 
 std::vector<wizard::wx::DialogTemplate> FirstPageTemplates() {

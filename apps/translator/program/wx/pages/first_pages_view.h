@@ -20,8 +20,10 @@ inline constexpr int kChooserId = 1234;
 // The templates of pages 0 to 2, in dialog units.
 std::vector<wizard::wx::DialogTemplate> FirstPageTemplates();
 
-// Paints the pages' title picture onto the hidden frame 291 of `panel`.
-void PaintTitlePicture(wxPanel* panel, const platform::ui::CatalogueRef& catalogue);
+// Paints the pages' title picture onto the hidden frame 291 of `panel`,
+// with the title of page template `dialog_template` written on it (the
+// frame's text holds that title).
+void PaintTitlePicture(wxPanel* panel, const platform::ui::CatalogueRef& catalogue, int dialog_template);
 
 // Connects the view of `page` on `panel` when the page is CPresent,
 // CSelFile or CSelTipo; false for any other page. Pictures and texts come

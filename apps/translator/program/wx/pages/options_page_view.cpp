@@ -80,7 +80,7 @@ WxOptionsPageView::WxOptionsPageView(COptions& page, wxPanel* panel,
                                      platform::ui::CatalogueRef catalogue,
                                      platform::ui::WxServices* bundle)
     : page_(page), panel_(panel), bundle_(bundle) {
-  PaintTitlePicture(panel, catalogue);
+  PaintTitlePicture(panel, catalogue, kPageTemplates[kOptionsPage]);
   // The marks only measure the layout.
   for (const int id : {kOptCentreMark, kOptMiddleMark})
     if (wxWindow* mark = DirectChild(panel, id)) mark->Hide();

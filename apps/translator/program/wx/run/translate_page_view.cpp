@@ -1,13 +1,13 @@
 #include "translate_page_view.h"
 
 #include <wx/bmpbuttn.h>
-#include <wx/gauge.h>
 #include <wx/panel.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #include "platform/text/codec.h"
+#include "platform/ui/wx/wx_controls.h"
 #include "platform/ui/wx/wx_services.h"
 #include "translator/pelvar_dlg.h"
 #include "translator/run_page_layouts.h"
@@ -76,7 +76,7 @@ WxTranslatePageView::WxTranslatePageView(CTranslate& page, wxPanel* panel,
   new wxTextCtrl(panel, kRunTranslationId, "", translation.GetPosition(), translation.GetSize(),
                  box_style);
   const wxRect bar = Pixels(panel, kBarUnits);
-  (new wxGauge(panel, kRunProgressId, 100, bar.GetPosition(), bar.GetSize()))->Hide();
+  (new platform::ui::PercentBar(panel, kRunProgressId, bar.GetPosition(), bar.GetSize()))->Hide();
   for (const PictureButton& b : kPictureButtons) {
     wxBitmap picture;
     if (catalogue) {
@@ -136,7 +136,7 @@ void WxTranslatePageView::ShowTexts(const std::string& sentence, const std::stri
 
 void WxTranslatePageView::ShowGauge(const GaugeState& state) {
   if (wxWindow* label = DirectChild(panel_, kRunStatusId)) label->SetLabel(ToWx(state.text));
-  if (auto* bar = dynamic_cast<wxGauge*>(DirectChild(panel_, kRunProgressId))) {
+  if (auto* bar = dynamic_cast<platform::ui::PercentBar*>(DirectChild(panel_, kRunProgressId))) {
     bar->SetValue(state.percent);
     bar->Show(state.bar_shown);
   }

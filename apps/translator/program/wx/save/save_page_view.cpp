@@ -2,12 +2,12 @@
 
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>
-#include <wx/gauge.h>
 #include <wx/panel.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include "platform/text/codec.h"
+#include "platform/ui/wx/wx_controls.h"
 #include "../pages/first_pages_view.h"
 #include "translator/first_pages.h"
 #include "wizard/wx/wx_layout_window.h"
@@ -59,7 +59,7 @@ WxSavePageView::WxSavePageView(CSelSave& page, wxPanel* panel,
     : page_(page), panel_(panel) {
   const wxRect bar{panel->ConvertDialogToPixels(wxPoint(kBarUnits.x, kBarUnits.y)),
                    panel->ConvertDialogToPixels(wxSize(kBarUnits.width, kBarUnits.height))};
-  (new wxGauge(panel, kSaveProgressId, 100, bar.GetPosition(), bar.GetSize()))->Hide();
+  (new platform::ui::PercentBar(panel, kSaveProgressId, bar.GetPosition(), bar.GetSize()))->Hide();
   wizard::wx::AnchorControls(panel, {{kSaveTitlePictureId, wizard::kStretchAcross},
                                      {kSaveSourceNameId, wizard::kStretchAcross},
                                      {kSaveSourceTypeId, wizard::kStretchAcross},
@@ -69,7 +69,7 @@ WxSavePageView::WxSavePageView(CSelSave& page, wxPanel* panel,
                                      {kSaveProgressId, wizard::kStretchAcross},
                                      {kSaveSourceChangeId, kFollowRight},
                                      {kSaveTranslationChangeId, kFollowRight}});
-  wx::PaintTitlePicture(panel, catalogue);
+  wx::PaintTitlePicture(panel, catalogue, kPageTemplates[kSavePage]);
   panel->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { page_.OnBoxClicked(); });
   panel->Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) {
     if (event.GetId() == kSaveSourceChangeId)
@@ -123,7 +123,7 @@ SaveFields WxSavePageView::ReadFields() const {
 
 void WxSavePageView::ShowGauge(const GaugeState& state) {
   if (wxWindow* label = DirectChild(panel_, kSaveStatusId)) label->SetLabel(ToWx(state.text));
-  if (auto* bar = Child<wxGauge>(panel_, kSaveProgressId)) {
+  if (auto* bar = Child<platform::ui::PercentBar>(panel_, kSaveProgressId)) {
     bar->SetValue(state.percent);
     bar->Show(state.bar_shown);
   }

@@ -1,7 +1,12 @@
 // The progress and message window (template 2121) on the toolkit: a
 // modeless LayoutDialog whose text control 2122 shows the message and whose
-// placeholder 2123 gives its place to a progress bar.
+// placeholder 2123 gives its place to a progress bar. The template's
+// geometry is for a small system font: where the desktop's font needs more
+// room for the message's lines, the bar moves below them and the group and
+// window grow by as much, so that the bar never covers the text.
 #pragma once
+
+#include <wx/gdicmn.h>
 
 #include <functional>
 #include <memory>
@@ -10,7 +15,10 @@
 #include "qob/installer/show_msg_window.h"
 
 class wxWindow;
-class wxGauge;
+
+namespace platform::ui {
+class PercentBar;
+}
 
 namespace qob::installer {
 
@@ -40,13 +48,22 @@ class WxShowMsgView final : public ShowMsgView {
   void SetBarPercent(int percent) override;
 
   LayoutDialog* Dialog() const { return dialog_; }
-  wxGauge* Bar() const { return bar_; }
+  platform::ui::PercentBar* Bar() const { return bar_; }
 
  private:
+  // Places text, bar, group and window for a text `height` pixels high.
+  void Place(int height);
+
   wxWindow* parent_;
   CatalogueSource catalogue_;
   LayoutDialog* dialog_ = nullptr;
-  wxGauge* bar_ = nullptr;
+  platform::ui::PercentBar* bar_ = nullptr;
+  // The template's rectangles, in pixels: the text, the bar's placeholder,
+  // the group box around them, and the window's client size.
+  wxRect text_rect_, bar_rect_, group_rect_;
+  wxSize client_size_;
+  int text_height_ = 0;  // the height the window last asked for
+  bool bar_shown_ = false;
 };
 
 }  // namespace qob::installer
