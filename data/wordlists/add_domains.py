@@ -76,10 +76,15 @@ def english_entries(keys, rows, source, target):
         if row[0] in VERB_TYPES and " " in meaning and "<" not in meaning:
             verb, _, rest = meaning.partition(" ")
             meaning = f"<{verb}> {rest}"
-        if target == "es" and row[0] in VERB_TYPES and reflexive_spanish_verb(meaning):
-            # "disfrazarse" is written "disfrazar"!: the conjugation places
-            # the pronoun ("se disfraza"), which the infinitive never would.
-            meaning, marks = meaning[:-2], marks + "!"
+        if target == "es" and row[0] in VERB_TYPES:
+            # "disfrazarse" is written "disfrazar"! and "<portarse> mal"
+            # "<portar> mal"!: the conjugation places the pronoun ("se
+            # disfraza", "se portan mal"), which the infinitive never would.
+            verb, bracket, rest = meaning.partition(">")
+            if bracket and reflexive_spanish_verb(verb.removeprefix("<")):
+                meaning, marks = f"{verb[:-2]}>{rest}", marks + "!"
+            elif reflexive_spanish_verb(meaning):
+                meaning, marks = meaning[:-2], marks + "!"
         added += [key, f'#T{row[0]}#E"{meaning}"{marks}']
     return added
 
