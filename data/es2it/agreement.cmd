@@ -27,3 +27,19 @@ KEYWORD("$AP$") {
     ACTION { #1 { GENDER = 3 } }
   }
 }
+// A demonstrative takes the gender and number of the target noun, whose
+// gender need not be the source's ("questo latte" is "esta leche"); a
+// predicate adjective after the demonstrative and its noun agrees with the
+// noun there too, since the match that takes the determiner in takes the
+// noun with it.
+KEYWORD("$AI$") {
+  MATCH(KWRD("$AI$") + TYPE(SS) + TYPE(BE) + TYPE(AA)) {
+    ACTION { #1 { GENDER = 2 NUMBER = 2 } #4 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(KWRD("$AI$") + TYPE(SS)) {
+    ACTION { #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(KWRD("$AI$") + TYPE(AA) + TYPE(SS)) {
+    ACTION { #1 { GENDER = 3 NUMBER = 3 } }
+  }
+}
