@@ -64,3 +64,15 @@ KEYWORD("$AA$") {
     ACTION { #1 { GENDER = 2 NUMBER = 2 } }
   }
 }
+// "être" before the participle of a verb of motion or state, or of a
+// reflexive verb, is "haber" (fr2es dictionary), whose participle does not
+// agree: "elles sont venues" is "ellas han venido", "elle s'est levée"
+// "ella se ha levantado".
+KEYWORD("être") {
+  MATCH(KWRD("être") + TYPE(PI)) {
+    ACTION { #2 { GENDER = MALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("se,me,te,nous,vous") + KWRD("être") + TYPE(PT,PI)) {
+    ACTION { #3 { GENDER = MALE NUMBER = SINGULAR } }
+  }
+}
