@@ -43,3 +43,18 @@ KEYWORD("$AI$") {
     ACTION { #1 { GENDER = 3 NUMBER = 3 } }
   }
 }
+// "haber" before the participle of a verb of motion or state, or of a
+// reflexive verb, is "essere" (es2it dictionary), whose participle agrees
+// with the subject: the subject's gender, the auxiliary's number ("ellas
+// han venido" is "loro sono venute").
+KEYWORD("haber") {
+  MATCH(TYPE(OO,SS) + KWRD("haber") + TYPE(PI)) {
+    ACTION { #3 { GENDER = 1 NUMBER = 2 } }
+  }
+  MATCH(TYPE(OO,SS) + WORD("se,me,te,nos,os") + KWRD("haber") + TYPE(PT,PI)) {
+    ACTION { #4 { GENDER = 1 NUMBER = 3 } }
+  }
+  MATCH(KWRD("haber") + TYPE(PI)) {
+    ACTION { #2 { NUMBER = 1 } }
+  }
+}

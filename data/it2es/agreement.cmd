@@ -58,3 +58,14 @@ KEYWORD("$AI$") {
     ACTION { #1 { GENDER = 3 NUMBER = 3 } }
   }
 }
+// "essere" before the participle of a verb of motion or state, or of a
+// reflexive verb, is "haber" (it2es dictionary), whose participle does not
+// agree: "sono arrivate" is "han llegado".
+KEYWORD("essere") {
+  MATCH(KWRD("essere") + TYPE(PI)) {
+    ACTION { #2 { GENDER = MALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("si,mi,ti,ci,vi") + KWRD("essere") + TYPE(PT,PI)) {
+    ACTION { #3 { GENDER = MALE NUMBER = SINGULAR } }
+  }
+}
