@@ -274,6 +274,15 @@ KEYWORD("als") {
   MATCH(TYPE(AA,DD,XM) + KWRD("als") + WORD("er")) {
     ACTION { #2 { TRANSLATION = "di" } #3 { TRANSLATION = "lui" } }
   }
+  // After a preference "als" is "che" ("lieber Tee als Kaffee" is
+  // "piuttosto tè che caffè"); after "nichts" the Italian patterns
+  // give "altro che".
+  MATCH(WORD("anders","anderes","lieber","eher") + KWRD("als")) {
+    ACTION { #2 { TRANSLATION = "che" } }
+  }
+  MATCH(WORD("anders","anderes","lieber","eher") + TYPE(SS,NP,RD,RI) + KWRD("als")) {
+    ACTION { #3 { TRANSLATION = "che" } }
+  }
 }
 // A child named with a possessive or as had is a son or a daughter:
 // "meine Kinder" is "i miei figli", "Hast du Kinder?" "Hai figli?".

@@ -6,8 +6,10 @@
 // agree with it.
 // A few adjectives of order and rank stay before their noun in Spanish
 // too ("the next train" is "el próximo tren", "my best friend" "mi mejor
-// amigo").
-DEFINE(PRENOMINAL, "next,last,best,worst,second,third,fourth,fifth")
+// amigo"), and so do "good", "bad" and "great" ("a good memory" is "una
+// buena memoria"; the Spanish patterns shorten "bueno" and "malo" before a
+// masculine noun).
+DEFINE(PRENOMINAL, "next,last,best,worst,second,third,fourth,fifth,good,bad,great")
 KEYWORD("$AA$") {
   MATCH(KWRD("$AA$") | WORD(PRENOMINAL) + TYPE(SS)) {
     PHRASE {

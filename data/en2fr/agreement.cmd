@@ -35,3 +35,16 @@ KEYWORD("$OO$") {
     ACTION { #4 { GENDER = 1 NUMBER = 1 } }
   }
 }
+// "have" before the participle of a verb of motion or state is "être"
+// (the pair dictionary), whose participle agrees with the subject: the
+// subject's gender and number ("we have arrived" is
+// "nous sommes arrivés").
+DEFINE(MOTIONPARTICIPLES, "arrived,come,gone,left,fallen,stayed,died,returned,become,entered")
+KEYWORD("have") {
+  MATCH(WORD("we,they,We,They") + KWRD("have") + WORD(MOTIONPARTICIPLES)) {
+    ACTION { #3 { GENDER = 1 NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(OO,SS) + KWRD("have") + WORD(MOTIONPARTICIPLES)) {
+    ACTION { #3 { GENDER = 1 NUMBER = 1 } }
+  }
+}

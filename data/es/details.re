@@ -170,3 +170,7 @@
 ?1ú?2?3?4
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*[aeiou]) (me|te|lo|la|nos|los|las|le|les)([.,;:!?]|$)
 ?1?2?3
+(^|[^a-zA-Zà-ÿÀ-ß])(un|el|este|ese|aquel|mi|tu|su|nuestro|vuestro|otro|algún|ningún|primer|Un|El|Este|Ese|Aquel|Mi|Tu|Su|Nuestro|Otro) bueno ([a-zà-ÿ])
+?1?2 buen ?3
+(^|[^a-zA-Zà-ÿÀ-ß])(un|el|este|ese|aquel|mi|tu|su|nuestro|vuestro|otro|algún|ningún|primer|Un|El|Este|Ese|Aquel|Mi|Tu|Su|Nuestro|Otro) malo ([a-zà-ÿ])
+?1?2 mal ?3

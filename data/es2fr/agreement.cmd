@@ -27,3 +27,34 @@ KEYWORD("$AP$") {
     ACTION { #1 { GENDER = 3 } }
   }
 }
+// A demonstrative takes the gender and number of the target noun, whose
+// gender need not be the source's ("questo latte" is "esta leche"); a
+// predicate adjective after the demonstrative and its noun agrees with the
+// noun there too, since the match that takes the determiner in takes the
+// noun with it.
+KEYWORD("$AI$") {
+  MATCH(KWRD("$AI$") + TYPE(SS) + TYPE(BE) + TYPE(AA)) {
+    ACTION { #1 { GENDER = 2 NUMBER = 2 } #4 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(KWRD("$AI$") + TYPE(SS)) {
+    ACTION { #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(KWRD("$AI$") + TYPE(AA) + TYPE(SS)) {
+    ACTION { #1 { GENDER = 3 NUMBER = 3 } }
+  }
+}
+// "haber" before the participle of a verb of motion or state, or of a
+// reflexive verb, is "être" (es2fr dictionary), whose participle agrees
+// with the subject: the subject's gender, the auxiliary's number ("ellas
+// han venido" is "elles sont venues").
+KEYWORD("haber") {
+  MATCH(TYPE(OO,SS) + KWRD("haber") + TYPE(PI)) {
+    ACTION { #3 { GENDER = 1 NUMBER = 2 } }
+  }
+  MATCH(TYPE(OO,SS) + WORD("se,me,te,nos,os") + KWRD("haber") + TYPE(PT,PI)) {
+    ACTION { #4 { GENDER = 1 NUMBER = 3 } }
+  }
+  MATCH(KWRD("haber") + TYPE(PI)) {
+    ACTION { #2 { NUMBER = 1 } }
+  }
+}

@@ -20,6 +20,9 @@ KEYWORD("$SS$") {
 // ("il mio fiore" is "mi flor"), and a possessive of one form in the source
 // ("mi", "mon") has two in the target.
 KEYWORD("$AP$") {
+  MATCH(KWRD("$AP$") + TYPE(SS) + TYPE(BE) + TYPE(AA)) {
+    ACTION { #1 { GENDER = 2 } #4 { GENDER = 2 NUMBER = 2 } }
+  }
   MATCH(KWRD("$AP$") + TYPE(SS)) {
     ACTION { #1 { GENDER = 2 } }
   }
@@ -27,13 +30,49 @@ KEYWORD("$AP$") {
     ACTION { #1 { GENDER = 3 } }
   }
 }
-// A demonstrative of one form for both genders ("ces") takes the gender of
-// the target noun, as a possessive does.
+// A demonstrative takes the gender of the target noun, as a possessive
+// does ("cette souris" is "este ratón"); a predicate adjective after
+// either and its noun agrees with the noun there too, since the match
+// that takes the determiner in takes the noun with it.
 KEYWORD("$AI$") {
+  MATCH(KWRD("$AI$") + TYPE(SS) + TYPE(BE) + TYPE(AA)) {
+    ACTION { #1 { GENDER = 2 } #4 { GENDER = 2 NUMBER = 2 } }
+  }
   MATCH(KWRD("$AI$") + TYPE(SS)) {
-    ACTION { #1 { GENDER = 2 } }
+    ACTION { #1 { GENDER = 2 NUMBER = 2 } }
   }
   MATCH(KWRD("$AI$") + TYPE(AA) + TYPE(SS)) {
     ACTION { #1 { GENDER = 3 } }
+  }
+}
+// A predicate adjective after a subject pronoun takes the pronoun's gender
+// and the number of the verb, which the pronoun gave it: French
+// "malheureux" is one form for both numbers ("ils sont malheureux" is
+// "ellos son infelices").
+KEYWORD("$OO$") {
+  MATCH(KWRD("$OO$") + TYPE(BE) + TYPE(AA)) {
+    ACTION { #3 { GENDER = 1 NUMBER = 2 } }
+  }
+  MATCH(KWRD("$OO$") + TYPE(BE) + TYPE(DD) + TYPE(AA)) {
+    ACTION { #4 { GENDER = 1 NUMBER = 2 } }
+  }
+}
+// An adjective before its noun ("de nombreux hommes", "un vieux ami")
+// takes the target noun's gender and number.
+KEYWORD("$AA$") {
+  MATCH(KWRD("$AA$") + TYPE(SS)) {
+    ACTION { #1 { GENDER = 2 NUMBER = 2 } }
+  }
+}
+// "être" before the participle of a verb of motion or state, or of a
+// reflexive verb, is "haber" (fr2es dictionary), whose participle does not
+// agree: "elles sont venues" is "ellas han venido", "elle s'est levée"
+// "ella se ha levantado".
+KEYWORD("être") {
+  MATCH(KWRD("être") + TYPE(PI)) {
+    ACTION { #2 { GENDER = MALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("se,me,te,nous,vous") + KWRD("être") + TYPE(PT,PI)) {
+    ACTION { #3 { GENDER = MALE NUMBER = SINGULAR } }
   }
 }

@@ -264,3 +264,7 @@ le ?1?2
 ?1Non si ?2
 (^|[^a-zA-Zà-ÿÀ-ß])si non ([a-zà-ÿ])
 ?1non si ?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])(ho|hai|ha|abbiamo|avete|hanno|sono|sei|è|siamo|siete|Ho|Hai|Ha|Abbiamo|Avete|Hanno|Sono|Sei|È|Siamo|Siete|avevo|aveva|avevamo|avevano|ero|era|eravamo|erano) ([a-zà-ÿ]+(at|ut|it|tt|st|ss|rt|ll|nt|s)[oaie]) (già|mai|sempre|ancora|appena)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?5 ?3?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])niente quando([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1altro che?2

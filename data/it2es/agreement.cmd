@@ -42,3 +42,30 @@ KEYWORD("$RD$") {
     ACTION { #1 { DELETE = TRUE } }
   }
 }
+// A demonstrative takes the gender and number of the target noun, whose
+// gender need not be the source's ("questo latte" is "esta leche"); a
+// predicate adjective after the demonstrative and its noun agrees with the
+// noun there too, since the match that takes the determiner in takes the
+// noun with it.
+KEYWORD("$AI$") {
+  MATCH(KWRD("$AI$") + TYPE(SS) + TYPE(BE) + TYPE(AA)) {
+    ACTION { #1 { GENDER = 2 NUMBER = 2 } #4 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(KWRD("$AI$") + TYPE(SS)) {
+    ACTION { #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(KWRD("$AI$") + TYPE(AA) + TYPE(SS)) {
+    ACTION { #1 { GENDER = 3 NUMBER = 3 } }
+  }
+}
+// "essere" before the participle of a verb of motion or state, or of a
+// reflexive verb, is "haber" (it2es dictionary), whose participle does not
+// agree: "sono arrivate" is "han llegado".
+KEYWORD("essere") {
+  MATCH(KWRD("essere") + TYPE(PI)) {
+    ACTION { #2 { GENDER = MALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("si,mi,ti,ci,vi") + KWRD("essere") + TYPE(PT,PI)) {
+    ACTION { #3 { GENDER = MALE NUMBER = SINGULAR } }
+  }
+}

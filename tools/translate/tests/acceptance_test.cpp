@@ -296,6 +296,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Lui si è raffreddato."},
     {"It2De", "Tom è stanco?"},
     {"It2De", "Venite domani?"},
+    // "altro che" reads back word by word.
+    {"It2De", "Non ho altro che lavoro."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
