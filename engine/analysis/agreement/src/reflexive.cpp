@@ -63,11 +63,15 @@ const CSGrepArray& Patterns(const char* const* texts) {
 
 void ApplyTable(std::string& text, const char* const* table) { Patterns(table).Apply(text, true); }
 
-// 0 first person singular, 1 first plural; in French 3 and 4 for the
-// second person; 2 for every other person.
+// 0 first person singular, 1 first plural; 3 and 4 for the second person
+// in Spanish, Italian and French; 2 for every other person. The second
+// person takes its own pronoun in every language whose table has one, as
+// the placeholders do: the verb beside it is conjugated in that person
+// ("te levantas", never "se levantas").
 int PronounIndex(const CWord& word, int language) {
   if (word.Person == VF_PERSON_FIRST) return word.Number == 1 ? 1 : 0;
-  if (word.Person == VF_PERSON_SECOND && language == kFrench) return word.Number == 1 ? 4 : 3;
+  const bool romance = language == kSpanish || language == kItalian || language == kFrench;
+  if (word.Person == VF_PERSON_SECOND && romance) return word.Number == 1 ? 4 : 3;
   return 2;
 }
 
