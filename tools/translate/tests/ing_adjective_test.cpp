@@ -15,12 +15,12 @@
 namespace qob::tools {
 namespace {
 
-struct Case {
+struct IngCase {
   const char* sentence;     // English, Windows-1252
   const char* translation;  // Spanish, Windows-1252
 };
 
-const Case kAdjectiveOrGerund[] = {
+const IngCase kAdjectiveOrGerund[] = {
     // After the verb to be at the end of the clause: the adjective.
     {"That noise is annoying.", "Ese ruido es molesto."},
     {"He is annoying.", "\xC9l es molesto."},
@@ -41,7 +41,7 @@ TEST(IngAdjectiveReading, IsTheAdjectiveWhereTheContextCallsForOneAndTheGerundBe
   std::string error;
   auto session = TranslationSession::Open(DataRoot(), "En", "Es", &error);
   ASSERT_NE(session, nullptr) << error;
-  for (const Case& c : kAdjectiveOrGerund) {
+  for (const IngCase& c : kAdjectiveOrGerund) {
     EXPECT_EQ(session->Translate(c.sentence), c.translation) << c.sentence;
   }
 }
