@@ -644,6 +644,9 @@ KEYWORD("$HA$") {
 // The compound tenses with an adverb or a place between the auxiliary and
 // the participle: "Sie ist nach Hause gegangen" is "Lei è andata a casa",
 // "Wir haben viel gearbeitet" "Noi abbiamo lavorato tanto".
+// The perfects with a short adverb before the participle (written by
+// make_clause_rules.py) come before the adverbs' own rules.
+INCLUDE(perfect_adverbs.cmd)
 KEYWORD("$DD$") {
   MATCH(WORD("wir") + WORD("haben","sein") + KWRD("$DD$") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE {
