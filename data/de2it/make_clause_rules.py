@@ -138,6 +138,20 @@ MAIN_SHAPES = (
 )
 
 
+def clause_opening(before, finite_item, after, pronoun):
+    """A rule that starts with the subject around the finite verb and an
+    optional object pronoun; the rule, the finite verb's item and the
+    pronoun's (None without one)."""
+    rule = Rule()
+    for item in before:
+        rule.add(item)
+    finite = rule.add(finite_item)
+    for item in after:
+        rule.add(item)
+    object_pronoun = rule.add("TYPE(OD)") if pronoun else None
+    return rule, finite, object_pronoun
+
+
 # Short adverbs of time and frequency stand between the auxiliary and the
 # participle in Italian, wherever German puts them before the participle:
 # "Ich habe ihn immer geliebt" is "L'ho sempre amato". "nie" is
@@ -168,13 +182,7 @@ def light_adverb_rules(keyword):
         for pronoun in (False, True):
             for where, shape in LIGHT_SHAPES:
                 for before, after, finite_features, zero_features in LIGHT_SUBJECTS:
-                    rule = Rule()
-                    for item in before:
-                        rule.add(item)
-                    finite = rule.add(finite_item)
-                    for item in after:
-                        rule.add(item)
-                    object_pronoun = rule.add("TYPE(OD)") if pronoun else None
+                    rule, finite, object_pronoun = clause_opening(before, finite_item, after, pronoun)
                     if where == "first":
                         adverb = rule.add(adverb_item)
                     order, agree = rule.add_units(shape, UNITS_MAIN)
@@ -184,7 +192,8 @@ def light_adverb_rules(keyword):
                     gap = " ".join("$%d" % i for i in order)
                     lead = adverb_lead + ("$%d " % object_pronoun if object_pronoun else "")
                     own = zero_features.replace("= 1 ", "= %d " % finite) if zero_features else ""
-                    said = ("%s%s$%d $%d $%d %s" % ("$1 " if before == [KEPT_SUBJECT] else "", lead, finite, adverb, final, gap)).strip()
+                    kept = "$1 " if before == [KEPT_SUBJECT] else ""
+                    said = ("%s%s$%d $%d $%d %s" % (kept, lead, finite, adverb, final, gap)).strip()
                     zero = 'GRAMTYPE = VT %sCASE = 1 TRANSLATION = "%s"' % (own, said)
                     features = []
                     if finite_features:
@@ -201,13 +210,7 @@ def main_clause_rules(keyword):
     out = []
     for pronoun, nicht, shape in MAIN_SHAPES:
         for before, after, finite_features, zero_features in SUBJECTS_MAIN:
-            rule = Rule()
-            for item in before:
-                rule.add(item)
-            finite = rule.add(finite_item)
-            for item in after:
-                rule.add(item)
-            object_pronoun = rule.add("TYPE(OD)") if pronoun else None
+            rule, finite, object_pronoun = clause_opening(before, finite_item, after, pronoun)
             if nicht == "opens":
                 rule.add('WORD("nicht")')
             order, agree = rule.add_units(shape, UNITS_MAIN)
