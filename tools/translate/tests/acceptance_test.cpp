@@ -253,6 +253,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Rufe deinen Bruder an."},
     {"De2It", "Sie ist sehr müde."},
     {"De2It", "Sie ist nicht fertig."},
+    // "er" of a perfect with "nie" stays "lui" before "non".
+    {"De2It", "Er ist nie zurückgekommen."},
     {"De2It", "Iss die Suppe!"},
     {"De2It", "Freut mich, Sie kennenzulernen."},
     {"De2It", "Mein Chef ist heute im Büro."},
