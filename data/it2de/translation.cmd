@@ -1786,3 +1786,10 @@ KEYWORD("posto","posti","sedia","sedie","tavolo","tavoli","linea","bagno","toile
     ACTION { #3 { TRANSLATION = "besetzt" } }
   }
 }
+// "non ... altro che" is "nichts als" after the verb: "Non beviamo altro
+// che acqua" is "Wir trinken nichts als Wasser".
+KEYWORD("altro") {
+  MATCH(WORD("non") + TYPE(VT,VI,HA,HT,BE) + KWRD("altro") + WORD("che")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nichts als" } }
+  }
+}
