@@ -114,6 +114,8 @@ AUXILIARIES = {
     "wollen": ('KWRD("wollen")', "TYPE(VT,VI,VR,BE,HA,HT,HI)", "infinitive"),
     "sollen": ('KWRD("sollen")', "TYPE(VT,VI,VR,BE,HA,HT,HI)", "infinitive"),
     "d\xfcrfen": ('KWRD("d\xfcrfen")', "TYPE(VT,VI,VR,BE,HA,HT,HI)", "infinitive"),
+    # "ich m\xf6chte" is one phrase, "vorrei", that names its subject itself.
+    "ich m\xf6chte": ('KWRD("ich m\xf6chte")', "TYPE(VT,VI,VR,BE,HA,HT,HI)", "infinitive"),
     # Only the present forms of werden make the future ("wurde" is a past).
     "werden": ('KWRD("werden") | PREFFIX("wer","wir")', "TYPE(VT,VI,VR,BE,HA)", "future"),
 }
@@ -208,8 +210,10 @@ def light_adverb_rules(keyword):
 def main_clause_rules(keyword):
     finite_item, final_item, kind = AUXILIARIES[keyword]
     out = []
+    # A keyword that names its subject takes no other.
+    subjects = SUBJECTS_MAIN[-1:] if " " in keyword else SUBJECTS_MAIN
     for pronoun, nicht, shape in MAIN_SHAPES:
-        for before, after, finite_features, zero_features in SUBJECTS_MAIN:
+        for before, after, finite_features, zero_features in subjects:
             rule, finite, object_pronoun = clause_opening(before, finite_item, after, pronoun)
             if nicht == "opens":
                 rule.add('WORD("nicht")')
