@@ -39,6 +39,9 @@ import pathlib
 import sys
 
 OUT = pathlib.Path(__file__).with_name("clause_order.cmd")
+# The perfects with a short adverb: translation.cmd includes them before
+# its own rules of "haben" and "sein" and of the adverbs.
+OUT_ADVERBS = pathlib.Path(__file__).with_name("perfect_adverbs.cmd")
 
 # Each unit: its match items, the order its words take in Italian (indexes
 # into the items) and which item agrees with which ({from: to}).
@@ -111,6 +114,8 @@ AUXILIARIES = {
     "wollen": ('KWRD("wollen")', "TYPE(VT,VI,VR,BE,HA,HT,HI)", "infinitive"),
     "sollen": ('KWRD("sollen")', "TYPE(VT,VI,VR,BE,HA,HT,HI)", "infinitive"),
     "d\xfcrfen": ('KWRD("d\xfcrfen")', "TYPE(VT,VI,VR,BE,HA,HT,HI)", "infinitive"),
+    # "ich m\xf6chte" is one phrase, "vorrei", that names its subject itself.
+    "ich m\xf6chte": ('KWRD("ich m\xf6chte")', "TYPE(VT,VI,VR,BE,HA,HT,HI)", "infinitive"),
     # Only the present forms of werden make the future ("wurde" is a past).
     "werden": ('KWRD("werden") | PREFFIX("wer","wir")', "TYPE(VT,VI,VR,BE,HA)", "future"),
 }
@@ -135,18 +140,81 @@ MAIN_SHAPES = (
 )
 
 
+def clause_opening(before, finite_item, after, pronoun):
+    """A rule that starts with the subject around the finite verb and an
+    optional object pronoun; the rule, the finite verb's item and the
+    pronoun's (None without one)."""
+    rule = Rule()
+    for item in before:
+        rule.add(item)
+    finite = rule.add(finite_item)
+    for item in after:
+        rule.add(item)
+    object_pronoun = rule.add("TYPE(OD)") if pronoun else None
+    return rule, finite, object_pronoun
+
+
+# Short adverbs of time and frequency stand between the auxiliary and the
+# participle in Italian, wherever German puts them before the participle:
+# "Ich habe ihn immer geliebt" is "L'ho sempre amato". "nie" is
+# "non ... mai" around the auxiliary: "Er hat mich nie gesehen" is "Non mi
+# ha mai visto". (match item, what leads the clause)
+LIGHT_ADVERBS = [
+    ('WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich")', ""),
+    ('WORD("nie","niemals")', "non "),
+]
+# (the adverb right after the subject or right before the participle, the
+# shape of what else stands between)
+# A subject pronoun before the auxiliary stays before "non" ("Lui non e'
+# mai venuto"); "ich" and "wir" before it are left to the verb's ending.
+KEPT_SUBJECT = 'WORD("er","sie")'
+LIGHT_SUBJECTS = SUBJECTS_MAIN[:-1] + [([KEPT_SUBJECT], [], "", "MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 "),
+                                       SUBJECTS_MAIN[-1]]
+LIGHT_SHAPES = [(where, s) for where in ("first", "last") for s in shapes(3, with_empty=True)
+                if where == "last" or s]
+
+
+def light_adverb_rules(keyword):
+    """The rules of a perfect whose participle has a short adverb before
+    it; they come before the general ones, which would leave the adverb
+    among the objects."""
+    finite_item, final_item, kind = AUXILIARIES[keyword]
+    out = []
+    for adverb_item, adverb_lead in LIGHT_ADVERBS:
+        for pronoun in (False, True):
+            for where, shape in LIGHT_SHAPES:
+                for before, after, finite_features, zero_features in LIGHT_SUBJECTS:
+                    rule, finite, object_pronoun = clause_opening(before, finite_item, after, pronoun)
+                    if where == "first":
+                        adverb = rule.add(adverb_item)
+                    order, agree = rule.add_units(shape, UNITS_MAIN)
+                    if where == "last":
+                        adverb = rule.add(adverb_item)
+                    final = rule.add(final_item)
+                    gap = " ".join("$%d" % i for i in order)
+                    lead = adverb_lead + ("$%d " % object_pronoun if object_pronoun else "")
+                    own = zero_features.replace("= 1 ", "= %d " % finite) if zero_features else ""
+                    kept = "$1 " if before == [KEPT_SUBJECT] else ""
+                    said = ("%s%s$%d $%d $%d %s" % (kept, lead, finite, adverb, final, gap)).strip()
+                    zero = 'GRAMTYPE = VT %sCASE = 1 TRANSLATION = "%s"' % (own, said)
+                    features = []
+                    if finite_features:
+                        features.append("#%d { %s }" % (finite, finite_features))
+                    features.append("#%d { GRAMTYPE = VT MODE = PARTICIPLE }" % final)
+                    features += agreement(agree)
+                    out.append("  MATCH(%s) {\n    PHRASE { #0 { %s } %s }\n  }\n"
+                               % (" + ".join(rule.items), zero, " ".join(features)))
+    return out
+
+
 def main_clause_rules(keyword):
     finite_item, final_item, kind = AUXILIARIES[keyword]
     out = []
+    # A keyword that names its subject takes no other.
+    subjects = SUBJECTS_MAIN[-1:] if " " in keyword else SUBJECTS_MAIN
     for pronoun, nicht, shape in MAIN_SHAPES:
-        for before, after, finite_features, zero_features in SUBJECTS_MAIN:
-            rule = Rule()
-            for item in before:
-                rule.add(item)
-            finite = rule.add(finite_item)
-            for item in after:
-                rule.add(item)
-            object_pronoun = rule.add("TYPE(OD)") if pronoun else None
+        for before, after, finite_features, zero_features in subjects:
+            rule, finite, object_pronoun = clause_opening(before, finite_item, after, pronoun)
             if nicht == "opens":
                 rule.add('WORD("nicht")')
             order, agree = rule.add_units(shape, UNITS_MAIN)
@@ -287,9 +355,28 @@ def write_rules(out, text, count):
     return 0
 
 
+ADVERB_COMMENT = """// A short adverb before the participle of a perfect goes between the
+// auxiliary and the participle, "nie" as "non ... mai" around the
+// auxiliary: "Wir haben das Auto immer gewaschen" is "Abbiamo sempre
+// lavato la macchina", "Er ist nie gekommen" "Non e' mai venuto".
+"""
+
+
+def build_adverbs():
+    text = HEADER + ADVERB_COMMENT
+    count = 0
+    for keyword in ("haben", "sein"):
+        rules = light_adverb_rules(keyword)
+        count += len(rules)
+        text += 'KEYWORD("%s") {\n%s}\n' % (keyword, "".join(rules))
+    return text, count
+
+
 def main():
     text, count = build()
-    return write_rules(OUT, text, count)
+    status = write_rules(OUT, text, count)
+    text, count = build_adverbs()
+    return write_rules(OUT_ADVERBS, text, count) or status
 
 
 if __name__ == "__main__":

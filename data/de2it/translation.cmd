@@ -644,6 +644,9 @@ KEYWORD("$HA$") {
 // The compound tenses with an adverb or a place between the auxiliary and
 // the participle: "Sie ist nach Hause gegangen" is "Lei è andata a casa",
 // "Wir haben viel gearbeitet" "Noi abbiamo lavorato tanto".
+// The perfects with a short adverb before the participle (written by
+// make_clause_rules.py) come before the adverbs' own rules.
+INCLUDE(perfect_adverbs.cmd)
 KEYWORD("$DD$") {
   MATCH(WORD("wir") + WORD("haben","sein") + KWRD("$DD$") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE {
@@ -2902,7 +2905,18 @@ KEYWORD("niemals") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2" } }
   }
 }
+// "nichts als" after the verb is "non ... altro che": "Du bist nichts als
+// ein Kind" is "Non sei altro che un bambino".
 KEYWORD("nichts") {
+  MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("nichts") + WORD("als")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 altro che" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("nichts") + WORD("als")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 altro che" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("nichts") + WORD("als")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 altro che" } }
+  }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("nichts")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -3092,7 +3106,13 @@ KEYWORD("halb") {
 }
 // "als" after "mehr", "weniger" or a comparative compares: "mehr als ihr
 // Mann" is "più di suo marito".
+// "nichts als" is "nient'altro che" ("Nichts als Regen" is "Nient'altro
+// che pioggia"); after a verb the rules of "nichts" make it "non ... altro
+// che".
 KEYWORD("als") {
+  MATCH(WORD("nichts") + KWRD("als")) {
+    ACTION { #1 { TRANSLATION = "nient'altro" } #2 { TRANSLATION = "che" } }
+  }
   MATCH(WORD("mehr","weniger") + KWRD("als")) {
     ACTION { #2 { TRANSLATION = "di" } }
   }

@@ -1786,3 +1786,29 @@ KEYWORD("posto","posti","sedia","sedie","tavolo","tavoli","linea","bagno","toile
     ACTION { #3 { TRANSLATION = "besetzt" } }
   }
 }
+// "non ... altro che" is "nichts als" after the verb: "Non beviamo altro
+// che acqua" is "Wir trinken nichts als Wasser".
+KEYWORD("altro") {
+  MATCH(WORD("non") + TYPE(VT,VI,HA,HT,BE) + KWRD("altro") + WORD("che")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nichts als" } }
+  }
+}
+// A verb that German says with a phrase keeps the phrase in the perfect,
+// its verb as the participle: "Tom ha già pranzato" is "Tom hat schon zu
+// Mittag gegessen".
+KEYWORD("pranzare") {
+  MATCH(WORD("avere") + KWRD("pranzare")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 zu Mittag gegessen" } }
+  }
+  MATCH(WORD("avere") + TYPE(DD) + KWRD("pranzare")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 zu Mittag gegessen" } }
+  }
+}
+KEYWORD("cenare") {
+  MATCH(WORD("avere") + KWRD("cenare")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 zu Abend gegessen" } }
+  }
+  MATCH(WORD("avere") + TYPE(DD) + KWRD("cenare")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 zu Abend gegessen" } }
+  }
+}

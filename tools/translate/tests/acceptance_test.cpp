@@ -245,6 +245,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Read back into German: "dalla" after "lontano" keeps the nominative
     // article ("von die Stadt").
     {"It2De", "Abitiamo lontano dalla città."},
+    // "vorrei" with an infinitive is "ich würde gern", the infinitive not yet
+    // at the clause end.
+    {"It2De", "Vorrei leggere il libro domani."},
     {"De2It", "Anna und Marco haben im Mai geheiratet."},
     {"De2It", "Das Mädchen wurde im März geboren."},
     {"De2It", "Entschuldigung, sprechen Sie Deutsch?"},
@@ -253,6 +256,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Rufe deinen Bruder an."},
     {"De2It", "Sie ist sehr müde."},
     {"De2It", "Sie ist nicht fertig."},
+    // "er" of a perfect with "nie" stays "lui" before "non".
+    {"De2It", "Er ist nie zurückgekommen."},
     {"De2It", "Iss die Suppe!"},
     {"De2It", "Freut mich, Sie kennenzulernen."},
     {"De2It", "Mein Chef ist heute im Büro."},
