@@ -49,10 +49,8 @@ function(qob_add_gui_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} qob_gui_test_support qob_test_support
     GTest::gtest pthread)
-  target_compile_definitions(${name} PRIVATE
-    "QOB_TEST_SOURCE_DIR=::qob::test::SourceDir()"
-    "QOB_TEST_BINARY_DIR=::qob::test::BinaryDir()")
-  target_compile_options(${name} PRIVATE -include qob_test/dirs.h)
+  qob_test_program(${name})
+  set_property(GLOBAL APPEND PROPERTY QOB_GUI_TEST_PROGRAMS ${name})
   if(QOB_XVFB_RUN)
     add_test(NAME ${name}
       COMMAND ${QOB_XVFB_RUN} -a -s "-screen 0 1280x800x24" $<TARGET_FILE:${name}>

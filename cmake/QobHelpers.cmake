@@ -8,6 +8,27 @@ function(qob_compile_alone)
   set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
+# qob_test_program(<name>)
+# What every test program, GUI or not, shares: its own sources in unity
+# batches with QOB_UNITY_TESTS (a test program's sources share most of their
+# headers, GoogleTest's and the standard library's; sources that clash stay
+# out, qob_compile_alone), at QOB_TEST_OPTIMIZATION when set (later on the
+# command line than the build type's flag, so it wins); the libraries they
+# link keep the build type's. The trees the tests read are named through
+# qob_test_support (<qob_test/dirs.h>).
+function(qob_test_program name)
+  if(QOB_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  endif()
+  if(QOB_TEST_OPTIMIZATION)
+    target_compile_options(${name} PRIVATE ${QOB_TEST_OPTIMIZATION})
+  endif()
+  target_compile_definitions(${name} PRIVATE
+    "QOB_TEST_SOURCE_DIR=::qob::test::SourceDir()"
+    "QOB_TEST_BINARY_DIR=::qob::test::BinaryDir()")
+  target_compile_options(${name} PRIVATE -include qob_test/dirs.h)
+endfunction()
+
 # qob_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # A GoogleTest program registered with CTest. Tests run from the build's bin
 # folder so that libraries loaded by name are found beside the program;
@@ -50,10 +71,7 @@ function(qob_add_test name)
   # The source and build trees, for tests that read bundled or built data:
   # calls into qob_test_support, so that no test object holds an absolute path
   # and the compiler cache serves every clone (<qob_test/dirs.h>).
-  target_compile_definitions(${name} PRIVATE
-    "QOB_TEST_SOURCE_DIR=::qob::test::SourceDir()"
-    "QOB_TEST_BINARY_DIR=::qob::test::BinaryDir()")
-  target_compile_options(${name} PRIVATE -include qob_test/dirs.h)
+  qob_test_program(${name})
   if(QOB_TEST_BATCHES AND NOT ARG_OWN_PROCESS)
     qob_add_test_batches(${name} "${ARG_SERIAL}" "${ARG_HEAVY}")
     return()
@@ -118,6 +136,7 @@ function(qob_add_fuzzer name)
   cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   set(corpus "")
   if(ARG_CORPUS)
@@ -138,4 +157,31 @@ function(qob_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+endfunction()
+
+# qob_add_all_but_gui_tests()
+# The target all_but_gui_tests: everything the default target builds but the
+# GUI test programs (qob_add_gui_test), for a tree whose tests run without
+# the GUI ones (scripts/test.sh's optimized tree). Called once, after every
+# folder.
+function(qob_add_all_but_gui_tests)
+  get_property(gui GLOBAL PROPERTY QOB_GUI_TEST_PROGRAMS)
+  set(targets "")
+  set(folders ${PROJECT_SOURCE_DIR})
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(sub DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${sub})
+    get_property(in_folder DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS in_folder)
+      get_target_property(type ${target} TYPE)
+      get_target_property(excluded ${target} EXCLUDE_FROM_ALL)
+      if(type STREQUAL "INTERFACE_LIBRARY" OR excluded OR target IN_LIST gui)
+        continue()
+      endif()
+      list(APPEND targets ${target})
+    endforeach()
+  endwhile()
+  add_custom_target(all_but_gui_tests)
+  add_dependencies(all_but_gui_tests ${targets})
 endfunction()

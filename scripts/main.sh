@@ -12,7 +12,7 @@ bash scripts/bootstrap.sh
 source scripts/build_env.sh
 # The build folder as given, relative to the project root or absolute.
 build="$(realpath -m "${QOB_BUILD:-build}")"
-cmake -S . -B "$build" "${cmake_args[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B "$build" "${cmake_args[@]}" "${optimized_args[@]}" >/dev/null
 # The build's own lines go to a log, so that what the job shows is not lost
 # among them; a failed build shows the log's end.
 mkdir -p "$build"

@@ -6,21 +6,21 @@
 #    from its seed corpus, as many at once as there are cores, and CTest runs
 #    every test, also in parallel;
 # 2. the optimized tree of the main job (scripts/main.sh: the system
-#    compiler, Release, the same folder and options, so that the main job
-#    afterwards finds it built), where CTest runs every test again but the
-#    GUI ones, which depend on no optimization and ran in the first tree.
-#    Faults that only the optimizer shows (undefined behaviour, uninitialised
-#    reads, evaluation order) fail here.
+#    compiler, Release, the same folder and options, optimized_args in
+#    scripts/build_env.sh, so that the main job afterwards finds it built),
+#    where CTest runs every test again but the GUI ones, which depend on no
+#    optimization and ran in the first tree: it builds all but the GUI test
+#    programs. Faults that only the optimizer shows in the code under test
+#    (undefined behaviour, uninitialised reads, evaluation order) fail here;
+#    the test programs' own sources compile there in batches, unoptimized.
 # Ends with the time of each phase, then the CTest summaries.
 #
 #   QOB_TEST_BUILD     sanitizer build folder (default build-asan)
 #   QOB_BUILD          optimized build folder, the main job's (default build)
 #   QOB_FUZZ_SECONDS   how long each fuzz target runs (default 8)
 #   QOB_SKIP_FUZZ=1    builds the fuzz targets but does not run them
-#   QOB_OPTIMIZED_TESTS  1 builds and tests the optimized tree, 0 does not;
-#                      unset, it runs on a machine of 4 cores or more. On 2
-#                      cores the sanitizer tree alone fills most of CI's time,
-#                      and a second whole build would not fit.
+#   QOB_OPTIMIZED_TESTS=0  leaves the optimized tree out (by default it is
+#                      built and tested on every machine)
 set -euo pipefail
 export LC_NUMERIC=C  # "." in the phase times
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -148,16 +148,11 @@ run_ctest "$build"
 summaries+=("$build")
 end_phase "tests"
 
-optimized_tests="${QOB_OPTIMIZED_TESTS:-auto}"
-if [ "$optimized_tests" = "auto" ]; then
-  optimized_tests=$((cores >= 4 ? 1 : 0))
-  ((optimized_tests)) || echo "optimized tree: not built on $cores cores (QOB_OPTIMIZED_TESTS=1 forces it)"
-fi
-if [ "$optimized_tests" = "1" ]; then
+if [ "${QOB_OPTIMIZED_TESTS:-1}" != "0" ]; then
   optimized="$(realpath -m "${QOB_BUILD:-build}")"
   # The main job's configuration, word for word (scripts/main.sh).
-  cmake -S . -B "$optimized" "${cmake_args[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$optimized" -j "$cores"
+  cmake -S . -B "$optimized" "${cmake_args[@]}" "${optimized_args[@]}" >/dev/null
+  cmake --build "$optimized" -j "$cores" --target all_but_gui_tests
   end_phase "optimized build"
   run_ctest "$optimized" -LE '^gui$'
   summaries+=("$optimized")

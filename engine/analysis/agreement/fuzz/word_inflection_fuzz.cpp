@@ -6,12 +6,18 @@
 //   gender, grade, declension, article, reflexive, negative, complex;
 //   then the translation, a line feed, and the answer the library gives to
 //   every call ("" gives back the word it was asked).
-// Any crash, leak or hang is a finding, and so is a translation that grows
-// beyond what its markers allow: each marker is processed once, so the text
-// grows at most by one answer (and a pronoun) per marker, verb and word.
+// Any crash, leak or hang is a finding, and so is a stage whose output grows
+// beyond what its input's markers allow: each stage processes each marker of
+// the text it is given once, and never reads what it wrote itself. Each
+// stage is held to its own bound, from the text the stage before gave it:
+// the stages hand each other plain text, so a marker character inside a form
+// the library gave at stage 25 is a marker to stage 26 (as the "*" stage 25
+// itself writes after a participle is meant to be), and a bound taken from
+// the first translation alone would not hold for such forms.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -87,6 +93,13 @@ qob::CTranslationUser& User(int target) {
   return *users[target];
 }
 
+// How many of the characters `of` the text holds.
+size_t Count(std::string_view text, std::string_view of) {
+  size_t n = 0;
+  for (char c : text) n += of.find(c) != std::string_view::npos;
+  return n;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -114,17 +127,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const char* const kTypes[] = {"VT", "AA", "SS", "GT", "PT", "FO", "NP", "BE"};
   word.Type = kTypes[(data[1] >> 5) & 7];
 
-  qob::CConjugateVerbsInSentence(&user, nullptr).ConjugateWord(word);
-  qob::CCoordinateWords(&user, nullptr).AgreeWord(word);
-  qob::CReflexiveVerbInSentence(&user, nullptr).ReflexiveWord(word);
+  // The library's answer as the engine takes it: a C string.
+  const size_t answer = std::strlen(Library().answer.c_str());
 
-  // Every marker, verb, pronoun place and word adds at most one answer or
-  // one pronoun ("nous", "mich" ...) with the marks it may write.
-  size_t places = 8;
-  for (char c : translation) {
-    places += c == '*' || c == '^' || c == '~' || c == '<' || c == '(' || c == ' ';
+  // Stage 25: each pass puts one form (or the verb itself) and perhaps a "*"
+  // in the place of one marked verb, or of the whole one-word translation.
+  size_t before = word.Translation.size();
+  qob::CConjugateVerbsInSentence(&user, nullptr).ConjugateWord(word);
+  if (word.Translation.size() >
+      before + qob::CConjugateVerbsInSentence::kMaxPasses * (answer + 1)) {
+    abort();
   }
-  const size_t bound = translation.size() + places * (Library().answer.size() + 8);
-  if (word.Translation.size() > bound) abort();
+
+  // Stage 26: each marker, and the "*" a lone word may be given, puts one
+  // answer in the place of the word before it.
+  before = word.Translation.size();
+  const size_t markers = Count(word.Translation, "*^~") + 1;
+  qob::CCoordinateWords(&user, nullptr).AgreeWord(word);
+  if (word.Translation.size() > before + 1 + markers * answer) abort();
+
+  // Stage 27: each word, and each pronoun place "#", takes at most one
+  // pronoun ("nous", "mich" ...) with the marks and the blank it may write.
+  before = word.Translation.size();
+  const size_t places = Count(word.Translation, " #") + 2;
+  qob::CReflexiveVerbInSentence(&user, nullptr).ReflexiveWord(word);
+  if (word.Translation.size() > before + places * 8) abort();
   return 0;
 }
