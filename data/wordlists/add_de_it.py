@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Adds the rows of the German-Italian everyday word table to both pairs.
 
-The table (de_it.txt, Windows-1252) holds one meaning a line:
+The table (de_it.txt, then each table of de_it/ in the order of their names,
+all Windows-1252) holds one meaning a line:
 
     TYPE | german | italian
 
@@ -36,6 +37,9 @@ from word_table import read_rows
 
 DATA = pathlib.Path(__file__).resolve().parent.parent
 TABLE = pathlib.Path(__file__).resolve().parent / "de_it.txt"
+# Further tables of the same form, one per group of domains, read after the
+# first one: a key's first row still wins across all of them.
+MORE_TABLES = pathlib.Path(__file__).resolve().parent / "de_it"
 MARKS = "*-$"
 
 
@@ -48,7 +52,9 @@ def split_marks(word):
 
 
 def read_table():
-    return [(number, *cells) for number, cells in read_rows(TABLE, 3, "TYPE | german | italian")]
+    tables = [TABLE] + sorted(MORE_TABLES.glob("*.txt"))
+    return [(table.name, number, *cells) for table in tables
+            for number, cells in read_rows(table, 3, "TYPE | german | italian")]
 
 
 def read_dictionary(path):
@@ -65,12 +71,12 @@ def main():
     known = {}
     for pair in additions:
         _, known[pair] = read_dictionary(DATA / pair / "dictionary.txt")
-    for number, kind, german, italian in rows:
+    for table, number, kind, german, italian in rows:
         german, _, plural = german.partition(":")
         de_word, de_marks = split_marks(german)
         it_word, it_marks = split_marks(italian)
         if '"' in de_word + it_word or "#" in de_word + it_word:
-            sys.exit(f"{TABLE.name}:{number}: quotes and # cannot stand in a word")
+            sys.exit(f"{table}:{number}: quotes and # cannot stand in a word")
         de_word = de_word.lstrip("~") if plural else de_word
         if plural and plural != "-" and kind == "SS":
             plurals.setdefault(de_word, ("f" if "*" in de_marks else "n" if "-" in de_marks else "m",
