@@ -33,7 +33,7 @@ import pathlib
 import re
 import sys
 
-from word_table import read_rows
+from word_table import grow_lemma_list, read_rows
 
 DATA = pathlib.Path(__file__).resolve().parent.parent
 TABLE = pathlib.Path(__file__).resolve().parent / "de_it.txt"
@@ -97,6 +97,24 @@ def main():
         path.write_text(text, encoding="cp1252", newline="")
         print(f"{pair}: {len(entries)} entries added")
     add_nouns(plurals)
+    grow_german_lemmas(rows)
+
+
+def grow_german_lemmas(rows):
+    """Lists in data/lemmas/de.txt each German word of the table that de2it
+    holds with an entry of its row's type; phrases and names of places (NP)
+    stay out of the list."""
+    lines, _ = read_dictionary(DATA / "de2it" / "dictionary.txt")
+    entries = {}
+    for key, data in zip(lines[0::2], lines[1::2]):
+        entries.setdefault(key, data)
+    candidates = []
+    for _, _, kind, german, _ in rows:
+        word, _ = split_marks(german.partition(":")[0])
+        if kind != "NP" and not word.startswith("~") and " " not in word:
+            candidates.append((word, kind, word))
+    added = grow_lemma_list(DATA / "lemmas" / "de.txt", candidates, entries)
+    print(f"lemmas/de.txt: {added} lemmas added")
 
 
 def add_nouns(plurals):

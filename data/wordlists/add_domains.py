@@ -30,7 +30,7 @@ second run adds nothing.
 import pathlib
 
 from add_to_pairs import PAIRS, VERB_TYPES, lookup_key, noun_marks, read_keys, split_marks, table_entries
-from word_table import read_rows
+from word_table import grow_lemma_list, read_rows
 
 DATA = pathlib.Path(__file__).resolve().parent.parent
 TABLE = DATA / "wordlists" / "domains.txt"
@@ -92,23 +92,12 @@ def english_entries(keys, rows, source, target):
 def grow_lemmas(code, rows, entries):
     """Adds each lemma of `code` that its pair now holds with an entry of the
     row's type to data/lemmas."""
-    path = DATA / "lemmas" / f"{code}.txt"
-    lines = path.read_text(encoding="cp1252").splitlines()
-    listed = {tuple(line.split("\t")[:2]) for line in lines}
-    added = 0
+    candidates = []
     for row in rows:
         word, _ = split_marks(row[COLUMNS[code]])
-        if word.startswith("=") or word == "-":
-            continue
-        if not entries.get(key_of(word, code), "").startswith(f"#T{row[0]}"):
-            continue
-        if (word, row[0]) in listed:
-            continue
-        listed.add((word, row[0]))
-        lines.append(f"{word}\t{row[0]}\t{BAND}")
-        added += 1
-    path.write_text("\n".join(lines) + "\n", encoding="cp1252")
-    return added
+        if not word.startswith("=") and word != "-":
+            candidates.append((word, row[0], key_of(word, code)))
+    return grow_lemma_list(DATA / "lemmas" / f"{code}.txt", candidates, entries, BAND)
 
 
 def main():

@@ -17,3 +17,21 @@ def read_rows(table, columns, layout):
             sys.exit(f"{table.name}:{number}: a row is {layout}")
         rows.append((number, cells))
     return rows
+
+
+def grow_lemma_list(path, candidates, entries, band="4"):
+    """Appends to the lemma list at `path` each (word, type, key) of
+    `candidates` whose dictionary entry in `entries` (key -> data line) has
+    that type, once per word and type, in band `band`. Returns the count
+    added."""
+    lines = path.read_text(encoding="cp1252").splitlines()
+    listed = {tuple(line.split("\t")[:2]) for line in lines}
+    added = 0
+    for word, kind, key in candidates:
+        if (word, kind) in listed or not entries.get(key, "").startswith(f"#T{kind}"):
+            continue
+        listed.add((word, kind))
+        lines.append(f"{word}\t{kind}\t{band}")
+        added += 1
+    path.write_text("\n".join(lines) + "\n", encoding="cp1252")
+    return added
