@@ -52,3 +52,101 @@
 ?1 ?2
 ([^ ])(”)
 ?1 ?2
+([a-zA-Z])['’]s (family|belly|jelly|supply|reply|butterfly|assembly|morning|mornings|evening|evenings|wedding|building|buildings|meeting|thing|things|feeling|feelings|painting|paintings|clothing|ceiling|darling|sibling|siblings|earring|earrings|spring|string|swing|pudding|stuffing|stocking|stockings|sibling|upbringing|ring|king|bed)([^a-zA-Z]|$)
+?1`s ?2?3
+([a-zA-Z])['’]s (old|young|new|big|little|small|older|younger|bigger|smaller|taller|shorter|late|first|last|best|only|own|beautiful|pretty|real|true|dear)( [^a-zA-Z]| than| and| but| enough| now| today| too| for| to| in| at| enough|$)
+?1 is ?2?3
+([a-zA-Z])['’]s got([^a-zA-Z]|$)
+?1 has?2
+([a-zA-Z])['’]s (tired|married|scared|worried|bored|interested|excited|surprised|annoyed|pleased|satisfied|disappointed|embarrassed|confused|retired|engaged|divorced|finished|closed|used|supposed|allowed|located|called|named|dressed|prepared|involved|injured|frightened|amazed|impressed|exhausted|stressed|depressed|relaxed|shocked|convinced|determined|qualified|crowded|delighted|thrilled|ashamed|obsessed|spoiled|hooked|locked|blocked|booked|fixed|based|related|limited|talented|experienced|organized|organised|dedicated|complicated|sophisticated|tanned|unemployed|employed|armed|naked|wicked|beloved|sacred)([^a-zA-Z]|$)
+?1 is ?2?3
+([a-zA-Z])['’]s (got|been|gone|had|done|made|seen|taken|given|left|lost|won|eaten|written|broken|fallen|forgotten|grown|come|become|told|said|found|bought|brought|thought|heard|known|sent|spent|met|felt|kept|put|slept|begun|drunk|driven|flown|ridden|sung|swum|woken|worn|chosen|stolen|spoken|shown|hidden|bitten|beaten|caught|taught|fought|built|lent|meant|paid|sold|stood|understood|won|become|never been|already|just|always|ever)([^a-zA-Z]|$)
+?1 has ?2?3
+([a-zA-Z])['’]s ([a-z][a-z][a-z]+ed)([^a-zA-Z]|$)
+?1 has ?2?3
+([a-zA-Z])['’]s ([a-z][a-z]+ing|[a-z][a-z][a-z]+ly)([^a-zA-Z]|$)
+?1 is ?2?3
+([a-zA-Z])['’]s (not|too|very|so|really|always|never|still|also|only|here|there|in|at|on|from|with|out|up|down|back|home|away|over|off|a|an|the|my|your|his|her|our|their|this|that|no|as|like|about|all|right|wrong|late|early|ready|sure|fine|ok|okay|busy|happy|sad|sick|ill|dead|alive|asleep|awake|afraid|angry|hungry|thirsty|tall|short|rich|poor|smart|clever|nice|kind|single|pregnant|lucky|crazy|cute|strong|weak|fat|thin|beautiful|pretty|ugly|correct|free|absent|mine|yours|hers|ours|theirs|probably|definitely|certainly|obviously|usually|often|sometimes|almost|quite|much|more|less|good|bad|great|fun|funny|right|sorry|glad|upset|hurt|safe|alone|able|unable|back|gone|fast|slow|cold|hot|warm|ill|clean|dirty|healthy|famous|popular|rich|right|different|important|possible|impossible|difficult|easy|ready|responsible|right|wrong|serious|honest|stupid|wise|careful|quiet|loud|polite|rude|shy|brave|generous|lazy|jealous|nervous|curious|right|innocent|guilty|hungry|dangerous|expensive|cheap|open|empty|full|available|right|late|over|what|who|where|when|how|why|because|if|than|and|or|but|both|either|neither|every|each|some|any|one|two|three|four|five|six|seven|eight|nine|ten|twenty|thirty|forty|fifty|getting|going|coming)([^a-zA-Z]|$)
+?1 is ?2?3
+^The ([a-zA-Z]+)['’`]s (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)
+The ?2 ?3 of the ?1
+^The ([a-zA-Z]+)['’`]s ([a-zA-Z]+)
+The ?2 of the ?1
+^The ([a-zA-Z]+s)['’] (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)
+The ?2 ?3 of the ?1
+^The ([a-zA-Z]+s)['’] ([a-zA-Z]+)
+The ?2 of the ?1
+^My ([a-zA-Z]+)['’`]s (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)
+The ?2 ?3 of my ?1
+^My ([a-zA-Z]+)['’`]s ([a-zA-Z]+)
+The ?2 of my ?1
+^My ([a-zA-Z]+s)['’] (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)
+The ?2 ?3 of my ?1
+^My ([a-zA-Z]+s)['’] ([a-zA-Z]+)
+The ?2 of my ?1
+^Your ([a-zA-Z]+)['’`]s (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)
+The ?2 ?3 of your ?1
+^Your ([a-zA-Z]+)['’`]s ([a-zA-Z]+)
+The ?2 of your ?1
+^Your ([a-zA-Z]+s)['’] (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)
+The ?2 ?3 of your ?1
+^Your ([a-zA-Z]+s)['’] ([a-zA-Z]+)
+The ?2 of your ?1
+^His ([a-zA-Z]+)['’`]s (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)
+The ?2 ?3 of his ?1
+^His ([a-zA-Z]+)['’`]s ([a-zA-Z]+)
+The ?2 of his ?1
+^His ([a-zA-Z]+s)['’] (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)
+The ?2 ?3 of his ?1
+^His ([a-zA-Z]+s)['’] ([a-zA-Z]+)
+The ?2 of his ?1
+^Her ([a-zA-Z]+)['’`]s (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)
+The ?2 ?3 of her ?1
+^Her ([a-zA-Z]+)['’`]s ([a-zA-Z]+)
+The ?2 of her ?1
+^Her ([a-zA-Z]+s)['’] (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)
+The ?2 ?3 of her ?1
+^Her ([a-zA-Z]+s)['’] ([a-zA-Z]+)
+The ?2 of her ?1
+^Our ([a-zA-Z]+)['’`]s (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)
+The ?2 ?3 of our ?1
+^Our ([a-zA-Z]+)['’`]s ([a-zA-Z]+)
+The ?2 of our ?1
+^Our ([a-zA-Z]+s)['’] (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)
+The ?2 ?3 of our ?1
+^Our ([a-zA-Z]+s)['’] ([a-zA-Z]+)
+The ?2 of our ?1
+^Their ([a-zA-Z]+)['’`]s (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)
+The ?2 ?3 of their ?1
+^Their ([a-zA-Z]+)['’`]s ([a-zA-Z]+)
+The ?2 of their ?1
+^Their ([a-zA-Z]+s)['’] (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)
+The ?2 ?3 of their ?1
+^Their ([a-zA-Z]+s)['’] ([a-zA-Z]+)
+The ?2 of their ?1
+(^|[^a-zA-Z])(the|my|your|his|her|our|their|this|that|a|an) ([a-zA-Z]+)['’`]s (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)
+?1the ?4 ?5 of ?2 ?3
+(^|[^a-zA-Z])(the|my|your|his|her|our|their|this|that|a|an) ([a-zA-Z]+)['’`]s ([a-zA-Z]+)
+?1the ?4 of ?2 ?3
+(^|[^a-zA-Z])(the|my|your|his|her|our|their|this|that|a|an) ([a-zA-Z]+s)['’] (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)
+?1the ?4 ?5 of ?2 ?3
+(^|[^a-zA-Z])(the|my|your|his|her|our|their|this|that|a|an) ([a-zA-Z]+s)['’] ([a-zA-Z]+)
+?1the ?4 of ?2 ?3
+^Today['’`]s ([a-zA-Z]+)
+The ?1 of today
+^Yesterday['’`]s ([a-zA-Z]+)
+The ?1 of yesterday
+^Tomorrow['’`]s ([a-zA-Z]+)
+The ?1 of tomorrow
+^([A-Z][a-zA-Z]*)['’`]s (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)
+The ?2 ?3 of ?1
+^([A-Z][a-zA-Z]*)['’`]s ([a-zA-Z]+)
+The ?2 of ?1
+(^|[^a-zA-Z])([a-zA-Z]+)['’`]s (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)
+?1the ?3 ?4 of ?2
+(^|[^a-zA-Z])([a-zA-Z]+)['’`]s ([a-zA-Z]+)
+?1the ?3 of ?2
+(^|[^a-zA-Z])([a-zA-Z]+)['’`]s( [^a-zA-Z]|$)
+?1of ?2?3
+([a-zA-Z])`s
+?1's
