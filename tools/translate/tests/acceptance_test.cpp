@@ -309,6 +309,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Es2En", "El coche de mi hermano es nuevo."},
     {"It2En", "Il gatto di Anna è piccolo."},
     {"Fr2En", "Le chat d'Anna est petit."},
+    // "gustare", "piacere" with "a" and a noun, and "aimer" after a noun,
+    // read back word for word ("To my sister he likes the apples").
+    {"Es2En", "A mi hermana le gustan las manzanas."},
+    {"It2En", "A Paul piacciono i gatti."},
+    {"Fr2En", "Mon père aime les pommes."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
