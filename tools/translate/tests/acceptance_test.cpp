@@ -314,6 +314,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Es2En", "A mi hermana le gustan las manzanas."},
     {"It2En", "A Paul piacciono i gatti."},
     {"Fr2En", "Mon père aime les pommes."},
+    // The passato prossimo reads back as the English present perfect.
+    {"It2En", "Abbiamo comprato una casa nuova."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
