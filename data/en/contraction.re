@@ -194,3 +194,11 @@ They liked?1
 We like?1
 ^Did we like([^a-zA-Z])
 We liked?1
+(^|[^a-zA-Z])([Hh]e|[Ss]he|[Ii]t|[Tt]hat|[Ww]ho|[Tt]here|[Ww]hat) is got([^a-zA-Z])
+?1?2 has?3
+(^|[^a-zA-Z])([Hh]ave|[Hh]as) got([^a-zA-Z])
+?1?2?3
+^Have (you|we|they|I) got([^a-zA-Z])
+Do ?1 have?2
+^Has (he|she|it|[A-Z][a-z]+) got([^a-zA-Z])
+Does ?1 have?2

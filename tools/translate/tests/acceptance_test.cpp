@@ -316,6 +316,13 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Mon père aime les pommes."},
     // The passato prossimo reads back as the English present perfect.
     {"It2En", "Abbiamo comprato una casa nuova."},
+    // "dovere", "devoir" and "tener" with a possession read back as "must"
+    // and "has", not "have to" and "'s got".
+    {"It2En", "Devi leggere questo libro."},
+    {"Fr2En", "Elle doit travailler aujourd'hui."},
+    {"Es2En", "Él tiene un coche nuevo."},
+    {"It2En", "Lui ha un cane."},
+    {"Fr2En", "Il a un chien."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
