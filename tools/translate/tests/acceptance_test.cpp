@@ -323,6 +323,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Es2En", "Él tiene un coche nuevo."},
     {"It2En", "Lui ha un cane."},
     {"Fr2En", "Il a un chien."},
+    // "parecer", "sembrare" and "avoir l'air" read back as "seem" and "have
+    // the air", not "look".
+    {"Es2En", "Pareces cansado."},
+    {"It2En", "Lei sembra felice."},
+    {"Fr2En", "Tu as l'air fatigué."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
