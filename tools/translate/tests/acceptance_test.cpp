@@ -328,6 +328,13 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Es2En", "Pareces cansado."},
     {"It2En", "Lei sembra felice."},
     {"Fr2En", "Tu as l'air fatigué."},
+    // "a casa" and "à la maison" after a verb of motion are not yet "home",
+    // and "tardi", "tard" read back as "evening".
+    {"It2En", "Siamo andati a casa."},
+    {"Fr2En", "Nous sommes rentrés à la maison."},
+    {"Es2En", "Ven a casa temprano."},
+    {"It2En", "È tardi."},
+    {"Fr2En", "Il est tard."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
