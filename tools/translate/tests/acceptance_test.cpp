@@ -303,6 +303,38 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Venite domani?"},
     // "altro che" reads back word by word.
     {"It2De", "Non ho altro che lavoro."},
+    // The English possessive "'s" becomes "the ... of" in the Romance
+    // languages; read back, "de", "di" and "of" keep that order ("The car
+    // of my brother is new").
+    {"Es2En", "El coche de mi hermano es nuevo."},
+    {"It2En", "Il gatto di Anna è piccolo."},
+    {"Fr2En", "Le chat d'Anna est petit."},
+    // "gustare", "piacere" with "a" and a noun, and "aimer" after a noun,
+    // read back word for word ("To my sister he likes the apples").
+    {"Es2En", "A mi hermana le gustan las manzanas."},
+    {"It2En", "A Paul piacciono i gatti."},
+    {"Fr2En", "Mon père aime les pommes."},
+    // The passato prossimo reads back as the English present perfect.
+    {"It2En", "Abbiamo comprato una casa nuova."},
+    // "dovere", "devoir" and "tener" with a possession read back as "must"
+    // and "has", not "have to" and "'s got".
+    {"It2En", "Devi leggere questo libro."},
+    {"Fr2En", "Elle doit travailler aujourd'hui."},
+    {"Es2En", "Él tiene un coche nuevo."},
+    {"It2En", "Lui ha un cane."},
+    {"Fr2En", "Il a un chien."},
+    // "parecer", "sembrare" and "avoir l'air" read back as "seem" and "have
+    // the air", not "look".
+    {"Es2En", "Pareces cansado."},
+    {"It2En", "Lei sembra felice."},
+    {"Fr2En", "Tu as l'air fatigué."},
+    // "a casa" and "à la maison" after a verb of motion are not yet "home",
+    // and "tardi", "tard" read back as "evening".
+    {"It2En", "Siamo andati a casa."},
+    {"Fr2En", "Nous sommes rentrés à la maison."},
+    {"Es2En", "Ven a casa temprano."},
+    {"It2En", "È tardi."},
+    {"Fr2En", "Il est tard."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
