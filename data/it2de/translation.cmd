@@ -1428,6 +1428,84 @@ KEYWORD("$OD$") {
     }
   }
 }
+// "lo", "la", "le" and "gli" right before a verb are its object pronoun,
+// not the article: the rules give the word the pronoun's type (its entry
+// then gives the pronoun's German form), and a later pass of this table
+// orders it as the other object pronouns ("lo vedo" is "ich sehe ihn",
+// "non la conosco" "ich kenne sie nicht", "gli ho scritto una lettera"
+// "ich habe ihm einen Brief geschrieben"). A rule spans the verb's object
+// too, so that no rule of the object's noun makes a phrase of it first.
+// The verb must be one already: a word that can also be a noun still has
+// its ambiguous type here and keeps the article.
+// After "ce" ("ce l'ha", "ce la faccio") the pronoun belongs to an idiom
+// that the rules of the verb read: it keeps its type.
+KEYWORD("lo","la","le") {
+  MATCH(WORD("ce") + KWRD("LO") | TYPE(RD)) {
+    ACTION { #2 { GRAMTYPE = RD } }
+  }
+}
+KEYWORD("lo") {
+  // Before the verbs that take a clause or a deed as their object "lo" is
+  // "es" ("lo so" is "ich weiﬂ es", "l'ho fatto" "ich habe es gemacht").
+  MATCH(KWRD("lo") | TYPE(RD) + WORD("avere") + TYPE(PT) | WORD("sapere","fare","dire","credere","pensare","capire","promettere","sperare") + TYPE(DD)) {
+    ACTION { #1 { GRAMTYPE = OD TRANSLATION = "es" } }
+  }
+  MATCH(KWRD("lo") | TYPE(RD) + WORD("essere")) {
+    ACTION { #1 { GRAMTYPE = OD TRANSLATION = "es" } }
+  }
+  MATCH(KWRD("lo") | TYPE(RD) + WORD("sapere","fare","dire","credere","pensare","capire","promettere","sperare")) {
+    ACTION { #1 { GRAMTYPE = OD TRANSLATION = "es" } }
+  }
+  MATCH(KWRD("lo") | TYPE(RD) + WORD("avere") + WORD("sapere","fare","dire","credere","pensare","capire","promettere","sperare")) {
+    ACTION { #1 { GRAMTYPE = OD TRANSLATION = "es" } }
+  }
+  MATCH(KWRD("lo") | TYPE(RD) + WORD("potere","volere","dovere") + WORD("sapere","fare","dire","credere","pensare","capire","promettere","sperare")) {
+    ACTION { #1 { GRAMTYPE = OD TRANSLATION = "es" } }
+  }
+}
+KEYWORD("le") {
+  // "le" is the dative "ihr" before a verb of giving or saying, or when an
+  // object follows the verb ("le scrivo una lettera" is "ich schreibe ihr
+  // einen Brief"), the plural "sie" otherwise.
+  MATCH(KWRD("le") | TYPE(RD) + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD,RI,AP) + TYPE(SS)) {
+    ACTION { #1 { GRAMTYPE = OD TRANSLATION = "ihr" } }
+  }
+  MATCH(KWRD("le") | TYPE(RD) + WORD("potere","volere","dovere") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) + TYPE(RD,RI,AP) + TYPE(SS)) {
+    ACTION { #1 { GRAMTYPE = OD TRANSLATION = "ihr" } }
+  }
+  MATCH(KWRD("le") | TYPE(RD) + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) + TYPE(RD,RI,AP) + TYPE(SS)) {
+    ACTION { #1 { GRAMTYPE = OD TRANSLATION = "ihr" } }
+  }
+  MATCH(KWRD("le") | TYPE(RD) + WORD("potere","volere","dovere") + WORD("dire","dare","scrivere","mostrare","telefonare","rispondere","chiedere","domandare","mandare","regalare","spiegare","parlare","raccontare","offrire","prestare","consigliare","promettere","rendere","restituire","insegnare","credere")) {
+    ACTION { #1 { GRAMTYPE = OD TRANSLATION = "ihr" } }
+  }
+  MATCH(KWRD("le") | TYPE(RD) + WORD("avere") + WORD("dire","dare","scrivere","mostrare","telefonare","rispondere","chiedere","domandare","mandare","regalare","spiegare","parlare","raccontare","offrire","prestare","consigliare","promettere","rendere","restituire","insegnare","credere")) {
+    ACTION { #1 { GRAMTYPE = OD TRANSLATION = "ihr" } }
+  }
+  MATCH(KWRD("le") | TYPE(RD) + WORD("dire","dare","scrivere","mostrare","telefonare","rispondere","chiedere","domandare","mandare","regalare","spiegare","parlare","raccontare","offrire","prestare","consigliare","promettere","rendere","restituire","insegnare","credere")) {
+    ACTION { #1 { GRAMTYPE = OD TRANSLATION = "ihr" } }
+  }
+}
+KEYWORD("lo","la","le","gli") {
+  MATCH(KWRD("LO") | TYPE(RD) + WORD("avere","essere") + TYPE(PT,PI) + TYPE(DD)) {
+    ACTION { #1 { GRAMTYPE = OD } }
+  }
+  MATCH(KWRD("LO") | TYPE(RD) + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD,RI,AP) + TYPE(SS)) {
+    ACTION { #1 { GRAMTYPE = OD } }
+  }
+  MATCH(KWRD("LO") | TYPE(RD) + WORD("potere","volere","dovere") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) + TYPE(RD,RI,AP) + TYPE(SS)) {
+    ACTION { #1 { GRAMTYPE = OD } }
+  }
+  MATCH(KWRD("LO") | TYPE(RD) + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) + TYPE(RD,RI,AP) + TYPE(SS)) {
+    ACTION { #1 { GRAMTYPE = OD } }
+  }
+  MATCH(KWRD("LO") | TYPE(RD) + WORD("potere","volere","dovere") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE)) {
+    ACTION { #1 { GRAMTYPE = OD } }
+  }
+  MATCH(KWRD("LO") | TYPE(RD) + TYPE(VT,VI,VR,VA,HT,HI,HA,BE)) {
+    ACTION { #1 { GRAMTYPE = OD } }
+  }
+}
 // An age is had in Italian and been in German ("ho trent'anni" is "ich
 // bin dreiﬂig Jahre alt").
 KEYWORD("anni","anno") {
