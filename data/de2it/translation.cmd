@@ -2653,6 +2653,33 @@ KEYWORD("$OD$") {
   MATCH(TYPE(OO,NP) | WORD("du","er","ihr","man","sie","Sie") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2" } }
   }
+  // The subject after its verb (a question, or a clause opened by another
+  // word): the pronoun before the verb, which keeps the subject's person
+  // ("Dann sehe ich ihn" is "Poi lo vedo", "Siehst du es?" "Lo vedi?").
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + WORD("ich") + KWRD("$OD$") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + WORD("ich") + KWRD("$OD$")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + WORD("du") + KWRD("$OD$") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1" } #1 { PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + WORD("du") + KWRD("$OD$")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1" } #1 { PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + WORD("wir") + KWRD("$OD$") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + WORD("wir") + KWRD("$OD$")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + WORD("er") + KWRD("$OD$") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + WORD("er") + KWRD("$OD$")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
 }
 KEYWORD("mich") {
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich") + WORD("nicht")) {
