@@ -303,6 +303,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Venite domani?"},
     // "altro che" reads back word by word.
     {"It2De", "Non ho altro che lavoro."},
+    // A German reflexive verb read back into Italian keeps its pronoun as
+    // a reflexive ("Mi temo"), not the Italian phrase of "avere".
+    {"De2It", "Ich fürchte mich."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
