@@ -70,8 +70,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "in estate", "Treppe" is "scala", "um 8:30 Uhr" keeps no article
     // and "Brille" is not "un paio di occhiali"; "von" before a person
     // is "di", not "da"; "alle" takes no article, "viel" before a
-    // comparative is "tanto", "zweieinhalb" stays before its noun, and a
-    // pronoun after a preposition is read as an object pronoun ("gli");
+    // comparative is "tanto", "zweieinhalb" stays before its noun;
     // "zufrieden mit" is not "contento di", and "in" with an article keeps
     // it ("nella cucina", "nel centro"); "größer" of a person is "più
     // grande", not "più alto".
@@ -85,9 +84,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich trinke ein Glas Milch."},
     {"De2It", "Ich brauche eine neue Brille."},
     {"De2It", "Der Film dauert zweieinhalb Stunden."},
-    {"De2It", "Ich gehe mit ihm aus."},
-    {"De2It", "Ich spiele mit ihnen."},
-    {"De2It", "Es ist für ihn."},
     {"De2It", "Die Kunden sind zufrieden mit dem Preis."},
     {"De2It", "Ich gehe in die Küche."},
     {"De2It", "Ich wohne im Zentrum."},
