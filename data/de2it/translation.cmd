@@ -2982,6 +2982,9 @@ KEYWORD("brauchen") {
   MATCH(WORD("wir") + KWRD("brauchen")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 bisogno di" } #2 { TRANSLATION = "avere" MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
+  MATCH(WORD("Sie") + KWRD("brauchen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 bisogno di" } #2 { TRANSLATION = "avere" MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("ich") + KWRD("brauchen")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 bisogno di" } #2 { TRANSLATION = "avere" MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }

@@ -302,6 +302,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A German reflexive verb read back into Italian keeps its pronoun as
     // a reflexive ("Mi temo"), not the Italian phrase of "avere".
     {"De2It", "Ich fürchte mich."},
+    // "Lei" is "sie" of the third person singular, not the polite "Sie",
+    // and "tutto" after a participle stays after it.
+    {"It2De", "Lei ha perso tutto."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
