@@ -118,7 +118,13 @@ AUXILIARIES = {
     "ich m\xf6chte": ('KWRD("ich m\xf6chte")', "TYPE(VT,VI,VR,BE,HA,HT,HI)", "infinitive"),
     # Only the present forms of werden make the future ("wurde" is a past).
     "werden": ('KWRD("werden") | PREFFIX("wer","wir")', "TYPE(VT,VI,VR,BE,HA)", "future"),
+    # "w\xfcrde" and the infinitive are the conditional of the infinitive
+    # ("Ich w\xfcrde das Auto kaufen" is "Comprerei la macchina"); filed
+    # under "werden" as well.
+    "w\xfcrden": ('KWRD("werden") | PREFFIX("w\xfcr")', "TYPE(VT,VI,VR,BE,HA)", "conditional"),
 }
+# The keyword a rule is filed under, where it is not the entry's own name.
+FILED_UNDER = {"w\xfcrden": "werden"}
 
 # Where the subject stands: (items before the verb, items after it, the
 # features it gives the finite verb, the phrase's own features).
@@ -224,11 +230,16 @@ def main_clause_rules(keyword):
             gap = " ".join("$%d" % i for i in order)
             lead = ("non " if nicht else "") + ("$%d " % object_pronoun if object_pronoun else "")
             features = []
-            if kind == "future":
+            if kind in ("future", "conditional"):
                 person = (finite_features.replace("MODE = INDICATIVE ", "") if finite_features
                           else "PERSON = %d NUMBER = %d" % (finite, finite))
+                if kind == "conditional":
+                    # The infinitive's mood is the conditional, whatever
+                    # the subject's entry would make of it.
+                    person = person.replace("MODE = INFINITIVE ? INDICATIVE ", "")
                 zero = 'GRAMTYPE = VT CASE = 1 TRANSLATION = "%s$%d %s"' % (lead, final, gap)
-                features.append("#%d { MODE = INDICATIVE TIME = FUTURE %s }" % (final, person))
+                mood = "MODE = INDICATIVE TIME = FUTURE" if kind == "future" else "MODE = POTENCIAL TIME = PRESENT"
+                features.append("#%d { %s %s }" % (final, mood, person))
             else:
                 own = zero_features.replace("= 1 ", "= %d " % finite) if zero_features else ""
                 zero = 'GRAMTYPE = VT %sCASE = 1 TRANSLATION = "%s$%d $%d %s"' % (own, lead, finite, final, gap)
@@ -325,7 +336,7 @@ def build():
     for keyword in AUXILIARIES:
         rules = main_clause_rules(keyword)
         count += len(rules)
-        text += 'KEYWORD("%s") {\n%s}\n' % (keyword, "".join(rules))
+        text += 'KEYWORD("%s") {\n%s}\n' % (FILED_UNDER.get(keyword, keyword), "".join(rules))
     text += SUB_COMMENT
     rules = subordinate_rules(CONJUNCTIONS, SUBJECTS_SUB) + subordinate_rules(CONJUNCTIONS, NO_SUBJECT)
     count += len(rules)
