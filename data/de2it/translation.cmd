@@ -2680,6 +2680,13 @@ KEYWORD("$OD$") {
   MATCH(TYPE(VT,VI,VR,VA,HT,HI) + WORD("er") + KWRD("$OD$")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
   }
+  // A name as the subject ("Maria ruft mich an" is "Maria mi telefona").
+  MATCH(TYPE(NP) + TYPE(VT,VI,VR,HT,HI) + KWRD("$OD$") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2" } }
+  }
+  MATCH(TYPE(NP) + TYPE(VT,VI,VR,HT,HI) + KWRD("$OD$")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2" } }
+  }
 }
 KEYWORD("mich") {
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich") + WORD("nicht")) {
@@ -2710,6 +2717,12 @@ KEYWORD("mich") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "mi $2" } }
   }
   MATCH(TYPE(OO,NP) | WORD("du","er","ihr","man","sie","Sie") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 mi $2" } }
+  }
+  MATCH(TYPE(NP) + TYPE(VT,VI,VR,HT,HI) + KWRD("mich") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non mi $2" } }
+  }
+  MATCH(TYPE(NP) + TYPE(VT,VI,VR,HT,HI) + KWRD("mich")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 mi $2" } }
   }
 }
@@ -2744,6 +2757,12 @@ KEYWORD("dich") {
   MATCH(TYPE(OO,NP) | WORD("du","er","ihr","man","sie","Sie") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("dich")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 ti $2" } }
   }
+  MATCH(TYPE(NP) + TYPE(VT,VI,VR,HT,HI) + KWRD("dich") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non ti $2" } }
+  }
+  MATCH(TYPE(NP) + TYPE(VT,VI,VR,HT,HI) + KWRD("dich")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 ti $2" } }
+  }
 }
 KEYWORD("uns") {
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns") + WORD("nicht")) {
@@ -2774,6 +2793,12 @@ KEYWORD("uns") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ci $2" } }
   }
   MATCH(TYPE(OO,NP) | WORD("du","er","ihr","man","sie","Sie") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 ci $2" } }
+  }
+  MATCH(TYPE(NP) + TYPE(VT,VI,VR,HT,HI) + KWRD("uns") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non ci $2" } }
+  }
+  MATCH(TYPE(NP) + TYPE(VT,VI,VR,HT,HI) + KWRD("uns")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 ci $2" } }
   }
 }

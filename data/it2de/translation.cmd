@@ -1422,7 +1422,9 @@ KEYWORD("$OD$") {
       #3 { MODE = INFINITIVE }
     }
   }
-  MATCH(KWRD("PRONOUN") + TYPE(VT,VI)) {
+  // Forms of the verbs in -ere and -ire ("vede", "conosce", "legge") come
+  // with the types HT and HI.
+  MATCH(KWRD("PRONOUN") + TYPE(VT,VI,HT,HI)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1" }
     }
