@@ -305,6 +305,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "Lei" is "sie" of the third person singular, not the polite "Sie",
     // and "tutto" after a participle stays after it.
     {"It2De", "Lei ha perso tutto."},
+    // The comma before a German subordinate clause stays in Italian.
+    {"De2It", "Ich war müde, als ich ankam."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
