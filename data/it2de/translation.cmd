@@ -1509,41 +1509,41 @@ KEYWORD("lo","la","le","gli") {
   }
 }
 // "di", "da" and "per" before an infinitive are "zu" and "um ... zu", and
-// the infinitive closes the phrase after its object ("per trovare un
-// lavoro" is "um eine Arbeit zu finden", "ho finito di leggere il libro"
-// "ich habe beendet, das Buch zu lesen").
+// the infinitive closes the phrase after its object, "di" and "per" after
+// a comma ("per trovare un lavoro" is ", um eine Arbeit zu finden",
+// "dimentico di chiudere la porta" "ich vergesse, die Tür zu schließen").
 KEYWORD("di") {
   MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = "$4 $5 zu $2" }
+      #0 { GRAMTYPE = DD TRANSLATION = ", $4 $5 zu $2" }
       #2 { MODE = INFINITIVE }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(AP) + TYPE(SS)) {
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = "$3 $4 zu $2" }
+      #0 { GRAMTYPE = DD TRANSLATION = ", $3 $4 zu $2" }
       #2 { MODE = INFINITIVE }
       #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = "$3 $4 zu $2" }
+      #0 { GRAMTYPE = DD TRANSLATION = ", $3 $4 zu $2" }
       #2 { MODE = INFINITIVE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
   MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RI) + TYPE(SS)) {
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = "$3 $4 zu $2" }
+      #0 { GRAMTYPE = DD TRANSLATION = ", $3 $4 zu $2" }
       #2 { MODE = INFINITIVE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(SS)) {
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = "$3 zu $2" }
+      #0 { GRAMTYPE = DD TRANSLATION = ", $3 zu $2" }
       #2 { MODE = INFINITIVE }
     }
   }
