@@ -108,7 +108,9 @@ def agreement(pairs):
 # keyword: (its match item, the verb that ends the clause, what that verb becomes)
 AUXILIARIES = {
     "haben": ('KWRD("haben")', "TYPE(VT,VI,VR,PT,PI)", "participle"),
-    "sein": ('KWRD("sein")', "TYPE(PT,PI)", "participle"),
+    # "gewesen" keeps the type of the verb to be; the possessive "sein",
+    # which the type change has made a determiner, is no auxiliary.
+    "sein": ('KWRD("sein") | TYPE(BE)', "TYPE(PT,PI,BE)", "participle"),
     "k\xf6nnen": ('KWRD("k\xf6nnen")', "TYPE(VT,VI,VR,BE,HA,HT,HI)", "infinitive"),
     "m\xfcssen": ('KWRD("m\xfcssen")', "TYPE(VT,VI,VR,BE,HA,HT,HI)", "infinitive"),
     "wollen": ('KWRD("wollen")', "TYPE(VT,VI,VR,BE,HA,HT,HI)", "infinitive"),

@@ -134,7 +134,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich komme zurück, weil ich Hunger habe."},
     {"De2It", "Ich gehe nicht aus, weil es spät ist."},
     {"De2It", "Ich esse, weil ich müde bin."},
-    {"De2It", "Ich bin nie in Paris gewesen."},
     {"De2It", "Wir sind schon in Paris gewesen."},
     {"De2It", "Öffne die Tür nicht."},
     {"De2It", "Ich kann dir heute nicht helfen."},
