@@ -133,7 +133,9 @@ FILED_UNDER = {"w\xfcrden": "werden"}
 SUBJECTS_MAIN = [
     ([], ['WORD("ich")'], "PERSON = FIRST NUMBER = SINGULAR", ""),
     ([], ['WORD("Sie")'], "MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR", ""),
-    ([], ['WORD("du","er","ihr","wir")'], "", "MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 "),
+    # (an "ihr" that the type change has read as the dative object is no
+    # subject)
+    ([], ['WORD("du","er","ihr","wir") | TYPE(OO)'], "", "MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 "),
     (['WORD("wir")'], [], "MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL", ""),
     (['WORD("ich")'], [], "PERSON = FIRST NUMBER = SINGULAR", ""),
     ([], [], "", "MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 "),
