@@ -145,6 +145,13 @@ SUBJECTS_MAIN = [
 MAIN_SHAPES = (
     [(False, "opens", s) for s in shapes(4)]
     + [(False, "before verb", s) for s in shapes(3)]
+    # "nicht" between the places ("Du musst heute nicht zur Schule gehen"
+    # is "Non devi andare oggi a scuola"), after an object pronoun too;
+    # before the shapes without "nicht", whose adverbs would take it.
+    + [(pronoun, ("inside", at), s) for pronoun in (False, True) for s in shapes(3)
+       for at in range(1, len(s))]
+    + [(True, "opens", s) for s in shapes(3)]
+    + [(True, "before verb", s) for s in shapes(3)]
     + [(False, None, s) for s in shapes(6)]
     + [(True, None, s) for s in shapes(4)]
 )
@@ -227,7 +234,14 @@ def main_clause_rules(keyword):
             rule, finite, object_pronoun = clause_opening(before, finite_item, after, pronoun)
             if nicht == "opens":
                 rule.add('WORD("nicht")')
-            order, agree = rule.add_units(shape, UNITS_MAIN)
+            if isinstance(nicht, tuple):
+                at = nicht[1]
+                order, agree = rule.add_units(shape[:at], UNITS_MAIN)
+                rule.add('WORD("nicht")')
+                more_order, more_agree = rule.add_units(shape[at:], UNITS_MAIN)
+                order, agree = order + more_order, agree + more_agree
+            else:
+                order, agree = rule.add_units(shape, UNITS_MAIN)
             if nicht == "before verb":
                 rule.add('WORD("nicht")')
             final = rule.add(final_item)

@@ -136,7 +136,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich esse, weil ich müde bin."},
     {"De2It", "Wir sind schon in Paris gewesen."},
     {"De2It", "Öffne die Tür nicht."},
-    {"De2It", "Ich kann dir heute nicht helfen."},
     {"De2It", "Die Reise war lang."},
     {"De2It", "Das Museum ist heute geschlossen."},
     {"De2It", "Ich war krank."},
