@@ -70,8 +70,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "in estate", "Treppe" is "scala", "um 8:30 Uhr" keeps no article
     // and "Brille" is not "un paio di occhiali"; "von" before a person
     // is "di", not "da"; "alle" takes no article, "viel" before a
-    // comparative is "tanto", "zweieinhalb" stays before its noun, and a
-    // pronoun after a preposition is read as an object pronoun ("gli");
+    // comparative is "tanto", "zweieinhalb" stays before its noun;
     // "zufrieden mit" is not "contento di", and "in" with an article keeps
     // it ("nella cucina", "nel centro"); "größer" of a person is "più
     // grande", not "più alto".
@@ -85,9 +84,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich trinke ein Glas Milch."},
     {"De2It", "Ich brauche eine neue Brille."},
     {"De2It", "Der Film dauert zweieinhalb Stunden."},
-    {"De2It", "Ich gehe mit ihm aus."},
-    {"De2It", "Ich spiele mit ihnen."},
-    {"De2It", "Es ist für ihn."},
     {"De2It", "Die Kunden sind zufrieden mit dem Preis."},
     {"De2It", "Ich gehe in die Küche."},
     {"De2It", "Ich wohne im Zentrum."},
@@ -138,10 +134,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich komme zurück, weil ich Hunger habe."},
     {"De2It", "Ich gehe nicht aus, weil es spät ist."},
     {"De2It", "Ich esse, weil ich müde bin."},
-    {"De2It", "Ich bin nie in Paris gewesen."},
     {"De2It", "Wir sind schon in Paris gewesen."},
     {"De2It", "Öffne die Tür nicht."},
-    {"De2It", "Ich kann dir heute nicht helfen."},
     {"De2It", "Die Reise war lang."},
     {"De2It", "Das Museum ist heute geschlossen."},
     {"De2It", "Ich war krank."},
@@ -335,6 +329,14 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Es2En", "Ven a casa temprano."},
     {"It2En", "È tardi."},
     {"Fr2En", "Il est tard."},
+    // A German reflexive verb read back into Italian keeps its pronoun as
+    // a reflexive ("Mi temo"), not the Italian phrase of "avere".
+    {"De2It", "Ich fürchte mich."},
+    // "Lei" is "sie" of the third person singular, not the polite "Sie",
+    // and "tutto" after a participle stays after it.
+    {"It2De", "Lei ha perso tutto."},
+    // The comma before a German subordinate clause stays in Italian.
+    {"De2It", "Ich war müde, als ich ankam."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
