@@ -65,6 +65,12 @@ int TenseToAsk(CWord& word, std::string_view source, std::string_view target) {
       (word.Type == "BE" || word.Reflexive)) {
     return VF_TIME_IMPERFECT;
   }
+  if ((source == "En" || source == "Es") && target == "It" && !word.Complex) {
+    // Everyday Italian tells a past event in the passato prossimo; the
+    // passato remoto of the English simple past reads as literary.
+    word.Complex = true;
+    return VF_TIME_PRESENT;
+  }
   return word.Tense;
 }
 

@@ -31,6 +31,12 @@ const ConjugateCase kConjugateCases[] = {
      "a parl\xC3\xA9", true, ""},
     {"En-Fr past of have is the imperfect", "En", "Fr", {"avoir", "VT", 0, 0, 2, 1, 1}, "have",
      "avait", false, ""},
+    {"En-It past is the passato prossimo", "En", "It", {"mangiare", "VT", 0, 0, 2, 1, 1}, "eat",
+     "ha mangiato", true, ""},
+    {"Es-It past too, with the verb's own auxiliary", "Es", "It",
+     {"arrivare", "VI", 0, 0, 2, 1, 1}, "llegar", "\xC3\xA8 arrivato", true, ""},
+    {"En-It past of BE stays the imperfect", "En", "It", {"essere", "BE", 0, 0, 2, 1, 1}, "be",
+     "era", false, ""},
     {"two marked verbs, two passes", "En", "Es", {"<poder> y <comer>", "VT", 0, 1, 0, 1, 0},
      "can", "podemos y comemos", false, ""},
     {"a blank without markers stays", "En", "Es", {"ir a casa", "VI", 0, 0, 2, 1, 0}, "go",
@@ -149,8 +155,10 @@ TEST(ConjugateWordScripted, TenseAskedOfTheLibrary) {
   };
   const Case cases[] = {
       {"En", "It", "VT", true, "lavare", {"verb lavare m1 t3 p2 n0 neg0 f0"}},
-      {"En", "It", "VT", false, "lavare", {"verb lavare m1 t1 p2 n0 neg0 f0"}},
-      {"Es", "It", "BE", false, "essere", {"verb essere m1 t1 p2 n0 neg0 f0"}},
+      {"En", "It", "VT", false, "lavare", {"verb lavare m1 t0 p2 n0 neg0 f1"}},
+      {"Es", "It", "BE", false, "essere", {"verb essere m1 t0 p2 n0 neg0 f1"}},
+      {"De", "It", "VT", false, "lavare", {"verb lavare m1 t1 p2 n0 neg0 f0"}},
+      {"It", "Es", "VT", false, "lavar", {"verb lavar m1 t1 p2 n0 neg0 f0"}},
       {"En", "Fr", "VT", false, "<aller> et <venir>",
        {"verb aller m1 t0 p2 n0 neg0 f1", "verb venir m1 t0 p2 n0 neg0 f1"}},
   };
