@@ -303,6 +303,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Venite domani?"},
     // "altro che" reads back word by word.
     {"It2De", "Non ho altro che lavoro."},
+    // The passato prossimo of a finished event ("ieri") reads back as the
+    // perfect, not as the simple past.
+    {"It2En", "Ieri abbiamo mangiato una mela."},
+    {"It2Es", "Ieri ho comprato un libro."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
