@@ -307,8 +307,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // perfect, not as the simple past.
     {"It2En", "Ieri abbiamo mangiato una mela."},
     {"It2Es", "Ieri ho comprato un libro."},
-    // An Italian object pronoun before its verb stays before it in English.
-    {"It2En", "Lei ci vede."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
