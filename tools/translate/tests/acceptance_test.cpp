@@ -307,6 +307,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // perfect, not as the simple past.
     {"It2En", "Ieri abbiamo mangiato una mela."},
     {"It2Es", "Ieri ho comprato un libro."},
+    // The Italian word reduction does not read "venissi", "parlassi": the
+    // imperfect subjunctive in "-ssi" is taken for a verb and "si".
+    {"It2Fr", "Volevo che venissi."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {

@@ -52,6 +52,12 @@ bool SplitVerb(const std::string& t, size_t from, MarkedVerb& out) {
 // The tense asked of the conjugation library: a few pairs express the
 // source's past in another tense. May set the word's Complex.
 int TenseToAsk(CWord& word, std::string_view source, std::string_view target) {
+  if (target == "Fr" && VfFirstMoodOfGroup(word.Mood) == VF_MOOD_SUBJUNCTIVE &&
+      (word.Tense == VF_TIME_PAST || word.Tense == VF_TIME_IMPERFECT)) {
+    // Everyday French has left the imperfect subjunctive ("vinsses") to
+    // books: after a past it says the present subjunctive ("viennes").
+    return VF_TIME_PRESENT;
+  }
   if (word.Tense != VF_TIME_PAST || word.Mood != VF_MOOD_INDICATIVE) return word.Tense;
   if (target == "Fr") {
     // The passé composé, except for "have", whose past is the imperfect.
