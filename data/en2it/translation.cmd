@@ -14,9 +14,20 @@ KEYWORD("$AA$") {
 }
 // A possessive or a demonstrative before its noun takes the noun's gender
 // and number ("this house" is "questa casa"); the two words become one noun
-// phrase, so that a predicate adjective after it agrees with it.
+// phrase, so that a predicate adjective after it agrees with it. Italian
+// puts the definite article before a possessive ("la mia bici"), but not
+// before a relative named in the singular ("mia madre", "i miei fratelli").
+DEFINE(RELATIVES, "father,mother,brother,sister,son,daughter,husband,wife,grandfather,grandmother,grandson,granddaughter,uncle,aunt,cousin,nephew,niece,dad,mum,mom")
 KEYWORD("$AP$") {
+  MATCH(KWRD("$AP$") + WORD(RELATIVES)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
   MATCH(KWRD("$AP$") + TYPE(SS)) {
+    ACTION { #1 { INSERT = "the" } }
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
       #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
