@@ -44,3 +44,126 @@ KEYWORD("$AI$") {
     }
   }
 }
+// A yes/no or question-word question asked with "do", "does" or "did"
+// before its subject: Italian drops the auxiliary and puts the verb first,
+// the subject after it ("Where does your brother live?" is "Dove vive tuo
+// fratello?"). The verb takes the third person, the subject noun's number,
+// and the tense of the auxiliary ("did" the past). A word that is a
+// noun or a verb by its entry (YF, XG) is the noun after the determiner and
+// the verb after the subject.
+DEFINE(DOPRESENT, "do,does,Do,Does")
+DEFINE(DOPAST, "did,Did")
+DEFINE(DETERMINER, "RD,AP,AI")
+DEFINE(SUBJECTNOUN, "SS,YF,XG")
+DEFINE(BAREVERB, "VT,VI,VR,YF,XG,ZI")
+KEYWORD("do") {
+  // "did" first: its root "do" would also answer the present forms.
+  MATCH(KWRD("do") | WORD(DOPAST) + TYPE(DETERMINER) + TYPE(SUBJECTNOUN) + TYPE(BAREVERB)) {
+    ACTION { #3 { GRAMTYPE = SS } #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$4 $2 $3" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = 3 }
+    }
+  }
+  MATCH(KWRD("do") | WORD(DOPRESENT) + TYPE(DETERMINER) + TYPE(SUBJECTNOUN) + TYPE(BAREVERB)) {
+    ACTION { #3 { GRAMTYPE = SS } #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$4 $2 $3" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 }
+    }
+  }
+  // The same with an adjective before the noun ("Does the old man live
+  // here?" is "Vive l'uomo vecchio qui?").
+  MATCH(KWRD("do") | WORD(DOPAST) + TYPE(DETERMINER) + TYPE(AA) + TYPE(SUBJECTNOUN) + TYPE(BAREVERB)) {
+    ACTION { #4 { GRAMTYPE = SS } #5 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $2 $4 $3" }
+      #2 { GENDER = 4 NUMBER = 4 }
+      #3 { GENDER = 4 NUMBER = 4 }
+      #5 { MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = 4 }
+    }
+  }
+  MATCH(KWRD("do") | WORD(DOPRESENT) + TYPE(DETERMINER) + TYPE(AA) + TYPE(SUBJECTNOUN) + TYPE(BAREVERB)) {
+    ACTION { #4 { GRAMTYPE = SS } #5 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $2 $4 $3" }
+      #2 { GENDER = 4 NUMBER = 4 }
+      #3 { GENDER = 4 NUMBER = 4 }
+      #5 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 }
+    }
+  }
+  // A name or a noun without a determiner as the subject ("Does Pedro work
+  // today?" is "Lavora Pedro oggi?").
+  MATCH(KWRD("do") | WORD(DOPAST) + TYPE(SS,NP) + TYPE(BAREVERB)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $2" }
+      #3 { MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = 2 }
+    }
+  }
+  MATCH(KWRD("do") | WORD(DOPRESENT) + TYPE(SS,NP) + TYPE(BAREVERB)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $2" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 2 }
+    }
+  }
+}
+// A question with the verb to be before its subject and an adjective after
+// it: Italian puts the adjective right after the verb and the subject last
+// ("Is the car small?" is "È piccola la macchina?"); "was" and "were" give
+// the imperfect ("Era caro l'albergo?"). The verb and the adjective take the
+// subject's number, the adjective and the determiner its gender.
+DEFINE(BEPRESENT, "is,are,Is,Are")
+DEFINE(BEPAST, "was,were,Was,Were")
+DEFINE(FARFROM, "far from,near")
+DEFINE(PLACEADVERB, "far,near,here,there,outside,inside,upstairs,downstairs")
+KEYWORD("be") {
+  // "was" and "were" first, as "did" above.
+  MATCH(KWRD("be") | WORD(BEPAST) + TYPE(DETERMINER) + TYPE(SUBJECTNOUN) + TYPE(AA,ZI,XJ)) {
+    ACTION { #3 { GRAMTYPE = SS } #4 { GRAMTYPE = AA } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 $2 $3" }
+      #1 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  // A place after the subject comes before it in the same way ("Is the
+  // museum far from here?" is "È lontano da qui il museo?").
+  MATCH(KWRD("be") | WORD(BEPRESENT) + TYPE(DETERMINER) + TYPE(SUBJECTNOUN) + WORD(FARFROM) + TYPE(DD,NP)) {
+    ACTION { #3 { GRAMTYPE = SS } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 $5 $2 $3" }
+      #1 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  MATCH(KWRD("be") | WORD(BEPAST) + TYPE(DETERMINER) + TYPE(SUBJECTNOUN) + WORD(PLACEADVERB)) {
+    ACTION { #3 { GRAMTYPE = SS } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 $2 $3" }
+      #1 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  MATCH(KWRD("be") | WORD(BEPRESENT) + TYPE(DETERMINER) + TYPE(SUBJECTNOUN) + WORD(PLACEADVERB)) {
+    ACTION { #3 { GRAMTYPE = SS } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 $2 $3" }
+      #1 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  MATCH(KWRD("be") | WORD(BEPRESENT) + TYPE(DETERMINER) + TYPE(SUBJECTNOUN) + TYPE(AA,ZI,XJ)) {
+    ACTION { #3 { GRAMTYPE = SS } #4 { GRAMTYPE = AA } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 $2 $3" }
+      #1 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+}

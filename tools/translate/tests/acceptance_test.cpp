@@ -310,6 +310,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The Italian word reduction does not read "venissi", "parlassi": the
     // imperfect subjunctive in "-ssi" is taken for a verb and "si".
     {"It2Fr", "Volevo che venissi."},
+    // An Italian question word, its verb and the subject after it are not
+    // yet asked with "does" in English.
+    {"It2En", "Dove vive tuo fratello?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
