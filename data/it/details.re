@@ -1,3 +1,5 @@
+(^|[^a-zA-Zà-ÿÀ-ß])([Pp]osso|[Pp]uoi|[Pp]uò|[Pp]ossiamo|[Pp]otete|[Pp]ossono|[Pp]otrei|[Pp]otresti|[Pp]otrebbe|[Pp]otevo|[Pp]oteva|[Vv]oglio|[Vv]uoi|[Vv]uole|[Vv]ogliamo|[Vv]olete|[Vv]ogliono|[Vv]orrei|[Vv]orresti|[Vv]olevo|[Vv]oleva|[Dd]evo|[Dd]evi|[Dd]eve|[Dd]obbiamo|[Dd]ovete|[Dd]evono|[Dd]ovrei|[Dd]ovresti|[Dd]ovrebbe|[Vv]ado a|[Vv]ai a|[Vv]a a|[Aa]ndiamo a|[Aa]ndate a|[Vv]anno a) (lo|la|li|le|mi|ti|ci|vi|gli|ne) ([a-zA-Zà-ÿÀ-ß]+[aeio]r)e([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 ?4?3?5
 (^|[.!?] |^[«"] ?)Mio ([a-zà-ÿ])
 ?1§mio ?2
 (^|[.!?] |^[«"] ?)Tuo ([a-zà-ÿ])
