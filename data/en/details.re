@@ -64,3 +64,13 @@ Has
 ?1?2n ?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])([Aa]) ([hH]our|[hH]onest)
 ?1?2n ?3
+(^|[.!?] )(What|Where|When|How|Why|Who|Which) (I|you|we|they|he|she|it) (am|are|is|was|were|can|could|will|would|should|must|have|has|had|do|does|did)([^a-zA-Z][^.!?]*\?|\?)
+?1?2 ?4 ?3?5
+(^|[.!?] )(What|Where|When|How|Why|Who|Which) (I|you|we|they) ([a-z]+)([^a-zA-Z][^.!?]*\?|\?)
+?1?2 do ?3 ?4?5
+(^|[.!?] )(What|Where|When|How|Why|Who|Which) (am|are|is|was|were|can|could|will|would|should|must|have|has|had|do|does|did) 
+?1?2 §?3 
+(^|[.!?] )(What|Where|When|How|Why|Who|Which) ([a-z]+) (you|we|they)([^a-zA-Z][^.!?]*\?|\?)
+?1?2 do ?4 ?3?5
+§
+
