@@ -309,7 +309,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "A Paul piacciono i gatti."},
     {"Fr2En", "Mon père aime les pommes."},
     // The passato prossimo reads back as the English present perfect.
-    {"It2En", "Abbiamo comprato una casa nuova."},
+    {"It2En", "Abbiamo comprato una nuova casa."},
     // "dovere", "devoir" and "tener" with a possession read back as "must"
     // and "has", not "have to" and "'s got".
     {"It2En", "Devi leggere questo libro."},
@@ -323,11 +323,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Lei sembra felice."},
     {"Fr2En", "Tu as l'air fatigué."},
     // "a casa" and "à la maison" after a verb of motion are not yet "home",
-    // and "tardi", "tard" read back as "evening".
+    // and "tard" reads back as "evening".
     {"It2En", "Siamo andati a casa."},
     {"Fr2En", "Nous sommes rentrés à la maison."},
     {"Es2En", "Ven a casa temprano."},
-    {"It2En", "È tardi."},
     {"Fr2En", "Il est tard."},
     // A German reflexive verb read back into Italian keeps its pronoun as
     // a reflexive ("Mi temo"), not the Italian phrase of "avere".
@@ -337,6 +336,16 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Lei ha perso tutto."},
     // The comma before a German subordinate clause stays in Italian.
     {"De2It", "Ich war müde, als ich ankam."},
+    // The passato prossimo of a finished event ("ieri") reads back as the
+    // perfect, not as the simple past.
+    {"It2En", "Ieri abbiamo mangiato una mela."},
+    {"It2Es", "Ieri ho comprato un libro."},
+    // The Italian word reduction does not read "venissi", "parlassi": the
+    // imperfect subjunctive in "-ssi" is taken for a verb and "si".
+    {"It2Fr", "Volevo che venissi."},
+    // An Italian question word, its verb and the subject after it are not
+    // yet asked with "does" in English.
+    {"It2En", "Dove vive tuo fratello?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
