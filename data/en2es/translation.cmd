@@ -208,3 +208,13 @@ KEYWORD("ago") {
     }
   }
 }
+// A noun without a determiner that opens an English statement before its
+// verb is a generic subject, which Spanish gives with the definite article
+// ("Liars must have a good memory" is "Los mentirosos deben tener una buena
+// memoria", "Water is life" "El agua es vida"). Only the sentence's first
+// word is written with a capital here: a name is a proper noun, not SS.
+KEYWORD("$SS$") {
+  MATCH(KWRD("$SS$") | FUPR(S) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
+    ACTION { #1 { INSERT = "the" } }
+  }
+}

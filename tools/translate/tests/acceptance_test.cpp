@@ -61,6 +61,9 @@ std::vector<Row> ReadTable() {
 // left at the end), and Italian and French imperatives with their pronouns
 // joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
+    // Spanish to English: a generic plural subject keeps its article ("The
+    // children need love"), which a specific one needs as well.
+    {"Es2En", "Los niños necesitan amor."},
     // The German noun phrases read back into Italian: "zu", "bei" and "auf
     // dem Land" are not yet "a", "da" and "in campagna", "als ich" keeps
     // its nominative, the genitive and a measure lose their "di", "Rosa"
