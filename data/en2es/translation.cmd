@@ -218,3 +218,86 @@ KEYWORD("$SS$") {
     ACTION { #1 { INSERT = "the" } }
   }
 }
+// An imperative that opens the sentence with "it" or "them" and "to" and
+// a person: Spanish joins both pronouns to the verb, the person first
+// ("Give it to me" is "Damelo", "Bring them to him" "Traeselos"); the
+// verb's form is the imperative of "tu", and the Spanish patterns join the
+// pronouns and write the accent.
+DEFINE(OPENVERB, "VT,VI,YF,XG")
+KEYWORD("to") {
+  MATCH(TYPE(OPENVERB) | FUPR(V) + WORD("it") + KWRD("to") + WORD("me")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 lo me" }
+      #1 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(OPENVERB) | FUPR(V) + WORD("it") + KWRD("to") + WORD("us")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 lo nos" }
+      #1 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(OPENVERB) | FUPR(V) + WORD("it") + KWRD("to") + WORD("him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 lo se" }
+      #1 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(OPENVERB) | FUPR(V) + WORD("it") + KWRD("to") + WORD("her")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 lo se" }
+      #1 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(OPENVERB) | FUPR(V) + WORD("it") + KWRD("to") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 lo se" }
+      #1 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(OPENVERB) | FUPR(V) + WORD("them") + KWRD("to") + WORD("me")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 los me" }
+      #1 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(OPENVERB) | FUPR(V) + WORD("them") + KWRD("to") + WORD("us")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 los nos" }
+      #1 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(OPENVERB) | FUPR(V) + WORD("them") + KWRD("to") + WORD("him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 los se" }
+      #1 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(OPENVERB) | FUPR(V) + WORD("them") + KWRD("to") + WORD("her")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 los se" }
+      #1 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(OPENVERB) | FUPR(V) + WORD("them") + KWRD("to") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 los se" }
+      #1 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+}
+// "let's" (or "let us") before a verb is the first person plural of the
+// present subjunctive ("Let's talk about it" is "Hablemos de eso",
+// "Let's eat" "Comamos").
+KEYWORD("let us") {
+  MATCH(KWRD("let us") + WORD("go")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "vamos" } }
+  }
+  MATCH(KWRD("let us") + TYPE(VT,VI,YF,XG)) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2" }
+      #2 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+}

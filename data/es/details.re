@@ -174,3 +174,5 @@
 ?1?2 buen ?3
 (^|[^a-zA-Zà-ÿÀ-ß])(un|el|este|ese|aquel|mi|tu|su|nuestro|vuestro|otro|algún|ningún|primer|Un|El|Este|Ese|Aquel|Mi|Tu|Su|Nuestro|Otro) malo ([a-zà-ÿ])
 ?1?2 mal ?3
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zñ]*[áéíóú][a-zñ]*) (lo|la|los|las) (me|te|nos|se)([.,;:!?]|$| )
+?1?3?2?4
