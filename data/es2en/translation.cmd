@@ -330,3 +330,25 @@ KEYWORD("dónde","cuándo","cómo","qué","adónde","por qué","con qué frecuencia") {
     }
   }
 }
+// An infinitive after a preposition is the English gerund ("sin comer" is
+// "without eating", "antes de salir" "before leaving", "cansado de
+// esperar" "tired of waiting"); after "para" it is "to" and the verb ("para
+// aprender" is "to learn"). The Spanish infinitive ends in "ar", "er" or
+// "ir", which no finite form of a verb does.
+DEFINE(INFENDING, "ar,er,ir,ír,arse,arme,arte,arlo,arla,arlos,arlas,arle,arles,arnos,erse,erme,erte,erlo,erla,erlos,erlas,erle,erles,ernos,irse,irme,irte,irlo,irla,irlos,irlas,irle,irles,irnos")
+DEFINE(GERUNDPREP, "sin,Sin,antes de,Antes de,después de,Después de,tras,Tras,en vez de,En vez de,de")
+KEYWORD("sin","antes de","después de","tras","en vez de","de") {
+  MATCH(KWRD("sin") | WORD(GERUNDPREP) + TYPE(VT,VI,VR) | SUFFIX(INFENDING)) {
+    ACTION { #2 { MODE = GERUND } }
+  }
+}
+KEYWORD("para") {
+  MATCH(KWRD("para") + TYPE(VT,VI,VR) | SUFFIX(INFENDING)) {
+    ACTION { #1 { TRANSLATION = "to" } }
+  }
+}
+KEYWORD("tener ganas de") {
+  MATCH(KWRD("tener ganas de") + TYPE(VT,VI,VR) | SUFFIX(INFENDING)) {
+    ACTION { #2 { MODE = GERUND } }
+  }
+}
