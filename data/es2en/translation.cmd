@@ -352,3 +352,14 @@ KEYWORD("tener ganas de") {
     ACTION { #2 { MODE = GERUND } }
   }
 }
+// "uno" before "de" or opening a sentence is the number or the pronoun,
+// not the first person of "unir" ("Uno de mis hijos" is "One of my
+// children", "Uno nunca sabe" "One never knows").
+KEYWORD("unir") {
+  MATCH(KWRD("unir") | WORD("Uno","uno") + WORD("de")) {
+    ACTION { #1 { GRAMTYPE = NN TRANSLATION = "one" } }
+  }
+  MATCH(KWRD("unir") | WORD("Uno")) {
+    ACTION { #1 { GRAMTYPE = NN TRANSLATION = "one" } }
+  }
+}
