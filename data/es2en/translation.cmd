@@ -214,9 +214,7 @@ KEYWORD("$SS$") {
   }
   MATCH(KWRD("$SS$") + TYPE(AA)) {
     PHRASE {
-      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 }
-      #1 { NEWPOS = 2 }
-      #2 { NEWPOS = 1 }
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 TRANSLATION = "$2 $1" }
     }
   }
 }
