@@ -361,3 +361,24 @@ KEYWORD("unir") {
     ACTION { #1 { GRAMTYPE = NN TRANSLATION = "one" } }
   }
 }
+// "ve" and "ven" are the imperatives of "ir" and "venir" that open a
+// sentence ("Ven conmigo"), but after an object pronoun, a negation, a
+// subject or an adverb they are the present of "ver" ("Juan lo ve" is
+// "Juan sees it", "Los ninos lo ven" "The children see it").
+DEFINE(BEFORESEE, "lo,la,los,las,me,te,nos,le,les,no,él,ella,usted,ellos,ellas,ustedes,sólo,solo,también,nunca,ya,Lo,La,Los,Las,Me,Te,Nos,Le,Les,No,Él,Ella,Usted,Ellos,Ellas,Ustedes")
+KEYWORD("ir") {
+  MATCH(WORD(BEFORESEE) + KWRD("ir") | WORD("ve")) {
+    ACTION { #2 { TRANSLATION = "see" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("ir") | WORD("ve")) {
+    ACTION { #2 { TRANSLATION = "see" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+}
+KEYWORD("venir") {
+  MATCH(WORD(BEFORESEE) + KWRD("venir") | WORD("ven")) {
+    ACTION { #2 { TRANSLATION = "see" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("venir") | WORD("ven")) {
+    ACTION { #2 { TRANSLATION = "see" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+  }
+}
