@@ -301,3 +301,22 @@ KEYWORD("let us") {
     }
   }
 }
+// A question tag ("isn't it?", "don't you?") is Spanish "verdad" ("It's a
+// nice day, isn't it?" is "Es un dia bonito, verdad?"); the question mark
+// after the pronoun tells the tag from a question that goes on ("Why don't
+// you come?").
+DEFINE(TAGAUX, "is,are,was,were,do,does,did,have,has,had,can,could,will,would,should")
+DEFINE(TAGPRON, "it,you,he,she,we,they,i,there")
+KEYWORD("not") {
+  MATCH(WORD(TAGAUX) + KWRD("not") + WORD(TAGPRON) + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "verdad" } }
+  }
+  // "Why don't you come?" asks without the auxiliary: "Por que no vienes?".
+  MATCH(WORD("did") + KWRD("not") + WORD("you","we","they","i","he","she") + TYPE(VT,VI,YF,XG)) {
+    ACTION { #1 { DELETE = TRUE } #4 { TIME = PAST } }
+  }
+  MATCH(WORD("do","does") + KWRD("not") + WORD("you","we","they","i","he","she") + TYPE(VT,VI,YF,XG)) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+}

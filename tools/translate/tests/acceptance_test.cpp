@@ -64,6 +64,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Spanish to English: a generic plural subject keeps its article ("The
     // children need love"), which a specific one needs as well.
     {"Es2En", "Los niños necesitan amor."},
+    // A Spanish question tag and a negated question with a question word
+    // read back word by word ("truth?", "why not you...").
+    {"Es2En", "¿Es barato, verdad?"},
+    {"Es2En", "¿Por qué no me llamaste?"},
     // The German noun phrases read back into Italian: "zu", "bei" and "auf
     // dem Land" are not yet "a", "da" and "in campagna", "als ich" keeps
     // its nominative, the genitive and a measure lose their "di", "Rosa"
