@@ -315,10 +315,12 @@ KEYWORD("hacer") {
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 ago" } }
   }
 }
-// A question word before a verb of the second person singular in the
-// present: English asks with "do you" and the infinitive ("¿Dónde vives?"
+// A question word that opens a question (written with its capital)
+// before a verb of the second person singular in the present: English
+// asks with "do you" and the infinitive; one in small letters opens an
+// indirect question, which keeps the order of a statement ("¿Dónde vives?"
 // is "Where do you live?").
-DEFINE(QWORDS2, "dónde,cuándo,cómo,qué,adónde,por qué,con qué frecuencia,Dónde,Cuándo,Cómo,Qué,Adónde,Por qué,Con qué frecuencia")
+DEFINE(QWORDS2, "Dónde,Cuándo,Cómo,Qué,Adónde,Por qué,Con qué frecuencia")
 DEFINE(PRESENT2, "as,es")
 KEYWORD("dónde","cuándo","cómo","qué","adónde","por qué","con qué frecuencia") {
   MATCH(KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR) | SUFFIX(PRESENT2)) {
