@@ -214,8 +214,8 @@ KEYWORD("ago") {
 // memoria", "Water is life" "El agua es vida"). Only the sentence's first
 // word is written with a capital here: a name is a proper noun, not SS.
 KEYWORD("$SS$") {
-  MATCH(KWRD("$SS$") | FUPR(S) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
-    ACTION { #1 { INSERT = "the" } }
+  MATCH(TYPE(XX) + KWRD("$SS$") | FUPR(S) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
+    ACTION { #2 { INSERT = "the" } }
   }
 }
 // An imperative that opens the sentence with "it" or "them" and "to" and

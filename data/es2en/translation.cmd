@@ -315,14 +315,25 @@ KEYWORD("hacer") {
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 ago" } }
   }
 }
-// A question word that opens a question (written with its capital)
-// before a verb of the second person singular in the present: English
-// asks with "do you" and the infinitive; one in small letters opens an
-// indirect question, which keeps the order of a statement ("¿Dónde vives?"
+// A question word before a verb of the second person singular in the
+// present: English asks with "do you" and the infinitive; after a verb or
+// a pronoun it opens an indirect question, which keeps the order of a
+// statement ("Dime dónde vives" is "Tell me where you live") ("¿Dónde vives?"
 // is "Where do you live?").
-DEFINE(QWORDS2, "Dónde,Cuándo,Cómo,Qué,Adónde,Por qué,Con qué frecuencia")
+DEFINE(QWORDS2, "dónde,cuándo,cómo,qué,adónde,por qué,con qué frecuencia,Dónde,Cuándo,Cómo,Qué,Adónde,Por qué,Con qué frecuencia")
 DEFINE(PRESENT2, "as,es")
 KEYWORD("dónde","cuándo","cómo","qué","adónde","por qué","con qué frecuencia") {
+  MATCH(TYPE(VT,VI,VR,VA,BE,HA,OD,OI,OO) + KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR) | SUFFIX(PRESENT2)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+  }
+  // The same after a preposition that opens the question ("¿A dónde
+  // llevas eso?" is "To where do you carry that?").
+  MATCH(TYPE(PP) | FUPR(P) + KWRD("dónde") + TYPE(VT,VI,VR) | SUFFIX(PRESENT2)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 do you $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
   MATCH(KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR) | SUFFIX(PRESENT2)) {
     PHRASE {
       #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 do you $2" }
@@ -382,5 +393,12 @@ KEYWORD("venir") {
   }
   MATCH(TYPE(SS,NP) + KWRD("venir") | WORD("ven")) {
     ACTION { #2 { TRANSLATION = "see" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+  }
+}
+// "di" after an object pronoun or a subject is the preterite of "dar", not
+// the imperative of "decir" ("Le di la mano" is "I gave him my hand").
+KEYWORD("decir") {
+  MATCH(WORD(BEFORESEE) + KWRD("decir") | WORD("di")) {
+    ACTION { #2 { TRANSLATION = "give" MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
 }

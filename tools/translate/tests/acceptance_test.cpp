@@ -64,6 +64,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Spanish to English: a generic plural subject keeps its article ("The
     // children need love"), which a specific one needs as well.
     {"Es2En", "Los niños necesitan amor."},
+    // "la gente" is a singular noun: its English verb keeps the singular.
+    {"Es2En", "La gente dice eso."},
     // A Spanish question tag and a negated question with a question word
     // read back word by word ("truth?", "why not you...").
     {"Es2En", "¿Es barato, verdad?"},
