@@ -125,6 +125,37 @@ KEYWORD("do") {
       #5 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 }
     }
   }
+  // A subject pronoun of the third person follows its verb in the same
+  // way ("Where does he live?" is "¿Dónde vive él?", "What did she say?"
+  // "¿Qué dijo ella?").
+  MATCH(KWRD("do") | WORD(DOPAST) + WORD("he","she") + TYPE(BAREVERB)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $2" }
+      #3 { MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("do") | WORD(DOPAST) + WORD("they") + TYPE(BAREVERB)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $2" }
+      #3 { MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("do") | WORD(DOPRESENT) + WORD("he","she") + TYPE(BAREVERB)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $2" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("do") | WORD(DOPRESENT) + WORD("they") + TYPE(BAREVERB)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $2" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
   // A name or a noun without a determiner as the subject ("Does Pedro work
   // today?" is "¿Trabaja Pedro hoy?").
   MATCH(KWRD("do") | WORD(DOPAST) + TYPE(SS,NP) + TYPE(BAREVERB)) {

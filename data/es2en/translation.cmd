@@ -322,6 +322,9 @@ KEYWORD("hacer") {
 // is "Where do you live?").
 DEFINE(QWORDS2, "dónde,cuándo,cómo,qué,adónde,por qué,con qué frecuencia,Dónde,Cuándo,Cómo,Qué,Adónde,Por qué,Con qué frecuencia")
 DEFINE(PRESENT2, "as,es")
+DEFINE(PAST2, "aste,iste")
+DEFINE(PASTQ, "ó,ía,aba,jo,uvo,izo,ino,iso,uso,udo,ijo")
+DEFINE(SUBJ3, "él,ella,ellos,ellas,usted,ustedes")
 KEYWORD("dónde","cuándo","cómo","qué","adónde","por qué","con qué frecuencia") {
   MATCH(TYPE(VT,VI,VR,VA,BE,HA,OD,OI,OO) + KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR) | SUFFIX(PRESENT2)) {
     ACTION { #3 { TOPHRASE = FALSE } }
@@ -332,6 +335,40 @@ KEYWORD("dónde","cuándo","cómo","qué","adónde","por qué","con qué frecuencia") {
     PHRASE {
       #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 do you $3" }
       #3 { MODE = INFINITIVE }
+    }
+  }
+  // The preterite asks with "did you" ("¿Cuándo llegaste?" is "When did you
+  // arrive?"), and a subject pronoun of the third person after the verb
+  // with "does", "do" or "did" before it ("¿Dónde vive él?" is "Where does
+  // he live?").
+  MATCH(KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR) | SUFFIX(PAST2)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 did you $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR,HT,HI) | SUFFIX(PASTQ) + WORD(SUBJ3)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 did $3 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR,HT,HI) | SUFFIX(PASTPLURAL3) + WORD(SUBJ3)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 did $3 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR) | SUFFIX(SINGULAR3) + WORD(SUBJ3)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 does $3 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR,HT,HI) | SUFFIX(PLURAL3) + WORD(SUBJ3)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 do $3 $2" }
+      #2 { MODE = INFINITIVE }
     }
   }
   MATCH(KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR) | SUFFIX(PRESENT2)) {
