@@ -439,3 +439,17 @@ KEYWORD("decir") {
     ACTION { #2 { TRANSLATION = "give" MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
 }
+// An age is had in Spanish and is "be ... years old" in English ("Tengo
+// treinta anos" is "I am thirty years old").
+DEFINE(DIGITS, "0,1,2,3,4,5,6,7,8,9")
+KEYWORD("tener") {
+  MATCH(KWRD("tener") + TYPE(NN) + WORD("años")) {
+    ACTION { #1 { TRANSLATION = "be" } #3 { TRANSLATION = "years old" } }
+  }
+  MATCH(KWRD("tener") + SUFFIX(DIGITS) + WORD("años")) {
+    ACTION { #1 { TRANSLATION = "be" } #3 { TRANSLATION = "years old" } }
+  }
+  MATCH(KWRD("tener") + TYPE(NN) + WORD("y") + TYPE(NN) + WORD("años")) {
+    ACTION { #1 { TRANSLATION = "be" } #5 { TRANSLATION = "years old" } }
+  }
+}
