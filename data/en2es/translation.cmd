@@ -351,3 +351,11 @@ KEYWORD("not") {
     ACTION { #1 { DELETE = TRUE } }
   }
 }
+// A verb before "no" and a noun is negated in Spanish, the noun bare
+// ("You have no idea" is "No tienes idea", "I have no money" "No tengo
+// dinero").
+KEYWORD("no") {
+  MATCH(TYPE(VT,VI,HA,HT,HI,JT,JI) + KWRD("no") + TYPE(SS,YF,XG)) {
+    ACTION { #1 { INSERT = "not" } #2 { DELETE = TRUE } }
+  }
+}

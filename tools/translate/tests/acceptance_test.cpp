@@ -66,6 +66,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Es2En", "Los niños necesitan amor."},
     // "la gente" is a singular noun: its English verb keeps the singular.
     {"Es2En", "La gente dice eso."},
+    // A negated verb before a bare noun reads back with "not", not "no".
+    {"Es2En", "Él no tiene amigos."},
     // A Spanish question tag and a negated question with a question word
     // read back word by word ("truth?", "why not you...").
     {"Es2En", "¿Es barato, verdad?"},
