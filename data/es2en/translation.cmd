@@ -453,3 +453,46 @@ KEYWORD("tener") {
     ACTION { #1 { TRANSLATION = "be" } #5 { TRANSLATION = "years old" } }
   }
 }
+// A yes/no question of the verb to be in the third person plural with no
+// subject, or with "ellos" or "ellas" after it, asks "they" after the verb
+// ("¿Son romanos?" is "Are they Romans?", "¿Son ellos ricos?" "Are they
+// rich?").
+KEYWORD("ser","estar") {
+  MATCH(KWRD("ser") | WORD("Son","Están") + WORD("ellos","ellas") + TYPE(AA,DD,SS,XJ) + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #1 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("ser") | WORD("Eran","Estaban") + WORD("ellos","ellas") + TYPE(AA,DD,SS,XJ) + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #1 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("ser") | WORD("Son","Están") + TYPE(AA,DD,SS,XJ) + WORD("?")) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 they $2" }
+      #1 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("ser") | WORD("Eran","Estaban") + TYPE(AA,DD,SS,XJ) + WORD("?")) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 they $2" }
+      #1 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+}
+// An abstract noun that opens a statement with its article is used in
+// general, which English says without the article ("La vida es corta" is
+// "Life is short", "El amor es ciego" "Love is blind").
+DEFINE(GENERICNOUN, "vida,amor,dinero,muerte,felicidad,libertad,paz,guerra,salud,educación,naturaleza,música,historia,ciencia,política,religión,arte,justicia,belleza,sociedad,humanidad,internet")
+KEYWORD("el","la") {
+  MATCH(TYPE(XX) + KWRD("el") | WORD("El","La") + WORD(GENERICNOUN)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+}
