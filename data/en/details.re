@@ -74,3 +74,5 @@ Has
 ?1?2 do ?4 ?3?5
 §
 
+(^|[^a-zA-Z])([Tt]wenty|[Tt]hirty|[Ff]orty|[Ff]ifty|[Ss]ixty|[Ss]eventy|[Ee]ighty|[Nn]inety) and (one|two|three|four|five|six|seven|eight|nine)([^a-zA-Z]|$)
+?1?2-?3?4
