@@ -65,6 +65,17 @@ int TenseToAsk(CWord& word, std::string_view source, std::string_view target) {
       (word.Type == "BE" || word.Reflexive)) {
     return VF_TIME_IMPERFECT;
   }
+  if (source == "En" && target == "It") {
+    // Everyday Italian tells a past event in the passato prossimo ("ho
+    // visto"), not the literary passato remoto; "have", "know" and "want"
+    // name a state, the imperfect ("avevo", "sapevo", "voleva").
+    const bool state = word.Root == "have" || word.Root == "know" || word.Root == "want";
+    if (!state && !word.Complex) {
+      word.Complex = true;
+      return VF_TIME_PRESENT;
+    }
+    return VF_TIME_IMPERFECT;
+  }
   return word.Tense;
 }
 
