@@ -167,6 +167,17 @@ TEST_F(BundledTablesTest, SubjunctiveAndImperfectFormsOfRomanceVerbsGetOneReadin
       // French simple past of the first and second singular that is also
       // the masculine plural participle.
       {"voulus", {Row("VV", 1, 1, 0), Row("VV", 1, 1, 1), Row("VV", 6, 0, 2, 1)}, "VV", 1, 1, 0, 0},
+      {"sois", {Row("BE", 4, 0, 0), Row("BE", 4, 0, 1), Row("BE", 2, 0, 1)}, "BE", 4, 0, 0, 0},
+      {"aie", {Row("HA", 4, 0, 0), Row("HA", 2, 0, 1)}, "HA", 4, 0, 0, 0},
+      // A plural noun or adjective that is also such a form: the noun or
+      // the verb, which the words around choose; the adjective before a
+      // subjunctive of the verb to be.
+      {"uscite",
+       {Row("SS", 0, 0, 2, 1), Row("VV", 1, 0, 1, 1), Row("VV", 2, 0, 1, 1), Row("VV", 6, 0, 2, 1)},
+       "SV", 12, 0, 1, 1},
+      {"amate", {Row("AA", 0, 0, 2, 1), Row("VV", 1, 0, 1, 1), Row("VV", 4, 0, 1, 1),
+                 Row("VV", 2, 0, 1, 1)}, "XI", 12, 0, 1, 1},
+      {"stessi", {Row("AA", 0, 0, 2, 1), Row("BE", 4, 3, 0), Row("BE", 4, 3, 1)}, "AA", 0, 0, 2, 1},
   };
   for (const Case& c : cases) {
     const RootWord word = Choose(c.analyses);
