@@ -61,7 +61,7 @@ class BundledLanguagesReductionTest : public ::testing::TestWithParam<Case> {
                                           {"acheter", "#TVT"},   {"appeler", "#TVT"},
                                           {"finir", "#TVT"},     {"bon", "#TAA"},
                                           {"occhio", "#TSS"},    {"stanco", "#TAA"},
-                                          {"mangiare", "#TVT"},
+                                          {"mangiare", "#TVT"},  {"orecchio", "#TSS"}, {"braccio", "#TSS"},
                                           {"haber", "#TVA"},     {"ser", "#TBE"},
                                           {"ir", "#TVI"},        {"poder", "#TVA"},
                                           {"querer", "#TVT"},    {"tener", "#TVT"},
@@ -123,6 +123,13 @@ const Case kCases[] = {
     {"2", "occhi", "occhio", "SS", 1, -1, ""},
     {"2", "stanche", "stanco", "AA", 1, -1, ""},
     {"2", "mangiamo", "mangiare", "VV", 1, -1, ""},
+    {"2", "mangiate", "mangiare", "VV", -1, -1, ""},
+    {"2", "mangiasse", "mangiare", "VV", -1, -1, ""},
+    {"2", "mangiassi", "mangiare", "VV", -1, -1, ""},
+    {"2", "mangino", "mangiare", "VV", -1, -1, ""},
+    // A plural in -a or -e that the plural rules do not give.
+    {"2", "orecchie", "orecchio", "SS", 1, -1, ""},
+    {"2", "braccia", "braccio", "SS", 1, -1, ""},
     {"3", "anzufangen", "anfangen", "VV", -1, -1, ""},
     {"3", "kommt", "kommen", "VV", -1, -1, ""},
     {"3", "geht", "gehen", "VV", -1, -1, ""},
@@ -242,3 +249,4 @@ INSTANTIATE_TEST_SUITE_P(Table, BundledLanguagesReductionTest, ::testing::Values
 
 }  // namespace
 }  // namespace stemora
+
