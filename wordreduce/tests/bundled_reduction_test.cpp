@@ -62,6 +62,7 @@ class BundledLanguagesReductionTest : public ::testing::TestWithParam<Case> {
                                           {"finir", "#TVT"},     {"bon", "#TAA"},
                                           {"occhio", "#TSS"},    {"stanco", "#TAA"},
                                           {"mangiare", "#TVT"},  {"orecchio", "#TSS"}, {"braccio", "#TSS"},
+                                          {"dunkel", "#TAA"},    {"teuer", "#TAA"}, {"leise", "#TAA"},
                                           {"haber", "#TVA"},     {"ser", "#TBE"},
                                           {"ir", "#TVI"},        {"poder", "#TVA"},
                                           {"querer", "#TVT"},    {"tener", "#TVT"},
@@ -130,6 +131,12 @@ const Case kCases[] = {
     // A plural in -a or -e that the plural rules do not give.
     {"2", "orecchie", "orecchio", "SS", 1, -1, ""},
     {"2", "braccia", "braccio", "SS", 1, -1, ""},
+    // German adjectives in -el, -er after a diphthong and -e.
+    {"3", "dunkle", "dunkel", "AA", -1, -1, ""},
+    {"3", "dunklen", "dunkel", "AA", -1, -1, ""},
+    {"3", "teure", "teuer", "AA", -1, -1, ""},
+    {"3", "teures", "teuer", "AA", -1, -1, ""},
+    {"3", "leiser", "leise", "AA", -1, -1, ""},
     {"3", "anzufangen", "anfangen", "VV", -1, -1, ""},
     {"3", "kommt", "kommen", "VV", -1, -1, ""},
     {"3", "geht", "gehen", "VV", -1, -1, ""},
