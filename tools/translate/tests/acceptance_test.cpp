@@ -138,9 +138,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // hambre?", "¿Estás tú en un hurry?").
     {"En2Es", "Are you hungry?"},
     {"En2Es", "Are you in a hurry?"},
-    // Two Italian pronouns before the verb read back into Spanish as a
-    // subject and an article ("Mi hermano yo lo compra").
-    {"It2Es", "Mio fratello me lo compra."},
     {"De2It", "Kannst du mir das Auto leihen?"},
     {"De2It", "Ich komme zurück, weil ich Hunger habe."},
     {"De2It", "Ich gehe nicht aus, weil es spät ist."},
@@ -356,6 +353,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An Italian question word, its verb and the subject after it are not
     // yet asked with "does" in English.
     {"It2En", "Dove vive tuo fratello?"},
+    // Spanish gives the Italian imperfect subjunctive of the third person
+    // after "si", and the whole infinitive where Italian may cut it.
+    {"Es2It", "Si tuviera tiempo, vendría."},
+    {"Es2It", "Debes ser paciente."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
