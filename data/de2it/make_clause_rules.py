@@ -108,7 +108,9 @@ def agreement(pairs):
 # keyword: (its match item, the verb that ends the clause, what that verb becomes)
 AUXILIARIES = {
     "haben": ('KWRD("haben")', "TYPE(VT,VI,VR,PT,PI)", "participle"),
-    "sein": ('KWRD("sein")', "TYPE(PT,PI)", "participle"),
+    # "gewesen" keeps the type of the verb to be; the possessive "sein",
+    # which the type change has made a determiner, is no auxiliary.
+    "sein": ('KWRD("sein") | TYPE(BE)', "TYPE(PT,PI,BE)", "participle"),
     "k\xf6nnen": ('KWRD("k\xf6nnen")', "TYPE(VT,VI,VR,BE,HA,HT,HI)", "infinitive"),
     "m\xfcssen": ('KWRD("m\xfcssen")', "TYPE(VT,VI,VR,BE,HA,HT,HI)", "infinitive"),
     "wollen": ('KWRD("wollen")', "TYPE(VT,VI,VR,BE,HA,HT,HI)", "infinitive"),
@@ -118,14 +120,22 @@ AUXILIARIES = {
     "ich m\xf6chte": ('KWRD("ich m\xf6chte")', "TYPE(VT,VI,VR,BE,HA,HT,HI)", "infinitive"),
     # Only the present forms of werden make the future ("wurde" is a past).
     "werden": ('KWRD("werden") | PREFFIX("wer","wir")', "TYPE(VT,VI,VR,BE,HA)", "future"),
+    # "w\xfcrde" and the infinitive are the conditional of the infinitive
+    # ("Ich w\xfcrde das Auto kaufen" is "Comprerei la macchina"); filed
+    # under "werden" as well.
+    "w\xfcrden": ('KWRD("werden") | PREFFIX("w\xfcr")', "TYPE(VT,VI,VR,BE,HA)", "conditional"),
 }
+# The keyword a rule is filed under, where it is not the entry's own name.
+FILED_UNDER = {"w\xfcrden": "werden"}
 
 # Where the subject stands: (items before the verb, items after it, the
 # features it gives the finite verb, the phrase's own features).
 SUBJECTS_MAIN = [
     ([], ['WORD("ich")'], "PERSON = FIRST NUMBER = SINGULAR", ""),
     ([], ['WORD("Sie")'], "MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR", ""),
-    ([], ['WORD("du","er","ihr","wir")'], "", "MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 "),
+    # (an "ihr" that the type change has read as the dative object is no
+    # subject)
+    ([], ['WORD("du","er","ihr","wir") | TYPE(OO)'], "", "MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 "),
     (['WORD("wir")'], [], "MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL", ""),
     (['WORD("ich")'], [], "PERSON = FIRST NUMBER = SINGULAR", ""),
     ([], [], "", "MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 "),
@@ -135,6 +145,13 @@ SUBJECTS_MAIN = [
 MAIN_SHAPES = (
     [(False, "opens", s) for s in shapes(4)]
     + [(False, "before verb", s) for s in shapes(3)]
+    # "nicht" between the places ("Du musst heute nicht zur Schule gehen"
+    # is "Non devi andare oggi a scuola"), after an object pronoun too;
+    # before the shapes without "nicht", whose adverbs would take it.
+    + [(pronoun, ("inside", at), s) for pronoun in (False, True) for s in shapes(3)
+       for at in range(1, len(s))]
+    + [(True, "opens", s) for s in shapes(3)]
+    + [(True, "before verb", s) for s in shapes(3)]
     + [(False, None, s) for s in shapes(6)]
     + [(True, None, s) for s in shapes(4)]
 )
@@ -217,18 +234,30 @@ def main_clause_rules(keyword):
             rule, finite, object_pronoun = clause_opening(before, finite_item, after, pronoun)
             if nicht == "opens":
                 rule.add('WORD("nicht")')
-            order, agree = rule.add_units(shape, UNITS_MAIN)
+            if isinstance(nicht, tuple):
+                at = nicht[1]
+                order, agree = rule.add_units(shape[:at], UNITS_MAIN)
+                rule.add('WORD("nicht")')
+                more_order, more_agree = rule.add_units(shape[at:], UNITS_MAIN)
+                order, agree = order + more_order, agree + more_agree
+            else:
+                order, agree = rule.add_units(shape, UNITS_MAIN)
             if nicht == "before verb":
                 rule.add('WORD("nicht")')
             final = rule.add(final_item)
             gap = " ".join("$%d" % i for i in order)
             lead = ("non " if nicht else "") + ("$%d " % object_pronoun if object_pronoun else "")
             features = []
-            if kind == "future":
+            if kind in ("future", "conditional"):
                 person = (finite_features.replace("MODE = INDICATIVE ", "") if finite_features
                           else "PERSON = %d NUMBER = %d" % (finite, finite))
+                if kind == "conditional":
+                    # The infinitive's mood is the conditional, whatever
+                    # the subject's entry would make of it.
+                    person = person.replace("MODE = INFINITIVE ? INDICATIVE ", "")
                 zero = 'GRAMTYPE = VT CASE = 1 TRANSLATION = "%s$%d %s"' % (lead, final, gap)
-                features.append("#%d { MODE = INDICATIVE TIME = FUTURE %s }" % (final, person))
+                mood = "MODE = INDICATIVE TIME = FUTURE" if kind == "future" else "MODE = POTENCIAL TIME = PRESENT"
+                features.append("#%d { %s %s }" % (final, mood, person))
             else:
                 own = zero_features.replace("= 1 ", "= %d " % finite) if zero_features else ""
                 zero = 'GRAMTYPE = VT %sCASE = 1 TRANSLATION = "%s$%d $%d %s"' % (own, lead, finite, final, gap)
@@ -325,7 +354,7 @@ def build():
     for keyword in AUXILIARIES:
         rules = main_clause_rules(keyword)
         count += len(rules)
-        text += 'KEYWORD("%s") {\n%s}\n' % (keyword, "".join(rules))
+        text += 'KEYWORD("%s") {\n%s}\n' % (FILED_UNDER.get(keyword, keyword), "".join(rules))
     text += SUB_COMMENT
     rules = subordinate_rules(CONJUNCTIONS, SUBJECTS_SUB) + subordinate_rules(CONJUNCTIONS, NO_SUBJECT)
     count += len(rules)

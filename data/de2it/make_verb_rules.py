@@ -169,6 +169,8 @@ def passive_rules():
 
 INFINITIVE = "TYPE(VT,VI,VR,BE,HA,HT,HI)"
 WORD_BETWEEN = "TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO)"
+# The same without the pronouns, which join the infinitive in Italian.
+PLACE_BETWEEN = "TYPE(DD,XM,SS,NP,NN,PP,AA)"
 DETERMINER = "TYPE(RD,RI,AP,AI)"
 # A comma or the mark that ends the sentence.
 MARK = "TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)"
@@ -187,6 +189,20 @@ def zu_rules():
         agreement = "".join(" #%d { GENDER = %d NUMBER = %d }" % (2 + a, 2 + b, 2 + b) for a, b in agree)
         zu.append(phrase(items, "per $%d%s" % (last, "".join(" $%d" % (2 + i) for i in order)),
                          INFINITIVE_MOOD % last + agreement))
+    # A clause of its own after a comma: "di" and the infinitive before its
+    # objects, the comma left out ("Er fing an, Englisch zu lernen" is "Lui
+    # cominci\xf2 di imparare inglese"); a pronoun alone is one of the
+    # rules below.
+    for between, order, agree in shapes_between(PLACE_BETWEEN):
+        if not between:
+            continue
+        items = [MARK] + between + ['KWRD("zu")', INFINITIVE]
+        last = len(items)
+        agreement = "".join(" #%d { GENDER = %d NUMBER = %d }" % (2 + a, 2 + b, 2 + b) for a, b in agree)
+        # Not a verb phrase: a clause rule must not take it for the verb
+        # that ends its clause.
+        zu.append(phrase(items, "di $%d%s" % (last, "".join(" $%d" % (2 + i) for i in order)),
+                         INFINITIVE_MOOD % last + agreement).replace("GRAMTYPE = VT", "GRAMTYPE = DD", 1))
     for german, italian in CLITICS:
         zu.append(phrase(["TYPE(AA,XM)", MARK, 'WORD("%s")' % german, 'KWRD("zu")', INFINITIVE],
                          "$1 $2 $5 " + italian, INFINITIVE_MOOD % 5))

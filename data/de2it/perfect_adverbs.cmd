@@ -11,7 +11,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -32,7 +32,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -53,7 +53,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -74,7 +74,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -95,7 +95,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -116,7 +116,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -137,7 +137,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -158,7 +158,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -179,7 +179,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
@@ -200,7 +200,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
@@ -221,7 +221,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
@@ -242,7 +242,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
@@ -263,7 +263,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
@@ -284,7 +284,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $5 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
@@ -305,7 +305,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
@@ -326,7 +326,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
@@ -347,7 +347,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
@@ -368,7 +368,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -389,7 +389,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $7 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -410,7 +410,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -431,7 +431,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -452,7 +452,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -473,7 +473,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -494,7 +494,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -515,7 +515,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -536,7 +536,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
@@ -557,7 +557,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
@@ -578,7 +578,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
@@ -599,7 +599,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
@@ -620,7 +620,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
@@ -641,7 +641,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $5 $6 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
@@ -662,7 +662,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
@@ -683,7 +683,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
@@ -704,7 +704,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
@@ -725,7 +725,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -746,7 +746,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $7 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -767,7 +767,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -788,7 +788,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -809,7 +809,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -830,7 +830,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -851,7 +851,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -872,7 +872,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -893,7 +893,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
@@ -914,7 +914,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
@@ -935,7 +935,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $7 $3 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
@@ -956,7 +956,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $6 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
@@ -977,7 +977,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
@@ -998,7 +998,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4 $5 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
@@ -1019,7 +1019,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
@@ -1040,7 +1040,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $6 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
@@ -1061,7 +1061,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
@@ -1082,7 +1082,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1103,7 +1103,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $7 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1124,7 +1124,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $7 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1145,7 +1145,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1166,7 +1166,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1187,7 +1187,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1208,7 +1208,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $7 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1229,7 +1229,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1250,7 +1250,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
@@ -1271,7 +1271,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
@@ -1292,7 +1292,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
@@ -1313,7 +1313,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $6 $7 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
@@ -1334,7 +1334,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
@@ -1355,7 +1355,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $5 $6 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
@@ -1376,7 +1376,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
@@ -1397,7 +1397,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $6 $7 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
@@ -1418,7 +1418,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
@@ -1435,1432 +1435,1432 @@ KEYWORD("haben") {
   }
 }
 KEYWORD("sein") {
-  MATCH(KWRD("sein") + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3" } #3 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $2 $4 $3" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $6 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $2 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $5 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $5 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $5 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $6 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $2 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $7 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $7 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $7 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $7 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $5 $6 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $5 $6 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $5 $6 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $5 $6 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $7 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $7 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $6 $3 $5 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $5 $3 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $4 $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $5 $3 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $3" } #3 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $7 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $6 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $7 $3 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $7 $3 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $6 $2 $4 $3" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $6 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $6 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $6 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $5 $2 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $7 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $6 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4 $5 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4 $5 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4 $5 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $4 $2" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $7 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $6 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $6 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $6 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $6 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $5 $2 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $7 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $6 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $7 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $7 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $7 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $7 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $7 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $7 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $7 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $7 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $7 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $7 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $6 $7 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $6 $7 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $7 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $5 $6 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $5 $6 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $5 $6 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $5 $6 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $6 $7 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $6 $7 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $7 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
 }

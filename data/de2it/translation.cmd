@@ -700,7 +700,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
@@ -718,7 +718,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
@@ -736,7 +736,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
@@ -754,7 +754,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -778,10 +778,10 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -808,7 +808,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -838,13 +838,13 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -880,7 +880,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
@@ -898,7 +898,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -916,7 +916,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
@@ -936,7 +936,7 @@ KEYWORD("sein") {
   MATCH(KWRD("sein") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("sein") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
@@ -954,7 +954,7 @@ KEYWORD("sein") {
   MATCH(KWRD("sein") + WORD("Sie") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("sein") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
@@ -972,7 +972,7 @@ KEYWORD("sein") {
   MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("sein") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
@@ -990,7 +990,7 @@ KEYWORD("sein") {
   MATCH(KWRD("sein") + WORD("Sie") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("sein") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1014,10 +1014,10 @@ KEYWORD("sein") {
   MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1044,7 +1044,7 @@ KEYWORD("sein") {
   MATCH(KWRD("sein") + WORD("Sie") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("sein") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1074,13 +1074,13 @@ KEYWORD("sein") {
   MATCH(KWRD("sein") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1116,7 +1116,7 @@ KEYWORD("sein") {
   MATCH(KWRD("sein") + WORD("Sie") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("sein") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1134,7 +1134,7 @@ KEYWORD("sein") {
   MATCH(KWRD("sein") + WORD("Sie") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("sein") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1152,7 +1152,7 @@ KEYWORD("sein") {
   MATCH(KWRD("sein") + WORD("Sie") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sein") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("wir") + KWRD("sein") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1172,7 +1172,7 @@ KEYWORD("können") {
   MATCH(KWRD("können") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("können") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
@@ -1190,7 +1190,7 @@ KEYWORD("können") {
   MATCH(KWRD("können") + WORD("Sie") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
@@ -1208,7 +1208,7 @@ KEYWORD("können") {
   MATCH(KWRD("können") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1226,7 +1226,7 @@ KEYWORD("können") {
   MATCH(KWRD("können") + WORD("Sie") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1250,10 +1250,10 @@ KEYWORD("können") {
   MATCH(KWRD("können") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1280,7 +1280,7 @@ KEYWORD("können") {
   MATCH(KWRD("können") + WORD("Sie") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1310,13 +1310,13 @@ KEYWORD("können") {
   MATCH(KWRD("können") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1352,7 +1352,7 @@ KEYWORD("können") {
   MATCH(KWRD("können") + WORD("Sie") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1370,7 +1370,7 @@ KEYWORD("können") {
   MATCH(KWRD("können") + WORD("Sie") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1388,7 +1388,7 @@ KEYWORD("können") {
   MATCH(KWRD("können") + WORD("Sie") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1408,7 +1408,7 @@ KEYWORD("müssen") {
   MATCH(KWRD("müssen") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("müssen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
@@ -1426,7 +1426,7 @@ KEYWORD("müssen") {
   MATCH(KWRD("müssen") + WORD("Sie") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } }
   }
   MATCH(WORD("wir") + KWRD("müssen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
@@ -1444,7 +1444,7 @@ KEYWORD("müssen") {
   MATCH(KWRD("müssen") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("müssen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1462,7 +1462,7 @@ KEYWORD("müssen") {
   MATCH(KWRD("müssen") + WORD("Sie") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("müssen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1486,10 +1486,10 @@ KEYWORD("müssen") {
   MATCH(KWRD("müssen") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("müssen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1516,7 +1516,7 @@ KEYWORD("müssen") {
   MATCH(KWRD("müssen") + WORD("Sie") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("müssen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1546,13 +1546,13 @@ KEYWORD("müssen") {
   MATCH(KWRD("müssen") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("müssen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1588,7 +1588,7 @@ KEYWORD("müssen") {
   MATCH(KWRD("müssen") + WORD("Sie") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("müssen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1606,7 +1606,7 @@ KEYWORD("müssen") {
   MATCH(KWRD("müssen") + WORD("Sie") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("müssen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1624,7 +1624,7 @@ KEYWORD("müssen") {
   MATCH(KWRD("müssen") + WORD("Sie") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } }
   }
   MATCH(WORD("wir") + KWRD("müssen") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1644,7 +1644,7 @@ KEYWORD("wollen") {
   MATCH(KWRD("wollen") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("wollen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
@@ -1662,7 +1662,7 @@ KEYWORD("wollen") {
   MATCH(KWRD("wollen") + WORD("Sie") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } }
   }
   MATCH(WORD("wir") + KWRD("wollen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
@@ -1680,7 +1680,7 @@ KEYWORD("wollen") {
   MATCH(KWRD("wollen") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("wollen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1698,7 +1698,7 @@ KEYWORD("wollen") {
   MATCH(KWRD("wollen") + WORD("Sie") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("wollen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1722,10 +1722,10 @@ KEYWORD("wollen") {
   MATCH(KWRD("wollen") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("wollen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1752,7 +1752,7 @@ KEYWORD("wollen") {
   MATCH(KWRD("wollen") + WORD("Sie") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("wollen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1782,13 +1782,13 @@ KEYWORD("wollen") {
   MATCH(KWRD("wollen") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("wollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1824,7 +1824,7 @@ KEYWORD("wollen") {
   MATCH(KWRD("wollen") + WORD("Sie") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("wollen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1842,7 +1842,7 @@ KEYWORD("wollen") {
   MATCH(KWRD("wollen") + WORD("Sie") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("wollen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1860,7 +1860,7 @@ KEYWORD("wollen") {
   MATCH(KWRD("wollen") + WORD("Sie") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } }
   }
   MATCH(WORD("wir") + KWRD("wollen") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1916,7 +1916,7 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
   MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + WORD("nicht") + TYPE(VT,VI,VR)) {
@@ -1934,7 +1934,7 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
   MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
@@ -1952,7 +1952,7 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
   MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(OD) + TYPE(VT,VI,VR)) {
@@ -1970,7 +1970,7 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
@@ -1994,10 +1994,10 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
@@ -2024,7 +2024,7 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
   MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
@@ -2054,13 +2054,13 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
   MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
@@ -2096,7 +2096,7 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
   MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
@@ -2114,7 +2114,7 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
   MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR)) {
@@ -2132,7 +2132,7 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
   MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR)) {
@@ -2152,7 +2152,7 @@ KEYWORD("sollen") {
   MATCH(KWRD("sollen") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("sollen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
@@ -2170,7 +2170,7 @@ KEYWORD("sollen") {
   MATCH(KWRD("sollen") + WORD("Sie") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } }
   }
   MATCH(WORD("wir") + KWRD("sollen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
@@ -2188,7 +2188,7 @@ KEYWORD("sollen") {
   MATCH(KWRD("sollen") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("sollen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
@@ -2206,7 +2206,7 @@ KEYWORD("sollen") {
   MATCH(KWRD("sollen") + WORD("Sie") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("sollen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -2230,10 +2230,10 @@ KEYWORD("sollen") {
   MATCH(KWRD("sollen") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("sollen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -2260,7 +2260,7 @@ KEYWORD("sollen") {
   MATCH(KWRD("sollen") + WORD("Sie") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("sollen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -2290,13 +2290,13 @@ KEYWORD("sollen") {
   MATCH(KWRD("sollen") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("sollen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -2332,7 +2332,7 @@ KEYWORD("sollen") {
   MATCH(KWRD("sollen") + WORD("Sie") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("sollen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
@@ -2350,7 +2350,7 @@ KEYWORD("sollen") {
   MATCH(KWRD("sollen") + WORD("Sie") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("sollen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -2368,7 +2368,7 @@ KEYWORD("sollen") {
   MATCH(KWRD("sollen") + WORD("Sie") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } }
   }
   MATCH(WORD("wir") + KWRD("sollen") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
@@ -2388,7 +2388,7 @@ KEYWORD("dürfen") {
   MATCH(KWRD("dürfen") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("dürfen") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
@@ -2406,7 +2406,7 @@ KEYWORD("dürfen") {
   MATCH(KWRD("dürfen") + WORD("Sie") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3" } }
   }
   MATCH(WORD("wir") + KWRD("dürfen") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
@@ -2424,7 +2424,7 @@ KEYWORD("dürfen") {
   MATCH(KWRD("dürfen") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } }
   }
   MATCH(WORD("wir") + KWRD("dürfen") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
@@ -2442,7 +2442,7 @@ KEYWORD("dürfen") {
   MATCH(KWRD("dürfen") + WORD("Sie") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("dürfen") + TYPE(DD,XM) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -2466,10 +2466,10 @@ KEYWORD("dürfen") {
   MATCH(KWRD("dürfen") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("dürfen") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -2496,7 +2496,7 @@ KEYWORD("dürfen") {
   MATCH(KWRD("dürfen") + WORD("Sie") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("dürfen") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -2526,13 +2526,13 @@ KEYWORD("dürfen") {
   MATCH(KWRD("dürfen") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("dürfen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
@@ -2568,7 +2568,7 @@ KEYWORD("dürfen") {
   MATCH(KWRD("dürfen") + WORD("Sie") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("dürfen") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR,PT,PI)) {
@@ -2586,7 +2586,7 @@ KEYWORD("dürfen") {
   MATCH(KWRD("dürfen") + WORD("Sie") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
   MATCH(WORD("wir") + KWRD("dürfen") + TYPE(DD,XM) + TYPE(DD,XM,AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -2604,7 +2604,7 @@ KEYWORD("dürfen") {
   MATCH(KWRD("dürfen") + WORD("Sie") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" } }
   }
   MATCH(WORD("wir") + KWRD("dürfen") + TYPE(DD,XM,OD,OO,AI,SS,NP) + TYPE(VT,VI,VR,PT,PI)) {
@@ -2653,6 +2653,40 @@ KEYWORD("$OD$") {
   MATCH(TYPE(OO,NP) | WORD("du","er","ihr","man","sie","Sie") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2" } }
   }
+  // The subject after its verb (a question, or a clause opened by another
+  // word): the pronoun before the verb, which keeps the subject's person
+  // ("Dann sehe ich ihn" is "Poi lo vedo", "Siehst du es?" "Lo vedi?").
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + WORD("ich") + KWRD("$OD$") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + WORD("ich") + KWRD("$OD$")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + WORD("du") + KWRD("$OD$") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1" } #1 { PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + WORD("du") + KWRD("$OD$")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1" } #1 { PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + WORD("wir") + KWRD("$OD$") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + WORD("wir") + KWRD("$OD$")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + WORD("er") + KWRD("$OD$") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + WORD("er") + KWRD("$OD$")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  // A name as the subject ("Maria ruft mich an" is "Maria mi telefona").
+  MATCH(TYPE(NP) + TYPE(VT,VI,VR,HT,HI) + KWRD("$OD$") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2" } }
+  }
+  MATCH(TYPE(NP) + TYPE(VT,VI,VR,HT,HI) + KWRD("$OD$")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2" } }
+  }
 }
 KEYWORD("mich") {
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich") + WORD("nicht")) {
@@ -2683,6 +2717,12 @@ KEYWORD("mich") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "mi $2" } }
   }
   MATCH(TYPE(OO,NP) | WORD("du","er","ihr","man","sie","Sie") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 mi $2" } }
+  }
+  MATCH(TYPE(NP) + TYPE(VT,VI,VR,HT,HI) + KWRD("mich") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non mi $2" } }
+  }
+  MATCH(TYPE(NP) + TYPE(VT,VI,VR,HT,HI) + KWRD("mich")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 mi $2" } }
   }
 }
@@ -2717,6 +2757,12 @@ KEYWORD("dich") {
   MATCH(TYPE(OO,NP) | WORD("du","er","ihr","man","sie","Sie") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("dich")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 ti $2" } }
   }
+  MATCH(TYPE(NP) + TYPE(VT,VI,VR,HT,HI) + KWRD("dich") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non ti $2" } }
+  }
+  MATCH(TYPE(NP) + TYPE(VT,VI,VR,HT,HI) + KWRD("dich")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 ti $2" } }
+  }
 }
 KEYWORD("uns") {
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns") + WORD("nicht")) {
@@ -2747,6 +2793,12 @@ KEYWORD("uns") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ci $2" } }
   }
   MATCH(TYPE(OO,NP) | WORD("du","er","ihr","man","sie","Sie") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 ci $2" } }
+  }
+  MATCH(TYPE(NP) + TYPE(VT,VI,VR,HT,HI) + KWRD("uns") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non ci $2" } }
+  }
+  MATCH(TYPE(NP) + TYPE(VT,VI,VR,HT,HI) + KWRD("uns")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 ci $2" } }
   }
 }
@@ -2954,6 +3006,9 @@ KEYWORD("niemanden") {
 KEYWORD("brauchen") {
   MATCH(WORD("wir") + KWRD("brauchen")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 bisogno di" } #2 { TRANSLATION = "avere" MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("Sie") + KWRD("brauchen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 bisogno di" } #2 { TRANSLATION = "avere" MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("ich") + KWRD("brauchen")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 bisogno di" } #2 { TRANSLATION = "avere" MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
@@ -3254,6 +3309,60 @@ KEYWORD("gehen") {
   }
   MATCH(KWRD("gehen") + TYPE(VT,VI,VR) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 a $2$3" } #2 { MODE = INFINITIVE } }
+  }
+}
+// A pronoun after a preposition is the stressed one ("mit dir" is "con
+// te", "an euch" "a voi", "für sie" "per lei"); the two become one word,
+// so that a clause rule takes them as one place between the verbs ("Ich
+// habe mit dir gesprochen" is "Ho parlato con te").
+KEYWORD("mir") {
+  MATCH(TYPE(PP) + KWRD("mir")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 me" } }
+  }
+}
+KEYWORD("dir") {
+  MATCH(TYPE(PP) + KWRD("dir")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 te" } }
+  }
+}
+KEYWORD("ihm") {
+  MATCH(TYPE(PP) + KWRD("ihm")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 lui" } }
+  }
+}
+KEYWORD("uns") {
+  MATCH(TYPE(PP) + KWRD("uns")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 noi" } }
+  }
+}
+KEYWORD("euch") {
+  MATCH(TYPE(PP) + KWRD("euch")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 voi" } }
+  }
+}
+KEYWORD("ihnen") {
+  MATCH(TYPE(PP) + KWRD("ihnen")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 loro" } }
+  }
+}
+KEYWORD("mich") {
+  MATCH(TYPE(PP) + KWRD("mich")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 me" } }
+  }
+}
+KEYWORD("dich") {
+  MATCH(TYPE(PP) + KWRD("dich")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 te" } }
+  }
+}
+KEYWORD("ihn") {
+  MATCH(TYPE(PP) + KWRD("ihn")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 lui" } }
+  }
+}
+KEYWORD("sie") {
+  MATCH(TYPE(PP) + KWRD("sie")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 lei" } }
   }
 }
 // The clause shapes the rules above do not name: a participle or

@@ -52,3 +52,153 @@
 ?1 ?2
 ([^ ])(”)
 ?1 ?2
+([a-zA-Z])['’]s (family|belly|jelly|supply|reply|butterfly|assembly|morning|mornings|evening|evenings|wedding|building|buildings|meeting|thing|things|feeling|feelings|painting|paintings|clothing|ceiling|darling|sibling|siblings|earring|earrings|spring|string|swing|pudding|stuffing|stocking|stockings|sibling|upbringing|ring|king|bed)([^a-zA-Z]|$)
+?1`s ?2?3
+([a-zA-Z])['’]s (old|young|new|big|little|small|older|younger|bigger|smaller|taller|shorter|late|first|last|best|only|own|beautiful|pretty|real|true|dear)( [^a-zA-Z]| than| and| but| enough| now| today| too| for| to| in| at| enough|$)
+?1 is ?2?3
+([a-zA-Z])['’]s got([^a-zA-Z]|$)
+?1 has?2
+([a-zA-Z])['’]s (tired|married|scared|worried|bored|interested|excited|surprised|annoyed|pleased|satisfied|disappointed|embarrassed|confused|retired|engaged|divorced|finished|closed|used|supposed|allowed|located|called|named|dressed|prepared|involved|injured|frightened|amazed|impressed|exhausted|stressed|depressed|relaxed|shocked|convinced|determined|qualified|crowded|delighted|thrilled|ashamed|obsessed|spoiled|hooked|locked|blocked|booked|fixed|based|related|limited|talented|experienced|organized|organised|dedicated|complicated|sophisticated|tanned|unemployed|employed|armed|naked|wicked|beloved|sacred)([^a-zA-Z]|$)
+?1 is ?2?3
+([a-zA-Z])['’]s (got|been|gone|had|done|made|seen|taken|given|left|lost|won|eaten|written|broken|fallen|forgotten|grown|come|become|told|said|found|bought|brought|thought|heard|known|sent|spent|met|felt|kept|put|slept|begun|drunk|driven|flown|ridden|sung|swum|woken|worn|chosen|stolen|spoken|shown|hidden|bitten|beaten|caught|taught|fought|built|lent|meant|paid|sold|stood|understood|won|become|never been|already|just|always|ever)([^a-zA-Z]|$)
+?1 has ?2?3
+([a-zA-Z])['’]s ([a-z][a-z][a-z]+ed)([^a-zA-Z]|$)
+?1 has ?2?3
+([a-zA-Z])['’]s ([a-z][a-z]+ing|[a-z][a-z][a-z]+ly)([^a-zA-Z]|$)
+?1 is ?2?3
+([a-zA-Z])['’]s (not|too|very|so|really|always|never|still|also|only|here|there|in|at|on|from|with|out|up|down|back|home|away|over|off|a|an|the|my|your|his|her|our|their|this|that|no|as|like|about|all|right|wrong|late|early|ready|sure|fine|ok|okay|busy|happy|sad|sick|ill|dead|alive|asleep|awake|afraid|angry|hungry|thirsty|tall|short|rich|poor|smart|clever|nice|kind|single|pregnant|lucky|crazy|cute|strong|weak|fat|thin|beautiful|pretty|ugly|correct|free|absent|mine|yours|hers|ours|theirs|probably|definitely|certainly|obviously|usually|often|sometimes|almost|quite|much|more|less|good|bad|great|fun|funny|right|sorry|glad|upset|hurt|safe|alone|able|unable|back|gone|fast|slow|cold|hot|warm|ill|clean|dirty|healthy|famous|popular|rich|right|different|important|possible|impossible|difficult|easy|ready|responsible|right|wrong|serious|honest|stupid|wise|careful|quiet|loud|polite|rude|shy|brave|generous|lazy|jealous|nervous|curious|right|innocent|guilty|hungry|dangerous|expensive|cheap|open|empty|full|available|right|late|over|what|who|where|when|how|why|because|if|than|and|or|but|both|either|neither|every|each|some|any|one|two|three|four|five|six|seven|eight|nine|ten|twenty|thirty|forty|fifty|getting|going|coming)([^a-zA-Z]|$)
+?1 is ?2?3
+^The ([a-zA-Z]+)['’`]s (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 ?3 of the ?1?4
+^The ([a-zA-Z]+)['’`]s ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 of the ?1?3
+^The ([a-zA-Z]+s)['’] (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 ?3 of the ?1?4
+^The ([a-zA-Z]+s)['’] ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 of the ?1?3
+^My ([a-zA-Z]+)['’`]s (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 ?3 of my ?1?4
+^My ([a-zA-Z]+)['’`]s ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 of my ?1?3
+^My ([a-zA-Z]+s)['’] (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 ?3 of my ?1?4
+^My ([a-zA-Z]+s)['’] ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 of my ?1?3
+^Your ([a-zA-Z]+)['’`]s (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 ?3 of your ?1?4
+^Your ([a-zA-Z]+)['’`]s ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 of your ?1?3
+^Your ([a-zA-Z]+s)['’] (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 ?3 of your ?1?4
+^Your ([a-zA-Z]+s)['’] ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 of your ?1?3
+^His ([a-zA-Z]+)['’`]s (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 ?3 of his ?1?4
+^His ([a-zA-Z]+)['’`]s ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 of his ?1?3
+^His ([a-zA-Z]+s)['’] (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 ?3 of his ?1?4
+^His ([a-zA-Z]+s)['’] ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 of his ?1?3
+^Her ([a-zA-Z]+)['’`]s (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 ?3 of her ?1?4
+^Her ([a-zA-Z]+)['’`]s ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 of her ?1?3
+^Her ([a-zA-Z]+s)['’] (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 ?3 of her ?1?4
+^Her ([a-zA-Z]+s)['’] ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 of her ?1?3
+^Our ([a-zA-Z]+)['’`]s (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 ?3 of our ?1?4
+^Our ([a-zA-Z]+)['’`]s ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 of our ?1?3
+^Our ([a-zA-Z]+s)['’] (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 ?3 of our ?1?4
+^Our ([a-zA-Z]+s)['’] ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 of our ?1?3
+^Their ([a-zA-Z]+)['’`]s (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 ?3 of their ?1?4
+^Their ([a-zA-Z]+)['’`]s ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 of their ?1?3
+^Their ([a-zA-Z]+s)['’] (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 ?3 of their ?1?4
+^Their ([a-zA-Z]+s)['’] ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 of their ?1?3
+(^|[^a-zA-Z])(the|my|your|his|her|our|their|this|that|a|an) ([a-zA-Z]+)['’`]s (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)([^-a-zA-Z]|$)
+?1the ?4 ?5 of ?2 ?3?6
+(^|[^a-zA-Z])(the|my|your|his|her|our|their|this|that|a|an) ([a-zA-Z]+)['’`]s ([a-zA-Z]+)([^-a-zA-Z]|$)
+?1the ?4 of ?2 ?3?5
+(^|[^a-zA-Z])(the|my|your|his|her|our|their|this|that|a|an) ([a-zA-Z]+s)['’] (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)([^-a-zA-Z]|$)
+?1the ?4 ?5 of ?2 ?3?6
+(^|[^a-zA-Z])(the|my|your|his|her|our|their|this|that|a|an) ([a-zA-Z]+s)['’] ([a-zA-Z]+)([^-a-zA-Z]|$)
+?1the ?4 of ?2 ?3?5
+^Today['’`]s ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?1 of today?2
+^Yesterday['’`]s ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?1 of yesterday?2
+^Tomorrow['’`]s ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?1 of tomorrow?2
+^([A-Z][a-zA-Z]*)['’`]s (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 ?3 of ?1?4
+^([A-Z][a-zA-Z]*)['’`]s ([a-zA-Z]+)([^-a-zA-Z]|$)
+The ?2 of ?1?3
+(^|[^a-zA-Z])([a-zA-Z]+)['’`]s (new|old|little|big|small|young|younger|older|elder|eldest|oldest|youngest|best|favourite|favorite|first|last|next|whole|former|beautiful|only|late|dear|beloved|pretty|current|real|true|latest|biggest|own) ([a-zA-Z]+)([^-a-zA-Z]|$)
+?1the ?3 ?4 of ?2?5
+(^|[^a-zA-Z])([a-zA-Z]+)['’`]s ([a-zA-Z]+)([^-a-zA-Z]|$)
+?1the ?3 of ?2?4
+(^|[^a-zA-Z])([a-zA-Z]+)['’`]s( [^a-zA-Z]|$)
+?1of ?2?3
+([a-zA-Z])`s
+?1's
+^Does ([A-Z][a-zA-Z]*) like([^a-zA-Z])
+?1 likes?2
+^Does the ([a-z]+) like([^a-zA-Z])
+The ?1 likes?2
+^Does my ([a-z]+) like([^a-zA-Z])
+My ?1 likes?2
+^Does your ([a-z]+) like([^a-zA-Z])
+Your ?1 likes?2
+^Does his ([a-z]+) like([^a-zA-Z])
+His ?1 likes?2
+^Does her ([a-z]+) like([^a-zA-Z])
+Her ?1 likes?2
+^Does our ([a-z]+) like([^a-zA-Z])
+Our ?1 likes?2
+^Does their ([a-z]+) like([^a-zA-Z])
+Their ?1 likes?2
+^Did ([A-Z][a-zA-Z]*) like([^a-zA-Z])
+?1 liked?2
+^Did the ([a-z]+) like([^a-zA-Z])
+The ?1 liked?2
+^Did my ([a-z]+) like([^a-zA-Z])
+My ?1 liked?2
+^Did your ([a-z]+) like([^a-zA-Z])
+Your ?1 liked?2
+^Did his ([a-z]+) like([^a-zA-Z])
+His ?1 liked?2
+^Did her ([a-z]+) like([^a-zA-Z])
+Her ?1 liked?2
+^Did our ([a-z]+) like([^a-zA-Z])
+Our ?1 liked?2
+^Did their ([a-z]+) like([^a-zA-Z])
+Their ?1 liked?2
+^Do you like([^a-zA-Z])
+You like?1
+^Did you like([^a-zA-Z])
+You liked?1
+^Do they like([^a-zA-Z])
+They like?1
+^Did they like([^a-zA-Z])
+They liked?1
+^Do we like([^a-zA-Z])
+We like?1
+^Did we like([^a-zA-Z])
+We liked?1
+(^|[^a-zA-Z])([Hh]e|[Ss]he|[Ii]t|[Tt]hat|[Ww]ho|[Tt]here|[Ww]hat) is got([^a-zA-Z])
+?1?2 has?3
+(^|[^a-zA-Z])([Hh]ave|[Hh]as) got([^a-zA-Z])
+?1?2?3
+^Have (you|we|they|I) got([^a-zA-Z])
+Do ?1 have?2
+^Has (he|she|it|[A-Z][a-z]+) got([^a-zA-Z])
+Does ?1 have?2

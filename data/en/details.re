@@ -1,6 +1,78 @@
+([a-zA-Z])-t-(he|she|it|one|they)([^a-zA-Z]|$)
+?1 ?2?3
+([a-zA-Z])-(you|he|she|it|we|they|I|one|there)([^a-zA-Z-]|$)
+?1 ?2?3
+(^|[.!?] )Is you([^a-zA-Z])
+?1Are you?2
+(^|[.!?] )Was you([^a-zA-Z])
+?1Were you?2
+(^|[.!?] )Has you([^a-zA-Z])
+?1Have you?2
+(^|[.!?] )Does you([^a-zA-Z])
+?1Do you?2
+(^|[.!?] )(Where|What|How|When|Why|Who|Which) is you([^a-zA-Z])
+?1?2 are you?3
+(^|[.!?] )(Where|What|How|When|Why|Who|Which) was you([^a-zA-Z])
+?1?2 were you?3
+(^|[.!?] )(Where|What|How|When|Why|Who|Which) has you([^a-zA-Z])
+?1?2 have you?3
+(^|[.!?] )(Where|What|How|When|Why|Who|Which) does you([^a-zA-Z])
+?1?2 do you?3
+(^|[.!?] )I (am|are|is|was|were|can|will|would|should|could|must|have|has) ([^.!?]*\?)
+?1§?2 I ?3
+(^|[.!?] )You (am|are|is|was|were|can|will|would|should|could|must|have|has) ([^.!?]*\?)
+?1§?2 you ?3
+(^|[.!?] )We (am|are|is|was|were|can|will|would|should|could|must|have|has) ([^.!?]*\?)
+?1§?2 we ?3
+(^|[.!?] )They (am|are|is|was|were|can|will|would|should|could|must|have|has) ([^.!?]*\?)
+?1§?2 they ?3
+(^|[.!?] )He (am|are|is|was|were|can|will|would|should|could|must|have|has) ([^.!?]*\?)
+?1§?2 he ?3
+(^|[.!?] )She (am|are|is|was|were|can|will|would|should|could|must|have|has) ([^.!?]*\?)
+?1§?2 she ?3
+(^|[.!?] )It (am|are|is|was|were|can|will|would|should|could|must|have|has) ([^.!?]*\?)
+?1§?2 it ?3
+§am 
+Am 
+§are 
+Are 
+§is 
+Is 
+§was 
+Was 
+§were 
+Were 
+§can 
+Can 
+§will 
+Will 
+§would 
+Would 
+§should 
+Should 
+§could 
+Could 
+§must 
+Must 
+§have 
+Have 
+§has 
+Has 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])([Aa]) ([aeioAEIO])
 ?1?2n ?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])([Aa]) ([uU][glmnp][^i])
 ?1?2n ?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])([Aa]) ([hH]our|[hH]onest)
 ?1?2n ?3
+(^|[.!?] )(What|Where|When|How|Why|Who|Which) (I|you|we|they|he|she|it) (am|are|is|was|were|can|could|will|would|should|must|have|has|had|do|does|did)([^a-zA-Z][^.!?]*\?|\?)
+?1?2 ?4 ?3?5
+(^|[.!?] )(What|Where|When|How|Why|Who|Which) (I|you|we|they) ([a-z]+)([^a-zA-Z][^.!?]*\?|\?)
+?1?2 do ?3 ?4?5
+(^|[.!?] )(What|Where|When|How|Why|Who|Which) (am|are|is|was|were|can|could|will|would|should|must|have|has|had|do|does|did) 
+?1?2 §?3 
+(^|[.!?] )(What|Where|When|How|Why|Who|Which) ([a-z]+) (you|we|they)([^a-zA-Z][^.!?]*\?|\?)
+?1?2 do ?4 ?3?5
+§
+
+(^|[^a-zA-Z])([Tt]wenty|[Tt]hirty|[Ff]orty|[Ff]ifty|[Ss]ixty|[Ss]eventy|[Ee]ighty|[Nn]inety) and (one|two|three|four|five|six|seven|eight|nine)([^a-zA-Z]|$)
+?1?2-?3?4

@@ -51,4 +51,13 @@ KEYWORD("$OO$") {
   MATCH(KWRD("$OO$") + TYPE(BE) + TYPE(DD) + TYPE(AA)) {
     ACTION { #4 { GENDER = 1 NUMBER = 1 } }
   }
+  // In a question the pronoun comes between the verb and the adjective
+  // ("Are they rich?" is "Son ellos ricos?"); the states said with
+  // "tener" and a noun ("Are they afraid?" is "Tienen miedo?") keep theirs.
+  MATCH(TYPE(BE) + KWRD("$OO$") + WORD("afraid","hungry","thirsty","sleepy","right","cold","hot","lucky")) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+  }
+  MATCH(TYPE(BE) + KWRD("$OO$") + TYPE(AA)) {
+    ACTION { #3 { GENDER = 2 NUMBER = 2 } }
+  }
 }

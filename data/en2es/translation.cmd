@@ -125,6 +125,37 @@ KEYWORD("do") {
       #5 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 }
     }
   }
+  // A subject pronoun of the third person follows its verb in the same
+  // way ("Where does he live?" is "¿Dónde vive él?", "What did she say?"
+  // "¿Qué dijo ella?").
+  MATCH(KWRD("do") | WORD(DOPAST) + WORD("he","she") + TYPE(BAREVERB)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $2" }
+      #3 { MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("do") | WORD(DOPAST) + WORD("they") + TYPE(BAREVERB)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $2" }
+      #3 { MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("do") | WORD(DOPRESENT) + WORD("he","she") + TYPE(BAREVERB)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $2" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("do") | WORD(DOPRESENT) + WORD("they") + TYPE(BAREVERB)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $2" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
   // A name or a noun without a determiner as the subject ("Does Pedro work
   // today?" is "¿Trabaja Pedro hoy?").
   MATCH(KWRD("do") | WORD(DOPAST) + TYPE(SS,NP) + TYPE(BAREVERB)) {
@@ -206,5 +237,125 @@ KEYWORD("ago") {
       #0 { GRAMTYPE = DD TRANSLATION = "hace $1 $2" }
       #1 { GENDER = 2 NUMBER = 2 }
     }
+  }
+}
+// A noun without a determiner that opens an English statement before its
+// verb is a generic subject, which Spanish gives with the definite article
+// ("Liars must have a good memory" is "Los mentirosos deben tener una buena
+// memoria", "Water is life" "El agua es vida"). Only the sentence's first
+// word is written with a capital here: a name is a proper noun, not SS.
+KEYWORD("$SS$") {
+  MATCH(TYPE(XX) + KWRD("$SS$") | FUPR(S) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+}
+// An imperative that opens the sentence with "it" or "them" and "to" and
+// a person: Spanish joins both pronouns to the verb, the person first
+// ("Give it to me" is "Damelo", "Bring them to him" "Traeselos"); the
+// verb's form is the imperative of "tu", and the Spanish patterns join the
+// pronouns and write the accent.
+DEFINE(OPENVERB, "VT,VI,YF,XG")
+KEYWORD("to") {
+  MATCH(TYPE(OPENVERB) | FUPR(V) + WORD("it") + KWRD("to") + WORD("me")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 lo me" }
+      #1 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(OPENVERB) | FUPR(V) + WORD("it") + KWRD("to") + WORD("us")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 lo nos" }
+      #1 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(OPENVERB) | FUPR(V) + WORD("it") + KWRD("to") + WORD("him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 lo se" }
+      #1 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(OPENVERB) | FUPR(V) + WORD("it") + KWRD("to") + WORD("her")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 lo se" }
+      #1 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(OPENVERB) | FUPR(V) + WORD("it") + KWRD("to") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 lo se" }
+      #1 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(OPENVERB) | FUPR(V) + WORD("them") + KWRD("to") + WORD("me")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 los me" }
+      #1 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(OPENVERB) | FUPR(V) + WORD("them") + KWRD("to") + WORD("us")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 los nos" }
+      #1 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(OPENVERB) | FUPR(V) + WORD("them") + KWRD("to") + WORD("him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 los se" }
+      #1 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(OPENVERB) | FUPR(V) + WORD("them") + KWRD("to") + WORD("her")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 los se" }
+      #1 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(OPENVERB) | FUPR(V) + WORD("them") + KWRD("to") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 los se" }
+      #1 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+}
+// "let's" (or "let us") before a verb is the first person plural of the
+// present subjunctive ("Let's talk about it" is "Hablemos de eso",
+// "Let's eat" "Comamos").
+KEYWORD("let us") {
+  MATCH(KWRD("let us") + WORD("go")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "vamos" } }
+  }
+  MATCH(KWRD("let us") + TYPE(VT,VI,YF,XG)) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2" }
+      #2 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+}
+// A question tag ("isn't it?", "don't you?") is Spanish "verdad" ("It's a
+// nice day, isn't it?" is "Es un dia bonito, verdad?"); the question mark
+// after the pronoun tells the tag from a question that goes on ("Why don't
+// you come?").
+DEFINE(TAGAUX, "is,are,was,were,do,does,did,have,has,had,can,could,will,would,should")
+DEFINE(TAGPRON, "it,you,he,she,we,they,i,there")
+KEYWORD("not") {
+  MATCH(WORD(TAGAUX) + KWRD("not") + WORD(TAGPRON) + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "verdad" } }
+  }
+  // "Why don't you come?" asks without the auxiliary: "Por que no vienes?".
+  MATCH(WORD("did") + KWRD("not") + WORD("you","we","they","i","he","she") + TYPE(VT,VI,YF,XG)) {
+    ACTION { #1 { DELETE = TRUE } #4 { TIME = PAST } }
+  }
+  MATCH(WORD("do","does") + KWRD("not") + WORD("you","we","they","i","he","she") + TYPE(VT,VI,YF,XG)) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+}
+// A verb before "no" and a noun is negated in Spanish, the noun bare
+// ("You have no idea" is "No tienes idea", "I have no money" "No tengo
+// dinero").
+KEYWORD("no") {
+  MATCH(TYPE(VT,VI,HA,HT,HI,JT,JI) + KWRD("no") + TYPE(SS,YF,XG)) {
+    ACTION { #1 { INSERT = "not" } #2 { DELETE = TRUE } }
   }
 }

@@ -3,7 +3,17 @@
 // gender and number of the Italian noun (known once the phrase is
 // translated), and the phrase is a noun of that gender and number, so that
 // the article before it and a predicate adjective after it agree with it.
+// The adjectives of order and rank and the everyday ones of quality, size
+// and age stay before their noun in Italian ("a beautiful house" is "una bella casa", "the next train" "il prossimo treno").
+DEFINE(PRENOMINAL, "next,last,best,worst,second,third,fourth,fifth,good,bad,great,beautiful,nice,big,small,little,new,old,young,long,short")
 KEYWORD("$AA$") {
+  MATCH(KWRD("$AA$") | WORD(PRENOMINAL) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
   MATCH(KWRD("$AA$") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
@@ -14,9 +24,20 @@ KEYWORD("$AA$") {
 }
 // A possessive or a demonstrative before its noun takes the noun's gender
 // and number ("this house" is "questa casa"); the two words become one noun
-// phrase, so that a predicate adjective after it agrees with it.
+// phrase, so that a predicate adjective after it agrees with it. Italian
+// puts the definite article before a possessive ("la mia bici"), but not
+// before a relative named in the singular ("mia madre", "i miei fratelli").
+DEFINE(RELATIVES, "father,mother,brother,sister,son,daughter,husband,wife,grandfather,grandmother,grandson,granddaughter,uncle,aunt,cousin,nephew,niece,dad,mum,mom")
 KEYWORD("$AP$") {
+  MATCH(KWRD("$AP$") + WORD(RELATIVES)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
   MATCH(KWRD("$AP$") + TYPE(SS)) {
+    ACTION { #1 { INSERT = "the" } }
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
       #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
@@ -30,6 +51,129 @@ KEYWORD("$AI$") {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
       #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
       #2 { NEWPOS = 2 }
+    }
+  }
+}
+// A yes/no or question-word question asked with "do", "does" or "did"
+// before its subject: Italian drops the auxiliary and puts the verb first,
+// the subject after it ("Where does your brother live?" is "Dove vive tuo
+// fratello?"). The verb takes the third person, the subject noun's number,
+// and the tense of the auxiliary ("did" the past). A word that is a
+// noun or a verb by its entry (YF, XG) is the noun after the determiner and
+// the verb after the subject.
+DEFINE(DOPRESENT, "do,does,Do,Does")
+DEFINE(DOPAST, "did,Did")
+DEFINE(DETERMINER, "RD,AP,AI")
+DEFINE(SUBJECTNOUN, "SS,YF,XG")
+DEFINE(BAREVERB, "VT,VI,VR,YF,XG,ZI")
+KEYWORD("do") {
+  // "did" first: its root "do" would also answer the present forms.
+  MATCH(KWRD("do") | WORD(DOPAST) + TYPE(DETERMINER) + TYPE(SUBJECTNOUN) + TYPE(BAREVERB)) {
+    ACTION { #3 { GRAMTYPE = SS } #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$4 $2 $3" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = 3 }
+    }
+  }
+  MATCH(KWRD("do") | WORD(DOPRESENT) + TYPE(DETERMINER) + TYPE(SUBJECTNOUN) + TYPE(BAREVERB)) {
+    ACTION { #3 { GRAMTYPE = SS } #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$4 $2 $3" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 }
+    }
+  }
+  // The same with an adjective before the noun ("Does the old man live
+  // here?" is "Vive l'uomo vecchio qui?").
+  MATCH(KWRD("do") | WORD(DOPAST) + TYPE(DETERMINER) + TYPE(AA) + TYPE(SUBJECTNOUN) + TYPE(BAREVERB)) {
+    ACTION { #4 { GRAMTYPE = SS } #5 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $2 $4 $3" }
+      #2 { GENDER = 4 NUMBER = 4 }
+      #3 { GENDER = 4 NUMBER = 4 }
+      #5 { MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = 4 }
+    }
+  }
+  MATCH(KWRD("do") | WORD(DOPRESENT) + TYPE(DETERMINER) + TYPE(AA) + TYPE(SUBJECTNOUN) + TYPE(BAREVERB)) {
+    ACTION { #4 { GRAMTYPE = SS } #5 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $2 $4 $3" }
+      #2 { GENDER = 4 NUMBER = 4 }
+      #3 { GENDER = 4 NUMBER = 4 }
+      #5 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 }
+    }
+  }
+  // A name or a noun without a determiner as the subject ("Does Pedro work
+  // today?" is "Lavora Pedro oggi?").
+  MATCH(KWRD("do") | WORD(DOPAST) + TYPE(SS,NP) + TYPE(BAREVERB)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $2" }
+      #3 { MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = 2 }
+    }
+  }
+  MATCH(KWRD("do") | WORD(DOPRESENT) + TYPE(SS,NP) + TYPE(BAREVERB)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $2" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 2 }
+    }
+  }
+}
+// A question with the verb to be before its subject and an adjective after
+// it: Italian puts the adjective right after the verb and the subject last
+// ("Is the car small?" is "È piccola la macchina?"); "was" and "were" give
+// the imperfect ("Era caro l'albergo?"). The verb and the adjective take the
+// subject's number, the adjective and the determiner its gender.
+DEFINE(BEPRESENT, "is,are,Is,Are")
+DEFINE(BEPAST, "was,were,Was,Were")
+DEFINE(FARFROM, "far from,near")
+DEFINE(PLACEADVERB, "far,near,here,there,outside,inside,upstairs,downstairs")
+KEYWORD("be") {
+  // "was" and "were" first, as "did" above.
+  MATCH(KWRD("be") | WORD(BEPAST) + TYPE(DETERMINER) + TYPE(SUBJECTNOUN) + TYPE(AA,ZI,XJ)) {
+    ACTION { #3 { GRAMTYPE = SS } #4 { GRAMTYPE = AA } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 $2 $3" }
+      #1 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  // A place after the subject comes before it in the same way ("Is the
+  // museum far from here?" is "È lontano da qui il museo?").
+  MATCH(KWRD("be") | WORD(BEPRESENT) + TYPE(DETERMINER) + TYPE(SUBJECTNOUN) + WORD(FARFROM) + TYPE(DD,NP)) {
+    ACTION { #3 { GRAMTYPE = SS } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 $5 $2 $3" }
+      #1 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  MATCH(KWRD("be") | WORD(BEPAST) + TYPE(DETERMINER) + TYPE(SUBJECTNOUN) + WORD(PLACEADVERB)) {
+    ACTION { #3 { GRAMTYPE = SS } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 $2 $3" }
+      #1 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  MATCH(KWRD("be") | WORD(BEPRESENT) + TYPE(DETERMINER) + TYPE(SUBJECTNOUN) + WORD(PLACEADVERB)) {
+    ACTION { #3 { GRAMTYPE = SS } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 $2 $3" }
+      #1 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  MATCH(KWRD("be") | WORD(BEPRESENT) + TYPE(DETERMINER) + TYPE(SUBJECTNOUN) + TYPE(AA,ZI,XJ)) {
+    ACTION { #3 { GRAMTYPE = SS } #4 { GRAMTYPE = AA } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 $2 $3" }
+      #1 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { GENDER = 3 NUMBER = 3 }
     }
   }
 }

@@ -1,3 +1,15 @@
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Pp]uedo|[Pp]uedes|[Pp]uede|[Pp]odemos|[Pp]odéis|[Pp]ueden|[Pp]odía|[Pp]odías|[Pp]odíamos|[Pp]odían|[Pp]odría|[Pp]odrías|[Pp]odríamos|[Pp]odrían|[Qq]uiero|[Qq]uieres|[Qq]uiere|[Qq]ueremos|[Qq]ueréis|[Qq]uieren|[Qq]uería|[Qq]uerías|[Qq]uerían|[Qq]uisiera|[Dd]ebo|[Dd]ebes|[Dd]ebe|[Dd]ebemos|[Dd]ebéis|[Dd]eben|[Dd]ebería|[Dd]eberías|[Dd]eberíamos|[Dd]eberían|[Nn]ecesito|[Nn]ecesitas|[Nn]ecesita|[Nn]ecesitamos|[Nn]ecesitan|[Ss]uelo|[Ss]ueles|[Ss]uele|[Vv]oy a|[Vv]as a|[Vv]a a|[Vv]amos a|[Vv]an a|[Tt]engo que|[Tt]ienes que|[Tt]iene que|[Tt]enemos que|[Tt]ienen que) (la|las|los|lo) (mujer|lugar|hogar|placer|poder|taller|deber|mar|bar|collar|mejor|peor|mayor|menor|amanecer|atardecer)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?3§?4?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Pp]uedo|[Pp]uedes|[Pp]uede|[Pp]odemos|[Pp]odéis|[Pp]ueden|[Pp]odía|[Pp]odías|[Pp]odíamos|[Pp]odían|[Pp]odría|[Pp]odrías|[Pp]odríamos|[Pp]odrían|[Qq]uiero|[Qq]uieres|[Qq]uiere|[Qq]ueremos|[Qq]ueréis|[Qq]uieren|[Qq]uería|[Qq]uerías|[Qq]uerían|[Qq]uisiera|[Dd]ebo|[Dd]ebes|[Dd]ebe|[Dd]ebemos|[Dd]ebéis|[Dd]eben|[Dd]ebería|[Dd]eberías|[Dd]eberíamos|[Dd]eberían|[Nn]ecesito|[Nn]ecesitas|[Nn]ecesita|[Nn]ecesitamos|[Nn]ecesitan|[Ss]uelo|[Ss]ueles|[Ss]uele|[Vv]oy a|[Vv]as a|[Vv]a a|[Vv]amos a|[Vv]an a|[Tt]engo que|[Tt]ienes que|[Tt]iene que|[Tt]enemos que|[Tt]ienen que) (me|te|se|nos|os) (lo|la|los|las) ([a-zA-ZÀ-ÖØ-öø-ÿ]+)ar([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?5ár?3?4?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Pp]uedo|[Pp]uedes|[Pp]uede|[Pp]odemos|[Pp]odéis|[Pp]ueden|[Pp]odía|[Pp]odías|[Pp]odíamos|[Pp]odían|[Pp]odría|[Pp]odrías|[Pp]odríamos|[Pp]odrían|[Qq]uiero|[Qq]uieres|[Qq]uiere|[Qq]ueremos|[Qq]ueréis|[Qq]uieren|[Qq]uería|[Qq]uerías|[Qq]uerían|[Qq]uisiera|[Dd]ebo|[Dd]ebes|[Dd]ebe|[Dd]ebemos|[Dd]ebéis|[Dd]eben|[Dd]ebería|[Dd]eberías|[Dd]eberíamos|[Dd]eberían|[Nn]ecesito|[Nn]ecesitas|[Nn]ecesita|[Nn]ecesitamos|[Nn]ecesitan|[Ss]uelo|[Ss]ueles|[Ss]uele|[Vv]oy a|[Vv]as a|[Vv]a a|[Vv]amos a|[Vv]an a|[Tt]engo que|[Tt]ienes que|[Tt]iene que|[Tt]enemos que|[Tt]ienen que) (me|te|se|nos|os) (lo|la|los|las) ([a-zA-ZÀ-ÖØ-öø-ÿ]+)er([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?5ér?3?4?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Pp]uedo|[Pp]uedes|[Pp]uede|[Pp]odemos|[Pp]odéis|[Pp]ueden|[Pp]odía|[Pp]odías|[Pp]odíamos|[Pp]odían|[Pp]odría|[Pp]odrías|[Pp]odríamos|[Pp]odrían|[Qq]uiero|[Qq]uieres|[Qq]uiere|[Qq]ueremos|[Qq]ueréis|[Qq]uieren|[Qq]uería|[Qq]uerías|[Qq]uerían|[Qq]uisiera|[Dd]ebo|[Dd]ebes|[Dd]ebe|[Dd]ebemos|[Dd]ebéis|[Dd]eben|[Dd]ebería|[Dd]eberías|[Dd]eberíamos|[Dd]eberían|[Nn]ecesito|[Nn]ecesitas|[Nn]ecesita|[Nn]ecesitamos|[Nn]ecesitan|[Ss]uelo|[Ss]ueles|[Ss]uele|[Vv]oy a|[Vv]as a|[Vv]a a|[Vv]amos a|[Vv]an a|[Tt]engo que|[Tt]ienes que|[Tt]iene que|[Tt]enemos que|[Tt]ienen que) (me|te|se|nos|os) (lo|la|los|las) ([a-zA-ZÀ-ÖØ-öø-ÿ]+)ir([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?5ír?3?4?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Pp]uedo|[Pp]uedes|[Pp]uede|[Pp]odemos|[Pp]odéis|[Pp]ueden|[Pp]odía|[Pp]odías|[Pp]odíamos|[Pp]odían|[Pp]odría|[Pp]odrías|[Pp]odríamos|[Pp]odrían|[Qq]uiero|[Qq]uieres|[Qq]uiere|[Qq]ueremos|[Qq]ueréis|[Qq]uieren|[Qq]uería|[Qq]uerías|[Qq]uerían|[Qq]uisiera|[Dd]ebo|[Dd]ebes|[Dd]ebe|[Dd]ebemos|[Dd]ebéis|[Dd]eben|[Dd]ebería|[Dd]eberías|[Dd]eberíamos|[Dd]eberían|[Nn]ecesito|[Nn]ecesitas|[Nn]ecesita|[Nn]ecesitamos|[Nn]ecesitan|[Ss]uelo|[Ss]ueles|[Ss]uele|[Vv]oy a|[Vv]as a|[Vv]a a|[Vv]amos a|[Vv]an a|[Tt]engo que|[Tt]ienes que|[Tt]iene que|[Tt]enemos que|[Tt]ienen que) (me|te|se|nos|os|lo|la|los|las|le|les) ([a-zA-ZÀ-ÖØ-öø-ÿ]+[aeií]r)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?4?3?5
+§
+
 (^|[^a-zA-Zà-ÿÀ-ß])de el([^a-zA-Zà-ÿÀ-ß]|$)
 ?1del?2
 (^|[^a-zA-Zà-ÿÀ-ß])De el([^a-zA-Zà-ÿÀ-ß]|$)
@@ -70,7 +82,7 @@
 ?1áe?2?3?4
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ae (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
 ?1áe?2 ?3 
-^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ae (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y) 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ae (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y|sobre|eso|esto|qué|cómo|dónde|quién|cuándo|cuánto|cuántos|cuál|por qué) 
 ?1áe?2 ?3 
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ae (me|te|lo|la|nos|los|las|le|les)([.,;:!?]|$)
 ?1áe?2?3
@@ -80,7 +92,7 @@
 ?1ée?2?3?4
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ee (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
 ?1ée?2 ?3 
-^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ee (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y) 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ee (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y|sobre|eso|esto|qué|cómo|dónde|quién|cuándo|cuánto|cuántos|cuál|por qué) 
 ?1ée?2 ?3 
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ee (me|te|lo|la|nos|los|las|le|les)([.,;:!?]|$)
 ?1ée?2?3
@@ -90,33 +102,33 @@
 ?1óe?2?3?4
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)oe (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
 ?1óe?2 ?3 
-^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)oe (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y) 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)oe (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y|sobre|eso|esto|qué|cómo|dónde|quién|cuándo|cuánto|cuántos|cuál|por qué) 
 ?1óe?2 ?3 
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)oe (me|te|lo|la|nos|los|las|le|les)([.,;:!?]|$)
 ?1óe?2?3
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)a([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
 ?1á?2?3 ?4 
-^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)a([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y) 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)a([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y|sobre|eso|esto|qué|cómo|dónde|quién|cuándo|cuánto|cuántos|cuál|por qué) 
 ?1á?2?3 ?4 
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)e([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
 ?1é?2?3 ?4 
-^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)e([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y) 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)e([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y|sobre|eso|esto|qué|cómo|dónde|quién|cuándo|cuánto|cuántos|cuál|por qué) 
 ?1é?2?3 ?4 
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)i([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
 ?1í?2?3 ?4 
-^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)i([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y) 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)i([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y|sobre|eso|esto|qué|cómo|dónde|quién|cuándo|cuánto|cuántos|cuál|por qué) 
 ?1í?2?3 ?4 
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)o([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
 ?1ó?2?3 ?4 
-^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)o([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y) 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)o([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y|sobre|eso|esto|qué|cómo|dónde|quién|cuándo|cuánto|cuántos|cuál|por qué) 
 ?1ó?2?3 ?4 
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)u([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
 ?1ú?2?3 ?4 
-^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)u([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y) 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)u([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y|sobre|eso|esto|qué|cómo|dónde|quién|cuándo|cuánto|cuántos|cuál|por qué) 
 ?1ú?2?3 ?4 
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*[aeiou]) (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
 ?1?2 ?3 
-^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*[aeiou]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y) 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*[aeiou]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y|sobre|eso|esto|qué|cómo|dónde|quién|cuándo|cuánto|cuántos|cuál|por qué) 
 ?1?2 ?3 
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)a([bcdfghjklmnpqrstvwxyzñ]+[aei]) (lo|la|los|las) (me|te|nos|se)([.,;:!?]|$)
 ?1á?2?4?3?5
@@ -174,3 +186,9 @@
 ?1?2 buen ?3
 (^|[^a-zA-Zà-ÿÀ-ß])(un|el|este|ese|aquel|mi|tu|su|nuestro|vuestro|otro|algún|ningún|primer|Un|El|Este|Ese|Aquel|Mi|Tu|Su|Nuestro|Otro) malo ([a-zà-ÿ])
 ?1?2 mal ?3
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zñ]*[áéíóú][a-zñ]*) (lo|la|los|las) (me|te|nos|se)([.,;:!?]|$| )
+?1?3?2?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Cc])on mí([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2onmigo?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Cc])on ti([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2ontigo?3

@@ -214,9 +214,7 @@ KEYWORD("$SS$") {
   }
   MATCH(KWRD("$SS$") + TYPE(AA)) {
     PHRASE {
-      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 }
-      #1 { NEWPOS = 2 }
-      #2 { NEWPOS = 1 }
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 TRANSLATION = "$2 $1" }
     }
   }
 }
@@ -318,15 +316,183 @@ KEYWORD("hacer") {
   }
 }
 // A question word before a verb of the second person singular in the
-// present: English asks with "do you" and the infinitive ("¿Dónde vives?"
+// present: English asks with "do you" and the infinitive; after a verb or
+// a pronoun it opens an indirect question, which keeps the order of a
+// statement ("Dime dónde vives" is "Tell me where you live") ("¿Dónde vives?"
 // is "Where do you live?").
 DEFINE(QWORDS2, "dónde,cuándo,cómo,qué,adónde,por qué,con qué frecuencia,Dónde,Cuándo,Cómo,Qué,Adónde,Por qué,Con qué frecuencia")
 DEFINE(PRESENT2, "as,es")
+DEFINE(PAST2, "aste,iste")
+DEFINE(PASTQ, "ó,ía,aba,jo,uvo,izo,ino,iso,uso,udo,ijo")
+DEFINE(SUBJ3, "él,ella,ellos,ellas,usted,ustedes")
 KEYWORD("dónde","cuándo","cómo","qué","adónde","por qué","con qué frecuencia") {
+  MATCH(TYPE(VT,VI,VR,VA,BE,HA,OD,OI,OO) + KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR) | SUFFIX(PRESENT2)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+  }
+  // The same after a preposition that opens the question ("¿A dónde
+  // llevas eso?" is "To where do you carry that?").
+  MATCH(TYPE(PP) | FUPR(P) + KWRD("dónde") + TYPE(VT,VI,VR) | SUFFIX(PRESENT2)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 do you $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  // The preterite asks with "did you" ("¿Cuándo llegaste?" is "When did you
+  // arrive?"), and a subject pronoun of the third person after the verb
+  // with "does", "do" or "did" before it ("¿Dónde vive él?" is "Where does
+  // he live?").
+  MATCH(KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR) | SUFFIX(PAST2)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 did you $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR,HT,HI) | SUFFIX(PASTQ) + WORD(SUBJ3)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 did $3 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR,HT,HI) | SUFFIX(PASTPLURAL3) + WORD(SUBJ3)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 did $3 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR) | SUFFIX(SINGULAR3) + WORD(SUBJ3)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 does $3 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR,HT,HI) | SUFFIX(PLURAL3) + WORD(SUBJ3)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 do $3 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
   MATCH(KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR) | SUFFIX(PRESENT2)) {
     PHRASE {
       #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 do you $2" }
       #2 { MODE = INFINITIVE }
     }
+  }
+}
+// An infinitive after a preposition is the English gerund ("sin comer" is
+// "without eating", "antes de salir" "before leaving", "cansado de
+// esperar" "tired of waiting"); after "para" it is "to" and the verb ("para
+// aprender" is "to learn"). The Spanish infinitive ends in "ar", "er" or
+// "ir", which no finite form of a verb does.
+DEFINE(INFENDING, "ar,er,ir,ír,arse,arme,arte,arlo,arla,arlos,arlas,arle,arles,arnos,erse,erme,erte,erlo,erla,erlos,erlas,erle,erles,ernos,irse,irme,irte,irlo,irla,irlos,irlas,irle,irles,irnos")
+DEFINE(GERUNDPREP, "sin,Sin,antes de,Antes de,después de,Después de,tras,Tras,en vez de,En vez de,de")
+KEYWORD("sin","antes de","después de","tras","en vez de","de") {
+  MATCH(KWRD("sin") | WORD(GERUNDPREP) + TYPE(VT,VI,VR) | SUFFIX(INFENDING)) {
+    ACTION { #2 { MODE = GERUND } }
+  }
+}
+KEYWORD("para") {
+  MATCH(KWRD("para") + TYPE(VT,VI,VR) | SUFFIX(INFENDING)) {
+    ACTION { #1 { TRANSLATION = "to" } }
+  }
+}
+KEYWORD("tener ganas de") {
+  MATCH(KWRD("tener ganas de") + TYPE(VT,VI,VR) | SUFFIX(INFENDING)) {
+    ACTION { #2 { MODE = GERUND } }
+  }
+}
+// "uno" before "de" or opening a sentence is the number or the pronoun,
+// not the first person of "unir" ("Uno de mis hijos" is "One of my
+// children", "Uno nunca sabe" "One never knows").
+KEYWORD("unir") {
+  MATCH(KWRD("unir") | WORD("Uno","uno") + WORD("de")) {
+    ACTION { #1 { GRAMTYPE = NN TRANSLATION = "one" } }
+  }
+  MATCH(KWRD("unir") | WORD("Uno")) {
+    ACTION { #1 { GRAMTYPE = NN TRANSLATION = "one" } }
+  }
+}
+// "ve" and "ven" are the imperatives of "ir" and "venir" that open a
+// sentence ("Ven conmigo"), but after an object pronoun, a negation, a
+// subject or an adverb they are the present of "ver" ("Juan lo ve" is
+// "Juan sees it", "Los ninos lo ven" "The children see it").
+DEFINE(BEFORESEE, "lo,la,los,las,me,te,nos,le,les,no,él,ella,usted,ellos,ellas,ustedes,sólo,solo,también,nunca,ya,Lo,La,Los,Las,Me,Te,Nos,Le,Les,No,Él,Ella,Usted,Ellos,Ellas,Ustedes")
+KEYWORD("ir") {
+  MATCH(WORD(BEFORESEE) + KWRD("ir") | WORD("ve")) {
+    ACTION { #2 { TRANSLATION = "see" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("ir") | WORD("ve")) {
+    ACTION { #2 { TRANSLATION = "see" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+}
+KEYWORD("venir") {
+  MATCH(WORD(BEFORESEE) + KWRD("venir") | WORD("ven")) {
+    ACTION { #2 { TRANSLATION = "see" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("venir") | WORD("ven")) {
+    ACTION { #2 { TRANSLATION = "see" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+  }
+}
+// "di" after an object pronoun or a subject is the preterite of "dar", not
+// the imperative of "decir" ("Le di la mano" is "I gave him my hand").
+KEYWORD("decir") {
+  MATCH(WORD(BEFORESEE) + KWRD("decir") | WORD("di")) {
+    ACTION { #2 { TRANSLATION = "give" MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+}
+// An age is had in Spanish and is "be ... years old" in English ("Tengo
+// treinta anos" is "I am thirty years old").
+DEFINE(DIGITS, "0,1,2,3,4,5,6,7,8,9")
+KEYWORD("tener") {
+  MATCH(KWRD("tener") + TYPE(NN) + WORD("años")) {
+    ACTION { #1 { TRANSLATION = "be" } #3 { TRANSLATION = "years old" } }
+  }
+  MATCH(KWRD("tener") + SUFFIX(DIGITS) + WORD("años")) {
+    ACTION { #1 { TRANSLATION = "be" } #3 { TRANSLATION = "years old" } }
+  }
+  MATCH(KWRD("tener") + TYPE(NN) + WORD("y") + TYPE(NN) + WORD("años")) {
+    ACTION { #1 { TRANSLATION = "be" } #5 { TRANSLATION = "years old" } }
+  }
+}
+// A yes/no question of the verb to be in the third person plural with no
+// subject, or with "ellos" or "ellas" after it, asks "they" after the verb
+// ("¿Son romanos?" is "Are they Romans?", "¿Son ellos ricos?" "Are they
+// rich?").
+KEYWORD("ser","estar") {
+  MATCH(KWRD("ser") | WORD("Son","Están") + WORD("ellos","ellas") + TYPE(AA,DD,SS,XJ) + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #1 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("ser") | WORD("Eran","Estaban") + WORD("ellos","ellas") + TYPE(AA,DD,SS,XJ) + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #1 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("ser") | WORD("Son","Están") + TYPE(AA,DD,SS,XJ) + WORD("?")) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 they $2" }
+      #1 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("ser") | WORD("Eran","Estaban") + TYPE(AA,DD,SS,XJ) + WORD("?")) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 they $2" }
+      #1 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+}
+// An abstract noun that opens a statement with its article is used in
+// general, which English says without the article ("La vida es corta" is
+// "Life is short", "El amor es ciego" "Love is blind").
+DEFINE(GENERICNOUN, "vida,amor,dinero,muerte,felicidad,libertad,paz,guerra,salud,educación,naturaleza,música,historia,ciencia,política,religión,arte,justicia,belleza,sociedad,humanidad,internet")
+KEYWORD("el","la") {
+  MATCH(TYPE(XX) + KWRD("el") | WORD("El","La") + WORD(GENERICNOUN)) {
+    ACTION { #2 { DELETE = TRUE } }
   }
 }

@@ -36,3 +36,11 @@
 ?1?4'?2?6
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+(er|ir|re)) (me|te|le|la|les|nous|vous|lui|leur)([.,;:!?]|$)
 ?1?4 ?2?5
+(^|[.!?] )(Es|Est|Sont|Êtes|Sommes|Suis|As|Ont|Avez|Avons|Peux|Peut|Pouvez|Pouvons|Peuvent|Veux|Veut|Voulez|Voulons|Veulent|Dois|Doit|Devez|Devons|Doivent|Sais|Sait|Savez|Vas|Allez|Étais|Était|Étiez|Étaient|Avais|Aviez|Avaient|Pourrais|Pourrait|Pourriez|Voudrais|Voudrait|Voudriez|Devrais|Devrait|Devriez|Serais|Serait|Seriez|Auras|Aurez|Seras|Serez) (tu|vous|nous|il|elle|ils|elles|on)([^a-zA-Zà-ÿÀ-ß][^.!?]*\?|\?)
+?1?2-?3?4
+(^|[.!?] )(Où|Comment|Quand|Pourquoi|Combien|Que|Quel|Quelle|Quels|Quelles|Qui) (es|est|sont|êtes|sommes|suis|as|ont|avez|avons|peux|peut|pouvez|pouvons|peuvent|veux|veut|voulez|voulons|veulent|dois|doit|devez|devons|doivent|sais|sait|savez|vas|allez|étais|était|étiez|étaient|avais|aviez|avaient|pourrais|pourrait|pourriez|voudrais|voudrait|voudriez|devrais|devrait|devriez|serais|serait|seriez|auras|aurez|seras|serez) (tu|vous|nous|il|elle|ils|elles|on)([^a-zA-Zà-ÿÀ-ß][^.!?]*\?|\?)
+?1?2 ?3-?4?5
+(^|[.!?] )(A|Va|Aura|Sera|Était|Avait) (il|elle|on)([^a-zA-Zà-ÿÀ-ß][^.!?]*\?|\?)
+?1?2-t-?3?4
+(^|[.!?] )(Où|Comment|Quand|Pourquoi|Combien|Que|Quel|Quelle|Quels|Quelles|Qui) (a|va|aura|sera) (il|elle|on)([^a-zA-Zà-ÿÀ-ß][^.!?]*\?|\?)
+?1?2 ?3-t-?4?5

@@ -1,3 +1,9 @@
+(^|[^a-zA-Zà-ÿÀ-ß])([aAoO])d +([aeiouAEIOUà-æè-ïò-öù-üÀ-ÆÈ-ÏÒ-ÖÙ-Ü])
+?1?2 ?3
+(^|[^a-zA-Zà-ÿÀ-ß])([mMtTvV])e +([lL][oaie]|[nN]e|[lL]['’])([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2i ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])([mMtTvV])e +([lL]['’])
+?1?2i ?3
 (^|[^a-zA-Zà-ÿÀ-ß])([vV]ent)['’]([a-zA-Zà-ÿÀ-ß])
 ?1?2i ?3
 (^|[^a-zA-Zà-ÿÀ-ß])([tT]rent|[qQ]uarant|[cC]inquant|[sS]essant|[sS]ettant|[oO]ttant|[nN]ovant)['’]([a-zA-Zà-ÿÀ-ß])

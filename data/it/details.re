@@ -1,3 +1,45 @@
+(^|[^a-zA-Zà-ÿÀ-ß])([Pp]osso|[Pp]uoi|[Pp]uò|[Pp]ossiamo|[Pp]otete|[Pp]ossono|[Pp]otrei|[Pp]otresti|[Pp]otrebbe|[Pp]otevo|[Pp]oteva|[Vv]oglio|[Vv]uoi|[Vv]uole|[Vv]ogliamo|[Vv]olete|[Vv]ogliono|[Vv]orrei|[Vv]orresti|[Vv]olevo|[Vv]oleva|[Dd]evo|[Dd]evi|[Dd]eve|[Dd]obbiamo|[Dd]ovete|[Dd]evono|[Dd]ovrei|[Dd]ovresti|[Dd]ovrebbe|[Vv]ado a|[Vv]ai a|[Vv]a a|[Aa]ndiamo a|[Aa]ndate a|[Vv]anno a) (lo|la|li|le|mi|ti|ci|vi|gli|ne) ([a-zA-Zà-ÿÀ-ß]+[aeio]r)e([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 ?4?3?5
+(^|[.!?] |^[«"] ?)Mio ([a-zà-ÿ])
+?1§mio ?2
+(^|[.!?] |^[«"] ?)Tuo ([a-zà-ÿ])
+?1§tuo ?2
+(^|[.!?] |^[«"] ?)Suo ([a-zà-ÿ])
+?1§suo ?2
+(^|[.!?] |^[«"] ?)Nostro ([a-zà-ÿ])
+?1§nostro ?2
+(^|[.!?] |^[«"] ?)Vostro ([a-zà-ÿ])
+?1§vostro ?2
+(^|[.!?] |^[«"] ?)Mia ([a-zà-ÿ])
+?1§mia ?2
+(^|[.!?] |^[«"] ?)Tua ([a-zà-ÿ])
+?1§tua ?2
+(^|[.!?] |^[«"] ?)Sua ([a-zà-ÿ])
+?1§sua ?2
+(^|[.!?] |^[«"] ?)Nostra ([a-zà-ÿ])
+?1§nostra ?2
+(^|[.!?] |^[«"] ?)Vostra ([a-zà-ÿ])
+?1§vostra ?2
+(^|[.!?] |^[«"] ?)Miei ([a-zà-ÿ])
+?1§miei ?2
+(^|[.!?] |^[«"] ?)Tuoi ([a-zà-ÿ])
+?1§tuoi ?2
+(^|[.!?] |^[«"] ?)Suoi ([a-zà-ÿ])
+?1§suoi ?2
+(^|[.!?] |^[«"] ?)Nostri ([a-zà-ÿ])
+?1§nostri ?2
+(^|[.!?] |^[«"] ?)Vostri ([a-zà-ÿ])
+?1§vostri ?2
+(^|[.!?] |^[«"] ?)Mie ([a-zà-ÿ])
+?1§mie ?2
+(^|[.!?] |^[«"] ?)Tue ([a-zà-ÿ])
+?1§tue ?2
+(^|[.!?] |^[«"] ?)Sue ([a-zà-ÿ])
+?1§sue ?2
+(^|[.!?] |^[«"] ?)Nostre ([a-zà-ÿ])
+?1§nostre ?2
+(^|[.!?] |^[«"] ?)Vostre ([a-zà-ÿ])
+?1§vostre ?2
 (^|[^a-zA-Zà-ÿÀ-ß'])(mio|tuo|suo|nostro|vostro|mia|tua|sua|nostra|vostra) (padre|madre|fratello|sorella|figlio|figlia|marito|moglie|zio|zia|nonno|nonna|cugino|cugina|nipote|suocero|suocera|cognato|cognata|papà|mamma)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2¦?3?4
 (^|[^a-zA-Zà-ÿÀ-ß'])(mio|tuo|suo|nostro|vostro|mia|tua|sua|nostra|vostra|miei|tuoi|suoi|nostri|vostri|mie|tue|sue|nostre|vostre) ([a-zà-ÿ])
@@ -14,6 +56,24 @@ la ?1?2
 le ?1?2
 ¦
  
+§il
+Il
+§la
+La
+§i
+I
+§le
+Le
+§mi
+Mi
+§tu
+Tu
+§su
+Su
+§no
+No
+§vo
+Vo
 (^|[^a-zA-Zà-ÿÀ-ß])davanti ([a-zà-ÿ0-9]+|un') ?(anni|anno|mesi|mese|settimane|settimana|giorni|giorno|ore|ora|minuti|minuto|secoli|secolo)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2 ?3 fa?4
 (^|[^a-zA-Zà-ÿÀ-ß])davanti (il|lo|la|i|gli|le)([^a-zA-Zà-ÿÀ-ß])

@@ -31,6 +31,23 @@ KEYWORD("$SS$") {
   MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("è","era","sarà","sarebbe") + KWRD("$SS$")) {
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 es $3 $2" } }
   }
+  // A compound tense with a possessive object and a word after it: the
+  // article goes, the possessive is declined, the participle last ("ho
+  // visto il tuo libro ieri" is "habe dein Buch gestern gesehen").
+  MATCH(WORD("avere","essere") + TYPE(PT,PI,UB,QC) + TYPE(RD) + TYPE(AP) + KWRD("$SS$") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $6 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GRAMTYPE = RI GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(PT,PI,UB,QC) + TYPE(RD) + TYPE(AP) + KWRD("$SS$") + TYPE(PP) + TYPE(SS,NP)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $6 $7 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GRAMTYPE = RI GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   // "vorrei" ("ich hätte gern") takes its object in the accusative.
   MATCH(WORD("vorrei","vorremmo") + TYPE(RI) + KWRD("$SS$")) {
     ACTION { #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
@@ -1422,9 +1439,201 @@ KEYWORD("$OD$") {
       #3 { MODE = INFINITIVE }
     }
   }
-  MATCH(KWRD("PRONOUN") + TYPE(VT,VI)) {
+  // Forms of the verbs in -ere and -ire ("vede", "conosce", "legge") come
+  // with the types HT and HI.
+  MATCH(KWRD("PRONOUN") + TYPE(VT,VI,HT,HI)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1" }
+    }
+  }
+}
+// "lo", "la", "le" and "gli" right before a verb are its object pronoun,
+// not the article: the rules give the word the pronoun's type (its entry
+// then gives the pronoun's German form), and a later pass of this table
+// orders it as the other object pronouns ("lo vedo" is "ich sehe ihn",
+// "non la conosco" "ich kenne sie nicht", "gli ho scritto una lettera"
+// "ich habe ihm einen Brief geschrieben"). A rule spans the verb's object
+// too, so that no rule of the object's noun makes a phrase of it first.
+// The verb must be one already: a word that can also be a noun still has
+// its ambiguous type here and keeps the article.
+// After "ce" ("ce l'ha", "ce la faccio") the pronoun belongs to an idiom
+// that the rules of the verb read: it keeps its type.
+KEYWORD("lo","la","le") {
+  MATCH(WORD("ce") + KWRD("LO") | TYPE(RD)) {
+    ACTION { #2 { GRAMTYPE = RD } }
+  }
+}
+KEYWORD("lo") {
+  // Before the verbs that take a clause or a deed as their object "lo" is
+  // "es" ("lo so" is "ich weiß es", "l'ho fatto" "ich habe es gemacht").
+  MATCH(KWRD("lo") | TYPE(RD) + WORD("avere") + TYPE(PT) | WORD("sapere","fare","dire","credere","pensare","capire","promettere","sperare") + TYPE(DD)) {
+    ACTION { #1 { GRAMTYPE = OD TRANSLATION = "es" } }
+  }
+  MATCH(KWRD("lo") | TYPE(RD) + WORD("essere")) {
+    ACTION { #1 { GRAMTYPE = OD TRANSLATION = "es" } }
+  }
+  MATCH(KWRD("lo") | TYPE(RD) + WORD("sapere","fare","dire","credere","pensare","capire","promettere","sperare")) {
+    ACTION { #1 { GRAMTYPE = OD TRANSLATION = "es" } }
+  }
+  MATCH(KWRD("lo") | TYPE(RD) + WORD("avere") + WORD("sapere","fare","dire","credere","pensare","capire","promettere","sperare")) {
+    ACTION { #1 { GRAMTYPE = OD TRANSLATION = "es" } }
+  }
+  MATCH(KWRD("lo") | TYPE(RD) + WORD("potere","volere","dovere") + WORD("sapere","fare","dire","credere","pensare","capire","promettere","sperare")) {
+    ACTION { #1 { GRAMTYPE = OD TRANSLATION = "es" } }
+  }
+}
+KEYWORD("le") {
+  // "le" is the dative "ihr" before a verb of giving or saying, or when an
+  // object follows the verb ("le scrivo una lettera" is "ich schreibe ihr
+  // einen Brief"), the plural "sie" otherwise.
+  MATCH(KWRD("le") | TYPE(RD) + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD,RI,AP) + TYPE(SS)) {
+    ACTION { #1 { GRAMTYPE = OD TRANSLATION = "ihr" } }
+  }
+  MATCH(KWRD("le") | TYPE(RD) + WORD("potere","volere","dovere") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) + TYPE(RD,RI,AP) + TYPE(SS)) {
+    ACTION { #1 { GRAMTYPE = OD TRANSLATION = "ihr" } }
+  }
+  MATCH(KWRD("le") | TYPE(RD) + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) + TYPE(RD,RI,AP) + TYPE(SS)) {
+    ACTION { #1 { GRAMTYPE = OD TRANSLATION = "ihr" } }
+  }
+  MATCH(KWRD("le") | TYPE(RD) + WORD("potere","volere","dovere") + WORD("dire","dare","scrivere","mostrare","telefonare","rispondere","chiedere","domandare","mandare","regalare","spiegare","parlare","raccontare","offrire","prestare","consigliare","promettere","rendere","restituire","insegnare","credere")) {
+    ACTION { #1 { GRAMTYPE = OD TRANSLATION = "ihr" } }
+  }
+  MATCH(KWRD("le") | TYPE(RD) + WORD("avere") + WORD("dire","dare","scrivere","mostrare","telefonare","rispondere","chiedere","domandare","mandare","regalare","spiegare","parlare","raccontare","offrire","prestare","consigliare","promettere","rendere","restituire","insegnare","credere")) {
+    ACTION { #1 { GRAMTYPE = OD TRANSLATION = "ihr" } }
+  }
+  MATCH(KWRD("le") | TYPE(RD) + WORD("dire","dare","scrivere","mostrare","telefonare","rispondere","chiedere","domandare","mandare","regalare","spiegare","parlare","raccontare","offrire","prestare","consigliare","promettere","rendere","restituire","insegnare","credere")) {
+    ACTION { #1 { GRAMTYPE = OD TRANSLATION = "ihr" } }
+  }
+}
+KEYWORD("lo","la","le","gli") {
+  MATCH(KWRD("LO") | TYPE(RD) + WORD("avere","essere") + TYPE(PT,PI) + TYPE(DD)) {
+    ACTION { #1 { GRAMTYPE = OD } }
+  }
+  MATCH(KWRD("LO") | TYPE(RD) + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD,RI,AP) + TYPE(SS)) {
+    ACTION { #1 { GRAMTYPE = OD } }
+  }
+  MATCH(KWRD("LO") | TYPE(RD) + WORD("potere","volere","dovere") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) + TYPE(RD,RI,AP) + TYPE(SS)) {
+    ACTION { #1 { GRAMTYPE = OD } }
+  }
+  MATCH(KWRD("LO") | TYPE(RD) + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) + TYPE(RD,RI,AP) + TYPE(SS)) {
+    ACTION { #1 { GRAMTYPE = OD } }
+  }
+  MATCH(KWRD("LO") | TYPE(RD) + WORD("potere","volere","dovere") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE)) {
+    ACTION { #1 { GRAMTYPE = OD } }
+  }
+  MATCH(KWRD("LO") | TYPE(RD) + TYPE(VT,VI,VR,VA,HT,HI,HA,BE)) {
+    ACTION { #1 { GRAMTYPE = OD } }
+  }
+}
+// "di", "da" and "per" before an infinitive are "zu" and "um ... zu", and
+// the infinitive closes the phrase after its object, "di" and "per" after
+// a comma ("per trovare un lavoro" is ", um eine Arbeit zu finden",
+// "dimentico di chiudere la porta" "ich vergesse, die Tür zu schließen").
+KEYWORD("di") {
+  MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", $4 $5 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", $3 $4 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", $3 $4 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", $3 $4 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", $3 zu $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+}
+KEYWORD("da") {
+  MATCH(KWRD("da") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = "$4 $5 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("da") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = "$3 $4 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("da") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = "$3 $4 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("da") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = "$3 $4 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("da") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = "$3 zu $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+}
+KEYWORD("per") {
+  MATCH(KWRD("per") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", um $4 $5 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("per") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", um $3 $4 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("per") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", um $3 $4 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("per") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", um $3 $4 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("per") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", um $3 zu $2" }
+      #2 { MODE = INFINITIVE }
     }
   }
 }

@@ -158,6 +158,46 @@ def read_keys(path):
     return {key for key in lines[0::2]}, lines
 
 
+# A reflexive verb the table writes with its pronoun ("bañarse",
+# "vergognarsi", "se dépêcher") is a key the word reduction never reaches:
+# it leads a form ("me baño", "mi vergogno", "je me dépêche") back to the
+# bare infinitive, the pronoun being a word of its own. Its bare infinitive
+# is a key too, with the meaning's own reflexive pronoun left out.
+REFLEXIVE = {"es": (r"(.+[aeií]r)se", r"\1"), "it": (r"(.+[aei]r)si", r"\1e"),
+             "fr": (r"se ([^ ]+)", r"\1")}
+
+
+def without_reflexive(word, code):
+    """The bare infinitive of a reflexive infinitive of `code`, else None."""
+    pattern, bare = REFLEXIVE[code]
+    match = re.fullmatch(pattern, word)
+    return match.expand(bare) if match else None
+
+
+# The endings of a verb's commonest forms after its stem: a bare infinitive
+# whose forms spell another key ("casar": "casa") stays out, as the verbs
+# of the pairs do, so that the key keeps its reading.
+STEM_FORMS = {"es": ("a", "as", "o", "os", "e", "es"), "it": ("a", "e", "i", "o"),
+              "fr": ("", "e", "es", "s")}
+
+
+def spells_other_key(bare, code, keys):
+    stem = bare[:-3] if code == "it" or bare.endswith("oir") else bare[:-2]
+    return any(stem + ending in keys for ending in STEM_FORMS[code])
+
+
+def bare_meaning(meaning, code):
+    """`meaning` with the reflexive pronoun of its verb left out."""
+    if code == "fr":
+        return re.sub(r"^(se |s')", "", meaning)
+    first, space, rest = meaning.partition(" ")
+    marked = first.startswith("<") and first.endswith(">")
+    verb = without_reflexive(first.strip("<>"), code)
+    if verb is None:
+        return meaning
+    return (f"<{verb}>" if marked else verb) + space + rest
+
+
 def table_entries(lines, keys, rows, source, target):
     """The key and entry lines the table's rows add to a dictionary of
     `lines` from `source` to `target`; `keys` (the keys it holds) grows with
@@ -172,6 +212,10 @@ def table_entries(lines, keys, rows, source, target):
         if word.startswith("=") or word == "-" or meaning == "-" or not word or not meaning:
             continue
         key = lookup_key(word, source)
+        bare = without_reflexive(key, source) if row[0] in VERB_TYPES else None
+        if bare and bare not in keys and not spells_other_key(bare, source, keys):
+            keys.add(bare)
+            added += [bare, f'#T{row[0]}#E"{bare_meaning(meaning, target)}"']
         if key in keys or (row[0] == "AA" and source != "es" and
                            is_participle(key, source, verbs, irregular)):
             continue

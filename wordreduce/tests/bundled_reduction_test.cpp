@@ -61,7 +61,8 @@ class BundledLanguagesReductionTest : public ::testing::TestWithParam<Case> {
                                           {"acheter", "#TVT"},   {"appeler", "#TVT"},
                                           {"finir", "#TVT"},     {"bon", "#TAA"},
                                           {"occhio", "#TSS"},    {"stanco", "#TAA"},
-                                          {"mangiare", "#TVT"},
+                                          {"mangiare", "#TVT"},  {"orecchio", "#TSS"}, {"braccio", "#TSS"},
+                                          {"dunkel", "#TAA"},    {"teuer", "#TAA"}, {"leise", "#TAA"},
                                           {"haber", "#TVA"},     {"ser", "#TBE"},
                                           {"ir", "#TVI"},        {"poder", "#TVA"},
                                           {"querer", "#TVT"},    {"tener", "#TVT"},
@@ -123,6 +124,19 @@ const Case kCases[] = {
     {"2", "occhi", "occhio", "SS", 1, -1, ""},
     {"2", "stanche", "stanco", "AA", 1, -1, ""},
     {"2", "mangiamo", "mangiare", "VV", 1, -1, ""},
+    {"2", "mangiate", "mangiare", "VV", -1, -1, ""},
+    {"2", "mangiasse", "mangiare", "VV", -1, -1, ""},
+    {"2", "mangiassi", "mangiare", "VV", -1, -1, ""},
+    {"2", "mangino", "mangiare", "VV", -1, -1, ""},
+    // A plural in -a or -e that the plural rules do not give.
+    {"2", "orecchie", "orecchio", "SS", 1, -1, ""},
+    {"2", "braccia", "braccio", "SS", 1, -1, ""},
+    // German adjectives in -el, -er after a diphthong and -e.
+    {"3", "dunkle", "dunkel", "AA", -1, -1, ""},
+    {"3", "dunklen", "dunkel", "AA", -1, -1, ""},
+    {"3", "teure", "teuer", "AA", -1, -1, ""},
+    {"3", "teures", "teuer", "AA", -1, -1, ""},
+    {"3", "leiser", "leise", "AA", -1, -1, ""},
     {"3", "anzufangen", "anfangen", "VV", -1, -1, ""},
     {"3", "kommt", "kommen", "VV", -1, -1, ""},
     {"3", "geht", "gehen", "VV", -1, -1, ""},
@@ -242,3 +256,4 @@ INSTANTIATE_TEST_SUITE_P(Table, BundledLanguagesReductionTest, ::testing::Values
 
 }  // namespace
 }  // namespace stemora
+

@@ -135,6 +135,60 @@ TEST_F(BundledTablesTest, AmbiguousVerbFormsBecomeOneAnalysis) {
   }
 }
 
+// The analyses of each form of a whole paradigm, as the reduction gives
+// them, come to one reading with a type: a form the tables do not know
+// leaves its word untranslated in the sentence.
+TEST_F(BundledTablesTest, SubjunctiveAndImperfectFormsOfRomanceVerbsGetOneReading) {
+  struct Case {
+    const char* form;
+    std::vector<RootAnalysis> analyses;
+    const char* type;
+    int mood;
+    int time;
+    int person;
+    int number;
+  };
+  const Case cases[] = {
+      // Italian: a stem in -i makes the second plural's subjunctive the indicative's.
+      {"mangiate",
+       {Row("VV", 1, 0, 1, 1), Row("VV", 4, 0, 1, 1), Row("VV", 2, 0, 1, 1), Row("VV", 6, 0, 2, 1)},
+       "VV", 12, 0, 1, 1},
+      {"mangiassi", {Row("VV", 4, 3, 0), Row("VV", 4, 3, 1)}, "VV", 4, 3, 0, 0},
+      {"avessi", {Row("VA", 4, 3, 0), Row("VA", 4, 3, 1)}, "VA", 4, 3, 0, 0},
+      {"abbiate", {Row("VV", 4, 0, 1, 1), Row("VV", 2, 0, 1, 1)}, "VV", 7, 0, 1, 1},
+      {"siate", {Row("BE", 4, 0, 1, 1), Row("BE", 2, 0, 1, 1)}, "BE", 7, 0, 1, 1},
+      // French: imperfect indicative and subjunctives of the plural.
+      {"parlions", {Row("VV", 1, 3, 0, 1), Row("VV", 4, 0, 0, 1)}, "VV", 1, 3, 0, 1},
+      {"parliez", {Row("VV", 1, 3, 1, 1), Row("VV", 4, 0, 1, 1)}, "VV", 1, 3, 1, 1},
+      {"finissions",
+       {Row("VV", 1, 3, 0, 1), Row("VV", 4, 0, 0, 1), Row("VV", 4, 3, 0, 1)}, "VV", 1, 3, 0, 1},
+      {"finisse", {Row("VV", 4, 0, 0), Row("VV", 4, 0, 2), Row("VV", 4, 3, 0)}, "VV", 4, 0, 0, 0},
+      {"finisses", {Row("VV", 4, 0, 1), Row("VV", 4, 3, 1)}, "VV", 4, 0, 1, 0},
+      // French simple past of the first and second singular that is also
+      // the masculine plural participle.
+      {"voulus", {Row("VV", 1, 1, 0), Row("VV", 1, 1, 1), Row("VV", 6, 0, 2, 1)}, "VV", 1, 1, 0, 0},
+      {"sois", {Row("BE", 4, 0, 0), Row("BE", 4, 0, 1), Row("BE", 2, 0, 1)}, "BE", 4, 0, 0, 0},
+      {"aie", {Row("HA", 4, 0, 0), Row("HA", 2, 0, 1)}, "HA", 4, 0, 0, 0},
+      // A plural noun or adjective that is also such a form: the noun or
+      // the verb, which the words around choose; the adjective before a
+      // subjunctive of the verb to be.
+      {"uscite",
+       {Row("SS", 0, 0, 2, 1), Row("VV", 1, 0, 1, 1), Row("VV", 2, 0, 1, 1), Row("VV", 6, 0, 2, 1)},
+       "SV", 12, 0, 1, 1},
+      {"amate", {Row("AA", 0, 0, 2, 1), Row("VV", 1, 0, 1, 1), Row("VV", 4, 0, 1, 1),
+                 Row("VV", 2, 0, 1, 1)}, "XI", 12, 0, 1, 1},
+      {"stessi", {Row("AA", 0, 0, 2, 1), Row("BE", 4, 3, 0), Row("BE", 4, 3, 1)}, "AA", 0, 0, 2, 1},
+  };
+  for (const Case& c : cases) {
+    const RootWord word = Choose(c.analyses);
+    EXPECT_EQ(word.Type, c.type) << c.form;
+    EXPECT_EQ(word.Mood, c.mood) << c.form;
+    EXPECT_EQ(word.Tense, c.time) << c.form;
+    EXPECT_EQ(word.Person, c.person) << c.form;
+    EXPECT_EQ(word.Number, c.number) << c.form;
+  }
+}
+
 // A verb without "ge" in its participle spells the present's third
 // singular (and more) with it: the tables keep both readings, and the
 // words around it choose (the participle after haben or sein at the

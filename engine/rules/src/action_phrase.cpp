@@ -46,7 +46,26 @@ bool CActionPhrase::operator==(const CActionPhrase& other) const {
 }
 
 void CActionPhrase::Serialize(platform::archive::Archive& ar) {
-  for (int i : kArchiveOrder) ar.Transfer(this->*kDeclarationOrder[i]);
+  // The forty values travel as one block: a data archive holds tens of
+  // thousands of records, and a read or write per value made loading one
+  // cost forty passes through the stream each.
+  uint8_t block[kFieldCount * 2];
+  if (ar.IsStoring()) {
+    for (int k = 0; k < kFieldCount; ++k) {
+      const auto v = static_cast<uint16_t>(this->*kDeclarationOrder[kArchiveOrder[k]]);
+      block[2 * k] = static_cast<uint8_t>(v);
+      block[2 * k + 1] = static_cast<uint8_t>(v >> 8);
+    }
+    ar.WriteBytes(block, sizeof block);
+    return;
+  }
+  // A short archive reads as zeros and fails the archive, as a read per
+  // value would.
+  ar.ReadBytes(block, sizeof block);
+  for (int k = 0; k < kFieldCount; ++k) {
+    this->*kDeclarationOrder[kArchiveOrder[k]] =
+        static_cast<int16_t>(static_cast<uint16_t>(block[2 * k] | (block[2 * k + 1] << 8)));
+  }
 }
 
 int PoolOfMatchKind(int kind) {

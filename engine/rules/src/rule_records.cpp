@@ -4,6 +4,26 @@
 
 namespace qob {
 
+// --------------------------------------------------------- CItemTestValues
+
+void CItemTestValues::Serialize(platform::archive::Archive& ar) {
+  if (ar.IsStoring()) {
+    ar.WriteCount(static_cast<uint32_t>(size_));
+    for (size_t i = 0; i < size_; ++i) ar.WriteI16(values_[i]);
+    return;
+  }
+  size_ = 0;
+  const uint32_t n = ar.ReadCount(2);
+  if (!ar.ok()) return;
+  if (n > kCapacity) return ar.Fail("item with more tests than an item holds");
+  uint8_t block[kCapacity * 2];
+  if (!ar.ReadBytes(block, size_t{n} * 2)) return;
+  for (size_t i = 0; i < n; ++i) {
+    values_[i] = static_cast<int16_t>(static_cast<uint16_t>(block[2 * i] | (block[2 * i + 1] << 8)));
+  }
+  size_ = static_cast<uint8_t>(n);
+}
+
 // ------------------------------------------------------------ CItemKeyWord
 
 PLATFORM_IMPLEMENT_SERIAL(CItemKeyWord, "CItemKeyWord", 1)
@@ -16,8 +36,8 @@ void CItemKeyWord::Clear() {
 }
 
 void CItemKeyWord::Serialize(platform::archive::Archive& ar) {
-  TransferWordArray(ar, Kinds);
-  TransferWordArray(ar, Values);
+  Kinds.Serialize(ar);
+  Values.Serialize(ar);
   if (ar.IsLoading() && ar.ok() && Kinds.size() != Values.size()) {
     ar.Fail("item with unequal kinds and values");
   }

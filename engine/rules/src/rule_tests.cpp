@@ -20,8 +20,11 @@ CRuleTests::CRuleTests(const CKeyWordEntry& entry) {
     const int anchor = rule ? rule->GetAnchorItem() : -1;
     if (!complete) {
       flat.form = kNever;
-    } else if (anchor < 0 || anchor > kMaxReach || n > static_cast<size_t>(kMaxReach)) {
-      // Out of reach of the flat form; the matcher's walk decides.
+    } else if (anchor < 0 || static_cast<size_t>(anchor) >= n || anchor > kMaxReach ||
+               n > static_cast<size_t>(kMaxReach)) {
+      // Out of reach of the flat form (whose places always include the
+      // anchor's), or an anchor past the items as only a foreign table
+      // holds; the matcher's walk decides.
       flat.form = kDirect;
     } else {
       flat.form = kFlat;

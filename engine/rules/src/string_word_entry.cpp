@@ -1,6 +1,7 @@
 #include "qob/rules/string_word_entry.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace qob {
@@ -23,10 +24,22 @@ void TransferWordArray(platform::archive::Archive& ar, std::vector<int16_t>& out
     return;
   }
   out.clear();
+  // ReadCount bounds n by the bytes left, so the block below is never
+  // larger than the archive.
   const uint32_t n = ar.ReadCount(2);
-  out.reserve(n);
-  for (uint32_t i = 0; i < n && ar.ok(); ++i) out.push_back(ar.ReadI16());
-  if (!ar.ok()) out.clear();
+  if (n == 0 || !ar.ok()) return;
+  out.resize(n);
+  if (!ar.ReadBytes(out.data(), size_t{n} * 2)) {
+    out.clear();
+    return;
+  }
+  // The archive is little-endian.
+  if constexpr (std::endian::native == std::endian::big) {
+    for (int16_t& v : out) {
+      const auto u = static_cast<uint16_t>(v);
+      v = static_cast<int16_t>(static_cast<uint16_t>((u >> 8) | (u << 8)));
+    }
+  }
 }
 
 PLATFORM_IMPLEMENT_SERIAL(CStringWordArrayEntry, "CStringWordArrayEntry", 1)

@@ -180,6 +180,41 @@ TEST(RuleTableArchive, RefusesTablesWhoseIndicesOrStructureAreWrong) {
   EXPECT_NE(LoadBytes(loaded, foreign), "");
 }
 
+// An item holds up to three tests, as many as the compiler joins; a stored
+// item with more is refused, whatever its texts.
+TEST(RuleTableArchive, ItemsLoadUpToThreeTestsAndRefuseMore) {
+  CCompiledRuleTable good;
+  FillSmallTable(good);
+  const std::string stored = StoreBytes(good);
+  // The item's data: one TYPE test of text 0.
+  const std::string item_class = Name("CItemKeyWord");
+  const std::string one_test = U16(1) + U16(kMatchType) + U16(1) + U16(0);
+  const size_t at = stored.find(item_class + one_test);
+  ASSERT_NE(at, std::string::npos);
+
+  for (int n = 0; n <= 4; ++n) {
+    std::string kinds = U16(n), values = U16(n);
+    for (int t = 0; t < n; ++t) {
+      kinds += U16(kMatchType);
+      values += U16(0);
+    }
+    std::string changed = stored;
+    changed.replace(at + item_class.size(), one_test.size(), kinds + values);
+    CCompiledRuleTable loaded;
+    const std::string error = LoadBytes(loaded, changed);
+    if (n > 3) {
+      EXPECT_NE(error, "") << n;
+      EXPECT_EQ(loaded.KeywordEntries.GetSize(), 0) << n;
+      continue;
+    }
+    ASSERT_EQ(error, "") << n;
+    const CItemKeyWord& item = *loaded.EntryAt(0)->Rules[0]->Items[0];
+    EXPECT_EQ(item.Kinds, std::vector<int16_t>(static_cast<size_t>(n), kMatchType)) << n;
+    EXPECT_EQ(item.Values, std::vector<int16_t>(static_cast<size_t>(n), 0)) << n;
+    EXPECT_EQ(StoreBytes(loaded), changed) << n;
+  }
+}
+
 TEST(RuleTable, ClearFindAndTake) {
   CCompiledRuleTable table;
   EXPECT_EQ(table.FindEntryIndex("DE"), 0xFFFF);

@@ -139,6 +139,9 @@ bool Archive::Need(uint64_t n) {
 }
 
 bool Archive::ReadBytes(void* dst, size_t n) {
+  // Bytes the stream holds at hand lie inside its size, so Need would pass.
+  // (An empty read takes the path below: the window may be null.)
+  if (n && ok() && IsLoading() && stream_.ReadReady(dst, n)) return true;
   if (!Need(n)) {
     if (n) std::memset(dst, 0, n);
     return false;

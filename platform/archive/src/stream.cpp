@@ -65,7 +65,33 @@ uint64_t FileStream::Size() const {
   return std::max(SizeOnDisk(), buf_start_ + buf_.size());
 }
 
+void FileStream::Settle() {
+  const size_t taken = Taken();
+  buf_pos_ += taken;
+  pos_ += taken;
+  ready_ = ready_end_ = nullptr;
+}
+
+void FileStream::OfferReady() {
+  ready_ = ready_end_ = nullptr;
+  if (mode_ != Mode::kRead || failed_ || buf_pos_ >= buf_.size()) return;
+  // Bytes the buffer holds past the size taken at open are not offered:
+  // Remaining() says they are not there, so reading them must fail.
+  const uint64_t in_size = read_size_ > buf_start_ ? read_size_ - buf_start_ : 0;
+  const size_t end = static_cast<size_t>(std::min<uint64_t>(buf_.size(), in_size));
+  if (buf_pos_ >= end) return;
+  ready_ = buf_.data() + buf_pos_;
+  ready_end_ = buf_.data() + end;
+}
+
 size_t FileStream::Read(void* dst, size_t n) {
+  Settle();
+  const size_t done = ReadBuffered(dst, n);
+  OfferReady();
+  return done;
+}
+
+size_t FileStream::ReadBuffered(void* dst, size_t n) {
   if (mode_ != Mode::kRead || failed_) return 0;
   auto* out = static_cast<char*>(dst);
   size_t done = 0;
@@ -120,6 +146,7 @@ bool FileStream::FlushWrites() {
 }
 
 bool FileStream::Sync() {
+  Settle();
   bool ok = true;
   if (mode_ == Mode::kWrite) ok = FlushWrites();
   // Drop read-ahead: the other component reads the file itself.
@@ -131,6 +158,7 @@ bool FileStream::Sync() {
 }
 
 void FileStream::Resume() {
+  Settle();
   const off_t at = lseek(fd_, 0, SEEK_CUR);
   if (at < 0) {
     failed_ = true;

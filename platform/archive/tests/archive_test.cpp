@@ -266,6 +266,37 @@ TEST(Archive, ReadSizeIsTakenAtOpenAndAfterAHandover) {
   unlink(path);
 }
 
+// An archive takes small values straight from the stream's buffer; the
+// stream's position, its bound at the size taken at open and a handover
+// see every value so taken.
+TEST(Archive, ValuesTakenFromTheBufferKeepPositionAndBound) {
+  char path[] = "/tmp/archive_ready_XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(write(fd, "\x01\x00\x02\x00\x03\x00", 6), 6);
+  ASSERT_EQ(lseek(fd, 0, SEEK_SET), 0);
+  FileStream fs(fd, FileStream::Mode::kRead);
+  ASSERT_EQ(pwrite(fd, "\x04\x00", 2, 6), 2);  // grows under the reader, after open
+  Archive ar(fs, Archive::Mode::kLoad);
+  for (uint16_t want = 1; want <= 3; ++want) {
+    EXPECT_EQ(ar.ReadU16(), want);
+    EXPECT_EQ(fs.Position(), 2u * want);
+    EXPECT_EQ(fs.Remaining(), 6u - 2u * want);
+  }
+  // The buffer holds the two bytes written after open; they stay out of reach.
+  EXPECT_EQ(ar.ReadU16(), 0);
+  EXPECT_FALSE(ar.ok());
+  // The handover finds the descriptor where the values ended.
+  ASSERT_TRUE(fs.Sync());
+  EXPECT_EQ(lseek(fd, 0, SEEK_CUR), 6);
+  fs.Resume();
+  char last[2];
+  ASSERT_EQ(fs.Read(last, 2), 2u);
+  EXPECT_EQ(last[0], 4);
+  close(fd);
+  unlink(path);
+}
+
 }  // namespace
 }  // namespace platform::archive
 

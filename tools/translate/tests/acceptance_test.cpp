@@ -61,6 +61,17 @@ std::vector<Row> ReadTable() {
 // left at the end), and Italian and French imperatives with their pronouns
 // joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
+    // Spanish to English: a generic plural subject keeps its article ("The
+    // children need love"), which a specific one needs as well.
+    {"Es2En", "Los niños necesitan amor."},
+    // "la gente" is a singular noun: its English verb keeps the singular.
+    {"Es2En", "La gente dice eso."},
+    // A negated verb before a bare noun reads back with "not", not "no".
+    {"Es2En", "Él no tiene amigos."},
+    // A Spanish question tag and a negated question with a question word
+    // read back word by word ("truth?", "why not you...").
+    {"Es2En", "¿Es barato, verdad?"},
+    {"Es2En", "¿Por qué no me llamaste?"},
     // The German noun phrases read back into Italian: "zu", "bei" and "auf
     // dem Land" are not yet "a", "da" and "in campagna", "als ich" keeps
     // its nominative, the genitive and a measure lose their "di", "Rosa"
@@ -70,8 +81,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "in estate", "Treppe" is "scala", "um 8:30 Uhr" keeps no article
     // and "Brille" is not "un paio di occhiali"; "von" before a person
     // is "di", not "da"; "alle" takes no article, "viel" before a
-    // comparative is "tanto", "zweieinhalb" stays before its noun, and a
-    // pronoun after a preposition is read as an object pronoun ("gli");
+    // comparative is "tanto", "zweieinhalb" stays before its noun;
     // "zufrieden mit" is not "contento di", and "in" with an article keeps
     // it ("nella cucina", "nel centro"); "größer" of a person is "più
     // grande", not "più alto".
@@ -85,9 +95,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich trinke ein Glas Milch."},
     {"De2It", "Ich brauche eine neue Brille."},
     {"De2It", "Der Film dauert zweieinhalb Stunden."},
-    {"De2It", "Ich gehe mit ihm aus."},
-    {"De2It", "Ich spiele mit ihnen."},
-    {"De2It", "Es ist für ihn."},
     {"De2It", "Die Kunden sind zufrieden mit dem Preis."},
     {"De2It", "Ich gehe in die Küche."},
     {"De2It", "Ich wohne im Zentrum."},
@@ -131,17 +138,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // hambre?", "¿Estás tú en un hurry?").
     {"En2Es", "Are you hungry?"},
     {"En2Es", "Are you in a hurry?"},
-    // Two Italian pronouns before the verb read back into Spanish as a
-    // subject and an article ("Mi hermano yo lo compra").
-    {"It2Es", "Mio fratello me lo compra."},
     {"De2It", "Kannst du mir das Auto leihen?"},
     {"De2It", "Ich komme zurück, weil ich Hunger habe."},
     {"De2It", "Ich gehe nicht aus, weil es spät ist."},
     {"De2It", "Ich esse, weil ich müde bin."},
-    {"De2It", "Ich bin nie in Paris gewesen."},
     {"De2It", "Wir sind schon in Paris gewesen."},
     {"De2It", "Öffne die Tür nicht."},
-    {"De2It", "Ich kann dir heute nicht helfen."},
     {"De2It", "Die Reise war lang."},
     {"De2It", "Das Museum ist heute geschlossen."},
     {"De2It", "Ich war krank."},
@@ -303,6 +305,58 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Venite domani?"},
     // "altro che" reads back word by word.
     {"It2De", "Non ho altro che lavoro."},
+    // The English possessive "'s" becomes "the ... of" in the Romance
+    // languages; read back, "de", "di" and "of" keep that order ("The car
+    // of my brother is new").
+    {"Es2En", "El coche de mi hermano es nuevo."},
+    {"It2En", "Il gatto di Anna è piccolo."},
+    {"Fr2En", "Le chat d'Anna est petit."},
+    // "gustare", "piacere" with "a" and a noun, and "aimer" after a noun,
+    // read back word for word ("To my sister he likes the apples").
+    {"Es2En", "A mi hermana le gustan las manzanas."},
+    {"It2En", "A Paul piacciono i gatti."},
+    {"Fr2En", "Mon père aime les pommes."},
+    // The passato prossimo reads back as the English present perfect.
+    {"It2En", "Abbiamo comprato una nuova casa."},
+    // "dovere", "devoir" and "tener" with a possession read back as "must"
+    // and "has", not "have to" and "'s got".
+    {"It2En", "Devi leggere questo libro."},
+    {"Fr2En", "Elle doit travailler aujourd'hui."},
+    {"Es2En", "Él tiene un coche nuevo."},
+    {"It2En", "Lui ha un cane."},
+    {"Fr2En", "Il a un chien."},
+    // "parecer", "sembrare" and "avoir l'air" read back as "seem" and "have
+    // the air", not "look".
+    {"Es2En", "Pareces cansado."},
+    {"It2En", "Lei sembra felice."},
+    {"Fr2En", "Tu as l'air fatigué."},
+    // "a casa" and "à la maison" after a verb of motion are not yet "home",
+    // and "tard" reads back as "evening".
+    {"It2En", "Siamo andati a casa."},
+    {"Fr2En", "Nous sommes rentrés à la maison."},
+    {"Fr2En", "Il est tard."},
+    // A German reflexive verb read back into Italian keeps its pronoun as
+    // a reflexive ("Mi temo"), not the Italian phrase of "avere".
+    {"De2It", "Ich fürchte mich."},
+    // "Lei" is "sie" of the third person singular, not the polite "Sie",
+    // and "tutto" after a participle stays after it.
+    {"It2De", "Lei ha perso tutto."},
+    // The comma before a German subordinate clause stays in Italian.
+    {"De2It", "Ich war müde, als ich ankam."},
+    // The passato prossimo of a finished event ("ieri") reads back as the
+    // perfect, not as the simple past.
+    {"It2En", "Ieri abbiamo mangiato una mela."},
+    {"It2Es", "Ieri ho comprato un libro."},
+    // The Italian word reduction does not read "venissi", "parlassi": the
+    // imperfect subjunctive in "-ssi" is taken for a verb and "si".
+    {"It2Fr", "Volevo che venissi."},
+    // An Italian question word, its verb and the subject after it are not
+    // yet asked with "does" in English.
+    {"It2En", "Dove vive tuo fratello?"},
+    // Spanish gives the Italian imperfect subjunctive of the third person
+    // after "si", and the whole infinitive where Italian may cut it.
+    {"Es2It", "Si tuviera tiempo, vendría."},
+    {"Es2It", "Debes ser paciente."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {

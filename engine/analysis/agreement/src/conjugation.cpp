@@ -52,6 +52,12 @@ bool SplitVerb(const std::string& t, size_t from, MarkedVerb& out) {
 // The tense asked of the conjugation library: a few pairs express the
 // source's past in another tense. May set the word's Complex.
 int TenseToAsk(CWord& word, std::string_view source, std::string_view target) {
+  if (target == "Fr" && VfFirstMoodOfGroup(word.Mood) == VF_MOOD_SUBJUNCTIVE &&
+      (word.Tense == VF_TIME_PAST || word.Tense == VF_TIME_IMPERFECT)) {
+    // Everyday French has left the imperfect subjunctive ("vinsses") to
+    // books: after a past it says the present subjunctive ("viennes").
+    return VF_TIME_PRESENT;
+  }
   if (word.Tense != VF_TIME_PAST || word.Mood != VF_MOOD_INDICATIVE) return word.Tense;
   if (target == "Fr") {
     // The passé composé, except for "have", whose past is the imperfect.
@@ -63,6 +69,19 @@ int TenseToAsk(CWord& word, std::string_view source, std::string_view target) {
   }
   if (source == "En" && (target == "It" || target == "Es") &&
       (word.Type == "BE" || word.Reflexive)) {
+    return VF_TIME_IMPERFECT;
+  }
+  if ((source == "En" || source == "Es") && target == "It") {
+    // Everyday Italian tells a past event in the passato prossimo ("ho
+    // visto"), not the literary passato remoto; the English "have", "know"
+    // and "want" name a state, the imperfect ("avevo", "sapevo", "voleva"),
+    // as does a past that is already compound ("avevo visto").
+    const bool state =
+        source == "En" && (word.Root == "have" || word.Root == "know" || word.Root == "want");
+    if (!state && !word.Complex) {
+      word.Complex = true;
+      return VF_TIME_PRESENT;
+    }
     return VF_TIME_IMPERFECT;
   }
   return word.Tense;

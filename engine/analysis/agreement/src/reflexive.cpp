@@ -25,7 +25,7 @@ enum Target { kSpanish = 0, kEnglish = 1, kItalian = 2, kGerman = 3, kFrench = 4
 constexpr const char* kSpanishPronouns[] = {"me", "nos", "se", "te", "vos"};
 constexpr const char* kItalianPronouns[] = {"mi", "ci", "si", "ti", "vi"};
 constexpr const char* kFrenchPronouns[] = {"me", "nous", "(se)", "te", "vous"};
-constexpr const char* kGermanPronouns[] = {"mich", "uns", "sich", "sich", "uns"};
+constexpr const char* kGermanPronouns[] = {"mich", "uns", "sich", "dich", "euch"};
 
 // Pattern and replacement pairs, applied in order ("#" is the pronoun's
 // place, "~" a mark stage 27 removes at the end).
@@ -63,15 +63,16 @@ const CSGrepArray& Patterns(const char* const* texts) {
 
 void ApplyTable(std::string& text, const char* const* table) { Patterns(table).Apply(text, true); }
 
-// 0 first person singular, 1 first plural; 3 and 4 for the second person
-// in Spanish, Italian and French; 2 for every other person. The second
-// person takes its own pronoun in every language whose table has one, as
-// the placeholders do: the verb beside it is conjugated in that person
-// ("te levantas", never "se levantas").
+// 0 first person singular, 1 first plural; 3 and 4 for the second person;
+// 2 for every other person. The second person takes its own pronoun in
+// every language that puts one, as the placeholders do: the verb beside it
+// is conjugated in that person ("te levantas", never "se levantas"; "du
+// setzt dich", never "du setzt sich").
 int PronounIndex(const CWord& word, int language) {
   if (word.Person == VF_PERSON_FIRST) return word.Number == 1 ? 1 : 0;
-  const bool romance = language == kSpanish || language == kItalian || language == kFrench;
-  if (word.Person == VF_PERSON_SECOND && romance) return word.Number == 1 ? 4 : 3;
+  const bool own = language == kSpanish || language == kItalian || language == kFrench ||
+                   language == kGerman;
+  if (word.Person == VF_PERSON_SECOND && own) return word.Number == 1 ? 4 : 3;
   return 2;
 }
 
@@ -132,6 +133,10 @@ void CReflexiveVerbInSentence::ReflexiveWord(CWord& word) {
       ApplyTable(t, kVerbEndings);
       ReplaceEvery(t, "#", pronoun);
       ApplyTable(t, kGerundAccents);
+    } else if (word.Mood == VF_MOOD_INFINITIVE && verb && language == kGerman) {
+      // A German infinitive keeps its pronoun before it ("mich setzen");
+      // the Romance ending tables would find no ending and drop it.
+      t = pronoun + " " + t;
     } else if (word.Mood == VF_MOOD_INFINITIVE && verb) {
       ApplyTable(t, language == kItalian  ? kItalianVerbEndings
                     : language == kFrench ? kFrenchVerbEndings

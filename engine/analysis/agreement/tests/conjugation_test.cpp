@@ -31,6 +31,27 @@ const ConjugateCase kConjugateCases[] = {
      "a parl\xC3\xA9", true, ""},
     {"En-Fr past of have is the imperfect", "En", "Fr", {"avoir", "VT", 0, 0, 2, 1, 1}, "have",
      "avait", false, ""},
+    {"En-It past is the passato prossimo", "En", "It", {"parlare", "VT", 0, 0, 2, 1, 1},
+     "speak", "ha parlato", true, ""},
+    {"En-It past of a verb of motion takes essere", "En", "It", {"andare", "VI", 0, 1, 0, 1, 1},
+     "go", "siamo andati", true, ""},
+    {"En-It past of have is the imperfect", "En", "It", {"avere", "VT", 0, 0, 0, 1, 1}, "have",
+     "avevo", false, ""},
+    {"En-It past of want is the imperfect too", "En", "It", {"volere", "VT", 0, 0, 2, 1, 1},
+     "want", "voleva", false, ""},
+    {"En-It past of BE stays the imperfect", "En", "It", {"essere", "BE", 0, 0, 2, 1, 1}, "be",
+     "era", false, ""},
+    {"De-It past is left to its pair", "De", "It", {"parlare", "VT", 0, 0, 2, 1, 1}, "sprechen",
+     "parl\xC3\xB2", false, ""},
+    {"Es-Fr imperfect subjunctive is the present one", "Es", "Fr",
+     {"venir", "VI", 0, 0, 1, 4, 3}, "venir", "viennes", false, ""},
+    {"It-Fr too", "It", "Fr", {"faire", "VT", 0, 0, 2, 4, 3}, "fare", "fasse", false, ""},
+    {"Es-It keeps it", "Es", "It", {"venire", "VI", 0, 0, 1, 4, 3}, "venir", "venissi", false,
+     ""},
+    {"En-It past of eat too", "En", "It", {"mangiare", "VT", 0, 0, 2, 1, 1}, "eat",
+     "ha mangiato", true, ""},
+    {"Es-It past too, with the verb's own auxiliary", "Es", "It",
+     {"arrivare", "VI", 0, 0, 2, 1, 1}, "llegar", "\xC3\xA8 arrivato", true, ""},
     {"two marked verbs, two passes", "En", "Es", {"<poder> y <comer>", "VT", 0, 1, 0, 1, 0},
      "can", "podemos y comemos", false, ""},
     {"a blank without markers stays", "En", "Es", {"ir a casa", "VI", 0, 0, 2, 1, 0}, "go",
@@ -136,8 +157,9 @@ TEST(ConjugateWord, ItalianReflexiveTakesThePlainVerbsForms) {
 }
 
 // The tense asked for, with a scripted library: En-Es and En-It past of a
-// reflexive verb is the imperfect too; a second marked verb is asked the
-// same tense as the first.
+// reflexive verb is the imperfect too, En-It past of another verb the
+// compound present (the passato prossimo); a second marked verb is asked
+// the same tense as the first.
 TEST(ConjugateWordScripted, TenseAskedOfTheLibrary) {
   struct Case {
     const char* source;
@@ -149,8 +171,10 @@ TEST(ConjugateWordScripted, TenseAskedOfTheLibrary) {
   };
   const Case cases[] = {
       {"En", "It", "VT", true, "lavare", {"verb lavare m1 t3 p2 n0 neg0 f0"}},
-      {"En", "It", "VT", false, "lavare", {"verb lavare m1 t1 p2 n0 neg0 f0"}},
-      {"Es", "It", "BE", false, "essere", {"verb essere m1 t1 p2 n0 neg0 f0"}},
+      {"En", "It", "VT", false, "lavare", {"verb lavare m1 t0 p2 n0 neg0 f1"}},
+      {"Es", "It", "BE", false, "essere", {"verb essere m1 t0 p2 n0 neg0 f1"}},
+      {"De", "It", "VT", false, "lavare", {"verb lavare m1 t1 p2 n0 neg0 f0"}},
+      {"It", "Es", "VT", false, "lavar", {"verb lavar m1 t1 p2 n0 neg0 f0"}},
       {"En", "Fr", "VT", false, "<aller> et <venir>",
        {"verb aller m1 t0 p2 n0 neg0 f1", "verb venir m1 t0 p2 n0 neg0 f1"}},
   };

@@ -103,6 +103,16 @@ void CExeWordAndTypeCmd::GatherWindow(const CRuleTests& tests) {
     window_[static_cast<size_t>(back - place)] = node->Word();
   }
   answers_.assign(tests.Tests.size(), -1);
+  auto has_word = [this, back](int place) {
+    const size_t at = static_cast<size_t>(back + place);
+    return present_[at] && window_[at] != nullptr;
+  };
+  words_from_ = 0;
+  words_to_ = -1;
+  if (!has_word(0)) return;
+  words_to_ = 0;
+  while (words_to_ < tests.LastPlace && has_word(words_to_ + 1)) ++words_to_;
+  while (words_from_ > tests.FirstPlace && has_word(words_from_ - 1)) --words_from_;
 }
 
 bool CExeWordAndTypeCmd::RuleHolds(const CRuleTests& tests, size_t index,
@@ -112,11 +122,8 @@ bool CExeWordAndTypeCmd::RuleHolds(const CRuleTests& tests, size_t index,
   if (rule.form == CRuleTests::kDirect) return probe.Match(Entry->Rules[index].get());
   // Every item needs a word: the nodes from the first item's to the last
   // item's stand in the sentence, each with a word.
+  if (rule.first < words_from_ || rule.last > words_to_) return false;
   const int back = -tests.FirstPlace;
-  for (int place = rule.first; place <= rule.last; ++place) {
-    const size_t at = static_cast<size_t>(back + place);
-    if (!present_[at] || !window_[at]) return false;
-  }
   // The item tests have no effects, so their order and a short cut leave
   // the answer as the matcher's walk gives it.
   for (uint32_t i = rule.begin; i < rule.end; ++i) {

@@ -11,7 +11,9 @@
 // counted from 1.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,6 +105,74 @@ class QOB_RULES_API CActionPhrase : public platform::archive::Serializable {
   int16_t AddBack = -1;         // pool 20
 };
 
+// The 16-bit values of an item's tests, held in the item itself: a pair's
+// tables hold tens of thousands of items, and a heap block per array made
+// them cost three allocations each. Up to kCapacity values (the compiler
+// joins at most three tests in an item); the operations are those of the
+// vector it stands in for. Adding past the capacity is a caller's fault
+// and changes nothing; readers refuse longer arrays.
+class QOB_RULES_API CItemTestValues {
+ public:
+  static constexpr size_t kCapacity = 3;
+  using value_type = int16_t;
+  using size_type = size_t;
+  using const_iterator = const int16_t*;
+  using iterator = int16_t*;
+
+  CItemTestValues() = default;
+  CItemTestValues(std::initializer_list<int16_t> values) { assign(values.begin(), values.end()); }
+  CItemTestValues(const std::vector<int16_t>& values) { assign(values.begin(), values.end()); }
+  CItemTestValues& operator=(std::initializer_list<int16_t> values) {
+    assign(values.begin(), values.end());
+    return *this;
+  }
+  CItemTestValues& operator=(const std::vector<int16_t>& values) {
+    assign(values.begin(), values.end());
+    return *this;
+  }
+
+  template <class It>
+  void assign(It first, It last) {
+    size_ = 0;
+    for (; first != last && size_ < kCapacity; ++first) values_[size_++] = static_cast<int16_t>(*first);
+  }
+  void assign(size_t n, int16_t value) {
+    size_ = static_cast<uint8_t>(n < kCapacity ? n : kCapacity);
+    for (size_t i = 0; i < size_; ++i) values_[i] = value;
+  }
+  void push_back(int16_t value) {
+    if (size_ < kCapacity) values_[size_++] = value;
+  }
+  void clear() { size_ = 0; }
+
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  int16_t& operator[](size_t i) { return values_[i]; }
+  int16_t operator[](size_t i) const { return values_[i]; }
+  int16_t front() const { return values_[0]; }
+  int16_t* data() { return values_; }
+  const int16_t* data() const { return values_; }
+  int16_t* begin() { return values_; }
+  int16_t* end() { return values_ + size_; }
+  const int16_t* begin() const { return values_; }
+  const int16_t* end() const { return values_ + size_; }
+
+  friend bool operator==(const CItemTestValues& a, const CItemTestValues& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+  friend bool operator==(const CItemTestValues& a, const std::vector<int16_t>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+
+  // Reads a 16-bit array (a count, then the values); writes it when
+  // storing. A stored array longer than kCapacity fails the archive.
+  void Serialize(platform::archive::Archive& ar);
+
+ private:
+  int16_t values_[kCapacity] = {-1, -1, -1};
+  uint8_t size_ = 0;
+};
+
 // One item of a rule: one to three tests on one word. `Kinds` and `Values`
 // are parallel (kind, pool index).
 class QOB_RULES_API CItemKeyWord : public platform::archive::Serializable {
@@ -117,8 +187,8 @@ class QOB_RULES_API CItemKeyWord : public platform::archive::Serializable {
   // Archive order: Kinds, Values (each a 16-bit array).
   void Serialize(platform::archive::Archive& ar) override;
 
-  std::vector<int16_t> Kinds;   // MatchKind of each test
-  std::vector<int16_t> Values;  // pool index of each test's text
+  CItemTestValues Kinds;   // MatchKind of each test
+  CItemTestValues Values;  // pool index of each test's text
 };
 
 // One rule: its items (the MATCH expression) and its three lists of action

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,25 @@ class PLATFORM_API Stream {
   virtual uint64_t Size() const = 0;
   // Bytes left to read.
   uint64_t Remaining() const { return Size() > Position() ? Size() - Position() : 0; }
+
+  // Copies `n` bytes when the stream holds them in memory already, with no
+  // virtual call: a reader of many small values (an archive) pays a copy
+  // per value instead of a pass through Read. False, with nothing read,
+  // when fewer than `n` bytes are at hand; Read then serves the request.
+  bool ReadReady(void* dst, size_t n) {
+    if (n > static_cast<size_t>(ready_end_ - ready_)) return false;
+    std::memcpy(dst, ready_, n);
+    ready_ += n;
+    return true;
+  }
+
+ protected:
+  // The bytes at hand for ReadReady: [ready_, ready_end_), inside the
+  // stream's own buffer and never past its size. A stream that offers none
+  // leaves both null; one that does accounts for the bytes taken from the
+  // window in its position.
+  const char* ready_ = nullptr;
+  const char* ready_end_ = nullptr;
 };
 
 // A stream over memory. For reading it views or owns the bytes; for writing
@@ -73,7 +93,7 @@ class PLATFORM_API FileStream final : public Stream {
 
   size_t Read(void* dst, size_t n) override;
   bool Write(const void* src, size_t n) override;
-  uint64_t Position() const override { return pos_; }
+  uint64_t Position() const override { return pos_ + Taken(); }
   uint64_t Size() const override;
 
   // See the class comment. Sync returns false when buffered data could not
@@ -87,6 +107,18 @@ class PLATFORM_API FileStream final : public Stream {
  private:
   bool FlushWrites();
   uint64_t SizeOnDisk() const;
+  // Read's work, on a settled window.
+  size_t ReadBuffered(void* dst, size_t n);
+  // Bytes taken through ReadReady since the window was last settled.
+  size_t Taken() const {
+    return ready_ ? static_cast<size_t>(ready_ - buf_.data()) - buf_pos_ : 0;
+  }
+  // Folds the bytes taken through ReadReady into the read cursor and the
+  // position, and closes the window (the buffer is about to change).
+  void Settle();
+  // Opens the window on the unread part of the read buffer, up to the size
+  // taken at open.
+  void OfferReady();
 
   int fd_;
   Mode mode_;

@@ -95,6 +95,12 @@ class CExeWordAndTypeCmd : public CStepInSentenceWithXX {
   std::vector<const CWord*> window_;      // words at the flat tests' places (null: none there)
   std::vector<bool> present_;             // a node stands at the place
   std::vector<int8_t> answers_;           // per flat test: -1 not asked, else its answer
+  // The places around the anchor node (0) where a node with a word stands
+  // without a gap: every place of [words_from_, words_to_]. A flat rule's
+  // places always include 0, so its items all find words exactly when its
+  // first and last places lie inside.
+  int words_from_ = 0;
+  int words_to_ = -1;
   bool flags_clear_ = false;              // no flag is set but in the region below
   WordNode* flagged_after_ = nullptr;     // the region: after this node (null: from the head)
   WordNode* flagged_through_ = nullptr;   // up to this node (null: to the end)
