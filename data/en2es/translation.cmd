@@ -64,7 +64,7 @@ KEYWORD("$AI$") {
 }
 // An ordinal number before its noun ("the 3rd house") stays before it and
 // takes the noun's gender and number, which its Spanish ending shows
-// ("3Âª"); the two words are one noun phrase, so the article agrees too.
+// ("3ª"); the two words are one noun phrase, so the article agrees too.
 KEYWORD("$GW$") {
   MATCH(KWRD("$GW$") + TYPE(SS)) {
     PHRASE {

@@ -2003,7 +2003,7 @@ KEYWORD("altro") {
   }
 }
 // A verb that German says with a phrase keeps the phrase in the perfect,
-// its verb as the participle: "Tom ha gi√† pranzato" is "Tom hat schon zu
+// its verb as the participle: "Tom ha gi‡ pranzato" is "Tom hat schon zu
 // Mittag gegessen".
 KEYWORD("pranzare") {
   MATCH(WORD("avere") + KWRD("pranzare")) {

@@ -11,6 +11,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -89,12 +92,23 @@ class ResidentThread {
     for (int i = 0; i < 500 && CAppRunning::ReadMarker(app_.marker().path()) != view_.WindowId(); ++i)
       usleep(10000);
   }
+  // Closes the resident and waits for its thread. A close sent before the
+  // resident listens, or given up by the asker while the resident was busy,
+  // is lost, so it is sent again until the thread ends; a resident that
+  // never ends stops the test program rather than hang it.
   ~ResidentThread() {
-    if (thread_.joinable()) {
+    if (!thread_.joinable()) return;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!finished_) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        std::fprintf(stderr, "the resident web translator never closed\n");
+        std::abort();
+      }
       client::AskInstance(ChannelTitle("Sarnet", view_.WindowId()),
-                          {client::kInstanceCommandMessage, kClose});
-      thread_.join();
+                          {client::kInstanceCommandMessage, kClose}, 500);
+      for (int i = 0; i < 50 && !finished_; ++i) usleep(10000);
     }
+    thread_.join();
   }
   // Waits for the resident to end (at most 5 s); true when it did.
   bool Ended() {
