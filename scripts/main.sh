@@ -40,17 +40,18 @@ done
 # The acceptance table: every row translated, one run per direction. The
 # whole table, each row beside the translation it should get ("!!" marks a
 # row that differs), goes to <build>/main-job/acceptance.txt; the section
-# prints per direction the rows that match and the first rows that differ.
+# prints per direction the rows that match and the first row that differs.
 table=data/samples/acceptance.tsv
 rows_dir="$build/acceptance"
 whole="$build/main-job/acceptance.txt"
-shown_per_pair=2
+shown_per_pair=1
 mkdir -p "$rows_dir" "$build/main-job"
 : >"$whole"
 echo
 echo "== The acceptance table $table: rows that match per direction (whole table: $whole)"
 matching=0
 total=0
+all_match=""
 for pair in $(tail -n +2 "$table" | cut -f1 | awk '!seen[$0]++'); do
   awk -F'\t' -v p="$pair" 'NR > 1 && $1 == p' "$table" >"$rows_dir/rows"
   cut -f2 "$rows_dir/rows" >"$rows_dir/source"
@@ -71,18 +72,19 @@ for pair in $(tail -n +2 "$table" | cut -f1 | awk '!seen[$0]++'); do
     printf '%s %s: %s\n     -> %s\n     expected %s\n' "$mark" "$pair" "$source" "$got" "$expected" >>"$whole"
   done < <(paste "$rows_dir/source" "$rows_dir/got" "$rows_dir/expected")
   differing=$((pair_rows - pair_matching))
-  printf -- '-- %s: %d of %d rows match' "$pair" "$pair_matching" "$pair_rows"
   if ((differing == 0)); then
-    echo
+    # Directions whose every row matches share one line after the others.
+    all_match+="${all_match:+, }$pair ($pair_rows)"
   else
-    printf '; %d differ' "$differing"
-    ((differing > shown_per_pair)) && printf ', the first %d:' "$shown_per_pair" || printf ':'
+    printf -- '-- %s: %d of %d rows match; %d differ' "$pair" "$pair_matching" "$pair_rows" "$differing"
+    ((differing > shown_per_pair)) && printf ', the first:' || printf ':'
     echo
     head -n $((3 * shown_per_pair)) "$rows_dir/differing"
   fi
   matching=$((matching + pair_matching))
   total=$((total + pair_rows))
 done
+[ -n "$all_match" ] && echo "-- every row matches in $all_match"
 echo "$matching of $total rows match"
 
 # Documents through the component servers of the staged installation
@@ -157,7 +159,7 @@ test -s "$job/T_letter.rtf" || { echo "the translator saved nothing" >&2; exit 1
 # Windows-1252 bytes shown as UTF-8.
 perl -0pe 's/\{\\fonttbl(\{[^{}]*\}|[^{}])*\}//; s/\{\\colortbl[^{}]*\}//;
            s/\\par\b ?/\n/g; s/\\tab\b ?/\t/g; s/\\\x27([0-9a-fA-F]{2})/chr(hex($1))/ge;
-           s/\\[a-z]+-?\d* ?//g; s/[{}]//g; s/\n\s*\n/\n/g' "$job/T_letter.rtf" |
+           s/\\[a-z]+-?\d* ?//g; s/[{}]//g; s/\n\s*\n/\n/g; s/\A\s*\n//' "$job/T_letter.rtf" |
   iconv -f WINDOWS-1252 -t UTF-8
 echo "-- saved as $job/T_letter.rtf; pictures of the pages in $shots"
 
@@ -186,7 +188,11 @@ sample_setwell
 summarize() {
   awk '{
     kind = $1; rest = substr($0, length($1) + 2)
-    if (kind == "file:" || kind == "link:") { group = rest; sub(/\/[^\/]*$/, "/", group) }
+    if (kind == "file:" || kind == "link:") {
+      group = rest; sub(/\/[^\/]*$/, "/", group)
+      # The conjugation data counts as one folder, not one per language.
+      sub(/\/verbforge\/[a-z][a-z]\/$/, "/verbforge/", group)
+    }
     else if (kind == "value:") {
       # The key, cut at its first class or interface identifier; the keys
       # of a class name (HKCR\Name.Class.1) cut at its first dot.
