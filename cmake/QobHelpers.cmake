@@ -14,14 +14,21 @@ endfunction()
 # headers, GoogleTest's and the standard library's; sources that clash stay
 # out, qob_compile_alone), at QOB_TEST_OPTIMIZATION when set (later on the
 # command line than the build type's flag, so it wins); the libraries they
-# link keep the build type's. The trees the tests read are named through
-# qob_test_support (<qob_test/dirs.h>).
+# link keep the build type's. Under the sanitizers the test programs' own
+# sources go uninstrumented: the faults looked for are in the code under
+# test, which keeps its checks, and the instrumentation doubles the compile
+# of a test source (GoogleTest's macros expand to much code); the program
+# still links the sanitizer runtimes. The trees the tests read are named
+# through qob_test_support (<qob_test/dirs.h>).
 function(qob_test_program name)
   if(QOB_UNITY_TESTS)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   endif()
   if(QOB_TEST_OPTIMIZATION)
     target_compile_options(${name} PRIVATE ${QOB_TEST_OPTIMIZATION})
+  endif()
+  if(QOB_SANITIZE)
+    target_compile_options(${name} PRIVATE -fno-sanitize=all)
   endif()
   target_compile_definitions(${name} PRIVATE
     "QOB_TEST_SOURCE_DIR=::qob::test::SourceDir()"

@@ -8,12 +8,16 @@ cmake_args=(-G Ninja -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAU
 clang_args=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
 # The optimized tree's configuration, the same for the main job
 # (scripts/main.sh) and CI's second tree (scripts/test.sh), which shares it:
-# the system compiler, Release for everything the job ships; the test
-# programs' own sources in unity batches and unoptimized, as the code under
-# test is what that tree's tests are for (the top CMakeLists.txt); whole
-# suites share a test process, as in the sanitizer tree (QOB_TEST_BATCHES),
-# since starting a test program costs more than most cases.
-optimized_args=(-DCMAKE_BUILD_TYPE=Release -DQOB_UNITY_TESTS=ON -DQOB_TEST_OPTIMIZATION=-O0
+# the system compiler, Release for everything the job ships, in unity
+# batches as in the sanitizer tree (a cold build parses the shared headers
+# once per batch instead of once per source: several times faster); the
+# test programs' own sources unoptimized, as the code under test is what
+# that tree's tests are for (the top CMakeLists.txt); whole suites share a
+# test process, as in the sanitizer tree (QOB_TEST_BATCHES), since starting
+# a test program costs more than most cases. A build by hand without these
+# arguments compiles one object per source, which shows a source that does
+# not include what it uses.
+optimized_args=(-DCMAKE_BUILD_TYPE=Release -DQOB_UNITY=ON -DQOB_TEST_OPTIMIZATION=-O0
   -DQOB_TEST_BATCHES=ON)
 cores="$(nproc)"  # the cores this process may use (taskset narrows it)
 

@@ -72,12 +72,13 @@ void CopySources(const std::string& folder) {
   }
 }
 
+// The build tree's data came from the builder program in a process of its
+// own: a build here that gives the same bytes is a second run of the same
+// sources (building twice here would only double the slowest test).
 TEST(DataBuilder, SameSourcesGiveTheSameBytes) {
-  TempFolder first, second;
+  TempFolder first;
   DataBuilder a(SourceRoot(), first.path());
   ASSERT_TRUE(a.BuildAll()) << (a.Errors().empty() ? "" : a.Errors()[0].ToString());
-  DataBuilder b(SourceRoot(), second.path());
-  ASSERT_TRUE(b.BuildAll());
   const auto files = DataFiles(first.path());
   std::vector<std::string> expected;
   for (const std::string code : {"En", "Es", "It", "Fr", "De"}) {
@@ -96,15 +97,11 @@ TEST(DataBuilder, SameSourcesGiveTheSameBytes) {
   expected.push_back("SpEs2EnMedic.dic");  // from es2en/speciality-Medic.txt
   EXPECT_EQ(files.size(), expected.size());
   for (const std::string& name : expected) EXPECT_EQ(files.count(name), 1u) << name;
-  const auto again = DataFiles(second.path());
   const auto built = DataFiles(BuildRoot() + "/data");
-  EXPECT_EQ(again.size(), files.size());
   for (const auto& [name, bytes] : files) {
     // Compared as a flag: a difference in binary files prints nothing useful.
-    EXPECT_TRUE(again.count(name) && again.at(name) == bytes) << name << " differs between builds";
-    // The build tree holds what these sources give.
     EXPECT_TRUE(built.count(name) && built.at(name) == bytes)
-        << name << " differs in the build tree";
+        << name << " differs between this build and the build tree's";
   }
 }
 

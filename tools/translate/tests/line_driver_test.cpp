@@ -48,12 +48,13 @@ TEST(LineDriver, LineWithNulIsRefusedWithItsNumber) {
 }
 
 // Seven words in ten that no dictionary holds leave a sentence untranslated
-// however long it is: past 65,535 words the counts must not wrap.
+// however long it is: past 65,535 words the counts must not wrap (66,000
+// words: just past the limit, as a longer line would show nothing more).
 TEST(LineDriver, LongLineOfUnknownWordsIsJudgedAsItsShortForm) {
   auto session = OpenEnEs();
   ASSERT_NE(session, nullptr);
   const std::string ten = "the zqxv zqxv house zqxv zqxv zqxv the zqxv zqxv ";
-  for (const int repeats : {1000, 10000}) {
+  for (const int repeats : {1000, 6600}) {
     std::string line;
     for (int i = 0; i < repeats; ++i) line += ten;
     line.pop_back();
