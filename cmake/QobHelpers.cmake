@@ -30,6 +30,11 @@ function(qob_test_program name)
   if(QOB_SANITIZE)
     target_compile_options(${name} PRIVATE -fno-sanitize=all)
   endif()
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # The shared precompiled header (qob_share_test_header) holds no time
+    # stamps, so that the compiler cache can serve the sources that use it.
+    target_compile_options(${name} PRIVATE -Xclang -fno-pch-timestamp)
+  endif()
   target_compile_definitions(${name} PRIVATE
     "QOB_TEST_SOURCE_DIR=::qob::test::SourceDir()"
     "QOB_TEST_BINARY_DIR=::qob::test::BinaryDir()")
@@ -79,6 +84,7 @@ function(qob_add_test name)
   # calls into qob_test_support, so that no test object holds an absolute path
   # and the compiler cache serves every clone (<qob_test/dirs.h>).
   qob_test_program(${name})
+  set_property(GLOBAL APPEND PROPERTY QOB_TEST_PROGRAMS ${name})
   if(QOB_TEST_BATCHES AND NOT ARG_OWN_PROCESS)
     qob_add_test_batches(${name} "${ARG_SERIAL}" "${ARG_HEAVY}")
     return()
@@ -191,4 +197,68 @@ function(qob_add_all_but_gui_tests)
   endwhile()
   add_custom_target(all_but_gui_tests)
   add_dependencies(all_but_gui_tests ${targets})
+endfunction()
+
+# qob_share_test_header()
+# GoogleTest's and the standard library's headers, parsed once for every test
+# program: their parse is most of the compile of a test source. One
+# precompiled header, made by the target qob_test_header with the flags every
+# test program has (qob_test_program), is reused by each test program that
+# adds no compile flags of its own through what it links: the toolkit's
+# (qob_wx, GTK's) change what the standard headers declare, so a program
+# that links them parses its headers itself. The compiler refuses a header
+# made with other flags rather than using it wrongly. Called once, after
+# every folder; QOB_TEST_HEADER=OFF leaves it out.
+function(qob_share_test_header)
+  get_property(programs GLOBAL PROPERTY QOB_TEST_PROGRAMS)
+  if(NOT QOB_TEST_HEADER OR NOT programs)
+    return()
+  endif()
+  add_executable(qob_test_header ${PROJECT_SOURCE_DIR}/testing/src/test_header_main.cpp)
+  target_link_libraries(qob_test_header PRIVATE qob_test_support GTest::gtest pthread)
+  qob_test_program(qob_test_header)
+  target_precompile_headers(qob_test_header PRIVATE
+    <gtest/gtest.h> <algorithm> <cstdint> <cstring> <filesystem> <fstream> <functional>
+    <map> <memory> <optional> <set> <sstream> <string> <string_view> <thread>
+    <unordered_map> <utility> <vector>)
+  foreach(program IN LISTS programs)
+    qob_links_flag_owner(${program} owner)
+    if(NOT owner)
+      target_precompile_headers(${program} REUSE_FROM qob_test_header)
+    endif()
+  endforeach()
+endfunction()
+
+# qob_links_flag_owner(<target> <result>)
+# Sets <result> to TRUE when <target> links, directly or through the
+# libraries it links, a target that gives its users compile flags of its own
+# (the toolkit's).
+function(qob_links_flag_owner target result)
+  set(seen "")
+  set(queue ${target})
+  set(found FALSE)
+  while(queue)
+    list(POP_FRONT queue item)
+    if(item IN_LIST seen OR NOT TARGET ${item})
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    if(item MATCHES "^(qob_wx|qob_wx_richtext|PkgConfig::QOB_GTK3)$")
+      set(found TRUE)
+      break()
+    endif()
+    # The program's own links, then what each library passes on to its
+    # users; a library's private links ($<LINK_ONLY:...>) pass no flags.
+    if(item STREQUAL target)
+      get_target_property(libs ${item} LINK_LIBRARIES)
+    else()
+      get_target_property(libs ${item} INTERFACE_LINK_LIBRARIES)
+    endif()
+    foreach(lib IN LISTS libs)
+      if(NOT lib MATCHES "^\\$<LINK_ONLY:")
+        list(APPEND queue ${lib})
+      endif()
+    endforeach()
+  endwhile()
+  set(${result} ${found} PARENT_SCOPE)
 endfunction()

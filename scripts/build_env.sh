@@ -4,6 +4,11 @@
 # another folder on the same machine hits what an earlier one compiled. The
 # build folder must lie under the root for that; the defaults do.
 export CCACHE_BASEDIR="$root"
+# The test programs share a precompiled header (QOB_TEST_HEADER): the cache
+# serves the sources that use it only when told that the header's macros
+# and time stamps are in its key already (no source reads __DATE__ or
+# __TIME__).
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 cmake_args=(-G Ninja -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 clang_args=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
 # The optimized tree's configuration, the same for the main job
