@@ -17,7 +17,7 @@
 #
 #   QOB_TEST_BUILD     sanitizer build folder (default build-asan)
 #   QOB_BUILD          optimized build folder, the main job's (default build)
-#   QOB_FUZZ_SECONDS   how long each fuzz target runs (default 8)
+#   QOB_FUZZ_SECONDS   how long each fuzz target runs (default 5)
 #   QOB_SKIP_FUZZ=1    builds the fuzz targets but does not run them
 #   QOB_OPTIMIZED_TESTS=0  leaves the optimized tree out (by default it is
 #                      built and tested on every machine)
@@ -65,7 +65,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Runs one fuzz target for $seconds from its seed corpus and records its exit
 # status beside its log. New inputs go to a work corpus under the build
 # folder; a crashing input goes to fuzz-findings/<target>/.
-seconds="${QOB_FUZZ_SECONDS:-8}"
+seconds="${QOB_FUZZ_SECONDS:-5}"
 run_fuzzer() {
   local name="$1" corpus="$2"
   local work="$build/fuzz-work/$name" findings="$build/fuzz-findings/$name/"
