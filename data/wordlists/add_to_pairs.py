@@ -53,6 +53,7 @@ ELISIONS = {
            (r"(^| )(nessun|mezz)'", r"\1\2a "), (r"(^| )col( |$)", r"\1con il\2"),
            (r"(^| )coi( |$)", r"\1con i\2")],
     "es": [(r"(^| )al( |$)", r"\1a el\2"), (r"(^| )del( |$)", r"\1de el\2")],
+    "en": [],
 }
 IT_ARTICLE_PREPOSITIONS = {"d": "di", "a": "a", "n": "in", "s": "su"}
 
@@ -147,9 +148,9 @@ def is_participle(word, code, verbs, irregular):
     return irregular.get(word) in verbs and bool(IRREGULAR_PARTICIPLE[code].search(word))
 
 
-def verb_keys(lines, rows, code):
+def verb_keys(lines, rows, code, columns=COLUMNS):
     verbs = {key for key, data in zip(lines[0::2], lines[1::2]) if data[2:4] in VERB_TYPES}
-    verbs |= {split_marks(row[COLUMNS[code]])[0] for row in rows if row[0] in VERB_TYPES}
+    verbs |= {split_marks(row[columns[code]])[0] for row in rows if row[0] in VERB_TYPES}
     return verbs
 
 
@@ -168,7 +169,10 @@ REFLEXIVE = {"es": (r"(.+[aeií]r)se", r"\1"), "it": (r"(.+[aei]r)si", r"\1e"),
 
 
 def without_reflexive(word, code):
-    """The bare infinitive of a reflexive infinitive of `code`, else None."""
+    """The bare infinitive of a reflexive infinitive of `code`, else None
+    (always for English, whose reflexive verbs are not written so)."""
+    if code not in REFLEXIVE:
+        return None
     pattern, bare = REFLEXIVE[code]
     match = re.fullmatch(pattern, word)
     return match.expand(bare) if match else None
@@ -198,16 +202,20 @@ def bare_meaning(meaning, code):
     return (f"<{verb}>" if marked else verb) + space + rest
 
 
-def table_entries(lines, keys, rows, source, target):
+def table_entries(lines, keys, rows, source, target, columns=COLUMNS):
     """The key and entry lines the table's rows add to a dictionary of
     `lines` from `source` to `target`; `keys` (the keys it holds) grows with
-    every key added."""
-    verbs = verb_keys(lines, rows, source)
+    every key added. `columns` gives each language's cell of a row (the
+    domain tables also have an English one); an English meaning takes no
+    gender."""
+    verbs = verb_keys(lines, rows, source, columns)
     irregular = irregular_forms(source)
     added = []
     for row in rows:
-        word, _ = split_marks(row[COLUMNS[source]])
-        meaning, marks = split_marks(row[COLUMNS[target]])
+        word, _ = split_marks(row[columns[source]])
+        meaning, marks = split_marks(row[columns[target]])
+        if target == "en":
+            meaning, marks = meaning.replace("*", ""), marks.replace("*", "")
         meaning = meaning.removeprefix("=")
         if word.startswith("=") or word == "-" or meaning == "-" or not word or not meaning:
             continue
@@ -216,7 +224,7 @@ def table_entries(lines, keys, rows, source, target):
         if bare and bare not in keys and not spells_other_key(bare, source, keys):
             keys.add(bare)
             added += [bare, f'#T{row[0]}#E"{bare_meaning(meaning, target)}"']
-        if key in keys or (row[0] == "AA" and source != "es" and
+        if key in keys or (row[0] == "AA" and source in PARTICIPLE_ENDINGS and
                            is_participle(key, source, verbs, irregular)):
             continue
         keys.add(key)
