@@ -69,7 +69,7 @@ def plain_meanings(entries):
     return meanings
 
 
-def spanish_key(meaning, marks=""):
+def spanish_key(meaning, marks="", reflexive=True):
     """The key of the Spanish pair that a meaning of the first step is looked
     up by. The marks inside a meaning of several words ("bufanda* gruesa")
     and the brackets round the word that conjugates ("<hacer> falta") are the
@@ -78,7 +78,7 @@ def spanish_key(meaning, marks=""):
     infinitive ("sentarse", "portarse mal"), whose meaning is another verb
     than the bare one ("sentar" is to suit)."""
     word = re.sub(r"[*$<>]", "", meaning).lower()
-    if "!" in marks:
+    if "!" in marks and reflexive:
         verb, space, rest = word.partition(" ")
         if re.fullmatch(r".+[aeií]r", verb):
             word = f"{verb}se{space}{rest}"
@@ -108,16 +108,18 @@ def reversed_meanings(entries, genders):
     return meanings
 
 
-def carry(data, onward):
+def carry(data, onward, reflexive=True):
     """The entry `data` with each meaning carried through `onward`, or None
-    when one of them has no plain entry there."""
+    when one of them has no plain entry there. Without `reflexive` a verb
+    marked reflexive is looked up as its bare infinitive, as the script once
+    did."""
     missing = False
     # Articles, pronouns, determiners and adjectives (R, O and A types).
     agreeing = data[2:3] in ("R", "O", "A")
 
     def replace(match):
         nonlocal missing
-        found = onward.get(spanish_key(match.group(2), match.group(3)))
+        found = onward.get(spanish_key(match.group(2), match.group(3), reflexive))
         if found is None:
             missing = True
             return match.group(0)
@@ -131,6 +133,25 @@ def carry(data, onward):
 
     carried, count = MEANING.subn(replace, data)
     return None if missing or not count else carried
+
+
+# A French reflexive verb as a meaning: "<se> réveiller", "s'asseoir",
+# "se rendre compte de".
+FRENCH_REFLEXIVE = re.compile(r'#T(V[A-Z])#E"(?:<se> |se |s\')([^ "]+)( [^"]*)?"([^"]*)')
+
+
+def marked_reflexive(data):
+    """An entry of a pair from English whose meaning is a French reflexive
+    verb, written as its bare verb with the reflexive mark ("réveiller"!),
+    which the conjugation of an English source gives its pronoun ("je me
+    réveille"); written with its pronoun it stays an infinitive there. Any
+    other entry as it is."""
+    match = FRENCH_REFLEXIVE.fullmatch(data)
+    if not match:
+        return data
+    kind, verb, rest, marks = match.groups()
+    meaning = f"<{verb}>{rest}" if rest else verb
+    return f'#T{kind}#E"{meaning}"{marks.replace("!", "")}!'
 
 
 def domain_rows():
@@ -207,6 +228,17 @@ def main():
                     masculine = masculine_of(word, onward) if word not in onward else None
                     if masculine and "*" in match.group(3):
                         onward[word] = onward[masculine]
+        # An entry this script once carried from a reflexive verb through
+        # the bare one ("sit": "sentar"! gave "<stare> bene a", "sentar"
+        # being to suit) is carried again through the reflexive infinitive;
+        # an entry changed by hand is not one of them and stays.
+        position = {key: index for index, (key, _) in enumerate(entries)}
+        for key, data in first:
+            if key in position and '"!' in data:
+                once = carry(data, onward, reflexive=False)
+                now = carry(data, onward)
+                if once is not None and entries[position[key]][1] == once and now not in (None, once):
+                    entries[position[key]] = (key, now)
         added = 0
         for key, data in first:
             if key in keys:
@@ -249,6 +281,8 @@ def main():
                     entries.append((key, carried))
                     through_synonym += 1
                     break
+        if (source, target) == ("en", "fr"):
+            entries = [(key, marked_reflexive(data)) for key, data in entries]
         text = "".join(f"{key}\n{data}\n" for key, data in entries)
         path.write_text(text, encoding="cp1252")
         print(f"{path.relative_to(DATA.parent)}: {added} entries carried through Spanish, "
