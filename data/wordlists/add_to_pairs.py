@@ -202,6 +202,43 @@ def bare_meaning(meaning, code):
     return (f"<{verb}>" if marked else verb) + space + rest
 
 
+# The feminine of an adjective, by its masculine's ending, longest first:
+# (ending, feminine ending). Spanish and Italian only change a final "-o"
+# (and Spanish "-or", "-án", "-és"); French has its own families. A word of
+# no listed ending takes "e" in French and has no feminine of its own in
+# Spanish and Italian.
+FEMININE_ENDINGS = {
+    "es": (("or", "ora"), ("án", "ana"), ("és", "esa"), ("o", "a")),
+    "it": (("o", "a"),),
+    "fr": (("teur", "trice"), ("eur", "euse"), ("eux", "euse"), ("ien", "ienne"), ("en", "enne"),
+           ("on", "onne"), ("eil", "eille"), ("el", "elle"), ("ul", "ulle"), ("eau", "elle"),
+           ("ou", "olle"), ("os", "osse"), ("as", "asse"), ("er", "ère"), ("et", "ète"), ("if", "ive"),
+           ("uf", "uve"), ("grec", "grecque"), ("c", "que"), ("é", "ée"), ("e", "e"), ("", "e")),
+}
+FEMININE_PLURAL = {"es": "s", "fr": "s"}
+# The Italian feminine plural: "-a" becomes "-e", "-ca" "-che", "-ga"
+# "-ghe", "-cia" and "-gia" "-ce" and "-ge" ("saggia": sagge).
+ITALIAN_PLURAL = (("cia", "ce"), ("gia", "ge"), ("ca", "che"), ("ga", "ghe"), ("a", "e"))
+
+
+def feminine_forms(word, code):
+    """The feminine singular and plural of the adjective `word` of `code`
+    ("muerto": muerta, muertas; "secret": secrète, secrètes), or none where
+    they are the masculine's own forms."""
+    for ending, feminine in FEMININE_ENDINGS.get(code, ()):
+        if word.endswith(ending) and ending != feminine:
+            singular = word[:len(word) - len(ending)] + feminine
+            if code == "it":
+                plural = next(singular[:-len(one)] + many for one, many in ITALIAN_PLURAL
+                              if singular.endswith(one))
+            else:
+                plural = singular + FEMININE_PLURAL[code]
+            return [singular, plural]
+        if word.endswith(ending):
+            return []
+    return []
+
+
 def table_entries(lines, keys, rows, source, target, columns=COLUMNS):
     """The key and entry lines the table's rows add to a dictionary of
     `lines` from `source` to `target`; `keys` (the keys it holds) grows with
@@ -210,6 +247,7 @@ def table_entries(lines, keys, rows, source, target, columns=COLUMNS):
     gender."""
     verbs = verb_keys(lines, rows, source, columns)
     irregular = irregular_forms(source)
+    types = {key: data[2:4] for key, data in zip(lines[0::2], lines[1::2])}
     added = []
     for row in rows:
         word, _ = split_marks(row[columns[source]])
@@ -224,6 +262,17 @@ def table_entries(lines, keys, rows, source, target, columns=COLUMNS):
         if bare and bare not in keys and not spells_other_key(bare, source, keys):
             keys.add(bare)
             added += [bare, f'#T{row[0]}#E"{bare_meaning(meaning, target)}"']
+        if row[0] == "AA" and " " not in key and types.get(key, "AA") not in ("AA", "AI", "AP"):
+            # An adjective whose word is a key of another type ("mort",
+            # "anziano", "médico": the noun) has forms the reduction leads
+            # back to that key, where they match no form of its type: its
+            # feminine forms are keys of their own ("morte", "anziana",
+            # "médicas"), unless one is a participle or another key.
+            for form in feminine_forms(key, source):
+                if form not in keys and not (source in PARTICIPLE_ENDINGS and
+                                             is_participle(form, source, verbs, irregular)):
+                    keys.add(form)
+                    added += [form, f'#TAA#E"{meaning}"{marks}']
         if key in keys or (row[0] == "AA" and source in PARTICIPLE_ENDINGS and
                            is_participle(key, source, verbs, irregular)):
             continue
