@@ -178,16 +178,15 @@ def spanish_synonyms(tables, source):
     return synonyms
 
 
-def masculine_of(word, onward):
-    """The masculine Spanish noun of the feminine `word` that `onward` holds
+def masculine_of(word, nouns):
+    """The masculine of the feminine Spanish noun `word` among `nouns`
     ("amiga": "amigo", "profesora": "profesor"), else None: English gives a
-    person or an animal of either sex one word."""
-    if not word.endswith("a"):
-        return None
-    for candidate in (word[:-1] + "o", word[:-1]):
-        if candidate in onward and candidate[-1:] in "onrlsz":
-            return candidate
-    return None
+    person or an animal of either sex one word. Only "-a" for "-o" and
+    "-ora" for "-or": "mesa" is no feminine of "mes"."""
+    candidates = [word[:-1] + "o"] if word.endswith("a") else []
+    if word.endswith("ora"):
+        candidates.append(word[:-1])
+    return next((candidate for candidate in candidates if candidate in nouns), None)
 
 
 def main():
@@ -222,10 +221,11 @@ def main():
             if word not in held:
                 onward.setdefault(word, found)
         if target == "en":
+            nouns = {key for key, data in out_of_spanish if data[2:4] == "SS" and key in onward}
             for _, data in first:
                 for match in MEANING.finditer(data):
                     word = spanish_key(match.group(2), match.group(3))
-                    masculine = masculine_of(word, onward) if word not in onward else None
+                    masculine = masculine_of(word, nouns) if word not in onward else None
                     if masculine and "*" in match.group(3):
                         onward[word] = onward[masculine]
         # An entry this script once carried from a reflexive verb through

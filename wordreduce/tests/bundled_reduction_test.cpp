@@ -60,6 +60,11 @@ class BundledLanguagesReductionTest : public ::testing::TestWithParam<Case> {
                                           {"comprendre", "#TVT"}, {"vendre", "#TVT"},
                                           {"acheter", "#TVT"},   {"appeler", "#TVT"},
                                           {"finir", "#TVT"},     {"bon", "#TAA"},
+                                          {"jaloux", "#TAA"},    {"gros", "#TAA"}, {"doux", "#TAA"},
+                                          {"faux", "#TAA"},      {"blanc", "#TAA"}, {"long", "#TAA"},
+                                          {"complet", "#TAA"},
+                                          {"pareil", "#TAA"},    {"gentil", "#TAA"}, {"nul", "#TAA"},
+                                          {"public", "#TAA"},    {"neuf", "#TAA"},
                                           {"occhio", "#TSS"},    {"stanco", "#TAA"},
                                           {"mangiare", "#TVT"},  {"orecchio", "#TSS"}, {"braccio", "#TSS"},
                                           {"dunkel", "#TAA"},    {"teuer", "#TAA"}, {"leise", "#TAA"},
@@ -213,6 +218,19 @@ const Case kCases[] = {
     {"4", "appellent", "appeler", "VV", 1, -1, ""},
     {"4", "finissent", "finir", "VV", 1, -1, ""},
     {"4", "bonnes", "bon", "AA", 1, -1, ""},
+    // Feminine adjectives whose masculine ends otherwise than their stem.
+    {"4", "jalouses", "jaloux", "AA", 1, -1, ""},
+    {"4", "grosse", "gros", "AA", 0, -1, ""},
+    {"4", "douce", "doux", "AA", 0, -1, ""},
+    {"4", "fausses", "faux", "AA", 1, -1, ""},
+    {"4", "blanche", "blanc", "AA", 0, -1, ""},
+    {"4", "longue", "long", "AA", 0, -1, ""},
+    {"4", "compl\xE8te", "complet", "AA", 0, -1, ""},  // complète
+    {"4", "pareille", "pareil", "AA", 0, -1, ""},
+    {"4", "gentilles", "gentil", "AA", 1, -1, ""},
+    {"4", "nulle", "nul", "AA", 0, -1, ""},
+    {"4", "publique", "public", "AA", 0, -1, ""},
+    {"4", "neuves", "neuf", "AA", 1, -1, ""},
     // The auxiliaries, modals and commonest irregular verbs of Spanish and
     // English, through the forms taken from the conjugation tables.
     {"0", "he", "haber", "VA", 0, -1, ""},
