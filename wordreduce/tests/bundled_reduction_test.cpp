@@ -65,6 +65,7 @@ class BundledLanguagesReductionTest : public ::testing::TestWithParam<Case> {
                                           {"complet", "#TAA"},
                                           {"pareil", "#TAA"},    {"gentil", "#TAA"}, {"nul", "#TAA"},
                                           {"public", "#TAA"},    {"neuf", "#TAA"},
+                                          {"espa\xF1ol", "#TAA"}, {"andaluz", "#TAA"},
                                           {"occhio", "#TSS"},    {"stanco", "#TAA"},
                                           {"mangiare", "#TVT"},  {"orecchio", "#TSS"}, {"braccio", "#TSS"},
                                           {"dunkel", "#TAA"},    {"teuer", "#TAA"}, {"leise", "#TAA"},
@@ -219,6 +220,8 @@ const Case kCases[] = {
     {"4", "finissent", "finir", "VV", 1, -1, ""},
     {"4", "bonnes", "bon", "AA", 1, -1, ""},
     // Feminine adjectives whose masculine ends otherwise than their stem.
+    {"0", "espa\xF1ola", "espa\xF1ol", "AA", 0, -1, ""},  // española
+    {"0", "andaluzas", "andaluz", "AA", 1, -1, ""},
     {"4", "jalouses", "jaloux", "AA", 1, -1, ""},
     {"4", "grosse", "gros", "AA", 0, -1, ""},
     {"4", "douce", "doux", "AA", 0, -1, ""},
