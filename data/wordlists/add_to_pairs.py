@@ -239,6 +239,57 @@ def feminine_forms(word, code):
     return []
 
 
+# The types of a key whose word is no noun or adjective: an adverb, a verb,
+# a preposition, a conjunction, an interjection. A noun of the same word has
+# plural forms that the reduction leads back to that key, where they match
+# no form. (A pronoun's or a determiner's word has no noun plural.)
+NOT_NOMINAL = ("DD", "VT", "VI", "VA", "VR", "BE", "HA", "PP", "CC", "JJ")
+UNSTRESSED_VOWELS = "aeiou"
+SPANISH_UNACCENTED = str.maketrans("áéíóú", "aeiou")
+
+
+def noun_plural(word, code):
+    """The plural of the noun `word` of `code` ("poder": poderes, "mal":
+    maux, "piano": piani), or None where it is the singular's own form or
+    no rule gives it."""
+    if code == "es":
+        if word[-1] in UNSTRESSED_VOWELS:
+            return word + "s"
+        if word.endswith("z"):
+            return word[:-1] + "ces"
+        if word[-1] in "rlndjy" or word[-2:] in ("ón", "án", "én", "ín", "és", "ás", "ós", "ús"):
+            # The stress mark of the last syllable goes with the new one.
+            accented = word[-2:] in ("ón", "án", "én", "ín", "és", "ás", "ós", "ús")
+            return (word[:-2] + word[-2:].translate(SPANISH_UNACCENTED) if accented else word) + "es"
+        return None
+    if code == "it":
+        for one, many in (("cia", "ce"), ("gia", "ge"), ("ca", "che"), ("ga", "ghe"), ("co", "chi"),
+                          ("go", "ghi"), ("io", "i"), ("a", "e"), ("o", "i"), ("e", "i")):
+            if word.endswith(one):
+                return word[:-len(one)] + many
+        return None
+    if code == "fr":
+        for one, many in (("al", "aux"), ("eau", "eaux"), ("eu", "eux")):
+            if word.endswith(one):
+                return word[:-len(one)] + many
+        return None if word[-1] in "sxz" else word + "s"
+    return None
+
+
+def spells_a_verb_form(form, code, verbs):
+    """Whether `form` is, by its ending, a present form of a verb of `verbs`
+    ("aiuti": aiutare, "vales": valer): the verb keeps such a form."""
+    endings = {"es": (("as", ("ar",)), ("es", ("er", "ir"))),
+               "it": (("i", ("are", "ere", "ire")), ("e", ("ere", "ire"))),
+               "fr": (("s", ("er", "ir", "re")), ("es", ("er",)))}
+    for ending, infinitives in endings.get(code, ()):
+        if form.endswith(ending):
+            stem = form[:-len(ending)]
+            if any(stem + infinitive in verbs for infinitive in infinitives):
+                return True
+    return False
+
+
 def table_entries(lines, keys, rows, source, target, columns=COLUMNS):
     """The key and entry lines the table's rows add to a dictionary of
     `lines` from `source` to `target`; `keys` (the keys it holds) grows with
@@ -273,6 +324,16 @@ def table_entries(lines, keys, rows, source, target, columns=COLUMNS):
                                              is_participle(form, source, verbs, irregular)):
                     keys.add(form)
                     added += [form, f'#TAA#E"{meaning}"{marks}']
+        if row[0] == "SS" and " " not in key and types.get(key) in NOT_NOMINAL and "$" not in marks:
+            # A noun whose word is a key of another type ("poder", the
+            # verb; "mal", the adverb): its plural is a key of its own
+            # ("poderes", "maux"), unless it is another key or a verb's form.
+            plural = noun_plural(key, source)
+            if plural and plural not in keys and not spells_a_verb_form(plural, source, verbs) \
+                    and irregular.get(plural) not in verbs:
+                keys.add(plural)
+                plural_meaning, plural_marks = noun_marks("SS", meaning, marks + "$")
+                added += [plural, f'#TSS#E"{plural_meaning}"{plural_marks}']
         if key in keys or (row[0] == "AA" and source in PARTICIPLE_ENDINGS and
                            is_participle(key, source, verbs, irregular)):
             continue

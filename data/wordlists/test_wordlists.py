@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Checks of the word table scripts' own steps on small fixtures: how the
 pivoted pairs look a Spanish word up and carry it on, and which keys an
-adjective's row adds where its word is a key of another type.
+adjective's or a noun's row adds where its word is a key of another type.
 
     python3 -m unittest test_wordlists     (from data/wordlists)
 """
 import unittest
 
-from add_to_pairs import feminine_forms, table_entries
+from add_to_pairs import feminine_forms, noun_plural, table_entries
 from pivot_pairs import carry, marked_reflexive, masculine_of, reversed_meanings, spanish_key
 
 
@@ -107,6 +107,36 @@ class AdjectiveForms(unittest.TestCase):
         # participle ("occupata", of a verb of the pair).
         self.assertEqual(added, ["anziana", '#TAA#E"anciano"', "anziane", '#TAA#E"anciano"',
                                  "sante", '#TAA#E"santo"'])
+
+
+class NounPlurals(unittest.TestCase):
+    def test_noun_plurals(self):
+        cases = [
+            ("poder", "es", "poderes"), ("millón", "es", "millones"), ("luz", "es", "luces"),
+            ("cerca", "es", "cercas"), ("virus", "es", None),
+            ("piano", "it", "piani"), ("bene", "it", "beni"), ("ancora", "it", "ancore"),
+            ("banco", "it", "banchi"), ("città", "it", None),
+            ("mal", "fr", "maux"), ("pouvoir", "fr", "pouvoirs"), ("cheveu", "fr", "cheveux"),
+            ("vers", "fr", None),
+        ]
+        for word, code, plural in cases:
+            with self.subTest(word=word):
+                self.assertEqual(noun_plural(word, code), plural)
+
+    def test_a_noun_whose_word_is_a_key_of_another_type(self):
+        columns = {"es": 1, "it": 2, "fr": 3}
+        lines = ["piano", '#TDD#E"despacio"', "aiuto", '#TJJ#E"socorro"', "aiutare", '#TVT#E"ayudar"',
+                 "bene", '#TDD#E"bien"', "beni", '#TSS#E"bienes"$', "libro", '#TSS#E"libro"',
+                 "questo", '#TOO#E"esto"']
+        rows = [["SS", "planta*", "piano", "étage"], ["SS", "ayuda*", "aiuto", "aide*"],
+                ["SS", "bien", "bene", "bien"], ["SS", "libro", "libro", "livre"],
+                ["SS", "=esto", "questo", "ceci"]]
+        keys = set(lines[0::2])
+        added = table_entries(lines, keys, rows, "it", "es", columns)
+        # Only the adverb's noun gets its plural: "aiuti" is a form of
+        # aiutare, "beni" a key already, "libro" a noun key, "questo" a
+        # pronoun.
+        self.assertEqual(added, ["piani", '#TSS#E"planta"*$'])
 
 
 if __name__ == "__main__":
