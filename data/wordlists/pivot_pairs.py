@@ -20,7 +20,13 @@ the first as well (the feminine of "la" is the source word's). Conditions of the
 they are; each meaning in it ("#E", a "{...}" branch, a semantic
 alternative "@...") must have a plain entry in the second pair, or the key
 is left out: a key that cannot be carried whole is better written by hand
-than half translated. A hand-written key keeps its entry. The script
+than half translated. A Spanish word is looked up without the first
+pair's notation ("<hacer> falta"), a verb marked reflexive as the
+reflexive infinitive ("sentar"! as "sentarse"); one the second pair lacks
+is found in the pair into the target read backwards, and into English a
+feminine noun as its masculine. A key still missing takes the domain
+tables' row that holds it, then another Spanish word of the tables' rows
+of the key. A hand-written key keeps its entry. The script
 writes the whole dictionary.txt, so running it twice gives the same file.
 
     python3 data/wordlists/pivot_pairs.py
