@@ -184,6 +184,28 @@ def spanish_synonyms(tables, source):
     return synonyms
 
 
+def table_meanings(tables, target):
+    """Spanish word -> (word, marks) of `target` from the rows of the word
+    tables, a meaning only ("=uso") included: the Spanish word a pair
+    from English gives ("use": "uso") that no Spanish pair holds as a key,
+    since it is also a form of a verb, still has its row's word in the
+    target ("uso", "usage")."""
+    meanings = {}
+    for rows, columns in tables:
+        if target not in columns:
+            continue
+        for row in rows:
+            spanish, _ = split_marks(row[columns["es"]])
+            word, marks = split_marks(row[columns[target]])
+            spanish, word = spanish.removeprefix("="), word.removeprefix("=")
+            if "-" in (spanish, word) or not spanish or not word or " " in word + spanish:
+                continue
+            if target == "en":
+                marks = marks.replace("*", "")
+            meanings.setdefault(spanish.lower(), (word, marks))
+    return meanings
+
+
 def masculine_of(word, nouns):
     """The masculine of the feminine Spanish noun `word` among `nouns`
     ("amiga": "amigo", "profesora": "profesor"), else None: English gives a
@@ -224,6 +246,9 @@ def main():
         backwards = reversed_meanings(read_pairs(DATA / f"{target}2es" / "dictionary.txt"), genders)
         held = {key for key, _ in out_of_spanish}
         for word, found in backwards.items():
+            if word not in held:
+                onward.setdefault(word, found)
+        for word, found in table_meanings([(rows, romance_columns), (domains, domain_columns)], target).items():
             if word not in held:
                 onward.setdefault(word, found)
         if target == "en":

@@ -8,7 +8,7 @@ adjective's or a noun's row adds where its word is a key of another type.
 import unittest
 
 from add_to_pairs import feminine_forms, noun_plural, table_entries
-from pivot_pairs import carry, marked_reflexive, masculine_of, reversed_meanings, spanish_key
+from pivot_pairs import carry, marked_reflexive, masculine_of, reversed_meanings, spanish_key, table_meanings
 
 
 class SpanishLookup(unittest.TestCase):
@@ -53,6 +53,20 @@ class SpanishLookup(unittest.TestCase):
                                  "levantarse": ("alzare", "")})
         # Into English no noun has a gender to find.
         self.assertEqual(reversed_meanings(entries, None)["paraguas"], ("ombrello", ""))
+
+    def test_the_tables_rows_give_a_meaning_only_word(self):
+        domain = [["SS", "use", "=uso", "=uso", "usage"], ["SS", "film", "película*", "film", "film"],
+                  ["SS", "floor", "planta*", "piano", "étage"], ["SS", "fire", "-", "fuoco", "feu"],
+                  ["SS", "lunch", "almuerzo", "pranzo", "déjeuner"]]
+        romance = [["SS", "almuerzo", "pasto", "repas"], ["SS", "tarde*", "pomeriggio", "après-midi"]]
+        tables = [(romance, {"es": 1, "it": 2, "fr": 3}), (domain, {"en": 1, "es": 2, "it": 3, "fr": 4})]
+        # The everyday table comes first; a row without a Spanish word gives
+        # nothing; English takes no gender.
+        self.assertEqual(table_meanings(tables, "it"),
+                         {"almuerzo": ("pasto", ""), "tarde": ("pomeriggio", ""), "uso": ("uso", ""),
+                          "película": ("film", ""), "planta": ("piano", "")})
+        self.assertEqual(table_meanings(tables, "en")["película"], ("film", ""))
+        self.assertEqual(table_meanings(tables, "fr")["planta"], ("étage", ""))
 
     def test_the_masculine_of_a_feminine_noun_for_english(self):
         nouns = {"amigo", "profesor", "mes", "gato"}
