@@ -278,10 +278,11 @@ def noun_plural(word, code):
 
 def spells_a_verb_form(form, code, verbs):
     """Whether `form` is, by its ending, a present form of a verb of `verbs`
-    ("aiuti": aiutare, "vales": valer): the verb keeps such a form."""
-    endings = {"es": (("as", ("ar",)), ("es", ("er", "ir"))),
-               "it": (("i", ("are", "ere", "ire")), ("e", ("ere", "ire"))),
-               "fr": (("s", ("er", "ir", "re")), ("es", ("er",)))}
+    ("aiuti": aiutare, "vales": valer, "manifesta": manifestare): the verb
+    keeps such a form."""
+    endings = {"es": (("a", ("ar",)), ("as", ("ar",)), ("e", ("er", "ir")), ("es", ("er", "ir"))),
+               "it": (("a", ("are",)), ("i", ("are", "ere", "ire")), ("e", ("ere", "ire"))),
+               "fr": (("e", ("er",)), ("s", ("er", "ir", "re")), ("es", ("er",)))}
     for ending, infinitives in endings.get(code, ()):
         if form.endswith(ending):
             stem = form[:-len(ending)]
@@ -321,7 +322,8 @@ def table_entries(lines, keys, rows, source, target, columns=COLUMNS):
             # "médicas"), unless one is a participle or another key.
             for form in feminine_forms(key, source):
                 if form not in keys and not (source in PARTICIPLE_ENDINGS and
-                                             is_participle(form, source, verbs, irregular)):
+                                             is_participle(form, source, verbs, irregular)) \
+                        and not spells_a_verb_form(form, source, verbs) and irregular.get(form) not in verbs:
                     keys.add(form)
                     added += [form, f'#TAA#E"{meaning}"{marks}']
         if row[0] == "SS" and " " not in key and types.get(key) in NOT_NOMINAL and "$" not in marks:

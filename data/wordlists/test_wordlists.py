@@ -111,16 +111,19 @@ class AdjectiveForms(unittest.TestCase):
     def test_an_adjective_whose_word_is_a_noun_key(self):
         columns = {"es": 1, "it": 2, "fr": 3}
         lines = ["anziano", '#TSS#E"anciano"', "vecchio", '#TAA#E"viejo"',
-                 "occupare", '#TVT#E"ocupar"', "santa", '#TSS#E"santa"*', "santo", '#TSS#E"santo"']
+                 "occupare", '#TVT#E"ocupar"', "santa", '#TSS#E"santa"*', "santo", '#TSS#E"santo"',
+                 "manifesto", '#TSS#E"cartel"', "manifestare", '#TVT#E"manifestar"']
         rows = [["AA", "anciano", "anziano", "âgé"], ["AA", "viejo", "vecchio", "vieux"],
-                ["AA", "ocupado", "occupato", "occupé"], ["AA", "santo", "santo", "saint"]]
+                ["AA", "ocupado", "occupato", "occupé"], ["AA", "santo", "santo", "saint"],
+                ["AA", "manifiesto", "manifesto", "manifeste"]]
         keys = set(lines[0::2])
         added = table_entries(lines, keys, rows, "it", "es", columns)
         # The noun keeps its key; the adjective's feminine forms are keys of
-        # their own, except one that is a key already ("santa") or a
-        # participle ("occupata", of a verb of the pair).
+        # their own, except one that is a key already ("santa"), a
+        # participle ("occupata", of a verb of the pair) or a verb's present
+        # form ("manifesta"; its plural "manifeste" is none).
         self.assertEqual(added, ["anziana", '#TAA#E"anciano"', "anziane", '#TAA#E"anciano"',
-                                 "sante", '#TAA#E"santo"'])
+                                 "sante", '#TAA#E"santo"', "manifeste", '#TAA#E"manifiesto"'])
 
 
 class NounPlurals(unittest.TestCase):
