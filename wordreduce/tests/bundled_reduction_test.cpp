@@ -66,6 +66,7 @@ class BundledLanguagesReductionTest : public ::testing::TestWithParam<Case> {
                                           {"pareil", "#TAA"},    {"gentil", "#TAA"}, {"nul", "#TAA"},
                                           {"public", "#TAA"},    {"neuf", "#TAA"},
                                           {"espa\xF1ol", "#TAA"}, {"andaluz", "#TAA"},
+                                          {"creer", "#TVT"},     {"crear", "#TVT"},
                                           {"occhio", "#TSS"},    {"stanco", "#TAA"},
                                           {"mangiare", "#TVT"},  {"orecchio", "#TSS"}, {"braccio", "#TSS"},
                                           {"dunkel", "#TAA"},    {"teuer", "#TAA"}, {"leise", "#TAA"},
@@ -102,6 +103,32 @@ std::vector<std::string> Show(StmHandle handle) {
                   StmElementDirect(handle, i) + "/" + StmElementIndirect(handle, i) + "/");
   }
   return out;
+}
+
+// The present forms that creer and crear share by their endings ("creo",
+// "cree") are creer's, the verb everyday text means ("creo que..."); crear's
+// own forms ("crea", "crean") stay its.
+TEST_F(BundledLanguagesReductionTest, SharedFormsReadAsTheEverydayVerb) {
+  const struct {
+    const char* word;
+    const char* root;
+    const char* other;
+  } cases[] = {{"creo", "creer", "crear"},    {"cree", "creer", "crear"}, {"crees", "creer", "crear"},
+               {"creen", "creer", "crear"},   {"creemos", "creer", "crear"},
+               {"crea", "crear", "creer"},    {"crean", "crear", "creer"}};
+  for (const auto& c : cases) {
+    const StmHandle handle = StmReduceWord("0", roots_->get(), c.word);
+    ASSERT_NE(handle, 0) << c.word;
+    bool found = false;
+    bool other = false;
+    for (int i = 0; i < StmTypeCount(handle); ++i) {
+      found = found || std::string(StmElementRoot(handle, i)) == c.root;
+      other = other || std::string(StmElementRoot(handle, i)) == c.other;
+    }
+    EXPECT_TRUE(found) << c.word << ": " << c.root;
+    EXPECT_FALSE(other) << c.word << ": " << c.other;
+    StmDestroyHandle(handle);
+  }
 }
 
 TEST_P(BundledLanguagesReductionTest, ReachesTheRoot) {
