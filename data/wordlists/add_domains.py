@@ -29,7 +29,8 @@ second run adds nothing.
 """
 import pathlib
 
-from add_to_pairs import PAIRS, VERB_TYPES, lookup_key, noun_marks, read_keys, split_marks, table_entries
+from add_to_pairs import (PAIRS, VERB_TYPES, feminine_forms, lookup_key, noun_marks, read_keys, split_marks,
+                          table_entries)
 from word_table import grow_lemma_list, read_rows
 
 DATA = pathlib.Path(__file__).resolve().parent.parent
@@ -55,8 +56,10 @@ def reflexive_spanish_verb(meaning):
     return " " not in meaning and len(meaning) >= 4 and meaning.endswith(("arse", "erse", "irse", "írse"))
 
 
-def english_entries(keys, rows, source, target):
-    """The key and entry lines the rows add to en2es or es2en."""
+def english_entries(keys, rows, source, target, lines=()):
+    """The key and entry lines the rows add to en2es or es2en (whose
+    `lines` give the types of the keys it holds)."""
+    types = {key: data[2:4] for key, data in zip(lines[0::2], lines[1::2])}
     added = []
     for row in rows:
         word, _ = split_marks(row[COLUMNS[source]])
@@ -65,6 +68,14 @@ def english_entries(keys, rows, source, target):
         if word.startswith("=") or "-" in (word, meaning) or not word or not meaning:
             continue
         key = key_of(word, source)
+        if source == "es" and row[0] == "AA" and types.get(key, "AA") not in ("AA", "AI", "AP"):
+            # A Spanish adjective whose word is a key of another type
+            # ("anciano", the noun): its feminine forms are keys of their
+            # own, as add_to_pairs gives the Romance pairs.
+            for form in feminine_forms(key, "es"):
+                if form not in keys:
+                    keys.add(form)
+                    added += [form, f'#TAA#E"{meaning.replace("*", "")}"']
         if key in keys:
             continue
         keys.add(key)
@@ -95,7 +106,8 @@ def grow_lemmas(code, rows, entries):
     candidates = []
     for row in rows:
         word, _ = split_marks(row[COLUMNS[code]])
-        if not word.startswith("=") and word != "-":
+        # The names of countries and cities (NP) are no lemmas of the lists.
+        if not word.startswith("=") and word != "-" and row[0] != "NP":
             candidates.append((word, row[0], key_of(word, code)))
     return grow_lemma_list(DATA / "lemmas" / f"{code}.txt", candidates, entries, BAND)
 
@@ -110,7 +122,7 @@ def main():
         path = DATA / f"{source}2{target}" / "dictionary.txt"
         keys, lines = read_keys(path)
         if "en" in (source, target):
-            added = english_entries(keys, rows, source, target)
+            added = english_entries(keys, rows, source, target, lines)
         else:
             added = table_entries(lines, keys, romance, source, target)
         path.write_text("\n".join(lines + added) + "\n", encoding="cp1252")

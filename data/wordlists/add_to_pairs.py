@@ -53,6 +53,7 @@ ELISIONS = {
            (r"(^| )(nessun|mezz)'", r"\1\2a "), (r"(^| )col( |$)", r"\1con il\2"),
            (r"(^| )coi( |$)", r"\1con i\2")],
     "es": [(r"(^| )al( |$)", r"\1a el\2"), (r"(^| )del( |$)", r"\1de el\2")],
+    "en": [],
 }
 IT_ARTICLE_PREPOSITIONS = {"d": "di", "a": "a", "n": "in", "s": "su"}
 
@@ -147,9 +148,9 @@ def is_participle(word, code, verbs, irregular):
     return irregular.get(word) in verbs and bool(IRREGULAR_PARTICIPLE[code].search(word))
 
 
-def verb_keys(lines, rows, code):
+def verb_keys(lines, rows, code, columns=COLUMNS):
     verbs = {key for key, data in zip(lines[0::2], lines[1::2]) if data[2:4] in VERB_TYPES}
-    verbs |= {split_marks(row[COLUMNS[code]])[0] for row in rows if row[0] in VERB_TYPES}
+    verbs |= {split_marks(row[columns[code]])[0] for row in rows if row[0] in VERB_TYPES}
     return verbs
 
 
@@ -168,7 +169,10 @@ REFLEXIVE = {"es": (r"(.+[aeií]r)se", r"\1"), "it": (r"(.+[aei]r)si", r"\1e"),
 
 
 def without_reflexive(word, code):
-    """The bare infinitive of a reflexive infinitive of `code`, else None."""
+    """The bare infinitive of a reflexive infinitive of `code`, else None
+    (always for English, whose reflexive verbs are not written so)."""
+    if code not in REFLEXIVE:
+        return None
     pattern, bare = REFLEXIVE[code]
     match = re.fullmatch(pattern, word)
     return match.expand(bare) if match else None
@@ -198,16 +202,110 @@ def bare_meaning(meaning, code):
     return (f"<{verb}>" if marked else verb) + space + rest
 
 
-def table_entries(lines, keys, rows, source, target):
+# The feminine of an adjective, by its masculine's ending, longest first:
+# (ending, feminine ending). Spanish and Italian only change a final "-o"
+# (and Spanish "-or", "-án", "-és"); French has its own families. A word of
+# no listed ending takes "e" in French and has no feminine of its own in
+# Spanish and Italian.
+FEMININE_ENDINGS = {
+    "es": (("or", "ora"), ("án", "ana"), ("és", "esa"), ("o", "a")),
+    "it": (("o", "a"),),
+    "fr": (("teur", "trice"), ("eur", "euse"), ("eux", "euse"), ("ien", "ienne"), ("en", "enne"),
+           ("on", "onne"), ("eil", "eille"), ("el", "elle"), ("ul", "ulle"), ("eau", "elle"),
+           ("ou", "olle"), ("os", "osse"), ("as", "asse"), ("er", "ère"), ("et", "ète"), ("if", "ive"),
+           ("uf", "uve"), ("grec", "grecque"), ("c", "que"), ("é", "ée"), ("e", "e"), ("", "e")),
+}
+FEMININE_PLURAL = {"es": "s", "fr": "s"}
+# The Italian feminine plural: "-a" becomes "-e", "-ca" "-che", "-ga"
+# "-ghe", "-cia" and "-gia" "-ce" and "-ge" ("saggia": sagge).
+ITALIAN_PLURAL = (("cia", "ce"), ("gia", "ge"), ("ca", "che"), ("ga", "ghe"), ("a", "e"))
+
+
+def feminine_forms(word, code):
+    """The feminine singular and plural of the adjective `word` of `code`
+    ("muerto": muerta, muertas; "secret": secrète, secrètes), or none where
+    they are the masculine's own forms."""
+    for ending, feminine in FEMININE_ENDINGS.get(code, ()):
+        if word.endswith(ending) and ending != feminine:
+            singular = word[:len(word) - len(ending)] + feminine
+            if code == "it":
+                plural = next(singular[:-len(one)] + many for one, many in ITALIAN_PLURAL
+                              if singular.endswith(one))
+            else:
+                plural = singular + FEMININE_PLURAL[code]
+            return [singular, plural]
+        if word.endswith(ending):
+            return []
+    return []
+
+
+# The types of a key whose word is no noun or adjective: an adverb, a verb,
+# a preposition, a conjunction, an interjection. A noun of the same word has
+# plural forms that the reduction leads back to that key, where they match
+# no form. (A pronoun's or a determiner's word has no noun plural.)
+NOT_NOMINAL = ("DD", "VT", "VI", "VA", "VR", "BE", "HA", "PP", "CC", "JJ")
+UNSTRESSED_VOWELS = "aeiou"
+SPANISH_UNACCENTED = str.maketrans("áéíóú", "aeiou")
+
+
+def noun_plural(word, code):
+    """The plural of the noun `word` of `code` ("poder": poderes, "mal":
+    maux, "piano": piani), or None where it is the singular's own form or
+    no rule gives it."""
+    if code == "es":
+        if word[-1] in UNSTRESSED_VOWELS:
+            return word + "s"
+        if word.endswith("z"):
+            return word[:-1] + "ces"
+        if word[-1] in "rlndjy" or word[-2:] in ("ón", "án", "én", "ín", "és", "ás", "ós", "ús"):
+            # The stress mark of the last syllable goes with the new one.
+            accented = word[-2:] in ("ón", "án", "én", "ín", "és", "ás", "ós", "ús")
+            return (word[:-2] + word[-2:].translate(SPANISH_UNACCENTED) if accented else word) + "es"
+        return None
+    if code == "it":
+        for one, many in (("cia", "ce"), ("gia", "ge"), ("ca", "che"), ("ga", "ghe"), ("co", "chi"),
+                          ("go", "ghi"), ("io", "i"), ("a", "e"), ("o", "i"), ("e", "i")):
+            if word.endswith(one):
+                return word[:-len(one)] + many
+        return None
+    if code == "fr":
+        for one, many in (("al", "aux"), ("eau", "eaux"), ("eu", "eux")):
+            if word.endswith(one):
+                return word[:-len(one)] + many
+        return None if word[-1] in "sxz" else word + "s"
+    return None
+
+
+def spells_a_verb_form(form, code, verbs):
+    """Whether `form` is, by its ending, a present form of a verb of `verbs`
+    ("aiuti": aiutare, "vales": valer, "manifesta": manifestare): the verb
+    keeps such a form."""
+    endings = {"es": (("a", ("ar",)), ("as", ("ar",)), ("e", ("er", "ir")), ("es", ("er", "ir"))),
+               "it": (("a", ("are",)), ("i", ("are", "ere", "ire")), ("e", ("ere", "ire"))),
+               "fr": (("e", ("er",)), ("s", ("er", "ir", "re")), ("es", ("er",)))}
+    for ending, infinitives in endings.get(code, ()):
+        if form.endswith(ending):
+            stem = form[:-len(ending)]
+            if any(stem + infinitive in verbs for infinitive in infinitives):
+                return True
+    return False
+
+
+def table_entries(lines, keys, rows, source, target, columns=COLUMNS):
     """The key and entry lines the table's rows add to a dictionary of
     `lines` from `source` to `target`; `keys` (the keys it holds) grows with
-    every key added."""
-    verbs = verb_keys(lines, rows, source)
+    every key added. `columns` gives each language's cell of a row (the
+    domain tables also have an English one); an English meaning takes no
+    gender."""
+    verbs = verb_keys(lines, rows, source, columns)
     irregular = irregular_forms(source)
+    types = {key: data[2:4] for key, data in zip(lines[0::2], lines[1::2])}
     added = []
     for row in rows:
-        word, _ = split_marks(row[COLUMNS[source]])
-        meaning, marks = split_marks(row[COLUMNS[target]])
+        word, _ = split_marks(row[columns[source]])
+        meaning, marks = split_marks(row[columns[target]])
+        if target == "en":
+            meaning, marks = meaning.replace("*", ""), marks.replace("*", "")
         meaning = meaning.removeprefix("=")
         if word.startswith("=") or word == "-" or meaning == "-" or not word or not meaning:
             continue
@@ -216,7 +314,29 @@ def table_entries(lines, keys, rows, source, target):
         if bare and bare not in keys and not spells_other_key(bare, source, keys):
             keys.add(bare)
             added += [bare, f'#T{row[0]}#E"{bare_meaning(meaning, target)}"']
-        if key in keys or (row[0] == "AA" and source != "es" and
+        if row[0] == "AA" and " " not in key and types.get(key, "AA") not in ("AA", "AI", "AP"):
+            # An adjective whose word is a key of another type ("mort",
+            # "anziano", "médico": the noun) has forms the reduction leads
+            # back to that key, where they match no form of its type: its
+            # feminine forms are keys of their own ("morte", "anziana",
+            # "médicas"), unless one is a participle or another key.
+            for form in feminine_forms(key, source):
+                if form not in keys and not (source in PARTICIPLE_ENDINGS and
+                                             is_participle(form, source, verbs, irregular)) \
+                        and not spells_a_verb_form(form, source, verbs) and irregular.get(form) not in verbs:
+                    keys.add(form)
+                    added += [form, f'#TAA#E"{meaning}"{marks}']
+        if row[0] == "SS" and " " not in key and types.get(key) in NOT_NOMINAL and "$" not in marks:
+            # A noun whose word is a key of another type ("poder", the
+            # verb; "mal", the adverb): its plural is a key of its own
+            # ("poderes", "maux"), unless it is another key or a verb's form.
+            plural = noun_plural(key, source)
+            if plural and plural not in keys and not spells_a_verb_form(plural, source, verbs) \
+                    and irregular.get(plural) not in verbs:
+                keys.add(plural)
+                plural_meaning, plural_marks = noun_marks("SS", meaning, marks + "$")
+                added += [plural, f'#TSS#E"{plural_meaning}"{plural_marks}']
+        if key in keys or (row[0] == "AA" and source in PARTICIPLE_ENDINGS and
                            is_participle(key, source, verbs, irregular)):
             continue
         keys.add(key)

@@ -20,7 +20,13 @@ the first as well (the feminine of "la" is the source word's). Conditions of the
 they are; each meaning in it ("#E", a "{...}" branch, a semantic
 alternative "@...") must have a plain entry in the second pair, or the key
 is left out: a key that cannot be carried whole is better written by hand
-than half translated. A hand-written key keeps its entry. The script
+than half translated. A Spanish word is looked up without the first
+pair's notation ("<hacer> falta"), a verb marked reflexive as the
+reflexive infinitive ("sentar"! as "sentarse"); one the second pair lacks
+is found in the pair into the target read backwards, and into English a
+feminine noun as its masculine. A key still missing takes the domain
+tables' row that holds it, then another Spanish word of the tables' rows
+of the key. A hand-written key keeps its entry. The script
 writes the whole dictionary.txt, so running it twice gives the same file.
 
     python3 data/wordlists/pivot_pairs.py
@@ -33,11 +39,13 @@ carry new Spanish entries on without a review of every earlier change.
 Run it again after editing a hand-written head or one of the Spanish pairs,
 and commit the dictionaries: the build reads them, never this script.
 """
+import collections
 import pathlib
 import re
 import sys
 
-from add_to_pairs import read_table, table_entries
+from add_to_pairs import VERB_TYPES, lookup_key, read_table, split_marks, table_entries
+from word_table import read_rows
 
 DATA = pathlib.Path(__file__).resolve().parent.parent
 PAIRS = [("en", "it"), ("it", "en"), ("en", "fr"), ("fr", "en"), ("it", "fr"), ("fr", "it")]
@@ -67,16 +75,57 @@ def plain_meanings(entries):
     return meanings
 
 
-def carry(data, onward):
+def spanish_key(meaning, marks="", reflexive=True):
+    """The key of the Spanish pair that a meaning of the first step is looked
+    up by. The marks inside a meaning of several words ("bufanda* gruesa")
+    and the brackets round the word that conjugates ("<hacer> falta") are the
+    first pair's notation, never part of the second pair's key; a verb marked
+    reflexive ("sentar"!, "<portar> mal"!) is the Spanish reflexive
+    infinitive ("sentarse", "portarse mal"), whose meaning is another verb
+    than the bare one ("sentar" is to suit)."""
+    word = re.sub(r"[*$<>]", "", meaning).lower()
+    if "!" in marks and reflexive:
+        verb, space, rest = word.partition(" ")
+        if re.fullmatch(r".+[aeií]r", verb):
+            word = f"{verb}se{space}{rest}"
+    return word
+
+
+def reversed_meanings(entries, genders):
+    """Spanish word -> (word, marks) read backwards from a pair into Spanish
+    (en2es, it2es, fr2es), each meaning of an entry giving its key: the
+    target's words for the Spanish words its pair from Spanish lacks. A noun
+    takes the gender `genders` (target word -> marks, from the pair out of
+    Spanish) gives it; one whose gender is unknown there is left out (None
+    takes every word without marks, as English has no gender)."""
+    meanings = {}
+    for key, data in entries:
+        if " " in key:
+            continue
+        for match in MEANING.finditer(data):
+            if "$" in match.group(3):
+                continue
+            marks = ""
+            if data[2:4] == "SS" and genders is not None:
+                if key not in genders:
+                    continue
+                marks = genders[key]
+            meanings.setdefault(spanish_key(match.group(2), match.group(3)), (key, marks))
+    return meanings
+
+
+def carry(data, onward, reflexive=True):
     """The entry `data` with each meaning carried through `onward`, or None
-    when one of them has no plain entry there."""
+    when one of them has no plain entry there. Without `reflexive` a verb
+    marked reflexive is looked up as its bare infinitive, as the script once
+    did."""
     missing = False
     # Articles, pronouns, determiners and adjectives (R, O and A types).
     agreeing = data[2:3] in ("R", "O", "A")
 
     def replace(match):
         nonlocal missing
-        found = onward.get(match.group(2).lower())
+        found = onward.get(spanish_key(match.group(2), match.group(3), reflexive))
         if found is None:
             missing = True
             return match.group(0)
@@ -92,21 +141,135 @@ def carry(data, onward):
     return None if missing or not count else carried
 
 
+# A French reflexive verb as a meaning: "<se> réveiller", "s'asseoir",
+# "se rendre compte de".
+FRENCH_REFLEXIVE = re.compile(r'#T(V[A-Z])#E"(?:<se> |se |s\')([^ "]+)( [^"]*)?"([^"]*)')
+
+
+def marked_reflexive(data):
+    """An entry of a pair from English whose meaning is a French reflexive
+    verb, written as its bare verb with the reflexive mark ("réveiller"!),
+    which the conjugation of an English source gives its pronoun ("je me
+    réveille"); written with its pronoun it stays an infinitive there. Any
+    other entry as it is."""
+    match = FRENCH_REFLEXIVE.fullmatch(data)
+    if not match:
+        return data
+    kind, verb, rest, marks = match.groups()
+    meaning = f"<{verb}>{rest}" if rest else verb
+    return f'#T{kind}#E"{meaning}"{marks.replace("!", "")}!'
+
+
+def domain_rows():
+    """The rows of the domain tables (add_domains.py), `TYPE | en | es | it | fr`."""
+    tables = [DATA / "wordlists" / "domains.txt"] + sorted((DATA / "wordlists" / "domains").glob("*.txt"))
+    return [cells for table in tables for _, cells in read_rows(table, 5, "TYPE | en | es | it | fr")]
+
+
+def spanish_synonyms(tables, source):
+    """Source key -> the (type, Spanish word) of each table row that holds it,
+    in the tables' order: the other Spanish words a key can go through when
+    the one its pair into Spanish gives has no entry in the pair out of it
+    (Italian "diventare" is "volverse" there, which only the Romance table
+    holds, and "convertirse" in a domain table, which es2en holds)."""
+    synonyms = collections.defaultdict(list)
+    for rows, columns in tables:
+        for row in rows:
+            word, _ = split_marks(row[columns[source]])
+            spanish, _ = split_marks(row[columns["es"]])
+            spanish = spanish.removeprefix("=")
+            if word.startswith("=") or "-" in (word, spanish) or not word or not spanish:
+                continue
+            synonyms[lookup_key(word, source)].append((row[0], spanish))
+    return synonyms
+
+
+def table_meanings(tables, target):
+    """Spanish word -> (word, marks) of `target` from the rows of the word
+    tables, a meaning only ("=uso") included: the Spanish word a pair
+    from English gives ("use": "uso") that no Spanish pair holds as a key,
+    since it is also a form of a verb, still has its row's word in the
+    target ("uso", "usage")."""
+    meanings = {}
+    for rows, columns in tables:
+        if target not in columns:
+            continue
+        for row in rows:
+            spanish, _ = split_marks(row[columns["es"]])
+            word, marks = split_marks(row[columns[target]])
+            spanish, word = spanish.removeprefix("="), word.removeprefix("=")
+            if "-" in (spanish, word) or not spanish or not word or " " in word + spanish:
+                continue
+            if target == "en":
+                marks = marks.replace("*", "")
+            meanings.setdefault(spanish.lower(), (word, marks))
+    return meanings
+
+
+def masculine_of(word, nouns):
+    """The masculine of the feminine Spanish noun `word` among `nouns`
+    ("amiga": "amigo", "profesora": "profesor"), else None: English gives a
+    person or an animal of either sex one word. Only "-a" for "-o" and
+    "-ora" for "-or": "mesa" is no feminine of "mes"."""
+    candidates = [word[:-1] + "o"] if word.endswith("a") else []
+    if word.endswith("ora"):
+        candidates.append(word[:-1])
+    return next((candidate for candidate in candidates if candidate in nouns), None)
+
+
 def main():
     rows = read_table()
+    domains = domain_rows()
+    domain_columns = {"en": 1, "es": 2, "it": 3, "fr": 4}
+    romance_columns = {"es": 1, "it": 2, "fr": 3}
     keep = "--keep" in sys.argv[1:]
     for source, target in PAIRS:
         path = DATA / f"{source}2{target}" / "dictionary.txt"
         entries = read_pairs(path if keep else DATA / "wordlists" / "pivot" / f"{source}2{target}.txt")
         keys = {key for key, _ in entries}
         first = read_pairs(DATA / f"{source}2es" / "dictionary.txt")
-        onward = plain_meanings(read_pairs(DATA / f"es2{target}" / "dictionary.txt"))
+        out_of_spanish = read_pairs(DATA / f"es2{target}" / "dictionary.txt")
+        onward = plain_meanings(out_of_spanish)
+        # The pair into Spanish read backwards fills the Spanish words the
+        # pair out of it lacks ("recibir" is "receive" through en2es's
+        # "receive", "almuerzo" "pranzo" through it2es's "pranzo"); a noun
+        # takes the gender the pair out of Spanish gives the word. A Spanish
+        # word that pair holds keeps its entry there, even one that cannot
+        # be carried ("estar", which is "stare" or "essere" by context).
+        genders = None
+        if target != "en":
+            genders = {}
+            for _, data in out_of_spanish:
+                match = PLAIN.fullmatch(data)
+                if match and match.group(1) == "SS":
+                    genders.setdefault(match.group(2), match.group(3).replace("!", ""))
+        backwards = reversed_meanings(read_pairs(DATA / f"{target}2es" / "dictionary.txt"), genders)
+        held = {key for key, _ in out_of_spanish}
+        for word, found in backwards.items():
+            if word not in held:
+                onward.setdefault(word, found)
+        for word, found in table_meanings([(rows, romance_columns), (domains, domain_columns)], target).items():
+            if word not in held:
+                onward.setdefault(word, found)
         if target == "en":
-            # English has no gender to take from the Spanish pair, so the
-            # English pair read backwards fills the Spanish words es2en
-            # lacks ("recibir" is "receive" through en2es's "receive").
-            for word, (meaning, _) in plain_meanings(read_pairs(DATA / "en2es" / "dictionary.txt")).items():
-                onward.setdefault(meaning.lower(), (word, ""))
+            nouns = {key for key, data in out_of_spanish if data[2:4] == "SS" and key in onward}
+            for _, data in first:
+                for match in MEANING.finditer(data):
+                    word = spanish_key(match.group(2), match.group(3))
+                    masculine = masculine_of(word, nouns) if word not in onward else None
+                    if masculine and "*" in match.group(3):
+                        onward[word] = onward[masculine]
+        # An entry this script once carried from a reflexive verb through
+        # the bare one ("sit": "sentar"! gave "<stare> bene a", "sentar"
+        # being to suit) is carried again through the reflexive infinitive;
+        # an entry changed by hand is not one of them and stays.
+        position = {key: index for index, (key, _) in enumerate(entries)}
+        for key, data in first:
+            if key in position and '"!' in data:
+                once = carry(data, onward, reflexive=False)
+                now = carry(data, onward)
+                if once is not None and entries[position[key]][1] == once and now not in (None, once):
+                    entries[position[key]] = (key, now)
         added = 0
         for key, data in first:
             if key in keys:
@@ -117,18 +280,44 @@ def main():
             keys.add(key)
             entries.append((key, carried))
             added += 1
-        if source != "en" and target != "en":
-            # Italian and French have their own columns in the everyday
-            # word table: its rows give the keys the Spanish pairs lack. They
-            # come after the carried entries, whose closed classes were
-            # written by hand ("les" is the article there, where the
-            # table's first row of "les" is the object pronoun).
+        # The tables' own rows give the keys still missing: the domain
+        # tables have a column for each language, the everyday word table
+        # for Italian and French. They come after the carried entries, whose
+        # closed classes were written by hand ("les" is the article there,
+        # where the table's first row of "les" is the object pronoun).
+        tables = [(domains, domain_columns)]
+        if "en" not in (source, target):
+            tables.insert(0, (rows, romance_columns))
+        from_tables = 0
+        for table, columns in tables:
             lines = [line for entry in entries for line in entry]
-            table = table_entries(lines, keys, rows, source, target)
-            entries += list(zip(table[0::2], table[1::2]))
+            direct = table_entries(lines, keys, table, source, target, columns)
+            entries += list(zip(direct[0::2], direct[1::2]))
+            from_tables += len(direct) // 2
+        # A key whose Spanish word the pair out of Spanish lacks goes through
+        # another Spanish word of the tables' rows of that key, of its type.
+        synonyms = spanish_synonyms([(domains, domain_columns)] if source == "en" else
+                                    [(rows, romance_columns), (domains, domain_columns)], source)
+        through_synonym = 0
+        for key, data in first:
+            match = PLAIN.fullmatch(data)
+            if key in keys or not match:
+                continue
+            for kind, spanish in synonyms.get(key, ()):
+                if kind != match.group(1):
+                    continue
+                carried = carry(f'#T{kind}#E"{spanish}"{match.group(3)}', onward)
+                if carried is not None:
+                    keys.add(key)
+                    entries.append((key, carried))
+                    through_synonym += 1
+                    break
+        if (source, target) == ("en", "fr"):
+            entries = [(key, marked_reflexive(data)) for key, data in entries]
         text = "".join(f"{key}\n{data}\n" for key, data in entries)
         path.write_text(text, encoding="cp1252")
-        print(f"{path.relative_to(DATA.parent)}: {added} entries carried through Spanish")
+        print(f"{path.relative_to(DATA.parent)}: {added} entries carried through Spanish, "
+              f"{from_tables} from the tables, {through_synonym} through another Spanish word")
 
 
 if __name__ == "__main__":

@@ -60,6 +60,13 @@ class BundledLanguagesReductionTest : public ::testing::TestWithParam<Case> {
                                           {"comprendre", "#TVT"}, {"vendre", "#TVT"},
                                           {"acheter", "#TVT"},   {"appeler", "#TVT"},
                                           {"finir", "#TVT"},     {"bon", "#TAA"},
+                                          {"jaloux", "#TAA"},    {"gros", "#TAA"}, {"doux", "#TAA"},
+                                          {"faux", "#TAA"},      {"blanc", "#TAA"}, {"long", "#TAA"},
+                                          {"complet", "#TAA"},
+                                          {"pareil", "#TAA"},    {"gentil", "#TAA"}, {"nul", "#TAA"},
+                                          {"public", "#TAA"},    {"neuf", "#TAA"},
+                                          {"espa\xF1ol", "#TAA"}, {"andaluz", "#TAA"},
+                                          {"creer", "#TVT"},     {"crear", "#TVT"},
                                           {"occhio", "#TSS"},    {"stanco", "#TAA"},
                                           {"mangiare", "#TVT"},  {"orecchio", "#TSS"}, {"braccio", "#TSS"},
                                           {"dunkel", "#TAA"},    {"teuer", "#TAA"}, {"leise", "#TAA"},
@@ -96,6 +103,32 @@ std::vector<std::string> Show(StmHandle handle) {
                   StmElementDirect(handle, i) + "/" + StmElementIndirect(handle, i) + "/");
   }
   return out;
+}
+
+// The present forms that creer and crear share by their endings ("creo",
+// "cree") are creer's, the verb everyday text means ("creo que..."); crear's
+// own forms ("crea", "crean") stay its.
+TEST_F(BundledLanguagesReductionTest, SharedFormsReadAsTheEverydayVerb) {
+  const struct {
+    const char* word;
+    const char* root;
+    const char* other;
+  } cases[] = {{"creo", "creer", "crear"},    {"cree", "creer", "crear"}, {"crees", "creer", "crear"},
+               {"creen", "creer", "crear"},   {"creemos", "creer", "crear"},
+               {"crea", "crear", "creer"},    {"crean", "crear", "creer"}};
+  for (const auto& c : cases) {
+    const StmHandle handle = StmReduceWord("0", roots_->get(), c.word);
+    ASSERT_NE(handle, 0) << c.word;
+    bool found = false;
+    bool other = false;
+    for (int i = 0; i < StmTypeCount(handle); ++i) {
+      found = found || std::string(StmElementRoot(handle, i)) == c.root;
+      other = other || std::string(StmElementRoot(handle, i)) == c.other;
+    }
+    EXPECT_TRUE(found) << c.word << ": " << c.root;
+    EXPECT_FALSE(other) << c.word << ": " << c.other;
+    StmDestroyHandle(handle);
+  }
 }
 
 TEST_P(BundledLanguagesReductionTest, ReachesTheRoot) {
@@ -213,6 +246,21 @@ const Case kCases[] = {
     {"4", "appellent", "appeler", "VV", 1, -1, ""},
     {"4", "finissent", "finir", "VV", 1, -1, ""},
     {"4", "bonnes", "bon", "AA", 1, -1, ""},
+    // Feminine adjectives whose masculine ends otherwise than their stem.
+    {"0", "espa\xF1ola", "espa\xF1ol", "AA", 0, -1, ""},  // española
+    {"0", "andaluzas", "andaluz", "AA", 1, -1, ""},
+    {"4", "jalouses", "jaloux", "AA", 1, -1, ""},
+    {"4", "grosse", "gros", "AA", 0, -1, ""},
+    {"4", "douce", "doux", "AA", 0, -1, ""},
+    {"4", "fausses", "faux", "AA", 1, -1, ""},
+    {"4", "blanche", "blanc", "AA", 0, -1, ""},
+    {"4", "longue", "long", "AA", 0, -1, ""},
+    {"4", "compl\xE8te", "complet", "AA", 0, -1, ""},  // complète
+    {"4", "pareille", "pareil", "AA", 0, -1, ""},
+    {"4", "gentilles", "gentil", "AA", 1, -1, ""},
+    {"4", "nulle", "nul", "AA", 0, -1, ""},
+    {"4", "publique", "public", "AA", 0, -1, ""},
+    {"4", "neuves", "neuf", "AA", 1, -1, ""},
     // The auxiliaries, modals and commonest irregular verbs of Spanish and
     // English, through the forms taken from the conjugation tables.
     {"0", "he", "haber", "VA", 0, -1, ""},

@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""Checks of the word table scripts' own steps on small fixtures: how the
+pivoted pairs look a Spanish word up and carry it on, and which keys an
+adjective's or a noun's row adds where its word is a key of another type.
+
+    python3 -m unittest test_wordlists     (from data/wordlists)
+"""
+import unittest
+
+from add_to_pairs import feminine_forms, noun_plural, table_entries
+from pivot_pairs import carry, marked_reflexive, masculine_of, reversed_meanings, spanish_key, table_meanings
+
+
+class SpanishLookup(unittest.TestCase):
+    def test_the_key_a_meaning_is_looked_up_by(self):
+        cases = [
+            ("<hacer> falta", "", "hacer falta"),      # brackets are notation
+            ("bufanda* gruesa", "", "bufanda gruesa"),  # a head's gender mark
+            ("Londres", "", "londres"),
+            ("sentar", "!", "sentarse"),               # the reflexive verb
+            ("<portar> mal", "!", "portarse mal"),
+            ("sentar", "*", "sentar"),
+        ]
+        for meaning, marks, key in cases:
+            with self.subTest(meaning=meaning, marks=marks):
+                self.assertEqual(spanish_key(meaning, marks), key)
+
+    def test_a_reflexive_verb_goes_through_the_reflexive_infinitive(self):
+        onward = {"sentar": ("<stare> bene a", ""), "sentarse": ("sedersi", ""),
+                  "hacer falta": ("servire", ""), "casa": ("casa", "*")}
+        cases = [
+            ('#TVI#E"sentar"!', True, '#TVI#E"sedersi"'),
+            ('#TVI#E"sentar"!', False, '#TVI#E"<stare> bene a"'),
+            ('#TVI#E"<hacer> falta"', True, '#TVI#E"servire"'),
+            ('#TSS#E"casa"*', True, '#TSS#E"casa"*'),
+            ('#TSS#E"perro"', True, None),  # no entry: the key is left out
+            ('#TYF#E(W=SS)?{"casa"*}:{"perro"}', True, None),  # one branch missing
+        ]
+        for data, reflexive, carried in cases:
+            with self.subTest(data=data, reflexive=reflexive):
+                self.assertEqual(carry(data, onward, reflexive), carried)
+
+    def test_a_pair_into_spanish_read_backwards(self):
+        entries = [("chiave", '#TSS#E"llave"*'), ("pranzo", '#TSS#E"almuerzo"'),
+                   ("ombrello", '#TSS#E"paraguas"'), ("fare la spesa", '#TVI#E"<hacer> la compra"'),
+                   ("temere", '#TYF#E(W=SS)?{"miedo"}:{"temer"}'), ("alzare", '#TVT#E"levantar"!'),
+                   ("occhiali", '#TSS#E"gafas"$*')]
+        # Nouns take the gender of the pair out of Spanish; one it does not
+        # give is left out, as are keys of several words and plurals.
+        found = reversed_meanings(entries, {"chiave": "*", "pranzo": ""})
+        self.assertEqual(found, {"llave": ("chiave", "*"), "almuerzo": ("pranzo", ""),
+                                 "miedo": ("temere", ""), "temer": ("temere", ""),
+                                 "levantarse": ("alzare", "")})
+        # Into English no noun has a gender to find.
+        self.assertEqual(reversed_meanings(entries, None)["paraguas"], ("ombrello", ""))
+
+    def test_the_tables_rows_give_a_meaning_only_word(self):
+        domain = [["SS", "use", "=uso", "=uso", "usage"], ["SS", "film", "película*", "film", "film"],
+                  ["SS", "floor", "planta*", "piano", "étage"], ["SS", "fire", "-", "fuoco", "feu"],
+                  ["SS", "lunch", "almuerzo", "pranzo", "déjeuner"]]
+        romance = [["SS", "almuerzo", "pasto", "repas"], ["SS", "tarde*", "pomeriggio", "après-midi"]]
+        tables = [(romance, {"es": 1, "it": 2, "fr": 3}), (domain, {"en": 1, "es": 2, "it": 3, "fr": 4})]
+        # The everyday table comes first; a row without a Spanish word gives
+        # nothing; English takes no gender.
+        self.assertEqual(table_meanings(tables, "it"),
+                         {"almuerzo": ("pasto", ""), "tarde": ("pomeriggio", ""), "uso": ("uso", ""),
+                          "película": ("film", ""), "planta": ("piano", "")})
+        self.assertEqual(table_meanings(tables, "en")["película"], ("film", ""))
+        self.assertEqual(table_meanings(tables, "fr")["planta"], ("étage", ""))
+
+    def test_the_masculine_of_a_feminine_noun_for_english(self):
+        nouns = {"amigo", "profesor", "mes", "gato"}
+        cases = [("amiga", "amigo"), ("profesora", "profesor"), ("gata", "gato"), ("mesa", None),
+                 ("perro", None), ("cara", None)]
+        for word, masculine in cases:
+            with self.subTest(word=word):
+                self.assertEqual(masculine_of(word, nouns), masculine)
+
+    def test_a_french_reflexive_meaning_from_english(self):
+        cases = [
+            ('#TVI#E"<se> réveiller"', '#TVI#E"réveiller"!'),
+            ('#TVI#E"s\'asseoir"', '#TVI#E"asseoir"!'),
+            ('#TVT#E"<se> rendre compte de"', '#TVT#E"<rendre> compte de"!'),
+            ('#TVI#E"se lever"!', '#TVI#E"lever"!'),
+            ('#TSS#E"se"', '#TSS#E"se"'),          # no verb: as it is
+            ('#TVT#E"servir"', '#TVT#E"servir"'),
+        ]
+        for data, marked in cases:
+            with self.subTest(data=data):
+                self.assertEqual(marked_reflexive(data), marked)
+
+
+class AdjectiveForms(unittest.TestCase):
+    def test_feminine_forms(self):
+        cases = [
+            ("muerto", "es", ["muerta", "muertas"]), ("conservador", "es", ["conservadora", "conservadoras"]),
+            ("musulmán", "es", ["musulmana", "musulmanas"]), ("liberal", "es", []),
+            ("anziano", "it", ["anziana", "anziane"]), ("medico", "it", ["medica", "mediche"]),
+            ("saggio", "it", ["saggia", "sagge"]), ("lungo", "it", ["lunga", "lunghe"]),
+            ("liberale", "it", []),
+            ("secret", "fr", ["secrète", "secrètes"]), ("grec", "fr", ["grecque", "grecques"]),
+            ("moyen", "fr", ["moyenne", "moyennes"]), ("chrétien", "fr", ["chrétienne", "chrétiennes"]),
+            ("veuf", "fr", ["veuve", "veuves"]), ("conservateur", "fr", ["conservatrice", "conservatrices"]),
+            ("nouveau", "fr", ["nouvelle", "nouvelles"]), ("gros", "fr", ["grosse", "grosses"]),
+            ("mort", "fr", ["morte", "mortes"]), ("politique", "fr", []),
+        ]
+        for word, code, forms in cases:
+            with self.subTest(word=word):
+                self.assertEqual(feminine_forms(word, code), forms)
+
+    def test_an_adjective_whose_word_is_a_noun_key(self):
+        columns = {"es": 1, "it": 2, "fr": 3}
+        lines = ["anziano", '#TSS#E"anciano"', "vecchio", '#TAA#E"viejo"',
+                 "occupare", '#TVT#E"ocupar"', "santa", '#TSS#E"santa"*', "santo", '#TSS#E"santo"',
+                 "manifesto", '#TSS#E"cartel"', "manifestare", '#TVT#E"manifestar"']
+        rows = [["AA", "anciano", "anziano", "âgé"], ["AA", "viejo", "vecchio", "vieux"],
+                ["AA", "ocupado", "occupato", "occupé"], ["AA", "santo", "santo", "saint"],
+                ["AA", "manifiesto", "manifesto", "manifeste"]]
+        keys = set(lines[0::2])
+        added = table_entries(lines, keys, rows, "it", "es", columns)
+        # The noun keeps its key; the adjective's feminine forms are keys of
+        # their own, except one that is a key already ("santa"), a
+        # participle ("occupata", of a verb of the pair) or a verb's present
+        # form ("manifesta"; its plural "manifeste" is none).
+        self.assertEqual(added, ["anziana", '#TAA#E"anciano"', "anziane", '#TAA#E"anciano"',
+                                 "sante", '#TAA#E"santo"', "manifeste", '#TAA#E"manifiesto"'])
+
+
+class NounPlurals(unittest.TestCase):
+    def test_noun_plurals(self):
+        cases = [
+            ("poder", "es", "poderes"), ("millón", "es", "millones"), ("luz", "es", "luces"),
+            ("cerca", "es", "cercas"), ("virus", "es", None),
+            ("piano", "it", "piani"), ("bene", "it", "beni"), ("ancora", "it", "ancore"),
+            ("banco", "it", "banchi"), ("città", "it", None),
+            ("mal", "fr", "maux"), ("pouvoir", "fr", "pouvoirs"), ("cheveu", "fr", "cheveux"),
+            ("vers", "fr", None),
+        ]
+        for word, code, plural in cases:
+            with self.subTest(word=word):
+                self.assertEqual(noun_plural(word, code), plural)
+
+    def test_a_noun_whose_word_is_a_key_of_another_type(self):
+        columns = {"es": 1, "it": 2, "fr": 3}
+        lines = ["piano", '#TDD#E"despacio"', "aiuto", '#TJJ#E"socorro"', "aiutare", '#TVT#E"ayudar"',
+                 "bene", '#TDD#E"bien"', "beni", '#TSS#E"bienes"$', "libro", '#TSS#E"libro"',
+                 "questo", '#TOO#E"esto"']
+        rows = [["SS", "planta*", "piano", "étage"], ["SS", "ayuda*", "aiuto", "aide*"],
+                ["SS", "bien", "bene", "bien"], ["SS", "libro", "libro", "livre"],
+                ["SS", "=esto", "questo", "ceci"]]
+        keys = set(lines[0::2])
+        added = table_entries(lines, keys, rows, "it", "es", columns)
+        # Only the adverb's noun gets its plural: "aiuti" is a form of
+        # aiutare, "beni" a key already, "libro" a noun key, "questo" a
+        # pronoun.
+        self.assertEqual(added, ["piani", '#TSS#E"planta"*$'])
+
+
+if __name__ == "__main__":
+    unittest.main()
