@@ -48,23 +48,33 @@ bool HasInflectedVerbReading(const CHandleData& part, const std::string& text) {
   return false;
 }
 
+}  // namespace
+
 // The "zu" form of a separable verb: "anzufangen" is "anfangen" with "zu"
-// after its prefix "an".
-bool AddZuForm(ReductionContext& context, CHandleData& handle) {
-  const size_t zu = handle.Word.find("zu");
-  if (zu == std::string::npos) return false;
+// after its prefix "an". The prefix may hold a "zu" of its own and the verb
+// may start with one ("zurückzugeben", "zuzumachen"), so every "zu" of the
+// word is tried as the inserted one; only one whose prefix is the verb's
+// listed prefix counts.
+bool AddGermanZuForm(ReductionContext& context, CHandleData& handle) {
+  // A verb's zu form is a word of everyday length; a longer token would
+  // cost a look-up at every "zu" it holds.
+  if (handle.Word.size() > kMaxCompoundLength) return false;
+  if (handle.Word.find("zu") == std::string::npos) return false;
   qob::CHugeDic* separable =
       context.conjugator.GetDictionary(handle.Language().c_str(), kSeparableVerbDictionary);
   if (separable == nullptr) return false;
-  const std::string prefix = handle.Word.substr(0, zu);
-  const std::string verb = prefix + handle.Word.substr(zu + 2);
-  std::string data;
-  if (separable->Lookup(verb, data) != 1 || data != "." + prefix) return false;
-  handle.Add(verb, "VV");
-  return true;
+  for (size_t zu = handle.Word.find("zu", 1); zu != std::string::npos;
+       zu = handle.Word.find("zu", zu + 1)) {
+    const std::string prefix = handle.Word.substr(0, zu);
+    const std::string verb = prefix + handle.Word.substr(zu + 2);
+    std::string data;
+    if (separable->Lookup(verb, data) == 1 && data == "." + prefix) {
+      handle.Add(verb, "VV");
+      return true;
+    }
+  }
+  return false;
 }
-
-}  // namespace
 
 bool IsFirstUpper(std::string_view text) {
   if (text.empty()) return true;
@@ -151,7 +161,6 @@ bool FindCompoundHead(ReductionContext& context, const CHandleData& handle, std:
 
 int SplitGermanCompound(ReductionContext& context, CHandleData& handle) {
   if (handle.Slot != kGermanSlot) return 0;
-  if (AddZuForm(context, handle)) return 1;
   if (handle.Word.size() > kMaxCompoundLength) return 0;
 
   const std::string& word = handle.Word;

@@ -50,10 +50,18 @@ bool FindCompoundHead(ReductionContext& context, const CHandleData& handle,
                       CompoundHead& head);
 
 // German only. The "zu" form of a separable verb listed in the conjugation
-// library's dictionary 14 gives (the verb, "VV"); otherwise a split into two
-// or more parts, neither the first nor the last a linking "s", gives (the
-// parts joined by "|", the category of the last part). Words longer than
-// 64 characters are not split. 1 after adding the one analysis; else 0.
+// library's dictionary 14 adds (the verb, "VV"): each "zu" of the handle's
+// Word after its first letter is tried as the inserted one, and counts when
+// the letters before it are the verb's listed prefix. The reduction tries it
+// before it takes a prefix off, which would read "auszumachen" as "aus" and
+// the verb "zumachen". Words longer than 64 characters are not tried. True
+// after adding the analysis.
+bool AddGermanZuForm(ReductionContext& context, CHandleData& handle);
+
+// German only. A split into two or more parts, neither the first nor the
+// last a linking "s", gives (the parts joined by "|", the category of the
+// last part). Words longer than 64 characters are not split. 1 after adding
+// the one analysis; else 0.
 int SplitGermanCompound(ReductionContext& context, CHandleData& handle);
 
 }  // namespace stemora

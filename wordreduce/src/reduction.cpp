@@ -64,6 +64,7 @@ std::unique_ptr<CHandleData> ReduceWord(CStmDicRef& dic_ref, int slot,
   auto handle = StartReduction(slot, root_dictionary, word);
   ReductionContext context{dic_ref, conjugator};
   if (AnalyseWord(context, *handle) == 1) return handle;
+  if (slot == kGermanSlot && AddGermanZuForm(context, *handle)) return handle;
   if (AnalyseWithoutPrefix(context, *handle, std::string(word))) return handle;
   if (slot == kEnglishSlot) return nullptr;
   handle->Word = std::string(word);

@@ -75,15 +75,28 @@ TEST_F(CompoundTest, ZuFormOfASeparableVerb) {
   // "abmachen" is no separable verb of the library: the word is split, and
   // its parts do not analyse.
   EXPECT_EQ(Reduce("abzumachen"), Shown{});
-  // The prefix must be the one listed: "zuzumachen" without its first "zu"
-  // is "zumachen", listed with the prefix "zu", not with none.
-  EXPECT_EQ(Reduce("zuzumachen"), Shown{});
+  // Every "zu" of the word is tried as the inserted one: the verb may start
+  // with "zu" and the prefix may hold one; a "zu" whose prefix is not the
+  // verb's listed one is passed over ("zuzumachen" without its first "zu"
+  // would be "zumachen" with no prefix).
+  EXPECT_EQ(Reduce("zuzumachen"), (Shown{"zumachen VV"}));
+  EXPECT_EQ(Reduce("zur\xFC" "ckzukommen"), (Shown{"zur\xFC" "ckkommen VV"}));  // zurückzukommen
+  EXPECT_EQ(Reduce("auszumachen"), (Shown{"ausmachen VV"}));
+  EXPECT_EQ(Reduce("zuzuzumachen"), Shown{});
   // The only step that needs no root dictionary.
   CStmDicRef& german = test::BundledSlot(kGermanSlot);
   const auto without_roots = ReduceWord(german, kGermanSlot, nullptr, "anzufangen");
   ASSERT_NE(without_roots, nullptr);
   EXPECT_EQ(without_roots->Types.at(0).Root, "anfangen");
   EXPECT_EQ(ReduceWord(german, kGermanSlot, nullptr, "Arbeitsplatz"), nullptr);
+}
+
+// The zu form is read before a listed prefix is taken off: with "zumachen" a
+// root, "auszumachen" without "aus" would be that verb.
+TEST_F(CompoundTest, ZuFormBeforeAListedPrefix) {
+  roots_->Add("zumachen", "#TVT");
+  EXPECT_EQ(Reduce("auszumachen"), (Shown{"ausmachen VV"}));
+  EXPECT_EQ(Reduce("zuzumachen"), (Shown{"zumachen VV"}));
 }
 
 // Without the library's dictionary of separable verbs the compound split
