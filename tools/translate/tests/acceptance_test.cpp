@@ -357,6 +357,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // after "si", and the whole infinitive where Italian may cut it.
     {"Es2It", "Si tuviera tiempo, vendría."},
     {"Es2It", "Debes ser paciente."},
+    // Spanish "su" does not say whose: it reads as "suo", not "loro".
+    {"Es2It", "Han vendido su casa."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
