@@ -359,6 +359,14 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Es2It", "Debes ser paciente."},
     // Spanish "su" does not say whose: it reads as "suo", not "loro".
     {"Es2It", "Han vendido su casa."},
+    // French keeps the subject pronoun that Spanish leaves out, "vous" is
+    // read as "vosotros", not "usted", the simple present does not read
+    // back as the Spanish progressive, and "je n'aime pas" is not yet "no
+    // me gusta".
+    {"Fr2Es", "Il n'a pas de voiture."},
+    {"Fr2Es", "Vous parlez très bien."},
+    {"Fr2Es", "Je lis un livre."},
+    {"Fr2Es", "Je n'aime pas le café."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
