@@ -287,7 +287,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian verb rows read back into German: a subject left to the verb
     // comes back missing, "andare" as "gehen".
     {"It2De", "Facciamo qualcosa."},
-    {"It2De", "Perché lui era malato, restò a casa."},
     {"It2De", "Gli piace leggere."},
     {"It2De", "Lui studia a Berlino. Studia a Berlino?"},
     {"It2De", "Lui si alza alle sette."},
@@ -367,6 +366,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2Es", "Vous parlez très bien."},
     {"Fr2Es", "Je lis un livre."},
     {"Fr2Es", "Je n'aime pas le café."},
+    // German keeps the subject pronoun of the third person that Italian
+    // leaves out ("Lui scrive", not "Scrive").
+    {"De2It", "Er schreibt einen Brief."},
+    {"De2It", "Er ist sehr ehrlich."},
+    {"De2It", "Er trinkt keinen Wein."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
