@@ -1116,3 +1116,5 @@ Waren unsere ?1 ?2
 ?1Man 
 (, )er man 
 ?1man 
+(dass|weil|wenn|ob|als) er man 
+?1 man 

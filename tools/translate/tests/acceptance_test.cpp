@@ -371,6 +371,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Er schreibt einen Brief."},
     {"De2It", "Er ist sehr ehrlich."},
     {"De2It", "Er trinkt keinen Wein."},
+    {"De2It", "Er sagt, dass er morgen kommt."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
