@@ -28,3 +28,17 @@ KEYWORD("usted","ustedes") {
     ACTION { #1 { PERSON = SECOND NUMBER = PLURAL } }
   }
 }
+// "como" after "yo", or opening a short statement before its object, is
+// the first person of "comer", not the comparison ("Yo como pan", "Como
+// una manzana.").
+KEYWORD("como") {
+  MATCH(WORD("yo") + KWRD("como")) {
+    ACTION { #2 { GRAMTYPE = VT TRANSLATION = "mange" } }
+  }
+  MATCH(KWRD("como") | FUPR(X) + TYPE(RI,RD) + TYPE(SS) + TYPE(GZ)) {
+    ACTION { #1 { GRAMTYPE = VT TRANSLATION = "je mange" } }
+  }
+  MATCH(KWRD("como") | FUPR(X) + TYPE(SS) + TYPE(GZ)) {
+    ACTION { #1 { GRAMTYPE = VT TRANSLATION = "je mange" } }
+  }
+}

@@ -126,3 +126,17 @@ KEYWORD("tarde") {
     }
   }
 }
+// "como" after "yo" or "no", or opening a short statement before its
+// object, is the first person of "comer", not the comparison ("Yo como
+// pan", "Como una manzana.").
+KEYWORD("como") {
+  MATCH(WORD("yo","no") + KWRD("como")) {
+    ACTION { #2 { GRAMTYPE = VT TRANSLATION = "mangio" } }
+  }
+  MATCH(KWRD("como") | FUPR(X) + TYPE(RI,RD) + TYPE(SS) + TYPE(GZ)) {
+    ACTION { #1 { GRAMTYPE = VT TRANSLATION = "mangio" } }
+  }
+  MATCH(KWRD("como") | FUPR(X) + TYPE(SS) + TYPE(GZ)) {
+    ACTION { #1 { GRAMTYPE = VT TRANSLATION = "mangio" } }
+  }
+}
