@@ -23,3 +23,11 @@ KEYWORD("non") {
     PHRASE { #0 { CASE = 1 TRANSLATION = "todavía no $2" } }
   }
 }
+// "non" opening a sentence before an infinitive is the negative
+// imperative: Spanish "no" and the present subjunctive of the second
+// person ("Non spedire quella lettera" is "No envíes esa carta").
+KEYWORD("non") {
+  MATCH(KWRD("non") | FUPR(X) + TYPE(VT,VI,VR,HT,HI) | SUFFIX("re")) {
+    ACTION { #2 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+}

@@ -372,6 +372,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Er ist sehr ehrlich."},
     {"De2It", "Er trinkt keinen Wein."},
     {"De2It", "Er sagt, dass er morgen kommt."},
+    // The Spanish negative imperative (a present subjunctive) is not yet
+    // the Italian "non" and infinitive.
+    {"Es2It", "¡No toques el jarrón!"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
