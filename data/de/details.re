@@ -1084,3 +1084,37 @@ Waren unsere ?1 ?2
 ?1 ?3 ?2
 (^|[^a-zA-Zà-ÿÀ-ß])(von|aus|in) (der|die|dem|das|den) (Portugal|Spanien|Italien|Deutschland|Frankreich|England|Griechenland|Russland|China|Japan|Österreich|Europa|Amerika|Brasilien|Mexiko|Kanada|Argentinien|Belgien|Schweden|Norwegen|Polen|Irland|Afrika|Asien)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2 ?4?5
+(^|[.!?] |^[«"] ?)Er ich 
+?1Ich 
+(, )er ich 
+?1ich 
+(^|[.!?] |^[«"] ?)Er du 
+?1Du 
+(, )er du 
+?1du 
+(^|[.!?] |^[«"] ?)Er er 
+?1Er 
+(, )er er 
+?1er 
+(^|[.!?] |^[«"] ?)Er sie 
+?1Sie 
+(, )er sie 
+?1sie 
+(^|[.!?] |^[«"] ?)Er es 
+?1Es 
+(, )er es 
+?1es 
+(^|[.!?] |^[«"] ?)Er wir 
+?1Wir 
+(, )er wir 
+?1wir 
+(^|[.!?] |^[«"] ?)Er ihr 
+?1Ihr 
+(, )er ihr 
+?1ihr 
+(^|[.!?] |^[«"] ?)Er man 
+?1Man 
+(, )er man 
+?1man 
+(dass|weil|wenn|ob|als) er man 
+?1 man 

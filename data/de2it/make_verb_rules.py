@@ -239,10 +239,14 @@ def gern_rules():
         for german, italian in LIKING_PERSON:
             subjects.append((['WORD("%s")' % german], [], italian))
             subjects.append(([], ['WORD("%s")' % german], italian))
+        # "sie" before or after a verb in "-t" is "she" ("Sie schwimmt gern"
+        # is "Le piace nuotare"), not "they" nor the polite "Sie".
+        subjects.append((['WORD("sie")'], [], "le"))
+        subjects.append(([], ['WORD("sie")'], "le"))
         subjects.append((["TYPE(RD,RI,AP,AI)", "TYPE(SS)"], [], "a $1 $2"))
         subjects.append((["TYPE(SS,NP)"], [], "a $1"))
         for before, after, liker in subjects:
-            items = before + [LIKING_VERB]
+            items = before + [LIKING_VERB + (' | SUFFIX("t")' if liker == "le" else "")]
             verb = len(items)
             items += after
             if adverb:
@@ -293,6 +297,20 @@ def turned_rules():
                     if len(before) == 2:
                         features += " #1 { GENDER = 2 NUMBER = 2 }"
                     rules.append(phrase(items, text, features))
+        # A question puts the verb before its pronoun ("Magst du den Tee?"
+        # is "Ti piace il tè?").
+        for german, liker in LIKING_PERSON:
+            for thing in objects:
+                items = ['KWRD("%s") | %s' % (keyword, forms), 'WORD("%s")' % german] + thing
+                noun = len(items)
+                items.append(MARK)
+                words = " ".join("$%d" % n for n in range(3, noun + 1))
+                text = "%s $1 %s$%d" % (liker, words, len(items))
+                features = (' #1 { GRAMTYPE = VT TRANSLATION = "%s" MODE = INDICATIVE TIME = PRESENT'
+                            ' PERSON = THIRD NUMBER = %d }' % (italian, noun))
+                if len(thing) == 2:
+                    features += " #3 { GENDER = %d NUMBER = %d }" % (noun, noun)
+                rules.append(phrase(items, text, features))
         out[keyword] = rules
     return out
 

@@ -677,6 +677,12 @@ KEYWORD("gern") {
   MATCH(TYPE(VT,VI,VR,HT,HI) + WORD("er") + KWRD("gern")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli $3 $1" } #3 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = 1 PERSON = THIRD NUMBER = SINGULAR } #1 { MODE = INFINITIVE } }
   }
+  MATCH(WORD("sie") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("t") + KWRD("gern")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "le $3 $2" } #3 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = 2 PERSON = THIRD NUMBER = SINGULAR } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HI) | SUFFIX("t") + WORD("sie") + KWRD("gern")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "le $3 $1" } #3 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = 1 PERSON = THIRD NUMBER = SINGULAR } #1 { MODE = INFINITIVE } }
+  }
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,HT,HI) + KWRD("gern")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "a $1 $2 $4 $3" } #4 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = 3 PERSON = THIRD NUMBER = SINGULAR } #3 { MODE = INFINITIVE } #1 { GENDER = 2 NUMBER = 2 } }
   }
@@ -712,6 +718,12 @@ KEYWORD("gern") {
   }
   MATCH(TYPE(VT,VI,VR,HT,HI) + WORD("er") + TYPE(DD,XM,SS,NP,NN) + KWRD("gern")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli $4 $1 $3" } #4 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = 1 PERSON = THIRD NUMBER = SINGULAR } #1 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("sie") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("t") + TYPE(DD,XM,SS,NP,NN) + KWRD("gern")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "le $4 $2 $3" } #4 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = 2 PERSON = THIRD NUMBER = SINGULAR } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HI) | SUFFIX("t") + WORD("sie") + TYPE(DD,XM,SS,NP,NN) + KWRD("gern")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "le $4 $1 $3" } #4 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = 1 PERSON = THIRD NUMBER = SINGULAR } #1 { MODE = INFINITIVE } }
   }
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,HT,HI) + TYPE(DD,XM,SS,NP,NN) + KWRD("gern")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "a $1 $2 $5 $3 $4" } #5 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = 3 PERSON = THIRD NUMBER = SINGULAR } #3 { MODE = INFINITIVE } #1 { GENDER = 2 NUMBER = 2 } }
@@ -805,6 +817,36 @@ KEYWORD("mögen") {
   MATCH(TYPE(SS,NP) + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(SS,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "a $1 $2 $3$4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
   }
+  MATCH(KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $1 $3 $4$5" } #1 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("ich") + TYPE(SS,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $1 $3$4" } #1 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("du") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $1 $3 $4$5" } #1 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("du") + TYPE(SS,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $1 $3$4" } #1 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci $1 $3 $4$5" } #1 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("wir") + TYPE(SS,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci $1 $3$4" } #1 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("ihr") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "vi $1 $3 $4$5" } #1 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("ihr") + TYPE(SS,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "vi $1 $3$4" } #1 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("er") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli $1 $3 $4$5" } #1 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("er") + TYPE(SS,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli $1 $3$4" } #1 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
+  }
 }
 KEYWORD("vermissen") {
   MATCH(WORD("ich") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
@@ -890,5 +932,35 @@ KEYWORD("vermissen") {
   }
   MATCH(TYPE(SS,NP) + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(SS,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "a $1 $2 $3$4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("ich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $1 $3 $4$5" } #1 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("ich") + TYPE(SS,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $1 $3$4" } #1 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("du") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $1 $3 $4$5" } #1 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("du") + TYPE(SS,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $1 $3$4" } #1 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci $1 $3 $4$5" } #1 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("wir") + TYPE(SS,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci $1 $3$4" } #1 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("ihr") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "vi $1 $3 $4$5" } #1 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("ihr") + TYPE(SS,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "vi $1 $3$4" } #1 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("er") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli $1 $3 $4$5" } #1 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("er") + TYPE(SS,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli $1 $3$4" } #1 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
   }
 }

@@ -65,3 +65,78 @@ KEYWORD("se") {
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "glie$2" } }
   }
 }
+// "nunca", "jamás", "ya no" and "todavía no" before a finite verb (and
+// its object pronouns) are "non" before it and "mai", "più", "ancora"
+// after it ("Nunca escucha" is "Non ascolta mai"); `it/details.re` then
+// moves "mai" and "ancora" between an auxiliary and its participle.
+KEYWORD("nunca") {
+  MATCH(KWRD("nunca") + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $2 $3 mai" } }
+  }
+  MATCH(KWRD("nunca") + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $2 mai" } }
+  }
+}
+KEYWORD("jamás") {
+  MATCH(KWRD("jamás") + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $2 $3 mai" } }
+  }
+  MATCH(KWRD("jamás") + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $2 mai" } }
+  }
+}
+KEYWORD("ya no") {
+  MATCH(KWRD("ya no") + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $2 $3 più" } }
+  }
+  MATCH(KWRD("ya no") + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $2 più" } }
+  }
+}
+KEYWORD("todavía no") {
+  MATCH(KWRD("todavía no") + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $2 $3 ancora" } }
+  }
+  MATCH(KWRD("todavía no") + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $2 ancora" } }
+  }
+}
+KEYWORD("aún no") {
+  MATCH(KWRD("aún no") + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $2 $3 ancora" } }
+  }
+  MATCH(KWRD("aún no") + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $2 ancora" } }
+  }
+}
+// "tarde" is also a form of "tardar": after a determiner it is the noun
+// of the dictionary, elsewhere the adverb ("Me levanté tarde" is "Mi sono
+// alzato tardi"), never the verb.
+DEFINE(TARDE, "arde")
+DEFINE(DETS, "la,una,esta,esa,aquella,cada,toda,mi,tu,su,nuestra,media,otra")
+KEYWORD("tarde") {
+  MATCH(WORD(DETS) + KWRD("tarde") | SUFFIX(TARDE)) {
+    ACTION {
+      #2 { GRAMTYPE = SS TRANSLATION = "sera" }
+    }
+  }
+  MATCH(KWRD("tarde") | SUFFIX(TARDE)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = "tardi" }
+    }
+  }
+}
+// "como" after "yo" or "no", or opening a short statement before its
+// object, is the first person of "comer", not the comparison ("Yo como
+// pan", "Como una manzana.").
+KEYWORD("como") {
+  MATCH(WORD("yo","no") + KWRD("como")) {
+    ACTION { #2 { GRAMTYPE = VT TRANSLATION = "mangio" } }
+  }
+  MATCH(KWRD("como") | FUPR(X) + TYPE(RI,RD) + TYPE(SS) + TYPE(GZ)) {
+    ACTION { #1 { GRAMTYPE = VT TRANSLATION = "mangio" } }
+  }
+  MATCH(KWRD("como") | FUPR(X) + TYPE(SS) + TYPE(GZ)) {
+    ACTION { #1 { GRAMTYPE = VT TRANSLATION = "mangio" } }
+  }
+}

@@ -328,3 +328,21 @@ Vo
 ?1?2 ?5 ?3?6
 (^|[^a-zA-ZР-жи-іј-џ])niente quando([^a-zA-ZР-жи-іј-џ]|$)
 ?1altro che?2
+(^|[^a-zA-Zр-џР-п])([Mm]i) ho ((mai|giр|sempre|ancora|appena) )?([a-zр-џ]+(at|it|ut|st|tt|rt|s))o([^a-zA-Zр-џР-п]|$)
+?1?2 sono ?3?5o?7
+(^|[^a-zA-Zр-џР-п])([Tt]i) hai ((mai|giр|sempre|ancora|appena) )?([a-zр-џ]+(at|it|ut|st|tt|rt|s))o([^a-zA-Zр-џР-п]|$)
+?1?2 sei ?3?5o?7
+(^|[^a-zA-Zр-џР-п])([Ss]i) ha ((mai|giр|sempre|ancora|appena) )?([a-zр-џ]+(at|it|ut|st|tt|rt|s))o([^a-zA-Zр-џР-п]|$)
+?1?2 ш ?3?5o?7
+(^|[^a-zA-Zр-џР-п])([Cc]i) abbiamo ((mai|giр|sempre|ancora|appena) )?([a-zр-џ]+(at|it|ut|st|tt|rt|s))o([^a-zA-Zр-џР-п]|$)
+?1?2 siamo ?3?5i?7
+(^|[^a-zA-Zр-џР-п])([Vv]i) avete ((mai|giр|sempre|ancora|appena) )?([a-zр-џ]+(at|it|ut|st|tt|rt|s))o([^a-zA-Zр-џР-п]|$)
+?1?2 siete ?3?5i?7
+(^|[^a-zA-Zр-џР-п])([Ss]i) hanno ((mai|giр|sempre|ancora|appena) )?([a-zр-џ]+(at|it|ut|st|tt|rt|s))o([^a-zA-Zр-џР-п]|$)
+?1?2 sono ?3?5i?7
+(^|[^a-zA-Zр-џР-п])([Cc]i) siamo ((mai|giр|sempre|ancora|appena) )?([a-zр-џ]+(at|it|ut|st|tt|rt|s))o([^a-zA-Zр-џР-п]|$)
+?1?2 siamo ?3?5i?7
+(^|[^a-zA-Zр-џР-п])([Vv]i) siete ((mai|giр|sempre|ancora|appena) )?([a-zр-џ]+(at|it|ut|st|tt|rt|s))o([^a-zA-Zр-џР-п]|$)
+?1?2 siete ?3?5i?7
+(^|[^a-zA-Zр-џР-п])([Ss]i) sono ((mai|giр|sempre|ancora|appena) )?([a-zр-џ]+(at|it|ut|st|tt|rt|s))o([^a-zA-Zр-џР-п]|$)
+?1?2 sono ?3?5i?7

@@ -2021,3 +2021,150 @@ KEYWORD("cenare") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 zu Abend gegessen" } }
   }
 }
+// "che" before a verb whose subject Italian leaves out opens a "dass"
+// clause: German names the subject by the verb's person and puts the verb
+// last ("ha detto che voleva morire" is "er hat gesagt, dass er sterben
+// wollte", "penso che sia vero" "ich denke, dass es wahr ist"); the
+// third person singular of "essere" is "es", of the other verbs "er".
+KEYWORD("che") {
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("no") + TYPE(VT,VI,HT,HI) | SUFFIX("re") + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 sie $3 $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("mo") + TYPE(VT,VI,HT,HI) | SUFFIX("re") + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 wir $3 $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("te") + TYPE(VT,VI,HT,HI) | SUFFIX("re") + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 ihr $3 $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("o") + TYPE(VT,VI,HT,HI) | SUFFIX("re") + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 ich $3 $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("i") + TYPE(VT,VI,HT,HI) | SUFFIX("re") + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 du $3 $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(BE) + TYPE(VT,VI,HT,HI) | SUFFIX("re") + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 es $3 $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,HT,HI) | SUFFIX("re") + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 er $3 $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("no") + TYPE(AA) + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 sie $3 $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("mo") + TYPE(AA) + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 wir $3 $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("te") + TYPE(AA) + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 ihr $3 $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("o") + TYPE(AA) + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 ich $3 $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("i") + TYPE(AA) + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 du $3 $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(BE) + TYPE(AA) + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 es $3 $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(AA) + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 er $3 $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("no") + TYPE(DD) + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 sie $3 $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("mo") + TYPE(DD) + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 wir $3 $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("te") + TYPE(DD) + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 ihr $3 $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("o") + TYPE(DD) + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 ich $3 $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("i") + TYPE(DD) + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 du $3 $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(BE) + TYPE(DD) + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 es $3 $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(DD) + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 er $3 $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("no") + TYPE(DD) + TYPE(AA) + TYPE(GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 sie $3 $4 $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("mo") + TYPE(DD) + TYPE(AA) + TYPE(GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 wir $3 $4 $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("te") + TYPE(DD) + TYPE(AA) + TYPE(GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 ihr $3 $4 $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("o") + TYPE(DD) + TYPE(AA) + TYPE(GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 ich $3 $4 $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("i") + TYPE(DD) + TYPE(AA) + TYPE(GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 du $3 $4 $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(BE) + TYPE(DD) + TYPE(AA) + TYPE(GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 es $3 $4 $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(DD) + TYPE(AA) + TYPE(GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 er $3 $4 $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("no") + TYPE(GZ)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 sie $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("mo") + TYPE(GZ)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 wir $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("te") + TYPE(GZ)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 ihr $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("o") + TYPE(GZ)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 ich $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("i") + TYPE(GZ)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 du $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(BE) + TYPE(GZ)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 es $2" } }
+  }
+  MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(GZ)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 er $2" } }
+  }
+}

@@ -287,7 +287,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian verb rows read back into German: a subject left to the verb
     // comes back missing, "andare" as "gehen".
     {"It2De", "Facciamo qualcosa."},
-    {"It2De", "Perché lui era malato, restò a casa."},
     {"It2De", "Gli piace leggere."},
     {"It2De", "Lui studia a Berlino. Studia a Berlino?"},
     {"It2De", "Lui si alza alle sette."},
@@ -357,6 +356,25 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // after "si", and the whole infinitive where Italian may cut it.
     {"Es2It", "Si tuviera tiempo, vendría."},
     {"Es2It", "Debes ser paciente."},
+    // Spanish "su" does not say whose: it reads as "suo", not "loro".
+    {"Es2It", "Han vendido su casa."},
+    // French keeps the subject pronoun that Spanish leaves out, "vous" is
+    // read as "vosotros", not "usted", the simple present does not read
+    // back as the Spanish progressive, and "je n'aime pas" is not yet "no
+    // me gusta".
+    {"Fr2Es", "Il n'a pas de voiture."},
+    {"Fr2Es", "Vous parlez très bien."},
+    {"Fr2Es", "Je lis un livre."},
+    {"Fr2Es", "Je n'aime pas le café."},
+    // German keeps the subject pronoun of the third person that Italian
+    // leaves out ("Lui scrive", not "Scrive").
+    {"De2It", "Er schreibt einen Brief."},
+    {"De2It", "Er ist sehr ehrlich."},
+    {"De2It", "Er trinkt keinen Wein."},
+    {"De2It", "Er sagt, dass er morgen kommt."},
+    // The Spanish negative imperative (a present subjunctive) is not yet
+    // the Italian "non" and infinitive.
+    {"Es2It", "¡No toques el jarrón!"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {

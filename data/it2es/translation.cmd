@@ -1,0 +1,33 @@
+// Italian "non" before a verb and "mai", "più" or "ancora" after it (or
+// after its auxiliary) is one Spanish adverb before the verb: "nunca",
+// "ya no", "todavía no" ("Non fumo più" is "Ya no fumo", "Non ho ancora
+// mangiato" "Todavía no he comido"). An object pronoun stays before the
+// verb.
+KEYWORD("non") {
+  MATCH(KWRD("non") + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA) + WORD("mai")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "nunca $2 $3" } }
+  }
+  MATCH(KWRD("non") + TYPE(VT,VI,VR,HT,HI,VA,BE,HA) + WORD("mai")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "nunca $2" } }
+  }
+  MATCH(KWRD("non") + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA) + WORD("più")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "ya no $2 $3" } }
+  }
+  MATCH(KWRD("non") + TYPE(VT,VI,VR,HT,HI,VA,BE,HA) + WORD("più")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "ya no $2" } }
+  }
+  MATCH(KWRD("non") + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA) + WORD("ancora")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "todavía no $2 $3" } }
+  }
+  MATCH(KWRD("non") + TYPE(VT,VI,VR,HT,HI,VA,BE,HA) + WORD("ancora")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "todavía no $2" } }
+  }
+}
+// "non" opening a sentence before an infinitive is the negative
+// imperative: Spanish "no" and the present subjunctive of the second
+// person ("Non spedire quella lettera" is "No envíes esa carta").
+KEYWORD("non") {
+  MATCH(KWRD("non") | FUPR(X) + TYPE(VT,VI,VR,HT,HI) | SUFFIX("re")) {
+    ACTION { #2 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+}
