@@ -236,7 +236,9 @@ Serializable* Archive::ReadSharedObject(const ClassInfo* expected) {
   return ReadObjectImpl(expected, true);
 }
 
-Serializable* Archive::ReadObjectImpl(const ClassInfo* expected, bool allow_shared) {
+const ClassInfo* Archive::ReadReference(const ClassInfo* expected, bool allow_shared,
+                                        Serializable*& seen) {
+  seen = nullptr;
   const uint16_t tag = ReadU16();
   if (!ok()) return nullptr;
   uint32_t obj_tag;
@@ -290,12 +292,13 @@ Serializable* Archive::ReadObjectImpl(const ClassInfo* expected, bool allow_shar
       Fail("object stored twice where one owner is expected");
       return nullptr;
     }
-    Serializable* seen = load_map_[obj_tag].obj;
-    if (expected && !SameClass(seen->GetClass(), *expected)) {
+    Serializable* earlier = load_map_[obj_tag].obj;
+    if (expected && !SameClass(earlier->GetClass(), *expected)) {
       Fail("object of unexpected class");
       return nullptr;
     }
-    return seen;
+    seen = earlier;
+    return nullptr;
   }
 
   if (expected && !SameClass(*cls, *expected)) {
@@ -306,6 +309,13 @@ Serializable* Archive::ReadObjectImpl(const ClassInfo* expected, bool allow_shar
     Fail("objects nested too deeply");
     return nullptr;
   }
+  return cls;
+}
+
+Serializable* Archive::ReadObjectImpl(const ClassInfo* expected, bool allow_shared) {
+  Serializable* seen = nullptr;
+  const ClassInfo* cls = ReadReference(expected, allow_shared, seen);
+  if (!cls) return seen;
   Serializable* obj = cls->create();
   const size_t slot = load_map_.size();
   load_map_.push_back({nullptr, obj});
@@ -320,6 +330,19 @@ Serializable* Archive::ReadObjectImpl(const ClassInfo* expected, bool allow_shar
     return nullptr;
   }
   return obj;
+}
+
+bool Archive::ReadObjectInto(Serializable& obj) {
+  Serializable* seen = nullptr;
+  if (!ReadReference(&obj.GetClass(), false, seen)) return false;
+  // Numbered like any object read, but with no address to hand out: the
+  // owner may move it, so a later reference to it fails as a bad one.
+  load_map_.push_back({nullptr, nullptr});
+  ++map_count_;
+  ++t_depth;
+  obj.Serialize(*this);
+  --t_depth;
+  return ok();
 }
 
 // ---------------------------------------------------------------- symmetric

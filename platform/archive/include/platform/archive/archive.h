@@ -88,6 +88,14 @@ class PLATFORM_API Archive {
   // owned by the caller, as with ReadObject.
   Serializable* ReadSharedObject(const ClassInfo* expected = nullptr);
 
+  // Reads an owned object into `obj`, an object of the class the archive
+  // must name (its own class, exactly), instead of creating one: for
+  // containers that hold their elements by value. Numbered in the archive
+  // like an object read by ReadObject, but a later reference to it fails.
+  // False for a null reference (the archive stays ok) or on failure; after
+  // a failure `obj` may be half read.
+  bool ReadObjectInto(Serializable& obj);
+
   template <class T>
   T* ReadObjectAs() {
     return static_cast<T*>(ReadObject(&T::StaticClass()));
@@ -122,6 +130,10 @@ class PLATFORM_API Archive {
 
  private:
   Serializable* ReadObjectImpl(const ClassInfo* expected, bool allow_shared);
+  // Reads an object reference up to the object's data. Returns the class of
+  // a new object to read next; null for a null reference, a back reference
+  // (given in `seen` when `allow_shared`) or a failure.
+  const ClassInfo* ReadReference(const ClassInfo* expected, bool allow_shared, Serializable*& seen);
   void WriteTag(uint32_t index, bool is_class);
   bool Need(uint64_t n);
 
