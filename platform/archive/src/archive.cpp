@@ -138,10 +138,7 @@ bool Archive::Need(uint64_t n) {
   return true;
 }
 
-bool Archive::ReadBytes(void* dst, size_t n) {
-  // Bytes the stream holds at hand lie inside its size, so Need would pass.
-  // (An empty read takes the path below: the window may be null.)
-  if (n && ok() && IsLoading() && stream_.ReadReady(dst, n)) return true;
+bool Archive::ReadBytesChecked(void* dst, size_t n) {
   if (!Need(n)) {
     if (n) std::memset(dst, 0, n);
     return false;
@@ -158,12 +155,6 @@ uint8_t Archive::ReadU8() {
   uint8_t b = 0;
   ReadBytes(&b, 1);
   return b;
-}
-
-uint16_t Archive::ReadU16() {
-  uint8_t b[2];
-  ReadBytes(b, 2);
-  return static_cast<uint16_t>(b[0] | (b[1] << 8));
 }
 
 uint32_t Archive::ReadU32() {
@@ -193,7 +184,10 @@ uint32_t Archive::ReadCount(size_t min_item_bytes) {
   uint32_t n = ReadU16();
   if (n == 0xFFFF) n = ReadU32();
   if (!ok()) return 0;
-  if (min_item_bytes && static_cast<uint64_t>(n) * min_item_bytes > stream_.Remaining()) {
+  // What is at hand lies inside what is left: most counts need no pass
+  // through the stream's size and position.
+  const uint64_t least = static_cast<uint64_t>(n) * min_item_bytes;
+  if (least > stream_.ReadyBytes() && least > stream_.Remaining()) {
     Fail("count larger than the archive");
     return 0;
   }
@@ -305,24 +299,28 @@ const ClassInfo* Archive::ReadReference(const ClassInfo* expected, bool allow_sh
     Fail(std::string("expected class ") + expected->name + ", found " + cls->name);
     return nullptr;
   }
-  if (t_depth >= kMaxDepth) {
-    Fail("objects nested too deeply");
-    return nullptr;
-  }
   return cls;
+}
+
+bool Archive::EnterObject(int depth) {
+  if (depth < kMaxDepth) return true;
+  Fail("objects nested too deeply");
+  return false;
 }
 
 Serializable* Archive::ReadObjectImpl(const ClassInfo* expected, bool allow_shared) {
   Serializable* seen = nullptr;
   const ClassInfo* cls = ReadReference(expected, allow_shared, seen);
   if (!cls) return seen;
+  int& depth = t_depth;  // one look-up of the thread's slot per object
+  if (!EnterObject(depth)) return nullptr;
   Serializable* obj = cls->create();
   const size_t slot = load_map_.size();
   load_map_.push_back({nullptr, obj});
   ++map_count_;
-  ++t_depth;
+  ++depth;
   obj->Serialize(*this);
-  --t_depth;
+  --depth;
   if (!ok()) {
     // Nothing half-read leaves the archive; later references to it fail.
     load_map_[slot].obj = nullptr;
@@ -335,13 +333,15 @@ Serializable* Archive::ReadObjectImpl(const ClassInfo* expected, bool allow_shar
 bool Archive::ReadObjectInto(Serializable& obj) {
   Serializable* seen = nullptr;
   if (!ReadReference(&obj.GetClass(), false, seen)) return false;
+  int& depth = t_depth;
+  if (!EnterObject(depth)) return false;
   // Numbered like any object read, but with no address to hand out: the
   // owner may move it, so a later reference to it fails as a bad one.
   load_map_.push_back({nullptr, nullptr});
   ++map_count_;
-  ++t_depth;
+  ++depth;
   obj.Serialize(*this);
-  --t_depth;
+  --depth;
   return ok();
 }
 

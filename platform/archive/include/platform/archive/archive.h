@@ -65,14 +65,25 @@ class PLATFORM_API Archive {
 
   // --- loading ---
   uint8_t ReadU8();
-  uint16_t ReadU16();
+  // Inline: a data archive reads hundreds of thousands of 16-bit values
+  // (counts, class references, record fields).
+  uint16_t ReadU16() {
+    uint8_t b[2];
+    ReadBytes(b, 2);
+    return static_cast<uint16_t>(b[0] | (b[1] << 8));
+  }
   int16_t ReadI16() { return static_cast<int16_t>(ReadU16()); }
   uint32_t ReadU32();
   int32_t ReadI32() { return static_cast<int32_t>(ReadU32()); }
   uint64_t ReadU64();
   double ReadDouble();
-  // Fails when fewer than `n` bytes are left.
-  bool ReadBytes(void* dst, size_t n);
+  // Fails when fewer than `n` bytes are left. The bytes the stream holds at
+  // hand lie inside its size, so they are taken with no further check (an
+  // empty read takes the full path: the window may be null).
+  bool ReadBytes(void* dst, size_t n) {
+    if (n && ok() && IsLoading() && stream_.ReadReady(dst, n)) return true;
+    return ReadBytesChecked(dst, n);
+  }
   // Reads a count and fails when `count * min_item_bytes` exceeds what is
   // left, so that no caller allocates for a count the input cannot hold.
   uint32_t ReadCount(size_t min_item_bytes = 1);
@@ -136,6 +147,11 @@ class PLATFORM_API Archive {
   const ClassInfo* ReadReference(const ClassInfo* expected, bool allow_shared, Serializable*& seen);
   void WriteTag(uint32_t index, bool is_class);
   bool Need(uint64_t n);
+  // Before reading an object's data at nesting `depth`: false, failing the
+  // archive, when it is too deep.
+  bool EnterObject(int depth);
+  // ReadBytes for bytes not at hand: checks what is left, then reads.
+  bool ReadBytesChecked(void* dst, size_t n);
 
   Stream& stream_;
   Mode mode_;

@@ -32,6 +32,9 @@ class PLATFORM_API Stream {
   // virtual call: a reader of many small values (an archive) pays a copy
   // per value instead of a pass through Read. False, with nothing read,
   // when fewer than `n` bytes are at hand; Read then serves the request.
+  // How many bytes ReadReady can serve now (all of them inside Remaining()).
+  size_t ReadyBytes() const { return static_cast<size_t>(ready_end_ - ready_); }
+
   bool ReadReady(void* dst, size_t n) {
     if (n > static_cast<size_t>(ready_end_ - ready_)) return false;
     std::memcpy(dst, ready_, n);
