@@ -180,8 +180,13 @@ double Archive::ReadDouble() {
   return v;
 }
 
-uint32_t Archive::ReadCount(size_t min_item_bytes) {
-  uint32_t n = ReadU16();
+uint32_t Archive::ReadCountChecked(size_t min_item_bytes) {
+  const uint16_t n = ReadU16();
+  if (!ok()) return 0;
+  return FinishCount(n, min_item_bytes);
+}
+
+uint32_t Archive::FinishCount(uint32_t n, size_t min_item_bytes) {
   if (n == 0xFFFF) n = ReadU32();
   if (!ok()) return 0;
   // What is at hand lies inside what is left: most counts need no pass

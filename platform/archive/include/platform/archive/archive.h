@@ -86,7 +86,19 @@ class PLATFORM_API Archive {
   }
   // Reads a count and fails when `count * min_item_bytes` exceeds what is
   // left, so that no caller allocates for a count the input cannot hold.
-  uint32_t ReadCount(size_t min_item_bytes = 1);
+  uint32_t ReadCount(size_t min_item_bytes = 1) {
+    // Inline for the common case: a 16-bit count whose items lie at hand
+    // (inside what is left, so the check passes).
+    const size_t ready = stream_.ReadyBytes();
+    if (ready >= 2 && ok() && IsLoading()) {
+      uint8_t b[2];
+      stream_.ReadReady(b, 2);
+      const uint32_t n = static_cast<uint32_t>(b[0] | (b[1] << 8));
+      if (n != 0xFFFF && static_cast<uint64_t>(n) * min_item_bytes <= ready - 2) return n;
+      return FinishCount(n, min_item_bytes);
+    }
+    return ReadCountChecked(min_item_bytes);
+  }
   std::string ReadString();
   // Reads an owned object: a new object, owned by the caller, or null for a
   // null reference or on failure. A back reference to an object read
@@ -152,6 +164,9 @@ class PLATFORM_API Archive {
   bool EnterObject(int depth);
   // ReadBytes for bytes not at hand: checks what is left, then reads.
   bool ReadBytesChecked(void* dst, size_t n);
+  // ReadCount the long way; FinishCount goes on from its first 16 bits.
+  uint32_t ReadCountChecked(size_t min_item_bytes);
+  uint32_t FinishCount(uint32_t n, size_t min_item_bytes);
 
   Stream& stream_;
   Mode mode_;
