@@ -336,8 +336,20 @@ Serializable* Archive::ReadObjectImpl(const ClassInfo* expected, bool allow_shar
 }
 
 bool Archive::ReadObjectInto(Serializable& obj) {
+  const ClassInfo& cls = obj.GetClass();
+  // The elements of an array after its first are references to a class
+  // read before: taken here when at hand, as ReadReference would take them.
+  bool known = false;
+  if (stream_.ReadyBytes() >= 2 && ok() && IsLoading()) {
+    const uint8_t* at = stream_.PeekReady();
+    const uint16_t tag = static_cast<uint16_t>(at[0] | (at[1] << 8));
+    const uint32_t index = tag & ~kClassTag;
+    known = (tag & kClassTag) && tag != kNewClassTag && index != 0 && index < load_map_.size() &&
+            load_map_[index].cls == &cls;
+    if (known) stream_.SkipReady(2);
+  }
   Serializable* seen = nullptr;
-  if (!ReadReference(&obj.GetClass(), false, seen)) return false;
+  if (!known && !ReadReference(&cls, false, seen)) return false;
   int& depth = t_depth;
   if (!EnterObject(depth)) return false;
   // Numbered like any object read, but with no address to hand out: the
