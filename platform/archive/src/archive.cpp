@@ -20,6 +20,24 @@ constexpr uint16_t kMaxClassName = 255;
 
 thread_local int t_depth = 0;
 
+// The elements of an array after its first are references to a class read
+// before. When the next two bytes, at hand in `stream`, are such a
+// reference to `cls` (as `load_map` numbers classes), takes them and
+// answers true; the caller then goes on as after ReadReference.
+template <class LoadMap>
+bool TakeKnownClassTag(Stream& stream, const LoadMap& load_map, const ClassInfo& cls) {
+  if (stream.ReadyBytes() < 2) return false;
+  const uint8_t* at = stream.PeekReady();
+  const uint16_t tag = static_cast<uint16_t>(at[0] | (at[1] << 8));
+  const uint32_t index = tag & ~kClassTag;
+  if (!(tag & kClassTag) || tag == kNewClassTag || index == 0 || index >= load_map.size() ||
+      load_map[index].cls != &cls) {
+    return false;
+  }
+  stream.SkipReady(2);
+  return true;
+}
+
 // Two copies of one class (from two deliverables) are the same class.
 bool SameClass(const ClassInfo& a, const ClassInfo& b) {
   return &a == &b || std::strcmp(a.name, b.name) == 0;
@@ -315,8 +333,13 @@ bool Archive::EnterObject(int depth) {
 
 Serializable* Archive::ReadObjectImpl(const ClassInfo* expected, bool allow_shared) {
   Serializable* seen = nullptr;
-  const ClassInfo* cls = ReadReference(expected, allow_shared, seen);
-  if (!cls) return seen;
+  const ClassInfo* cls = nullptr;
+  if (expected && ok() && IsLoading() && TakeKnownClassTag(stream_, load_map_, *expected)) {
+    cls = expected;
+  } else {
+    cls = ReadReference(expected, allow_shared, seen);
+    if (!cls) return seen;
+  }
   int& depth = t_depth;  // one look-up of the thread's slot per object
   if (!EnterObject(depth)) return nullptr;
   Serializable* obj = cls->create();
@@ -337,17 +360,7 @@ Serializable* Archive::ReadObjectImpl(const ClassInfo* expected, bool allow_shar
 
 bool Archive::ReadObjectInto(Serializable& obj) {
   const ClassInfo& cls = obj.GetClass();
-  // The elements of an array after its first are references to a class
-  // read before: taken here when at hand, as ReadReference would take them.
-  bool known = false;
-  if (stream_.ReadyBytes() >= 2 && ok() && IsLoading()) {
-    const uint8_t* at = stream_.PeekReady();
-    const uint16_t tag = static_cast<uint16_t>(at[0] | (at[1] << 8));
-    const uint32_t index = tag & ~kClassTag;
-    known = (tag & kClassTag) && tag != kNewClassTag && index != 0 && index < load_map_.size() &&
-            load_map_[index].cls == &cls;
-    if (known) stream_.SkipReady(2);
-  }
+  const bool known = ok() && IsLoading() && TakeKnownClassTag(stream_, load_map_, cls);
   Serializable* seen = nullptr;
   if (!known && !ReadReference(&cls, false, seen)) return false;
   int& depth = t_depth;
