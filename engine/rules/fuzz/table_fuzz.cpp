@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     dic.FindKeywordEntry(entry->Text);
     for (const auto& rule : entry->Rules) {
       for (const auto& item : rule->Items) {
-        for (size_t t = 0; t < item->Kinds.size(); ++t) {
-          table.PoolText(qob::PoolOfMatchKind(item->Kinds[t]), item->Values[t]);
+        for (size_t t = 0; t < item.Kinds.size(); ++t) {
+          table.PoolText(qob::PoolOfMatchKind(item.Kinds[t]), item.Values[t]);
         }
       }
     }

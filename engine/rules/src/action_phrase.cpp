@@ -19,12 +19,22 @@ const A::Field A::kDeclarationOrder[kFieldCount] = {
 
 namespace {
 
-// The archive keeps the order of an older layout: the two INSERT fields
-// travel after GramType and Translation. Positions in kDeclarationOrder.
-constexpr int kArchiveOrder[CActionPhrase::kFieldCount] = {
-    0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
-    20, 21, 22, 23, 24, 25, 26, 27, 28, 31, 32, 29, 30, 33, 34, 35, 36, 37, 38, 39,
-};
+// Calls f on every field in archive order. The archive keeps the order of
+// an older layout: the two INSERT fields travel after GramType and
+// Translation. Spelled out rather than walked through member pointers, so
+// that a load or store of the tens of thousands of records of a pair's
+// tables compiles to straight code.
+template <class Record, class F>
+void ForEachArchiveField(Record& r, F&& f) {
+  f(r.Target); f(r.Gender); f(r.GenderFrom); f(r.Number); f(r.NumberFrom);
+  f(r.Person); f(r.PersonFrom); f(r.Grade); f(r.GradeFrom); f(r.Time);
+  f(r.TimeFrom); f(r.Mode); f(r.ModeFrom); f(r.ModeTo); f(r.LetterCase);
+  f(r.LetterCaseFrom); f(r.Declension); f(r.DeclensionFrom); f(r.Article); f(r.ArticleFrom);
+  f(r.NoToPhrase); f(r.Negative); f(r.NegativeFrom); f(r.Delete); f(r.Translate);
+  f(r.Reflexive); f(r.ReflexiveFrom); f(r.Complex); f(r.FindInDic); f(r.GramType);
+  f(r.Translation); f(r.InsertNumber); f(r.InsertText); f(r.SemField); f(r.AddKey);
+  f(r.AddData); f(r.Key); f(r.NewPos); f(r.Spare); f(r.AddBack);
+}
 
 }  // namespace
 
@@ -50,22 +60,23 @@ void CActionPhrase::Serialize(platform::archive::Archive& ar) {
   // thousands of records, and a read or write per value made loading one
   // cost forty passes through the stream each.
   uint8_t block[kFieldCount * 2];
+  uint8_t* at = block;
   if (ar.IsStoring()) {
-    for (int k = 0; k < kFieldCount; ++k) {
-      const auto v = static_cast<uint16_t>(this->*kDeclarationOrder[kArchiveOrder[k]]);
-      block[2 * k] = static_cast<uint8_t>(v);
-      block[2 * k + 1] = static_cast<uint8_t>(v >> 8);
-    }
+    ForEachArchiveField(*this, [&at](int16_t field) {
+      const auto v = static_cast<uint16_t>(field);
+      *at++ = static_cast<uint8_t>(v);
+      *at++ = static_cast<uint8_t>(v >> 8);
+    });
     ar.WriteBytes(block, sizeof block);
     return;
   }
   // A short archive reads as zeros and fails the archive, as a read per
   // value would.
   ar.ReadBytes(block, sizeof block);
-  for (int k = 0; k < kFieldCount; ++k) {
-    this->*kDeclarationOrder[kArchiveOrder[k]] =
-        static_cast<int16_t>(static_cast<uint16_t>(block[2 * k] | (block[2 * k + 1] << 8)));
-  }
+  ForEachArchiveField(*this, [&at](int16_t& field) {
+    field = static_cast<int16_t>(static_cast<uint16_t>(at[0] | (at[1] << 8)));
+    at += 2;
+  });
 }
 
 int PoolOfMatchKind(int kind) {

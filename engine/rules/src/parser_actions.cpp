@@ -76,10 +76,9 @@ void RuleParser::AppendItem(const Tests& tests) {
     ReportAtToken(DiagnosticKind::kTableFull, kTableFullText);
     return;
   }
-  auto item = std::make_unique<CItemKeyWord>();
-  item->Kinds.assign(tests.kinds, tests.kinds + tests.count);
-  item->Values.assign(tests.values, tests.values + tests.count);
-  rule.Items.push_back(std::move(item));
+  CItemKeyWord& item = rule.Items.emplace_back();
+  item.Kinds.assign(tests.kinds, tests.kinds + tests.count);
+  item.Values.assign(tests.values, tests.values + tests.count);
 }
 
 void RuleParser::EndRecord(int16_t target) {

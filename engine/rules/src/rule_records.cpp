@@ -63,13 +63,7 @@ void CMatchItem::CopyFrom(const CMatchItem& other) {
   Clear();
   AnchorItem = other.AnchorItem;
   CmdType = other.CmdType;
-  Items.reserve(other.Items.size());
-  for (const auto& item : other.Items) {
-    auto copy = std::make_unique<CItemKeyWord>();
-    copy->Kinds = item->Kinds;
-    copy->Values = item->Values;
-    Items.push_back(std::move(copy));
-  }
+  Items = other.Items;
   AppendCopies(other.Actions, Actions);
   AppendCopies(other.PhraseActions, PhraseActions);
   AppendCopies(other.ExecuteActions, ExecuteActions);
@@ -78,7 +72,7 @@ void CMatchItem::CopyFrom(const CMatchItem& other) {
 void CMatchItem::ComputeAnchorItem() {
   AnchorItem = -1;
   for (size_t i = 0; i < Items.size(); ++i) {
-    const CItemKeyWord& item = *Items[i];
+    const CItemKeyWord& item = Items[i];
     if (!item.Kinds.empty() && item.Kinds.front() == kMatchKwrd) {
       // A rule never holds more items than a 16-bit index can name; the
       // compiler refuses longer ones.
@@ -89,7 +83,7 @@ void CMatchItem::ComputeAnchorItem() {
 }
 
 void CMatchItem::Serialize(platform::archive::Archive& ar) {
-  TransferObjectArray(ar, Items);
+  TransferObjectValues(ar, Items, CItemKeyWord::kMinArchiveBytes);
   TransferObjectArray(ar, Actions);
   TransferObjectArray(ar, PhraseActions);
   TransferObjectArray(ar, ExecuteActions);

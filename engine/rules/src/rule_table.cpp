@@ -84,10 +84,10 @@ bool CCompiledRuleTable::Validate(std::string* reason) const {
     for (const auto& rule : KeywordEntries.GetAt(e)->Rules) {
       if (!FieldInPool(*this, rule->CmdType, kCmdTypeNames)) return fail("bad command type in a rule table");
       for (const auto& item : rule->Items) {
-        for (size_t t = 0; t < item->Kinds.size(); ++t) {
-          const int pool = PoolOfMatchKind(item->Kinds[t]);
+        for (size_t t = 0; t < item.Kinds.size(); ++t) {
+          const int pool = PoolOfMatchKind(item.Kinds[t]);
           // Tests of unknown kinds always hold and never read their text.
-          if (pool >= 0 && !PoolText(pool, item->Values[t])) return fail("bad test text in a rule table");
+          if (pool >= 0 && !PoolText(pool, item.Values[t])) return fail("bad test text in a rule table");
         }
       }
       if (!ValidateRecords(*this, rule->Actions) || !ValidateRecords(*this, rule->PhraseActions) ||

@@ -14,11 +14,8 @@ CRuleTests::CRuleTests(const CKeyWordEntry& entry) {
     sources_.push_back(rule);
     Rule flat;
     const size_t n = rule ? rule->Items.size() : 0;
-    const bool complete =
-        n > 0 && std::all_of(rule->Items.begin(), rule->Items.end(),
-                             [](const auto& item) { return item != nullptr; });
     const int anchor = rule ? rule->GetAnchorItem() : -1;
-    if (!complete) {
+    if (n == 0) {
       flat.form = kNever;
     } else if (anchor < 0 || static_cast<size_t>(anchor) >= n || anchor > kMaxReach ||
                n > static_cast<size_t>(kMaxReach)) {
@@ -32,7 +29,7 @@ CRuleTests::CRuleTests(const CKeyWordEntry& entry) {
       flat.last = static_cast<int16_t>(static_cast<int>(n) - 1 - anchor);
       flat.begin = static_cast<uint32_t>(TestIds.size());
       for (size_t j = 0; j < n; ++j) {
-        const CItemKeyWord& item = *rule->Items[j];
+        const CItemKeyWord& item = rule->Items[j];
         const int16_t place = static_cast<int16_t>(static_cast<int>(j) - anchor);
         const size_t tests = std::min(item.Kinds.size(), item.Values.size());
         for (size_t t = 0; t < tests; ++t) {

@@ -35,9 +35,9 @@ TEST_F(Compiler, ReferenceKeywordStatement) {
             V{"DE: TYPE(NC) + KWRD(DE) + TYPE(NC) anchor=1 ACTION[#1{Gender=1 NumberFrom=3}]"});
   const CMatchItem& rule = *dic_.FindKeywordEntry("DE")->Rules.at(0);
   ASSERT_EQ(rule.Items.size(), 3u);
-  EXPECT_EQ(rule.Items[0]->Kinds, (std::vector<int16_t>{kMatchType}));
-  EXPECT_EQ(rule.Items[1]->Kinds, (std::vector<int16_t>{kMatchKwrd}));
-  EXPECT_EQ(rule.Items[0]->Values, rule.Items[2]->Values);
+  EXPECT_EQ(rule.Items[0].Kinds, (std::vector<int16_t>{kMatchType}));
+  EXPECT_EQ(rule.Items[1].Kinds, (std::vector<int16_t>{kMatchKwrd}));
+  EXPECT_EQ(rule.Items[0].Values, rule.Items[2].Values);
   EXPECT_EQ(rule.CmdType, -1);
   EXPECT_TRUE(rule.PhraseActions.empty() && rule.ExecuteActions.empty());
   CActionPhrase expected;

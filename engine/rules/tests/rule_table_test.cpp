@@ -38,10 +38,9 @@ std::unique_ptr<CActionPhrase> Record(int16_t target) {
 void FillSmallTable(CCompiledRuleTable& table) {
   const int nc = table.StringPools[kTypeLists].Intern("NC");
   auto rule = std::make_unique<CMatchItem>();
-  auto item = std::make_unique<CItemKeyWord>();
-  item->Kinds = {kMatchType};
-  item->Values = {static_cast<int16_t>(nc)};
-  rule->Items.push_back(std::move(item));
+  CItemKeyWord& item = rule->Items.emplace_back();
+  item.Kinds = {kMatchType};
+  item.Values = {static_cast<int16_t>(nc)};
   rule->Actions.push_back(Record(1));
   rule->Actions.push_back(Record(2));
   rule->ComputeAnchorItem();
@@ -150,10 +149,10 @@ TEST(RuleTableArchive, RefusesTablesWhoseIndicesOrStructureAreWrong) {
     std::function<void(CCompiledRuleTable&)> spoil;
   };
   const Case cases[] = {
-      {"test text outside its pool", [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->Items[0]->Values[0] = 5; }},
+      {"test text outside its pool", [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->Items[0].Values[0] = 5; }},
       {"record text outside its pool", [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->Actions[0]->Translation = 0; }},
       {"command type outside its pool", [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->CmdType = 3; }},
-      {"kinds and values of different length", [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->Items[0]->Kinds.push_back(1); }},
+      {"kinds and values of different length", [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->Items[0].Kinds.push_back(1); }},
       {"pool index list out of step", [](CCompiledRuleTable& t) { t.StringPools[kTypeLists].Texts.push_back("AJ"); }},
       {"pool entry naming another text", [](CCompiledRuleTable& t) { t.StringPools[kTypeLists].Texts[0] = "AJ"; }},
   };
@@ -208,7 +207,7 @@ TEST(RuleTableArchive, ItemsLoadUpToThreeTestsAndRefuseMore) {
       continue;
     }
     ASSERT_EQ(error, "") << n;
-    const CItemKeyWord& item = *loaded.EntryAt(0)->Rules[0]->Items[0];
+    const CItemKeyWord& item = loaded.EntryAt(0)->Rules[0]->Items[0];
     EXPECT_EQ(item.Kinds, std::vector<int16_t>(static_cast<size_t>(n), kMatchType)) << n;
     EXPECT_EQ(item.Values, std::vector<int16_t>(static_cast<size_t>(n), 0)) << n;
     EXPECT_EQ(StoreBytes(loaded), changed) << n;
@@ -256,10 +255,9 @@ TEST(MatchItem, AnchorIsTheFirstItemStartingWithKwrd) {
   for (const Case& c : cases) {
     CMatchItem rule;
     for (const auto& k : c.kinds) {
-      auto item = std::make_unique<CItemKeyWord>();
-      item->Kinds = k;
-      item->Values.assign(k.size(), 0);
-      rule.Items.push_back(std::move(item));
+      CItemKeyWord& item = rule.Items.emplace_back();
+      item.Kinds = k;
+      item.Values.assign(k.size(), 0);
     }
     rule.ComputeAnchorItem();
     EXPECT_EQ(rule.GetAnchorItem(), c.anchor);
@@ -275,9 +273,9 @@ TEST(MatchItem, CopiesAreDeepAndClearResets) {
   ASSERT_EQ(copy.Actions.size(), 2u);
   EXPECT_NE(copy.Actions[0].get(), original.Actions[0].get());
   copy.Actions[0]->Gender = 1;
-  copy.Items[0]->Values[0] = 9;
+  copy.Items[0].Values[0] = 9;
   EXPECT_EQ(original.Actions[0]->Gender, -1);
-  EXPECT_EQ(original.Items[0]->Values[0], 0);
+  EXPECT_EQ(original.Items[0].Values[0], 0);
 
   CKeyWordEntry entry;
   entry.CopyFrom(*table.EntryAt(0));

@@ -103,7 +103,7 @@ inline std::string DescribeRule(const CCompiledRuleTable& table, const CMatchIte
   std::string s;
   for (size_t i = 0; i < rule.Items.size(); ++i) {
     if (i) s += " + ";
-    const CItemKeyWord& item = *rule.Items[i];
+    const CItemKeyWord& item = rule.Items[i];
     for (size_t t = 0; t < item.Kinds.size(); ++t) {
       if (t) s += "|";
       const std::string* text = table.PoolText(PoolOfMatchKind(item.Kinds[t]), item.Values[t]);

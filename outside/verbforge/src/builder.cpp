@@ -47,10 +47,10 @@ bool Builder::Word(const Line& line, std::string_view text, std::string& out) {
   if (text.size() > kMaxWordBytes) {
     return Fail(line, Concat({"a word longer than ", std::to_string(kMaxWordBytes), " bytes"}));
   }
-  if (text.find_first_of("{}|;") != std::string_view::npos) {
-    return Fail(line, "a word holds one of { } | ;");
+  for (const char c : text) {
+    if (c == '{' || c == '}' || c == '|' || c == ';') return Fail(line, "a word holds one of { } | ;");
   }
-  out = std::string(text);
+  out.assign(text);
   return true;
 }
 

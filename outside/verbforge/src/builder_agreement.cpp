@@ -163,14 +163,13 @@ bool Builder::OnNoun(const Line& line) {
       return Fail(line, Concat({"unknown declension \"", line.head[2], "\""}));
     }
   }
-  entry.cells.push_back({singular});
-  std::vector<std::string> plurals;
-  for (std::string_view p : line.list) {
-    std::string word;
-    if (!Word(line, p, word)) return false;
-    plurals.push_back(std::move(word));
+  entry.cells.resize(2);
+  entry.cells[0].push_back(std::move(singular));
+  std::vector<std::string>& plurals = entry.cells[1];
+  plurals.resize(line.list.size());
+  for (size_t i = 0; i < line.list.size(); ++i) {
+    if (!Word(line, line.list[i], plurals[i])) return false;
   }
-  entry.cells.push_back(std::move(plurals));
   AddEntry(std::move(entry));
   return true;
 }

@@ -41,8 +41,13 @@ bool LineReader::Next(Line& line) {
     raw = Trim(raw);
     if (raw.empty() || raw.front() == '#') continue;
 
-    line = Line();
+    // The line's arrays keep their storage from one line to the next: a
+    // language's files hold tens of thousands of lines.
     line.number = number_;
+    line.keyword = {};
+    line.head.clear();
+    line.has_list = false;
+    line.list.clear();
     std::string_view head = raw;
     const size_t colon = raw.find(':');
     if (colon != std::string_view::npos) {
@@ -60,7 +65,8 @@ bool LineReader::Next(Line& line) {
         rest = rest.substr(semi + 1);
       }
     }
-    std::vector<std::string_view> fields;
+    std::vector<std::string_view>& fields = fields_;
+    fields.clear();
     size_t i = 0;
     while (i < head.size()) {
       while (i < head.size() && IsBlank(head[i])) ++i;

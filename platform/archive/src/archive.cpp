@@ -20,6 +20,24 @@ constexpr uint16_t kMaxClassName = 255;
 
 thread_local int t_depth = 0;
 
+// The elements of an array after its first are references to a class read
+// before. When the next two bytes, at hand in `stream`, are such a
+// reference to `cls` (as `load_map` numbers classes), takes them and
+// answers true; the caller then goes on as after ReadReference.
+template <class LoadMap>
+bool TakeKnownClassTag(Stream& stream, const LoadMap& load_map, const ClassInfo& cls) {
+  if (stream.ReadyBytes() < 2) return false;
+  const uint8_t* at = stream.PeekReady();
+  const uint16_t tag = static_cast<uint16_t>(at[0] | (at[1] << 8));
+  const uint32_t index = tag & ~kClassTag;
+  if (!(tag & kClassTag) || tag == kNewClassTag || index == 0 || index >= load_map.size() ||
+      load_map[index].cls != &cls) {
+    return false;
+  }
+  stream.SkipReady(2);
+  return true;
+}
+
 // Two copies of one class (from two deliverables) are the same class.
 bool SameClass(const ClassInfo& a, const ClassInfo& b) {
   return &a == &b || std::strcmp(a.name, b.name) == 0;
@@ -138,10 +156,7 @@ bool Archive::Need(uint64_t n) {
   return true;
 }
 
-bool Archive::ReadBytes(void* dst, size_t n) {
-  // Bytes the stream holds at hand lie inside its size, so Need would pass.
-  // (An empty read takes the path below: the window may be null.)
-  if (n && ok() && IsLoading() && stream_.ReadReady(dst, n)) return true;
+bool Archive::ReadBytesChecked(void* dst, size_t n) {
   if (!Need(n)) {
     if (n) std::memset(dst, 0, n);
     return false;
@@ -158,12 +173,6 @@ uint8_t Archive::ReadU8() {
   uint8_t b = 0;
   ReadBytes(&b, 1);
   return b;
-}
-
-uint16_t Archive::ReadU16() {
-  uint8_t b[2];
-  ReadBytes(b, 2);
-  return static_cast<uint16_t>(b[0] | (b[1] << 8));
 }
 
 uint32_t Archive::ReadU32() {
@@ -189,11 +198,19 @@ double Archive::ReadDouble() {
   return v;
 }
 
-uint32_t Archive::ReadCount(size_t min_item_bytes) {
-  uint32_t n = ReadU16();
+uint32_t Archive::ReadCountChecked(size_t min_item_bytes) {
+  const uint16_t n = ReadU16();
+  if (!ok()) return 0;
+  return FinishCount(n, min_item_bytes);
+}
+
+uint32_t Archive::FinishCount(uint32_t n, size_t min_item_bytes) {
   if (n == 0xFFFF) n = ReadU32();
   if (!ok()) return 0;
-  if (min_item_bytes && static_cast<uint64_t>(n) * min_item_bytes > stream_.Remaining()) {
+  // What is at hand lies inside what is left: most counts need no pass
+  // through the stream's size and position.
+  const uint64_t least = static_cast<uint64_t>(n) * min_item_bytes;
+  if (least > stream_.ReadyBytes() && least > stream_.Remaining()) {
     Fail("count larger than the archive");
     return 0;
   }
@@ -236,7 +253,9 @@ Serializable* Archive::ReadSharedObject(const ClassInfo* expected) {
   return ReadObjectImpl(expected, true);
 }
 
-Serializable* Archive::ReadObjectImpl(const ClassInfo* expected, bool allow_shared) {
+const ClassInfo* Archive::ReadReference(const ClassInfo* expected, bool allow_shared,
+                                        Serializable*& seen) {
+  seen = nullptr;
   const uint16_t tag = ReadU16();
   if (!ok()) return nullptr;
   uint32_t obj_tag;
@@ -290,29 +309,46 @@ Serializable* Archive::ReadObjectImpl(const ClassInfo* expected, bool allow_shar
       Fail("object stored twice where one owner is expected");
       return nullptr;
     }
-    Serializable* seen = load_map_[obj_tag].obj;
-    if (expected && !SameClass(seen->GetClass(), *expected)) {
+    Serializable* earlier = load_map_[obj_tag].obj;
+    if (expected && !SameClass(earlier->GetClass(), *expected)) {
       Fail("object of unexpected class");
       return nullptr;
     }
-    return seen;
+    seen = earlier;
+    return nullptr;
   }
 
   if (expected && !SameClass(*cls, *expected)) {
     Fail(std::string("expected class ") + expected->name + ", found " + cls->name);
     return nullptr;
   }
-  if (t_depth >= kMaxDepth) {
-    Fail("objects nested too deeply");
-    return nullptr;
+  return cls;
+}
+
+bool Archive::EnterObject(int depth) {
+  if (depth < kMaxDepth) return true;
+  Fail("objects nested too deeply");
+  return false;
+}
+
+Serializable* Archive::ReadObjectImpl(const ClassInfo* expected, bool allow_shared) {
+  Serializable* seen = nullptr;
+  const ClassInfo* cls = nullptr;
+  if (expected && ok() && IsLoading() && TakeKnownClassTag(stream_, load_map_, *expected)) {
+    cls = expected;
+  } else {
+    cls = ReadReference(expected, allow_shared, seen);
+    if (!cls) return seen;
   }
+  int& depth = t_depth;  // one look-up of the thread's slot per object
+  if (!EnterObject(depth)) return nullptr;
   Serializable* obj = cls->create();
   const size_t slot = load_map_.size();
   load_map_.push_back({nullptr, obj});
   ++map_count_;
-  ++t_depth;
+  ++depth;
   obj->Serialize(*this);
-  --t_depth;
+  --depth;
   if (!ok()) {
     // Nothing half-read leaves the archive; later references to it fail.
     load_map_[slot].obj = nullptr;
@@ -320,6 +356,23 @@ Serializable* Archive::ReadObjectImpl(const ClassInfo* expected, bool allow_shar
     return nullptr;
   }
   return obj;
+}
+
+bool Archive::ReadObjectInto(Serializable& obj) {
+  const ClassInfo& cls = obj.GetClass();
+  const bool known = ok() && IsLoading() && TakeKnownClassTag(stream_, load_map_, cls);
+  Serializable* seen = nullptr;
+  if (!known && !ReadReference(&cls, false, seen)) return false;
+  int& depth = t_depth;
+  if (!EnterObject(depth)) return false;
+  // Numbered like any object read, but with no address to hand out: the
+  // owner may move it, so a later reference to it fails as a bad one.
+  load_map_.push_back({nullptr, nullptr});
+  ++map_count_;
+  ++depth;
+  obj.Serialize(*this);
+  --depth;
+  return ok();
 }
 
 // ---------------------------------------------------------------- symmetric

@@ -196,6 +196,61 @@ TEST(Archive, ExpectedClassIsEnforced) {
   EXPECT_FALSE(ar.ok());
 }
 
+TEST(Archive, ReadingIntoAHeldObjectTakesTheOwnedForm) {
+  const std::string leaf_class = Bytes({0xFF, 0xFF, 2, 0, 5, 0}) + "CLeaf";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int leading_objects;  // read first with ReadObject
+    bool read;            // what ReadObjectInto answers
+    bool ok;
+    uint32_t value;
+  };
+  const Case cases[] = {
+      {"a new class", leaf_class + Bytes({7, 0, 0, 0}), 0, true, true, 7},
+      {"a known class", leaf_class + Bytes({1, 0, 0, 0, 0x01, 0x80, 9, 0, 0, 0}), 1, true, true, 9},
+      {"a null reference", Bytes({0, 0}), 0, false, true, 0},
+      {"a back reference", leaf_class + Bytes({1, 0, 0, 0, 0x02, 0x00}), 1, false, false, 0},
+      {"another class", Bytes({0xFF, 0xFF, 1, 0, 5, 0}) + "CNode" + Bytes({0, 0, 0, 0, 0}), 0, false,
+       false, 0},
+      {"an unknown class index", Bytes({0x03, 0x80}), 0, false, false, 0},
+      {"a truncated member", leaf_class + Bytes({1, 0}), 0, false, false, 0},
+      {"nothing left", "", 0, false, false, 0},
+  };
+  for (const Case& c : cases) {
+    MemoryStream in(c.bytes);
+    Archive ar(in, Archive::Mode::kLoad);
+    for (int i = 0; i < c.leading_objects; ++i) std::unique_ptr<Serializable>(ar.ReadObject());
+    Leaf leaf;
+    EXPECT_EQ(ar.ReadObjectInto(leaf), c.read) << c.what;
+    EXPECT_EQ(ar.ok(), c.ok) << c.what;
+    if (c.read) {
+      EXPECT_EQ(leaf.value, c.value) << c.what;
+    }
+  }
+
+  // Numbered like an owned object, so what follows reads as stored; a
+  // reference back to the held object fails rather than hand it out.
+  Leaf first, second;
+  first.value = 1;
+  second.value = 2;
+  Node node;
+  node.child = &second;
+  const std::string bytes = Store([&](Archive& ar) {
+    ar.WriteObject(&first);
+    ar.WriteObject(&second);
+    ar.WriteObject(&node);
+  });
+  MemoryStream in(bytes);
+  Archive ar(in, Archive::Mode::kLoad);
+  Leaf held[2];
+  EXPECT_TRUE(ar.ReadObjectInto(held[0]));
+  EXPECT_TRUE(ar.ReadObjectInto(held[1]));
+  EXPECT_EQ(held[1].value, 2u);
+  EXPECT_EQ(ar.ReadObjectAs<Node>(), nullptr);
+  EXPECT_EQ(ar.error(), "bad object reference");
+}
+
 TEST(Archive, DeepNestingFailsWithoutExhaustingTheStack) {
   // Each level: a CNode with empty text, number 0, then its child.
   std::string bytes = Bytes({0xFF, 0xFF, 1, 0, 5, 0}) + "CNode" + Bytes({0, 0, 0});

@@ -80,14 +80,14 @@ bool CComodinItemKey::Match(const CMatchItem* rule) {
   if (!last_node) return false;
   WordNode* node = first;
   for (size_t j = 0; j < n; ++j, node = node->Next()) {
-    const CItemKeyWord* item = rule->Items[j].get();
+    const CItemKeyWord& item = rule->Items[j];
     const CWord* word = node->Word();
-    if (!item || !word || !ItemHolds(*item, *word)) return false;
+    if (!word || !ItemHolds(item, *word)) return false;
     // A long rule tests its last item early: it often decides.
     if (j == 0 && n > 4) {
-      const CItemKeyWord* last = rule->Items[n - 1].get();
+      const CItemKeyWord& last = rule->Items[n - 1];
       const CWord* last_word = last_node->Word();
-      if (!last || !last_word || !ItemHolds(*last, *last_word)) return false;
+      if (!last_word || !ItemHolds(last, *last_word)) return false;
     }
   }
   MatchLast = last_node;

@@ -118,7 +118,7 @@ class RecordingItems : public CComodinItemKey {
   using CComodinItemKey::CComodinItemKey;
   bool ItemHolds(const CItemKeyWord& item, const CWord& word) const override {
     for (size_t i = 0; i < Rule->Items.size(); ++i) {
-      if (Rule->Items[i].get() == &item) tested.push_back(i);
+      if (&Rule->Items[i] == &item) tested.push_back(i);
     }
     return CComodinItemKey::ItemHolds(item, word);
   }

@@ -1,8 +1,8 @@
 // The records of a compiled rule: action records, item tests, rules and
 // keyword entries.
 //
-// Ownership: a keyword entry owns its rules; a rule owns its items and its
-// action records. Deleting or clearing an owner deletes what it owns.
+// Ownership: a keyword entry owns its rules; a rule owns its items (held
+// by value: a pair's tables hold tens of thousands) and its action records. Deleting or clearing an owner deletes what it owns.
 // Copies are deep (CopyFrom). Not thread-safe for writing.
 //
 // Every 16-bit field is signed, with -1 (0xFFFF) meaning "not set". Text
@@ -181,10 +181,15 @@ class QOB_RULES_API CItemKeyWord : public platform::archive::Serializable {
  public:
   CItemKeyWord() = default;
   ~CItemKeyWord() override;
+  CItemKeyWord(const CItemKeyWord&) = default;
+  CItemKeyWord(CItemKeyWord&&) noexcept = default;
+  CItemKeyWord& operator=(const CItemKeyWord&) = default;
+  CItemKeyWord& operator=(CItemKeyWord&&) noexcept = default;
 
   // Empties both arrays.
   virtual void Clear();
   // Archive order: Kinds, Values (each a 16-bit array).
+  static constexpr size_t kMinArchiveBytes = 6;  // class reference, two empty arrays
   void Serialize(platform::archive::Archive& ar) override;
 
   CItemTestValues Kinds;   // MatchKind of each test
@@ -200,10 +205,10 @@ class QOB_RULES_API CMatchItem : public platform::archive::Serializable {
   CMatchItem() = default;
   ~CMatchItem() override;
 
-  // Deletes all items and records; AnchorItem and CmdType -1.
+  // Empties the items, deletes the records; AnchorItem and CmdType -1.
   virtual void Clear();
-  // Clears, then copies AnchorItem, CmdType and deep copies of every item
-  // and record.
+  // Clears, then copies AnchorItem, CmdType, the items and deep copies of
+  // every record.
   virtual void CopyFrom(const CMatchItem& other);
   virtual int GetAnchorItem() const { return AnchorItem; }
   // AnchorItem := the first item whose first test is KWRD, else -1.
@@ -212,7 +217,7 @@ class QOB_RULES_API CMatchItem : public platform::archive::Serializable {
   // AnchorItem, CmdType.
   void Serialize(platform::archive::Archive& ar) override;
 
-  std::vector<std::unique_ptr<CItemKeyWord>> Items;            // MATCH order
+  std::vector<CItemKeyWord> Items;                             // MATCH order
   std::vector<std::unique_ptr<CActionPhrase>> Actions;         // ACTION block
   std::vector<std::unique_ptr<CActionPhrase>> PhraseActions;   // PHRASE block
   std::vector<std::unique_ptr<CActionPhrase>> ExecuteActions;  // EXECUTE block

@@ -14,7 +14,7 @@
 // with the matcher. A rule whose anchor item is missing or lies farther
 // than kMaxReach from its first item, or whose items reach farther than
 // that, has the form kDirect: the pass tries it through its items as
-// before. A rule without items or with a missing item has the form kNever.
+// before. A rule without items (or a missing rule) has the form kNever.
 //
 // Immutable once built; the rules it was built from must not change while
 // it is used (Describes tells whether an entry still holds the same rules).

@@ -65,17 +65,40 @@ class PLATFORM_API Archive {
 
   // --- loading ---
   uint8_t ReadU8();
-  uint16_t ReadU16();
+  // Inline: a data archive reads hundreds of thousands of 16-bit values
+  // (counts, class references, record fields).
+  uint16_t ReadU16() {
+    uint8_t b[2];
+    ReadBytes(b, 2);
+    return static_cast<uint16_t>(b[0] | (b[1] << 8));
+  }
   int16_t ReadI16() { return static_cast<int16_t>(ReadU16()); }
   uint32_t ReadU32();
   int32_t ReadI32() { return static_cast<int32_t>(ReadU32()); }
   uint64_t ReadU64();
   double ReadDouble();
-  // Fails when fewer than `n` bytes are left.
-  bool ReadBytes(void* dst, size_t n);
+  // Fails when fewer than `n` bytes are left. The bytes the stream holds at
+  // hand lie inside its size, so they are taken with no further check (an
+  // empty read takes the full path: the window may be null).
+  bool ReadBytes(void* dst, size_t n) {
+    if (n && ok() && IsLoading() && stream_.ReadReady(dst, n)) return true;
+    return ReadBytesChecked(dst, n);
+  }
   // Reads a count and fails when `count * min_item_bytes` exceeds what is
   // left, so that no caller allocates for a count the input cannot hold.
-  uint32_t ReadCount(size_t min_item_bytes = 1);
+  uint32_t ReadCount(size_t min_item_bytes = 1) {
+    // Inline for the common case: a 16-bit count whose items lie at hand
+    // (inside what is left, so the check passes).
+    const size_t ready = stream_.ReadyBytes();
+    if (ready >= 2 && ok() && IsLoading()) {
+      uint8_t b[2];
+      stream_.ReadReady(b, 2);
+      const uint32_t n = static_cast<uint32_t>(b[0] | (b[1] << 8));
+      if (n != 0xFFFF && static_cast<uint64_t>(n) * min_item_bytes <= ready - 2) return n;
+      return FinishCount(n, min_item_bytes);
+    }
+    return ReadCountChecked(min_item_bytes);
+  }
   std::string ReadString();
   // Reads an owned object: a new object, owned by the caller, or null for a
   // null reference or on failure. A back reference to an object read
@@ -87,6 +110,14 @@ class PLATFORM_API Archive {
   // archive (returned as it is, not owned anew). A new object read here is
   // owned by the caller, as with ReadObject.
   Serializable* ReadSharedObject(const ClassInfo* expected = nullptr);
+
+  // Reads an owned object into `obj`, an object of the class the archive
+  // must name (its own class, exactly), instead of creating one: for
+  // containers that hold their elements by value. Numbered in the archive
+  // like an object read by ReadObject, but a later reference to it fails.
+  // False for a null reference (the archive stays ok) or on failure; after
+  // a failure `obj` may be half read.
+  bool ReadObjectInto(Serializable& obj);
 
   template <class T>
   T* ReadObjectAs() {
@@ -122,8 +153,20 @@ class PLATFORM_API Archive {
 
  private:
   Serializable* ReadObjectImpl(const ClassInfo* expected, bool allow_shared);
+  // Reads an object reference up to the object's data. Returns the class of
+  // a new object to read next; null for a null reference, a back reference
+  // (given in `seen` when `allow_shared`) or a failure.
+  const ClassInfo* ReadReference(const ClassInfo* expected, bool allow_shared, Serializable*& seen);
   void WriteTag(uint32_t index, bool is_class);
   bool Need(uint64_t n);
+  // Before reading an object's data at nesting `depth`: false, failing the
+  // archive, when it is too deep.
+  bool EnterObject(int depth);
+  // ReadBytes for bytes not at hand: checks what is left, then reads.
+  bool ReadBytesChecked(void* dst, size_t n);
+  // ReadCount the long way; FinishCount goes on from its first 16 bits.
+  uint32_t ReadCountChecked(size_t min_item_bytes);
+  uint32_t FinishCount(uint32_t n, size_t min_item_bytes);
 
   Stream& stream_;
   Mode mode_;

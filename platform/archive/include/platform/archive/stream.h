@@ -32,6 +32,13 @@ class PLATFORM_API Stream {
   // virtual call: a reader of many small values (an archive) pays a copy
   // per value instead of a pass through Read. False, with nothing read,
   // when fewer than `n` bytes are at hand; Read then serves the request.
+  // How many bytes ReadReady can serve now (all of them inside Remaining()).
+  size_t ReadyBytes() const { return static_cast<size_t>(ready_end_ - ready_); }
+  // The ReadyBytes() bytes at hand, for a reader that looks at what comes
+  // next before it takes it; SkipReady(n), n <= ReadyBytes(), takes them.
+  const uint8_t* PeekReady() const { return reinterpret_cast<const uint8_t*>(ready_); }
+  void SkipReady(size_t n) { ready_ += n; }
+
   bool ReadReady(void* dst, size_t n) {
     if (n > static_cast<size_t>(ready_end_ - ready_)) return false;
     std::memcpy(dst, ready_, n);
