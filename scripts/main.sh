@@ -40,7 +40,8 @@ done
 # The acceptance table: every row translated, one run per direction. The
 # whole table, each row beside the translation it should get ("!!" marks a
 # row that differs), goes to <build>/main-job/acceptance.txt; the section
-# prints per direction the rows that match and the first row that differs.
+# prints per direction the rows that match and the first row that differs,
+# on one line with the translation it should get.
 table=data/samples/acceptance.tsv
 rows_dir="$build/acceptance"
 whole="$build/main-job/acceptance.txt"
@@ -67,7 +68,7 @@ for pair in $(tail -n +2 "$table" | cut -f1 | awk '!seen[$0]++'); do
       pair_matching=$((pair_matching + 1))
     else
       mark="!!"
-      printf '   %s\n     -> %s\n     expected %s\n' "$source" "$got" "$expected" >>"$rows_dir/differing"
+      printf '   %s  ->  %s  (expected: %s)\n' "$source" "$got" "$expected" >>"$rows_dir/differing"
     fi
     printf '%s %s: %s\n     -> %s\n     expected %s\n' "$mark" "$pair" "$source" "$got" "$expected" >>"$whole"
   done < <(paste "$rows_dir/source" "$rows_dir/got" "$rows_dir/expected")
@@ -79,7 +80,7 @@ for pair in $(tail -n +2 "$table" | cut -f1 | awk '!seen[$0]++'); do
     printf -- '-- %s: %d of %d rows match; %d differ' "$pair" "$pair_matching" "$pair_rows" "$differing"
     ((differing > shown_per_pair)) && printf ', the first:' || printf ':'
     echo
-    head -n $((3 * shown_per_pair)) "$rows_dir/differing"
+    head -n "$shown_per_pair" "$rows_dir/differing"
   fi
   matching=$((matching + pair_matching))
   total=$((total + pair_rows))
