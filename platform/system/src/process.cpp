@@ -242,10 +242,16 @@ bool Process::Wait(int timeout_ms) {
 
 bool Process::WaitPumping() {
   if (pid_ <= 0) return false;
+  // The child is a real process: its end comes in real time whatever clock
+  // the caller installed, so the pauses are real ones (a test's clock that
+  // only counts would make this loop spin beside the child). They grow to
+  // 8 ms, short enough for the caller's windows to stay lively.
+  long pause = 1;
   while (!Wait(0)) {
     if (!IsProcessAlive(pid_) && !Wait(0)) break;
     PumpMessages();
-    platform::system::Sleep(1);
+    SleepMs(pause);
+    if (pause < 8) pause *= 2;
   }
   return true;
 }

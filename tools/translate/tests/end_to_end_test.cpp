@@ -4,6 +4,7 @@
 // dictionary holds, empty and very long sentences.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -543,10 +544,28 @@ const Case kCases[] = {
 
 class EndToEndTest : public ::testing::TestWithParam<Case> {};
 
+// The table's cases share one session per pair, as a user's sentences do
+// (each sentence's translation stands alone, see SentencesOneAfterTheOther);
+// a case that sets choices gets a session of its own, so no choice leaks
+// into a later case. Opening a pair is most of a case's cost.
+TranslationSession* SharedSession(const std::string& pair) {
+  static std::map<std::string, std::unique_ptr<TranslationSession>> sessions;
+  auto& session = sessions[pair];
+  if (!session) session = Open(pair.substr(0, 2).c_str(), pair.substr(3, 2).c_str());
+  return session.get();
+}
+
 TEST_P(EndToEndTest, Translates) {
   const Case& c = GetParam();
   const std::string pair = c.pair;
-  auto session = Open(pair.substr(0, 2).c_str(), pair.substr(3, 2).c_str());
+  std::unique_ptr<TranslationSession> own;
+  TranslationSession* session = nullptr;
+  if (*c.specialities || *c.meanings) {
+    own = Open(pair.substr(0, 2).c_str(), pair.substr(3, 2).c_str());
+    session = own.get();
+  } else {
+    session = SharedSession(pair);
+  }
   ASSERT_NE(session, nullptr);
   if (*c.specialities) session->SetSpecialities(c.specialities);
   if (*c.meanings) session->SetMeanings(c.meanings);

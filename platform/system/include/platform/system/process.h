@@ -55,8 +55,8 @@ class PLATFORM_API Process {
   bool Wait(int timeout_ms = -1);
 
   // Waits for the child to end while the caller's windows stay alive: runs
-  // the pump hook (pump.h) and sleeps a millisecond on the process-wide clock
-  // (clock.h) between looks. A child that is neither running nor ours to
+  // the pump hook (pump.h) and sleeps a few real milliseconds between looks
+  // (never on a test's clock: the child ends in real time). A child that is neither running nor ours to
   // reap any more (its status was taken elsewhere) ends the wait too. True
   // when the process was started.
   bool WaitPumping();
