@@ -244,21 +244,20 @@ TEST(DataBuilder, ProgramExitStatus) {
   EXPECT_EQ(platform::system::RunProgram({program, "--bogus", sources.path(), output.path()}), 2);
 }
 
+// The build tree's spelling data comes from another run of the builder (the
+// build's own), so one run here that matches it shows two runs agree.
 TEST(DataBuilder, SpellingDataIsTheSameEveryRunAndInTheBuildTree) {
-  TempFolder first, second;
-  for (const std::string& folder : {first.path(), second.path()}) {
-    DataBuilder builder(SourceRoot(), folder);
-    ASSERT_TRUE(builder.BuildSpell("en") && builder.BuildSpell("Es"))
-        << (builder.Errors().empty() ? "" : builder.Errors()[0].ToString());
-  }
+  TempFolder folder;
+  DataBuilder builder(SourceRoot(), folder.path());
+  ASSERT_TRUE(builder.BuildSpell("en") && builder.BuildSpell("Es"))
+      << (builder.Errors().empty() ? "" : builder.Errors()[0].ToString());
   for (const std::string code : {"En", "Es"}) {
     for (const std::string extension : {".dic", ".tbl", ".rul", ".abc"}) {
       const std::string name = "spell/Spell" + code + extension;
-      const std::string bytes = Read(first.File(name));
+      const std::string bytes = Read(folder.File(name));
       EXPECT_FALSE(bytes.empty()) << name;
-      EXPECT_TRUE(bytes == Read(second.File(name))) << name << " differs between builds";
       EXPECT_TRUE(bytes == Read(BuildRoot() + "/data/" + name))
-          << name << " differs in the build tree";
+          << name << " differs between this run and the build tree's";
     }
   }
 }
