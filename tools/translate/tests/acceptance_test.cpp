@@ -375,6 +375,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The Spanish negative imperative (a present subjunctive) is not yet
     // the Italian "non" and infinitive.
     {"Es2It", "¡No toques el jarrón!"},
+    // The passato prossimo reads back as the German perfect, which speech
+    // uses, not as the written simple past of the Italian-German row.
+    {"It2De", "Mia sorella ha comprato una macchina nuova."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
