@@ -1866,6 +1866,51 @@ KEYWORD("partire") {
   }
 }
 // "dovrei" advises: "ich sollte".
+// An object pronoun joined to the infinitive after a modal ("voglio
+// vederla", "puoi aiutarmi") goes before the German infinitive, which
+// closes the clause: "ich will sie sehen", "kannst du mir helfen". The
+// look-up splits it off as a word of its own; "lo", "la", "li", "le" are
+// then read as articles, so they are given their pronoun here. Only a
+// pronoun that ends the clause (or stands before an adverb that does) is
+// taken: "voglio vedere la casa" keeps its article.
+KEYWORD("potere","volere","dovere","sapere") {
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("lo") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 nicht $3$5" } #3 { MODE = INFINITIVE } #4 { GRAMTYPE = OD TRANSLATION = "es" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("lo") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2$5" } #2 { MODE = INFINITIVE } #3 { GRAMTYPE = OD TRANSLATION = "es" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("lo") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2$4" } #2 { MODE = INFINITIVE } #3 { GRAMTYPE = OD TRANSLATION = "es" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("la") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 nicht $3$5" } #3 { MODE = INFINITIVE } #4 { GRAMTYPE = OD TRANSLATION = "sie" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("la") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2$5" } #2 { MODE = INFINITIVE } #3 { GRAMTYPE = OD TRANSLATION = "sie" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("la") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2$4" } #2 { MODE = INFINITIVE } #3 { GRAMTYPE = OD TRANSLATION = "sie" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("li","le") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 nicht $3$5" } #3 { MODE = INFINITIVE } #4 { GRAMTYPE = OD TRANSLATION = "sie" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("li","le") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2$5" } #2 { MODE = INFINITIVE } #3 { GRAMTYPE = OD TRANSLATION = "sie" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("li","le") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2$4" } #2 { MODE = INFINITIVE } #3 { GRAMTYPE = OD TRANSLATION = "sie" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("mi","ti","ci","vi","gli") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 nicht $3$5" } #3 { MODE = INFINITIVE } #4 { GRAMTYPE = OD } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("mi","ti","ci","vi","gli") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2$5" } #2 { MODE = INFINITIVE } #3 { GRAMTYPE = OD } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("mi","ti","ci","vi","gli") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2$4" } #2 { MODE = INFINITIVE } #3 { GRAMTYPE = OD } }
+  }
+}
 KEYWORD("dovere") {
   MATCH(KWRD("CONDITIONAL") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero")) {
     ACTION { #1 { TRANSLATION = "sollen" } }

@@ -165,7 +165,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Lo puoi ripetere?"},
     {"It2De", "È troppo caro."},
     {"It2De", "Lo faccio."},
-    {"It2De", "Non posso crederlo."},
     {"It2De", "È stanco?"},
     {"It2De", "Ad aprile andiamo in Spagna."},
     {"It2De", "Lunedì lavoro."},
