@@ -336,9 +336,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A German reflexive verb read back into Italian keeps its pronoun as
     // a reflexive ("Mi temo"), not the Italian phrase of "avere".
     {"De2It", "Ich fürchte mich."},
-    // "Lei" is "sie" of the third person singular, not the polite "Sie",
-    // and "tutto" after a participle stays after it.
-    {"It2De", "Lei ha perso tutto."},
     // The comma before a German subordinate clause stays in Italian.
     {"De2It", "Ich war müde, als ich ankam."},
     // The passato prossimo of a finished event ("ieri") reads back as the
