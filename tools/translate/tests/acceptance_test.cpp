@@ -169,7 +169,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ad aprile andiamo in Spagna."},
     {"It2De", "Lunedì lavoro."},
     {"It2De", "Andiamo a casa."},
-    {"It2De", "Credo che lui ha venduto la macchina."},
     {"It2De", "So che mia sorella lavora oggi."},
     {"It2De", "Lui non si rallegra."},
     {"It2De", "Ci incontriamo domani?"},
