@@ -366,6 +366,23 @@ KEYWORD("$SS$") {
   // auxiliary, its participle and the object become one phrase, the
   // participle last; the object's article is accusative.
   // Negated, "nicht" goes right before the participle.
+  // Negated with an adverb after the object: the object, the adverb,
+  // "nicht", the participle ("non ho visto il film ieri" is "habe den
+  // Film gestern nicht gesehen").
+  MATCH(WORD("non") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 $6 nicht $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 $6 nicht $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 nicht $3" }
@@ -1140,6 +1157,14 @@ KEYWORD("$DD$") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" }
       #2 { MODE = INFINITIVE }
+    }
+  }
+  // Negated, "nicht" goes between the adverb and the participle ("non
+  // è venuto ieri" is "ist gestern nicht gekommen").
+  MATCH(WORD("non") + WORD("avere","essere") + TYPE(PT,PI) + KWRD("$DD$") | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","à","è","é","ì","ò","ù")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 nicht $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
   }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + KWRD("$DD$") | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","à","è","é","ì","ò","ù")) {
