@@ -828,8 +828,16 @@ Mein ?1 und ich
 ?1?2 ?3 ?5 ?4?6
 (^|, | )(dass|weil|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) ((der|die|das|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere) [A-ZÄÖÜ][a-zäöüß]+) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt) ([a-zäöüß]+)([.!?,])
 ?1?2 ?3 ?6 ?5?7
+(^|, | )(dass|weil|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da|Dass|Weil|Wenn|Als|Ob|Obwohl|Bevor|Nachdem|Während|Sobald|Da) (ich|du|er|sie|es|wir|ihr|man) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt|hatte|hattest|hatten|hattet|war|warst|waren|wart|kann|kannst|können|könnt|konnte|konnten|will|willst|wollen|wollt|wollte|wollten|muss|musst|müssen|müsst|musste|mussten|darf|darfst|dürfen|dürft|soll|sollst|sollen|sollt|sollte|sollten) ([^,.!?;:]+) ([a-zäöüß]+)([.!?,;])
+?1?2 ?3 ?5 ?6 ?4?7
+(^|, | )(dass|weil|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da|Dass|Weil|Wenn|Als|Ob|Obwohl|Bevor|Nachdem|Während|Sobald|Da) ((der|die|das|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere) [A-ZÄÖÜ][a-zäöüß]+) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt|hatte|hattest|hatten|hattet|war|warst|waren|wart|kann|kannst|können|könnt|konnte|konnten|will|willst|wollen|wollt|wollte|wollten|muss|musst|müssen|müsst|musste|mussten|darf|darfst|dürfen|dürft|soll|sollst|sollen|sollt|sollte|sollten) ([^,.!?;:]+) ([a-zäöüß]+)([.!?,;])
+?1?2 ?3 ?6 ?7 ?5?8
+(^|, | )(dass|weil|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da|Dass|Weil|Wenn|Als|Ob|Obwohl|Bevor|Nachdem|Während|Sobald|Da) (ich|du|er|sie|es|wir|ihr|man) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt|hatte|hattest|hatten|hattet|war|warst|waren|wart|kann|kannst|können|könnt|konnte|konnten|will|willst|wollen|wollt|wollte|wollten|muss|musst|müssen|müsst|musste|mussten|darf|darfst|dürfen|dürft|soll|sollst|sollen|sollt|sollte|sollten) ([a-zäöüß]+)([.!?,;])
+?1?2 ?3 ?5 ?4?6
 (^|, )wenn (ich|du|er|sie|es|wir|ihr) ([a-zäöüß]+) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt)([.!?,])
 ?1als ?2 ?3 ?4?5
+^Wenn (ich|du|er|sie|es|wir|ihr) ([a-zäöüß]*ge[a-zäöüß]+(t|en)) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt),
+Als ?1 ?2 ?4,
 ^Wird ([^?]*)(regnen|schneien)\?
 Wird es ?1?2?
 , (könnte|wird|kann|muss|dürfte|sollte) (regnen|schneien)

@@ -78,3 +78,14 @@ KEYWORD("$GZ$") {
     ACTION { #3 { DELETE = TRUE } }
   }
 }
+// A predicate adjective after a plural subject pronoun and the verb to be
+// is plural ("Wir sind müde" is "Siamo stanchi", "Sie sind müde" "Loro
+// sono stanchi").
+KEYWORD("sein") {
+  MATCH(WORD("wir","ihr","sie") + KWRD("sein") | WORD("sind","seid","waren","wart") + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #4 { NUMBER = PLURAL } }
+  }
+  MATCH(WORD("wir","ihr","sie") + KWRD("sein") | WORD("sind","seid","waren","wart") + TYPE(AA,XM)) {
+    ACTION { #3 { NUMBER = PLURAL } }
+  }
+}

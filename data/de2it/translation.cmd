@@ -353,6 +353,23 @@ KEYWORD("$AI$") {
 // chiave oggi", "Es schneit seit einer Woche nicht" "Non nevica da una
 // settimana").
 KEYWORD("nicht") {
+  // "nicht" closing a clause whose subject pronoun follows the verb (a
+  // question, or a clause opened by its object or an adverb): "non"
+  // before the verb, the pronoun left to the verb's ending ("Das weiﬂ ich
+  // nicht" is "Non lo so", "Verstehst du immer noch nicht?" "Non capisci
+  // ancora?").
+  MATCH(WORD("das","Das") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("ich","du","er","sie","es","wir","ihr","Sie") + KWRD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "non lo $2$5" } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("ich","du","er","sie","es","wir","ihr","Sie") + TYPE(DD,XM) + TYPE(DD,XM) + KWRD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $4$6" } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("ich","du","er","sie","es","wir","ihr","Sie") + TYPE(DD,XM) + KWRD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3$5" } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("ich","du","er","sie","es","wir","ihr","Sie") + KWRD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1$4" } }
+  }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("das","es") + KWRD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $2$5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }

@@ -316,6 +316,19 @@ KEYWORD("$SS$") {
   }
   // A compound tense before a place: the participle goes after it ("sono
   // andato in città" is "bin in die Stadt gegangen"; the article dative).
+  MATCH(WORD("non") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(PP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nicht $4 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("non") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nicht $4 $5 $6 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $2" }
@@ -366,6 +379,23 @@ KEYWORD("$SS$") {
   // auxiliary, its participle and the object become one phrase, the
   // participle last; the object's article is accusative.
   // Negated, "nicht" goes right before the participle.
+  // Negated with an adverb after the object: the object, the adverb,
+  // "nicht", the participle ("non ho visto il film ieri" is "habe den
+  // Film gestern nicht gesehen").
+  MATCH(WORD("non") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 $6 nicht $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 $6 nicht $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 nicht $3" }
@@ -1142,6 +1172,14 @@ KEYWORD("$DD$") {
       #2 { MODE = INFINITIVE }
     }
   }
+  // Negated, "nicht" goes between the adverb and the participle ("non
+  // è venuto ieri" is "ist gestern nicht gekommen").
+  MATCH(WORD("non") + WORD("avere","essere") + TYPE(PT,PI) + KWRD("$DD$") | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","à","è","é","ì","ò","ù")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 nicht $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + KWRD("$DD$") | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","à","è","é","ì","ò","ù")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" }
@@ -1215,6 +1253,12 @@ KEYWORD("$NP$") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 nach $4 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("non") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(PP) + KWRD("$NP$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nicht $4 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
   }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(PP) + KWRD("$NP$")) {
@@ -1866,6 +1910,51 @@ KEYWORD("partire") {
   }
 }
 // "dovrei" advises: "ich sollte".
+// An object pronoun joined to the infinitive after a modal ("voglio
+// vederla", "puoi aiutarmi") goes before the German infinitive, which
+// closes the clause: "ich will sie sehen", "kannst du mir helfen". The
+// look-up splits it off as a word of its own; "lo", "la", "li", "le" are
+// then read as articles, so they are given their pronoun here. Only a
+// pronoun that ends the clause (or stands before an adverb that does) is
+// taken: "voglio vedere la casa" keeps its article.
+KEYWORD("potere","volere","dovere","sapere") {
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("lo") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 nicht $3$5" } #3 { MODE = INFINITIVE } #4 { GRAMTYPE = OD TRANSLATION = "es" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("lo") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2$5" } #2 { MODE = INFINITIVE } #3 { GRAMTYPE = OD TRANSLATION = "es" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("lo") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2$4" } #2 { MODE = INFINITIVE } #3 { GRAMTYPE = OD TRANSLATION = "es" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("la") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 nicht $3$5" } #3 { MODE = INFINITIVE } #4 { GRAMTYPE = OD TRANSLATION = "sie" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("la") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2$5" } #2 { MODE = INFINITIVE } #3 { GRAMTYPE = OD TRANSLATION = "sie" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("la") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2$4" } #2 { MODE = INFINITIVE } #3 { GRAMTYPE = OD TRANSLATION = "sie" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("li","le") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 nicht $3$5" } #3 { MODE = INFINITIVE } #4 { GRAMTYPE = OD TRANSLATION = "sie" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("li","le") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2$5" } #2 { MODE = INFINITIVE } #3 { GRAMTYPE = OD TRANSLATION = "sie" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("li","le") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2$4" } #2 { MODE = INFINITIVE } #3 { GRAMTYPE = OD TRANSLATION = "sie" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("mi","ti","ci","vi","gli") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 nicht $3$5" } #3 { MODE = INFINITIVE } #4 { GRAMTYPE = OD } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("mi","ti","ci","vi","gli") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2$5" } #2 { MODE = INFINITIVE } #3 { GRAMTYPE = OD } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("mi","ti","ci","vi","gli") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2$4" } #2 { MODE = INFINITIVE } #3 { GRAMTYPE = OD } }
+  }
+}
 KEYWORD("dovere") {
   MATCH(KWRD("CONDITIONAL") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero")) {
     ACTION { #1 { TRANSLATION = "sollen" } }

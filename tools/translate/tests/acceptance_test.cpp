@@ -165,12 +165,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Lo puoi ripetere?"},
     {"It2De", "È troppo caro."},
     {"It2De", "Lo faccio."},
-    {"It2De", "Non posso crederlo."},
     {"It2De", "È stanco?"},
     {"It2De", "Ad aprile andiamo in Spagna."},
     {"It2De", "Lunedì lavoro."},
     {"It2De", "Andiamo a casa."},
-    {"It2De", "Credo che lui ha venduto la macchina."},
     {"It2De", "So che mia sorella lavora oggi."},
     {"It2De", "Lui non si rallegra."},
     {"It2De", "Ci incontriamo domani?"},
@@ -337,9 +335,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A German reflexive verb read back into Italian keeps its pronoun as
     // a reflexive ("Mi temo"), not the Italian phrase of "avere".
     {"De2It", "Ich fürchte mich."},
-    // "Lei" is "sie" of the third person singular, not the polite "Sie",
-    // and "tutto" after a participle stays after it.
-    {"It2De", "Lei ha perso tutto."},
     // The comma before a German subordinate clause stays in Italian.
     {"De2It", "Ich war müde, als ich ankam."},
     // The passato prossimo of a finished event ("ieri") reads back as the
@@ -375,6 +370,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The Spanish negative imperative (a present subjunctive) is not yet
     // the Italian "non" and infinitive.
     {"Es2It", "¡No toques el jarrón!"},
+    // The passato prossimo reads back as the German perfect, which speech
+    // uses, not as the written simple past of the Italian-German row.
+    {"It2De", "Mia sorella ha comprato una macchina nuova."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {

@@ -325,13 +325,14 @@ const Case kCases[] = {
     {"It2Es", "dammi il libro", "da me el libro", "", ""},
     {"De2It", "anzufangen", "cominciare", "", ""},
     // German strong and irregular verbs through the forms taken from the
-    // conjugation data, and back.
-    {"De2It", "der Hund ging", "il cane and\xF2", "", ""},
-    {"De2It", "er sah das Haus", "lui vide la casa", "", ""},
-    {"De2It", "die Frau a\xDF", "la donna mangi\xF2", "", ""},
+    // conjugation data, and back; the German simple past is the Italian
+    // passato prossimo, the Italian passato remoto the German one.
+    {"De2It", "der Hund ging", "il cane \xE8 andato", "", ""},
+    {"De2It", "er sah das Haus", "lui ha visto la casa", "", ""},
+    {"De2It", "die Frau a\xDF", "la donna ha mangiato", "", ""},
     {"De2It", "der Hund ist gro\xDF", "il cane \xE8 grande", "", ""},
     {"De2It", "der Mann hat ein Haus", "l'uomo ha una casa", "", ""},
-    {"De2It", "er arbeitete", "lui lavor\xF2", "", ""},
+    {"De2It", "er arbeitete", "lui ha lavorato", "", ""},
     {"It2De", "il cane and\xF2", "der Hund ging", "", ""},
     {"It2De", "lui vide la casa", "er sah das Haus", "", ""},
     {"It2De", "la donna mangi\xF2", "die Frau a\xDF", "", ""},

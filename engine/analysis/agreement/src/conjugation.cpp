@@ -49,6 +49,16 @@ bool SplitVerb(const std::string& t, size_t from, MarkedVerb& out) {
   return true;
 }
 
+// German verbs whose past names a state rather than an event: Italian
+// gives them the imperfect. `root` is the source word's infinitive.
+bool GermanPastIsState(std::string_view root) {
+  for (const std::string_view v : {"sein", "haben", "wissen", "k\xF6nnen", "m\xFCssen",
+                                   "d\xFCrfen", "sollen", "wollen", "m\xF6gen", "kennen"}) {
+    if (root == v) return true;
+  }
+  return false;
+}
+
 // The tense asked of the conjugation library: a few pairs express the
 // source's past in another tense. May set the word's Complex.
 int TenseToAsk(CWord& word, std::string_view source, std::string_view target) {
@@ -69,6 +79,20 @@ int TenseToAsk(CWord& word, std::string_view source, std::string_view target) {
   }
   if (source == "En" && (target == "It" || target == "Es") &&
       (word.Type == "BE" || word.Reflexive)) {
+    return VF_TIME_IMPERFECT;
+  }
+  if (source == "De" && target == "It") {
+    // The German Präteritum is the written past of every verb; everyday
+    // Italian tells the event in the passato prossimo ("er kam" is "è
+    // venuto") and the state of "sein", "haben", "wissen" and the modals in
+    // the imperfect ("ich wusste" is "sapevo", "ich wollte" "volevo").
+    // The passive's "venire" ("wurde geöffnet" is "venne aperta") keeps
+    // its simple past: its compound would need "essere stato" instead.
+    if (word.Root == "werden" && word.Translation == "venire") return word.Tense;
+    if (!GermanPastIsState(word.Root) && !word.Complex) {
+      word.Complex = true;
+      return VF_TIME_PRESENT;
+    }
     return VF_TIME_IMPERFECT;
   }
   if ((source == "En" || source == "Es") && target == "It") {

@@ -41,8 +41,18 @@ const ConjugateCase kConjugateCases[] = {
      "want", "voleva", false, ""},
     {"En-It past of BE stays the imperfect", "En", "It", {"essere", "BE", 0, 0, 2, 1, 1}, "be",
      "era", false, ""},
-    {"De-It past is left to its pair", "De", "It", {"parlare", "VT", 0, 0, 2, 1, 1}, "sprechen",
-     "parl\xC3\xB2", false, ""},
+    {"De-It past of an event is the passato prossimo", "De", "It",
+     {"parlare", "VT", 0, 0, 2, 1, 1}, "sprechen", "ha parlato", true, ""},
+    {"De-It past of a verb of motion takes essere", "De", "It", {"venire", "VI", 0, 0, 2, 1, 1},
+     "kommen", "\xC3\xA8 venuto", true, ""},
+    {"De-It past of a modal is the imperfect", "De", "It", {"volere", "VT", 0, 0, 0, 1, 1},
+     "wollen", "volevo", false, ""},
+    {"De-It past of wissen too", "De", "It", {"sapere", "VT", 0, 1, 2, 1, 1}, "wissen",
+     "sapevano", false, ""},
+    {"De-It passive venire keeps its simple past", "De", "It", {"venire", "VI", 0, 0, 2, 1, 1},
+     "werden", "venne", false, ""},
+    {"De-It werden of another meaning does not", "De", "It",
+     {"diventare", "VI", 0, 0, 2, 1, 1}, "werden", "\xC3\xA8 diventato", true, ""},
     {"Es-Fr imperfect subjunctive is the present one", "Es", "Fr",
      {"venir", "VI", 0, 0, 1, 4, 3}, "venir", "viennes", false, ""},
     {"It-Fr too", "It", "Fr", {"faire", "VT", 0, 0, 2, 4, 3}, "fare", "fasse", false, ""},
@@ -157,7 +167,7 @@ TEST(ConjugateWord, ItalianReflexiveTakesThePlainVerbsForms) {
 }
 
 // The tense asked for, with a scripted library: En-Es and En-It past of a
-// reflexive verb is the imperfect too, En-It past of another verb the
+// reflexive verb is the imperfect too, En-It and De-It past of another verb the
 // compound present (the passato prossimo); a second marked verb is asked
 // the same tense as the first.
 TEST(ConjugateWordScripted, TenseAskedOfTheLibrary) {
@@ -173,7 +183,7 @@ TEST(ConjugateWordScripted, TenseAskedOfTheLibrary) {
       {"En", "It", "VT", true, "lavare", {"verb lavare m1 t3 p2 n0 neg0 f0"}},
       {"En", "It", "VT", false, "lavare", {"verb lavare m1 t0 p2 n0 neg0 f1"}},
       {"Es", "It", "BE", false, "essere", {"verb essere m1 t0 p2 n0 neg0 f1"}},
-      {"De", "It", "VT", false, "lavare", {"verb lavare m1 t1 p2 n0 neg0 f0"}},
+      {"De", "It", "VT", false, "lavare", {"verb lavare m1 t0 p2 n0 neg0 f1"}},
       {"It", "Es", "VT", false, "lavar", {"verb lavar m1 t1 p2 n0 neg0 f0"}},
       {"En", "Fr", "VT", false, "<aller> et <venir>",
        {"verb aller m1 t0 p2 n0 neg0 f1", "verb venir m1 t0 p2 n0 neg0 f1"}},
