@@ -60,6 +60,7 @@ class Compiler {
     }
     SetHints();
     SetStarts();
+    SetBranchStarts();
     return true;
   }
 
@@ -398,10 +399,52 @@ class Compiler {
   // empty nodes pass on). Which of them the matcher prefers does not
   // matter here, only that nothing else is reachable.
   void SetStarts() {
-    const auto& n = nodes();
+    bool anywhere = false;
+    const Program::Starts starts = StartsFrom(0, nodes().size(), anywhere);
+    prog_.starts = starts.chars;
+    prog_.starts_at_bol = starts.at_bol;
+    prog_.starts_at_eol = starts.at_eol;
+    prog_.starts_anywhere = anywhere;
+  }
+
+  // The same for the body of every alternative of a branch chain, each
+  // walked from its body on (an empty beginning reaches past the chain).
+  // A walk is cut short at kMaxWalk nodes and the alternative then counts
+  // as beginning anywhere, so that compiling stays linear in the pattern.
+  void SetBranchStarts() {
+    constexpr size_t kMaxWalk = 64;
+    const auto& n = prog_.nodes;
+    // The alternatives of chains of two or more: a branch followed by one,
+    // and the branch that follows it.
+    std::vector<char> chained(n.size(), 0);
+    for (size_t i = 0; i < n.size(); ++i) {
+      if (n[i].op == kBranch && n[i].next != kNoNode && n[static_cast<size_t>(n[i].next)].op == kBranch) {
+        chained[i] = 1;
+        chained[static_cast<size_t>(n[i].next)] = 1;
+      }
+    }
+    bool any = false;
+    std::vector<int32_t> index(n.size(), kNoNode);
+    for (size_t i = 0; i < n.size(); ++i) {
+      if (!chained[i]) continue;
+      bool anywhere = false;
+      const Program::Starts starts = StartsFrom(n[i].arg, kMaxWalk, anywhere);
+      if (anywhere) continue;
+      index[i] = static_cast<int32_t>(prog_.alternative_starts.size());
+      prog_.alternative_starts.push_back(starts);
+      any = true;
+    }
+    if (any) prog_.branch_starts = std::move(index);
+  }
+
+  // Walks the nodes a try from `from` reaches before it takes a character
+  // (at most `max_walk` of them); `anywhere` is set when one of them
+  // succeeds or may take no character, or the walk was cut short.
+  Program::Starts StartsFrom(int32_t from, size_t max_walk, bool& anywhere) {
+    const auto& n = prog_.nodes;
     const uint8_t* classes = ClassTable();
     std::bitset<256> starts;
-    bool anywhere = false, bol = false, eol = false;
+    bool bol = false, eol = false;
     // The characters a one-character node takes.
     auto take = [&](const Node& node) {
       switch (node.op) {
@@ -432,13 +475,21 @@ class Compiler {
           }
       }
     };
-    std::vector<char> seen(n.size(), 0);
-    std::vector<int32_t> todo{0};
+    // The nodes walked so far, marked in `seen_` (cleared again on return,
+    // so that the many short walks of a long chain cost only their length).
+    seen_.resize(n.size(), 0);
+    std::vector<int32_t> walked_nodes;
+    std::vector<int32_t> todo{from};
     while (!todo.empty() && !anywhere) {
       const int32_t i = todo.back();
       todo.pop_back();
-      if (i == kNoNode || seen[static_cast<size_t>(i)]) continue;
-      seen[static_cast<size_t>(i)] = 1;
+      if (i == kNoNode || seen_[static_cast<size_t>(i)]) continue;
+      if (walked_nodes.size() >= max_walk) {
+        anywhere = true;
+        break;
+      }
+      seen_[static_cast<size_t>(i)] = 1;
+      walked_nodes.push_back(i);
       const Node& node = n[static_cast<size_t>(i)];
       switch (node.op) {
         case kEnd:
@@ -473,10 +524,8 @@ class Compiler {
           }
       }
     }
-    prog_.starts = starts;
-    prog_.starts_at_bol = bol;
-    prog_.starts_at_eol = eol;
-    prog_.starts_anywhere = anywhere;
+    for (const int32_t i : walked_nodes) seen_[static_cast<size_t>(i)] = 0;
+    return Program::Starts{starts, bol, eol};
   }
 
   std::string_view pat_;
@@ -484,6 +533,7 @@ class Compiler {
   Program& prog_;
   size_t size_ = 1;  // the byte program starts with its marker byte
   const char* error_ = nullptr;
+  std::vector<char> seen_;  // StartsFrom's marks, all clear between walks
 };
 
 }  // namespace
