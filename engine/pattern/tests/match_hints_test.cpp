@@ -75,6 +75,15 @@ size_t ExpectSameMatches(const std::string& pattern, const std::string& text, bo
   return found;
 }
 
+// Every pattern on every text; the table must hold matches, not only misses.
+void ExpectSameMatchesOnTable(const std::vector<std::string>& patterns, const std::vector<std::string>& texts) {
+  size_t found = 0;
+  for (const std::string& pattern : patterns) {
+    for (const std::string& text : texts) found += ExpectSameMatches(pattern, text);
+  }
+  EXPECT_GT(found, 0u);
+}
+
 TEST(CSGrepHints, SameMatchesOnPatternShapes) {
   // Shapes whose start or required literal is easy to get wrong: "^" or
   // "$" inside alternatives, optional and repeated beginnings, patterns
@@ -118,11 +127,7 @@ TEST(CSGrepHints, SameMatchesOnPatternShapes) {
       "a.b. c. (x.) \"y.\"",
       "xxyy zzz a b c del de la",
   };
-  size_t found = 0;
-  for (const std::string& pattern : patterns) {
-    for (const std::string& text : texts) found += ExpectSameMatches(pattern, text);
-  }
-  EXPECT_GT(found, 0u);
+  ExpectSameMatchesOnTable(patterns, texts);
 }
 
 TEST(CSGrepHints, SameMatchesOnChoices) {
@@ -164,11 +169,7 @@ TEST(CSGrepHints, SameMatchesOnChoices) {
       "del coche de la casa de casa",
       "12x ab3x y xy zy",
   };
-  size_t found = 0;
-  for (const std::string& pattern : patterns) {
-    for (const std::string& text : texts) found += ExpectSameMatches(pattern, text);
-  }
-  EXPECT_GT(found, 0u);
+  ExpectSameMatchesOnTable(patterns, texts);
 }
 
 // Every pattern of the bundled pattern files against the everyday text of
