@@ -430,21 +430,27 @@ class Compiler {
   void SetBranchStarts() {
     constexpr size_t kMaxWalk = 64;
     const auto& n = prog_.nodes;
-    // The alternatives of chains of two or more: a branch followed by one,
-    // and the branch that follows it.
-    std::vector<char> chained;
+    // The alternatives of chains of two or more (a branch followed by one,
+    // and the branch that follows it) are marked kChained first, so that
+    // the hints are stored with one allocation.
+    constexpr int32_t kChained = kNoNode - 1;
+    std::vector<int32_t> index;
+    size_t chained = 0;
     for (size_t i = 0; i < n.size(); ++i) {
       if (n[i].op == kBranch && n[i].next != kNoNode && n[static_cast<size_t>(n[i].next)].op == kBranch) {
-        chained.resize(n.size(), 0);
-        chained[i] = 1;
-        chained[static_cast<size_t>(n[i].next)] = 1;
+        index.resize(n.size(), kNoNode);
+        for (const size_t b : {i, static_cast<size_t>(n[i].next)}) {
+          if (index[b] != kChained) ++chained;
+          index[b] = kChained;
+        }
       }
     }
-    if (chained.empty()) return;  // no choice of two or more
+    if (chained == 0) return;  // no choice of two or more
+    prog_.alternative_starts.reserve(chained);
     bool any = false;
-    std::vector<int32_t> index(n.size(), kNoNode);
     for (size_t i = 0; i < n.size(); ++i) {
-      if (!chained[i]) continue;
+      if (index[i] != kChained) continue;
+      index[i] = kNoNode;
       bool anywhere = false;
       Program::Starts starts;
       // Most bodies take a character at their first node: the walk would
