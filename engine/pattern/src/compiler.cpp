@@ -8,7 +8,10 @@
 // only follows parentheses, and at most nine groups compile, so the depth is
 // bounded by the pattern language itself.
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <cstring>
+#include <utility>
 
 #include "platform/text/case_table.h"
 #include "program.h"
@@ -47,6 +50,21 @@ uint8_t ClassOp(char c) {
   }
 }
 
+// The characters of class node `op`'s class (see ClassTable), worked out once.
+const std::bitset<256>& ClassSet(uint8_t op) {
+  static const auto sets = [] {
+    std::array<std::bitset<256>, 256> t{};
+    const uint8_t* classes = ClassTable();
+    for (int bit = 1; bit < 256; bit <<= 1) {
+      for (int c = 0; c < 256; ++c) {
+        if (classes[c] & bit) t[static_cast<size_t>(bit)].set(static_cast<size_t>(c));
+      }
+    }
+    return t;
+  }();
+  return sets[ClassBit(op)];
+}
+
 class Compiler {
  public:
   Compiler(std::string_view pattern, Program& program) : pat_(pattern), prog_(program) {}
@@ -60,6 +78,7 @@ class Compiler {
     }
     SetHints();
     SetStarts();
+    SetBranchStarts();
     return true;
   }
 
@@ -339,7 +358,13 @@ class Compiler {
     }
     if (longest != kNoNode) prog_.must = prog_.literals.substr(n[longest].arg, n[longest].len);
     // The rarest few are enough to turn most texts away.
-    std::sort(needs.begin(), needs.end(), [](const auto& a, const auto& b) { return a.count() < b.count(); });
+    // Each set is counted once, not at every comparison (a pattern of long
+    // literals has hundreds of sets).
+    std::vector<std::pair<size_t, std::bitset<256>>> counted;
+    counted.reserve(needs.size());
+    for (const auto& need : needs) counted.emplace_back(need.count(), need);
+    std::sort(counted.begin(), counted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < needs.size(); ++i) needs[i] = counted[i].second;
     needs.erase(std::unique(needs.begin(), needs.end()), needs.end());
     constexpr size_t kMaxNeeds = 6;
     if (needs.size() > kMaxNeeds) needs.resize(kMaxNeeds);
@@ -352,14 +377,6 @@ class Compiler {
     auto one = [](unsigned char c) {
       std::bitset<256> set;
       set.set(c);
-      return set;
-    };
-    auto of_class = [](uint8_t op) {
-      std::bitset<256> set;
-      const uint8_t* classes = ClassTable();
-      for (int c = 0; c < 256; ++c) {
-        if (classes[c] & ClassBit(op)) set.set(static_cast<size_t>(c));
-      }
       return set;
     };
     auto taken = [&](const Node& operand, std::bitset<256>& set) {
@@ -376,7 +393,7 @@ class Compiler {
           return true;
         default:
           if (!IsClassOp(operand.op)) return false;
-          set = of_class(operand.op);
+          set = ClassSet(operand.op);
           return true;
       }
     };
@@ -398,10 +415,88 @@ class Compiler {
   // empty nodes pass on). Which of them the matcher prefers does not
   // matter here, only that nothing else is reachable.
   void SetStarts() {
-    const auto& n = nodes();
-    const uint8_t* classes = ClassTable();
+    bool anywhere = false;
+    const Program::Starts starts = StartsFrom(0, nodes().size(), anywhere);
+    prog_.starts = starts.chars;
+    prog_.starts_at_bol = starts.at_bol;
+    prog_.starts_at_eol = starts.at_eol;
+    prog_.starts_anywhere = anywhere;
+  }
+
+  // The same for the body of every alternative of a branch chain, each
+  // walked from its body on (an empty beginning reaches past the chain).
+  // A walk is cut short at kMaxWalk nodes and the alternative then counts
+  // as beginning anywhere, so that compiling stays linear in the pattern.
+  void SetBranchStarts() {
+    constexpr size_t kMaxWalk = 64;
+    const auto& n = prog_.nodes;
+    // The alternatives of chains of two or more (a branch followed by one,
+    // and the branch that follows it) are marked kChained first, so that
+    // the hints are stored with one allocation.
+    constexpr int32_t kChained = kNoNode - 1;
+    std::vector<int32_t> index;
+    size_t chained = 0;
+    for (size_t i = 0; i < n.size(); ++i) {
+      if (n[i].op == kBranch && n[i].next != kNoNode && n[static_cast<size_t>(n[i].next)].op == kBranch) {
+        index.resize(n.size(), kNoNode);
+        for (const size_t b : {i, static_cast<size_t>(n[i].next)}) {
+          if (index[b] != kChained) ++chained;
+          index[b] = kChained;
+        }
+      }
+    }
+    if (chained == 0) return;  // no choice of two or more
+    prog_.alternative_starts.reserve(chained);
+    bool any = false;
+    for (size_t i = 0; i < n.size(); ++i) {
+      if (index[i] != kChained) continue;
+      index[i] = kNoNode;
+      bool anywhere = false;
+      Program::Starts starts;
+      // Most bodies take a character at their first node: the walk would
+      // stop there.
+      if (!FirstTaken(n[i].arg, starts.chars)) starts = StartsFrom(n[i].arg, kMaxWalk, anywhere);
+      if (anywhere) continue;
+      index[i] = static_cast<int32_t>(prog_.alternative_starts.size());
+      prog_.alternative_starts.push_back(starts);
+      any = true;
+    }
+    if (any) prog_.branch_starts = std::move(index);
+  }
+
+  // When node `i` takes one character before anything else can happen (a
+  // literal, a set, a class, or "+" of one), sets `chars` to the characters
+  // it takes and returns true.
+  bool FirstTaken(int32_t i, std::bitset<256>& chars) const {
+    if (i == kNoNode) return false;
+    const Node* node = &prog_.nodes[static_cast<size_t>(i)];
+    if (node->op == kPlus) node = &prog_.nodes[static_cast<size_t>(node->arg)];
+    switch (node->op) {
+      case kExactly:
+        if (node->len <= 0) return false;
+        chars.reset();
+        chars.set(static_cast<unsigned char>(prog_.literals[static_cast<size_t>(node->arg)]));
+        return true;
+      case kAnyOf:
+        chars = prog_.sets[static_cast<size_t>(node->arg)];
+        return true;
+      case kAnyBut:
+        chars = ~prog_.sets[static_cast<size_t>(node->arg)];
+        return true;
+      default:
+        if (!IsClassOp(node->op)) return false;
+        chars = ClassSet(node->op);
+        return true;
+    }
+  }
+
+  // Walks the nodes a try from `from` reaches before it takes a character
+  // (at most `max_walk` of them); `anywhere` is set when one of them
+  // succeeds or may take no character, or the walk was cut short.
+  Program::Starts StartsFrom(int32_t from, size_t max_walk, bool& anywhere) {
+    const auto& n = prog_.nodes;
     std::bitset<256> starts;
-    bool anywhere = false, bol = false, eol = false;
+    bool bol = false, eol = false;
     // The characters a one-character node takes.
     auto take = [&](const Node& node) {
       switch (node.op) {
@@ -423,22 +518,29 @@ class Compiler {
           break;
         default:
           if (IsClassOp(node.op)) {
-            const uint8_t bit = ClassBit(node.op);
-            for (int c = 0; c < 256; ++c) {
-              if (classes[c] & bit) starts.set(static_cast<size_t>(c));
-            }
+            starts |= ClassSet(node.op);
           } else {
             anywhere = true;
           }
       }
     };
-    std::vector<char> seen(n.size(), 0);
-    std::vector<int32_t> todo{0};
+    // The nodes walked so far, marked in `seen_` (cleared again on return,
+    // so that the many short walks of a long chain cost only their length).
+    seen_.resize(n.size(), 0);
+    std::vector<int32_t>& walked_nodes = walked_;
+    std::vector<int32_t>& todo = todo_;
+    walked_nodes.clear();
+    todo.assign(1, from);
     while (!todo.empty() && !anywhere) {
       const int32_t i = todo.back();
       todo.pop_back();
-      if (i == kNoNode || seen[static_cast<size_t>(i)]) continue;
-      seen[static_cast<size_t>(i)] = 1;
+      if (i == kNoNode || seen_[static_cast<size_t>(i)]) continue;
+      if (walked_nodes.size() >= max_walk) {
+        anywhere = true;
+        break;
+      }
+      seen_[static_cast<size_t>(i)] = 1;
+      walked_nodes.push_back(i);
       const Node& node = n[static_cast<size_t>(i)];
       switch (node.op) {
         case kEnd:
@@ -473,10 +575,8 @@ class Compiler {
           }
       }
     }
-    prog_.starts = starts;
-    prog_.starts_at_bol = bol;
-    prog_.starts_at_eol = eol;
-    prog_.starts_anywhere = anywhere;
+    for (const int32_t i : walked_nodes) seen_[static_cast<size_t>(i)] = 0;
+    return Program::Starts{starts, bol, eol};
   }
 
   std::string_view pat_;
@@ -484,6 +584,11 @@ class Compiler {
   Program& prog_;
   size_t size_ = 1;  // the byte program starts with its marker byte
   const char* error_ = nullptr;
+  // StartsFrom's scratch, kept for the many short walks of a long chain:
+  // its marks (all clear between walks), the nodes it marked, its to-do list.
+  std::vector<char> seen_;
+  std::vector<int32_t> walked_;
+  std::vector<int32_t> todo_;
 };
 
 }  // namespace

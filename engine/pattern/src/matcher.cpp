@@ -84,14 +84,21 @@ class Matcher {
         case kNothing:
         case kBack:
           break;
-        case kBranch:
+        case kBranch: {
           // A lone branch is no choice; a chain saves its next alternative.
-          if (node.next != kNoNode && nodes_[node.next].op == kBranch &&
-              !Push({Frame::kAlternative, 0, node.next, pos, 0})) {
+          const int32_t take = Hopeful(scan, pos);
+          if (take == kNoNode) {
+            ok = false;
+            break;
+          }
+          const Node& branch = nodes_[take];
+          if (branch.next != kNoNode && nodes_[branch.next].op == kBranch &&
+              !Push({Frame::kAlternative, 0, branch.next, pos, 0})) {
             return false;
           }
-          scan = node.arg;
+          scan = branch.arg;
           continue;
+        }
         case kStar:
         case kPlus: {
           const size_t min = node.op == kStar ? 0 : 1;
@@ -162,6 +169,20 @@ class Matcher {
     return true;
   }
 
+  // The first alternative of the chain from branch node `branch` on that
+  // may succeed at `pos`, or kNoNode when none may: the ones passed over
+  // would fail at their first step, so the match is the one trying each
+  // in turn finds.
+  int32_t Hopeful(int32_t branch, size_t pos) const {
+    const unsigned char c = pos < size_ ? text_[pos] : 0;
+    for (;;) {
+      if (MayEnterAt(prog_, branch, pos, size_, c)) return branch;
+      const int32_t next = nodes_[branch].next;
+      if (next == kNoNode || nodes_[next].op != kBranch) return kNoNode;
+      branch = next;
+    }
+  }
+
   // Records a group position, saving the old one for backtracking.
   bool Capture(int slot, size_t pos) {
     if (!Push({Frame::kRestore, static_cast<uint8_t>(slot), kNoNode, caps_[slot], 0})) return false;
@@ -221,7 +242,9 @@ class Matcher {
           caps_[frame.slot] = frame.pos;
           break;
         case Frame::kAlternative: {
-          const Node& branch = nodes_[frame.node];
+          const int32_t take = Hopeful(frame.node, frame.pos);
+          if (take == kNoNode) break;
+          const Node& branch = nodes_[take];
           pos = frame.pos;
           if (branch.next != kNoNode && nodes_[branch.next].op == kBranch &&
               !Push({Frame::kAlternative, 0, branch.next, pos, 0})) {

@@ -73,6 +73,18 @@ struct Program {
   bool starts_at_bol = false;
   bool starts_at_eol = false;
   bool starts_anywhere = true;
+  // The same for the alternatives of the branch chains: for node i, a
+  // branch, alternative_starts[branch_starts[i]] says where its body (and
+  // what follows it) can begin; kNoNode when it may begin anywhere. Lets
+  // the backtracker pass over the alternatives of a long chain that would
+  // fail at their first step, instead of trying each in turn.
+  struct Starts {
+    std::bitset<256> chars;
+    bool at_bol = false;
+    bool at_eol = false;
+  };
+  std::vector<int32_t> branch_starts;    // empty, or one per node
+  std::vector<Starts> alternative_starts;
   int groups = 0;                        // number of groups (0-9)
   // The automaton matcher's states: node i owns the states state_base[i]
   // to state_base[i] + StateCount(node i) - 1 (a literal one per character,
@@ -83,11 +95,25 @@ struct Program {
 
 // True when a try at `pos` of a text of `size` characters whose
 // character there (when pos < size) is `c` can succeed (see Program::starts).
+inline bool MayStartAt(const std::bitset<256>& chars, bool at_bol, bool at_eol, size_t pos, size_t size,
+                       unsigned char c) {
+  if (pos == 0 && at_bol) return true;
+  if (pos < size) return chars.test(c);
+  return at_eol;
+}
 inline bool MayStartAt(const Program& program, size_t pos, size_t size, unsigned char c) {
-  if (program.starts_anywhere) return true;
-  if (pos == 0 && program.starts_at_bol) return true;
-  if (pos < size) return program.starts.test(c);
-  return program.starts_at_eol;
+  return program.starts_anywhere ||
+         MayStartAt(program.starts, program.starts_at_bol, program.starts_at_eol, pos, size, c);
+}
+
+// True when a try of the alternative of branch node `branch` at `pos` can
+// succeed (see Program::branch_starts).
+inline bool MayEnterAt(const Program& program, int32_t branch, size_t pos, size_t size, unsigned char c) {
+  if (program.branch_starts.empty()) return true;
+  const int32_t at = program.branch_starts[static_cast<size_t>(branch)];
+  if (at == kNoNode) return true;
+  const Program::Starts& starts = program.alternative_starts[static_cast<size_t>(at)];
+  return MayStartAt(starts.chars, starts.at_bol, starts.at_eol, pos, size, c);
 }
 
 // How many automaton states node `node` takes (see Program::state_base).

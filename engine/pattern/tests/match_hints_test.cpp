@@ -1,6 +1,6 @@
 // The compiled hints that let a match pass over texts and start positions
 // (the required literal, the characters a match needs, the characters it
-// can start with) never
+// and each alternative of a choice can start with) never
 // change a match: every pattern finds, from every position, the same match
 // and groups as the same program tried at every position with no hint, and
 // as the automaton.
@@ -23,6 +23,7 @@ Program WithoutHints(const Program& program) {
   Program plain = program;
   plain.must.clear();
   plain.starts_anywhere = true;
+  plain.branch_starts.clear();
   return plain;
 }
 
@@ -74,6 +75,15 @@ size_t ExpectSameMatches(const std::string& pattern, const std::string& text, bo
   return found;
 }
 
+// Every pattern on every text; the table must hold matches, not only misses.
+void ExpectSameMatchesOnTable(const std::vector<std::string>& patterns, const std::vector<std::string>& texts) {
+  size_t found = 0;
+  for (const std::string& pattern : patterns) {
+    for (const std::string& text : texts) found += ExpectSameMatches(pattern, text);
+  }
+  EXPECT_GT(found, 0u);
+}
+
 TEST(CSGrepHints, SameMatchesOnPatternShapes) {
   // Shapes whose start or required literal is easy to get wrong: "^" or
   // "$" inside alternatives, optional and repeated beginnings, patterns
@@ -117,11 +127,49 @@ TEST(CSGrepHints, SameMatchesOnPatternShapes) {
       "a.b. c. (x.) \"y.\"",
       "xxyy zzz a b c del de la",
   };
-  size_t found = 0;
-  for (const std::string& pattern : patterns) {
-    for (const std::string& text : texts) found += ExpectSameMatches(pattern, text);
-  }
-  EXPECT_GT(found, 0u);
+  ExpectSameMatchesOnTable(patterns, texts);
+}
+
+TEST(CSGrepHints, SameMatchesOnChoices) {
+  // Choices whose alternatives the backtracker passes over by their first
+  // character: word lists, alternatives that may take nothing (and so
+  // begin with what follows the choice), "^" and "$" inside them, nested
+  // and repeated choices, classes, and one alternative too long to walk.
+  std::string long_body = "(";
+  for (int i = 0; i < 70; ++i) long_body += ":b*";
+  long_body += "b|c)d";
+  const std::vector<std::string> patterns = {
+      "(^|[^a-zA-Z])((travel|cancel|label)|(Travel|Cancel))l(ed|ing|er)([^a-zA-Z]|$)",
+      "(^|[^a-zA-Z])([Ii]t|[Tt]hat|[Ww]hat)'s([^a-zA-Z]|$)",
+      "(a|b|c|)x",
+      "(x|^a|b$)",
+      "(a|b$|)$",
+      "(a*|b)c",
+      "(a+|b)c",
+      "(ab|a)(c|bc)",
+      "((a|b)|(c|d))e",
+      "(a|b)*c",
+      "(a|b)+$",
+      "(.|a)b",
+      "([^x]|x)y",
+      "(:d+|:a)x",
+      ":n|:m|:b",
+      "a(b|c|$)",
+      "(de|del|de la) (casa|coche)",
+      long_body,
+  };
+  const std::vector<std::string> texts = {
+      "",
+      "a",
+      "b",
+      "abc bc c x ax xbx",
+      "She travelled, Cancelling the labeller's label.",
+      "It's what's That's it's",
+      "aaaab aac ad aaabd cd bd",
+      "del coche de la casa de casa",
+      "12x ab3x y xy zy",
+  };
+  ExpectSameMatchesOnTable(patterns, texts);
 }
 
 // Every pattern of the bundled pattern files against the everyday text of
