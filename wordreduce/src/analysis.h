@@ -82,6 +82,10 @@ class CHandleData {
   // dictionary of this reduction alone, so one caller's dictionary never
   // changes how another's entries are read.
   bool DwFormat = false;
+  // True for a part of a German compound being split: a part takes only the
+  // forms the declension tables give, so that "Arbeits" in "Arbeitsplatz"
+  // stays the noun and its linking "s" rather than another spelling of it.
+  bool CompoundPart = false;
 };
 
 }  // namespace stemora

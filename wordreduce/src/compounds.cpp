@@ -26,6 +26,7 @@ constexpr size_t kMaxCompoundLength = 64;
 std::unique_ptr<CHandleData> PartHandle(const CHandleData& handle, std::string word) {
   auto part = std::make_unique<CHandleData>(handle.RootDictionary, handle.Slot, std::move(word));
   part->DwFormat = handle.DwFormat;
+  part->CompoundPart = true;
   return part;
 }
 

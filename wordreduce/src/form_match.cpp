@@ -55,6 +55,22 @@ void AddAdjective(CHandleData& handle, const std::string& root, const std::strin
   added.Degree = degree;
 }
 
+// The singular spellings the declension tables give in one variant only:
+// the short genitive and the old dative in -e of a noun whose genitive
+// takes an ending ("des Anspruchs" beside "des Anspruches", "nach Hause",
+// "im Grunde"). Asked only when no case of either number is the word, so
+// that a plural in -e ("Sterne") stays the plural; a feminine noun, whose
+// genitive is the noun itself, has no such spelling ("Arbeits").
+bool IsOtherSingularSpelling(const std::string& root, const std::string& genitive,
+                             const std::string& word) {
+  if (!IsForm(genitive) || genitive == root) return false;
+  if (root.empty() || word.size() <= root.size() || word.compare(0, root.size(), root) != 0) {
+    return false;
+  }
+  const std::string_view ending = std::string_view(word).substr(root.size());
+  return ending == "s" || ending == "es" || ending == "e";
+}
+
 // The German noun forms: the declensions of `root` in the singular, then of
 // each plural variant in the plural. A form that is every oblique case of
 // the singular and also the plural (a weak noun's "Menschen", "Kunden") is
@@ -102,7 +118,14 @@ int MatchGermanNoun(Conjugator& conjugator, intptr_t user, CHandleData& handle,
       return 1;
     }
   } while (variant < plurals);
-  if (!singular) return 0;
+  if (!singular) {
+    if (handle.CompoundPart) return 0;
+    unsigned short count = 0;
+    const std::string genitive = conjugator.DeclineNounIndex(
+        user, language.c_str(), root, VF_GENDER_MASCULINE, VF_NUMBER_SINGULAR, VF_CASE_GENITIVE,
+        &count, 0);
+    if (!IsOtherSingularSpelling(root, genitive, handle.Word)) return 0;
+  }
   handle.Add(root, "SS").Number = VF_NUMBER_SINGULAR;
   return 1;
 }

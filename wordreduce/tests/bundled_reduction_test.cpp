@@ -236,6 +236,12 @@ const Case kCases[] = {
     {"3", "Menschen", "Mensch", "SS", 1, -1, ""},
     {"3", "Kunden", "Kunde", "SS", 1, -1, ""},
     {"3", "Hauses", "Haus", "SS", 0, -1, ""},
+    // The singular spellings the tables give in one variant only: the short
+    // genitive and the old dative of a strong noun; the plural in -e stays
+    // the plural (Sterne above).
+    {"3", "Walds", "Wald", "SS", 0, -1, ""},
+    {"3", "Walde", "Wald", "SS", 0, -1, ""},
+    {"3", "Sterns", "Stern", "SS", 0, -1, ""},
     {"4", "chevaux", "cheval", "SS", 1, -1, ""},
     {"4", "dorment", "dormir", "VV", 1, -1, ""},
     // A verb made from another (comprendre from prendre), the spelling

@@ -72,9 +72,9 @@ class CompoundTest : public ::testing::Test {
 TEST_F(CompoundTest, ZuFormOfASeparableVerb) {
   EXPECT_EQ(Reduce("anzufangen"), (Shown{"anfangen VV"}));
   EXPECT_EQ(Reduce("aufzumachen"), (Shown{"aufmachen VV"}));
-  // "abmachen" is no separable verb of the library: the word is split, and
+  // "ablachen" is no separable verb of the library: the word is split, and
   // its parts do not analyse.
-  EXPECT_EQ(Reduce("abzumachen"), Shown{});
+  EXPECT_EQ(Reduce("abzulachen"), Shown{});
   // Every "zu" of the word is tried as the inserted one: the verb may start
   // with "zu" and the prefix may hold one; a "zu" whose prefix is not the
   // verb's listed one is passed over ("zuzumachen" without its first "zu"

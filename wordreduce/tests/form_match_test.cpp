@@ -186,11 +186,14 @@ TEST_F(GermanFormsTest, NounsAreFoundAmongTheDeclensionsOfEachPluralVariant) {
       {"H\xE4user", "Haus", 1},
       {"H\xE4usern", "Haus", 1},  // dative plural
       {"Hausen", "Haus", -1},
-      {"Hause", "Haus", -1},
+      {"Hause", "Haus", 0},  // the old dative: "nach Hause"
       // Bank has two plurals; the dative of the second is found too.
       {"Banken", "Bank", 1},
       {"B\xE4nke", "Bank", 1},
       {"B\xE4nken", "Bank", 1},
+      // A feminine noun takes no ending in the singular.
+      {"Banks", "Bank", -1},
+      {"Banke", "Bank", -1},
   };
   for (const Case& c : cases) {
     CHandleData handle = Handle(kGermanSlot, c.word);

@@ -348,6 +348,25 @@ const Case kCases[] = {
     // first and third person, takes the person of its subject, before or
     // after it (the pronoun is then left out, as Italian does); after a
     // modal it stays an infinitive.
+    // Words that are two things: "meinen" the verb and the possessive,
+    // "laut" and "genau" adjective and adverb ("laut" before a determiner
+    // the preposition), Italian "proprio" adjective and adverb.
+    {"De2It", "was meinst du", "cosa intendi", "", ""},
+    {"De2It", "ich sehe meinen Bruder", "vedo mio fratello", "", ""},
+    {"De2It", "die Musik ist zu laut", "la musica \xE8 troppo rumorosa", "", ""},
+    {"De2It", "laut der Zeitung", "secondo il giornale", "", ""},
+    {"De2It", "die genaue Zeit", "il tempo esatto", "", ""},
+    {"It2De", "\xE8 proprio vero", "ist wirklich wahr", "", ""},
+    {"It2De", "la mia propria casa", "mein eigenes Haus", "", ""},
+    // The short genitive and the old dative of a strong noun; a German
+    // quotation's first word read as a sentence's first; directional
+    // particles joined to their verb; Italian masculine nouns in -a.
+    {"De2It", "der Preis des Buchs", "il prezzo del libro", "", ""},
+    {"De2It", "ich gehe nach Hause", "vado a casa", "", ""},
+    {"De2It", "\x84Wer spielt?\x93", "\x84" "Chi gioca?\x93", "", ""},
+    {"De2It", "wenn sie zur\xFC" "ckkommt", "se lei torna", "", ""},
+    {"De2It", "wenn er vorbeikommt", "se lui passa", "", ""},
+    {"It2De", "due pirati", "zwei Piraten", "", ""},
     {"De2It", "wir spielen", "giochiamo", "", ""},
     {"De2It", "heute spielen wir", "oggi giochiamo", "", ""},
     {"De2It", "sprechen Sie Englisch", "parla inglese", "", ""},

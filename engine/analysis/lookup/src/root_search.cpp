@@ -2,6 +2,7 @@
 // process where the engine finds it (LoadStemoraModule), and the root-list tables of each data folder, read once.
 #include "qob/lookup/root_search.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <memory>
@@ -106,8 +107,11 @@ void JoinSeparableParticle(CHugeDic& dictionary, const CWord& word, RootWord& fi
   if (!fields.Prefix.empty()) {
     particles.push_back(fields.Prefix);
   } else {
+    // Longest first: "zurückkommt" is zurückkommen, not zukommen, and
+    // "herauskommt" herauskommen, not herkommen.
     const std::string& text = word.Key.empty() ? word.Text : word.Key;
-    for (size_t length = 2; length + 2 < text.size() && length <= kMaxParticle; ++length) {
+    for (size_t length = std::min(kMaxParticle, text.size() < 3 ? 0 : text.size() - 3);
+         length >= 2; --length) {
       particles.push_back(text.substr(0, length));
     }
   }

@@ -176,6 +176,9 @@ TEST_F(BundledLookupTest, GermanParticleJoinedToItsVerb) {
       {"dass der Zug abf\xe4hrt", "abf\xe4hrt", "abfahren", "\"partire\""},
       {"dass er morgen ankommt", "ankommt", "ankommen", "\"arrivare\""},
       {"wenn sie zur\xfc" "ckkommt", "zur\xfc" "ckkommt", "zur\xfc" "ckkommen", "\"tornare\""},
+      // The longest particle that makes a verb of the pair: heraus, not her
+      // (herkommen is a verb too).
+      {"wenn er herauskommt", "herauskommt", "herauskommen", "\"uscire\""},
       {"dass er morgen kommt", "kommt", "kommen", "\"venire\""},
       {"dass der Zug schnell f\xe4hrt", "f\xe4hrt", "fahren", "\"andare\""},
   };

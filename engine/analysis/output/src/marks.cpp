@@ -16,8 +16,12 @@ bool EndsClause(const std::string& t) {
 
 MarkRole QuoteRoles::RoleOf(const std::string& t) const {
   if (t.size() != 1) return MarkRole::kNone;
+  // German opens with the low marks and closes with the high left ones
+  // (\x84...\x93, \x82...\x91): after a low mark the high one closes.
+  if (t[0] == '\x93' && low_double_open_) return MarkRole::kClosing;
+  if (t[0] == '\x91' && low_single_open_) return MarkRole::kClosing;
   switch (t[0]) {
-    case '(': case '[': case '{': case '\xAB': case '\x93': case '\x91':
+    case '(': case '[': case '{': case '\xAB': case '\x93': case '\x91': case '\x84': case '\x82':
     case kOpeningQuestion: case kOpeningExclamation:
       return MarkRole::kOpening;
     case ')': case ']': case '}': case '\xBB': case '\x94': case '\x92':
@@ -34,6 +38,10 @@ MarkRole QuoteRoles::RoleOf(const std::string& t) const {
 void QuoteRoles::Printed(const std::string& t) {
   if (t == "\"") double_open_ = !double_open_;
   if (t == "'") single_open_ = !single_open_;
+  if (t == "\x84") low_double_open_ = true;
+  if (t == "\x93") low_double_open_ = false;
+  if (t == "\x82") low_single_open_ = true;
+  if (t == "\x91") low_single_open_ = false;
 }
 
 void OpeningMarks::BeforeWord(size_t offset, bool opens) {

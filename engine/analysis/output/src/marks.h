@@ -28,6 +28,9 @@ class QuoteRoles {
  private:
   bool double_open_ = false;
   bool single_open_ = false;
+  // A German low opening mark waits for its high closing one.
+  bool low_double_open_ = false;
+  bool low_single_open_ = false;
 };
 
 // Where the Spanish opening marks go: at the start of the clause that their

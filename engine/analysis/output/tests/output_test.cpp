@@ -192,6 +192,14 @@ TEST(MakeTranslatedSentenceTest, OutputTable) {
          for (size_t i : {4, 5, 9}) WordAt(s, i)->PendingText = " ";
        },
        "\"La casa\" es (roja). \x93s\xED\x94"},
+      // The German marks: the low one opens, the high left one closes it.
+      {"German quotes", "It",
+       "\x84/GG chi/OO \xE8/BE ?/GZ \x93/GG \x96/GG \x84/GG Keiko/NP ./GZ \x93/GG",
+       [](COracion& s, OutputLanguage&) {
+         s.FirstCapital = 1;
+         for (size_t i : {5, 6}) WordAt(s, i)->PendingText = " ";
+       },
+       "\x84" "Chi \xE8?\x93 \x96 \x84Keiko.\x93"},
       {"signs keep the source's spacing", "Es", "el/RD */GA grande/AA */GA perro/SS ~/NP",
        [](COracion& s, OutputLanguage&) {
          WordAt(s, 1)->TokenClass = 7;
