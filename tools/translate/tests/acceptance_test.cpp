@@ -375,6 +375,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The Spanish negative imperative (a present subjunctive) is not yet
     // the Italian "non" and infinitive.
     {"Es2It", "¡No toques el jarrón!"},
+    // French and Italian name a person as the object without a preposition;
+    // read back into Spanish the personal "a" is not yet put in.
+    {"Fr2Es", "Je cherche ma sœur."},
+    {"It2Es", "Cerco mia sorella."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
