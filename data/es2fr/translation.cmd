@@ -42,3 +42,39 @@ KEYWORD("como") {
     ACTION { #1 { GRAMTYPE = VT TRANSLATION = "je mange" } }
   }
 }
+// "tarde" is also a form of "tardar": after a determiner it is the noun
+// of the dictionary, elsewhere the adverb ("Me levanté tarde" is "Je me
+// suis levé tard"), never the verb.
+DEFINE(TARDE, "arde")
+DEFINE(DETS, "la,una,esta,esa,aquella,cada,toda,mi,tu,su,nuestra,media,otra")
+KEYWORD("tarde") {
+  MATCH(WORD(DETS) + KWRD("tarde") | SUFFIX(TARDE)) {
+    ACTION {
+      #2 { GRAMTYPE = SS TRANSLATION = "soir" }
+    }
+  }
+  MATCH(KWRD("tarde") | SUFFIX(TARDE)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = "tard" }
+    }
+  }
+}
+// A noun right after a transitive verb, with no determiner of its own, is
+// named in part or in general: French puts the partitive or plural
+// indefinite article before it ("Quiero agua" is "Je veux de l'eau",
+// "Tengo problemas" "J'ai des problèmes"). A negated verb takes "de"
+// alone (its "no"), "necesitar" its "avoir besoin de", and the verbs of
+// languages, subjects and tools ("hablar", "estudiar", "usar" ...) take
+// the noun bare or with its own article.
+DEFINE(BARENOUNVERBS, "necesitar,hablar,aprender,estudiar,enseñar,entender,usar,llevar,jugar,tocar,crear")
+KEYWORD("$SS$") {
+  MATCH(WORD("no") + TYPE(VT) + KWRD("$SS$")) {
+    ACTION { #3 { NUMBER = 3 } }
+  }
+  MATCH(WORD(BARENOUNVERBS) + KWRD("$SS$")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(TYPE(VT) + KWRD("$SS$")) {
+    ACTION { #2 { INSERT = "el;de" GENDER = 2 NUMBER = 2 } }
+  }
+}
