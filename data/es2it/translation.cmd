@@ -145,3 +145,18 @@ KEYWORD("como") {
     ACTION { #1 { GRAMTYPE = VT TRANSLATION = "mangio" } }
   }
 }
+// The verbs of deciding, promising, hoping and forgetting take their
+// infinitive with "di" in Italian ("Hemos decidido quedarnos" is "Abbiamo
+// deciso di restare", "Espero verte" "Spero di vederti").
+DEFINE(DIVERBS, "decidir,prometer,evitar,fingir,olvidar,esperar,pensar")
+KEYWORD("$VT$","$VI$","$VR$") {
+  MATCH(WORD(DIVERBS) + KWRD("$VT$") | SUFFIX("ar","er","ir","arme","erme","irme","arte","erte","irte","arse","erse","irse","arlo","erlo","irlo","arla","erla","irla","arnos","ernos","irnos")) {
+    ACTION { #2 { INSERT = "de" } }
+  }
+  MATCH(WORD(DIVERBS) + KWRD("$VI$") | SUFFIX("ar","er","ir","arme","erme","irme","arte","erte","irte","arse","erse","irse","arlo","erlo","irlo","arla","erla","irla","arnos","ernos","irnos")) {
+    ACTION { #2 { INSERT = "de" } }
+  }
+  MATCH(WORD(DIVERBS) + KWRD("$VR$") | SUFFIX("ar","er","ir","arme","erme","irme","arte","erte","irte","arse","erse","irse","arlo","erlo","irlo","arla","erla","irla","arnos","ernos","irnos")) {
+    ACTION { #2 { INSERT = "de" } }
+  }
+}

@@ -346,3 +346,5 @@ Vo
 ?1?2 siete ?3?5i?7
 (^|[^a-zA-Zр-џР-п])([Ss]i) sono ((mai|giр|sempre|ancora|appena) )?([a-zр-џ]+(at|it|ut|st|tt|rt|s))o([^a-zA-Zр-џР-п]|$)
 ?1?2 sono ?3?5i?7
+(^|[^a-zA-ZР-жи-іј-џ])([Dd]i|[Pp]er|[Ss]enza) ([a-zA-ZР-жи-іј-џ]+[aeio]r)e (mi|ti|ci|vi|si|ne) 
+?1?2 ?3?4 

@@ -31,3 +31,16 @@ KEYWORD("non") {
     ACTION { #2 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
   }
 }
+// Italian "di" before the infinitive that a verb of wishing, deciding or
+// thinking governs has no Spanish counterpart ("Spero di tornare" is
+// "Espero volver", "Ha deciso di partire" "Ha decidido partir"); after
+// the verbs of stopping and fear it stays ("smettere di", "aver paura di").
+DEFINE(DIVERBS, "sperare,decidere,promettere,pensare,credere,evitare,permettere,fingere,sembrare,preferire,minacciare,meritare,rifiutare")
+KEYWORD("di") {
+  MATCH(WORD(DIVERBS) + KWRD("di") + SUFFIX("re","er","ir","ar","rsi","rlo","rla","rli","rle","rmi","rti","rci","rvi","rne")) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD(DIVERBS) + KWRD("di") + WORD("non") + SUFFIX("re","er","ir","ar","rsi","rlo","rla","rli","rle","rmi","rti","rci","rvi","rne")) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+}

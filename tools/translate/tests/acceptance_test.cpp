@@ -382,6 +382,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French compound past of a finished event reads back as the
     // Spanish perfect, not as the preterite.
     {"Fr2Es", "Elle s'est réveillée tôt."},
+    // Spanish "qué" asking for a thing is "che cosa", not the plain "cosa".
+    {"Es2It", "¿Qué comes?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
