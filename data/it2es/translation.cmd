@@ -44,3 +44,15 @@ KEYWORD("di") {
     ACTION { #2 { DELETE = TRUE } }
   }
 }
+// Italian names a place without its article after "in" and "a" ("in
+// ufficio", "a scuola"); Spanish gives it the article ("en la oficina", "a
+// la escuela"). "casa", "classe" and the vehicles stay bare in both.
+DEFINE(BAREPLACES, "ospedale,ufficio,spiaggia,chiesa,biblioteca,banca,piscina,palestra,giardino,cucina,montagna,città,centro,campagna,cielo,farmacia,bagno,salotto,prigione,albergo,scuola,teatro,stazione,aeroporto,mercato,supermercato,negozio,ristorante,cinema,museo,parco,letto,camera,università,strada,piazza,periferia,biblioteca,discoteca,pizzeria,posta,giardino")
+KEYWORD("in","a") {
+  MATCH(KWRD("in") + WORD(BAREPLACES)) {
+    ACTION { #2 { INSERT = "il" GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(KWRD("a") + WORD(BAREPLACES)) {
+    ACTION { #2 { INSERT = "il" GENDER = 2 NUMBER = 2 } }
+  }
+}

@@ -384,6 +384,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2Es", "Elle s'est réveillée tôt."},
     // Spanish "qué" asking for a thing is "che cosa", not the plain "cosa".
     {"Es2It", "¿Qué comes?"},
+    // Spanish "le" does not say whose: it reads as "gli", not "le"; Italian
+    // names a place of work or study without its article ("in ufficio")
+    // and a country with it ("la Spagna"), which Spanish does not.
+    {"Es2It", "Le gusta la música."},
+    {"Es2It", "Trabajo en la oficina."},
+    {"Es2It", "España es grande."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
