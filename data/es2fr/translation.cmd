@@ -78,3 +78,46 @@ KEYWORD("$SS$") {
     ACTION { #2 { INSERT = "el;de" GENDER = 2 NUMBER = 2 } }
   }
 }
+// Spanish "nunca" and "jamás" before a finite verb are "ne" before the
+// French verb and "jamais" after it or after its auxiliary ("Nunca he
+// visto" is "Je n'ai jamais vu", "Nunca te olvidaré" "Je ne t'oublierai
+// jamais"); opening the sentence they stay before the subject that French
+// names, and `fr/details.re` puts them in place. "nadie" as the subject takes "ne" before its verb ("Nadie me
+// escucha" is "Personne ne m'écoute").
+KEYWORD("nunca","jamás") {
+  MATCH(KWRD("nunca") | FUPR(X) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA,OD,OI)) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(KWRD("jamás") | FUPR(X) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA,OD,OI)) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(KWRD("nunca") + TYPE(HA) + TYPE(PT,PI)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "ne $2 jamais $3" } }
+  }
+  MATCH(KWRD("nunca") + TYPE(OD,OI) + TYPE(HA) + TYPE(PT,PI)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "ne $2 $3 jamais $4" } }
+  }
+  MATCH(KWRD("nunca") + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI,VA,BE)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "ne $2 $3 jamais" } }
+  }
+  MATCH(KWRD("nunca") + TYPE(VT,VI,VR,HT,HI,VA,BE)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "ne $2 jamais" } }
+  }
+  MATCH(KWRD("jamás") + TYPE(HA) + TYPE(PT,PI)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "ne $2 jamais $3" } }
+  }
+  MATCH(KWRD("jamás") + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI,VA,BE)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "ne $2 $3 jamais" } }
+  }
+  MATCH(KWRD("jamás") + TYPE(VT,VI,VR,HT,HI,VA,BE)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "ne $2 jamais" } }
+  }
+}
+KEYWORD("nadie") {
+  MATCH(KWRD("nadie") + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "personne ne $2 $3" } }
+  }
+  MATCH(KWRD("nadie") + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "personne ne $2" } }
+  }
+}

@@ -1,3 +1,23 @@
+^([¡¿]?)Jamais j'([a-zà-ÿ]+) 
+?1Je n'?2 jamais 
+^([¡¿]?)Jamais je ([a-zà-ÿ]+) 
+?1Je ne ?2 jamais 
+^([¡¿]?)Jamais tu ([a-zà-ÿ]+) 
+?1Tu ne ?2 jamais 
+^([¡¿]?)Jamais il ([a-zà-ÿ]+) 
+?1Il ne ?2 jamais 
+^([¡¿]?)Jamais elle ([a-zà-ÿ]+) 
+?1Elle ne ?2 jamais 
+^([¡¿]?)Jamais on ([a-zà-ÿ]+) 
+?1On ne ?2 jamais 
+^([¡¿]?)Jamais nous ([a-zà-ÿ]+) 
+?1Nous ne ?2 jamais 
+^([¡¿]?)Jamais vous ([a-zà-ÿ]+) 
+?1Vous ne ?2 jamais 
+^([¡¿]?)Jamais ils ([a-zà-ÿ]+) 
+?1Ils ne ?2 jamais 
+^([¡¿]?)Jamais elles ([a-zà-ÿ]+) 
+?1Elles ne ?2 jamais 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([mMtTsS])a ([aeiouéèêâîôûAEIOUÉ])
 ?1?2on ?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([mM])(e |')ai([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)

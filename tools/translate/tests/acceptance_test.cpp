@@ -390,6 +390,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Es2It", "Le gusta la música."},
     {"Es2It", "Trabajo en la oficina."},
     {"Es2It", "España es grande."},
+    // French "ne ... jamais" and "personne ne" read back word for word: the
+    // Spanish "nunca" stays after the auxiliary and "personne" is the noun.
+    {"Fr2Es", "Je n'ai jamais vu ce musée."},
+    {"Fr2Es", "Personne ne m'écoute."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
