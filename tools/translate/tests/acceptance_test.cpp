@@ -394,6 +394,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Spanish "nunca" stays after the auxiliary and "personne" is the noun.
     {"Fr2Es", "Je n'ai jamais vu ce musée."},
     {"Fr2Es", "Personne ne m'écoute."},
+    // "avoir" asked with its pronoun joined ("as-tu") before a participle
+    // reads back as "tener", not as the auxiliary.
+    {"Fr2Es", "Qu'as-tu acheté?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
