@@ -348,3 +348,5 @@ Vo
 ?1?2 sono ?3?5i?7
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Dd]i|[Pp]er|[Ss]enza) ([a-zA-ZÀ-ÖØ-öø-ÿ]+[aeio]r)e (mi|ti|ci|vi|si|ne) 
 ?1?2 ?3?4 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Pp]osso|[Pp]uoi|[Pp]uò|[Pp]ossiamo|[Pp]otete|[Pp]ossono|[Pp]otrei|[Pp]otresti|[Pp]otrebbe|[Pp]otevo|[Pp]oteva|[Vv]oglio|[Vv]uoi|[Vv]uole|[Vv]ogliamo|[Vv]olete|[Vv]ogliono|[Vv]orrei|[Vv]orresti|[Vv]olevo|[Vv]oleva|[Dd]evo|[Dd]evi|[Dd]eve|[Dd]obbiamo|[Dd]ovete|[Dd]evono|[Dd]ovrei|[Dd]ovresti|[Dd]ovrebbe|[Vv]ado a|[Vv]ai a|[Vv]a a|[Aa]ndiamo a|[Aa]ndate a|[Vv]anno a) ([a-zA-ZÀ-ÖØ-öø-ÿ]+[aeio]r)e (mi|ti|ci|vi|si|ne) 
+?1?2 ?3?4 
