@@ -121,3 +121,10 @@ KEYWORD("nadie") {
     PHRASE { #0 { CASE = 1 TRANSLATION = "personne ne $2" } }
   }
 }
+// "tan" before an adjective or adverb and "como" is "aussi ... que" ("Soy
+// tan grande como mi padre" is "Je suis aussi grand que mon père").
+KEYWORD("tan") {
+  MATCH(KWRD("tan") + TYPE(AA,DD) + WORD("como")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "aussi $2 que" } }
+  }
+}

@@ -86,3 +86,7 @@
 ?1?2-t-?3?4
 (^|[.!?] )(Oљ|Comment|Quand|Pourquoi|Combien|Que|Quel|Quelle|Quels|Quelles|Qui) (a|va|aura|sera) (il|elle|on)([^a-zA-Zр-џР-п][^.!?]*\?|\?)
 ?1?2 ?3-t-?4?5
+(^|[^a-zA-ZР-жи-іј-џ])([qQ]ue|[cC]omme) je([.,;:!?]|$)
+?1?2 moi?3
+(^|[^a-zA-ZР-жи-іј-џ])([qQ]ue|[cC]omme) tu([.,;:!?]|$)
+?1?2 toi?3
