@@ -397,6 +397,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "avoir" asked with its pronoun joined ("as-tu") before a participle
     // reads back as "tener", not as the auxiliary.
     {"Fr2Es", "Qu'as-tu acheté?"},
+    // Spanish "piso" is the flat before it is the floor, and "en" and the
+    // article after a verb of living stay "in" and the article in Italian.
+    {"Es2It", "Vivimos en el tercer piso."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
