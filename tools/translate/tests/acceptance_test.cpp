@@ -379,6 +379,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // read back into Spanish the personal "a" is not yet put in.
     {"Fr2Es", "Je cherche ma sœur."},
     {"It2Es", "Cerco mia sorella."},
+    {"It2Es", "Ho visto Pedro."},
     // The French compound past of a finished event reads back as the
     // Spanish perfect, not as the preterite.
     {"Fr2Es", "Elle s'est réveillée tôt."},
