@@ -56,6 +56,8 @@
 ?1aux?2
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]'|[nN]e )(ai|as|a|avons|avez|ont|suis|es|est|sommes|êtes|sont) ([a-zA-ZÀ-ÖØ-öø-ÿ]+) pas([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2?3 pas ?4?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]'|[nN]e )(ai|as|a|avons|avez|ont|avais|avait|avions|aviez|avaient|suis|es|est|sommes|êtes|sont|étais|était|étaient) ([a-zà-ÿ]+) jamais([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2?3 jamais ?4?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]e )((me|te|se|nous|vous|le|la|les|lui|leur) |[mtsl]')(ai|as|a|avons|avez|ont|suis|es|est|sommes|êtes|sont) ([a-zA-ZÀ-ÖØ-öø-ÿ]+) pas([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2?3?5 pas ?6?7
 ^([A-ZÀ-Ş][a-zA-ZÀ-ÖØ-öø-ÿ]+) (le|la|les) me([.!]|$)

@@ -100,6 +100,7 @@ TEST(LanguageData, BundledContractionsAndDetails) {
       {"Fr", CLanguageData::kDetailPatterns, "Elle s'a r\xE9veill\xE9 t\xF4t.",
        "Elle s'est r\xE9veill\xE9" "e t\xF4t."},
       {"Fr", CLanguageData::kDetailPatterns, "Jamais j'ai vu \xE7" "a.", "Je n'ai jamais vu \xE7" "a."},
+      {"Fr", CLanguageData::kDetailPatterns, "il n'a mang\xE9 jamais", "il n'a jamais mang\xE9"},
       {"De", CLanguageData::kContractionPatterns, "zum Haus im Garten am Tag",
        "zu dem Haus in dem Garten an dem Tag"},
       {"De", CLanguageData::kDetailPatterns, "zu dem Haus in dem Garten", "zum Haus im Garten"},
