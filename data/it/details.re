@@ -350,3 +350,5 @@ Vo
 ?1?2 ?3?4 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Pp]osso|[Pp]uoi|[Pp]uò|[Pp]ossiamo|[Pp]otete|[Pp]ossono|[Pp]otrei|[Pp]otresti|[Pp]otrebbe|[Pp]otevo|[Pp]oteva|[Vv]oglio|[Vv]uoi|[Vv]uole|[Vv]ogliamo|[Vv]olete|[Vv]ogliono|[Vv]orrei|[Vv]orresti|[Vv]olevo|[Vv]oleva|[Dd]evo|[Dd]evi|[Dd]eve|[Dd]obbiamo|[Dd]ovete|[Dd]evono|[Dd]ovrei|[Dd]ovresti|[Dd]ovrebbe|[Vv]ado a|[Vv]ai a|[Vv]a a|[Aa]ndiamo a|[Aa]ndate a|[Vv]anno a) ([a-zA-ZÀ-ÖØ-öø-ÿ]+[aeio]r)e (mi|ti|ci|vi|si|ne) 
 ?1?2 ?3?4 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Ll]ei|[Ll]ei non|[Ll]ei non si|[Ll]ei si|[Ll]ei mi|[Ll]ei ti|[Ll]ei ci|[Ll]ei vi) è ([a-zà-ÿ]+)([aiu])to([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 è ?3?4ta?5

@@ -91,6 +91,8 @@ TEST(LanguageData, BundledContractionsAndDetails) {
        "quando ero qui, dove era lui?"},
       {"It", CLanguageData::kDetailPatterns, "Puoi fare mi un favore per aiutare ti domani",
        "Puoi farmi un favore per aiutarti domani"},
+      {"It", CLanguageData::kDetailPatterns, "Lei si \xE8 svegliato, lei \xE8 andato via",
+       "Lei si \xE8 svegliata, lei \xE8 andata via"},
       {"Fr", CLanguageData::kContractionPatterns, "c'est l'homme qu'il voit du pain",
        "ce est le homme que il voit de le pain"},
       {"Fr", CLanguageData::kDetailPatterns, "le homme de le pays \xE0 le march\xE9 de les amis",

@@ -346,6 +346,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // perfect, not as the simple past.
     {"It2En", "Ieri abbiamo mangiato una mela."},
     {"It2Es", "Ieri ho comprato un libro."},
+    {"It2Es", "Lei si è svegliata tardi."},
     // The Italian word reduction does not read "venissi", "parlassi": the
     // imperfect subjunctive in "-ssi" is taken for a verb and "si".
     {"It2Fr", "Volevo che venissi."},
