@@ -42,7 +42,7 @@
 ?1?2ír?3?4?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+[aeií]r) (me|te|se|nos|os|lo|la|los|las|le|les)([.,;:!?]|$)
 ?1?2?3?4
-(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Pp]uedo|[Pp]uedes|[Pp]uede|[Pp]odemos|[Pp]ueden|[Pp]odría|[Pp]odrías|[Pp]odríamos|[Pp]odrían|[Qq]uiero|[Qq]uieres|[Qq]uiere|[Qq]ueremos|[Qq]uieren|[Dd]ebo|[Dd]ebes|[Dd]ebe|[Dd]ebemos|[Dd]eben|[Nn]ecesito|[Nn]ecesitas|[Nn]ecesita|[Nn]ecesitamos|[Nn]ecesitan|[Qq]uisiera|[Ss]uelo|[Ss]ueles|[Ss]uele|que|para|sin|a|de) ([a-zA-ZÀ-ÖØ-öø-ÿ]+[aeií]r) (me|te|nos|os|le|les) 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Pp]uedo|[Pp]uedes|[Pp]uede|[Pp]odemos|[Pp]ueden|[Pp]odría|[Pp]odrías|[Pp]odríamos|[Pp]odrían|[Qq]uiero|[Qq]uieres|[Qq]uiere|[Qq]ueremos|[Qq]uieren|[Dd]ebo|[Dd]ebes|[Dd]ebe|[Dd]ebemos|[Dd]eben|[Nn]ecesito|[Nn]ecesitas|[Nn]ecesita|[Nn]ecesitamos|[Nn]ecesitan|[Qq]uisiera|[Ss]uelo|[Ss]ueles|[Ss]uele|[Ee]spero|[Ee]speras|[Ee]spera|[Ee]speramos|[Ee]speráis|[Ee]speran|[Pp]ienso|[Pp]iensas|[Pp]iensa|[Pp]ensamos|[Pp]ensáis|[Pp]iensan|[Pp]refiero|[Pp]refieres|[Pp]refiere|[Pp]referimos|[Pp]refieren|decidido|prometido|que|para|sin|a|de) ([a-zA-ZÀ-ÖØ-öø-ÿ]+[aeií]r) (me|te|nos|os|le|les) 
 ?1?2 ?3?4 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+)ar (lo|la|los|las) (me|te|nos|os)([.,;:!?]|$)
 ?1?2ár?4?3?5

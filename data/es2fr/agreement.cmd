@@ -16,10 +16,14 @@ KEYWORD("$SS$") {
   }
 }
 // A possessive before its noun takes the gender
-// of the target noun: the source word's gender need not be the target's
+// of the target noun, and so does a predicate adjective after them (the
+// match that takes the possessive in takes the noun with it): the source word's gender need not be the target's
 // ("il mio fiore" is "mi flor"), and a possessive of one form in the source
 // ("mi", "mon") has two in the target.
 KEYWORD("$AP$") {
+  MATCH(KWRD("$AP$") + TYPE(SS) + TYPE(BE) + TYPE(AA)) {
+    ACTION { #1 { GENDER = 2 } #4 { GENDER = 2 NUMBER = 2 } }
+  }
   MATCH(KWRD("$AP$") + TYPE(SS)) {
     ACTION { #1 { GENDER = 2 } }
   }

@@ -42,3 +42,89 @@ KEYWORD("como") {
     ACTION { #1 { GRAMTYPE = VT TRANSLATION = "je mange" } }
   }
 }
+// "tarde" is also a form of "tardar": after a determiner it is the noun
+// of the dictionary, elsewhere the adverb ("Me levanté tarde" is "Je me
+// suis levé tard"), never the verb.
+DEFINE(TARDE, "arde")
+DEFINE(DETS, "la,una,esta,esa,aquella,cada,toda,mi,tu,su,nuestra,media,otra")
+KEYWORD("tarde") {
+  MATCH(WORD(DETS) + KWRD("tarde") | SUFFIX(TARDE)) {
+    ACTION {
+      #2 { GRAMTYPE = SS TRANSLATION = "soir" }
+    }
+  }
+  MATCH(KWRD("tarde") | SUFFIX(TARDE)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = "tard" }
+    }
+  }
+}
+// A noun right after a transitive verb, with no determiner of its own, is
+// named in part or in general: French puts the partitive or plural
+// indefinite article before it ("Quiero agua" is "Je veux de l'eau",
+// "Tengo problemas" "J'ai des problèmes"). A negated verb takes "de"
+// alone (its "no"), "necesitar" its "avoir besoin de", and the verbs of
+// languages, subjects and tools ("hablar", "estudiar", "usar" ...) take
+// the noun bare or with its own article.
+DEFINE(BARENOUNVERBS, "necesitar,hablar,aprender,estudiar,enseñar,entender,usar,llevar,jugar,tocar,crear")
+KEYWORD("$SS$") {
+  MATCH(WORD("no") + TYPE(VT) + KWRD("$SS$")) {
+    ACTION { #3 { NUMBER = 3 } }
+  }
+  MATCH(WORD(BARENOUNVERBS) + KWRD("$SS$")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(TYPE(VT) + KWRD("$SS$")) {
+    ACTION { #2 { INSERT = "el;de" GENDER = 2 NUMBER = 2 } }
+  }
+}
+// Spanish "nunca" and "jamás" before a finite verb are "ne" before the
+// French verb and "jamais" after it or after its auxiliary ("Nunca he
+// visto" is "Je n'ai jamais vu", "Nunca te olvidaré" "Je ne t'oublierai
+// jamais"); opening the sentence they stay before the subject that French
+// names, and `fr/details.re` puts them in place. "nadie" as the subject takes "ne" before its verb ("Nadie me
+// escucha" is "Personne ne m'écoute").
+KEYWORD("nunca","jamás") {
+  MATCH(KWRD("nunca") | FUPR(X) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA,OD,OI)) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(KWRD("jamás") | FUPR(X) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA,OD,OI)) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(KWRD("nunca") + TYPE(HA) + TYPE(PT,PI)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "ne $2 jamais $3" } }
+  }
+  MATCH(KWRD("nunca") + TYPE(OD,OI) + TYPE(HA) + TYPE(PT,PI)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "ne $2 $3 jamais $4" } }
+  }
+  MATCH(KWRD("nunca") + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI,VA,BE)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "ne $2 $3 jamais" } }
+  }
+  MATCH(KWRD("nunca") + TYPE(VT,VI,VR,HT,HI,VA,BE)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "ne $2 jamais" } }
+  }
+  MATCH(KWRD("jamás") + TYPE(HA) + TYPE(PT,PI)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "ne $2 jamais $3" } }
+  }
+  MATCH(KWRD("jamás") + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI,VA,BE)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "ne $2 $3 jamais" } }
+  }
+  MATCH(KWRD("jamás") + TYPE(VT,VI,VR,HT,HI,VA,BE)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "ne $2 jamais" } }
+  }
+}
+KEYWORD("nadie") {
+  MATCH(KWRD("nadie") + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "personne ne $2 $3" } }
+  }
+  MATCH(KWRD("nadie") + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "personne ne $2" } }
+  }
+}
+// "tan" before an adjective or adverb and "como" is "aussi ... que" ("Soy
+// tan grande como mi padre" is "Je suis aussi grand que mon père").
+KEYWORD("tan") {
+  MATCH(KWRD("tan") + TYPE(AA,DD) + WORD("como")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "aussi $2 que" } }
+  }
+}

@@ -1,7 +1,9 @@
 // Italian puts the definite article before a possessive: "mi libro" is
 // "il mio libro", except before a relative named in the singular ("mia
 // sorella", but "le mie sorelle"). The inserted article takes the gender
-// and number of the possessive, which takes those of the noun.
+// and number of the possessive, which takes those of the noun; after a
+// plural possessive it is plural, also where the noun's key is a plural word
+// of its own ("mis padres" is "i miei genitori").
 DEFINE(RELATIVES, "padre,madre,hermano,hermana,hijo,hija,marido,esposo,esposa,abuelo,abuela,nieto,nieta,primo,prima,tío,tía,sobrino,sobrina")
 KEYWORD("$AP$") {
   MATCH(KWRD("$AP$") + (WORD(RELATIVES) | SUFFIX("s"))) {
@@ -9,6 +11,9 @@ KEYWORD("$AP$") {
   }
   MATCH(KWRD("$AP$") + WORD(RELATIVES)) {
     ACTION { #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(KWRD("$AP$") | SUFFIX("s") + TYPE(SS)) {
+    ACTION { #1 { INSERT = "los" GENDER = 2 } }
   }
   MATCH(KWRD("$AP$") + TYPE(SS)) {
     ACTION { #1 { INSERT = "el" GENDER = 2 NUMBER = 2 } }
@@ -138,5 +143,20 @@ KEYWORD("como") {
   }
   MATCH(KWRD("como") | FUPR(X) + TYPE(SS) + TYPE(GZ)) {
     ACTION { #1 { GRAMTYPE = VT TRANSLATION = "mangio" } }
+  }
+}
+// The verbs of deciding, promising, hoping and forgetting take their
+// infinitive with "di" in Italian ("Hemos decidido quedarnos" is "Abbiamo
+// deciso di restare", "Espero verte" "Spero di vederti").
+DEFINE(DIVERBS, "decidir,prometer,evitar,fingir,olvidar,esperar,pensar")
+KEYWORD("$VT$","$VI$","$VR$") {
+  MATCH(WORD(DIVERBS) + KWRD("$VT$") | SUFFIX("ar","er","ir","arme","erme","irme","arte","erte","irte","arse","erse","irse","arlo","erlo","irlo","arla","erla","irla","arnos","ernos","irnos")) {
+    ACTION { #2 { INSERT = "de" } }
+  }
+  MATCH(WORD(DIVERBS) + KWRD("$VI$") | SUFFIX("ar","er","ir","arme","erme","irme","arte","erte","irte","arse","erse","irse","arlo","erlo","irlo","arla","erla","irla","arnos","ernos","irnos")) {
+    ACTION { #2 { INSERT = "de" } }
+  }
+  MATCH(WORD(DIVERBS) + KWRD("$VR$") | SUFFIX("ar","er","ir","arme","erme","irme","arte","erte","irte","arse","erse","irse","arlo","erlo","irlo","arla","erla","irla","arnos","ernos","irnos")) {
+    ACTION { #2 { INSERT = "de" } }
   }
 }

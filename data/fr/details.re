@@ -1,3 +1,43 @@
+^([¡¿]?)Jamais j'([a-zà-ÿ]+) 
+?1Je n'?2 jamais 
+^([¡¿]?)Jamais je ([a-zà-ÿ]+) 
+?1Je ne ?2 jamais 
+^([¡¿]?)Jamais tu ([a-zà-ÿ]+) 
+?1Tu ne ?2 jamais 
+^([¡¿]?)Jamais il ([a-zà-ÿ]+) 
+?1Il ne ?2 jamais 
+^([¡¿]?)Jamais elle ([a-zà-ÿ]+) 
+?1Elle ne ?2 jamais 
+^([¡¿]?)Jamais on ([a-zà-ÿ]+) 
+?1On ne ?2 jamais 
+^([¡¿]?)Jamais nous ([a-zà-ÿ]+) 
+?1Nous ne ?2 jamais 
+^([¡¿]?)Jamais vous ([a-zà-ÿ]+) 
+?1Vous ne ?2 jamais 
+^([¡¿]?)Jamais ils ([a-zà-ÿ]+) 
+?1Ils ne ?2 jamais 
+^([¡¿]?)Jamais elles ([a-zà-ÿ]+) 
+?1Elles ne ?2 jamais 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([mMtTsS])a ([aeiouéèêâîôûAEIOUÉ])
+?1?2on ?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([mM])(e |')ai([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2e suis?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([tT])(e |')as([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2'es?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([sS])(e |')a([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2'est?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([sS])(e |')ont([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2e sont?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]ous) nous avons([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 nous sommes?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([sS])e sont ([a-zà-ÿ]+é)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2e sont ?3s?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]ous) nous sommes ([a-zà-ÿ]+é)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 nous sommes ?3s?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([eE]lle) s'est ([a-zà-ÿ]+é)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 s'est ?3e?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([eE]lles) se sont ([a-zà-ÿ]+é)s([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 se sont ?3es?4
 (^|[^a-zA-Zà-ÿÀ-ß])(L)[EA] ([AEIOUHÀÂÉÈÊËÎÏÔÛ])
 ?1?2'?3
 (^|[^a-zA-Zà-ÿÀ-ß])([lL])[ea] ([aeiouhàâéèêëîïôûAEIOUHÉ])
@@ -16,6 +56,8 @@
 ?1aux?2
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]'|[nN]e )(ai|as|a|avons|avez|ont|suis|es|est|sommes|êtes|sont) ([a-zA-ZÀ-ÖØ-öø-ÿ]+) pas([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2?3 pas ?4?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]'|[nN]e )(ai|as|a|avons|avez|ont|avais|avait|avions|aviez|avaient|suis|es|est|sommes|êtes|sont|étais|était|étaient) ([a-zà-ÿ]+) jamais([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2?3 jamais ?4?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]e )((me|te|se|nous|vous|le|la|les|lui|leur) |[mtsl]')(ai|as|a|avons|avez|ont|suis|es|est|sommes|êtes|sont) ([a-zA-ZÀ-ÖØ-öø-ÿ]+) pas([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2?3?5 pas ?6?7
 ^([A-ZÀ-Ş][a-zA-ZÀ-ÖØ-öø-ÿ]+) (le|la|les) me([.!]|$)
@@ -46,3 +88,7 @@
 ?1?2-t-?3?4
 (^|[.!?] )(Où|Comment|Quand|Pourquoi|Combien|Que|Quel|Quelle|Quels|Quelles|Qui) (a|va|aura|sera) (il|elle|on)([^a-zA-Zà-ÿÀ-ß][^.!?]*\?|\?)
 ?1?2 ?3-t-?4?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([qQ]ue|[cC]omme) je([.,;:!?]|$)
+?1?2 moi?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([qQ]ue|[cC]omme) tu([.,;:!?]|$)
+?1?2 toi?3

@@ -12,8 +12,10 @@
 ?1?2i ?3
 (^|[^a-zA-Zà-ÿÀ-ß])([pP])o['’]([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2oco?3
-(^|[^a-zA-Zà-ÿÀ-ß])([dD]ov|[cC]om|[qQ]uand)['’]([a-zA-Zà-ÿÀ-ß])
+(^|[^a-zA-Zà-ÿÀ-ß])([dD]ov|[cC]om)['’]([a-zA-Zà-ÿÀ-ß])
 ?1?2e ?3
+(^|[^a-zA-Zà-ÿÀ-ß])([qQ]uand)['’]([a-zA-Zà-ÿÀ-ß])
+?1?2o ?3
 (^|[^a-zA-Zà-ÿÀ-ß])([aA]nch|[tT]utt|[qQ]uant|[bB]ell)['’]([a-zA-Zà-ÿÀ-ß])
 ?1?2e ?3
 (^|[^a-zA-Zà-ÿÀ-ß])([nN]essun|[mM]ezz|[qQ]ualcos)['’]([a-zA-Zà-ÿÀ-ß])

@@ -346,3 +346,9 @@ Vo
 ?1?2 siete ?3?5i?7
 (^|[^a-zA-Zр-џР-п])([Ss]i) sono ((mai|giр|sempre|ancora|appena) )?([a-zр-џ]+(at|it|ut|st|tt|rt|s))o([^a-zA-Zр-џР-п]|$)
 ?1?2 sono ?3?5i?7
+(^|[^a-zA-ZР-жи-іј-џ])([Dd]i|[Pp]er|[Ss]enza) ([a-zA-ZР-жи-іј-џ]+[aeio]r)e (mi|ti|ci|vi|si|ne) 
+?1?2 ?3?4 
+(^|[^a-zA-ZР-жи-іј-џ])([Pp]osso|[Pp]uoi|[Pp]uђ|[Pp]ossiamo|[Pp]otete|[Pp]ossono|[Pp]otrei|[Pp]otresti|[Pp]otrebbe|[Pp]otevo|[Pp]oteva|[Vv]oglio|[Vv]uoi|[Vv]uole|[Vv]ogliamo|[Vv]olete|[Vv]ogliono|[Vv]orrei|[Vv]orresti|[Vv]olevo|[Vv]oleva|[Dd]evo|[Dd]evi|[Dd]eve|[Dd]obbiamo|[Dd]ovete|[Dd]evono|[Dd]ovrei|[Dd]ovresti|[Dd]ovrebbe|[Vv]ado a|[Vv]ai a|[Vv]a a|[Aa]ndiamo a|[Aa]ndate a|[Vv]anno a) ([a-zA-ZР-жи-іј-џ]+[aeio]r)e (mi|ti|ci|vi|si|ne) 
+?1?2 ?3?4 
+(^|[^a-zA-ZР-жи-іј-џ])([Ll]ei|[Ll]ei non|[Ll]ei non si|[Ll]ei si|[Ll]ei mi|[Ll]ei ti|[Ll]ei ci|[Ll]ei vi) ш ([a-zр-џ]+)([aiu])to([^a-zA-ZР-жи-іј-џ]|$)
+?1?2 ш ?3?4ta?5

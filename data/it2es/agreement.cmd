@@ -24,10 +24,14 @@ KEYWORD("$SS$") {
   }
 }
 // A possessive before its noun takes the gender
-// of the target noun: the source word's gender need not be the target's
+// of the target noun, and so does a predicate adjective after them (the
+// match that takes the possessive in takes the noun with it): the source word's gender need not be the target's
 // ("il mio fiore" is "mi flor"), and a possessive of one form in the source
 // ("mi", "mon") has two in the target.
 KEYWORD("$AP$") {
+  MATCH(KWRD("$AP$") + TYPE(SS) + TYPE(BE) + TYPE(AA)) {
+    ACTION { #1 { GENDER = 2 } #4 { GENDER = 2 NUMBER = 2 } }
+  }
   MATCH(KWRD("$AP$") + TYPE(SS)) {
     ACTION { #1 { GENDER = 2 } }
   }
@@ -36,18 +40,36 @@ KEYWORD("$AP$") {
   }
 }
 // Spanish puts no article before a possessive: "il mio libro" is
-// "mi libro".
+// "mi libro". The possessive and a predicate adjective after the noun take
+// the target noun's gender ("la nostra macchina è rossa" is "nuestro coche
+// es rojo").
 KEYWORD("$RD$") {
+  MATCH(KWRD("$RD$") + TYPE(AP) + TYPE(SS) + TYPE(BE) + TYPE(AA)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GENDER = 3 } #5 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("$RD$") + TYPE(AP) + TYPE(SS) + TYPE(AA)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GENDER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
+  }
   MATCH(KWRD("$RD$") + TYPE(AP) + TYPE(SS)) {
-    ACTION { #1 { DELETE = TRUE } }
+    ACTION { #1 { DELETE = TRUE } #2 { GENDER = 3 } }
   }
 }
-// A demonstrative takes the gender and number of the target noun, whose
+// A demonstrative takes the gender and number of the target noun, also
+// across a number ("queste tre case" is "estas tres casas"), whose
 // gender need not be the source's ("questo latte" is "esta leche"); a
 // predicate adjective after the demonstrative and its noun agrees with the
 // noun there too, since the match that takes the determiner in takes the
 // noun with it.
 KEYWORD("$AI$") {
+  MATCH(KWRD("$AI$") + TYPE(NN) + TYPE(AA) + TYPE(SS)) {
+    ACTION { #1 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$AI$") + TYPE(NN) + TYPE(SS) + TYPE(BE) + TYPE(AA)) {
+    ACTION { #1 { GENDER = 3 NUMBER = 3 } #5 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("$AI$") + TYPE(NN) + TYPE(SS)) {
+    ACTION { #1 { GENDER = 3 NUMBER = 3 } }
+  }
   MATCH(KWRD("$AI$") + TYPE(SS) + TYPE(BE) + TYPE(AA)) {
     ACTION { #1 { GENDER = 2 NUMBER = 2 } #4 { GENDER = 2 NUMBER = 2 } }
   }
@@ -67,5 +89,15 @@ KEYWORD("essere") {
   }
   MATCH(WORD("si,mi,ti,ci,vi") + KWRD("essere") + TYPE(PT,PI)) {
     ACTION { #3 { GENDER = MALE NUMBER = SINGULAR } }
+  }
+}
+// A noun after a number above one is plural in Spanish also where its
+// Italian form says nothing ("le due città" is "las dos ciudades").
+KEYWORD("$NN$") {
+  MATCH(WORD("uno,una,un,1") + TYPE(SS)) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS)) {
+    ACTION { #2 { NUMBER = PLURAL } }
   }
 }

@@ -31,3 +31,28 @@ KEYWORD("non") {
     ACTION { #2 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
   }
 }
+// Italian "di" before the infinitive that a verb of wishing, deciding or
+// thinking governs has no Spanish counterpart ("Spero di tornare" is
+// "Espero volver", "Ha deciso di partire" "Ha decidido partir"); after
+// the verbs of stopping and fear it stays ("smettere di", "aver paura di").
+DEFINE(DIVERBS, "sperare,decidere,promettere,pensare,credere,evitare,permettere,fingere,sembrare,preferire,minacciare,meritare,rifiutare")
+KEYWORD("di") {
+  MATCH(WORD(DIVERBS) + KWRD("di") + SUFFIX("re","er","ir","ar","rsi","rlo","rla","rli","rle","rmi","rti","rci","rvi","rne")) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD(DIVERBS) + KWRD("di") + WORD("non") + SUFFIX("re","er","ir","ar","rsi","rlo","rla","rli","rle","rmi","rti","rci","rvi","rne")) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+}
+// Italian names a place without its article after "in" and "a" ("in
+// ufficio", "a scuola"); Spanish gives it the article ("en la oficina", "a
+// la escuela"). "casa", "classe" and the vehicles stay bare in both.
+DEFINE(BAREPLACES, "ospedale,ufficio,spiaggia,chiesa,biblioteca,banca,piscina,palestra,giardino,cucina,montagna,città,centro,campagna,cielo,farmacia,bagno,salotto,prigione,albergo,scuola,teatro,stazione,aeroporto,mercato,supermercato,negozio,ristorante,cinema,museo,parco,letto,camera,università,strada,piazza,periferia,biblioteca,discoteca,pizzeria,posta,giardino")
+KEYWORD("in","a") {
+  MATCH(KWRD("in") + WORD(BAREPLACES)) {
+    ACTION { #2 { INSERT = "il" GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(KWRD("a") + WORD(BAREPLACES)) {
+    ACTION { #2 { INSERT = "il" GENDER = 2 NUMBER = 2 } }
+  }
+}

@@ -341,6 +341,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // perfect, not as the simple past.
     {"It2En", "Ieri abbiamo mangiato una mela."},
     {"It2Es", "Ieri ho comprato un libro."},
+    {"It2Es", "Lei si è svegliata tardi."},
     // The Italian word reduction does not read "venissi", "parlassi": the
     // imperfect subjunctive in "-ssi" is taken for a verb and "si".
     {"It2Fr", "Volevo che venissi."},
@@ -373,6 +374,32 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The passato prossimo reads back as the German perfect, which speech
     // uses, not as the written simple past of the Italian-German row.
     {"It2De", "Mia sorella ha comprato una macchina nuova."},
+    // French and Italian name a person as the object without a preposition;
+    // read back into Spanish the personal "a" is not yet put in.
+    {"Fr2Es", "Je cherche ma sœur."},
+    {"It2Es", "Cerco mia sorella."},
+    {"It2Es", "Ho visto Pedro."},
+    // The French compound past of a finished event reads back as the
+    // Spanish perfect, not as the preterite.
+    {"Fr2Es", "Elle s'est réveillée tôt."},
+    // Spanish "qué" asking for a thing is "che cosa", not the plain "cosa".
+    {"Es2It", "¿Qué comes?"},
+    // Spanish "le" does not say whose: it reads as "gli", not "le"; Italian
+    // names a place of work or study without its article ("in ufficio")
+    // and a country with it ("la Spagna"), which Spanish does not.
+    {"Es2It", "Le gusta la música."},
+    {"Es2It", "Trabajo en la oficina."},
+    {"Es2It", "España es grande."},
+    // French "ne ... jamais" and "personne ne" read back word for word: the
+    // Spanish "nunca" stays after the auxiliary and "personne" is the noun.
+    {"Fr2Es", "Je n'ai jamais vu ce musée."},
+    {"Fr2Es", "Personne ne m'écoute."},
+    // "avoir" asked with its pronoun joined ("as-tu") before a participle
+    // reads back as "tener", not as the auxiliary.
+    {"Fr2Es", "Qu'as-tu acheté?"},
+    // Spanish "piso" is the flat before it is the floor, and "en" and the
+    // article after a verb of living stay "in" and the article in Italian.
+    {"Es2It", "Vivimos en el tercer piso."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
