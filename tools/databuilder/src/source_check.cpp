@@ -40,7 +40,21 @@ bool IsEntryText(std::string_view data, std::string& why) {
       return false;
     }
   }
-  return true;
+  // A condition's brackets and quotes: the engine reads an unclosed one as
+  // a condition that never holds, so the entry would do nothing, unseen.
+  bool quoted = false;
+  int parentheses = 0, braces = 0;
+  for (const char c : data) {
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    parentheses += c == '(' ? 1 : c == ')' ? -1 : 0;
+    braces += c == '{' ? 1 : c == '}' ? -1 : 0;
+    if (parentheses < 0 || braces < 0) break;
+  }
+  if (quoted) why = "a quoted text is not closed";
+  else if (parentheses != 0) why = "the parentheses do not pair up";
+  else if (braces != 0) why = "the braces do not pair up";
+  return why.empty();
 }
 
 // True when the id line reads as a decimal number: blanks, a sign, digits,
