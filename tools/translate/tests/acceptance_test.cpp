@@ -373,6 +373,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The passato prossimo reads back as the German perfect, which speech
     // uses, not as the written simple past of the Italian-German row.
     {"It2De", "Mia sorella ha comprato una macchina nuova."},
+    // Italian "cos'" before a vowel is not written back, and a question
+    // word's verb keeps its subject pronoun ("Cosa hai detto tu?").
+    {"De2It", "Was hast du gesagt?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
