@@ -176,9 +176,16 @@ def clause_opening(before, finite_item, after, pronoun):
 # "Ich habe ihn immer geliebt" is "L'ho sempre amato". "nie" is
 # "non ... mai" around the auxiliary: "Er hat mich nie gesehen" is "Non mi
 # ha mai visto". (match item, what leads the clause)
+# (match item, what leads the clause, whether the adverb is said after
+# the auxiliary)
 LIGHT_ADVERBS = [
-    ('WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich")', ""),
-    ('WORD("nie","niemals")', "non "),
+    ('WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich")', "", True),
+    ('WORD("nie","niemals")', "non ", True),
+    # "nicht" right after the finite verb negates it, whatever place or
+    # object follows: "Ich habe nicht mit ihm gesprochen" is "Non ho
+    # parlato con lui" (the adverb rules of a place would otherwise take
+    # "nicht" as one more adverb after the participle).
+    ('WORD("nicht")', "non ", False),
 ]
 # (the adverb right after the subject or right before the participle, the
 # shape of what else stands between)
@@ -197,9 +204,14 @@ def light_adverb_rules(keyword):
     among the objects."""
     finite_item, final_item, kind = AUXILIARIES[keyword]
     out = []
-    for adverb_item, adverb_lead in LIGHT_ADVERBS:
+    for adverb_item, adverb_lead, adverb_said in LIGHT_ADVERBS:
+        # A modal takes only "nicht", which goes before it.
+        if kind != "participle" and adverb_said:
+            continue
         for pronoun in (False, True):
             for where, shape in LIGHT_SHAPES:
+                if not adverb_said and where != "first":
+                    continue  # "nicht" before the participle: the clause rules
                 for before, after, finite_features, zero_features in LIGHT_SUBJECTS:
                     rule, finite, object_pronoun = clause_opening(before, finite_item, after, pronoun)
                     if where == "first":
@@ -212,12 +224,14 @@ def light_adverb_rules(keyword):
                     lead = adverb_lead + ("$%d " % object_pronoun if object_pronoun else "")
                     own = zero_features.replace("= 1 ", "= %d " % finite) if zero_features else ""
                     kept = "$1 " if before == [KEPT_SUBJECT] else ""
-                    said = ("%s%s$%d $%d $%d %s" % (kept, lead, finite, adverb, final, gap)).strip()
+                    middle = "$%d " % adverb if adverb_said else ""
+                    said = ("%s%s$%d %s$%d %s" % (kept, lead, finite, middle, final, gap)).strip()
                     zero = 'GRAMTYPE = VT %sCASE = 1 TRANSLATION = "%s"' % (own, said)
                     features = []
                     if finite_features:
                         features.append("#%d { %s }" % (finite, finite_features))
-                    features.append("#%d { GRAMTYPE = VT MODE = PARTICIPLE }" % final)
+                    if kind == "participle":
+                        features.append("#%d { GRAMTYPE = VT MODE = PARTICIPLE }" % final)
                     features += agreement(agree)
                     out.append("  MATCH(%s) {\n    PHRASE { #0 { %s } %s }\n  }\n"
                                % (" + ".join(rule.items), zero, " ".join(features)))
@@ -388,13 +402,15 @@ ADVERB_COMMENT = """// A short adverb before the participle of a perfect goes be
 // auxiliary and the participle, "nie" as "non ... mai" around the
 // auxiliary: "Wir haben das Auto immer gewaschen" is "Abbiamo sempre
 // lavato la macchina", "Er ist nie gekommen" "Non e' mai venuto".
+// "nicht" right after the auxiliary or a modal is "non" before it: "Ich
+// habe nicht mit ihm gesprochen" is "Non ho parlato con lui".
 """
 
 
 def build_adverbs():
     text = HEADER + ADVERB_COMMENT
     count = 0
-    for keyword in ("haben", "sein"):
+    for keyword in ("haben", "sein", "k\xf6nnen", "m\xfcssen", "wollen", "sollen", "d\xfcrfen"):
         rules = light_adverb_rules(keyword)
         count += len(rules)
         text += 'KEYWORD("%s") {\n%s}\n' % (keyword, "".join(rules))
