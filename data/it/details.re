@@ -346,3 +346,19 @@ Vo
 ?1?2 siete ?3?5i?7
 (^|[^a-zA-Zà-ÿÀ-ß])([Ss]i) sono ((mai|già|sempre|ancora|appena) )?([a-zà-ÿ]+(at|it|ut|st|tt|rt|s))o([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2 sono ?3?5i?7
+(^|[^a-zA-Zà-ÿÀ-ß])ha ((mai|già|sempre|ancora|appena|proprio|davvero) )?(costat|durat|piaciut|dispiaciut|bastat|sembrat)o([^a-zA-Zà-ÿÀ-ß]|$)
+?1è ?2?4o?5
+(^|[^a-zA-Zà-ÿÀ-ß])Ha ((mai|già|sempre|ancora|appena|proprio|davvero) )?(costat|durat|piaciut|dispiaciut|bastat|sembrat)o([^a-zA-Zà-ÿÀ-ß]|$)
+?1È ?2?4o?5
+(^|[^a-zA-Zà-ÿÀ-ß])hanno ((mai|già|sempre|ancora|appena|proprio|davvero) )?(costat|durat|piaciut|dispiaciut|bastat|sembrat)o([^a-zA-Zà-ÿÀ-ß]|$)
+?1sono ?2?4i?5
+(^|[^a-zA-Zà-ÿÀ-ß])Hanno ((mai|già|sempre|ancora|appena|proprio|davvero) )?(costat|durat|piaciut|dispiaciut|bastat|sembrat)o([^a-zA-Zà-ÿÀ-ß]|$)
+?1Sono ?2?4i?5
+(^|[^a-zA-Zà-ÿÀ-ß])aveva ((mai|già|sempre|ancora|appena|proprio|davvero) )?(costat|durat|piaciut|dispiaciut|bastat|sembrat)o([^a-zA-Zà-ÿÀ-ß]|$)
+?1era ?2?4o?5
+(^|[^a-zA-Zà-ÿÀ-ß])avevano ((mai|già|sempre|ancora|appena|proprio|davvero) )?(costat|durat|piaciut|dispiaciut|bastat|sembrat)o([^a-zA-Zà-ÿÀ-ß]|$)
+?1erano ?2?4i?5
+(^|[^a-zA-Zà-ÿÀ-ß])ho ((mai|già|sempre|ancora|appena|proprio|davvero) )?(costat|durat|piaciut|dispiaciut|bastat|sembrat)o([^a-zA-Zà-ÿÀ-ß]|$)
+?1sono ?2?4o?5
+(^|[^a-zA-Zà-ÿÀ-ß])Ho ((mai|già|sempre|ancora|appena|proprio|davvero) )?(costat|durat|piaciut|dispiaciut|bastat|sembrat)o([^a-zA-Zà-ÿÀ-ß]|$)
+?1Sono ?2?4o?5
