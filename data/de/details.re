@@ -1126,3 +1126,5 @@ Waren unsere ?1 ?2
 ?1man 
 (dass|weil|wenn|ob|als) er man 
 ?1 man 
+([A-ZÄÖÜ][a-zäöüß]+), (der|die|das) ([a-zäöüß]+) ([^,.;:!?]+)([,.;:!?]|$)
+?1, ?2 ?4 ?3?5

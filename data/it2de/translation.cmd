@@ -1318,6 +1318,14 @@ KEYWORD("cosa","che cosa") {
 }
 // "ogni" before a noun of time is an accusative of time ("ogni sabato" is
 // "jeden Samstag"), declined as an article.
+// "che" between a noun and a verb is the relative pronoun of the subject,
+// declined as an article of the noun's gender and number ("un amico che
+// abita a Roma" is "ein Freund, der in Rom wohnt").
+KEYWORD("che") {
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(VT,VI,VR,HT,HI,HA,BE)) {
+    ACTION { #2 { GRAMTYPE = RD GENDER = 1 NUMBER = 1 DECLINATION = NOMINATIVE } }
+  }
+}
 KEYWORD("ogni") {
   MATCH(KWRD("ogni") + TYPE(SS)) {
     ACTION { #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }

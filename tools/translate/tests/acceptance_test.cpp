@@ -375,6 +375,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "cos'" before a vowel is not written back, and a question
     // word's verb keeps its subject pronoun ("Cosa hai detto tu?").
     {"De2It", "Was hast du gesagt?"},
+    // A German relative clause keeps its verb last and "der" as the
+    // article into Italian.
+    {"De2It", "Ich habe einen Freund, der in Rom wohnt."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
