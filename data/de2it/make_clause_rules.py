@@ -304,17 +304,35 @@ CLAUSE_ENDS = [
 ]
 CONJUNCTIONS = ('KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit",'
                 '"sodass","falls","bis","seit","seitdem","w\xe4hrend")')
+# The punctuation marks; a relative clause follows its noun after a comma.
+MARKS = "TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)"
+# The relative pronoun of the subject, and of the object (the clause then
+# names its subject): "der Freund, der in Rom wohnt" is "l'amico che abita
+# a Roma", "das Buch, das ich gelesen habe" "il libro che ho letto".
+RELATIVE_SUBJECT = 'KWRD("der,die,das")'
+RELATIVE_OBJECT = 'KWRD("den,die,das")'
 QUESTION_WORDS = ("wo", "wie", "was", "wer", "warum", "wann", "wohin", "woher")
 
 
-def subordinate_rules(opener, subjects):
+def subordinate_rules(opener, subjects, relative=False, determiner=False):
+    """The rules of a clause opened by `opener`; with `relative` the opener
+    is a noun (with its determiner, which agrees with it, if `determiner`),
+    a comma and the relative pronoun, said "che" after the noun, and a
+    clause without a subject takes the noun's number."""
     out = []
+    noun = 2 if determiner else 1
     for shape in shapes(4, with_empty=True):
         for end, end_items in CLAUSE_ENDS:
             for subject, subject_items in subjects:
-                if subject == "none" and not shape and end in ("one verb", "nicht, one verb"):
+                if (subject == "none" and not shape and end in ("one verb", "nicht, one verb")
+                        and not relative):
                     continue  # the opener and its verb alone need no reordering
                 rule = Rule()
+                if relative:
+                    if determiner:
+                        rule.add("TYPE(RD,RI,AP,AI)")
+                    rule.add("TYPE(SS)")
+                    rule.add(MARKS)
                 rule.add(opener)
                 sids = [rule.add(t) for t in subject_items]
                 order, agree = rule.add_units(shape, UNITS_SUB)
@@ -334,9 +352,14 @@ def subordinate_rules(opener, subjects):
                     verbs = "non " + verbs
                 if subject in ("noun phrase", "noun"):
                     features.append("#%d { MODE = INDICATIVE PERSON = THIRD NUMBER = %d }" % (finite, sids[-1]))
+                if relative and subject == "none":
+                    features.append("#%d { MODE = INDICATIVE PERSON = THIRD NUMBER = %d }" % (finite, noun))
+                if determiner:
+                    agree = [(1, 2)] + agree
                 features += agreement(agree)
                 gap = " ".join("$%d" % i for i in order)
-                translation = ("$1 " + said + verbs + " " + gap).strip()
+                lead = ("$1 $2 che " if determiner else "$1 che ") if relative else "$1 "
+                translation = (lead + said + verbs + " " + gap).strip()
                 out.append(rule.text('CASE = 1 TRANSLATION = "%s"' % translation, features))
     return out
 
@@ -361,6 +384,11 @@ SUB_COMMENT = """// A subordinate clause of any shape keeps its finite verb last
 // and a noun subject makes the verb the third person of its number.
 """
 
+RELATIVE_COMMENT = """// A relative clause after its noun keeps its finite verb last; Italian
+// says "che" after the noun, no comma, and the verb after the subject:
+// "ein Freund, der in Rom wohnt" is "un amico che abita a Roma".
+"""
+
 
 def build():
     text = HEADER + MAIN_COMMENT
@@ -373,6 +401,13 @@ def build():
     rules = subordinate_rules(CONJUNCTIONS, SUBJECTS_SUB) + subordinate_rules(CONJUNCTIONS, NO_SUBJECT)
     count += len(rules)
     text += 'KEYWORD("$CC$") {\n%s}\n' % "".join(rules)
+    # Named subjects first, so that "das Buch, das mein Bruder gelesen hat"
+    # takes its subject rather than reading "mein Bruder" as an object.
+    rules = [r for determiner in (True, False)
+             for r in (subordinate_rules(RELATIVE_OBJECT, SUBJECTS_SUB, True, determiner)
+                       + subordinate_rules(RELATIVE_SUBJECT, NO_SUBJECT, True, determiner))]
+    count += len(rules)
+    text += RELATIVE_COMMENT + 'KEYWORD("der,die,das,den") {\n%s}\n' % "".join(rules)
     for word in QUESTION_WORDS:
         # "was" and "wer" can be the subject themselves.
         subjects = SUBJECTS_SUB + NO_SUBJECT if word in ("was", "wer") else SUBJECTS_SUB

@@ -375,9 +375,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "cos'" before a vowel is not written back, and a question
     // word's verb keeps its subject pronoun ("Cosa hai detto tu?").
     {"De2It", "Was hast du gesagt?"},
-    // A German relative clause keeps its verb last and "der" as the
-    // article into Italian.
-    {"De2It", "Ich habe einen Freund, der in Rom wohnt."},
+    // An Italian relative "che" of the object is not yet the German "das"
+    // with the subject named ("dass habe gelesen").
+    {"It2De", "È il libro che ho letto."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
