@@ -42,6 +42,9 @@ OUT = pathlib.Path(__file__).with_name("clause_order.cmd")
 # The perfects with a short adverb: translation.cmd includes them before
 # its own rules of "haben" and "sein" and of the adverbs.
 OUT_ADVERBS = pathlib.Path(__file__).with_name("perfect_adverbs.cmd")
+# The subordinate clauses in the werden future: translation.cmd includes
+# them first, before its own rules of two verbs ending a clause.
+OUT_FUTURE = pathlib.Path(__file__).with_name("future_clauses.cmd")
 
 # Each unit: its match items, the order its words take in Italian (indexes
 # into the items) and which item agrees with which ({from: to}).
@@ -296,6 +299,13 @@ SUBJECTS_SUB = [
     ("noun", ["TYPE(SS,NP)"]),
 ]
 NO_SUBJECT = [("none", [])]
+# The present of "werden" after an infinitive is the future of that
+# infinitive ("was er sagen wird" is "cosa dirà").
+WERDEN = 'WORD("werde","wirst","wird","werden","werdet")'
+FUTURE_ENDS = [
+    ("nicht, future", ['WORD("nicht")', "TYPE(VT,VI,VR,BE,HA)", WERDEN]),
+    ("future", ["TYPE(VT,VI,VR,BE,HA)", WERDEN]),
+]
 CLAUSE_ENDS = [
     ("nicht, two verbs", ['WORD("nicht")', NONFINITE, FINITE]),
     ("two verbs", [NONFINITE, FINITE]),
@@ -314,7 +324,7 @@ RELATIVE_OBJECT = 'KWRD("den,die,das")'
 QUESTION_WORDS = ("wo", "wie", "was", "wer", "warum", "wann", "wohin", "woher")
 
 
-def subordinate_rules(opener, subjects, relative=False, determiner=False):
+def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=None):
     """The rules of a clause opened by `opener`; with `relative` the opener
     is a noun (with its determiner, which agrees with it, if `determiner`),
     a comma and the relative pronoun, said "che" after the noun, and a
@@ -322,7 +332,7 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False):
     out = []
     noun = 2 if determiner else 1
     for shape in shapes(4, with_empty=True):
-        for end, end_items in CLAUSE_ENDS:
+        for end, end_items in (ends or CLAUSE_ENDS):
             for subject, subject_items in subjects:
                 if (subject == "none" and not shape and end in ("one verb", "nicht, one verb")
                         and not relative):
@@ -348,11 +358,24 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False):
                 # infinitive before it follows it in Italian.
                 finite = eids[-1]
                 verbs = " ".join("$%d" % i for i in [finite] + eids[:-1] if end_items[i - eids[0]] != 'WORD("nicht")')
+                if end.endswith("future"):
+                    # Only the infinitive is said, in the future of the
+                    # person "werden" has.
+                    said_verb = eids[-2]
+                    verbs = "$%d" % said_verb
+                    person = "PERSON = %d NUMBER = %d" % (finite, finite)
+                    if subject in ("noun phrase", "noun"):
+                        person = "PERSON = THIRD NUMBER = %d" % sids[-1]
+                    elif relative and subject == "none":
+                        person = "PERSON = THIRD NUMBER = %d" % noun
+                    features.append("#%d { MODE = INDICATIVE TIME = FUTURE %s }" % (said_verb, person))
                 if end.startswith("nicht"):
                     verbs = "non " + verbs
-                if subject in ("noun phrase", "noun"):
+                if end.endswith("future"):
+                    pass
+                elif subject in ("noun phrase", "noun"):
                     features.append("#%d { MODE = INDICATIVE PERSON = THIRD NUMBER = %d }" % (finite, sids[-1]))
-                if relative and subject == "none":
+                elif relative and subject == "none":
                     features.append("#%d { MODE = INDICATIVE PERSON = THIRD NUMBER = %d }" % (finite, noun))
                 if determiner:
                     agree = [(1, 2)] + agree
@@ -452,9 +475,37 @@ def build_adverbs():
     return text, count
 
 
+FUTURE_COMMENT = """// A subordinate or relative clause ending in an infinitive and the present
+// of "werden" is the future of the infinitive: "Ich wei\xdf nicht, was er
+// sagen wird" is "Non so cosa dir\xe0", "dass es morgen regnen wird" "che
+// piover\xe0 domani".
+"""
+
+
+def build_future():
+    text = HEADER + FUTURE_COMMENT
+    rules = (subordinate_rules(CONJUNCTIONS, SUBJECTS_SUB, ends=FUTURE_ENDS)
+             + subordinate_rules(CONJUNCTIONS, NO_SUBJECT, ends=FUTURE_ENDS))
+    count = len(rules)
+    text += 'KEYWORD("$CC$") {\n%s}\n' % "".join(rules)
+    for word in QUESTION_WORDS:
+        subjects = SUBJECTS_SUB + NO_SUBJECT if word in ("was", "wer") else SUBJECTS_SUB
+        rules = subordinate_rules('KWRD("%s")' % word, subjects, ends=FUTURE_ENDS)
+        count += len(rules)
+        text += 'KEYWORD("%s") {\n%s}\n' % (word, "".join(rules))
+    rules = [r for determiner in (True, False)
+             for r in (subordinate_rules(RELATIVE_OBJECT, SUBJECTS_SUB, True, determiner, FUTURE_ENDS)
+                       + subordinate_rules(RELATIVE_SUBJECT, NO_SUBJECT, True, determiner, FUTURE_ENDS))]
+    count += len(rules)
+    text += 'KEYWORD("der,die,das,den") {\n%s}\n' % "".join(rules)
+    return text, count
+
+
 def main():
     text, count = build()
     status = write_rules(OUT, text, count)
+    text, count = build_future()
+    status = write_rules(OUT_FUTURE, text, count) or status
     text, count = build_adverbs()
     return write_rules(OUT_ADVERBS, text, count) or status
 

@@ -2,6 +2,9 @@
 // and the degrees of adjectives come first, so that they take the place of
 // the general rules below.
 INCLUDE(noun_phrase.cmd)
+// The werden future of a subordinate clause (written by
+// make_clause_rules.py) comes before the rules of two verbs ending a clause.
+INCLUDE(future_clauses.cmd)
 // Word order: the source puts an adjective before its noun, the target
 // after it; an ordinal, "letzte" and "einzige" stay before it ("die dritte
 // Haltestelle" is "la terza fermata"), and an adverb goes with its
