@@ -1971,7 +1971,52 @@ KEYWORD("dovere") {
 // The compound past of "essere" is the German simple past: "è stato
 // lungo" is "war lang", "siamo stati a Roma" "wir waren in Rom". The
 // phrase is the verb, conjugated once with its person.
+// "essere stato" before a participle is the passive, "werden" in the
+// simple past and the participle last, after the agent with "da": "il
+// libro è stato scritto da Tom" is "das Buch wurde von Tom geschrieben".
 KEYWORD("stato","stata","stati","state") {
+  MATCH(WORD("sono") + KWRD("BEEN") | SUFFIX("o","a") + TYPE(PT,PI,UB,QC) + WORD("da") + TYPE(NP)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = PAST PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$1 $4 $5 $3" }
+      #1 { TRANSLATION = "werden" MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("essere") + KWRD("BEEN") + TYPE(PT,PI,UB,QC) + WORD("da") + TYPE(NP)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = PAST PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $3" }
+      #1 { TRANSLATION = "werden" TIME = PAST }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("sono") + KWRD("BEEN") | SUFFIX("o","a") + TYPE(PT,PI,UB,QC) + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = PAST PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$1 $4 $3" }
+      #1 { TRANSLATION = "werden" MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("sono") + KWRD("BEEN") | SUFFIX("o","a") + TYPE(PT,PI,UB,QC)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = PAST PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$1 $3" }
+      #1 { TRANSLATION = "werden" MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("essere") + KWRD("BEEN") + TYPE(PT,PI,UB,QC) + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = PAST PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" }
+      #1 { TRANSLATION = "werden" TIME = PAST }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("essere") + KWRD("BEEN") + TYPE(PT,PI,UB,QC)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = PAST PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3" }
+      #1 { TRANSLATION = "werden" TIME = PAST }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
   MATCH(WORD("sono") + KWRD("BEEN") | SUFFIX("o","a")) {
     PHRASE {
       #0 { GRAMTYPE = BE MODE = 1 TIME = PAST PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "sein" }

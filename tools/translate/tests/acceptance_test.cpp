@@ -378,6 +378,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An Italian relative "che" of the object is not yet the German "das"
     // with the subject named ("dass habe gelesen").
     {"It2De", "È il libro che ho letto."},
+    // The German passive past reads back as "venne" and its agent "von"
+    // as "di", not as the passato prossimo with "da".
+    {"De2It", "Das Buch wurde von Tom geschrieben."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
