@@ -1364,7 +1364,19 @@ KEYWORD("$GT$","$GI$") {
 }
 // "più" before an adjective makes its comparative ("più piccola" is
 // "kleiner", "più corte" "kürzer").
+// "più" before an adjective or alone and "meglio" take "als" for the
+// "di" of the comparison ("più alto di Tom" is "größer als Tom", "meglio
+// di tutti" "besser als alle").
 KEYWORD("più") {
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("di")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "mehr als" } }
+  }
   MATCH(KWRD("più") + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = AA TRANSLATION = "$2" }
@@ -1581,7 +1593,17 @@ KEYWORD("lo","la","le","gli") {
 // the infinitive closes the phrase after its object, "di" and "per" after
 // a comma ("per trovare un lavoro" is ", um eine Arbeit zu finden",
 // "dimentico di chiudere la porta" "ich vergesse, die Tür zu schließen").
+KEYWORD("meglio","peggio") {
+  MATCH(KWRD("meglio,peggio") + WORD("di")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 als" } }
+  }
+}
+// A noun and "di" with a name is the name's genitive before the noun, with
+// no article ("il cappello di Tom" is "Toms Hut").
 KEYWORD("di") {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("di") + TYPE(NP)) {
+    PHRASE { #0 { GRAMTYPE = SS TRANSLATION = "$4s $2" } }
+  }
   MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = DD TRANSLATION = ", $4 $5 zu $2" }

@@ -214,7 +214,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // grande di me", "il giorno più bello", "migliore") come back as the
     // German comparative or the plain adjective, "andare" as "gehen", and
     // "perso" before a possessive keeps the possessive's nominative.
-    {"It2De", "La cucina è più piccola del bagno."},
     {"It2De", "Ho perso il mio passaporto."},
     {"It2De", "Siamo andati in Grecia."},
     // Read back into German: "figlio" is "Sohn", the hour "meno un quarto",
@@ -381,6 +380,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The German passive past reads back as "venne" and its agent "von"
     // as "di", not as the passato prossimo with "da".
     {"De2It", "Das Buch wurde von Tom geschrieben."},
+    // A name's German genitive in -s is not read as the name.
+    {"De2It", "Annas Hund ist klein."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
