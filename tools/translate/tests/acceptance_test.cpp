@@ -382,6 +382,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Das Buch wurde von Tom geschrieben."},
     // A name's German genitive in -s is not read as the name.
     {"De2It", "Annas Hund ist klein."},
+    // An Italian generic subject keeps its article in German ("Die Milch").
+    {"It2De", "Il latte è sano."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
