@@ -246,7 +246,12 @@ def main_clause_rules(keyword):
     out = []
     # A keyword that names its subject takes no other.
     subjects = SUBJECTS_MAIN[-1:] if " " in keyword else SUBJECTS_MAIN
-    for pronoun, nicht, shape in MAIN_SHAPES:
+    main_shapes = MAIN_SHAPES
+    if kind in ("future", "conditional"):
+        # The infinitive right after "werden" too ("Tom wird kommen" is
+        # "Tom verr\xe0"), which no other rule takes.
+        main_shapes = MAIN_SHAPES + [(False, None, ())]
+    for pronoun, nicht, shape in main_shapes:
         for before, after, finite_features, zero_features in subjects:
             rule, finite, object_pronoun = clause_opening(before, finite_item, after, pronoun)
             if nicht == "opens":
