@@ -113,6 +113,19 @@ KEYWORD("$XX$") {
     ACTION { #2 { INSERT = "der" } }
   }
 }
+// "recht haben" is "avere ragione" ("Du hast recht" is "Hai ragione",
+// "Hat Bob recht?" "Bob ha ragione?").
+KEYWORD("recht") {
+  MATCH(WORD("haben") + KWRD("recht")) {
+    ACTION { #2 { TRANSLATION = "ragione" } }
+  }
+  MATCH(WORD("haben") + TYPE(OO,NP,DD,XM) + KWRD("recht")) {
+    ACTION { #3 { TRANSLATION = "ragione" } }
+  }
+  MATCH(WORD("haben") + TYPE(OO,NP,DD,XM) + TYPE(DD,XM) + KWRD("recht")) {
+    ACTION { #4 { TRANSLATION = "ragione" } }
+  }
+}
 // Italian puts the participle of a compound tense right after its
 // auxiliary, where German puts it at the end of the clause: "habe den Apfel
 // gegessen" is "ho mangiato la mela". The auxiliary, the object and the

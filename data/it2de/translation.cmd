@@ -1993,6 +1993,15 @@ KEYWORD("dovere") {
 // The compound past of "essere" is the German simple past: "è stato
 // lungo" is "war lang", "siamo stati a Roma" "wir waren in Rom". The
 // phrase is the verb, conjugated once with its person.
+// "avere ragione" is "recht haben" ("Hai ragione" is "Du hast recht").
+KEYWORD("ragione") {
+  MATCH(WORD("avere") + KWRD("ragione")) {
+    ACTION { #2 { TRANSLATION = "recht" } }
+  }
+  MATCH(WORD("avere") + TYPE(DD) + KWRD("ragione")) {
+    ACTION { #3 { TRANSLATION = "recht" } }
+  }
+}
 // "essere stato" before a participle is the passive, "werden" in the
 // simple past and the participle last, after the agent with "da": "il
 // libro è stato scritto da Tom" is "das Buch wurde von Tom geschrieben".
