@@ -180,9 +180,12 @@ def clause_opening(before, finite_item, after, pronoun):
 # "non ... mai" around the auxiliary: "Er hat mich nie gesehen" is "Non mi
 # ha mai visto". (match item, what leads the clause)
 # (match item, what leads the clause, whether the adverb is said after
-# the auxiliary)
+# the auxiliary, or the Italian word it is said as there)
 LIGHT_ADVERBS = [
-    ('WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich")', "", True),
+    ('WORD("schon","bereits","immer","noch","oft","auch","wirklich")', "", True),
+    # "gerade" before a participle is "appena": "Wir sind gerade
+    # angekommen" is "Siamo appena arrivati".
+    ('WORD("gerade","eben")', "", "appena"),
     ('WORD("nie","niemals")', "non ", True),
     # "nicht" right after the finite verb negates it, whatever place or
     # object follows: "Ich habe nicht mit ihm gesprochen" is "Non ho
@@ -235,6 +238,8 @@ def light_adverb_rules(keyword):
                         features.append("#%d { %s }" % (finite, finite_features))
                     if kind == "participle":
                         features.append("#%d { GRAMTYPE = VT MODE = PARTICIPLE }" % final)
+                    if isinstance(adverb_said, str):
+                        features.append('#%d { TRANSLATION = "%s" }' % (adverb, adverb_said))
                     features += agreement(agree)
                     out.append("  MATCH(%s) {\n    PHRASE { #0 { %s } %s }\n  }\n"
                                % (" + ".join(rule.items), zero, " ".join(features)))

@@ -7,719 +7,1433 @@
 // "nicht" right after the auxiliary or a modal is "non" before it: "Ich
 // habe nicht mit ihm gesprochen" is "Non ho parlato con lui".
 KEYWORD("haben") {
-  MATCH(KWRD("haben") + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3" } #3 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $2 $4 $3" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $6 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $2 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $5 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $5 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $5 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $6 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $2 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $7 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $7 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $7 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $7 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $5 $6 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $5 $6 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $5 $6 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $5 $6 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { TRANSLATION = "appena" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3" } #3 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $2 $4 $3" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $6 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $2 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $5 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $5 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $5 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $6 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $2 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $7 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $7 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $7 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $7 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $5 $6 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $5 $6 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $5 $6 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $5 $6 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
   }
   MATCH(KWRD("haben") + WORD("ich") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
@@ -1773,719 +2487,1433 @@ KEYWORD("haben") {
   }
 }
 KEYWORD("sein") {
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3" } #3 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $2 $4 $3" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $6 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $2 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $5 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $5 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $5 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $6 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $2 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $7 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $7 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $7 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $7 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $5 $6 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $5 $6 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $5 $6 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $5 $6 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { TRANSLATION = "appena" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3" } #3 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $2 $4 $3" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $6 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $2 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $5 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $5 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $5 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $6 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $2 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $7 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $7 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $7 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $7 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $5 $6 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $5 $6 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $5 $6 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $5 $6 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
   }
   MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
