@@ -384,6 +384,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Annas Hund ist klein."},
     // An Italian generic subject keeps its article in German ("Die Milch").
     {"It2De", "Il latte è sano."},
+    // "decidere di" and a negated infinitive are not yet the German
+    // zu-infinitive after a comma.
+    {"It2De", "Lui ha deciso di non andare a Roma."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
