@@ -42,6 +42,9 @@ OUT = pathlib.Path(__file__).with_name("clause_order.cmd")
 # The perfects with a short adverb: translation.cmd includes them before
 # its own rules of "haben" and "sein" and of the adverbs.
 OUT_ADVERBS = pathlib.Path(__file__).with_name("perfect_adverbs.cmd")
+# The subordinate clauses in the werden future: translation.cmd includes
+# them first, before its own rules of two verbs ending a clause.
+OUT_FUTURE = pathlib.Path(__file__).with_name("future_clauses.cmd")
 
 # Each unit: its match items, the order its words take in Italian (indexes
 # into the items) and which item agrees with which ({from: to}).
@@ -176,9 +179,19 @@ def clause_opening(before, finite_item, after, pronoun):
 # "Ich habe ihn immer geliebt" is "L'ho sempre amato". "nie" is
 # "non ... mai" around the auxiliary: "Er hat mich nie gesehen" is "Non mi
 # ha mai visto". (match item, what leads the clause)
+# (match item, what leads the clause, whether the adverb is said after
+# the auxiliary, or the Italian word it is said as there)
 LIGHT_ADVERBS = [
-    ('WORD("schon","bereits","immer","noch","gerade","oft","auch","wirklich")', ""),
-    ('WORD("nie","niemals")', "non "),
+    ('WORD("schon","bereits","immer","noch","oft","auch","wirklich")', "", True),
+    # "gerade" before a participle is "appena": "Wir sind gerade
+    # angekommen" is "Siamo appena arrivati".
+    ('WORD("gerade","eben")', "", "appena"),
+    ('WORD("nie","niemals")', "non ", True),
+    # "nicht" right after the finite verb negates it, whatever place or
+    # object follows: "Ich habe nicht mit ihm gesprochen" is "Non ho
+    # parlato con lui" (the adverb rules of a place would otherwise take
+    # "nicht" as one more adverb after the participle).
+    ('WORD("nicht")', "non ", False),
 ]
 # (the adverb right after the subject or right before the participle, the
 # shape of what else stands between)
@@ -197,9 +210,14 @@ def light_adverb_rules(keyword):
     among the objects."""
     finite_item, final_item, kind = AUXILIARIES[keyword]
     out = []
-    for adverb_item, adverb_lead in LIGHT_ADVERBS:
+    for adverb_item, adverb_lead, adverb_said in LIGHT_ADVERBS:
+        # A modal takes only "nicht", which goes before it.
+        if kind != "participle" and adverb_said:
+            continue
         for pronoun in (False, True):
             for where, shape in LIGHT_SHAPES:
+                if not adverb_said and where != "first":
+                    continue  # "nicht" before the participle: the clause rules
                 for before, after, finite_features, zero_features in LIGHT_SUBJECTS:
                     rule, finite, object_pronoun = clause_opening(before, finite_item, after, pronoun)
                     if where == "first":
@@ -212,12 +230,16 @@ def light_adverb_rules(keyword):
                     lead = adverb_lead + ("$%d " % object_pronoun if object_pronoun else "")
                     own = zero_features.replace("= 1 ", "= %d " % finite) if zero_features else ""
                     kept = "$1 " if before == [KEPT_SUBJECT] else ""
-                    said = ("%s%s$%d $%d $%d %s" % (kept, lead, finite, adverb, final, gap)).strip()
+                    middle = "$%d " % adverb if adverb_said else ""
+                    said = ("%s%s$%d %s$%d %s" % (kept, lead, finite, middle, final, gap)).strip()
                     zero = 'GRAMTYPE = VT %sCASE = 1 TRANSLATION = "%s"' % (own, said)
                     features = []
                     if finite_features:
                         features.append("#%d { %s }" % (finite, finite_features))
-                    features.append("#%d { GRAMTYPE = VT MODE = PARTICIPLE }" % final)
+                    if kind == "participle":
+                        features.append("#%d { GRAMTYPE = VT MODE = PARTICIPLE }" % final)
+                    if isinstance(adverb_said, str):
+                        features.append('#%d { TRANSLATION = "%s" }' % (adverb, adverb_said))
                     features += agreement(agree)
                     out.append("  MATCH(%s) {\n    PHRASE { #0 { %s } %s }\n  }\n"
                                % (" + ".join(rule.items), zero, " ".join(features)))
@@ -229,7 +251,12 @@ def main_clause_rules(keyword):
     out = []
     # A keyword that names its subject takes no other.
     subjects = SUBJECTS_MAIN[-1:] if " " in keyword else SUBJECTS_MAIN
-    for pronoun, nicht, shape in MAIN_SHAPES:
+    main_shapes = MAIN_SHAPES
+    if kind in ("future", "conditional"):
+        # The infinitive right after "werden" too ("Tom wird kommen" is
+        # "Tom verr\xe0"), which no other rule takes.
+        main_shapes = MAIN_SHAPES + [(False, None, ())]
+    for pronoun, nicht, shape in main_shapes:
         for before, after, finite_features, zero_features in subjects:
             rule, finite, object_pronoun = clause_opening(before, finite_item, after, pronoun)
             if nicht == "opens":
@@ -282,6 +309,13 @@ SUBJECTS_SUB = [
     ("noun", ["TYPE(SS,NP)"]),
 ]
 NO_SUBJECT = [("none", [])]
+# The present of "werden" after an infinitive is the future of that
+# infinitive ("was er sagen wird" is "cosa dirà").
+WERDEN = 'WORD("werde","wirst","wird","werden","werdet")'
+FUTURE_ENDS = [
+    ("nicht, future", ['WORD("nicht")', "TYPE(VT,VI,VR,BE,HA)", WERDEN]),
+    ("future", ["TYPE(VT,VI,VR,BE,HA)", WERDEN]),
+]
 CLAUSE_ENDS = [
     ("nicht, two verbs", ['WORD("nicht")', NONFINITE, FINITE]),
     ("two verbs", [NONFINITE, FINITE]),
@@ -290,17 +324,35 @@ CLAUSE_ENDS = [
 ]
 CONJUNCTIONS = ('KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit",'
                 '"sodass","falls","bis","seit","seitdem","w\xe4hrend")')
+# The punctuation marks; a relative clause follows its noun after a comma.
+MARKS = "TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)"
+# The relative pronoun of the subject, and of the object (the clause then
+# names its subject): "der Freund, der in Rom wohnt" is "l'amico che abita
+# a Roma", "das Buch, das ich gelesen habe" "il libro che ho letto".
+RELATIVE_SUBJECT = 'KWRD("der,die,das")'
+RELATIVE_OBJECT = 'KWRD("den,die,das")'
 QUESTION_WORDS = ("wo", "wie", "was", "wer", "warum", "wann", "wohin", "woher")
 
 
-def subordinate_rules(opener, subjects):
+def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=None):
+    """The rules of a clause opened by `opener`; with `relative` the opener
+    is a noun (with its determiner, which agrees with it, if `determiner`),
+    a comma and the relative pronoun, said "che" after the noun, and a
+    clause without a subject takes the noun's number."""
     out = []
+    noun = 2 if determiner else 1
     for shape in shapes(4, with_empty=True):
-        for end, end_items in CLAUSE_ENDS:
+        for end, end_items in (ends or CLAUSE_ENDS):
             for subject, subject_items in subjects:
-                if subject == "none" and not shape and end in ("one verb", "nicht, one verb"):
+                if (subject == "none" and not shape and end in ("one verb", "nicht, one verb")
+                        and not relative):
                     continue  # the opener and its verb alone need no reordering
                 rule = Rule()
+                if relative:
+                    if determiner:
+                        rule.add("TYPE(RD,RI,AP,AI)")
+                    rule.add("TYPE(SS)")
+                    rule.add(MARKS)
                 rule.add(opener)
                 sids = [rule.add(t) for t in subject_items]
                 order, agree = rule.add_units(shape, UNITS_SUB)
@@ -316,13 +368,31 @@ def subordinate_rules(opener, subjects):
                 # infinitive before it follows it in Italian.
                 finite = eids[-1]
                 verbs = " ".join("$%d" % i for i in [finite] + eids[:-1] if end_items[i - eids[0]] != 'WORD("nicht")')
+                if end.endswith("future"):
+                    # Only the infinitive is said, in the future of the
+                    # person "werden" has.
+                    said_verb = eids[-2]
+                    verbs = "$%d" % said_verb
+                    person = "PERSON = %d NUMBER = %d" % (finite, finite)
+                    if subject in ("noun phrase", "noun"):
+                        person = "PERSON = THIRD NUMBER = %d" % sids[-1]
+                    elif relative and subject == "none":
+                        person = "PERSON = THIRD NUMBER = %d" % noun
+                    features.append("#%d { MODE = INDICATIVE TIME = FUTURE %s }" % (said_verb, person))
                 if end.startswith("nicht"):
                     verbs = "non " + verbs
-                if subject in ("noun phrase", "noun"):
+                if end.endswith("future"):
+                    pass
+                elif subject in ("noun phrase", "noun"):
                     features.append("#%d { MODE = INDICATIVE PERSON = THIRD NUMBER = %d }" % (finite, sids[-1]))
+                elif relative and subject == "none":
+                    features.append("#%d { MODE = INDICATIVE PERSON = THIRD NUMBER = %d }" % (finite, noun))
+                if determiner:
+                    agree = [(1, 2)] + agree
                 features += agreement(agree)
                 gap = " ".join("$%d" % i for i in order)
-                translation = ("$1 " + said + verbs + " " + gap).strip()
+                lead = ("$1 $2 che " if determiner else "$1 che ") if relative else "$1 "
+                translation = (lead + said + verbs + " " + gap).strip()
                 out.append(rule.text('CASE = 1 TRANSLATION = "%s"' % translation, features))
     return out
 
@@ -347,6 +417,11 @@ SUB_COMMENT = """// A subordinate clause of any shape keeps its finite verb last
 // and a noun subject makes the verb the third person of its number.
 """
 
+RELATIVE_COMMENT = """// A relative clause after its noun keeps its finite verb last; Italian
+// says "che" after the noun, no comma, and the verb after the subject:
+// "ein Freund, der in Rom wohnt" is "un amico che abita a Roma".
+"""
+
 
 def build():
     text = HEADER + MAIN_COMMENT
@@ -359,6 +434,13 @@ def build():
     rules = subordinate_rules(CONJUNCTIONS, SUBJECTS_SUB) + subordinate_rules(CONJUNCTIONS, NO_SUBJECT)
     count += len(rules)
     text += 'KEYWORD("$CC$") {\n%s}\n' % "".join(rules)
+    # Named subjects first, so that "das Buch, das mein Bruder gelesen hat"
+    # takes its subject rather than reading "mein Bruder" as an object.
+    rules = [r for determiner in (True, False)
+             for r in (subordinate_rules(RELATIVE_OBJECT, SUBJECTS_SUB, True, determiner)
+                       + subordinate_rules(RELATIVE_SUBJECT, NO_SUBJECT, True, determiner))]
+    count += len(rules)
+    text += RELATIVE_COMMENT + 'KEYWORD("der,die,das,den") {\n%s}\n' % "".join(rules)
     for word in QUESTION_WORDS:
         # "was" and "wer" can be the subject themselves.
         subjects = SUBJECTS_SUB + NO_SUBJECT if word in ("was", "wer") else SUBJECTS_SUB
@@ -388,22 +470,52 @@ ADVERB_COMMENT = """// A short adverb before the participle of a perfect goes be
 // auxiliary and the participle, "nie" as "non ... mai" around the
 // auxiliary: "Wir haben das Auto immer gewaschen" is "Abbiamo sempre
 // lavato la macchina", "Er ist nie gekommen" "Non e' mai venuto".
+// "nicht" right after the auxiliary or a modal is "non" before it: "Ich
+// habe nicht mit ihm gesprochen" is "Non ho parlato con lui".
 """
 
 
 def build_adverbs():
     text = HEADER + ADVERB_COMMENT
     count = 0
-    for keyword in ("haben", "sein"):
+    for keyword in ("haben", "sein", "k\xf6nnen", "m\xfcssen", "wollen", "sollen", "d\xfcrfen"):
         rules = light_adverb_rules(keyword)
         count += len(rules)
         text += 'KEYWORD("%s") {\n%s}\n' % (keyword, "".join(rules))
     return text, count
 
 
+FUTURE_COMMENT = """// A subordinate or relative clause ending in an infinitive and the present
+// of "werden" is the future of the infinitive: "Ich wei\xdf nicht, was er
+// sagen wird" is "Non so cosa dir\xe0", "dass es morgen regnen wird" "che
+// piover\xe0 domani".
+"""
+
+
+def build_future():
+    text = HEADER + FUTURE_COMMENT
+    rules = (subordinate_rules(CONJUNCTIONS, SUBJECTS_SUB, ends=FUTURE_ENDS)
+             + subordinate_rules(CONJUNCTIONS, NO_SUBJECT, ends=FUTURE_ENDS))
+    count = len(rules)
+    text += 'KEYWORD("$CC$") {\n%s}\n' % "".join(rules)
+    for word in QUESTION_WORDS:
+        subjects = SUBJECTS_SUB + NO_SUBJECT if word in ("was", "wer") else SUBJECTS_SUB
+        rules = subordinate_rules('KWRD("%s")' % word, subjects, ends=FUTURE_ENDS)
+        count += len(rules)
+        text += 'KEYWORD("%s") {\n%s}\n' % (word, "".join(rules))
+    rules = [r for determiner in (True, False)
+             for r in (subordinate_rules(RELATIVE_OBJECT, SUBJECTS_SUB, True, determiner, FUTURE_ENDS)
+                       + subordinate_rules(RELATIVE_SUBJECT, NO_SUBJECT, True, determiner, FUTURE_ENDS))]
+    count += len(rules)
+    text += 'KEYWORD("der,die,das,den") {\n%s}\n' % "".join(rules)
+    return text, count
+
+
 def main():
     text, count = build()
     status = write_rules(OUT, text, count)
+    text, count = build_future()
+    status = write_rules(OUT_FUTURE, text, count) or status
     text, count = build_adverbs()
     return write_rules(OUT_ADVERBS, text, count) or status
 

@@ -193,16 +193,25 @@ def zu_rules():
     # objects, the comma left out ("Er fing an, Englisch zu lernen" is "Lui
     # cominci\xf2 di imparare inglese"); a pronoun alone is one of the
     # rules below.
-    for between, order, agree in shapes_between(PLACE_BETWEEN):
-        if not between:
-            continue
-        items = [MARK] + between + ['KWRD("zu")', INFINITIVE]
-        last = len(items)
-        agreement = "".join(" #%d { GENDER = %d NUMBER = %d }" % (2 + a, 2 + b, 2 + b) for a, b in agree)
-        # Not a verb phrase: a clause rule must not take it for the verb
-        # that ends its clause.
-        zu.append(phrase(items, "di $%d%s" % (last, "".join(" $%d" % (2 + i) for i in order)),
-                         INFINITIVE_MOOD % last + agreement).replace("GRAMTYPE = VT", "GRAMTYPE = DD", 1))
+    # "nicht" right after the comma or right before "zu" is "non" before
+    # the infinitive ("Er hat beschlossen, nicht nach Rom zu fahren" is
+    # "Lui ha deciso di non andare a Roma").
+    for nicht in ("first", "last", None):
+        for between, order, agree in shapes_between(PLACE_BETWEEN):
+            if not between and nicht != "last":
+                continue
+            first = ['WORD("nicht")'] if nicht == "first" else []
+            items = ([MARK] + first + between + (['WORD("nicht")'] if nicht == "last" else [])
+                     + ['KWRD("zu")', INFINITIVE])
+            last = len(items)
+            order = [i + len(first) for i in order]
+            agreement = "".join(" #%d { GENDER = %d NUMBER = %d }" % (2 + a + len(first), 2 + b + len(first),
+                                                                    2 + b + len(first)) for a, b in agree)
+            said = "di non" if nicht else "di"
+            # Not a verb phrase: a clause rule must not take it for the verb
+            # that ends its clause.
+            zu.append(phrase(items, "%s $%d%s" % (said, last, "".join(" $%d" % (2 + i) for i in order)),
+                             INFINITIVE_MOOD % last + agreement).replace("GRAMTYPE = VT", "GRAMTYPE = DD", 1))
     for german, italian in CLITICS:
         zu.append(phrase(["TYPE(AA,XM)", MARK, 'WORD("%s")' % german, 'KWRD("zu")', INFINITIVE],
                          "$1 $2 $5 " + italian, INFINITIVE_MOOD % 5))

@@ -2,6 +2,9 @@
 // and the degrees of adjectives come first, so that they take the place of
 // the general rules below.
 INCLUDE(noun_phrase.cmd)
+// The werden future of a subordinate clause (written by
+// make_clause_rules.py) comes before the rules of two verbs ending a clause.
+INCLUDE(future_clauses.cmd)
 // Word order: the source puts an adjective before its noun, the target
 // after it; an ordinal, "letzte" and "einzige" stay before it ("die dritte
 // Haltestelle" is "la terza fermata"), and an adverb goes with its
@@ -95,6 +98,32 @@ KEYWORD("$AP$") {
       #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
       #2 { NEWPOS = 2 }
     }
+  }
+}
+// A noun without a determiner that opens a statement before its verb is a
+// generic subject, which Italian gives with the definite article
+// ("Katzen sind schlau" is "I gatti sono furbi", "Wasser ist schwer"
+// "L'acqua è pesante").
+// The noun is one word: the ending test holds for a word and not for the
+// phrase of a determiner and its noun, which has its article or none ("Mein
+// Vater ist hier" is "Mio padre è qui", "Die ganze Familie" "Tutta la
+// famiglia").
+KEYWORD("$XX$") {
+  MATCH(KWRD("$XX$") + TYPE(SS) | FUPR(S) | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","ä","ö","ü","ß") + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
+    ACTION { #2 { INSERT = "der" } }
+  }
+}
+// "recht haben" is "avere ragione" ("Du hast recht" is "Hai ragione",
+// "Hat Bob recht?" "Bob ha ragione?").
+KEYWORD("recht") {
+  MATCH(WORD("haben") + KWRD("recht")) {
+    ACTION { #2 { TRANSLATION = "ragione" } }
+  }
+  MATCH(WORD("haben") + TYPE(OO,NP,DD,XM) + KWRD("recht")) {
+    ACTION { #3 { TRANSLATION = "ragione" } }
+  }
+  MATCH(WORD("haben") + TYPE(OO,NP,DD,XM) + TYPE(DD,XM) + KWRD("recht")) {
+    ACTION { #4 { TRANSLATION = "ragione" } }
   }
 }
 // Italian puts the participle of a compound tense right after its

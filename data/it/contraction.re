@@ -18,7 +18,7 @@
 ?1?2o ?3
 (^|[^a-zA-Zà-ÿÀ-ß])([aA]nch|[tT]utt|[qQ]uant|[bB]ell)['’]([a-zA-Zà-ÿÀ-ß])
 ?1?2e ?3
-(^|[^a-zA-Zà-ÿÀ-ß])([nN]essun|[mM]ezz|[qQ]ualcos)['’]([a-zA-Zà-ÿÀ-ß])
+(^|[^a-zA-Zà-ÿÀ-ß])([nN]essun|[mM]ezz|[qQ]ualcos|[cC]os)['’]([a-zA-Zà-ÿÀ-ß])
 ?1?2a ?3
 (^|[^a-zA-Zà-ÿÀ-ß])([cC])ol([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2on il?3

@@ -352,3 +352,19 @@ Vo
 ?1?2 ?3?4 
 (^|[^a-zA-ZР-жи-іј-џ])([Ll]ei|[Ll]ei non|[Ll]ei non si|[Ll]ei si|[Ll]ei mi|[Ll]ei ti|[Ll]ei ci|[Ll]ei vi) ш ([a-zр-џ]+)([aiu])to([^a-zA-ZР-жи-іј-џ]|$)
 ?1?2 ш ?3?4ta?5
+(^|[^a-zA-Zр-џР-п])ha ((mai|giр|sempre|ancora|appena|proprio|davvero) )?(costat|durat|piaciut|dispiaciut|bastat|sembrat)o([^a-zA-Zр-џР-п]|$)
+?1ш ?2?4o?5
+(^|[^a-zA-Zр-џР-п])Ha ((mai|giр|sempre|ancora|appena|proprio|davvero) )?(costat|durat|piaciut|dispiaciut|bastat|sembrat)o([^a-zA-Zр-џР-п]|$)
+?1Ш ?2?4o?5
+(^|[^a-zA-Zр-џР-п])hanno ((mai|giр|sempre|ancora|appena|proprio|davvero) )?(costat|durat|piaciut|dispiaciut|bastat|sembrat)o([^a-zA-Zр-џР-п]|$)
+?1sono ?2?4i?5
+(^|[^a-zA-Zр-џР-п])Hanno ((mai|giр|sempre|ancora|appena|proprio|davvero) )?(costat|durat|piaciut|dispiaciut|bastat|sembrat)o([^a-zA-Zр-џР-п]|$)
+?1Sono ?2?4i?5
+(^|[^a-zA-Zр-џР-п])aveva ((mai|giр|sempre|ancora|appena|proprio|davvero) )?(costat|durat|piaciut|dispiaciut|bastat|sembrat)o([^a-zA-Zр-џР-п]|$)
+?1era ?2?4o?5
+(^|[^a-zA-Zр-џР-п])avevano ((mai|giр|sempre|ancora|appena|proprio|davvero) )?(costat|durat|piaciut|dispiaciut|bastat|sembrat)o([^a-zA-Zр-џР-п]|$)
+?1erano ?2?4i?5
+(^|[^a-zA-Zр-џР-п])ho ((mai|giр|sempre|ancora|appena|proprio|davvero) )?(costat|durat|piaciut|dispiaciut|bastat|sembrat)o([^a-zA-Zр-џР-п]|$)
+?1sono ?2?4o?5
+(^|[^a-zA-Zр-џР-п])Ho ((mai|giр|sempre|ancora|appena|proprio|davvero) )?(costat|durat|piaciut|dispiaciut|bastat|sembrat)o([^a-zA-Zр-џР-п]|$)
+?1Sono ?2?4o?5

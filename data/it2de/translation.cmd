@@ -1318,6 +1318,14 @@ KEYWORD("cosa","che cosa") {
 }
 // "ogni" before a noun of time is an accusative of time ("ogni sabato" is
 // "jeden Samstag"), declined as an article.
+// "che" between a noun and a verb is the relative pronoun of the subject,
+// declined as an article of the noun's gender and number ("un amico che
+// abita a Roma" is "ein Freund, der in Rom wohnt").
+KEYWORD("che") {
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(VT,VI,VR,HT,HI,HA,BE)) {
+    ACTION { #2 { GRAMTYPE = RD GENDER = 1 NUMBER = 1 DECLINATION = NOMINATIVE } }
+  }
+}
 KEYWORD("ogni") {
   MATCH(KWRD("ogni") + TYPE(SS)) {
     ACTION { #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
@@ -1356,7 +1364,19 @@ KEYWORD("$GT$","$GI$") {
 }
 // "più" before an adjective makes its comparative ("più piccola" is
 // "kleiner", "più corte" "kürzer").
+// "più" before an adjective or alone and "meglio" take "als" for the
+// "di" of the comparison ("più alto di Tom" is "größer als Tom", "meglio
+// di tutti" "besser als alle").
 KEYWORD("più") {
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("di")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "mehr als" } }
+  }
   MATCH(KWRD("più") + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = AA TRANSLATION = "$2" }
@@ -1573,7 +1593,17 @@ KEYWORD("lo","la","le","gli") {
 // the infinitive closes the phrase after its object, "di" and "per" after
 // a comma ("per trovare un lavoro" is ", um eine Arbeit zu finden",
 // "dimentico di chiudere la porta" "ich vergesse, die Tür zu schließen").
+KEYWORD("meglio","peggio") {
+  MATCH(KWRD("meglio,peggio") + WORD("di")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 als" } }
+  }
+}
+// A noun and "di" with a name is the name's genitive before the noun, with
+// no article ("il cappello di Tom" is "Toms Hut").
 KEYWORD("di") {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("di") + TYPE(NP)) {
+    PHRASE { #0 { GRAMTYPE = SS TRANSLATION = "$4s $2" } }
+  }
   MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = DD TRANSLATION = ", $4 $5 zu $2" }
@@ -1963,7 +1993,61 @@ KEYWORD("dovere") {
 // The compound past of "essere" is the German simple past: "è stato
 // lungo" is "war lang", "siamo stati a Roma" "wir waren in Rom". The
 // phrase is the verb, conjugated once with its person.
+// "avere ragione" is "recht haben" ("Hai ragione" is "Du hast recht").
+KEYWORD("ragione") {
+  MATCH(WORD("avere") + KWRD("ragione")) {
+    ACTION { #2 { TRANSLATION = "recht" } }
+  }
+  MATCH(WORD("avere") + TYPE(DD) + KWRD("ragione")) {
+    ACTION { #3 { TRANSLATION = "recht" } }
+  }
+}
+// "essere stato" before a participle is the passive, "werden" in the
+// simple past and the participle last, after the agent with "da": "il
+// libro è stato scritto da Tom" is "das Buch wurde von Tom geschrieben".
 KEYWORD("stato","stata","stati","state") {
+  MATCH(WORD("sono") + KWRD("BEEN") | SUFFIX("o","a") + TYPE(PT,PI,UB,QC) + WORD("da") + TYPE(NP)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = PAST PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$1 $4 $5 $3" }
+      #1 { TRANSLATION = "werden" MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("essere") + KWRD("BEEN") + TYPE(PT,PI,UB,QC) + WORD("da") + TYPE(NP)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = PAST PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $3" }
+      #1 { TRANSLATION = "werden" TIME = PAST }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("sono") + KWRD("BEEN") | SUFFIX("o","a") + TYPE(PT,PI,UB,QC) + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = PAST PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$1 $4 $3" }
+      #1 { TRANSLATION = "werden" MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("sono") + KWRD("BEEN") | SUFFIX("o","a") + TYPE(PT,PI,UB,QC)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = PAST PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$1 $3" }
+      #1 { TRANSLATION = "werden" MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("essere") + KWRD("BEEN") + TYPE(PT,PI,UB,QC) + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = PAST PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" }
+      #1 { TRANSLATION = "werden" TIME = PAST }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("essere") + KWRD("BEEN") + TYPE(PT,PI,UB,QC)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = PAST PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3" }
+      #1 { TRANSLATION = "werden" TIME = PAST }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
   MATCH(WORD("sono") + KWRD("BEEN") | SUFFIX("o","a")) {
     PHRASE {
       #0 { GRAMTYPE = BE MODE = 1 TIME = PAST PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "sein" }

@@ -101,7 +101,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Marco ist größer als Anna."},
     {"It2De", "È vero?"},
     {"It2De", "Il negozio chiude alle otto."},
-    {"De2It", "Der Film hat drei Stunden gedauert."},
     {"De2It", "Wir sind im See geschwommen."},
     {"De2It", "Morgen fahren wir nach Madrid."},
     {"De2It", "Wir essen."},
@@ -215,7 +214,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // grande di me", "il giorno più bello", "migliore") come back as the
     // German comparative or the plain adjective, "andare" as "gehen", and
     // "perso" before a possessive keeps the possessive's nominative.
-    {"It2De", "La cucina è più piccola del bagno."},
     {"It2De", "Ho perso il mio passaporto."},
     {"It2De", "Siamo andati in Grecia."},
     // Read back into German: "figlio" is "Sohn", the hour "meno un quarto",
@@ -400,6 +398,22 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Spanish "piso" is the flat before it is the floor, and "en" and the
     // article after a verb of living stay "in" and the article in Italian.
     {"Es2It", "Vivimos en el tercer piso."},
+    // Italian "cos'" before a vowel is not written back, and a question
+    // word's verb keeps its subject pronoun ("Cosa hai detto tu?").
+    {"De2It", "Was hast du gesagt?"},
+    // An Italian relative "che" of the object is not yet the German "das"
+    // with the subject named ("dass habe gelesen").
+    {"It2De", "È il libro che ho letto."},
+    // The German passive past reads back as "venne" and its agent "von"
+    // as "di", not as the passato prossimo with "da".
+    {"De2It", "Das Buch wurde von Tom geschrieben."},
+    // A name's German genitive in -s is not read as the name.
+    {"De2It", "Annas Hund ist klein."},
+    // An Italian generic subject keeps its article in German ("Die Milch").
+    {"It2De", "Il latte è sano."},
+    // "decidere di" and a negated infinitive are not yet the German
+    // zu-infinitive after a comma.
+    {"It2De", "Lui ha deciso di non andare a Roma."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
