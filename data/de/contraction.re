@@ -38,6 +38,14 @@
 ?1?2or dem?3
 (^|[^a-zA-Zà-ÿÀ-ß])([hH])interm([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2inter dem?3
+^(Tom|Tim|Ben|Jan|Max|Paul|Peter|Karl|Fritz|Frank|Martin|Stefan|Michael|Daniel|David|Simon|Leon|Florian|Tobias|Sebastian|Christian|Alexander|Jakob|Johann|Georg|Heinrich|Wilhelm|Otto|Emil|Anton|John|Jack|Bob|Bill|Jim|Ken|Mike|Mark|George|Mary|Maria|Marie|Anna|Julia|Laura|Lisa|Sarah|Emma|Mia|Sophie|Hannah|Lena|Lea|Eva|Petra|Monika|Sabine|Susanne|Claudia|Andrea|Katharina|Christina|Karin|Ursula|Helga|Anja|Nina|Jana|Paula|Clara|Alice|Jane|Kate|Helen|Emily|Luca|Marco|Giulia|Francesca|Giovanni)s ([A-ZÄÖÜ][a-zß-ÿ]+)([^a-zA-Zà-ÿÀ-ß]|$)
+Der ?2 von ?1?3
+^(Tom|Tim|Ben|Jan|Max|Paul|Peter|Karl|Fritz|Frank|Martin|Stefan|Michael|Daniel|David|Simon|Leon|Florian|Tobias|Sebastian|Christian|Alexander|Jakob|Johann|Georg|Heinrich|Wilhelm|Otto|Emil|Anton|John|Jack|Bob|Bill|Jim|Ken|Mike|Mark|George|Mary|Maria|Marie|Anna|Julia|Laura|Lisa|Sarah|Emma|Mia|Sophie|Hannah|Lena|Lea|Eva|Petra|Monika|Sabine|Susanne|Claudia|Andrea|Katharina|Christina|Karin|Ursula|Helga|Anja|Nina|Jana|Paula|Clara|Alice|Jane|Kate|Helen|Emily|Luca|Marco|Giulia|Francesca|Giovanni)s ([a-zß-ÿ]+e[mnrs]?) ([A-ZÄÖÜ][a-zß-ÿ]+)([^a-zA-Zà-ÿÀ-ß]|$)
+Der ?2 ?3 von ?1?4
+(^|[^a-zA-Zà-ÿÀ-ß])(Tom|Tim|Ben|Jan|Max|Paul|Peter|Karl|Fritz|Frank|Martin|Stefan|Michael|Daniel|David|Simon|Leon|Florian|Tobias|Sebastian|Christian|Alexander|Jakob|Johann|Georg|Heinrich|Wilhelm|Otto|Emil|Anton|John|Jack|Bob|Bill|Jim|Ken|Mike|Mark|George|Mary|Maria|Marie|Anna|Julia|Laura|Lisa|Sarah|Emma|Mia|Sophie|Hannah|Lena|Lea|Eva|Petra|Monika|Sabine|Susanne|Claudia|Andrea|Katharina|Christina|Karin|Ursula|Helga|Anja|Nina|Jana|Paula|Clara|Alice|Jane|Kate|Helen|Emily|Luca|Marco|Giulia|Francesca|Giovanni)s ([A-ZÄÖÜ][a-zß-ÿ]+)([^a-zA-Zà-ÿÀ-ß]|$)
+?1der ?3 von ?2?4
+(^|[^a-zA-Zà-ÿÀ-ß])(Tom|Tim|Ben|Jan|Max|Paul|Peter|Karl|Fritz|Frank|Martin|Stefan|Michael|Daniel|David|Simon|Leon|Florian|Tobias|Sebastian|Christian|Alexander|Jakob|Johann|Georg|Heinrich|Wilhelm|Otto|Emil|Anton|John|Jack|Bob|Bill|Jim|Ken|Mike|Mark|George|Mary|Maria|Marie|Anna|Julia|Laura|Lisa|Sarah|Emma|Mia|Sophie|Hannah|Lena|Lea|Eva|Petra|Monika|Sabine|Susanne|Claudia|Andrea|Katharina|Christina|Karin|Ursula|Helga|Anja|Nina|Jana|Paula|Clara|Alice|Jane|Kate|Helen|Emily|Luca|Marco|Giulia|Francesca|Giovanni)s ([a-zß-ÿ]+e[mnrs]?) ([A-ZÄÖÜ][a-zß-ÿ]+)([^a-zA-Zà-ÿÀ-ß]|$)
+?1der ?3 ?4 von ?2?5
 ([^ .][^ .])\.$
 ?1 .
 (^|[ \t])([a-zß-ÿ0-9])\.$

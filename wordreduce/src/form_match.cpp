@@ -173,13 +173,23 @@ int MatchNounForms(Conjugator& conjugator, CHandleData& handle, const std::strin
   if (user.id() == 0) return 0;
   if (handle.Slot == kGermanSlot) return MatchGermanNoun(conjugator, user.id(), handle, root);
   // The singular is the root itself, which the analysis of a known word
-  // has already seen; only the plural is generated.
-  const std::string plural =
-      conjugator.ConcordWords(user.id(), handle.Language().c_str(), root, VF_GENDER_MASCULINE,
-                              VF_NUMBER_PLURAL, VF_DEGREE_POSITIVE);
-  if (!SameForm(plural, handle.Word)) return 0;
-  handle.Add(root, "SS").Number = VF_NUMBER_PLURAL;
-  return 1;
+  // has already seen; only the plurals are generated, each variant the noun
+  // tables name (a noun of both genders has its feminine plural as the
+  // second: "turisti", "turiste").
+  const std::string language = handle.Language();
+  unsigned short plurals = 0;
+  int variant = 0;
+  do {
+    const std::string plural =
+        conjugator.ConcordWordsIndex(user.id(), language.c_str(), root, VF_GENDER_MASCULINE,
+                                     VF_NUMBER_PLURAL, VF_DEGREE_POSITIVE, &plurals, variant);
+    ++variant;
+    if (SameForm(plural, handle.Word)) {
+      handle.Add(root, "SS").Number = VF_NUMBER_PLURAL;
+      return 1;
+    }
+  } while (variant < plurals);
+  return 0;
 }
 
 int MatchAdjectiveForms(Conjugator& conjugator, CHandleData& handle, const std::string& root,

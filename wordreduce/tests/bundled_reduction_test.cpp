@@ -40,6 +40,7 @@ class BundledLanguagesReductionTest : public ::testing::TestWithParam<Case> {
     // capital).
     roots_ = new InlineDictionary(Entries{{"dare", "#TVT"},      {"parlare", "#TVT"},
                                           {"cane", "#TSS"},      {"bello", "#TAA"},
+                                          {"turista", "#TSS"},   {"collega", "#TSS"},
                                           {"anfangen", "#TVT"},  {"Arbeit", "#TSS"}, {"kommen", "#TVI"}, {"fangen", "#TVT"}, {"gehen", "#TVI"},
                                           {"sehen", "#TVT"},     {"geben", "#TVT"},
                                           {"sein", "#TBE"},      {"haben", "#TVT"},
@@ -164,6 +165,11 @@ const Case kCases[] = {
     // A plural in -a or -e that the plural rules do not give.
     {"2", "orecchie", "orecchio", "SS", 1, -1, ""},
     {"2", "braccia", "braccio", "SS", 1, -1, ""},
+    // The feminine plural of a noun of both genders in -a, the second plural
+    // its noun table names (the first, in -i, is the masculine).
+    {"2", "turiste", "turista", "SS", 1, -1, ""},
+    {"2", "colleghe", "collega", "SS", 1, -1, ""},
+    {"2", "turisti", "turista", "SS", 1, -1, ""},
     // German adjectives in -el, -er after a diphthong and -e.
     {"3", "dunkle", "dunkel", "AA", -1, -1, ""},
     {"3", "dunklen", "dunkel", "AA", -1, -1, ""},

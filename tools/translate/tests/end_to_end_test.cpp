@@ -367,6 +367,13 @@ const Case kCases[] = {
     {"De2It", "wenn sie zur\xFC" "ckkommt", "se lei torna", "", ""},
     {"De2It", "wenn er vorbeikommt", "se lui passa", "", ""},
     {"It2De", "due pirati", "zwei Piraten", "", ""},
+    // A first name's genitive before its noun is the noun "di" the name.
+    {"De2It", "Toms Hut ist rot", "Il cappello di Tom \xE8 rosso", "", ""},
+    {"De2It", "ich kenne Marias Bruder", "conosco il fratello di Maria", "", ""},
+    {"De2It", "ich habe Toms neues Auto gesehen", "ho visto la macchina nuova di Tom", "", ""},
+    // The feminine plural of an Italian noun of both genders.
+    {"It2De", "le turiste arrivano", "die Touristen kommen an", "", ""},
+    {"It2De", "le mie colleghe", "meine Kollegen", "", ""},
     {"De2It", "wir spielen", "giochiamo", "", ""},
     {"De2It", "heute spielen wir", "oggi giochiamo", "", ""},
     {"De2It", "sprechen Sie Englisch", "parla inglese", "", ""},
