@@ -1,5 +1,6 @@
 #include "builder.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "loader.h"
@@ -54,10 +55,33 @@ bool Builder::Word(const Line& line, std::string_view text, std::string& out) {
   return true;
 }
 
+namespace {
+
+// The lines of `text` that begin with the keyword "noun".
+size_t CountNounLines(std::string_view text) {
+  constexpr std::string_view kKeyword = "noun ";
+  size_t count = text.substr(0, kKeyword.size()) == kKeyword ? 1 : 0;
+  for (size_t at = text.find("\nnoun "); at != std::string_view::npos;
+       at = text.find("\nnoun ", at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
 bool Builder::Read(std::string_view text, const std::string& file, bool allow_include) {
   if (text.size() > kMaxFileBytes) {
     error_ = Concat({file, ": file larger than ", std::to_string(kMaxFileBytes), " bytes"});
     return false;
+  }
+  // A file of listed nouns holds thousands of lines of about two forms each:
+  // the tables are sized once for them rather than grown by doubling. The
+  // count is an estimate (a hint only) and bounded like the tables.
+  const size_t nouns = std::min(CountNounLines(text), kMaxEntries);
+  if (nouns > 0) {
+    lang_->entries.reserve(lang_->entries.size() + nouns);
+    lang_->form_index.reserve(lang_->form_index.size() + 2 * nouns);
   }
   LineReader reader(text, file);
   reader_ = &reader;

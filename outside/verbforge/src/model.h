@@ -7,7 +7,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -177,6 +179,61 @@ struct FormHit {
   int cell = 0;
 };
 
+// The entries listing one form, in the order they were listed. Nearly every
+// form is listed once (a German language has some twenty thousand forms), so
+// the first hit is held inline and only the further ones take storage of
+// their own: loading a language then costs one allocation less per form.
+class FormHits {
+ public:
+  class const_iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = FormHit;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const FormHit*;
+    using reference = const FormHit&;
+
+    const_iterator(const FormHits* hits, size_t at) : hits_(hits), at_(at) {}
+    reference operator*() const { return (*hits_)[at_]; }
+    pointer operator->() const { return &(*hits_)[at_]; }
+    const_iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator before = *this;
+      ++at_;
+      return before;
+    }
+    bool operator==(const const_iterator& other) const { return at_ == other.at_; }
+    bool operator!=(const const_iterator& other) const { return at_ != other.at_; }
+
+   private:
+    const FormHits* hits_;
+    size_t at_;
+  };
+
+  void push_back(FormHit hit) {
+    if (!has_first_) {
+      first_ = hit;
+      has_first_ = true;
+    } else {
+      more_.push_back(hit);
+    }
+  }
+  bool empty() const { return !has_first_; }
+  size_t size() const { return has_first_ ? 1 + more_.size() : 0; }
+  const FormHit& operator[](size_t i) const { return i == 0 ? first_ : more_[i - 1]; }
+  const FormHit& front() const { return first_; }
+  const_iterator begin() const { return const_iterator(this, 0); }
+  const_iterator end() const { return const_iterator(this, size()); }
+
+ private:
+  FormHit first_;
+  bool has_first_ = false;
+  std::vector<FormHit> more_;  // the hits after the first
+};
+
 struct Language {
   int id = 0;
   std::string code;
@@ -213,7 +270,7 @@ struct Language {
 
   std::array<std::vector<SuffixRule>, kRuleKinds> rules;
   std::vector<FormEntry> entries;
-  std::unordered_map<std::string, std::vector<FormHit>> form_index;
+  std::unordered_map<std::string, FormHits> form_index;
 
   // Declension (languages with cases).
   std::vector<DeclensionClass> declensions;
