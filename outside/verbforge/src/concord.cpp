@@ -17,9 +17,9 @@ Forms CellForms(const Language& lang, int entry, int gender, int number) {
   const int genders = e.noun ? 1 : lang.genders;
   const size_t index = static_cast<size_t>(number * genders + (e.noun ? 0 : gender));
   if (index >= e.cells.size()) return {};
-  const Forms& cell = e.cells[index];
+  const FormCell& cell = e.cells[index];
   if (cell.empty() || cell.front() == "-") return {};
-  return cell;
+  return cell.ToVector();
 }
 
 Forms Prefixed(const std::string& prefix, Forms forms) {

@@ -9,10 +9,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "pattern.h"
@@ -141,10 +144,85 @@ struct SuffixRule {
   bool unaccent_last = false;
 };
 
+// A list whose first item is held inline: the tables of listed forms hold
+// tens of thousands of lists (a German language: a singular and a plural
+// per noun, and an index entry per form) of nearly always one item, so only
+// the further items take storage of their own. Items keep the order they
+// were added in.
+template <typename T>
+class SmallList {
+ public:
+  template <bool kConst>
+  class Iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = T;
+    using difference_type = std::ptrdiff_t;
+    using List = std::conditional_t<kConst, const SmallList, SmallList>;
+    using pointer = std::conditional_t<kConst, const T*, T*>;
+    using reference = std::conditional_t<kConst, const T&, T&>;
+
+    Iterator(List* list, size_t at) : list_(list), at_(at) {}
+    reference operator*() const { return (*list_)[at_]; }
+    pointer operator->() const { return &(*list_)[at_]; }
+    Iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++at_;
+      return before;
+    }
+    bool operator==(const Iterator& other) const { return at_ == other.at_; }
+    bool operator!=(const Iterator& other) const { return at_ != other.at_; }
+
+   private:
+    List* list_;
+    size_t at_;
+  };
+  using iterator = Iterator<false>;
+  using const_iterator = Iterator<true>;
+
+  SmallList() = default;
+  SmallList(std::initializer_list<T> items) {
+    for (const T& item : items) push_back(item);
+  }
+
+  void push_back(T item) {
+    if (!has_first_) {
+      first_ = std::move(item);
+      has_first_ = true;
+    } else {
+      more_.push_back(std::move(item));
+    }
+  }
+  bool empty() const { return !has_first_; }
+  size_t size() const { return has_first_ ? 1 + more_.size() : 0; }
+  // `i` < size(); front() and back() on a list that is not empty.
+  const T& operator[](size_t i) const { return i == 0 ? first_ : more_[i - 1]; }
+  T& operator[](size_t i) { return i == 0 ? first_ : more_[i - 1]; }
+  const T& front() const { return first_; }
+  const T& back() const { return more_.empty() ? first_ : more_.back(); }
+  const_iterator begin() const { return const_iterator(this, 0); }
+  const_iterator end() const { return const_iterator(this, size()); }
+  iterator begin() { return iterator(this, 0); }
+  iterator end() { return iterator(this, size()); }
+  std::vector<T> ToVector() const { return std::vector<T>(begin(), end()); }
+
+ private:
+  T first_{};
+  bool has_first_ = false;
+  std::vector<T> more_;  // the items after the first
+};
+
+// The variants of one cell of a listed word ("Banken", "Baenke").
+using FormCell = SmallList<std::string>;
+
 // A word with listed forms: cells by gender and number (number-major), each
 // with its variants; a comparative or superlative links to its positive.
 struct FormEntry {
-  std::vector<std::vector<std::string>> cells;
+  std::vector<FormCell> cells;
   int positive = -1;                       // for a degree form: its positive's entry
   int degree = 0;                          // 0 positive, 1 comparative, 2 superlative
   std::array<int, 3> degree_entry{{-1, -1, -1}};  // for a positive: its degree forms
@@ -179,60 +257,9 @@ struct FormHit {
   int cell = 0;
 };
 
-// The entries listing one form, in the order they were listed. Nearly every
-// form is listed once (a German language has some twenty thousand forms), so
-// the first hit is held inline and only the further ones take storage of
-// their own: loading a language then costs one allocation less per form.
-class FormHits {
- public:
-  class const_iterator {
-   public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = FormHit;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const FormHit*;
-    using reference = const FormHit&;
+// The entries listing one form, in the order they were listed.
+using FormHits = SmallList<FormHit>;
 
-    const_iterator(const FormHits* hits, size_t at) : hits_(hits), at_(at) {}
-    reference operator*() const { return (*hits_)[at_]; }
-    pointer operator->() const { return &(*hits_)[at_]; }
-    const_iterator& operator++() {
-      ++at_;
-      return *this;
-    }
-    const_iterator operator++(int) {
-      const_iterator before = *this;
-      ++at_;
-      return before;
-    }
-    bool operator==(const const_iterator& other) const { return at_ == other.at_; }
-    bool operator!=(const const_iterator& other) const { return at_ != other.at_; }
-
-   private:
-    const FormHits* hits_;
-    size_t at_;
-  };
-
-  void push_back(FormHit hit) {
-    if (!has_first_) {
-      first_ = hit;
-      has_first_ = true;
-    } else {
-      more_.push_back(hit);
-    }
-  }
-  bool empty() const { return !has_first_; }
-  size_t size() const { return has_first_ ? 1 + more_.size() : 0; }
-  const FormHit& operator[](size_t i) const { return i == 0 ? first_ : more_[i - 1]; }
-  const FormHit& front() const { return first_; }
-  const_iterator begin() const { return const_iterator(this, 0); }
-  const_iterator end() const { return const_iterator(this, size()); }
-
- private:
-  FormHit first_;
-  bool has_first_ = false;
-  std::vector<FormHit> more_;  // the hits after the first
-};
 
 struct Language {
   int id = 0;
