@@ -22,7 +22,7 @@ int Builder::AddEntry(FormEntry entry) {
   const int id = static_cast<int>(lang_->entries.size());
   for (size_t c = 0; c < entry.cells.size(); ++c) {
     for (const std::string& v : entry.cells[c]) {
-      if (v != "-") lang_->form_index[v].push_back(FormHit{id, static_cast<int>(c)});
+      if (v != "-") lang_->form_index.Add(v, FormHit{id, static_cast<int>(c)});
     }
   }
   lang_->entries.push_back(std::move(entry));
@@ -30,9 +30,9 @@ int Builder::AddEntry(FormEntry entry) {
 }
 
 int Builder::FindEntry(const std::string& form, bool nouns) const {
-  const auto it = lang_->form_index.find(form);
-  if (it == lang_->form_index.end()) return -1;
-  for (const FormHit& hit : it->second) {
+  const FormHits* hits = lang_->form_index.Find(form);
+  if (hits == nullptr) return -1;
+  for (const FormHit& hit : *hits) {
     if (lang_->entries[static_cast<size_t>(hit.entry)].noun == nouns) return hit.entry;
   }
   return -1;

@@ -83,10 +83,10 @@ TEST(Loader, FormIndexKeepsEveryEntryOfAForm) {
   const Language& lang = *r.language;
   const auto hits = [&](const std::string& form) {
     std::vector<std::pair<int, int>> out;
-    const auto it = lang.form_index.find(form);
-    if (it == lang.form_index.end()) return out;
-    for (const FormHit& hit : it->second) out.emplace_back(hit.entry, hit.cell);
-    EXPECT_EQ(it->second.size(), out.size()) << form;
+    const FormHits* found = lang.form_index.Find(form);
+    if (found == nullptr) return out;
+    for (const FormHit& hit : *found) out.emplace_back(hit.entry, hit.cell);
+    EXPECT_EQ(found->size(), out.size()) << form;
     return out;
   };
   using Hits = std::vector<std::pair<int, int>>;
@@ -106,6 +106,35 @@ TEST(Loader, FormIndexKeepsEveryEntryOfAForm) {
   EXPECT_EQ(lang.entries.size(), static_cast<size_t>(4 + kMany));
   // A noun with two plurals declines to both.
   EXPECT_EQ(DeclineNoun(lang, "Bank", 0, 1, 1), (std::vector<std::string>{"Banken", "Baenke"}));
+}
+
+// The index alone, grown from empty without a size given ahead: forms that
+// share a beginning or differ in case stay apart, the empty text is a form
+// like any other, and the forms come back in the order first added.
+TEST(Loader, FormIndexGrowsAndTellsFormsApart) {
+  FormIndex index;
+  EXPECT_EQ(index.Find("Bank"), nullptr);
+  const std::vector<std::string> forms = {"Bank", "Ban", "Banken", "bank", "", "B"};
+  for (size_t i = 0; i < forms.size(); ++i) index.Add(forms[i], FormHit{static_cast<int>(i), 0});
+  constexpr int kMany = 5000;
+  for (int i = 0; i < kMany; ++i) index.Add("w" + std::to_string(i), FormHit{i, 1});
+  index.Add("Bank", FormHit{99, 1});
+  ASSERT_EQ(index.size(), forms.size() + kMany);
+  for (size_t i = 0; i < forms.size(); ++i) {
+    const FormHits* hits = index.Find(forms[i]);
+    ASSERT_NE(hits, nullptr) << forms[i];
+    EXPECT_EQ(hits->front().entry, static_cast<int>(i)) << forms[i];
+    EXPECT_EQ(hits->size(), forms[i] == "Bank" ? 2u : 1u) << forms[i];
+    EXPECT_EQ(index.Form(i), forms[i]);
+  }
+  EXPECT_EQ((*index.Find("Bank"))[1].entry, 99);
+  for (int i = 0; i < kMany; ++i) {
+    const FormHits* hits = index.Find("w" + std::to_string(i));
+    ASSERT_TRUE(hits != nullptr && hits->size() == 1 && hits->front().entry == i) << i;
+  }
+  for (const char* absent : {"Banke", "BANK", "w5000", "w-1", "an"}) {
+    EXPECT_EQ(index.Find(absent), nullptr) << absent;
+  }
 }
 
 TEST(Loader, ErrorsNameTheFileAndLine) {
