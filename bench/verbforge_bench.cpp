@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "concord.h"
@@ -105,13 +106,13 @@ BENCHMARK(BM_ConjugateExport)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benc
 void BM_Concord(benchmark::State& state) {
   const auto lang = Load(static_cast<int>(state.range(0)));
   if (!lang) return state.SkipWithError("cannot load the data");
-  std::vector<const std::string*> words;
-  for (const auto& [form, hits] : lang->form_index) words.push_back(&form);
+  std::vector<std::string_view> words;
+  for (size_t i = 0; i < lang->form_index.size(); ++i) words.push_back(lang->form_index.Form(i));
   for (auto _ : state) {
-    for (const std::string* w : words) {
-      benchmark::DoNotOptimize(verbforge::Concord(*lang, *w, 0, 1, 0));
-      benchmark::DoNotOptimize(verbforge::Concord(*lang, *w, 1, 0, 0));
-      benchmark::DoNotOptimize(verbforge::Concord(*lang, *w, 0, 0, 1));
+    for (const std::string_view w : words) {
+      benchmark::DoNotOptimize(verbforge::Concord(*lang, w, 0, 1, 0));
+      benchmark::DoNotOptimize(verbforge::Concord(*lang, w, 1, 0, 0));
+      benchmark::DoNotOptimize(verbforge::Concord(*lang, w, 0, 0, 1));
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(words.size()) * 3);
@@ -121,17 +122,17 @@ void BM_Concord(benchmark::State& state) {
 void BM_Decline(benchmark::State& state) {
   const auto lang = Load(3);
   if (!lang) return state.SkipWithError("cannot load the data");
-  std::vector<const std::string*> words;
-  for (const auto& [form, hits] : lang->form_index) words.push_back(&form);
+  std::vector<std::string_view> words;
+  for (size_t i = 0; i < lang->form_index.size(); ++i) words.push_back(lang->form_index.Form(i));
   int64_t forms = 0;
   for (auto _ : state) {
-    for (const std::string* w : words) {
+    for (const std::string_view w : words) {
       for (int n = 0; n < 2; ++n) {
         for (int c = 1; c <= 4; ++c) {
-          benchmark::DoNotOptimize(verbforge::DeclineNoun(*lang, *w, 0, n, c));
+          benchmark::DoNotOptimize(verbforge::DeclineNoun(*lang, w, 0, n, c));
           for (int g = 0; g < 3; ++g) {
             for (int k = 0; k < 3; ++k) {
-              benchmark::DoNotOptimize(verbforge::DeclineAdjective(*lang, *w, g, n, c, k));
+              benchmark::DoNotOptimize(verbforge::DeclineAdjective(*lang, w, g, n, c, k));
             }
           }
           forms += 10;

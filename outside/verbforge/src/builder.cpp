@@ -1,5 +1,7 @@
 #include "builder.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "loader.h"
@@ -47,17 +49,47 @@ bool Builder::Word(const Line& line, std::string_view text, std::string& out) {
   if (text.size() > kMaxWordBytes) {
     return Fail(line, Concat({"a word longer than ", std::to_string(kMaxWordBytes), " bytes"}));
   }
+  // The characters of the line syntax, looked up by table: every noun line
+  // of a language passes here.
+  static constexpr std::array<bool, 256> kSyntax = [] {
+    std::array<bool, 256> table{};
+    for (const char c : std::string_view("{}|;")) table[static_cast<unsigned char>(c)] = true;
+    return table;
+  }();
   for (const char c : text) {
-    if (c == '{' || c == '}' || c == '|' || c == ';') return Fail(line, "a word holds one of { } | ;");
+    if (kSyntax[static_cast<unsigned char>(c)]) return Fail(line, "a word holds one of { } | ;");
   }
   out.assign(text);
   return true;
 }
 
+namespace {
+
+// The lines of `text` that begin with the keyword "noun".
+size_t CountNounLines(std::string_view text) {
+  constexpr std::string_view kKeyword = "noun ";
+  size_t count = text.substr(0, kKeyword.size()) == kKeyword ? 1 : 0;
+  for (size_t at = text.find("\nnoun "); at != std::string_view::npos;
+       at = text.find("\nnoun ", at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
 bool Builder::Read(std::string_view text, const std::string& file, bool allow_include) {
   if (text.size() > kMaxFileBytes) {
     error_ = Concat({file, ": file larger than ", std::to_string(kMaxFileBytes), " bytes"});
     return false;
+  }
+  // A file of listed nouns holds thousands of lines of about two forms each:
+  // the tables are sized once for them rather than grown by doubling. The
+  // count is an estimate (a hint only) and bounded like the tables.
+  const size_t nouns = std::min(CountNounLines(text), kMaxEntries);
+  if (nouns > 0) {
+    lang_->entries.reserve(lang_->entries.size() + nouns);
+    lang_->form_index.Reserve(lang_->form_index.size() + 2 * nouns);
   }
   LineReader reader(text, file);
   reader_ = &reader;
@@ -277,8 +309,7 @@ bool Builder::Finish() {
       for (const std::string& singular : e.cells[c - genders]) {
         if (singular == "-") continue;
         e.cells[c].push_back(ApplyRules(l, kPlural, singular));
-        l.form_index[e.cells[c].back()].push_back(
-            FormHit{static_cast<int>(id), static_cast<int>(c)});
+        l.form_index.Add(e.cells[c].back(), FormHit{static_cast<int>(id), static_cast<int>(c)});
       }
     }
   }

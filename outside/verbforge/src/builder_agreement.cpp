@@ -22,7 +22,7 @@ int Builder::AddEntry(FormEntry entry) {
   const int id = static_cast<int>(lang_->entries.size());
   for (size_t c = 0; c < entry.cells.size(); ++c) {
     for (const std::string& v : entry.cells[c]) {
-      if (v != "-") lang_->form_index[v].push_back(FormHit{id, static_cast<int>(c)});
+      if (v != "-") lang_->form_index.Add(v, FormHit{id, static_cast<int>(c)});
     }
   }
   lang_->entries.push_back(std::move(entry));
@@ -30,9 +30,9 @@ int Builder::AddEntry(FormEntry entry) {
 }
 
 int Builder::FindEntry(const std::string& form, bool nouns) const {
-  const auto it = lang_->form_index.find(form);
-  if (it == lang_->form_index.end()) return -1;
-  for (const FormHit& hit : it->second) {
+  const FormHits* hits = lang_->form_index.Find(form);
+  if (hits == nullptr) return -1;
+  for (const FormHit& hit : *hits) {
     if (lang_->entries[static_cast<size_t>(hit.entry)].noun == nouns) return hit.entry;
   }
   return -1;
@@ -90,7 +90,7 @@ bool Builder::OnForms(const Line& line) {
   }
   FormEntry entry;
   for (std::string_view cell : line.list) {
-    std::vector<std::string> variants;
+    FormCell variants;
     for (std::string_view v : SplitSlash(cell)) {
       std::string word;
       if (!Word(line, v, word)) return false;
@@ -116,7 +116,7 @@ bool Builder::OnDegree(const Line& line) {
   int pos = FindEntry(positive, false);
   if (pos < 0) {
     FormEntry e;
-    e.cells.assign(cells, std::vector<std::string>{positive});
+    e.cells.assign(cells, FormCell{positive});
     pos = AddEntry(std::move(e));
   }
   for (int d = 1; d <= 2; ++d) {
@@ -165,10 +165,10 @@ bool Builder::OnNoun(const Line& line) {
   }
   entry.cells.resize(2);
   entry.cells[0].push_back(std::move(singular));
-  std::vector<std::string>& plurals = entry.cells[1];
-  plurals.resize(line.list.size());
-  for (size_t i = 0; i < line.list.size(); ++i) {
-    if (!Word(line, line.list[i], plurals[i])) return false;
+  std::string plural;
+  for (const std::string_view item : line.list) {
+    if (!Word(line, item, plural)) return false;
+    entry.cells[1].push_back(std::move(plural));
   }
   AddEntry(std::move(entry));
   return true;

@@ -17,9 +17,9 @@ Forms CellForms(const Language& lang, int entry, int gender, int number) {
   const int genders = e.noun ? 1 : lang.genders;
   const size_t index = static_cast<size_t>(number * genders + (e.noun ? 0 : gender));
   if (index >= e.cells.size()) return {};
-  const Forms& cell = e.cells[index];
+  const FormCell& cell = e.cells[index];
   if (cell.empty() || cell.front() == "-") return {};
-  return cell;
+  return cell.ToVector();
 }
 
 Forms Prefixed(const std::string& prefix, Forms forms) {
@@ -114,9 +114,9 @@ Forms ConcordLower(const Language& lang, const std::string& word, int gender, in
     }
     base = last;
   }
-  const auto it = lang.form_index.find(base);
-  if (it != lang.form_index.end() && !it->second.empty()) {
-    Forms forms = ListedConcord(lang, it->second.front(), degree_in_text, gender, number, degree);
+  const FormHits* hits = lang.form_index.Find(base);
+  if (hits != nullptr && !hits->empty()) {
+    Forms forms = ListedConcord(lang, hits->front(), degree_in_text, gender, number, degree);
     return forms.empty() ? Forms{word} : forms;
   }
   return RuleConcord(lang, base, degree_in_text, gender, number, degree);
@@ -134,7 +134,7 @@ Forms Concord(const Language& lang, std::string_view word, int gender, int numbe
   // it is; any other capitalised word agrees in small letters.
   const CaseShape shape = ShapeOf(word);
   const bool reshape = (shape == CaseShape::kCapitalised || shape == CaseShape::kUpper) &&
-                       lang.form_index.count(std::string(word)) == 0;
+                       lang.form_index.Find(word) == nullptr;
   Forms forms = ConcordLower(lang, reshape ? Lowered(word) : std::string(word), gender, number,
                              degree);
   if (reshape) {

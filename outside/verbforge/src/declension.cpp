@@ -13,9 +13,9 @@ constexpr size_t kMaxDeclinedBytes = 128;
 
 // The noun entry listing `word`, with the cell it was found in.
 const FormHit* FindNoun(const Language& lang, const std::string& word) {
-  const auto it = lang.form_index.find(word);
-  if (it == lang.form_index.end()) return nullptr;
-  for (const FormHit& hit : it->second) {
+  const FormHits* hits = lang.form_index.Find(word);
+  if (hits == nullptr) return nullptr;
+  for (const FormHit& hit : *hits) {
     if (lang.entries[static_cast<size_t>(hit.entry)].noun) return &hit;
   }
   return nullptr;

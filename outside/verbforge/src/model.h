@@ -13,7 +13,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "form_index.h"
 #include "pattern.h"
+#include "small_list.h"
 #include "template.h"
 #include "text.h"
 
@@ -139,10 +141,13 @@ struct SuffixRule {
   bool unaccent_last = false;
 };
 
+// The variants of one cell of a listed word ("Banken", "Baenke").
+using FormCell = SmallList<std::string>;
+
 // A word with listed forms: cells by gender and number (number-major), each
 // with its variants; a comparative or superlative links to its positive.
 struct FormEntry {
-  std::vector<std::vector<std::string>> cells;
+  std::vector<FormCell> cells;
   int positive = -1;                       // for a degree form: its positive's entry
   int degree = 0;                          // 0 positive, 1 comparative, 2 superlative
   std::array<int, 3> degree_entry{{-1, -1, -1}};  // for a positive: its degree forms
@@ -172,10 +177,7 @@ using AdjectiveEndings =
 inline constexpr int kDeterminerCells = 4 * kCases;
 using DeterminerTable = std::array<std::string, kDeterminerCells>;
 
-struct FormHit {
-  int entry = 0;
-  int cell = 0;
-};
+
 
 struct Language {
   int id = 0;
@@ -213,7 +215,7 @@ struct Language {
 
   std::array<std::vector<SuffixRule>, kRuleKinds> rules;
   std::vector<FormEntry> entries;
-  std::unordered_map<std::string, std::vector<FormHit>> form_index;
+  FormIndex form_index;
 
   // Declension (languages with cases).
   std::vector<DeclensionClass> declensions;

@@ -63,6 +63,80 @@ TEST(Loader, BundledLanguagesLoad) {
   EXPECT_NE(wrong.error.find("declares language 0"), std::string::npos) << wrong.error;
 }
 
+// Every entry listing a form is found by it, in the order the lines list
+// them: a form listed once, one listed by several lines (first hit and the
+// further ones), and a file of thousands of noun lines (the tables sized
+// ahead of the lines).
+TEST(Loader, FormIndexKeepsEveryEntryOfAForm) {
+  std::string text = std::string(kMinimal) +
+                     "noun Bank : Banken; Baenke\n"
+                     "noun Mast : Baenke\n"
+                     "forms : bank ; Baenke\n"
+                     "noun Tor : Tore\n";
+  constexpr int kMany = 3000;
+  for (int i = 0; i < kMany; ++i) {
+    // Each plural is the next line's singular: "Wi" -> "Wi+1".
+    text += "noun W" + std::to_string(i) + " : W" + std::to_string(i + 1) + "\n";
+  }
+  const LoadResult r = LoadLanguageText(text, "t.txt");
+  ASSERT_TRUE(r.ok()) << r.error;
+  const Language& lang = *r.language;
+  const auto hits = [&](const std::string& form) {
+    std::vector<std::pair<int, int>> out;
+    const FormHits* found = lang.form_index.Find(form);
+    if (found == nullptr) return out;
+    for (const FormHit& hit : *found) out.emplace_back(hit.entry, hit.cell);
+    EXPECT_EQ(found->size(), out.size()) << form;
+    return out;
+  };
+  using Hits = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(hits("Bank"), (Hits{{0, 0}}));
+  EXPECT_EQ(hits("Banken"), (Hits{{0, 1}}));
+  EXPECT_EQ(hits("Baenke"), (Hits{{0, 1}, {1, 1}, {2, 1}}));
+  EXPECT_EQ(hits("bank"), (Hits{{2, 0}}));
+  EXPECT_EQ(hits("Tor"), (Hits{{3, 0}}));
+  EXPECT_TRUE(hits("Tore").size() == 1 && hits("Mast").size() == 1);
+  EXPECT_TRUE(hits("Haus").empty());
+  EXPECT_EQ(hits("W0"), (Hits{{4, 0}}));
+  for (int i = 1; i <= kMany - 1; ++i) {
+    const Hits want{{4 + i - 1, 1}, {4 + i, 0}};
+    ASSERT_EQ(hits("W" + std::to_string(i)), want) << i;
+  }
+  EXPECT_EQ(hits("W" + std::to_string(kMany)), (Hits{{4 + kMany - 1, 1}}));
+  EXPECT_EQ(lang.entries.size(), static_cast<size_t>(4 + kMany));
+  // A noun with two plurals declines to both.
+  EXPECT_EQ(DeclineNoun(lang, "Bank", 0, 1, 1), (std::vector<std::string>{"Banken", "Baenke"}));
+}
+
+// The index alone, grown from empty without a size given ahead: forms that
+// share a beginning or differ in case stay apart, the empty text is a form
+// like any other, and the forms come back in the order first added.
+TEST(Loader, FormIndexGrowsAndTellsFormsApart) {
+  FormIndex index;
+  EXPECT_EQ(index.Find("Bank"), nullptr);
+  const std::vector<std::string> forms = {"Bank", "Ban", "Banken", "bank", "", "B"};
+  for (size_t i = 0; i < forms.size(); ++i) index.Add(forms[i], FormHit{static_cast<int>(i), 0});
+  constexpr int kMany = 5000;
+  for (int i = 0; i < kMany; ++i) index.Add("w" + std::to_string(i), FormHit{i, 1});
+  index.Add("Bank", FormHit{99, 1});
+  ASSERT_EQ(index.size(), forms.size() + kMany);
+  for (size_t i = 0; i < forms.size(); ++i) {
+    const FormHits* hits = index.Find(forms[i]);
+    ASSERT_NE(hits, nullptr) << forms[i];
+    EXPECT_EQ(hits->front().entry, static_cast<int>(i)) << forms[i];
+    EXPECT_EQ(hits->size(), forms[i] == "Bank" ? 2u : 1u) << forms[i];
+    EXPECT_EQ(index.Form(i), forms[i]);
+  }
+  EXPECT_EQ((*index.Find("Bank"))[1].entry, 99);
+  for (int i = 0; i < kMany; ++i) {
+    const FormHits* hits = index.Find("w" + std::to_string(i));
+    ASSERT_TRUE(hits != nullptr && hits->size() == 1 && hits->front().entry == i) << i;
+  }
+  for (const char* absent : {"Banke", "BANK", "w5000", "w-1", "an"}) {
+    EXPECT_EQ(index.Find(absent), nullptr) << absent;
+  }
+}
+
 TEST(Loader, ErrorsNameTheFileAndLine) {
   struct Case {
     std::string text;

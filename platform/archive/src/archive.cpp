@@ -325,6 +325,28 @@ const ClassInfo* Archive::ReadReference(const ClassInfo* expected, bool allow_sh
   return cls;
 }
 
+// One object's reading: the thread's nesting counter one deeper, and the
+// archive pointing at it for the objects inside. Undone on every way out.
+class DepthScope {
+ public:
+  DepthScope(Archive& archive, int& depth)
+      : archive_(archive), depth_(depth), outer_(archive.depth_) {
+    ++depth_;
+    archive_.depth_ = &depth_;
+  }
+  ~DepthScope() {
+    --depth_;
+    archive_.depth_ = outer_;
+  }
+  DepthScope(const DepthScope&) = delete;
+  DepthScope& operator=(const DepthScope&) = delete;
+
+ private:
+  Archive& archive_;
+  int& depth_;
+  int* outer_;
+};
+
 bool Archive::EnterObject(int depth) {
   if (depth < kMaxDepth) return true;
   Fail("objects nested too deeply");
@@ -340,15 +362,16 @@ Serializable* Archive::ReadObjectImpl(const ClassInfo* expected, bool allow_shar
     cls = ReadReference(expected, allow_shared, seen);
     if (!cls) return seen;
   }
-  int& depth = t_depth;  // one look-up of the thread's slot per object
+  int& depth = depth_ != nullptr ? *depth_ : t_depth;
   if (!EnterObject(depth)) return nullptr;
   Serializable* obj = cls->create();
   const size_t slot = load_map_.size();
   load_map_.push_back({nullptr, obj});
   ++map_count_;
-  ++depth;
-  obj->Serialize(*this);
-  --depth;
+  {
+    const DepthScope scope(*this, depth);
+    obj->Serialize(*this);
+  }
   if (!ok()) {
     // Nothing half-read leaves the archive; later references to it fail.
     load_map_[slot].obj = nullptr;
@@ -363,15 +386,16 @@ bool Archive::ReadObjectInto(Serializable& obj) {
   const bool known = ok() && IsLoading() && TakeKnownClassTag(stream_, load_map_, cls);
   Serializable* seen = nullptr;
   if (!known && !ReadReference(&cls, false, seen)) return false;
-  int& depth = t_depth;
+  int& depth = depth_ != nullptr ? *depth_ : t_depth;
   if (!EnterObject(depth)) return false;
   // Numbered like any object read, but with no address to hand out: the
   // owner may move it, so a later reference to it fails as a bad one.
   load_map_.push_back({nullptr, nullptr});
   ++map_count_;
-  ++depth;
-  obj.Serialize(*this);
-  --depth;
+  {
+    const DepthScope scope(*this, depth);
+    obj.Serialize(*this);
+  }
   return ok();
 }
 

@@ -261,6 +261,36 @@ TEST(Archive, DeepNestingFailsWithoutExhaustingTheStack) {
   EXPECT_FALSE(ar.ok());
 }
 
+// The nesting bound counts the objects open on the thread at the moment, not
+// the objects read before: chains just under the bound read again and again,
+// after one that failed too deep and from one archive after another.
+TEST(Archive, NestingCountIsRestoredAfterEveryRead) {
+  const auto chain = [](int levels, bool ended) {
+    std::string bytes = Bytes({0xFF, 0xFF, 1, 0, 5, 0}) + "CNode" + Bytes({0, 0, 0});
+    for (int i = 1; i < levels; ++i) bytes += Bytes({0x01, 0x80, 0, 0, 0});
+    if (ended) bytes += Bytes({0, 0});  // the last node's child: null
+    return bytes;
+  };
+  const auto read = [](const std::string& bytes) {
+    MemoryStream in(bytes);
+    Archive ar(in, Archive::Mode::kLoad);
+    std::vector<std::unique_ptr<Serializable>> nodes;
+    Serializable* at = ar.ReadObject();
+    for (Serializable* n = at; n != nullptr; n = static_cast<Node*>(n)->child) {
+      nodes.emplace_back(n);
+    }
+    return ar.ok() && at != nullptr ? nodes.size() : 0;
+  };
+  const std::string shallow = chain(200, true);
+  for (const bool after_failure : {false, true, false}) {
+    if (after_failure) {
+      EXPECT_EQ(read(chain(300, false)), 0u);
+    }
+    EXPECT_EQ(read(shallow), 200u);
+    EXPECT_EQ(read(shallow), 200u);
+  }
+}
+
 TEST(Archive, HandsOverTheFileAtTheCurrentOffset) {
   char path[] = "/tmp/archive_test_XXXXXX";
   const int fd = mkstemp(path);

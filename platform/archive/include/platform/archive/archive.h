@@ -181,6 +181,11 @@ class PLATFORM_API Archive {
     Serializable* obj = nullptr;     // set for object entries
   };
   std::vector<LoadEntry> load_map_;
+  // While an object of this archive is being read: the reading thread's
+  // nesting counter. The objects inside it are read by nested calls on the
+  // same thread, so only the outermost object looks the thread's slot up.
+  int* depth_ = nullptr;
+  friend class DepthScope;
 };
 
 }  // namespace platform::archive

@@ -1,0 +1,64 @@
+#include "form_index.h"
+
+#include <functional>
+
+namespace verbforge {
+namespace {
+
+uint32_t HashOf(std::string_view form) {
+  return static_cast<uint32_t>(std::hash<std::string_view>{}(form));
+}
+
+}  // namespace
+
+void FormIndex::Reserve(size_t forms) {
+  forms_.reserve(forms);
+  size_t slots = 16;
+  while (slots < forms * 2) slots *= 2;
+  if (slots > slots_.size()) Grow(slots);
+}
+
+size_t FormIndex::Slot(std::string_view form, uint32_t hash) const {
+  const size_t mask = slots_.size() - 1;
+  for (size_t at = hash & mask;; at = (at + 1) & mask) {
+    const uint32_t taken = slots_[at];
+    if (taken == 0) return at;
+    const Item& f = forms_[taken - 1];
+    if (f.hash == hash && Form(taken - 1) == form) return at;
+  }
+}
+
+void FormIndex::Grow(size_t slots) {
+  slots_.assign(slots, 0);
+  const size_t mask = slots - 1;
+  for (size_t i = 0; i < forms_.size(); ++i) {
+    size_t at = forms_[i].hash & mask;
+    while (slots_[at] != 0) at = (at + 1) & mask;
+    slots_[at] = static_cast<uint32_t>(i + 1);
+  }
+}
+
+void FormIndex::Add(std::string_view form, FormHit hit) {
+  // At most half full, so that every probe ends at an empty slot soon.
+  if ((forms_.size() + 1) * 2 > slots_.size()) Grow(slots_.empty() ? 16 : slots_.size() * 2);
+  const uint32_t hash = HashOf(form);
+  const size_t at = Slot(form, hash);
+  if (slots_[at] == 0) {
+    Item f;
+    f.offset = text_.size();
+    f.length = static_cast<uint32_t>(form.size());
+    f.hash = hash;
+    text_.append(form);
+    forms_.push_back(std::move(f));
+    slots_[at] = static_cast<uint32_t>(forms_.size());
+  }
+  forms_[slots_[at] - 1].hits.push_back(hit);
+}
+
+const FormHits* FormIndex::Find(std::string_view form) const {
+  if (forms_.empty()) return nullptr;
+  const size_t at = Slot(form, HashOf(form));
+  return slots_[at] == 0 ? nullptr : &forms_[slots_[at] - 1].hits;
+}
+
+}  // namespace verbforge
