@@ -92,12 +92,20 @@ KEYWORD("essere") {
   }
 }
 // A noun after a number above one is plural in Spanish also where its
-// Italian form says nothing ("le due città" is "las dos ciudades").
+// Italian form says nothing ("le due città" is "las dos ciudades"). The
+// number takes the gender of the target noun, which the article before it
+// takes from the number ("le due ragazze" is "las dos chicas", not "los").
 KEYWORD("$NN$") {
   MATCH(WORD("uno,una,un,1") + TYPE(SS)) {
     ACTION { #2 { NUMBER = 2 } }
   }
+  MATCH(KWRD("$NN$") + TYPE(SS) + TYPE(BE) + TYPE(AA)) {
+    ACTION { #1 { GENDER = 2 } #2 { NUMBER = PLURAL } #4 { GENDER = 2 NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + TYPE(AA)) {
+    ACTION { #1 { GENDER = 2 } #2 { NUMBER = PLURAL } #3 { GENDER = 2 NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$NN$") + TYPE(SS)) {
-    ACTION { #2 { NUMBER = PLURAL } }
+    ACTION { #1 { GENDER = 2 } #2 { NUMBER = PLURAL } }
   }
 }
