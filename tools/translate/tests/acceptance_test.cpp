@@ -400,6 +400,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Spanish "piso" is the flat before it is the floor, and "en" and the
     // article after a verb of living stay "in" and the article in Italian.
     {"Es2It", "Vivimos en el tercer piso."},
+    // A Spanish sentence opening with a bare "vive" reads as the
+    // imperative, not as the third person ("Vivi vicino al mare").
+    {"Es2It", "Vive cerca del mar."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
