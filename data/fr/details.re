@@ -1,3 +1,23 @@
+^([¡¿]?)Seulement j'([a-zà-ÿ]+)([^a-zà-ÿ'])
+?1J'?2 seulement?3
+^([¡¿]?)Seulement je ([a-zà-ÿ]+)([^a-zà-ÿ'])
+?1Je ?2 seulement?3
+^([¡¿]?)Seulement tu ([a-zà-ÿ]+)([^a-zà-ÿ'])
+?1Tu ?2 seulement?3
+^([¡¿]?)Seulement il ([a-zà-ÿ]+)([^a-zà-ÿ'])
+?1Il ?2 seulement?3
+^([¡¿]?)Seulement elle ([a-zà-ÿ]+)([^a-zà-ÿ'])
+?1Elle ?2 seulement?3
+^([¡¿]?)Seulement on ([a-zà-ÿ]+)([^a-zà-ÿ'])
+?1On ?2 seulement?3
+^([¡¿]?)Seulement nous ([a-zà-ÿ]+)([^a-zà-ÿ'])
+?1Nous ?2 seulement?3
+^([¡¿]?)Seulement vous ([a-zà-ÿ]+)([^a-zà-ÿ'])
+?1Vous ?2 seulement?3
+^([¡¿]?)Seulement ils ([a-zà-ÿ]+)([^a-zà-ÿ'])
+?1Ils ?2 seulement?3
+^([¡¿]?)Seulement elles ([a-zà-ÿ]+)([^a-zà-ÿ'])
+?1Elles ?2 seulement?3
 ^([¡¿]?)Jamais j'([a-zà-ÿ]+) 
 ?1Je n'?2 jamais 
 ^([¡¿]?)Jamais je ([a-zà-ÿ]+) 

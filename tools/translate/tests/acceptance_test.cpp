@@ -403,6 +403,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A Spanish sentence opening with a bare "vive" reads as the
     // imperative, not as the third person ("Vivi vicino al mare").
     {"Es2It", "Vive cerca del mar."},
+    // French "seulement" after the verb stays there in Spanish ("Quiero
+    // solo dormir"), where "solo" opens the clause.
+    {"Fr2Es", "Je veux seulement dormir."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
