@@ -112,3 +112,21 @@
 ?1?2 moi?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([qQ]ue|[cC]omme) tu([.,;:!?]|$)
 ?1?2 toi?3
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) je peux ([^?.!]*\?)
+?1?2 puis-je ?3
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) je ([a-zà-ÿ]+) ([^?.!]*\?)
+?1?2 est-ce que je ?3 ?4
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) j'([a-zà-ÿ]+) ([^?.!]*\?)
+?1?2 est-ce que j'?3 ?4
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) je ([a-zà-ÿ]+)\?
+?1?2 est-ce que je ?3?
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) j'([a-zà-ÿ]+)\?
+?1?2 est-ce que j'?3?
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) vous ([a-zà-ÿ]+ez|êtes|faites|dites)([^a-zà-ÿ'][^?.!]*\?|\?)
+?1?2 ?3-vous?4
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) ([a-zà-ÿ]+[ae]) (il|elle|on)([^a-zà-ÿ'][^?.!]*\?|\?)
+?1?2 ?3-t-?4?5
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) ([a-zà-ÿ]+) (il|elle|on|ils|elles)([^a-zà-ÿ'][^?.!]*\?|\?)
+?1?2 ?3-?4?5
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) ([a-zà-ÿ]+ez|êtes|faites|dites) vous([^a-zà-ÿ'][^?.!]*\?|\?)
+?1?2 ?3-vous?4

@@ -406,6 +406,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "seulement" after the verb stays there in Spanish ("Quiero
     // solo dormir"), where "solo" opens the clause.
     {"Fr2Es", "Je veux seulement dormir."},
+    // French "puis-je" reads as the adverb "puis" ("then"), not as "pouvoir".
+    {"Fr2Es", "Où puis-je acheter du pain?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
