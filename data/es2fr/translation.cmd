@@ -158,3 +158,18 @@ KEYWORD("solo","sólo") {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$2 seulement" } }
   }
 }
+// Spanish relative "que" right after its noun and before a verb of the
+// third person is its subject: French "qui", and the verb takes no pronoun
+// of its own ("La mujer que vive aquí" is "La femme qui vit ici", "los
+// niños que juegan" "les enfants qui jouent"); before a verb of another
+// person it is the object and stays "que" ("el libro que leo").
+KEYWORD("que") {
+  MATCH(TYPE(SS) + KWRD("que") + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA) | SUFFIX("a","e","ó","an","en","on")) {
+    ACTION { #4 { PERSON = THIRD NUMBER = 1 } }
+    PHRASE { #0 { CASE = 1 GENDER = 1 NUMBER = 1 TRANSLATION = "$1 qui $3 $4" } }
+  }
+  MATCH(TYPE(SS) + KWRD("que") + TYPE(VT,VI,VR,HT,HI,VA,BE,HA) | SUFFIX("a","e","ó","an","en","on")) {
+    ACTION { #3 { PERSON = THIRD NUMBER = 1 } }
+    PHRASE { #0 { CASE = 1 GENDER = 1 NUMBER = 1 TRANSLATION = "$1 qui $3" } }
+  }
+}
