@@ -130,3 +130,45 @@
 ?1?2 ?3-?4?5
 ^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) ([a-zà-ÿ]+ez|êtes|faites|dites) vous([^a-zà-ÿ'][^?.!]*\?|\?)
 ?1?2 ?3-vous?4
+^([¡¿]?)Ne ([a-z' ]*)fasses pas([^a-zà-ÿ])
+?1Ne ?2fais pas?3
+^([¡¿]?)Ne ([a-z' ]*)dises pas([^a-zà-ÿ])
+?1Ne ?2dis pas?3
+^([¡¿]?)Ne ([a-z' ]*)prennes pas([^a-zà-ÿ])
+?1Ne ?2prends pas?3
+^([¡¿]?)Ne ([a-z' ]*)mettes pas([^a-zà-ÿ])
+?1Ne ?2mets pas?3
+^([¡¿]?)Ne ([a-z' ]*)viennes pas([^a-zà-ÿ])
+?1Ne ?2viens pas?3
+^([¡¿]?)Ne ([a-z' ]*)ailles pas([^a-zà-ÿ])
+?1Ne ?2va pas?3
+^([¡¿]?)Ne ([a-z' ]*)partes pas([^a-zà-ÿ])
+?1Ne ?2pars pas?3
+^([¡¿]?)Ne ([a-z' ]*)sortes pas([^a-zà-ÿ])
+?1Ne ?2sors pas?3
+^([¡¿]?)Ne ([a-z' ]*)écrives pas([^a-zà-ÿ])
+?1Ne ?2écris pas?3
+^([¡¿]?)Ne ([a-z' ]*)lises pas([^a-zà-ÿ])
+?1Ne ?2lis pas?3
+^([¡¿]?)Ne ([a-z' ]*)boives pas([^a-zà-ÿ])
+?1Ne ?2bois pas?3
+^([¡¿]?)Ne ([a-z' ]*)attendes pas([^a-zà-ÿ])
+?1Ne ?2attends pas?3
+^([¡¿]?)Ne ([a-z' ]*)perdes pas([^a-zà-ÿ])
+?1Ne ?2perds pas?3
+^([¡¿]?)Ne ([a-z' ]*)répondes pas([^a-zà-ÿ])
+?1Ne ?2réponds pas?3
+^([¡¿]?)Ne ([a-z' ]*)croies pas([^a-zà-ÿ])
+?1Ne ?2crois pas?3
+^([¡¿]?)Ne ([a-z' ]*)ouvres pas([^a-zà-ÿ])
+?1Ne ?2ouvre pas?3
+^([¡¿]?)Ne ([a-z' ]*)sois pas([^a-zà-ÿ])
+?1Ne ?2sois pas?3
+^([¡¿]?)Ne ([a-z' ]*)aies pas([^a-zà-ÿ])
+?1Ne ?2aie pas?3
+^([¡¿]?)Ne ([a-z' ]*)saches pas([^a-zà-ÿ])
+?1Ne ?2sache pas?3
+^([¡¿]?)Ne ([a-z' ]*)veuilles pas([^a-zà-ÿ])
+?1Ne ?2veuille pas?3
+^([¡¿]?)Ne ([a-z' ]*)([a-zà-ÿ]+)es pas([^a-zà-ÿ])
+?1Ne ?2?3e pas?4

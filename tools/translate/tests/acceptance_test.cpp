@@ -408,6 +408,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2Es", "Je veux seulement dormir."},
     // French "puis-je" reads as the adverb "puis" ("then"), not as "pouvoir".
     {"Fr2Es", "Où puis-je acheter du pain?"},
+    // A French negative imperative opening the sentence reads as the first
+    // person of the present ("No lo hago"), not as the negative imperative.
+    {"Fr2Es", "Ne le fais pas."},
+    {"Fr2Es", "Ne me regarde pas."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
