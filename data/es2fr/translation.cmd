@@ -128,3 +128,48 @@ KEYWORD("tan") {
     PHRASE { #0 { CASE = 1 TRANSLATION = "aussi $2 que" } }
   }
 }
+// Spanish "solo" and "sólo" before a finite verb are "seulement" after the
+// French verb or its auxiliary, not the adjective "seul" ("Solo quiero
+// descansar" is "Je veux seulement me reposer", "Solo he dormido" "J'ai
+// seulement dormi"); the verb keeps its subject pronoun as after "nunca".
+KEYWORD("solo","sólo") {
+  MATCH(KWRD("solo") | FUPR(X) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA,OD,OI)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "seulement" } #2 { NUMBER = 2 } }
+  }
+  MATCH(KWRD("sólo") | FUPR(X) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA,OD,OI)) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(KWRD("solo") + TYPE(HA) + TYPE(PT,PI)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$2 seulement $3" } }
+  }
+  MATCH(KWRD("solo") + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI,VA,BE)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$2 $3 seulement" } }
+  }
+  MATCH(KWRD("solo") + TYPE(VT,VI,VR,HT,HI,VA,BE)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$2 seulement" } }
+  }
+  MATCH(KWRD("sólo") + TYPE(HA) + TYPE(PT,PI)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$2 seulement $3" } }
+  }
+  MATCH(KWRD("sólo") + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI,VA,BE)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$2 $3 seulement" } }
+  }
+  MATCH(KWRD("sólo") + TYPE(VT,VI,VR,HT,HI,VA,BE)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$2 seulement" } }
+  }
+}
+// Spanish relative "que" right after its noun and before a verb of the
+// third person is its subject: French "qui", and the verb takes no pronoun
+// of its own ("La mujer que vive aquí" is "La femme qui vit ici", "los
+// niños que juegan" "les enfants qui jouent"); before a verb of another
+// person it is the object and stays "que" ("el libro que leo").
+KEYWORD("que") {
+  MATCH(TYPE(SS) + KWRD("que") + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA) | SUFFIX("a","e","ó","an","en","on")) {
+    ACTION { #4 { PERSON = THIRD NUMBER = 1 } }
+    PHRASE { #0 { CASE = 1 GENDER = 1 NUMBER = 1 TRANSLATION = "$1 qui $3 $4" } }
+  }
+  MATCH(TYPE(SS) + KWRD("que") + TYPE(VT,VI,VR,HT,HI,VA,BE,HA) | SUFFIX("a","e","ó","an","en","on")) {
+    ACTION { #3 { PERSON = THIRD NUMBER = 1 } }
+    PHRASE { #0 { CASE = 1 GENDER = 1 NUMBER = 1 TRANSLATION = "$1 qui $3" } }
+  }
+}

@@ -72,3 +72,21 @@ KEYWORD("haber") {
     ACTION { #2 { NUMBER = 1 } }
   }
 }
+// A number takes the gender and number of the target noun after it, and
+// the article before the number takes them from the number ("las tres
+// chicas", not "los tres chicas"). The match takes the noun in, so an
+// adjective after it agrees with the noun here too.
+KEYWORD("$NN$") {
+  MATCH(KWRD("$NN$") + TYPE(SS) + TYPE(BE) + TYPE(AA)) {
+    ACTION { #1 { GENDER = 2 NUMBER = 2 } #4 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(AA) + TYPE(SS)) {
+    ACTION { #1 { GENDER = 3 NUMBER = 3 } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + TYPE(AA)) {
+    ACTION { #1 { GENDER = 2 NUMBER = 2 } #3 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS)) {
+    ACTION { #1 { GENDER = 2 NUMBER = 2 } }
+  }
+}

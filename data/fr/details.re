@@ -1,3 +1,23 @@
+^([¡¿]?)Seulement j'([a-zà-ÿ]+)([^a-zà-ÿ'])
+?1J'?2 seulement?3
+^([¡¿]?)Seulement je ([a-zà-ÿ]+)([^a-zà-ÿ'])
+?1Je ?2 seulement?3
+^([¡¿]?)Seulement tu ([a-zà-ÿ]+)([^a-zà-ÿ'])
+?1Tu ?2 seulement?3
+^([¡¿]?)Seulement il ([a-zà-ÿ]+)([^a-zà-ÿ'])
+?1Il ?2 seulement?3
+^([¡¿]?)Seulement elle ([a-zà-ÿ]+)([^a-zà-ÿ'])
+?1Elle ?2 seulement?3
+^([¡¿]?)Seulement on ([a-zà-ÿ]+)([^a-zà-ÿ'])
+?1On ?2 seulement?3
+^([¡¿]?)Seulement nous ([a-zà-ÿ]+)([^a-zà-ÿ'])
+?1Nous ?2 seulement?3
+^([¡¿]?)Seulement vous ([a-zà-ÿ]+)([^a-zà-ÿ'])
+?1Vous ?2 seulement?3
+^([¡¿]?)Seulement ils ([a-zà-ÿ]+)([^a-zà-ÿ'])
+?1Ils ?2 seulement?3
+^([¡¿]?)Seulement elles ([a-zà-ÿ]+)([^a-zà-ÿ'])
+?1Elles ?2 seulement?3
 ^([¡¿]?)Jamais j'([a-zà-ÿ]+) 
 ?1Je n'?2 jamais 
 ^([¡¿]?)Jamais je ([a-zà-ÿ]+) 
@@ -92,3 +112,63 @@
 ?1?2 moi?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([qQ]ue|[cC]omme) tu([.,;:!?]|$)
 ?1?2 toi?3
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) je peux ([^?.!]*\?)
+?1?2 puis-je ?3
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) je ([a-zà-ÿ]+) ([^?.!]*\?)
+?1?2 est-ce que je ?3 ?4
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) j'([a-zà-ÿ]+) ([^?.!]*\?)
+?1?2 est-ce que j'?3 ?4
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) je ([a-zà-ÿ]+)\?
+?1?2 est-ce que je ?3?
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) j'([a-zà-ÿ]+)\?
+?1?2 est-ce que j'?3?
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) vous ([a-zà-ÿ]+ez|êtes|faites|dites)([^a-zà-ÿ'][^?.!]*\?|\?)
+?1?2 ?3-vous?4
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) ([a-zà-ÿ]+[ae]) (il|elle|on)([^a-zà-ÿ'][^?.!]*\?|\?)
+?1?2 ?3-t-?4?5
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) ([a-zà-ÿ]+) (il|elle|on|ils|elles)([^a-zà-ÿ'][^?.!]*\?|\?)
+?1?2 ?3-?4?5
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) ([a-zà-ÿ]+ez|êtes|faites|dites) vous([^a-zà-ÿ'][^?.!]*\?|\?)
+?1?2 ?3-vous?4
+^([¡¿]?)Ne ([a-z' ]*)fasses pas([^a-zà-ÿ])
+?1Ne ?2fais pas?3
+^([¡¿]?)Ne ([a-z' ]*)dises pas([^a-zà-ÿ])
+?1Ne ?2dis pas?3
+^([¡¿]?)Ne ([a-z' ]*)prennes pas([^a-zà-ÿ])
+?1Ne ?2prends pas?3
+^([¡¿]?)Ne ([a-z' ]*)mettes pas([^a-zà-ÿ])
+?1Ne ?2mets pas?3
+^([¡¿]?)Ne ([a-z' ]*)viennes pas([^a-zà-ÿ])
+?1Ne ?2viens pas?3
+^([¡¿]?)Ne ([a-z' ]*)ailles pas([^a-zà-ÿ])
+?1Ne ?2va pas?3
+^([¡¿]?)Ne ([a-z' ]*)partes pas([^a-zà-ÿ])
+?1Ne ?2pars pas?3
+^([¡¿]?)Ne ([a-z' ]*)sortes pas([^a-zà-ÿ])
+?1Ne ?2sors pas?3
+^([¡¿]?)Ne ([a-z' ]*)écrives pas([^a-zà-ÿ])
+?1Ne ?2écris pas?3
+^([¡¿]?)Ne ([a-z' ]*)lises pas([^a-zà-ÿ])
+?1Ne ?2lis pas?3
+^([¡¿]?)Ne ([a-z' ]*)boives pas([^a-zà-ÿ])
+?1Ne ?2bois pas?3
+^([¡¿]?)Ne ([a-z' ]*)attendes pas([^a-zà-ÿ])
+?1Ne ?2attends pas?3
+^([¡¿]?)Ne ([a-z' ]*)perdes pas([^a-zà-ÿ])
+?1Ne ?2perds pas?3
+^([¡¿]?)Ne ([a-z' ]*)répondes pas([^a-zà-ÿ])
+?1Ne ?2réponds pas?3
+^([¡¿]?)Ne ([a-z' ]*)croies pas([^a-zà-ÿ])
+?1Ne ?2crois pas?3
+^([¡¿]?)Ne ([a-z' ]*)ouvres pas([^a-zà-ÿ])
+?1Ne ?2ouvre pas?3
+^([¡¿]?)Ne ([a-z' ]*)sois pas([^a-zà-ÿ])
+?1Ne ?2sois pas?3
+^([¡¿]?)Ne ([a-z' ]*)aies pas([^a-zà-ÿ])
+?1Ne ?2aie pas?3
+^([¡¿]?)Ne ([a-z' ]*)saches pas([^a-zà-ÿ])
+?1Ne ?2sache pas?3
+^([¡¿]?)Ne ([a-z' ]*)veuilles pas([^a-zà-ÿ])
+?1Ne ?2veuille pas?3
+^([¡¿]?)Ne ([a-z' ]*)([a-zà-ÿ]+)es pas([^a-zà-ÿ])
+?1Ne ?2?3e pas?4

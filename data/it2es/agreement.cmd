@@ -12,12 +12,14 @@ KEYWORD("$SS$") {
     ACTION { #3 { GENDER = 1 NUMBER = 1 } }
   }
   // A participle after "essere" ("Le porte sono chiuse") agrees as a
-  // predicate adjective does.
+  // predicate adjective does; one of a verb of motion or state is the
+  // compound past with "haber", which does not agree ("Le lettere sono
+  // arrivate" is "Las cartas han llegado").
   MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(PT)) {
     ACTION { #3 { GENDER = 1 NUMBER = 1 } }
   }
   MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(PI)) {
-    ACTION { #3 { GENDER = 1 NUMBER = 1 } }
+    ACTION { #3 { GENDER = MALE NUMBER = SINGULAR } }
   }
   MATCH(KWRD("$SS$") + TYPE(AA)) {
     ACTION { #2 { GENDER = 1 NUMBER = 1 } }
@@ -30,6 +32,9 @@ KEYWORD("$SS$") {
 // ("mi", "mon") has two in the target.
 KEYWORD("$AP$") {
   MATCH(KWRD("$AP$") + TYPE(SS) + TYPE(BE) + TYPE(AA)) {
+    ACTION { #1 { GENDER = 2 } #4 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(KWRD("$AP$") + TYPE(SS) + TYPE(BE) + TYPE(PT)) {
     ACTION { #1 { GENDER = 2 } #4 { GENDER = 2 NUMBER = 2 } }
   }
   MATCH(KWRD("$AP$") + TYPE(SS)) {
@@ -45,6 +50,9 @@ KEYWORD("$AP$") {
 // es rojo").
 KEYWORD("$RD$") {
   MATCH(KWRD("$RD$") + TYPE(AP) + TYPE(SS) + TYPE(BE) + TYPE(AA)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GENDER = 3 } #5 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("$RD$") + TYPE(AP) + TYPE(SS) + TYPE(BE) + TYPE(PT)) {
     ACTION { #1 { DELETE = TRUE } #2 { GENDER = 3 } #5 { GENDER = 3 NUMBER = 3 } }
   }
   MATCH(KWRD("$RD$") + TYPE(AP) + TYPE(SS) + TYPE(AA)) {
@@ -92,12 +100,20 @@ KEYWORD("essere") {
   }
 }
 // A noun after a number above one is plural in Spanish also where its
-// Italian form says nothing ("le due città" is "las dos ciudades").
+// Italian form says nothing ("le due città" is "las dos ciudades"). The
+// number takes the gender of the target noun, which the article before it
+// takes from the number ("le due ragazze" is "las dos chicas", not "los").
 KEYWORD("$NN$") {
   MATCH(WORD("uno,una,un,1") + TYPE(SS)) {
     ACTION { #2 { NUMBER = 2 } }
   }
+  MATCH(KWRD("$NN$") + TYPE(SS) + TYPE(BE) + TYPE(AA)) {
+    ACTION { #1 { GENDER = 2 } #2 { NUMBER = PLURAL } #4 { GENDER = 2 NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + TYPE(AA)) {
+    ACTION { #1 { GENDER = 2 } #2 { NUMBER = PLURAL } #3 { GENDER = 2 NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$NN$") + TYPE(SS)) {
-    ACTION { #2 { NUMBER = PLURAL } }
+    ACTION { #1 { GENDER = 2 } #2 { NUMBER = PLURAL } }
   }
 }

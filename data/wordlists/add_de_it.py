@@ -33,6 +33,7 @@ import pathlib
 import re
 import sys
 
+from add_to_pairs import lookup_key
 from word_table import grow_lemma_list, read_rows
 
 DATA = pathlib.Path(__file__).resolve().parent.parent
@@ -82,7 +83,7 @@ def main():
             plurals.setdefault(de_word, ("f" if "*" in de_marks else "n" if "-" in de_marks else "m",
                                          plural))
         for pair, key, meaning, marks in (("de2it", de_word, it_word, it_marks),
-                                          ("it2de", it_word.lower(), de_word, de_marks)):
+                                          ("it2de", lookup_key(it_word, "it"), de_word, de_marks)):
             if key.startswith("~") or key in known[pair]:
                 continue
             meaning = meaning.lstrip("~")

@@ -47,15 +47,23 @@ ELISIONS = {
            (r"(^| )(qu|[cdjlmnst])'", r"\1\2e "),
            (r"(^| )au( |$)", r"\1à le\2"), (r"(^| )aux( |$)", r"\1à les\2"),
            (r"(^| )du( |$)", r"\1de le\2"), (r"(^| )des( |$)", r"\1de les\2")],
-    "it": [(r"(^| )(d|a|n|s)ell'", None), (r"(^| )l'", r"\1lo "), (r"(^| )un'", r"\1una "),
-           (r"(^| )c'", r"\1ci "), (r"(^| )(quell|quest)'", r"\1\2o "), (r"(^| )d'", r"\1di "),
-           (r"(^| )po'", r"\1poco"), (r"(^| )(dov|com|quand|anch|tutt|quant|bell)'", r"\1\2e "),
-           (r"(^| )(nessun|mezz)'", r"\1\2a "), (r"(^| )col( |$)", r"\1con il\2"),
-           (r"(^| )coi( |$)", r"\1con i\2")],
+    "it": [(r"(^| )([ao])d ([aeiouàèéìòù])", r"\1\2 \3"),
+           (r"(^| )([mtv])e (l[oaie]|ne|l')", r"\1\2i \3"),
+           (r"(^| )vent'", r"\1venti "), (r"(^| )(trent|quarant|cinquant|sessant|settant|ottant|novant)'", r"\1\2a "),
+           (r"(^| )d'", r"\1di "), (r"(^| )po'", r"\1poco"),
+           (r"(^| )(dov|com|quand|anch|tutt|quant|bell)'", r"\1\2e "),
+           (r"(^| )(nessun|mezz|qualcos)'", r"\1\2a "), (r"(^| )col( |$)", r"\1con il\2"),
+           (r"(^| )coi( |$)", r"\1con i\2"),
+           (r"(^| )(a|da|de|ne|su)(l|llo|lla|i|gli|lle|ll')( |$|(?<=')(?=[^ ]))", None),
+           (r"(^| )l'", r"\1lo "), (r"(^| )un'", r"\1una "),
+           (r"(^| )c'", r"\1ci "), (r"(^| )(quell|quest)'", r"\1\2o ")],
     "es": [(r"(^| )al( |$)", r"\1a el\2"), (r"(^| )del( |$)", r"\1de el\2")],
     "en": [],
 }
-IT_ARTICLE_PREPOSITIONS = {"d": "di", "a": "a", "n": "in", "s": "su"}
+# An Italian preposition joined to the article ("dalla", "nell'", "agli")
+# is looked up as the two words: "dall'altra parte" as "da lo altra parte".
+IT_ARTICLE_PREPOSITIONS = {"a": "a", "da": "da", "de": "di", "ne": "in", "su": "su"}
+IT_JOINED_ARTICLES = {"l": "il", "llo": "lo", "lla": "la", "i": "i", "gli": "gli", "lle": "le", "ll'": "lo "}
 
 
 def lookup_key(word, code):
@@ -64,11 +72,15 @@ def lookup_key(word, code):
     # A mark inside a cell ("pasta* de dientes": the head's gender) belongs
     # to the meaning, never to the key the text is looked up by.
     word = word.replace("*", "").replace("$", "")
-    key = word.lower().replace("-", " - ") if code != "es" else word.lower()
+    key = re.sub(r" *- *", " - ", word.lower()) if code != "es" else word.lower()
     for pattern, replacement in ELISIONS[code]:
+        if replacement is None and " " not in key and "'" not in key:
+            # A joined article alone ("dei", "delle") keeps its own key:
+            # as two words it would take every "di i" of the text.
+            continue
         if replacement is None:
-            key = re.sub(pattern, lambda m: m.group(1) + IT_ARTICLE_PREPOSITIONS[m.group(2)] + " lo ",
-                         key)
+            key = re.sub(pattern, lambda m: (m.group(1) + IT_ARTICLE_PREPOSITIONS[m.group(2)] + " "
+                                             + IT_JOINED_ARTICLES[m.group(3)] + m.group(4)), key)
         else:
             key = re.sub(pattern, replacement, key)
     return key.strip()
@@ -350,7 +362,38 @@ def table_entries(lines, keys, rows, source, target, columns=COLUMNS):
     return added
 
 
+def reachable_keys(lines, code):
+    """The key and entry lines of a dictionary from `code` with every phrase
+    key written as the look-up sees it ("allo stesso modo" as "a lo stesso
+    modo"); a rewritten key the dictionary already holds keeps that entry
+    and the unreachable one is left out. Returns the lines and the count of
+    keys rewritten."""
+    keys = set(lines[0::2])
+    out, rewritten = [], 0
+    for key, data in zip(lines[0::2], lines[1::2]):
+        seen = lookup_key(key, code) if " " in key or "'" in key or "’" in key else key
+        if seen != key:
+            rewritten += 1
+            if seen in keys:
+                continue
+            keys.add(seen)
+        out += [seen, data]
+    return out, rewritten
+
+
+def mend_unreachable_keys(code="it"):
+    """Rewrites the phrase keys of every dictionary from `code` (written by
+    hand or by an earlier run) that the look-up never reaches."""
+    for path in sorted(DATA.glob(f"{code}2*/dictionary.txt")):
+        lines = path.read_text(encoding="cp1252").splitlines()
+        mended, rewritten = reachable_keys(lines, code)
+        if rewritten:
+            path.write_text("\n".join(mended) + "\n", encoding="cp1252")
+        print(f"{path.relative_to(DATA.parent)}: {rewritten} keys rewritten")
+
+
 def main():
+    mend_unreachable_keys()
     rows = read_table()
     for source, target in PAIRS:
         path = DATA / f"{source}2{target}" / "dictionary.txt"

@@ -7,8 +7,42 @@ adjective's or a noun's row adds where its word is a key of another type.
 """
 import unittest
 
-from add_to_pairs import feminine_forms, noun_plural, table_entries
+from add_to_pairs import feminine_forms, lookup_key, noun_plural, reachable_keys, table_entries
 from pivot_pairs import carry, marked_reflexive, masculine_of, reversed_meanings, spanish_key, table_meanings
+
+
+class ItalianPhraseKeys(unittest.TestCase):
+    """The contraction step splits a joined article and an elision before
+    the look-up: a phrase key must be written the same way to be found."""
+
+    def test_a_phrase_key_is_written_as_the_look_up_sees_it(self):
+        cases = [
+            ("allo stesso modo", "a lo stesso modo"),
+            ("dall'altra parte", "da lo altra parte"),
+            ("ad alta voce", "a alta voce"),
+            ("sul serio", "su il serio"),
+            ("cassetta delle lettere", "cassetta di le lettere"),
+            ("nei dintorni", "in i dintorni"),
+            ("c'è", "ci è"),
+            ("me ne vado", "mi ne vado"),
+            ("check-in", "check - in"),
+            ("check - in", "check - in"),   # written once already
+            ("dei", "dei"),                 # a joined article alone
+            ("nave* da guerra", "nave da guerra"),
+            ("adesso", "adesso"),
+            ("della", "della"),
+        ]
+        for word, key in cases:
+            with self.subTest(word=word):
+                self.assertEqual(lookup_key(word, "it"), key)
+
+    def test_an_unreachable_key_is_rewritten_or_left_out(self):
+        lines = ["al mare", '#TDD#E"al mar"', "a il mare", '#TDD#E"en el mar"',
+                 "ad alta voce", '#TDD#E"en voz alta"', "dei", '#TRI#E"unos"']
+        mended, rewritten = reachable_keys(lines, "it")
+        self.assertEqual(rewritten, 2)
+        self.assertEqual(mended, ["a il mare", '#TDD#E"en el mar"', "a alta voce", '#TDD#E"en voz alta"',
+                                  "dei", '#TRI#E"unos"'])
 
 
 class SpanishLookup(unittest.TestCase):

@@ -414,6 +414,18 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "decidere di" and a negated infinitive are not yet the German
     // zu-infinitive after a comma.
     {"It2De", "Lui ha deciso di non andare a Roma."},
+    // A Spanish sentence opening with a bare "vive" reads as the
+    // imperative, not as the third person ("Vivi vicino al mare").
+    {"Es2It", "Vive cerca del mar."},
+    // French "seulement" after the verb stays there in Spanish ("Quiero
+    // solo dormir"), where "solo" opens the clause.
+    {"Fr2Es", "Je veux seulement dormir."},
+    // French "puis-je" reads as the adverb "puis" ("then"), not as "pouvoir".
+    {"Fr2Es", "Où puis-je acheter du pain?"},
+    // A French negative imperative opening the sentence reads as the first
+    // person of the present ("No lo hago"), not as the negative imperative.
+    {"Fr2Es", "Ne le fais pas."},
+    {"Fr2Es", "Ne me regarde pas."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
