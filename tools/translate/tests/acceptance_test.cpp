@@ -108,7 +108,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich habe einen kleinen Hund."},
     {"De2It", "Die Tage werden kürzer."},
     {"De2It", "Ihr Haus ist groß."},
-    {"De2It", "Ich liebe dich."},
     {"De2It", "Gibt es eine Apotheke in der Nähe?"},
     {"De2It", "Ich kann das Rad im Garten lassen."},
     {"De2It", "Ich lese, wenn ich Zeit habe."},
@@ -407,8 +406,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The German passive past reads back as "venne" and its agent "von"
     // as "di", not as the passato prossimo with "da".
     {"De2It", "Das Buch wurde von Tom geschrieben."},
-    // A name's German genitive in -s is not read as the name.
-    {"De2It", "Annas Hund ist klein."},
     // An Italian generic subject keeps its article in German ("Die Milch").
     {"It2De", "Il latte è sano."},
     // "decidere di" and a negated infinitive are not yet the German
