@@ -2,11 +2,12 @@
 // the entry is evaluated for the word, SavedType keeps the old type for the
 // restore pass, and the mood pass keeps the type.
 #include "qob/insertion/type_change.h"
+#include "qob/translation/translation_stages.h"
 
 #include <gtest/gtest.h>
 
 #include "insertion_fixture.h"
-#include "qob/stages/pending_stages.h"
+#include "qob/insertion/insertion_stages.h"
 
 namespace qob {
 namespace {

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "qob/analysis/lengdic.h"
-#include "qob/stages/pending_stages.h"
+#include "qob/insertion/insertion_stages.h"
+#include "qob/lookup/lookup_stages.h"
+#include "qob/stages/step.h"
 #include "qob/translation/translation_stages.h"
 #include "qob/translation_user.h"
 

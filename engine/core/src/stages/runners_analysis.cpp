@@ -4,10 +4,15 @@
 #include <string>
 
 #include "platform/text/case_table.h"
-#include "qob/stages/pending_stages.h"
+#include "qob/insertion/insertion_stages.h"
+#include "qob/lookup/lookup_stages.h"
+#include "qob/phrases/bracket_phrases.h"
+#include "qob/phrases/proper_nouns.h"
 #include "qob/stages/simple_stages.h"
 #include "qob/stages/stage_rules.h"
 #include "qob/translation_user.h"
+#include "qob/wildcard/rule_stages.h"
+#include "qob/wordtypes/wordtype_stages.h"
 #include "stage_runners.h"
 
 namespace qob {

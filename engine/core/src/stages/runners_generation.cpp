@@ -5,9 +5,15 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "qob/stages/pending_stages.h"
+#include "qob/agreement/agreement_stages.h"
+#include "qob/insertion/insertion_stages.h"
 #include "qob/stages/simple_stages.h"
+#include "qob/statistics/alternatives.h"
+#include "qob/statistics/ngram_scoring.h"
+#include "qob/translation/translation_stages.h"
 #include "qob/translation_user.h"
+#include "qob/wildcard/rule_stages.h"
+#include "qob/wordtypes/wordtype_stages.h"
 #include "stage_runners.h"
 
 namespace qob {

@@ -8,11 +8,15 @@
 #include <unordered_set>
 #include <vector>
 
+#include "qob/insertion/insertion_stages.h"
+#include "qob/output/output_stages.h"
 #include "qob/output/written_case.h"
-#include "qob/stages/pending_stages.h"
 #include "qob/stages/simple_stages.h"
 #include "qob/stages/stage_rules.h"
+#include "qob/stages/step.h"
 #include "qob/stages/translation_modes.h"
+#include "qob/statistics/alternatives.h"
+#include "qob/statistics/ngram_scoring.h"
 #include "qob/translation_user.h"
 #include "stage_runners.h"
 

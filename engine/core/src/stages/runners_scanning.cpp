@@ -1,7 +1,16 @@
 // Runners of the scanning codes (the modes that fill work dictionaries), the
 // not-translate codes and the n-gram recording.
-#include "qob/stages/pending_stages.h"
+#include "qob/insertion/insertion_stages.h"
+#include "qob/lookup/lookup_stages.h"
+#include "qob/phrases/not_translate.h"
+#include "qob/scanning/scan_stages.h"
+#include "qob/stages/step.h"
+#include "qob/statistics/alternatives.h"
+#include "qob/statistics/ngram_scoring.h"
+#include "qob/translation/translation_stages.h"
 #include "qob/translation_user.h"
+#include "qob/wildcard/rule_stages.h"
+#include "qob/wordtypes/wordtype_stages.h"
 #include "stage_runners.h"
 
 namespace qob {

@@ -2,9 +2,14 @@
 
 #include "platform/system/clock.h"
 #include "platform/system/pump.h"
-#include "qob/stages/pending_stages.h"
+#include "qob/analysis/kill_contractions.h"
+#include "qob/analysis/parse_words.h"
+#include "qob/lookup/lookup_stages.h"
 #include "qob/stages/simple_stages.h"
+#include "qob/stages/step.h"
+#include "qob/translation/translation_stages.h"
 #include "qob/translation_user.h"
+#include "qob/wordtypes/wordtype_stages.h"
 #include "stage_runners.h"
 
 namespace qob {

@@ -4,9 +4,9 @@
 //
 // CInsWinApp owns the setup script, the uninstall log, the variable pool and
 // the settings store; the progress window and the UI bundle are the host's
-// and outlive the object. Everything runs on the one UI thread. The steps
-// that later parts of the installer fill are virtual members that succeed
-// and do nothing here.
+// and outlive the object. Everything runs on the one UI thread. The steps a
+// test replaces to drive the run without a display or a real system are
+// virtual members.
 #pragma once
 
 #include <cstdint>
@@ -152,7 +152,7 @@ class CInsWinApp {
   // The language of the loaded catalogue; -1 when none is loaded.
   int LibraryLanguage() const { return library_language_; }
 
-  // ---- steps that later parts fill; here they succeed and do nothing ----
+  // ---- the run's steps ----
   // Closes the running programs of [CloseOpenApp] lines of `key` (null:
   // "App"); false when the user gave up or one stays running without a
   // question text.
