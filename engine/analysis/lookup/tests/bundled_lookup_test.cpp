@@ -21,7 +21,7 @@ namespace {
 class LookupOnly : public CTranslation {
  public:
   using CTranslation::CTranslation;
-  void FillStageList() override { FillFrom(Preparation::kFull, {0, 3}); }
+  void FillStageList() override { FillFrom(Preparation::kFull, {StageCode::kSentenceFlags, StageCode::kDictionaryLookup}); }
 };
 
 class BundledLookupTest : public ::testing::Test {

@@ -328,7 +328,7 @@ TEST_F(FindWordTest, OrdinalsGetOrdinalTypes) {
 class LookupMode : public CTranslation {
  public:
   using CTranslation::CTranslation;
-  void FillStageList() override { FillFrom(Preparation::kNone, {3}); }
+  void FillStageList() override { FillFrom(Preparation::kNone, {StageCode::kDictionaryLookup}); }
 };
 
 TEST_F(FindWordTest, GiveUpRuleOfTheLookupRunner) {

@@ -1,62 +1,68 @@
-// Which runner each stage code has. Codes 5 to 8, 12, 28, 40, 43 and 46
-// (and every code above 48) run nothing.
+// Which runner each stage code has. The reserved codes (and every code
+// above the last) run nothing.
 #include <array>
 
+#include "qob/stages/stage_codes.h"
 #include "stage_runners.h"
 
 namespace qob {
 namespace {
 
-constexpr StageRunnerEntry kNone{nullptr, false};
+using Table = std::array<StageRunnerEntry, kLastStageCode + 1>;
 
-constexpr std::array<StageRunnerEntry, CTranslation::kLastStageCode + 1> kRunners = {{
-    {RunSentenceFlags, false},          // 0
-    {RunCommands, true},                // 1
-    {RunWordTypes, true},               // 2
-    {RunDictionaryLookup, false},       // 3
-    {RunBracketPhrases, false},         // 4
-    kNone, kNone, kNone, kNone,         // 5 to 8
-    {RunProperNouns, false},            // 9
-    {RunProperNounWords, true},         // 10
-    {RunProperNounPhrases, true},       // 11
-    kNone,                              // 12
-    {RunWildcards, true},               // 13
-    {RunBestSimpleTypes, true},         // 14
-    {RunTypeChoice, false},             // 15
-    {RunWordTranslation, false},        // 16
-    {RunTwoTranslationVerbs, false},    // 17
-    {RunConjugationRules, true},        // 18
-    {RunMoodTypes, true},               // 19
-    {RunInterchange, true},             // 20
-    {RunInsertOrAdd, false},            // 21
-    {RunFillInserted, false},           // 22
-    {RunInsertedAgreement, false},      // 23
-    {RunPrefixes, false},               // 24
-    {RunConjugation, false},            // 25
-    {RunAgreement, false},              // 26
-    {RunReflexiveVerbs, false},         // 27
-    kNone,                              // 28
-    {RunAssembly, false},               // 29
-    {RunDetails, false},                // 30
-    {RunAlternativeChoice, false},      // 31
-    {RunNgramEvaluation, false},        // 32
-    {RunBestReading, false},            // 33
-    {RunScanFound, false},              // 34
-    {RunScanNotFound, false},           // 35
-    {RunScanProperNouns, false},        // 36
-    {RunScanSemanticValues, false},     // 37
-    {RunScanGrammarTypes, false},       // 38
-    {RunNounPhraseProperNouns, false},  // 39
-    kNone,                              // 40
-    {RunNotTranslateWords, false},      // 41
-    {RunNotTranslatePhrases, false},    // 42
-    kNone,                              // 43
-    {RunDifferentWords, false},         // 44
-    {RunRecordNgrams, false},           // 45
-    kNone,                              // 46
-    {RunIdiomCommands, false},          // 47
-    {RunCompoundTypes, false},          // 48
-}};
+constexpr void Set(Table& table, StageCode code, StageRunner run, bool skip_single_fo) {
+  table[ToNumber(code)] = {run, skip_single_fo};
+}
+
+// The last argument: the runner does nothing for a sentence that is one word
+// of type FO.
+constexpr Table MakeRunnerTable() {
+  using enum StageCode;
+  Table t{};
+  Set(t, kSentenceFlags, RunSentenceFlags, false);
+  Set(t, kCommands, RunCommands, true);
+  Set(t, kWordTypes, RunWordTypes, true);
+  Set(t, kDictionaryLookup, RunDictionaryLookup, false);
+  Set(t, kBracketPhrases, RunBracketPhrases, false);
+  Set(t, kProperNouns, RunProperNouns, false);
+  Set(t, kProperNounWords, RunProperNounWords, true);
+  Set(t, kProperNounPhrases, RunProperNounPhrases, true);
+  Set(t, kWildcards, RunWildcards, true);
+  Set(t, kBestSimpleTypes, RunBestSimpleTypes, true);
+  Set(t, kTypeChoice, RunTypeChoice, false);
+  Set(t, kWordTranslation, RunWordTranslation, false);
+  Set(t, kTwoTranslationVerbs, RunTwoTranslationVerbs, false);
+  Set(t, kConjugationRules, RunConjugationRules, true);
+  Set(t, kMoodTypes, RunMoodTypes, true);
+  Set(t, kInterchange, RunInterchange, true);
+  Set(t, kInsertOrAdd, RunInsertOrAdd, false);
+  Set(t, kFillInserted, RunFillInserted, false);
+  Set(t, kInsertedAgreement, RunInsertedAgreement, false);
+  Set(t, kPrefixes, RunPrefixes, false);
+  Set(t, kConjugation, RunConjugation, false);
+  Set(t, kAgreement, RunAgreement, false);
+  Set(t, kReflexiveVerbs, RunReflexiveVerbs, false);
+  Set(t, kAssembly, RunAssembly, false);
+  Set(t, kDetails, RunDetails, false);
+  Set(t, kAlternativeChoice, RunAlternativeChoice, false);
+  Set(t, kNgramEvaluation, RunNgramEvaluation, false);
+  Set(t, kBestReading, RunBestReading, false);
+  Set(t, kScanFound, RunScanFound, false);
+  Set(t, kScanNotFound, RunScanNotFound, false);
+  Set(t, kScanProperNouns, RunScanProperNouns, false);
+  Set(t, kScanSemanticValues, RunScanSemanticValues, false);
+  Set(t, kScanGrammarTypes, RunScanGrammarTypes, false);
+  Set(t, kNounPhraseProperNouns, RunNounPhraseProperNouns, false);
+  Set(t, kNotTranslateWords, RunNotTranslateWords, false);
+  Set(t, kNotTranslatePhrases, RunNotTranslatePhrases, false);
+  Set(t, kDifferentWords, RunDifferentWords, false);
+  Set(t, kRecordNgrams, RunRecordNgrams, false);
+  Set(t, kIdiomCommands, RunIdiomCommands, false);
+  Set(t, kCompoundTypes, RunCompoundTypes, false);
+  return t;
+}
+
+constexpr Table kRunners = MakeRunnerTable();
 
 }  // namespace
 

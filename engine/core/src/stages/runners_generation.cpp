@@ -27,15 +27,15 @@ void RunWildcards(CTranslation& mode, StageRunState&) {
   CTranslationIWildCard idioms(mode.User, s, false, true, true);
   idioms.Run();
   Repeat(mode, 4, [&] { RunTextThenType<CTranslationFWildCard>(mode); });
-  mode.OnStageDone(13, 0);
+  mode.OnStageDone(ToNumber(StageCode::kWildcards), 0);
   Repeat(mode, 3, [&] { RunTextThenType<CTranslationVWildCard>(mode); });
-  mode.OnStageDone(13, 0);
+  mode.OnStageDone(ToNumber(StageCode::kWildcards), 0);
   if (s->Question) {
     Repeat(mode, 2, [&] { RunPass<CTranslationQWildCard>(mode, false, true, true); });
   }
-  mode.OnStageDone(13, 0);
+  mode.OnStageDone(ToNumber(StageCode::kWildcards), 0);
   Repeat(mode, 4, [&] { RunPass<CTranslationWildCard>(mode, false, true, true); });
-  mode.OnStageDone(13, 0);
+  mode.OnStageDone(ToNumber(StageCode::kWildcards), 0);
 }
 
 // 14: scores the simple-type readings of the sentence; no list runs it and

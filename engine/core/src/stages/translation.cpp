@@ -106,13 +106,13 @@ CHugeDic* CTranslation::WorkOrUserDictionary() const {
   return &User->UserDictionary();
 }
 
-void CTranslation::FillFrom(Preparation preparation, std::initializer_list<uint16_t> codes) {
+void CTranslation::FillFrom(Preparation preparation, std::initializer_list<StageCode> codes) {
   if (preparation != Preparation::kNone) {
     EmptyWords();
     if (preparation == Preparation::kFull) KillContractions();
     ParseWords(false);
   }
-  StageList.insert(StageList.end(), codes);
+  for (const StageCode code : codes) StageList.push_back(ToNumber(code));
 }
 
 }  // namespace qob

@@ -4,62 +4,134 @@
 namespace qob {
 
 using P = CTranslation::Preparation;
+using enum StageCode;
 
 void CTranslateSentence::FillStageList() {
-  FillFrom(P::kFull, {0, 5, 42, 41, 3, 2, 8, 5, 10, 4, 4, 7, 9, 5, 1, 2, 1, 3, 9, 1, 13,
-                      1, 13, 15, 13, 13, 16, 17, 18, 19, 20, 21, 22, 3, 16, 23, 24, 25,
-                      26, 27, 29, 30});
+  FillFrom(P::kFull, {kSentenceFlags,
+                      kReserved5,
+                      kNotTranslatePhrases,
+                      kNotTranslateWords,
+                      kDictionaryLookup,
+                      kWordTypes,
+                      kReserved8,
+                      kReserved5,
+                      kProperNounWords,
+                      kBracketPhrases,
+                      kBracketPhrases,
+                      kReserved7,
+                      kProperNouns,
+                      kReserved5,
+                      kCommands,
+                      kWordTypes,
+                      kCommands,
+                      kDictionaryLookup,
+                      kProperNouns,
+                      kCommands,
+                      kWildcards,
+                      kCommands,
+                      kWildcards,
+                      kTypeChoice,
+                      kWildcards,
+                      kWildcards,
+                      kWordTranslation,
+                      kTwoTranslationVerbs,
+                      kConjugationRules,
+                      kMoodTypes,
+                      kInterchange,
+                      kInsertOrAdd,
+                      kFillInserted,
+                      kDictionaryLookup,
+                      kWordTranslation,
+                      kInsertedAgreement,
+                      kPrefixes,
+                      kConjugation,
+                      kAgreement,
+                      kReflexiveVerbs,
+                      kAssembly,
+                      kDetails});
 }
 
 void CTranslateSentenceByStatistics::FillStageList() {
-  FillFrom(P::kFull, {0, 5, 42, 41, 3, 2, 8, 5, 10, 4, 4, 7, 9, 5, 1, 2, 1, 3, 9, 1, 33});
+  FillFrom(
+      P::kFull,
+      {kSentenceFlags,  kReserved5, kNotTranslatePhrases, kNotTranslateWords, kDictionaryLookup,
+       kWordTypes,      kReserved8, kReserved5,           kProperNounWords,   kBracketPhrases,
+       kBracketPhrases, kReserved7, kProperNouns,         kReserved5,         kCommands,
+       kWordTypes,      kCommands,  kDictionaryLookup,    kProperNouns,       kCommands,
+       kBestReading});
 }
 
 void CScanProperNounWordInSentence::FillStageList() {
-  FillFrom(P::kFull, {0, 3, 2, 8, 10, 7, 36});
+  FillFrom(P::kFull, {kSentenceFlags, kDictionaryLookup, kWordTypes, kReserved8, kProperNounWords,
+                      kReserved7, kScanProperNouns});
 }
 
 void CScanProperNounWordOrPhraseInSentence::FillStageList() {
-  FillFrom(P::kFull, {0, 3, 2, 10, 8, 4, 7, 9, 2, 1, 47, 29});
+  FillFrom(P::kFull, {kSentenceFlags, kDictionaryLookup, kWordTypes, kProperNounWords, kReserved8,
+                      kBracketPhrases, kReserved7, kProperNouns, kWordTypes, kCommands,
+                      kIdiomCommands, kAssembly});
 }
 
-void CWordScanning::FillStageList() { FillFrom(P::kFull, {34}); }
+void CWordScanning::FillStageList() { FillFrom(P::kFull, {kScanFound}); }
 
-void CScanSemanticValueWord::FillStageList() { FillFrom(P::kFull, {0, 3, 2, 8, 10, 4, 7, 37}); }
+void CScanSemanticValueWord::FillStageList() {
+  FillFrom(P::kFull, {kSentenceFlags, kDictionaryLookup, kWordTypes, kReserved8, kProperNounWords,
+                      kBracketPhrases, kReserved7, kScanSemanticValues});
+}
 
-void CTranslateUntilGramaticalType::FillStageList() { FillFrom(P::kFull, {0, 3, 2, 38}); }
+void CTranslateUntilGramaticalType::FillStageList() {
+  FillFrom(P::kFull, {kSentenceFlags, kDictionaryLookup, kWordTypes, kScanGrammarTypes});
+}
 
-void CScanStatisticsInSentence::FillStageList() { FillFrom(P::kFull, {0, 3, 2, 1, 40}); }
+void CScanStatisticsInSentence::FillStageList() {
+  FillFrom(P::kFull, {kSentenceFlags, kDictionaryLookup, kWordTypes, kCommands, kReserved40});
+}
 
-void CNotFoundWordScanning::FillStageList() { FillFrom(P::kFull, {35}); }
+void CNotFoundWordScanning::FillStageList() { FillFrom(P::kFull, {kScanNotFound}); }
 
-void CEvalSentenceByNgram::FillStageList() { FillFrom(P::kWithoutContractions, {44}); }
+void CEvalSentenceByNgram::FillStageList() { FillFrom(P::kWithoutContractions, {kDifferentWords}); }
 
-void CFillNgramDicBySentence::FillStageList() { FillFrom(P::kWithoutContractions, {45}); }
+void CFillNgramDicBySentence::FillStageList() {
+  FillFrom(P::kWithoutContractions, {kRecordNgrams});
+}
 
 void CTranslateUntilSimpleGramaticalType::FillStageList() {
-  FillFrom(P::kFull, {0, 5, 42, 41, 3, 2, 8, 5, 10, 4, 4, 7, 9, 5, 1, 2, 1, 3, 9, 1, 13, 1, 13,
-                      38});
+  FillFrom(
+      P::kFull,
+      {kSentenceFlags,  kReserved5, kNotTranslatePhrases, kNotTranslateWords, kDictionaryLookup,
+       kWordTypes,      kReserved8, kReserved5,           kProperNounWords,   kBracketPhrases,
+       kBracketPhrases, kReserved7, kProperNouns,         kReserved5,         kCommands,
+       kWordTypes,      kCommands,  kDictionaryLookup,    kProperNouns,       kCommands,
+       kWildcards,      kCommands,  kWildcards,           kScanGrammarTypes});
 }
 
-void CTranslateFillingCompuontType::FillStageList() { FillFrom(P::kFull, {0, 3, 2, 48}); }
+void CTranslateFillingCompuontType::FillStageList() {
+  FillFrom(P::kFull, {kSentenceFlags, kDictionaryLookup, kWordTypes, kCompoundTypes});
+}
 
 void CTranslateEvalSentence::FillStageList() {
-  FillFrom(P::kNone, {15, 13, 13, 16, 17, 18, 19, 20, 21, 22, 3, 16, 23, 24, 25, 26, 27, 29, 31});
+  FillFrom(P::kNone, {kTypeChoice, kWildcards, kWildcards, kWordTranslation, kTwoTranslationVerbs,
+                      kConjugationRules, kMoodTypes, kInterchange, kInsertOrAdd, kFillInserted,
+                      kDictionaryLookup, kWordTranslation, kInsertedAgreement, kPrefixes,
+                      kConjugation, kAgreement, kReflexiveVerbs, kAssembly, kAlternativeChoice});
 }
 
-void CFindRootWordInGeneralDic::FillStageList() { FillFrom(P::kFull, {3}); }
+void CFindRootWordInGeneralDic::FillStageList() { FillFrom(P::kFull, {kDictionaryLookup}); }
 
 void CTranslateToFindPrimaryGramaticalType::FillStageList() {
-  FillFrom(P::kFull, {0, 3, 4, 4, 2, 10, 9});
+  FillFrom(P::kFull, {kSentenceFlags, kDictionaryLookup, kBracketPhrases, kBracketPhrases,
+                      kWordTypes, kProperNounWords, kProperNouns});
 }
 
 void CScanGrammarTypeInSentence::FillStageList() {
-  FillFrom(P::kFull, {0, 3, 2, 8, 10, 4, 7, 38});
+  FillFrom(P::kFull, {kSentenceFlags, kDictionaryLookup, kWordTypes, kReserved8, kProperNounWords,
+                      kBracketPhrases, kReserved7, kScanGrammarTypes});
 }
 
 void CGenerateComodinInTMT::FillStageList() {
-  FillFrom(P::kFull, {0, 41, 6, 3, 42, 2, 8, 6, 10, 4, 7, 9, 6});
+  FillFrom(P::kFull, {kSentenceFlags, kNotTranslateWords, kReserved6, kDictionaryLookup,
+                      kNotTranslatePhrases, kWordTypes, kReserved8, kReserved6, kProperNounWords,
+                      kBracketPhrases, kReserved7, kProperNouns, kReserved6});
 }
 
 }  // namespace qob

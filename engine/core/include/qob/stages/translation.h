@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "qob/stages/stage_codes.h"
 #include "qob/stages/step.h"
 
 namespace qob {
@@ -26,7 +27,7 @@ namespace qob {
 class CTranslation : public CTranslationDataObject, public CSentenceDataObject {
  public:
   // The highest stage code; codes above it are ignored.
-  static constexpr uint16_t kLastStageCode = 48;
+  static constexpr uint16_t kLastStageCode = qob::kLastStageCode;
 
   CTranslation(CTranslationUser* user, COracion* sentence, CHugeDic* work_dictionary = nullptr);
   CTranslation(const CTranslation&) = delete;
@@ -82,7 +83,7 @@ class CTranslation : public CTranslationDataObject, public CSentenceDataObject {
 
  protected:
   // Prepares the sentence, then appends `codes` to StageList.
-  void FillFrom(Preparation preparation, std::initializer_list<uint16_t> codes);
+  void FillFrom(Preparation preparation, std::initializer_list<StageCode> codes);
 };
 
 }  // namespace qob
