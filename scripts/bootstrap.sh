@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   ccache lld
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   liblmdb-dev
   apertium apertium-en-es apertium-eng-spa
   apertium-spa-ita apertium-fr-es cg3

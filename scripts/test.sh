@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# CI's test job, in two trees:
+# CI's test job: first the house rules (the layers' include rules of
+# scripts/check_layers.py and the formatting of changed lines,
+# scripts/check_format.sh), then the tests in two trees:
 # 1. one clang build under AddressSanitizer and UndefinedBehaviorSanitizer
 #    whose libraries also carry libFuzzer's coverage hooks, so the tests and
 #    the fuzz targets link the same objects. Every fuzz target runs briefly
@@ -40,6 +42,22 @@ end_phase() {
 bash scripts/bootstrap.sh
 source scripts/build_env.sh
 end_phase "set-up"
+
+# The house rules: each layer rule of the includes, then the formatting of
+# the changed lines. Each prints nothing when it holds.
+checks_failed=()
+for rule in $(python3 scripts/check_layers.py --list) format; do
+  if [ "$rule" = format ]; then
+    bash scripts/check_format.sh || checks_failed+=("$rule")
+  else
+    python3 scripts/check_layers.py "$rule" || checks_failed+=("$rule")
+  fi
+done
+if ((${#checks_failed[@]})); then
+  echo "house rules broken: ${checks_failed[*]}"
+  exit 1
+fi
+end_phase "house rules"
 
 build="$(realpath -m "${QOB_TEST_BUILD:-build-asan}")"
 forget_other_compiler "$build"
