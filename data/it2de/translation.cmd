@@ -1340,6 +1340,38 @@ KEYWORD("costare","durare","piacere","bastare","sembrare","piovere","nevicare","
     ACTION { #1 { TRANSLATION = "haben" } }
   }
 }
+// "aiutare", "ringraziare", "seguire", "obbedire", "perdonare" take a direct
+// object; their German verbs govern the dative ("aiuto il ragazzo" is "ich
+// helfe dem Jungen", "ringrazio mia madre" "ich danke meiner Mutter"). The
+// compound tense keeps the case: the participle rules only move the verb.
+KEYWORD("aiutare","ringraziare","seguire","obbedire","ubbidire","perdonare") {
+  // The article before a possessive goes, the possessive declines.
+  MATCH(KWRD("$VT$") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(KWRD("$VT$") + TYPE(RD) + TYPE(SS)) {
+    ACTION {
+      #2 { DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(KWRD("$VT$") + TYPE(RI) + TYPE(SS)) {
+    ACTION {
+      #2 { DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(KWRD("$VT$") + TYPE(AP) + TYPE(SS)) {
+    ACTION {
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
+}
 KEYWORD("camminare","viaggiare","nuotare","correre","volare") {
   MATCH(WORD("avere") + KWRD("PARTICIPLE")) {
     ACTION { #1 { TRANSLATION = "sein" } }
