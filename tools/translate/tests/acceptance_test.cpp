@@ -423,6 +423,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // person of the present ("No lo hago"), not as the negative imperative.
     {"Fr2Es", "Ne le fais pas."},
     {"Fr2Es", "Ne me regarde pas."},
+    // A German "er" or "sie" opening a statement stays "Lui" or "Lei" in
+    // Italian, where the verb's ending alone names the person.
+    {"De2It", "Er arbeitet in einem Krankenhaus."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
