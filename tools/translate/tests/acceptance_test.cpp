@@ -426,6 +426,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A German "er" or "sie" opening a statement stays "Lui" or "Lei" in
     // Italian, where the verb's ending alone names the person.
     {"De2It", "Er arbeitet in einem Krankenhaus."},
+    // The Italian passato prossimo reads back as the German perfect, not as
+    // the simple past the German row has.
+    {"It2De", "Loro hanno giocato in giardino."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
