@@ -89,3 +89,21 @@ KEYWORD("sein") {
     ACTION { #3 { NUMBER = PLURAL } }
   }
 }
+// "er" or "sie" before "ist" or "war" and a predicate adjective is left to
+// the verb: the adjective names the person, taking the pronoun's gender
+// ("Sie ist sehr müde" is "È molto stanca", "Er war krank" "Era malato").
+// Before a place or a noun the pronoun stays ("Lui è alla stazione").
+KEYWORD("sein") {
+  MATCH(WORD("sie") + KWRD("sein") | WORD("ist","war") + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #1 { DELETE = TRUE } #4 { GENDER = FEMALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sie") + KWRD("sein") | WORD("ist","war") + TYPE(AA,XM)) {
+    ACTION { #1 { DELETE = TRUE } #3 { GENDER = FEMALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("er") + KWRD("sein") | WORD("ist","war") + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+  MATCH(WORD("er") + KWRD("sein") | WORD("ist","war") + TYPE(AA,XM)) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+}

@@ -251,8 +251,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Haben Sie das in einer größeren Größe?"},
     {"De2It", "Ich verstehe nicht, kannst du wiederholen?"},
     {"De2It", "Rufe deinen Bruder an."},
-    {"De2It", "Sie ist sehr müde."},
-    {"De2It", "Sie ist nicht fertig."},
     // "er" of a perfect with "nie" stays "lui" before "non".
     {"De2It", "Er ist nie zurückgekommen."},
     {"De2It", "Iss die Suppe!"},
@@ -266,7 +264,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich denke, dass das eine gute Idee ist."},
     {"De2It", "Ich las, als sie angekommen sind."},
     {"De2It", "Wird es morgen schneien?"},
-    {"De2It", "Er ist sehr nervös."},
     {"De2It", "Wir haben uns sehr amüsiert."},
     {"De2It", "Ich habe mir die Hände gewaschen."},
     {"De2It", "Ich würde gern das Buch lesen."},
@@ -362,7 +359,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // German keeps the subject pronoun of the third person that Italian
     // leaves out ("Lui scrive", not "Scrive").
     {"De2It", "Er schreibt einen Brief."},
-    {"De2It", "Er ist sehr ehrlich."},
     {"De2It", "Er trinkt keinen Wein."},
     {"De2It", "Er sagt, dass er morgen kommt."},
     // The Spanish negative imperative (a present subjunctive) is not yet
