@@ -1130,6 +1130,8 @@ Waren unsere ?1 ?2
 ?1 man 
 ([A-ZÄÖÜ][a-zäöüß]+), (der|die|das) ([a-zäöüß]+) ([^,.;:!?]+)([,.;:!?]|$)
 ?1, ?2 ?4 ?3?5
+, (der|die|das) ([^,.;:!?]+) (ich|du|wir|ihr)([,.;:!?]|$)
+, ?1 ?3 ?2?4
 (^|[^a-zA-ZäöüÄÖÜß])([Dd]ass|[Ww]eil|[Ww]enn|[Oo]b|[Aa]ls|[Oo]bwohl|[Ff]alls) (er|es) ([^,.;:!?]* )?(hast|bist|kannst|musst|willst|sollst|darfst|wirst|weißt|magst|hattest|warst|konntest|musstest|wolltest|solltest|möchtest|hättest|wärst)([,.;:!?]|$)
 ?1?2 du ?4?5?6
 (^|[^a-zA-ZäöüÄÖÜß])([Dd]ass|[Ww]eil|[Ww]enn|[Oo]b|[Aa]ls|[Oo]bwohl|[Ff]alls) (er|es) ([^,.;:!?]* )?(habe|bin|werde|hatte|hätte)([,.;:!?]|$)

@@ -1321,7 +1321,68 @@ KEYWORD("cosa","che cosa") {
 // "che" between a noun and a verb is the relative pronoun of the subject,
 // declined as an article of the noun's gender and number ("un amico che
 // abita a Roma" is "ein Freund, der in Rom wohnt").
+// "che" after a noun and before a verb of the first or second person is
+// the relative pronoun of the object: the clause names its subject and
+// ends with its finite verb ("il film che ho visto" is "der Film, den ich
+// gesehen habe", "la casa che vedi." "das Haus, das du siehst."). The
+// plural endings come first: "abbiamo" ends in "o" as well.
 KEYWORD("che") {
+  MATCH(TYPE(SS) + KWRD("che") + WORD("avere") | SUFFIX("mo") + TYPE(PT,PI)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 wir $4 $3" }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + WORD("avere") | SUFFIX("te") + TYPE(PT,PI)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 ihr $4 $3" }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + WORD("avere") | SUFFIX("o") + TYPE(PT,PI)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 ich $4 $3" }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + WORD("avere") | SUFFIX("i") + TYPE(PT,PI)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 du $4 $3" }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(VT) | SUFFIX("mo") + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 wir $3" }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(VT) | SUFFIX("te") + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 ihr $3" }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(VT) | SUFFIX("o") + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 ich $3" }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(VT) | SUFFIX("i") + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 du $3" }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(TYPE(SS) + KWRD("che") + TYPE(VT,VI,VR,HT,HI,HA,BE)) {
     ACTION { #2 { GRAMTYPE = RD GENDER = 1 NUMBER = 1 DECLINATION = NOMINATIVE } }
   }

@@ -396,9 +396,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "cos'" before a vowel is not written back, and a question
     // word's verb keeps its subject pronoun ("Cosa hai detto tu?").
     {"De2It", "Was hast du gesagt?"},
-    // An Italian relative "che" of the object is not yet the German "das"
-    // with the subject named ("dass habe gelesen").
-    {"It2De", "È il libro che ho letto."},
     // The German passive past reads back as "venne" and its agent "von"
     // as "di", not as the passato prossimo with "da".
     {"De2It", "Das Buch wurde von Tom geschrieben."},
