@@ -3098,6 +3098,16 @@ KEYWORD("in") {
     ACTION { #1 { TRANSLATION = "in" } #2 { DELETE = TRUE } }
   }
 }
+// "über" after a verb of talking is "di" ("Wir sprechen über die Reise"
+// is "Parliamo del viaggio", "über dich" "di te").
+KEYWORD("über") {
+  MATCH(WORD("sprechen","reden","diskutieren","plaudern") + KWRD("über")) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("sprechen","reden","diskutieren","plaudern") + TYPE(DD,XM) + KWRD("über")) {
+    ACTION { #3 { TRANSLATION = "di" } }
+  }
+}
 KEYWORD("nach") {
   MATCH(KWRD("nach") + WORD("Deutschland","Italien","Spanien","Frankreich","Griechenland","Portugal","England","Österreich","Schweiz","Europa","Amerika","Amerikas","Afrika","Asien","Australien","Russland","China","Japan","Indien","Polen","Holland","Belgien","Schweden","Norwegen","Dänemark","Irland","Schottland","Kanada","Mexiko","Brasilien","Argentinien","Ungarn","Kroatien","Rumänien","Bulgarien","Finnland","Ägypten","Marokko","Sizilien","Sardinien","Toskana","Bayern")) {
     ACTION { #1 { TRANSLATION = "in" } }

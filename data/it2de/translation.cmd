@@ -1691,9 +1691,47 @@ KEYWORD("meglio","peggio") {
     PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 als" } }
   }
 }
+// "di me", "di te", "di lui", "di noi" after "parlare" are "über" and the
+// accusative ("parliamo di lui" is "wir sprechen über ihn").
+KEYWORD("di me") {
+  MATCH(WORD("parlare","discutere","chiacchierare") + KWRD("di me")) {
+    ACTION { #2 { TRANSLATION = "über mich" } }
+  }
+}
+KEYWORD("di te") {
+  MATCH(WORD("parlare","discutere","chiacchierare") + KWRD("di te")) {
+    ACTION { #2 { TRANSLATION = "über dich" } }
+  }
+}
+KEYWORD("di lui") {
+  MATCH(WORD("parlare","discutere","chiacchierare") + KWRD("di lui")) {
+    ACTION { #2 { TRANSLATION = "über ihn" } }
+  }
+}
+KEYWORD("di noi") {
+  MATCH(WORD("parlare","discutere","chiacchierare") + KWRD("di noi")) {
+    ACTION { #2 { TRANSLATION = "über uns" } }
+  }
+}
 // A noun and "di" with a name is the name's genitive before the noun, with
 // no article ("il cappello di Tom" is "Toms Hut").
 KEYWORD("di") {
+  // "parlare di", "discutere di" are "sprechen über", "diskutieren über"
+  // with the accusative ("parliamo del film" is "wir sprechen über den
+  // Film", "parlo di te" "ich spreche über dich"); "di cosa" asked before
+  // the verb is "worüber".
+  MATCH(WORD("parlare","discutere","chiacchierare") + KWRD("di") + TYPE(RD,RI,AP) + TYPE(SS)) {
+    ACTION { #2 { TRANSLATION = "über" } #3 { DECLINATION = ACCUSATIVE } #4 { DECLINATION = ACCUSATIVE } }
+  }
+  MATCH(WORD("parlare","discutere","chiacchierare") + KWRD("di") + TYPE(OO,OD,NP,SS)) {
+    ACTION { #2 { TRANSLATION = "über" } #3 { DECLINATION = ACCUSATIVE } }
+  }
+  MATCH(KWRD("di") + WORD("cosa","che cosa") + WORD("parlare","discutere","chiacchierare")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = DD TRANSLATION = "worüber" } }
+  }
+  MATCH(KWRD("di") + WORD("cosa","che cosa") + WORD("potere","volere","dovere") + WORD("parlare","discutere","chiacchierare")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = DD TRANSLATION = "worüber" } }
+  }
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("di") + TYPE(NP)) {
     PHRASE { #0 { GRAMTYPE = SS TRANSLATION = "$4s $2" } }
   }
