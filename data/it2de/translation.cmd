@@ -1302,6 +1302,35 @@ KEYWORD("sono") {
       #2 { PERSON = THIRD NUMBER = PLURAL }
     }
   }
+  // "più" and an adjective are its comparative, "di" after them "als"
+  // ("sono più alto di Marco" is "ich bin größer als Marco").
+  MATCH(KWRD("sono") + WORD("più") + TYPE(AA) | SUFFIX("o","a") + WORD("di")) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { DELETE = TRUE } #3 { GRADE = COMPARATIVE } #4 { TRANSLATION = "als" } }
+  }
+  MATCH(KWRD("sono") + WORD("più") + TYPE(AA) | SUFFIX("o","a") + WORD("di me")) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { DELETE = TRUE } #3 { GRADE = COMPARATIVE } #4 { TRANSLATION = "als ich" } }
+  }
+  MATCH(KWRD("sono") + WORD("più") + TYPE(AA) | SUFFIX("o","a") + WORD("di te")) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { DELETE = TRUE } #3 { GRADE = COMPARATIVE } #4 { TRANSLATION = "als du" } }
+  }
+  MATCH(KWRD("sono") + WORD("più") + TYPE(AA) | SUFFIX("o","a") + WORD("di lui")) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { DELETE = TRUE } #3 { GRADE = COMPARATIVE } #4 { TRANSLATION = "als er" } }
+  }
+  MATCH(KWRD("sono") + WORD("più") + TYPE(AA) | SUFFIX("o","a") + WORD("di lei")) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { DELETE = TRUE } #3 { GRADE = COMPARATIVE } #4 { TRANSLATION = "als sie" } }
+  }
+  MATCH(KWRD("sono") + WORD("più") + TYPE(AA) | SUFFIX("o","a") + WORD("di noi")) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { DELETE = TRUE } #3 { GRADE = COMPARATIVE } #4 { TRANSLATION = "als wir" } }
+  }
+  MATCH(KWRD("sono") + WORD("più") + TYPE(AA) | SUFFIX("o","a") + WORD("di voi")) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { DELETE = TRUE } #3 { GRADE = COMPARATIVE } #4 { TRANSLATION = "als ihr" } }
+  }
+  MATCH(KWRD("sono") + WORD("più") + TYPE(AA) | SUFFIX("o","a") + WORD("di loro")) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { DELETE = TRUE } #3 { GRADE = COMPARATIVE } #4 { TRANSLATION = "als sie" } }
+  }
+  MATCH(KWRD("sono") + WORD("più") + TYPE(AA) | SUFFIX("o","a")) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { DELETE = TRUE } #3 { GRADE = COMPARATIVE } }
+  }
   MATCH(KWRD("sono") + TYPE(PT,PI,AA,SS) | SUFFIX("o","a")) {
     ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
