@@ -2231,6 +2231,23 @@ KEYWORD("mai") {
   }
 }
 KEYWORD("si") {
+  // After its subject (a name, a noun, a subject pronoun) "si" is the
+  // reflexive "sich", which follows the German verb ("Carol si alza" is
+  // "Carol hebt sich", not "Carol man hebt").
+  // "chiamarsi" is "heiﬂen" ("Mio padre si chiama Marco" is "Mein Vater
+  // heiﬂt Marco").
+  MATCH(TYPE(NP,SS) + KWRD("si") + WORD("chiamare")) {
+    ACTION { #1 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" } #2 { TRANSLATION = "heiﬂen" } }
+  }
+  MATCH(TYPE(NP,SS) + KWRD("si") + TYPE(VT,VI,VR)) {
+    ACTION { #1 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" } }
+  }
+  MATCH(WORD("lui","lei","loro","esso","essa") + KWRD("si") + TYPE(VT,VI,VR)) {
+    ACTION { #1 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" } }
+  }
   // "si" before a modal is "man" ("non si puÚ fumare qui" is "man kann
   // hier nicht rauchen"), the infinitive last.
   MATCH(KWRD("si") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(PP) + TYPE(RD) + TYPE(SS)) {
