@@ -354,6 +354,19 @@ KEYWORD("$CC$") {
 // is "non ... più": "Wir haben kein Auto mehr" is "Non abbiamo più
 // macchina".
 KEYWORD("$AI$") {
+  // After the singular of the verb to be the noun keeps an indefinite
+  // article: "Das ist kein Hund" is "Non è un cane", "Er ist kein Kind
+  // mehr" "Non è più un bambino" (a plural takes none: "Non siamo
+  // angeli").
+  MATCH(WORD("bin","bist","ist","war","warst") + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + WORD("mehr")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 più $2 $3" } #2 { GRAMTYPE = RI TRANSLATION = "un" GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(WORD("bin","bist","ist","war","warst") + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $4 $3" } #2 { GRAMTYPE = RI TRANSLATION = "un" GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("bin","bist","ist","war","warst") + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $3" } #2 { GRAMTYPE = RI TRANSLATION = "un" GENDER = 3 NUMBER = 3 } }
+  }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + WORD("mehr")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 più $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }

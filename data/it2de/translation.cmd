@@ -368,6 +368,21 @@ KEYWORD("$SS$") {
       #1 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  // After the verb to be the noun is a nominative: "non è un cane" is
+  // "ist kein Hund".
+  MATCH(WORD("non") + WORD("sono") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 $1 $4" }
+      #1 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #2 { PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + WORD("essere") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4" }
+      #1 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + TYPE(VT,HA,HT) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $3" }
