@@ -422,6 +422,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The Italian passato prossimo reads back as the German perfect, not as
     // the simple past the German row has.
     {"It2De", "Loro hanno giocato in giardino."},
+    // An Italian "è" before a noun without its subject reads as "Das ist",
+    // which the German row names "Sie".
+    {"It2De", "È mia sorella."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
