@@ -3062,7 +3062,21 @@ KEYWORD("niemanden") {
 }
 // "brauchen" is "avere bisogno di": "Wir brauchen Brot" is "Abbiamo
 // bisogno di pane".
+// "was" asked before "brauchen" and its subject pronoun is "di cosa"
+// before "avere bisogno" ("Was brauchst du?" is "Di cosa hai bisogno?").
 KEYWORD("brauchen") {
+  MATCH(WORD("was","Was") + KWRD("brauchen") + WORD("du")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di cosa $2 bisogno" } #2 { TRANSLATION = "avere" MODE = INDICATIVE PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("was","Was") + KWRD("brauchen") + WORD("ihr")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di cosa $2 bisogno" } #2 { TRANSLATION = "avere" MODE = INDICATIVE PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("was","Was") + KWRD("brauchen") + WORD("ich")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di cosa $2 bisogno" } #2 { TRANSLATION = "avere" MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("was","Was") + KWRD("brauchen") + WORD("wir")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di cosa $2 bisogno" } #2 { TRANSLATION = "avere" MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(WORD("wir") + KWRD("brauchen")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 bisogno di" } #2 { TRANSLATION = "avere" MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -3097,6 +3111,12 @@ KEYWORD("brauchen") {
 // "in Grecia"). A month takes "a" and no article ("im Juni" is "a giugno"),
 // a season "in" ("im Winter" is "in inverno"), and a day none ("am
 // Freitag" is "venerdì").
+// "mit wem" asks "con chi".
+KEYWORD("wem") {
+  MATCH(WORD("mit") + KWRD("wem")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "con chi" } }
+  }
+}
 KEYWORD("in") {
   MATCH(KWRD("in") + WORD("Deutschland","Italien","Spanien","Frankreich","Griechenland","Portugal","England","Österreich","Schweiz","Europa","Amerika","Amerikas","Afrika","Asien","Australien","Russland","China","Japan","Indien","Polen","Holland","Belgien","Schweden","Norwegen","Dänemark","Irland","Schottland","Kanada","Mexiko","Brasilien","Argentinien","Ungarn","Kroatien","Rumänien","Bulgarien","Finnland","Ägypten","Marokko","Sizilien","Sardinien","Toskana","Bayern")) {
     ACTION { #1 { TRANSLATION = "in" } }

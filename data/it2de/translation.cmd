@@ -1735,6 +1735,19 @@ KEYWORD("meglio","peggio") {
     PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 als" } }
   }
 }
+// "chi" after a preposition takes the case the German one governs: "con
+// chi" is "mit wem", "a chi" "wem", "per chi" "für wen".
+KEYWORD("chi") {
+  MATCH(WORD("con") + KWRD("chi")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "mit wem" } }
+  }
+  MATCH(WORD("a") + KWRD("chi")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "wem" } }
+  }
+  MATCH(WORD("per") + KWRD("chi")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "für wen" } }
+  }
+}
 // "di me", "di te", "di lui", "di noi" after "parlare" are "über" and the
 // accusative ("parliamo di lui" is "wir sprechen über ihn").
 KEYWORD("di me") {
@@ -1769,6 +1782,18 @@ KEYWORD("di") {
   }
   MATCH(WORD("parlare","discutere","chiacchierare") + KWRD("di") + TYPE(OO,OD,NP,SS)) {
     ACTION { #2 { TRANSLATION = "über" } #3 { DECLINATION = ACCUSATIVE } }
+  }
+  // "aver paura di" is "Angst haben vor", "sich fürchten vor" ("ho paura
+  // dei cani" is "ich fürchte mich vor den Hunden").
+  MATCH(WORD("avere paura") + KWRD("di") + TYPE(RD,RI,AP,AI) + TYPE(SS)) {
+    ACTION { #2 { TRANSLATION = "vor" } #3 { DECLINATION = DATIVE } #4 { DECLINATION = DATIVE } }
+  }
+  MATCH(WORD("avere paura") + KWRD("di") + TYPE(SS,NP)) {
+    ACTION { #2 { TRANSLATION = "vor" } #3 { DECLINATION = DATIVE } }
+  }
+  // "di cosa hai bisogno?" asks what one needs: "was brauchst du?".
+  MATCH(KWRD("di") + WORD("cosa","che cosa") + WORD("avere") + WORD("bisogno")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = DD TRANSLATION = "was" } #3 { TRANSLATION = "brauchen" } #4 { DELETE = TRUE } }
   }
   MATCH(KWRD("di") + WORD("cosa","che cosa") + WORD("parlare","discutere","chiacchierare")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = DD TRANSLATION = "worüber" } }
