@@ -714,6 +714,14 @@ KEYWORD("$DD$") {
       #4 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
   }
+  // "nicht" there is "non" before the auxiliary ("Meine Mutter hat nicht
+  // gegessen" is "Mia madre non ha mangiato").
+  MATCH(WORD("haben","sein") + KWRD("$DD$") | WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
   MATCH(WORD("haben","sein") + KWRD("$DD$") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" }
