@@ -14,9 +14,9 @@
 ?1beim?2
 (^|[^ ]) ,( |$)
 ?1,?2
-^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)([^,]*\?)
+^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?|Worüber|Wovor|Woran|Wofür|Womit|Mit wem|Für wen|Von wem|Zu wem) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)([^,]*\?)
 ?1 ?3 ?2?4
-^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)(, [^?]*\?)
+^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?|Worüber|Wovor|Woran|Wofür|Womit|Mit wem|Für wen|Von wem|Zu wem) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)(, [^?]*\?)
 ?1 ?3 ?2?4
 ^(Heute|Morgen|Gestern|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Heute Abend|Heute Morgen|Gestern Abend|Morgen früh|Letzte Woche|Nächste Woche|Letztes Jahr|Nächstes Jahr|Letzten Sommer|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Im [A-Z][a-z]+|Letzte[ns]? [A-ZÄÖÜ][a-zäöüß]+|Nächste[ns]? [A-ZÄÖÜ][a-zäöüß]+) (ich|du|er|sie|es|wir|ihr) ([a-yäöüß][a-zäöüß]*|z[a-tv-zäöüß][a-zäöüß]*)
 ?1 ?3 ?2
@@ -1130,6 +1130,8 @@ Waren unsere ?1 ?2
 ?1 man 
 ([A-ZÄÖÜ][a-zäöüß]+), (der|die|das) ([a-zäöüß]+) ([^,.;:!?]+)([,.;:!?]|$)
 ?1, ?2 ?4 ?3?5
+, (der|die|das) ([^,.;:!?]+) (ich|du|wir|ihr)([,.;:!?]|$)
+, ?1 ?3 ?2?4
 (^|[^a-zA-ZäöüÄÖÜß])([Dd]ass|[Ww]eil|[Ww]enn|[Oo]b|[Aa]ls|[Oo]bwohl|[Ff]alls) (er|es) ([^,.;:!?]* )?(hast|bist|kannst|musst|willst|sollst|darfst|wirst|weißt|magst|hattest|warst|konntest|musstest|wolltest|solltest|möchtest|hättest|wärst)([,.;:!?]|$)
 ?1?2 du ?4?5?6
 (^|[^a-zA-ZäöüÄÖÜß])([Dd]ass|[Ww]eil|[Ww]enn|[Oo]b|[Aa]ls|[Oo]bwohl|[Ff]alls) (er|es) ([^,.;:!?]* )?(habe|bin|werde|hatte|hätte)([,.;:!?]|$)

@@ -89,3 +89,32 @@ KEYWORD("sein") {
     ACTION { #3 { NUMBER = PLURAL } }
   }
 }
+// "er" or "sie" before "ist" or "war" and a predicate adjective is left to
+// the verb: the adjective names the person, taking the pronoun's gender
+// ("Sie ist sehr müde" is "È molto stanca", "Er war krank" "Era malato").
+// Before a place the pronoun stays ("Lui è alla stazione").
+KEYWORD("sein") {
+  MATCH(WORD("sie") + KWRD("sein") | WORD("ist","war") + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #1 { DELETE = TRUE } #4 { GENDER = FEMALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sie") + KWRD("sein") | WORD("ist","war") + TYPE(AA,XM)) {
+    ACTION { #1 { DELETE = TRUE } #3 { GENDER = FEMALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("er") + KWRD("sein") | WORD("ist","war") + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+  MATCH(WORD("er") + KWRD("sein") | WORD("ist","war") + TYPE(AA,XM)) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+  // A predicate noun names the person as well ("Er ist mein Nachbar" is
+  // "È il mio vicino", "Sie ist Ärztin" "È medico").
+  MATCH(WORD("er","sie") + KWRD("sein") | WORD("ist","war") + TYPE(RD,RI,AP,AI) + TYPE(SS)) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | WORD("ist","war") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS)) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | WORD("ist","war") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+}

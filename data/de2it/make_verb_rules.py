@@ -20,7 +20,9 @@ Florenz kennengelernt").
    past ("Das Haus wurde 1900 gebaut" is "La casa venne costruita 1900");
    "wurde geboren" and "ist geboren" are "essere nato" in the present
    perfect ("Ihr Sohn wurde letzte Woche geboren" is "Suo figlio e' nato la
-   settimana scorsa"). The participle agrees with a noun subject.
+   settimana scorsa"). The participle agrees with a noun subject. "nicht"
+   or "nie" right after "wurde" is "non" before the auxiliary ("La porta
+   non venne aperta", "non venne mai visto").
 
 3. The zu-infinitive: "zu" before a verb (the type change of the source
    language types it ZV there) is "di" ("Ich habe keine Lust zu arbeiten"
@@ -129,6 +131,8 @@ def phrase(items, translation, features=""):
 
 PASSIVE_GAP = "TYPE(DD,XM,SS,NP,NN,NU,PP,AA)"
 PAST_OF_WERDEN = 'KWRD("werden") | PREFFIX("wur")'
+NEGATION_NOT = 'WORD("nicht")'
+NEGATION_NEVER = 'WORD("nie","niemals")'
 BORN = 'WORD("geboren")'
 
 
@@ -141,18 +145,28 @@ def passive_rules():
         ("sein", 'KWRD("sein")', BORN, "essere", " MODE = INDICATIVE TIME = PRESENT", ' TRANSLATION = "nascere"'),
         ("werden", PAST_OF_WERDEN, "TYPE(PT)", "venire", "", ""),
     )
-    for subject in (["TYPE(RD,RI,AP,AI)", "TYPE(SS)"], ["TYPE(SS)"], []):
+    # "nicht" or "nie" right after the finite verb negates it: "non" before
+    # the auxiliary, "mai" after it ("Die Tuer wurde nicht geoeffnet" is "La
+    # porta non venne aperta", "Die Briefe wurden nie gefunden" "Le lettere
+    # non vennero mai trovate"); these come first, so that the gap of the
+    # general rules never takes the negation as one more adverb.
+    negations = ((NEGATION_NOT, "non ", ""), (NEGATION_NEVER, "non ", " mai"), (None, "", ""))
+    for negation, lead, after in negations:
+      for subject in (["TYPE(RD,RI,AP,AI)", "TYPE(SS)"], ["TYPE(SS)"], []):
         noun = len(subject)
         for key, finite, final, auxiliary, tense, own in kinds:
             for between, order, agree in shapes_between(PASSIVE_GAP):
                 items = subject + [finite]
                 verb = len(items)
+                if negation:
+                    items.append(negation)
+                first = len(items) + 1
                 items += between
                 items.append(final)
                 last = len(items)
                 said = "".join("$%d " % i for i in range(1, verb))
-                gap = "".join(" $%d" % (verb + 1 + i) for i in order)
-                agreement = "".join(" #%d { GENDER = %d NUMBER = %d }" % (verb + 1 + a, verb + 1 + b, verb + 1 + b)
+                gap = "".join(" $%d" % (first + i) for i in order)
+                agreement = "".join(" #%d { GENDER = %d NUMBER = %d }" % (first + a, first + b, first + b)
                                     for a, b in agree)
                 subject_agrees = " PERSON = THIRD NUMBER = %d" % noun if noun else ""
                 features = ' #%d { TRANSLATION = "%s"%s%s }' % (verb, auxiliary, tense, subject_agrees)
@@ -161,7 +175,8 @@ def passive_rules():
                 if noun == 2:
                     features += " #1 { GENDER = 2 NUMBER = 2 }"
                 out.setdefault(key, []).append(
-                    phrase(items, "%s$%d $%d%s" % (said, verb, last, gap), features + agreement))
+                    phrase(items, "%s%s$%d%s $%d%s" % (said, lead, verb, after, last, gap),
+                           features + agreement))
     return out
 
 

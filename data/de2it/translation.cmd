@@ -354,6 +354,19 @@ KEYWORD("$CC$") {
 // is "non ... più": "Wir haben kein Auto mehr" is "Non abbiamo più
 // macchina".
 KEYWORD("$AI$") {
+  // After the singular of the verb to be the noun keeps an indefinite
+  // article: "Das ist kein Hund" is "Non è un cane", "Er ist kein Kind
+  // mehr" "Non è più un bambino" (a plural takes none: "Non siamo
+  // angeli").
+  MATCH(WORD("bin","bist","ist","war","warst") + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + WORD("mehr")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 più $2 $3" } #2 { GRAMTYPE = RI TRANSLATION = "un" GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(WORD("bin","bist","ist","war","warst") + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $4 $3" } #2 { GRAMTYPE = RI TRANSLATION = "un" GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("bin","bist","ist","war","warst") + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $3" } #2 { GRAMTYPE = RI TRANSLATION = "un" GENDER = 3 NUMBER = 3 } }
+  }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + WORD("mehr")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 più $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -699,6 +712,14 @@ KEYWORD("$DD$") {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" }
       #2 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
       #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  // "nicht" there is "non" before the auxiliary ("Meine Mutter hat nicht
+  // gegessen" is "Mia madre non ha mangiato").
+  MATCH(WORD("haben","sein") + KWRD("$DD$") | WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
   }
   MATCH(WORD("haben","sein") + KWRD("$DD$") + TYPE(VT,VI,VR,PT,PI)) {
@@ -3049,7 +3070,21 @@ KEYWORD("niemanden") {
 }
 // "brauchen" is "avere bisogno di": "Wir brauchen Brot" is "Abbiamo
 // bisogno di pane".
+// "was" asked before "brauchen" and its subject pronoun is "di cosa"
+// before "avere bisogno" ("Was brauchst du?" is "Di cosa hai bisogno?").
 KEYWORD("brauchen") {
+  MATCH(WORD("was","Was") + KWRD("brauchen") + WORD("du")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di cosa $2 bisogno" } #2 { TRANSLATION = "avere" MODE = INDICATIVE PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("was","Was") + KWRD("brauchen") + WORD("ihr")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di cosa $2 bisogno" } #2 { TRANSLATION = "avere" MODE = INDICATIVE PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("was","Was") + KWRD("brauchen") + WORD("ich")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di cosa $2 bisogno" } #2 { TRANSLATION = "avere" MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("was","Was") + KWRD("brauchen") + WORD("wir")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di cosa $2 bisogno" } #2 { TRANSLATION = "avere" MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(WORD("wir") + KWRD("brauchen")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 bisogno di" } #2 { TRANSLATION = "avere" MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -3084,6 +3119,12 @@ KEYWORD("brauchen") {
 // "in Grecia"). A month takes "a" and no article ("im Juni" is "a giugno"),
 // a season "in" ("im Winter" is "in inverno"), and a day none ("am
 // Freitag" is "venerdì").
+// "mit wem" asks "con chi".
+KEYWORD("wem") {
+  MATCH(WORD("mit") + KWRD("wem")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "con chi" } }
+  }
+}
 KEYWORD("in") {
   MATCH(KWRD("in") + WORD("Deutschland","Italien","Spanien","Frankreich","Griechenland","Portugal","England","Österreich","Schweiz","Europa","Amerika","Amerikas","Afrika","Asien","Australien","Russland","China","Japan","Indien","Polen","Holland","Belgien","Schweden","Norwegen","Dänemark","Irland","Schottland","Kanada","Mexiko","Brasilien","Argentinien","Ungarn","Kroatien","Rumänien","Bulgarien","Finnland","Ägypten","Marokko","Sizilien","Sardinien","Toskana","Bayern")) {
     ACTION { #1 { TRANSLATION = "in" } }
@@ -3096,6 +3137,16 @@ KEYWORD("in") {
   }
   MATCH(KWRD("in") + WORD("dem") + WORD("Winter","Sommer","Herbst","Frühling","Frühjahr")) {
     ACTION { #1 { TRANSLATION = "in" } #2 { DELETE = TRUE } }
+  }
+}
+// "über" after a verb of talking is "di" ("Wir sprechen über die Reise"
+// is "Parliamo del viaggio", "über dich" "di te").
+KEYWORD("über") {
+  MATCH(WORD("sprechen","reden","diskutieren","plaudern") + KWRD("über")) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("sprechen","reden","diskutieren","plaudern") + TYPE(DD,XM) + KWRD("über")) {
+    ACTION { #3 { TRANSLATION = "di" } }
   }
 }
 KEYWORD("nach") {

@@ -343,6 +343,32 @@ KEYWORD("più") {
       #2 { GRADE = COMPARATIVE }
     }
   }
+  // Compared with a noun and its possessive or article, the noun stays in
+  // the nominative after "als" ("più vecchio di mio fratello" is "älter
+  // als mein Bruder", "più grande della casa" "größer als das Haus").
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als $4 $5" }
+      #2 { GRADE = COMPARATIVE }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = NOMINATIVE }
+    }
+  }
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als $4" }
+      #2 { GRADE = COMPARATIVE }
+      #4 { DECLINATION = NOMINATIVE }
+    }
+  }
+  MATCH(KWRD("più") + TYPE(AA) + WORD("di") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als $4 $5" }
+      #2 { GRADE = COMPARATIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #5 { DECLINATION = NOMINATIVE }
+    }
+  }
 }
 // "sei" before a plural noun is the number six, not "you are" ("un
 // bambino di sei anni", "sei persone").

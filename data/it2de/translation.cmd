@@ -368,6 +368,21 @@ KEYWORD("$SS$") {
       #1 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  // After the verb to be the noun is a nominative: "non è un cane" is
+  // "ist kein Hund".
+  MATCH(WORD("non") + WORD("sono") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 $1 $4" }
+      #1 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #2 { PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + WORD("essere") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4" }
+      #1 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + TYPE(VT,HA,HT) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $3" }
@@ -1302,6 +1317,35 @@ KEYWORD("sono") {
       #2 { PERSON = THIRD NUMBER = PLURAL }
     }
   }
+  // "più" and an adjective are its comparative, "di" after them "als"
+  // ("sono più alto di Marco" is "ich bin größer als Marco").
+  MATCH(KWRD("sono") + WORD("più") + TYPE(AA) | SUFFIX("o","a") + WORD("di")) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { DELETE = TRUE } #3 { GRADE = COMPARATIVE } #4 { TRANSLATION = "als" } }
+  }
+  MATCH(KWRD("sono") + WORD("più") + TYPE(AA) | SUFFIX("o","a") + WORD("di me")) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { DELETE = TRUE } #3 { GRADE = COMPARATIVE } #4 { TRANSLATION = "als ich" } }
+  }
+  MATCH(KWRD("sono") + WORD("più") + TYPE(AA) | SUFFIX("o","a") + WORD("di te")) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { DELETE = TRUE } #3 { GRADE = COMPARATIVE } #4 { TRANSLATION = "als du" } }
+  }
+  MATCH(KWRD("sono") + WORD("più") + TYPE(AA) | SUFFIX("o","a") + WORD("di lui")) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { DELETE = TRUE } #3 { GRADE = COMPARATIVE } #4 { TRANSLATION = "als er" } }
+  }
+  MATCH(KWRD("sono") + WORD("più") + TYPE(AA) | SUFFIX("o","a") + WORD("di lei")) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { DELETE = TRUE } #3 { GRADE = COMPARATIVE } #4 { TRANSLATION = "als sie" } }
+  }
+  MATCH(KWRD("sono") + WORD("più") + TYPE(AA) | SUFFIX("o","a") + WORD("di noi")) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { DELETE = TRUE } #3 { GRADE = COMPARATIVE } #4 { TRANSLATION = "als wir" } }
+  }
+  MATCH(KWRD("sono") + WORD("più") + TYPE(AA) | SUFFIX("o","a") + WORD("di voi")) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { DELETE = TRUE } #3 { GRADE = COMPARATIVE } #4 { TRANSLATION = "als ihr" } }
+  }
+  MATCH(KWRD("sono") + WORD("più") + TYPE(AA) | SUFFIX("o","a") + WORD("di loro")) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { DELETE = TRUE } #3 { GRADE = COMPARATIVE } #4 { TRANSLATION = "als sie" } }
+  }
+  MATCH(KWRD("sono") + WORD("più") + TYPE(AA) | SUFFIX("o","a")) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { DELETE = TRUE } #3 { GRADE = COMPARATIVE } }
+  }
   MATCH(KWRD("sono") + TYPE(PT,PI,AA,SS) | SUFFIX("o","a")) {
     ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -1321,7 +1365,68 @@ KEYWORD("cosa","che cosa") {
 // "che" between a noun and a verb is the relative pronoun of the subject,
 // declined as an article of the noun's gender and number ("un amico che
 // abita a Roma" is "ein Freund, der in Rom wohnt").
+// "che" after a noun and before a verb of the first or second person is
+// the relative pronoun of the object: the clause names its subject and
+// ends with its finite verb ("il film che ho visto" is "der Film, den ich
+// gesehen habe", "la casa che vedi." "das Haus, das du siehst."). The
+// plural endings come first: "abbiamo" ends in "o" as well.
 KEYWORD("che") {
+  MATCH(TYPE(SS) + KWRD("che") + WORD("avere") | SUFFIX("mo") + TYPE(PT,PI)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 wir $4 $3" }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + WORD("avere") | SUFFIX("te") + TYPE(PT,PI)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 ihr $4 $3" }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + WORD("avere") | SUFFIX("o") + TYPE(PT,PI)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 ich $4 $3" }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + WORD("avere") | SUFFIX("i") + TYPE(PT,PI)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 du $4 $3" }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(VT) | SUFFIX("mo") + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 wir $3" }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(VT) | SUFFIX("te") + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 ihr $3" }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(VT) | SUFFIX("o") + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 ich $3" }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(VT) | SUFFIX("i") + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 du $3" }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(TYPE(SS) + KWRD("che") + TYPE(VT,VI,VR,HT,HI,HA,BE)) {
     ACTION { #2 { GRAMTYPE = RD GENDER = 1 NUMBER = 1 DECLINATION = NOMINATIVE } }
   }
@@ -1338,6 +1443,38 @@ KEYWORD("ogni") {
 KEYWORD("costare","durare","piacere","bastare","sembrare","piovere","nevicare","cominciare","iniziare","servire","mancare") {
   MATCH(WORD("essere") + KWRD("PARTICIPLE")) {
     ACTION { #1 { TRANSLATION = "haben" } }
+  }
+}
+// "aiutare", "ringraziare", "seguire", "obbedire", "perdonare" take a direct
+// object; their German verbs govern the dative ("aiuto il ragazzo" is "ich
+// helfe dem Jungen", "ringrazio mia madre" "ich danke meiner Mutter"). The
+// compound tense keeps the case: the participle rules only move the verb.
+KEYWORD("aiutare","ringraziare","seguire","obbedire","ubbidire","perdonare") {
+  // The article before a possessive goes, the possessive declines.
+  MATCH(KWRD("$VT$") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(KWRD("$VT$") + TYPE(RD) + TYPE(SS)) {
+    ACTION {
+      #2 { DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(KWRD("$VT$") + TYPE(RI) + TYPE(SS)) {
+    ACTION {
+      #2 { DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(KWRD("$VT$") + TYPE(AP) + TYPE(SS)) {
+    ACTION {
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
   }
 }
 KEYWORD("camminare","viaggiare","nuotare","correre","volare") {
@@ -1598,9 +1735,72 @@ KEYWORD("meglio","peggio") {
     PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 als" } }
   }
 }
+// "chi" after a preposition takes the case the German one governs: "con
+// chi" is "mit wem", "a chi" "wem", "per chi" "für wen".
+KEYWORD("chi") {
+  MATCH(WORD("con") + KWRD("chi")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "mit wem" } }
+  }
+  MATCH(WORD("a") + KWRD("chi")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "wem" } }
+  }
+  MATCH(WORD("per") + KWRD("chi")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "für wen" } }
+  }
+}
+// "di me", "di te", "di lui", "di noi" after "parlare" are "über" and the
+// accusative ("parliamo di lui" is "wir sprechen über ihn").
+KEYWORD("di me") {
+  MATCH(WORD("parlare","discutere","chiacchierare") + KWRD("di me")) {
+    ACTION { #2 { TRANSLATION = "über mich" } }
+  }
+}
+KEYWORD("di te") {
+  MATCH(WORD("parlare","discutere","chiacchierare") + KWRD("di te")) {
+    ACTION { #2 { TRANSLATION = "über dich" } }
+  }
+}
+KEYWORD("di lui") {
+  MATCH(WORD("parlare","discutere","chiacchierare") + KWRD("di lui")) {
+    ACTION { #2 { TRANSLATION = "über ihn" } }
+  }
+}
+KEYWORD("di noi") {
+  MATCH(WORD("parlare","discutere","chiacchierare") + KWRD("di noi")) {
+    ACTION { #2 { TRANSLATION = "über uns" } }
+  }
+}
 // A noun and "di" with a name is the name's genitive before the noun, with
 // no article ("il cappello di Tom" is "Toms Hut").
 KEYWORD("di") {
+  // "parlare di", "discutere di" are "sprechen über", "diskutieren über"
+  // with the accusative ("parliamo del film" is "wir sprechen über den
+  // Film", "parlo di te" "ich spreche über dich"); "di cosa" asked before
+  // the verb is "worüber".
+  MATCH(WORD("parlare","discutere","chiacchierare") + KWRD("di") + TYPE(RD,RI,AP) + TYPE(SS)) {
+    ACTION { #2 { TRANSLATION = "über" } #3 { DECLINATION = ACCUSATIVE } #4 { DECLINATION = ACCUSATIVE } }
+  }
+  MATCH(WORD("parlare","discutere","chiacchierare") + KWRD("di") + TYPE(OO,OD,NP,SS)) {
+    ACTION { #2 { TRANSLATION = "über" } #3 { DECLINATION = ACCUSATIVE } }
+  }
+  // "aver paura di" is "Angst haben vor", "sich fürchten vor" ("ho paura
+  // dei cani" is "ich fürchte mich vor den Hunden").
+  MATCH(WORD("avere paura") + KWRD("di") + TYPE(RD,RI,AP,AI) + TYPE(SS)) {
+    ACTION { #2 { TRANSLATION = "vor" } #3 { DECLINATION = DATIVE } #4 { DECLINATION = DATIVE } }
+  }
+  MATCH(WORD("avere paura") + KWRD("di") + TYPE(SS,NP)) {
+    ACTION { #2 { TRANSLATION = "vor" } #3 { DECLINATION = DATIVE } }
+  }
+  // "di cosa hai bisogno?" asks what one needs: "was brauchst du?".
+  MATCH(KWRD("di") + WORD("cosa","che cosa") + WORD("avere") + WORD("bisogno")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = DD TRANSLATION = "was" } #3 { TRANSLATION = "brauchen" } #4 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("di") + WORD("cosa","che cosa") + WORD("parlare","discutere","chiacchierare")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = DD TRANSLATION = "worüber" } }
+  }
+  MATCH(KWRD("di") + WORD("cosa","che cosa") + WORD("potere","volere","dovere") + WORD("parlare","discutere","chiacchierare")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = DD TRANSLATION = "worüber" } }
+  }
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("di") + TYPE(NP)) {
     PHRASE { #0 { GRAMTYPE = SS TRANSLATION = "$4s $2" } }
   }
@@ -2071,6 +2271,23 @@ KEYWORD("mai") {
   }
 }
 KEYWORD("si") {
+  // After its subject (a name, a noun, a subject pronoun) "si" is the
+  // reflexive "sich", which follows the German verb ("Carol si alza" is
+  // "Carol hebt sich", not "Carol man hebt").
+  // "chiamarsi" is "heißen" ("Mio padre si chiama Marco" is "Mein Vater
+  // heißt Marco").
+  MATCH(TYPE(NP,SS) + KWRD("si") + WORD("chiamare")) {
+    ACTION { #1 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" } #2 { TRANSLATION = "heißen" } }
+  }
+  MATCH(TYPE(NP,SS) + KWRD("si") + TYPE(VT,VI,VR)) {
+    ACTION { #1 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" } }
+  }
+  MATCH(WORD("lui","lei","loro","esso","essa") + KWRD("si") + TYPE(VT,VI,VR)) {
+    ACTION { #1 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" } }
+  }
   // "si" before a modal is "man" ("non si può fumare qui" is "man kann
   // hier nicht rauchen"), the infinitive last.
   MATCH(KWRD("si") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(PP) + TYPE(RD) + TYPE(SS)) {

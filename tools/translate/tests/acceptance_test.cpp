@@ -251,8 +251,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Haben Sie das in einer größeren Größe?"},
     {"De2It", "Ich verstehe nicht, kannst du wiederholen?"},
     {"De2It", "Rufe deinen Bruder an."},
-    {"De2It", "Sie ist sehr müde."},
-    {"De2It", "Sie ist nicht fertig."},
     // "er" of a perfect with "nie" stays "lui" before "non".
     {"De2It", "Er ist nie zurückgekommen."},
     {"De2It", "Iss die Suppe!"},
@@ -266,7 +264,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich denke, dass das eine gute Idee ist."},
     {"De2It", "Ich las, als sie angekommen sind."},
     {"De2It", "Wird es morgen schneien?"},
-    {"De2It", "Er ist sehr nervös."},
     {"De2It", "Wir haben uns sehr amüsiert."},
     {"De2It", "Ich habe mir die Hände gewaschen."},
     {"De2It", "Ich würde gern das Buch lesen."},
@@ -362,7 +359,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // German keeps the subject pronoun of the third person that Italian
     // leaves out ("Lui scrive", not "Scrive").
     {"De2It", "Er schreibt einen Brief."},
-    {"De2It", "Er ist sehr ehrlich."},
     {"De2It", "Er trinkt keinen Wein."},
     {"De2It", "Er sagt, dass er morgen kommt."},
     // The Spanish negative imperative (a present subjunctive) is not yet
@@ -400,9 +396,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "cos'" before a vowel is not written back, and a question
     // word's verb keeps its subject pronoun ("Cosa hai detto tu?").
     {"De2It", "Was hast du gesagt?"},
-    // An Italian relative "che" of the object is not yet the German "das"
-    // with the subject named ("dass habe gelesen").
-    {"It2De", "È il libro che ho letto."},
     // The German passive past reads back as "venne" and its agent "von"
     // as "di", not as the passato prossimo with "da".
     {"De2It", "Das Buch wurde von Tom geschrieben."},
@@ -423,6 +416,15 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // person of the present ("No lo hago"), not as the negative imperative.
     {"Fr2Es", "Ne le fais pas."},
     {"Fr2Es", "Ne me regarde pas."},
+    // A German "er" or "sie" opening a statement stays "Lui" or "Lei" in
+    // Italian, where the verb's ending alone names the person.
+    {"De2It", "Er arbeitet in einem Krankenhaus."},
+    // The Italian passato prossimo reads back as the German perfect, not as
+    // the simple past the German row has.
+    {"It2De", "Loro hanno giocato in giardino."},
+    // An Italian "è" before a noun without its subject reads as "Das ist",
+    // which the German row names "Sie".
+    {"It2De", "È mia sorella."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
