@@ -40,7 +40,7 @@ class BundledLanguagesReductionTest : public ::testing::TestWithParam<Case> {
     // capital).
     roots_ = new InlineDictionary(Entries{{"dare", "#TVT"},      {"parlare", "#TVT"},
                                           {"cane", "#TSS"},      {"bello", "#TAA"},
-                                          {"turista", "#TSS"},   {"collega", "#TSS"},
+                                          {"turista", "#TSS"},   {"collega", "#TSS"}, {"monarca", "#TSS"},
                                           {"anfangen", "#TVT"},  {"Arbeit", "#TSS"}, {"kommen", "#TVI"}, {"fangen", "#TVT"}, {"gehen", "#TVI"},
                                           {"sehen", "#TVT"},     {"geben", "#TVT"},
                                           {"sein", "#TBE"},      {"haben", "#TVT"},
@@ -170,6 +170,10 @@ const Case kCases[] = {
     {"2", "turiste", "turista", "SS", 1, -1, ""},
     {"2", "colleghe", "collega", "SS", 1, -1, ""},
     {"2", "turisti", "turista", "SS", 1, -1, ""},
+    // The masculine plural of a noun in -ca, -ga keeps the hard sound with
+    // an "h": the noun, not only the verb form that spells it (collegare).
+    {"2", "colleghi", "collega", "SS", 1, -1, ""},
+    {"2", "monarchi", "monarca", "SS", 1, -1, ""},
     // German adjectives in -el, -er after a diphthong and -e.
     {"3", "dunkle", "dunkel", "AA", -1, -1, ""},
     {"3", "dunklen", "dunkel", "AA", -1, -1, ""},

@@ -374,6 +374,14 @@ const Case kCases[] = {
     // The feminine plural of an Italian noun of both genders.
     {"It2De", "le turiste arrivano", "die Touristen kommen an", "", ""},
     {"It2De", "le mie colleghe", "meine Kollegen", "", ""},
+    // The masculine plural in -ghi, -chi of a noun in -ga, -ca is the noun
+    // even where a verb form spells it the same (collegare).
+    {"It2De", "i miei colleghi lavorano", "meine Kollegen arbeiten", "", ""},
+    {"It2De", "i monarchi parlano", "die Monarchen sprechen", "", ""},
+    // German written with "ss" for the sharp s, and the older spelling
+    // with a sharp s for "ss".
+    {"De2It", "eine grosse Strasse", "una strada grande", "", ""},
+    {"De2It", "ich wei\xDF, da\xDF er kommt", "so che lui viene", "", ""},
     {"De2It", "wir spielen", "giochiamo", "", ""},
     {"De2It", "heute spielen wir", "oggi giochiamo", "", ""},
     {"De2It", "sprechen Sie Englisch", "parla inglese", "", ""},

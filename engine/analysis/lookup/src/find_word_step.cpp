@@ -34,6 +34,35 @@ bool IsPluralCapitals(const std::string& text) {
   return true;
 }
 
+// The other spelling of a German word with a sharp s: "ss" for each sharp
+// s (the older spelling of "muss", "dass"), else a sharp s for each "ss"
+// (the Swiss spelling and capitals: "grosse", "Strasse"). Empty when the
+// word has neither.
+std::string SharpSRespelling(const std::string& text) {
+  constexpr char kSharpS = '\xDF';
+  std::string out;
+  if (text.find(kSharpS) != std::string::npos) {
+    for (const char c : text) {
+      if (c == kSharpS) {
+        out += "ss";
+      } else {
+        out += c;
+      }
+    }
+    return out;
+  }
+  if (text.find("ss") == std::string::npos) return out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == 's' && i + 1 < text.size() && text[i + 1] == 's') {
+      out += kSharpS;
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 // The types an ordinal of a noun reading becomes "GW" from.
 constexpr const char* kOrdinalNounTypes =
     "XQ,UR,XA,QF,TA,XB,ZB,UO,XH,QO,QN,XJ,QA,SV,YF,XG,ZF,ZJ,ZZ,YG,XK,UA,QB,QC,QD,UZ,UC,UM,UT,UX,UI,"
@@ -197,6 +226,7 @@ class CFindWordSentenceInDict::WordLookup {
           w_.Root = w_.Key;
           found_ = stage_.LookupWord(w_);
         }
+        if (!found_) found_ = RespelledLookup();
       }
       Compound();
       return found_ ? Next::kConfirm : Next::kReduce;
@@ -205,6 +235,25 @@ class CFindWordSentenceInDict::WordLookup {
     w_.Root = w_.Key;
     found_ = stage_.LookupWord(w_);
     return found_ ? Next::kConfirm : Next::kReduce;
+  }
+
+  // A German word that no look-up found, written with "ss" for a sharp s
+  // or with a sharp s for "ss", is its entry in the other spelling: first
+  // as written, then in small letters, each as an entry of its own and then
+  // reduced. The word keeps its text; when nothing is found, the root is
+  // the key again, as the look-ups before left it.
+  bool RespelledLookup() {
+    for (const std::string* spelling : {&w_.Text, &w_.Key}) {
+      if (spelling == &w_.Key && w_.Key == w_.Text) break;
+      const std::string respelled = SharpSRespelling(*spelling);
+      if (respelled.empty() || !IsEmptyOrHasNoSpace(respelled)) continue;
+      w_.Root = respelled;
+      if (stage_.LookupWord(w_)) return true;
+      w_.Root = respelled;
+      if (RootWithCompound()) return true;
+    }
+    w_.Root = w_.Key;
+    return false;
   }
 
   // A plain two-letter reading of an ordinary word still goes through the

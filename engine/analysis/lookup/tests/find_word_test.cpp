@@ -265,6 +265,46 @@ TEST_F(FindWordTest, GermanCompoundTakesTheTranslationOfItsPartsWithoutSentinels
   EXPECT_FALSE(w.Translation.empty());
 }
 
+// A German word in the Swiss spelling ("ss" for a sharp s) or in the older
+// one (a sharp s for "ss") is its entry in the other spelling, as an entry
+// of its own or through the reduction; it keeps its text. A word found in
+// neither spelling stays not found, once.
+TEST_F(FindWordTest, GermanSharpSAndDoubleSReadEachOther) {
+  struct Case {
+    const char* word;
+    bool found;
+    const char* root;
+    const char* type;
+  };
+  const Case cases[] = {
+      {"da\xDF", true, "dass", "CC"},          // daß: the entry "dass"
+      {"Strasse", true, "Stra\xDF" "e", "SS"},  // the entry "Straße"
+      {"grosse", true, "gro\xDF", "AA"},        // große, through the reduction
+      {"blass", true, "blass", "AA"},           // found as written: unchanged
+      {"xyzss", false, "xyzss", "SS"},
+      {"xyz\xDF", false, "xyz\xDF", "SS"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    SmallPair pair("De", "It");
+    pair.SetPairDictionary(
+        "dass\n#TCC#E\"che\"\n"
+        "Stra\xDF" "e\n#TSS#E\"strada\"*\n"
+        "blass\n#TAA#E\"pallido\"\n");
+    roots_.search.table["gro\xDF" "e"] = FakeRoot{true, "gro\xDF", "\"grande\"", "AA", 0, "", ""};
+    auto s = SentenceOf(std::string("der ") + c.word);
+    WordAt(*s, 0)->NoLookup = true;  // only the last word counts
+    const Counts counts = RunLookup(pair.user.get(), *s);
+    const CWord& w = *WordAt(*s, 1);
+    EXPECT_EQ(w.Text, c.word);
+    EXPECT_EQ(w.Type, c.type);
+    EXPECT_EQ(counts.not_found, c.found ? 0u : 1u);
+    if (c.found) {
+      EXPECT_EQ(w.Root, c.root);
+    }
+  }
+}
+
 TEST(CompoundSentinelsTest, StrippedInAnyCaseAndPlace) {
   const std::pair<const char*, const char*> cases[] = {
       {"KKKK work place KKKK", "work place"},
