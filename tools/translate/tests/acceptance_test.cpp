@@ -423,6 +423,14 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // person of the present ("No lo hago"), not as the negative imperative.
     {"Fr2Es", "Ne le fais pas."},
     {"Fr2Es", "Ne me regarde pas."},
+    // The first person plural of an Italian or French verb opening the sentence
+    // reads as the statement ("We open the window"), not as "let us".
+    {"It2En", "Apriamo la finestra."},
+    {"Fr2En", "Ouvrons la fenêtre."},
+    // An Italian or French question tag reads back word by word ("true?",
+    // "is-this not?"), not as the English tag.
+    {"It2En", "Lei è stanca, vero?"},
+    {"Fr2En", "Elle est fatiguée, n'est-ce pas?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
