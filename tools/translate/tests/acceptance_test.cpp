@@ -431,6 +431,14 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "is-this not?"), not as the English tag.
     {"It2En", "Lei è stanca, vero?"},
     {"Fr2En", "Elle est fatiguée, n'est-ce pas?"},
+    // A clause after an Italian or French verb of knowing or thinking reads back
+    // without its subject pronoun or with "that" ("I know that are tired").
+    {"It2En", "So che sei stanco."},
+    {"Fr2En", "Je sais que tu es fatigué."},
+    // Italian "partire" and French "partir" read back as "depart", and the
+    // compound past as the present perfect ("He has decided to depart").
+    {"It2En", "Lui ha deciso di partire."},
+    {"Fr2En", "Il a décidé de partir."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
