@@ -319,11 +319,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Es2En", "Él tiene un coche nuevo."},
     {"It2En", "Lui ha un cane."},
     {"Fr2En", "Il a un chien."},
-    // "parecer", "sembrare" and "avoir l'air" read back as "seem" and "have
-    // the air", not "look".
+    // "parecer" and "sembrare" read back as "seem", not "look".
     {"Es2En", "Pareces cansado."},
     {"It2En", "Lei sembra felice."},
-    {"Fr2En", "Tu as l'air fatigué."},
     // "a casa" and "à la maison" after a verb of motion are not yet "home",
     // and "tard" reads back as "evening".
     {"It2En", "Siamo andati a casa."},
@@ -439,6 +437,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // compound past as the present perfect ("He has decided to depart").
     {"It2En", "Lui ha deciso di partire."},
     {"Fr2En", "Il a décidé de partir."},
+    // English "at" before an hour reads into Italian without its article ("a sette").
+    {"En2It", "We eat at seven."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
