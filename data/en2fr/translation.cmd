@@ -56,3 +56,57 @@ KEYWORD("let") {
     }
   }
 }
+// The progressive: "be" and a gerund is the French simple tense of the
+// verb, in the person and number of "be" ("He is cleaning his rifle" is
+// "Il nettoie son fusil"); in the past "be" keeps its own form.
+DEFINE(GERUNDS, "GT,GI")
+DEFINE(BEPRESENTFORMS, "am,is,are,Am,Is,Are")
+KEYWORD("be") {
+  // "be going to" before a verb is the near future, which the entries of
+  // "be" and "go" give ("aller" and the infinitive).
+  MATCH(KWRD("be") + WORD("going") + WORD("to") + TYPE(LETVERB)) {
+    ACTION { #2 { GRAMTYPE = GI } }
+  }
+  MATCH(KWRD("be") | WORD(BEPRESENTFORMS) + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT TRANSLATION = "$2" }
+      #2 { MODE = INDICATIVE TIME = PRESENT PERSON = 1 NUMBER = 1 }
+    }
+  }
+  // "was" and "were" are the French imperfect ("It was cold" is "Il
+  // faisait froid", "He was tired" "Il était fatigué"), not the compound
+  // past the English simple past otherwise gives.
+  // Before a participle they stay the compound past of the passive ("The
+  // door was opened" is "La porte a été ouverte").
+  MATCH(KWRD("be") | WORD("was,were,Was,Were") + TYPE(PT,PI,JT,JI)) {
+    ACTION { #1 { TIME = PAST } }
+  }
+  MATCH(KWRD("be") | WORD("was,were,Was,Were")) {
+    ACTION { #1 { TIME = IPAST } }
+  }
+}
+// "are" takes its person from the subject before it, which the rule of
+// "be" does not see: "we" and "you" name it here ("We are eating" is "Nous
+// mangeons", "You are reading" "Tu lis").
+KEYWORD("we") {
+  MATCH(KWRD("we") | WORD("we,We") + WORD("are") + WORD("going") + WORD("to") + TYPE(LETVERB)) {
+    ACTION { #3 { GRAMTYPE = GI } }
+  }
+  MATCH(KWRD("we") | WORD("we,We") + WORD("are") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+}
+KEYWORD("you") {
+  MATCH(KWRD("you") | WORD("you,You") + WORD("are") + WORD("going") + WORD("to") + TYPE(LETVERB)) {
+    ACTION { #3 { GRAMTYPE = GI } }
+  }
+  MATCH(KWRD("you") | WORD("you,You") + WORD("are") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+}

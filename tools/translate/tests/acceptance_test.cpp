@@ -439,6 +439,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Il a décidé de partir."},
     // English "at" before an hour reads into Italian without its article ("a sette").
     {"En2It", "We eat at seven."},
+    // The French present reads back as the English simple present ("He cleans
+    // his car"), where English speaks of now with the progressive.
+    {"Fr2En", "Il nettoie sa voiture."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
