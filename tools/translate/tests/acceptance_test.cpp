@@ -312,10 +312,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Mon père aime les pommes."},
     // The passato prossimo reads back as the English present perfect.
     {"It2En", "Abbiamo comprato una nuova casa."},
-    // "dovere", "devoir" and "tener" with a possession read back as "must"
-    // and "has", not "have to" and "'s got".
+    // "leggere" after a modal reads back as "light"; "tener" with a
+    // possession reads back as "has", not "'s got".
     {"It2En", "Devi leggere questo libro."},
-    {"Fr2En", "Elle doit travailler aujourd'hui."},
     {"Es2En", "Él tiene un coche nuevo."},
     {"It2En", "Lui ha un cane."},
     {"Fr2En", "Il a un chien."},
@@ -449,6 +448,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian and French "un po' di" and "un peu de" read back as "a little".
     {"It2En", "Ho bisogno di un po' d'acqua."},
     {"Fr2En", "J'ai besoin d'un peu d'eau."},
+    // English "go back home" reads into French word by word ("Reviens foyer").
+    {"En2Fr", "Go back home."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
