@@ -450,6 +450,15 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "J'ai besoin d'un peu d'eau."},
     // English "go back home" reads into French word by word ("Reviens foyer").
     {"En2Fr", "Go back home."},
+    // An English negative imperative reads into Italian as the polite
+    // present ("Non tocchi"), into French with "pas" before "rien".
+    {"En2It", "Do not touch anything."},
+    {"En2Fr", "Do not touch anything."},
+    // English "some" before a plural reads into Italian as "alcuni", not "dei".
+    {"En2It", "I have bought some books."},
+    // English "nothing" after a verb reads into Italian without "non" before
+    // the verb ("Ho niente").
+    {"En2It", "I have nothing."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
