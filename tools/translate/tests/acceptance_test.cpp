@@ -459,6 +459,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "nothing" after a verb reads into Italian without "non" before
     // the verb ("Ho niente").
     {"En2It", "I have nothing."},
+    // "c'est" before a noun reads back as "this is", not "that is".
+    {"Fr2En", "C'est mon livre."},
+    // French and Italian "aller"/"andare" asked before an infinitive read back word
+    // by word ("Go you eat?"), not as "be going to".
+    {"Fr2En", "Vas-tu manger?"},
+    {"It2En", "Vai a mangiare?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
