@@ -465,10 +465,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // by word ("Go you eat?"), not as "be going to".
     {"Fr2En", "Vas-tu manger?"},
     {"It2En", "Vai a mangiare?"},
-    // The conditional of Italian "dovere" and French "devoir" reads back as
-    // "would have to", not "should".
-    {"It2En", "Dovresti riposare."},
-    {"Fr2En", "Tu devrais partir."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
