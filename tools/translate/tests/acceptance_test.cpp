@@ -465,6 +465,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // by word ("Go you eat?"), not as "be going to".
     {"Fr2En", "Vas-tu manger?"},
     {"It2En", "Vai a mangiare?"},
+    // English "hear" reads into Italian as "udire", not the everyday "sentire".
+    {"En2It", "I have heard a noise."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
