@@ -465,8 +465,14 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // by word ("Go you eat?"), not as "be going to".
     {"Fr2En", "Vas-tu manger?"},
     {"It2En", "Vai a mangiare?"},
-    // English "hear" reads into Italian as "udire", not the everyday "sentire".
-    {"En2It", "I have heard a noise."},
+    // An elided Italian or French object pronoun reads back as "it", the
+    // gender it had lost with its vowel.
+    {"It2En", "L'amo."},
+    {"Fr2En", "Je l'aime."},
+    // The compound past reads back as the present perfect ("I have stayed at
+    // home"), and French "rester à la maison" as "stay in".
+    {"It2En", "Sono rimasto a casa."},
+    {"Fr2En", "Je suis resté à la maison."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
