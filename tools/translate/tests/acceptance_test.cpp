@@ -473,6 +473,14 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // home"), and French "rester à la maison" as "stay in".
     {"It2En", "Sono rimasto a casa."},
     {"Fr2En", "Je suis resté à la maison."},
+    // An Italian third person without its subject reads back without "it"
+    // ("Does not work"), French "marcher" as "walk".
+    {"It2En", "Non funziona."},
+    {"Fr2En", "Il ne marche pas."},
+    // "tre volte" and "trois fois" read back as "thrice", and the compound
+    // past as the present perfect.
+    {"It2En", "Ho chiamato tre volte."},
+    {"Fr2En", "J'ai appelé trois fois."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
