@@ -481,6 +481,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // past as the present perfect.
     {"It2En", "Ho chiamato tre volte."},
     {"Fr2En", "J'ai appelé trois fois."},
+    // English "why don't you" and "why didn't you" read into Italian with the
+    // infinitive ("Perché non chiamarmi?").
+    {"En2It", "Why didn't you call me?"},
+    {"En2It", "Why don't you come with us?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
