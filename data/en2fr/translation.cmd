@@ -43,3 +43,176 @@ KEYWORD("$AI$") {
     }
   }
 }
+// "let us" (and "let's", which the contraction step writes so) before a
+// verb is the exhortation of the first person plural, a form of its own
+// ("Let's open the window" is "Ouvrons la fenêtre"): "let" and "us" go and the verb takes that person.
+DEFINE(LETVERB, "VT,VI,VR,YF,XG,ZI")
+KEYWORD("let") {
+  MATCH(KWRD("let") | WORD("let,Let") + WORD("us") + TYPE(LETVERB)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+}
+// The progressive: "be" and a gerund is the French simple tense of the
+// verb, in the person and number of "be" ("He is cleaning his rifle" is
+// "Il nettoie son fusil"); in the past "be" keeps its own form.
+DEFINE(GERUNDS, "GT,GI")
+DEFINE(BEPRESENTFORMS, "am,is,are,Am,Is,Are")
+KEYWORD("be") {
+  // "be going to" before a verb is the near future, which the entries of
+  // "be" and "go" give ("aller" and the infinitive).
+  MATCH(KWRD("be") + WORD("going") + WORD("to") + TYPE(LETVERB)) {
+    ACTION { #2 { GRAMTYPE = GI } }
+  }
+  MATCH(KWRD("be") | WORD(BEPRESENTFORMS) + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT TRANSLATION = "$2" }
+      #2 { MODE = INDICATIVE TIME = PRESENT PERSON = 1 NUMBER = 1 }
+    }
+  }
+  // "was" and "were" are the French imperfect ("It was cold" is "Il
+  // faisait froid", "He was tired" "Il était fatigué"), not the compound
+  // past the English simple past otherwise gives.
+  // Before a participle they stay the compound past of the passive ("The
+  // door was opened" is "La porte a été ouverte").
+  MATCH(KWRD("be") | WORD("was,were,Was,Were") + TYPE(PT,PI,JT,JI)) {
+    ACTION { #1 { TIME = PAST } }
+  }
+  MATCH(KWRD("be") | WORD("was,were,Was,Were")) {
+    ACTION { #1 { TIME = IPAST } }
+  }
+}
+// "would" before a verb is its conditional, and "should" the
+// conditional of the modal with the infinitive, in the person of the
+// subject pronoun before them ("I would go" is "J'irais", "You should
+// rest" "Tu devrais te reposer").
+DEFINE(MODALVERB, "VT,VI,VR,YF,XG,ZI,BE")
+// "are" takes its person from the subject before it, which the rule of
+// "be" does not see: "we" and "you" name it here ("We are eating" is "Nous
+// mangeons", "You are reading" "Tu lis").
+KEYWORD("we") {
+  MATCH(KWRD("we") | WORD("we,We") + WORD("would") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("we") | WORD("we,We") + WORD("should") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("we") | WORD("we,We") + WORD("are") + WORD("going") + WORD("to") + TYPE(LETVERB)) {
+    ACTION { #3 { GRAMTYPE = GI } }
+  }
+  MATCH(KWRD("we") | WORD("we,We") + WORD("are") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+}
+KEYWORD("you") {
+  MATCH(KWRD("you") | WORD("you,You") + WORD("would") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("you") | WORD("you,You") + WORD("should") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("you") | WORD("you,You") + WORD("are") + WORD("going") + WORD("to") + TYPE(LETVERB)) {
+    ACTION { #3 { GRAMTYPE = GI } }
+  }
+  MATCH(KWRD("you") | WORD("you,You") + WORD("are") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+}
+KEYWORD("i") {
+  MATCH(KWRD("i") | WORD("i,I") + WORD("would") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("i") | WORD("i,I") + WORD("should") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
+KEYWORD("he") {
+  MATCH(KWRD("he") | WORD("he,He") + WORD("would") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("he") | WORD("he,He") + WORD("should") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
+KEYWORD("she") {
+  MATCH(KWRD("she") | WORD("she,She") + WORD("would") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("she") | WORD("she,She") + WORD("should") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
+KEYWORD("they") {
+  MATCH(KWRD("they") | WORD("they,They") + WORD("would") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("they") | WORD("they,They") + WORD("should") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
+KEYWORD("it") {
+  MATCH(KWRD("it") | WORD("it,It") + WORD("would") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("it") | WORD("it,It") + WORD("should") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}

@@ -177,3 +177,126 @@ KEYWORD("be") {
     }
   }
 }
+// "let us" (and "let's", which the contraction step writes so) before a
+// verb is the exhortation of the first person plural, a form of its own
+// ("Let's open the window" is "Apriamo la finestra"): "let" and "us" go and the verb takes that person.
+DEFINE(LETVERB, "VT,VI,VR,YF,XG,ZI")
+KEYWORD("let") {
+  MATCH(KWRD("let") | WORD("let,Let") + WORD("us") + TYPE(LETVERB)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+}
+// "would" before a verb is its conditional, and "should" the
+// conditional of the modal with the infinitive, in the person of the
+// subject pronoun before them ("I would go" is "Andrei", "You should
+// rest" "Dovresti riposare").
+DEFINE(MODALVERB, "VT,VI,VR,YF,XG,ZI,BE")
+KEYWORD("i") {
+  MATCH(KWRD("i") | WORD("i,I") + WORD("would") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("i") | WORD("i,I") + WORD("should") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
+KEYWORD("you") {
+  MATCH(KWRD("you") | WORD("you,You") + WORD("would") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("you") | WORD("you,You") + WORD("should") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
+KEYWORD("we") {
+  MATCH(KWRD("we") | WORD("we,We") + WORD("would") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("we") | WORD("we,We") + WORD("should") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
+KEYWORD("he") {
+  MATCH(KWRD("he") | WORD("he,He") + WORD("would") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("he") | WORD("he,He") + WORD("should") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
+KEYWORD("she") {
+  MATCH(KWRD("she") | WORD("she,She") + WORD("would") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("she") | WORD("she,She") + WORD("should") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
+KEYWORD("they") {
+  MATCH(KWRD("they") | WORD("they,They") + WORD("would") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("they") | WORD("they,They") + WORD("should") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
+KEYWORD("it") {
+  MATCH(KWRD("it") | WORD("it,It") + WORD("would") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("it") | WORD("it,It") + WORD("should") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}

@@ -217,6 +217,24 @@ def masculine_of(word, nouns):
     return next((candidate for candidate in candidates if candidate in nouns), None)
 
 
+
+def carried_again(entries, first, onward, heads):
+    """The entries with those this script once carried from a reflexive verb
+    through the bare one ("sit": "sentar"! gave "<stare> bene a", "sentar"
+    being to suit) carried again through the reflexive infinitive. An entry
+    changed by hand is not one of them and stays, and so does every
+    hand-written head (`heads`), even one that spells what the bare verb
+    would give ("stay" is "rester", not "demeurer" through "quedarse")."""
+    entries = list(entries)
+    position = {key: index for index, (key, _) in enumerate(entries)}
+    for key, data in first:
+        if key in position and key not in heads and '"!' in data:
+            once = carry(data, onward, reflexive=False)
+            now = carry(data, onward)
+            if once is not None and entries[position[key]][1] == once and now not in (None, once):
+                entries[position[key]] = (key, now)
+    return entries
+
 def main():
     rows = read_table()
     domains = domain_rows()
@@ -259,17 +277,8 @@ def main():
                     masculine = masculine_of(word, nouns) if word not in onward else None
                     if masculine and "*" in match.group(3):
                         onward[word] = onward[masculine]
-        # An entry this script once carried from a reflexive verb through
-        # the bare one ("sit": "sentar"! gave "<stare> bene a", "sentar"
-        # being to suit) is carried again through the reflexive infinitive;
-        # an entry changed by hand is not one of them and stays.
-        position = {key: index for index, (key, _) in enumerate(entries)}
-        for key, data in first:
-            if key in position and '"!' in data:
-                once = carry(data, onward, reflexive=False)
-                now = carry(data, onward)
-                if once is not None and entries[position[key]][1] == once and now not in (None, once):
-                    entries[position[key]] = (key, now)
+        heads = {key for key, _ in read_pairs(DATA / "wordlists" / "pivot" / f"{source}2{target}.txt")}
+        entries = carried_again(entries, first, onward, heads)
         added = 0
         for key, data in first:
             if key in keys:

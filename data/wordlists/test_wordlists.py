@@ -8,7 +8,7 @@ adjective's or a noun's row adds where its word is a key of another type.
 import unittest
 
 from add_to_pairs import feminine_forms, lookup_key, noun_plural, reachable_keys, table_entries
-from pivot_pairs import carry, marked_reflexive, masculine_of, reversed_meanings, spanish_key, table_meanings
+from pivot_pairs import carried_again, carry, marked_reflexive, masculine_of, reversed_meanings, spanish_key, table_meanings
 
 
 class ItalianPhraseKeys(unittest.TestCase):
@@ -73,6 +73,23 @@ class SpanishLookup(unittest.TestCase):
         for data, reflexive, carried in cases:
             with self.subTest(data=data, reflexive=reflexive):
                 self.assertEqual(carry(data, onward, reflexive), carried)
+
+    def test_an_entry_once_carried_through_the_bare_verb_is_carried_again(self):
+        onward = {"quedar": ("rester", ""), "quedarse": ("demeurer", ""), "casa": ("maison", "*")}
+        first = [("stay", '#TVI#E"quedar"!'), ("remain", '#TVI#E"quedar"!'),
+                 ("keep", '#TVI#E"quedar"!'), ("house", '#TSS#E"casa"*')]
+        entries = [("stay", '#TVI#E"rester"'), ("remain", '#TVI#E"rester"'),
+                   ("keep", '#TVT#E"garder"'), ("house", '#TSS#E"maison"*')]
+        cases = {
+            "stay": '#TVI#E"rester"',       # a hand-written head stays
+            "remain": '#TVI#E"demeurer"',   # carried once through "quedar": again
+            "keep": '#TVT#E"garder"',       # changed by hand in the dictionary
+            "house": '#TSS#E"maison"*',     # no reflexive verb
+        }
+        got = dict(carried_again(entries, first, onward, heads={"stay"}))
+        for key, data in cases.items():
+            with self.subTest(key=key):
+                self.assertEqual(got[key], data)
 
     def test_a_pair_into_spanish_read_backwards(self):
         entries = [("chiave", '#TSS#E"llave"*'), ("pranzo", '#TSS#E"almuerzo"'),

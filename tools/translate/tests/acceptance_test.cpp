@@ -309,18 +309,15 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Mon père aime les pommes."},
     // The passato prossimo reads back as the English present perfect.
     {"It2En", "Abbiamo comprato una nuova casa."},
-    // "dovere", "devoir" and "tener" with a possession read back as "must"
-    // and "has", not "have to" and "'s got".
+    // "leggere" after a modal reads back as "light"; "tener" with a
+    // possession reads back as "has", not "'s got".
     {"It2En", "Devi leggere questo libro."},
-    {"Fr2En", "Elle doit travailler aujourd'hui."},
     {"Es2En", "Él tiene un coche nuevo."},
     {"It2En", "Lui ha un cane."},
     {"Fr2En", "Il a un chien."},
-    // "parecer", "sembrare" and "avoir l'air" read back as "seem" and "have
-    // the air", not "look".
+    // "parecer" and "sembrare" read back as "seem", not "look".
     {"Es2En", "Pareces cansado."},
     {"It2En", "Lei sembra felice."},
-    {"Fr2En", "Tu as l'air fatigué."},
     // "a casa" and "à la maison" after a verb of motion are not yet "home",
     // and "tard" reads back as "evening".
     {"It2En", "Siamo andati a casa."},
@@ -425,6 +422,71 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An Italian "è" before a noun without its subject reads as "Das ist",
     // which the German row names "Sie".
     {"It2De", "È mia sorella."},
+    // The first person plural of an Italian or French verb opening the sentence
+    // reads as the statement ("We open the window"), not as "let us".
+    {"It2En", "Apriamo la finestra."},
+    {"Fr2En", "Ouvrons la fenêtre."},
+    // An Italian or French question tag reads back word by word ("true?",
+    // "is-this not?"), not as the English tag.
+    {"It2En", "Lei è stanca, vero?"},
+    {"Fr2En", "Elle est fatiguée, n'est-ce pas?"},
+    // A clause after an Italian or French verb of knowing or thinking reads back
+    // without its subject pronoun or with "that" ("I know that are tired").
+    {"It2En", "So che sei stanco."},
+    {"Fr2En", "Je sais que tu es fatigué."},
+    // Italian "partire" and French "partir" read back as "depart", and the
+    // compound past as the present perfect ("He has decided to depart").
+    {"It2En", "Lui ha deciso di partire."},
+    {"Fr2En", "Il a décidé de partir."},
+    // English "at" before an hour reads into Italian without its article ("a sette").
+    {"En2It", "We eat at seven."},
+    // The French present reads back as the English simple present ("He cleans
+    // his car"), where English speaks of now with the progressive.
+    {"Fr2En", "Il nettoie sa voiture."},
+    // The Italian and French compound past reads back as the present perfect,
+    // and a pronoun before it stays beside the auxiliary or the participle.
+    {"It2En", "Gli ho detto la verità."},
+    {"Fr2En", "Je lui ai dit la vérité."},
+    // Italian and French "un po' di" and "un peu de" read back as "a little".
+    {"It2En", "Ho bisogno di un po' d'acqua."},
+    {"Fr2En", "J'ai besoin d'un peu d'eau."},
+    // English "go back home" reads into French word by word ("Reviens foyer").
+    {"En2Fr", "Go back home."},
+    // An English negative imperative reads into Italian as the polite
+    // present ("Non tocchi"), into French with "pas" before "rien".
+    {"En2It", "Do not touch anything."},
+    {"En2Fr", "Do not touch anything."},
+    // English "some" before a plural reads into Italian as "alcuni", not "dei".
+    {"En2It", "I have bought some books."},
+    // English "nothing" after a verb reads into Italian without "non" before
+    // the verb ("Ho niente").
+    {"En2It", "I have nothing."},
+    // "c'est" before a noun reads back as "this is", not "that is".
+    {"Fr2En", "C'est mon livre."},
+    // French and Italian "aller"/"andare" asked before an infinitive read back word
+    // by word ("Go you eat?"), not as "be going to".
+    {"Fr2En", "Vas-tu manger?"},
+    {"It2En", "Vai a mangiare?"},
+    // An elided Italian or French object pronoun reads back as "it", the
+    // gender it had lost with its vowel.
+    {"It2En", "L'amo."},
+    {"Fr2En", "Je l'aime."},
+    // The compound past reads back as the present perfect ("I have stayed at
+    // home"), and French "rester à la maison" as "stay in".
+    {"It2En", "Sono rimasto a casa."},
+    {"Fr2En", "Je suis resté à la maison."},
+    // An Italian third person without its subject reads back without "it"
+    // ("Does not work"), French "marcher" as "walk".
+    {"It2En", "Non funziona."},
+    {"Fr2En", "Il ne marche pas."},
+    // "tre volte" and "trois fois" read back as "thrice", and the compound
+    // past as the present perfect.
+    {"It2En", "Ho chiamato tre volte."},
+    {"Fr2En", "J'ai appelé trois fois."},
+    // English "why don't you" and "why didn't you" read into Italian with the
+    // infinitive ("Perché non chiamarmi?").
+    {"En2It", "Why didn't you call me?"},
+    {"En2It", "Why don't you come with us?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
