@@ -1,12 +1,86 @@
 #include "qob/word.h"
 
 #include <cctype>
+#include <new>
 
 #include "qob/archive_util.h"
 
 namespace qob {
 
 PLATFORM_IMPLEMENT_SERIAL(CWord, "CWord", 0)
+
+// Under the address sanitizer every word goes to the heap, so that a use of
+// a freed word is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define QOB_WORD_BLOCKS_FROM_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QOB_WORD_BLOCKS_FROM_HEAP 1
+#endif
+#endif
+
+#ifndef QOB_WORD_BLOCKS_FROM_HEAP
+namespace {
+
+// The freed word blocks one thread keeps: at most kKeptWordBlocks, linked
+// through their first bytes, all of sizeof(CWord). Given back to the heap
+// when the thread ends; a word freed after that (by a later destructor of
+// the ending thread) goes straight to the heap.
+constexpr size_t kKeptWordBlocks = 64;
+
+struct FreeWordBlock {
+  FreeWordBlock* next;
+};
+
+thread_local bool t_word_blocks_gone = false;  // trivially destructible: readable to the end
+
+struct KeptWordBlocks {
+  FreeWordBlock* head = nullptr;
+  size_t count = 0;
+  ~KeptWordBlocks() {
+    t_word_blocks_gone = true;
+    while (head != nullptr) {
+      FreeWordBlock* block = head;
+      head = block->next;
+      ::operator delete(block, sizeof(CWord));
+    }
+    count = 0;
+  }
+};
+
+thread_local KeptWordBlocks t_word_blocks;
+
+}  // namespace
+
+void* CWord::operator new(size_t size) {
+  if (size == sizeof(CWord) && !t_word_blocks_gone) {
+    KeptWordBlocks& kept = t_word_blocks;
+    if (FreeWordBlock* block = kept.head) {
+      kept.head = block->next;
+      --kept.count;
+      return block;
+    }
+  }
+  return ::operator new(size);
+}
+
+void CWord::operator delete(void* block, size_t size) noexcept {
+  if (block == nullptr) return;
+  if (size == sizeof(CWord) && !t_word_blocks_gone) {
+    KeptWordBlocks& kept = t_word_blocks;
+    if (kept.count < kKeptWordBlocks) {
+      kept.head = ::new (block) FreeWordBlock{kept.head};
+      ++kept.count;
+      return;
+    }
+  }
+  ::operator delete(block, size);
+}
+#else
+void* CWord::operator new(size_t size) { return ::operator new(size); }
+
+void CWord::operator delete(void* block, size_t size) noexcept { ::operator delete(block, size); }
+#endif
 
 CWord::CWord(const CWord& other) : platform::archive::Serializable(), CWordFields() {
   Assign(other);
