@@ -42,7 +42,7 @@ struct KeptWordBlocks {
     while (head != nullptr) {
       FreeWordBlock* block = head;
       head = block->next;
-      ::operator delete(block, sizeof(CWord));
+      ::operator delete(block);
     }
     count = 0;
   }
@@ -74,12 +74,12 @@ void CWord::operator delete(void* block, size_t size) noexcept {
       return;
     }
   }
-  ::operator delete(block, size);
+  ::operator delete(block);
 }
 #else
 void* CWord::operator new(size_t size) { return ::operator new(size); }
 
-void CWord::operator delete(void* block, size_t size) noexcept { ::operator delete(block, size); }
+void CWord::operator delete(void* block, size_t) noexcept { ::operator delete(block); }
 #endif
 
 CWord::CWord(const CWord& other) : platform::archive::Serializable(), CWordFields() {
