@@ -23,56 +23,65 @@ PLATFORM_IMPLEMENT_SERIAL(CWord, "CWord", 0)
 namespace {
 
 // The freed word blocks one thread keeps: at most kKeptWordBlocks, linked
-// through their first bytes, all of sizeof(CWord). Given back to the heap
-// when the thread ends; a word freed after that (by a later destructor of
-// the ending thread) goes straight to the heap.
-constexpr size_t kKeptWordBlocks = 64;
+// through their first bytes, all of sizeof(CWord). The list is trivially
+// destructible, so it stays readable to the thread's very end; a guard
+// object, made when the thread first keeps a block, gives the blocks back
+// to the heap when the thread ends, and from then on a freed word goes
+// straight to the heap.
+constexpr uint32_t kKeptWordBlocks = 64;
 
 struct FreeWordBlock {
   FreeWordBlock* next;
 };
 
-thread_local bool t_word_blocks_gone = false;  // trivially destructible: readable to the end
-
 struct KeptWordBlocks {
-  FreeWordBlock* head = nullptr;
-  size_t count = 0;
-  ~KeptWordBlocks() {
-    t_word_blocks_gone = true;
-    while (head != nullptr) {
-      FreeWordBlock* block = head;
-      head = block->next;
+  FreeWordBlock* head;
+  uint32_t count;
+  bool guarded;  // the guard below exists for this thread
+  bool gone;     // the thread is ending: keep nothing more
+};
+
+thread_local KeptWordBlocks t_word_blocks{nullptr, 0, false, false};
+
+struct KeptWordBlocksGuard {
+  ~KeptWordBlocksGuard() {
+    KeptWordBlocks& kept = t_word_blocks;
+    kept.gone = true;
+    while (kept.head != nullptr) {
+      FreeWordBlock* block = kept.head;
+      kept.head = block->next;
       ::operator delete(block);
     }
-    count = 0;
+    kept.count = 0;
   }
 };
 
-thread_local KeptWordBlocks t_word_blocks;
+thread_local KeptWordBlocksGuard t_word_blocks_guard;
 
 }  // namespace
 
 void* CWord::operator new(size_t size) {
-  if (size == sizeof(CWord) && !t_word_blocks_gone) {
-    KeptWordBlocks& kept = t_word_blocks;
-    if (FreeWordBlock* block = kept.head) {
-      kept.head = block->next;
-      --kept.count;
-      return block;
-    }
+  KeptWordBlocks& kept = t_word_blocks;
+  if (size == sizeof(CWord) && kept.head != nullptr) {
+    FreeWordBlock* block = kept.head;
+    kept.head = block->next;
+    --kept.count;
+    return block;
   }
   return ::operator new(size);
 }
 
 void CWord::operator delete(void* block, size_t size) noexcept {
   if (block == nullptr) return;
-  if (size == sizeof(CWord) && !t_word_blocks_gone) {
-    KeptWordBlocks& kept = t_word_blocks;
-    if (kept.count < kKeptWordBlocks) {
-      kept.head = ::new (block) FreeWordBlock{kept.head};
-      ++kept.count;
-      return;
+  KeptWordBlocks& kept = t_word_blocks;
+  if (size == sizeof(CWord) && !kept.gone && kept.count < kKeptWordBlocks) {
+    if (!kept.guarded) {
+      (void)&t_word_blocks_guard;  // made now, so that it runs at the thread's end
+      kept.guarded = true;
     }
+    kept.head = ::new (block) FreeWordBlock{kept.head};
+    ++kept.count;
+    return;
   }
   ::operator delete(block);
 }
