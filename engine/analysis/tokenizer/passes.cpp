@@ -17,19 +17,27 @@ constexpr std::string_view kShortMarkup = "<vlm nMean=\"0\">kkkk</vlm>";
 constexpr size_t kMeaningIndex = 5;  // template token holding the number
 constexpr size_t kWordIndex = 8;     // template token holding the word
 
-// Whether the markup `form` starts at `tokens[i]`; on a match `i` moves
+// A form of the meaning markup cut at the separators, its texts lowered
+// for the comparison. Made once per pass: every token is tried against it.
+struct MarkupPattern {
+  MarkupPattern(std::string_view form, std::string_view separators) {
+    TokenizeText(form, lowered, separators);
+    for (std::string& text : lowered) text = platform::text::ToLower(text);
+  }
+  std::vector<std::string> lowered;
+};
+
+// Whether the markup `pattern` starts at `tokens[i]`; on a match `i` moves
 // past it and the marked word is returned in `word`.
-bool MatchMeaningMarkup(const TokenList& tokens, size_t& i, std::string_view form,
-                        std::string_view separators, Markup& markup) {
-  std::vector<std::string> pattern;
-  TokenizeText(form, pattern, separators);
-  const size_t last = pattern.size() - 1;
+bool MatchMeaningMarkup(const TokenList& tokens, size_t& i, const MarkupPattern& pattern,
+                        Markup& markup) {
+  const size_t last = pattern.lowered.size() - 1;
   if (i + last >= tokens.size()) return false;
   for (size_t t = 0; t <= last; ++t) {
     const Token& token = tokens[i + t];
     if (!token.IsText()) return false;
     if (t == kMeaningIndex || t == kWordIndex) continue;
-    if (platform::text::ToLower(token.text) != platform::text::ToLower(pattern[t])) return false;
+    if (platform::text::ToLower(token.text) != pattern.lowered[t]) return false;
   }
   markup.word = tokens[i + kWordIndex].text;
   markup.meaning = static_cast<uint16_t>(qob::LeadingInteger(tokens[i + kMeaningIndex].text));
@@ -154,6 +162,8 @@ void SplitColonsAndControlWords(TokenList& tokens) {
 }
 
 void JoinGroupsAndSpans(TokenList& tokens, Recorded& recorded, std::string_view separators) {
+  const MarkupPattern long_markup(kLongMarkup, separators);
+  const MarkupPattern short_markup(kShortMarkup, separators);
   TokenList out;
   out.reserve(tokens.size());
   size_t i = 0;
@@ -165,8 +175,8 @@ void JoinGroupsAndSpans(TokenList& tokens, Recorded& recorded, std::string_view 
     }
     Markup markup;
     std::string joined;
-    if (MatchMeaningMarkup(tokens, i, kLongMarkup, separators, markup) ||
-        MatchMeaningMarkup(tokens, i, kShortMarkup, separators, markup)) {
+    if (MatchMeaningMarkup(tokens, i, long_markup, markup) ||
+        MatchMeaningMarkup(tokens, i, short_markup, markup)) {
       markup.position = out.size();
       out.push_back({markup.word, Kind::kText});
       recorded.markups.push_back(std::move(markup));

@@ -1,12 +1,95 @@
 #include "qob/word.h"
 
 #include <cctype>
+#include <new>
 
 #include "qob/archive_util.h"
 
 namespace qob {
 
 PLATFORM_IMPLEMENT_SERIAL(CWord, "CWord", 0)
+
+// Under the address sanitizer every word goes to the heap, so that a use of
+// a freed word is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define QOB_WORD_BLOCKS_FROM_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QOB_WORD_BLOCKS_FROM_HEAP 1
+#endif
+#endif
+
+#ifndef QOB_WORD_BLOCKS_FROM_HEAP
+namespace {
+
+// The freed word blocks one thread keeps: at most kKeptWordBlocks, linked
+// through their first bytes, all of sizeof(CWord). The list is trivially
+// destructible, so it stays readable to the thread's very end; a guard
+// object, made when the thread first keeps a block, gives the blocks back
+// to the heap when the thread ends, and from then on a freed word goes
+// straight to the heap.
+constexpr uint32_t kKeptWordBlocks = 64;
+
+struct FreeWordBlock {
+  FreeWordBlock* next;
+};
+
+struct KeptWordBlocks {
+  FreeWordBlock* head;
+  uint32_t count;
+  bool guarded;  // the guard below exists for this thread
+  bool gone;     // the thread is ending: keep nothing more
+};
+
+thread_local KeptWordBlocks t_word_blocks{nullptr, 0, false, false};
+
+struct KeptWordBlocksGuard {
+  ~KeptWordBlocksGuard() {
+    KeptWordBlocks& kept = t_word_blocks;
+    kept.gone = true;
+    while (kept.head != nullptr) {
+      FreeWordBlock* block = kept.head;
+      kept.head = block->next;
+      ::operator delete(block);
+    }
+    kept.count = 0;
+  }
+};
+
+thread_local KeptWordBlocksGuard t_word_blocks_guard;
+
+}  // namespace
+
+void* CWord::operator new(size_t size) {
+  KeptWordBlocks& kept = t_word_blocks;
+  if (size == sizeof(CWord) && kept.head != nullptr) {
+    FreeWordBlock* block = kept.head;
+    kept.head = block->next;
+    --kept.count;
+    return block;
+  }
+  return ::operator new(size);
+}
+
+void CWord::operator delete(void* block, size_t size) noexcept {
+  if (block == nullptr) return;
+  KeptWordBlocks& kept = t_word_blocks;
+  if (size == sizeof(CWord) && !kept.gone && kept.count < kKeptWordBlocks) {
+    if (!kept.guarded) {
+      (void)&t_word_blocks_guard;  // made now, so that it runs at the thread's end
+      kept.guarded = true;
+    }
+    kept.head = ::new (block) FreeWordBlock{kept.head};
+    ++kept.count;
+    return;
+  }
+  ::operator delete(block);
+}
+#else
+void* CWord::operator new(size_t size) { return ::operator new(size); }
+
+void CWord::operator delete(void* block, size_t) noexcept { ::operator delete(block); }
+#endif
 
 CWord::CWord(const CWord& other) : platform::archive::Serializable(), CWordFields() {
   Assign(other);

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "qob/word_list.h"
 
 namespace qob {
@@ -148,6 +152,44 @@ std::string TextsBackwards(const WordList& list) {
     out += ' ';
   }
   return out;
+}
+
+TEST(Word, WordsMadeWhereOthersWereFreedStartFresh) {
+  // Many words filled in and freed, on this thread and on another (whose
+  // blocks go back when it ends), then as many made: each new word has the
+  // defaults, and each word is still its own.
+  auto fill_and_free = [] {
+    std::vector<std::unique_ptr<CWord>> words;
+    for (int i = 0; i < 200; ++i) {
+      auto w = std::make_unique<CWord>(std::string(40, 'x'));
+      w->Type = "NC";
+      w->Translation = std::string(64, 't');
+      w->CaseClass = 0;
+      w->Person = 0;
+      w->Deleted = true;
+      w->Readings.push_back(Reading("MD", "casa"));
+      w->Components.push_back(std::make_unique<CWord>("part"));
+      words.push_back(std::move(w));
+    }
+  };
+  fill_and_free();
+  std::thread(fill_and_free).join();
+  std::vector<std::unique_ptr<CWord>> fresh;
+  for (int i = 0; i < 200; ++i) fresh.push_back(std::make_unique<CWord>("w" + std::to_string(i)));
+  for (int i = 0; i < 200; ++i) {
+    const CWord& w = *fresh[static_cast<size_t>(i)];
+    EXPECT_EQ(w.Text, "w" + std::to_string(i));
+    EXPECT_TRUE(w.Type.empty());
+    EXPECT_TRUE(w.Translation.empty());
+    EXPECT_EQ(w.CaseClass, 3);
+    EXPECT_EQ(w.Person, 2);
+    EXPECT_FALSE(w.Deleted);
+    EXPECT_TRUE(w.Readings.empty());
+    EXPECT_TRUE(w.Components.empty());
+  }
+  // A word made on one thread may be freed on another.
+  auto moved = std::make_unique<CWord>("far");
+  std::thread([w = std::move(moved)]() mutable { w.reset(); }).join();
 }
 
 TEST(WordList, InsertRemoveAndEmptyNodes) {

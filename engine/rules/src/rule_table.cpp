@@ -42,9 +42,29 @@ void CCompiledRuleTable::Clear() {
 }
 
 int CCompiledRuleTable::FindEntryIndex(std::string_view name) const {
-  if (KeywordEntries.IsEmpty()) return kAbsent;
-  int position = 0;
-  return KeywordEntries.Find(name, position) == 0 ? position : kAbsent;
+  // The array's own binary search, probe for probe, with the comparison
+  // written out: the rule passes look up every key of every word, and most
+  // probes are decided by the first byte.
+  int low = 0;
+  int high = KeywordEntries.GetSize() - 1;
+  const auto* key = reinterpret_cast<const unsigned char*>(name.data());
+  while (low <= high) {
+    const int mid = low + (high - low) / 2;
+    const std::string& text = KeywordEntries.KeyAt(mid);
+    int cmp;
+    if (!name.empty() && !text.empty() && key[0] != static_cast<unsigned char>(text[0])) {
+      cmp = key[0] < static_cast<unsigned char>(text[0]) ? -1 : 1;
+    } else {
+      cmp = CompareKeys(name, text);
+    }
+    if (cmp == 0) return mid;
+    if (cmp < 0) {
+      high = mid - 1;
+    } else {
+      low = mid + 1;
+    }
+  }
+  return kAbsent;
 }
 
 CKeyWordEntry* CCompiledRuleTable::EntryAt(int position) const {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "test_util.h"
 
@@ -211,6 +212,31 @@ TEST(RuleTableArchive, ItemsLoadUpToThreeTestsAndRefuseMore) {
     EXPECT_EQ(item.Kinds, std::vector<int16_t>(static_cast<size_t>(n), kMatchType)) << n;
     EXPECT_EQ(item.Values, std::vector<int16_t>(static_cast<size_t>(n), 0)) << n;
     EXPECT_EQ(StoreBytes(loaded), changed) << n;
+  }
+}
+
+TEST(RuleTable, FindEntryIndexAgreesWithTheSortedArray) {
+  // Keys that share first bytes, differ only in length, are empty, or start
+  // with bytes above 0x7F (ordered as unsigned bytes): each entry is found
+  // at the position the array gives it, and every other key is absent.
+  CCompiledRuleTable table;
+  const std::vector<std::string> names = {"", "$NC$", "A", "AB", "ABC", "DE", "DEL", "a",
+                                          "ab", "z", "\xC3\xA1rbol", "\xC3\xB1", "\xFF"};
+  for (const std::string& name : names) {
+    auto entry = std::make_unique<CKeyWordEntry>();
+    entry->Text = name;
+    table.KeywordEntries.InsertSorted(std::move(entry));
+  }
+  ASSERT_EQ(table.KeywordEntries.GetSize(), static_cast<int>(names.size()));
+  for (const std::string& name : names) {
+    int position = -1;
+    ASSERT_EQ(table.KeywordEntries.Find(name, position), 0) << name;
+    EXPECT_EQ(table.FindEntryIndex(name), position) << name;
+    EXPECT_EQ(table.FindEntry(name)->Text, name);
+  }
+  for (const char* absent : {"$", "AA", "ABCD", "B", "D", "DEM", "Z", "aa", "zz", "\xC3",
+                             "\xC3\xA1", "\xC3\xB2", "\x80", "\xFF\xFF"}) {
+    EXPECT_EQ(table.FindEntryIndex(absent), CCompiledRuleTable::kAbsent) << absent;
   }
 }
 

@@ -1,6 +1,6 @@
 #include "platform/system/named_mutex.h"
 
-#include <condition_variable>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -10,17 +10,26 @@
 namespace platform::system {
 namespace {
 
-// One named mutex. Guarded by the table's mutex; `released` is signalled
-// when the owner lets go.
+// One named mutex. `mutex` is the lock itself, taken and released without
+// the table's lock, so a handle's lock costs one uncontended mutex
+// operation. `owner` and `depth` mirror it: written only by the thread that
+// holds `mutex`, read by others (the ownership test, IsIdle under the
+// table's lock). `waiters` and `handles` are guarded by the table's mutex.
 struct Entry {
-  std::thread::id owner;  // default id: nobody holds it
-  int depth = 0;          // times the owner has locked it
-  int waiters = 0;        // threads waiting in LockNamedMutex
-  int handles = 0;        // NamedMutexHandle objects that keep the entry
-  std::condition_variable released;
+  std::recursive_mutex mutex;
+  std::atomic<std::thread::id> owner{};  // default id: nobody holds it
+  std::atomic<int> depth{0};             // times the owner has locked it
+  int waiters = 0;                       // threads on their way to the lock by name
+  int handles = 0;                       // NamedMutexHandle objects that keep the entry
 };
 
-bool IsIdle(const Entry& entry) { return entry.depth == 0 && entry.waiters == 0 && entry.handles == 0; }
+// An entry is dropped only when idle. A thread locking by name counts as a
+// waiter from finding the entry until it holds it (depth > 0), and a handle
+// keeps its entry, so an entry is never dropped under a holder or a waiter.
+bool IsIdle(const Entry& entry) {
+  return entry.depth.load(std::memory_order_acquire) == 0 && entry.waiters == 0 &&
+         entry.handles == 0;
+}
 
 // Names are looked up as they come, without a copy.
 struct NameHash {
@@ -67,37 +76,23 @@ void Released(Table& table) {
   table.idle = 0;
 }
 
-// The three operations on an entry, under the table's lock.
-void LockEntry(Entry& entry, std::unique_lock<std::mutex>& lock) {
-  const auto me = std::this_thread::get_id();
-  if (entry.depth > 0 && entry.owner == me) {
-    ++entry.depth;
-    return;
+// The bookkeeping of a level just taken by the calling thread.
+void Took(Entry& entry) {
+  if (entry.depth.load(std::memory_order_relaxed) == 0) {
+    entry.owner.store(std::this_thread::get_id(), std::memory_order_relaxed);
   }
-  ++entry.waiters;
-  entry.released.wait(lock, [&] { return entry.depth == 0; });
-  --entry.waiters;
-  entry.owner = me;
-  entry.depth = 1;
+  entry.depth.fetch_add(1, std::memory_order_release);
 }
 
-bool TryLockEntry(Entry& entry) {
-  const auto me = std::this_thread::get_id();
-  if (entry.depth > 0 && entry.owner != me) return false;  // held, so it was not idle
-  entry.owner = me;
-  ++entry.depth;
-  return true;
-}
-
-bool UnlockEntry(Table& table, Entry& entry) {
-  if (entry.depth == 0 || entry.owner != std::this_thread::get_id()) return false;
-  if (--entry.depth > 0) return true;
-  entry.owner = std::thread::id();
-  if (entry.waiters > 0) {
-    entry.released.notify_one();
-  } else if (IsIdle(entry)) {
-    Released(table);
+// Releases one level of the calling thread's lock; false when it holds none.
+// Only the holder can see its own id in `owner`, so the test needs no lock.
+bool UnlockEntry(Entry& entry) {
+  if (entry.owner.load(std::memory_order_relaxed) != std::this_thread::get_id()) return false;
+  if (entry.depth.load(std::memory_order_relaxed) == 1) {
+    entry.owner.store(std::thread::id(), std::memory_order_relaxed);
   }
+  entry.depth.fetch_sub(1, std::memory_order_release);
+  entry.mutex.unlock();
   return true;
 }
 
@@ -105,14 +100,25 @@ bool UnlockEntry(Table& table, Entry& entry) {
 
 void LockNamedMutex(std::string_view name) {
   Table& table = TheTable();
-  std::unique_lock lock(table.mutex);
-  LockEntry(FindOrAdd(table, name), lock);
+  Entry* entry = nullptr;
+  {
+    std::lock_guard lock(table.mutex);
+    entry = &FindOrAdd(table, name);
+    ++entry->waiters;
+  }
+  entry->mutex.lock();
+  Took(*entry);
+  std::lock_guard lock(table.mutex);
+  --entry->waiters;  // held now (depth > 0): still not idle
 }
 
 bool TryLockNamedMutex(std::string_view name) {
   Table& table = TheTable();
   std::lock_guard lock(table.mutex);
-  return TryLockEntry(FindOrAdd(table, name));
+  Entry& entry = FindOrAdd(table, name);
+  if (!entry.mutex.try_lock()) return false;  // held by another thread, so it was not idle
+  Took(entry);
+  return true;
 }
 
 bool UnlockNamedMutex(std::string_view name) {
@@ -120,7 +126,10 @@ bool UnlockNamedMutex(std::string_view name) {
   std::lock_guard lock(table.mutex);
   auto it = table.entries.find(name);
   if (it == table.entries.end()) return false;
-  return UnlockEntry(table, *it->second);
+  Entry& entry = *it->second;
+  if (!UnlockEntry(entry)) return false;
+  if (IsIdle(entry)) Released(table);
+  return true;
 }
 
 NamedMutexHandle::NamedMutexHandle(std::string_view name) : name_(name) {
@@ -139,23 +148,22 @@ NamedMutexHandle::~NamedMutexHandle() {
   if (IsIdle(entry)) Released(table);
 }
 
+// The handle keeps its entry (handles > 0: never idle, never dropped), so
+// its operations go to the entry's mutex without the table.
 void NamedMutexHandle::Lock() {
-  Table& table = TheTable();
-  std::unique_lock lock(table.mutex);
-  LockEntry(*static_cast<Entry*>(entry_), lock);
+  Entry& entry = *static_cast<Entry*>(entry_);
+  entry.mutex.lock();
+  Took(entry);
 }
 
 bool NamedMutexHandle::TryLock() {
-  Table& table = TheTable();
-  std::lock_guard lock(table.mutex);
-  return TryLockEntry(*static_cast<Entry*>(entry_));
+  Entry& entry = *static_cast<Entry*>(entry_);
+  if (!entry.mutex.try_lock()) return false;
+  Took(entry);
+  return true;
 }
 
-bool NamedMutexHandle::Unlock() {
-  Table& table = TheTable();
-  std::lock_guard lock(table.mutex);
-  return UnlockEntry(table, *static_cast<Entry*>(entry_));
-}
+bool NamedMutexHandle::Unlock() { return UnlockEntry(*static_cast<Entry*>(entry_)); }
 
 NamedMutexGuard::NamedMutexGuard(std::string_view name) : name_(name) {
   LockNamedMutex(name_);

@@ -247,5 +247,35 @@ TEST(NamedMutexHandle, IsTheMutexOfItsName) {
   EXPECT_TRUE(by_handle());
 }
 
+// Handles lock their entry without the table: threads that take one name
+// through their own handles, through the name and through both nested
+// still exclude each other, and every level taken is given back.
+TEST(NamedMutexHandle, HandlesAndNamesExcludeEachOther) {
+  int counter = 0;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&counter, t] {
+      NamedMutexHandle handle("mixed");
+      for (int i = 0; i < 2000; ++i) {
+        if ((i + t) % 3 == 0) {
+          NamedMutexGuard guard("mixed");
+          counter = counter + 1;
+        } else {
+          handle.Lock();
+          if (i % 2 == 0) LockNamedMutex("mixed");  // a level more, by name
+          counter = counter + 1;
+          if (i % 2 == 0) EXPECT_TRUE(UnlockNamedMutex("mixed"));
+          EXPECT_TRUE(handle.Unlock());
+        }
+      }
+      EXPECT_FALSE(handle.Unlock());  // nothing left to give back
+    });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(counter, 8000);
+  EXPECT_TRUE(TryLockNamedMutex("mixed"));
+  EXPECT_TRUE(UnlockNamedMutex("mixed"));
+  EXPECT_FALSE(UnlockNamedMutex("mixed"));
+}
+
 }  // namespace
 }  // namespace platform::system

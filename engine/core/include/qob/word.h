@@ -11,6 +11,7 @@
 // sentence's list. Not thread-safe.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -123,6 +124,14 @@ class CWord : public platform::archive::Serializable, public CWordFields {
  public:
   CWord() = default;
   explicit CWord(std::string text) { Text = std::move(text); }
+
+  // Words are made and dropped by the hundred thousand in a long text
+  // (every pass brackets its sentence with two boundary words), and a word
+  // is too large for the heap's fast lists: each thread keeps a few freed
+  // word blocks for its next words. Blocks of another size (a derived class)
+  // go to the heap as usual.
+  static void* operator new(size_t size);
+  static void operator delete(void* block, size_t size) noexcept;
 
   // The ending an ordinal number is printed with in the target language
   // `code` ("Es"): Spanish writes "\xBA" or "\xAA" by the gender the number
