@@ -121,6 +121,16 @@ KEYWORD("nadie") {
     PHRASE { #0 { CASE = 1 TRANSLATION = "personne ne $2" } }
   }
 }
+// "nada" before its verb is the subject: "rien ne" ("Nada cambia" is
+// "Rien ne change", "Nada me gusta" "Rien ne me plaît").
+KEYWORD("nada") {
+  MATCH(KWRD("nada") + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "rien ne $2 $3" } }
+  }
+  MATCH(KWRD("nada") + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "rien ne $2" } }
+  }
+}
 // "tan" before an adjective or adverb and "como" is "aussi ... que" ("Soy
 // tan grande como mi padre" is "Je suis aussi grand que mon père").
 KEYWORD("tan") {

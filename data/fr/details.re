@@ -172,3 +172,13 @@
 ?1Ne ?2veuille pas?3
 ^([¡¿]?)Ne ([a-z' ]*)([a-zà-ÿ]+)es pas([^a-zà-ÿ])
 ?1Ne ?2?3e pas?4
+^([¡¿]?)Ne ([a-z' ]*)fassiez pas([^a-zà-ÿ])
+?1Ne ?2faites pas?3
+^([¡¿]?)Ne ([a-z' ]*)disiez pas([^a-zà-ÿ])
+?1Ne ?2dites pas?3
+^([¡¿]?)Ne ([a-z' ]*)fassions pas([^a-zà-ÿ])
+?1Ne ?2faisons pas?3
+^([¡¿]?)Ne ([a-z' ]*)([a-zà-ÿ]+)iez pas([^a-zà-ÿ])
+?1Ne ?2?3ez pas?4
+^([¡¿]?)Ne ([a-z' ]*)([a-zà-ÿ]+)ions pas([^a-zà-ÿ])
+?1Ne ?2?3ons pas?4

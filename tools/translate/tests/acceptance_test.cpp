@@ -387,10 +387,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Es2It", "Le gusta la música."},
     {"Es2It", "Trabajo en la oficina."},
     {"Es2It", "España es grande."},
-    // French "ne ... jamais" and "personne ne" read back word for word: the
-    // Spanish "nunca" stays after the auxiliary and "personne" is the noun.
-    {"Fr2Es", "Je n'ai jamais vu ce musée."},
-    {"Fr2Es", "Personne ne m'écoute."},
     // "avoir" asked with its pronoun joined ("as-tu") before a participle
     // reads back as "tener", not as the auxiliary.
     {"Fr2Es", "Qu'as-tu acheté?"},
@@ -414,15 +410,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A Spanish sentence opening with a bare "vive" reads as the
     // imperative, not as the third person ("Vivi vicino al mare").
     {"Es2It", "Vive cerca del mar."},
-    // French "seulement" after the verb stays there in Spanish ("Quiero
-    // solo dormir"), where "solo" opens the clause.
-    {"Fr2Es", "Je veux seulement dormir."},
-    // French "puis-je" reads as the adverb "puis" ("then"), not as "pouvoir".
-    {"Fr2Es", "Où puis-je acheter du pain?"},
-    // A French negative imperative opening the sentence reads as the first
-    // person of the present ("No lo hago"), not as the negative imperative.
-    {"Fr2Es", "Ne le fais pas."},
-    {"Fr2Es", "Ne me regarde pas."},
+    // French "ce" before a noun reads as the near "este", where the row's
+    // Spanish says "ese".
+    {"Fr2Es", "Je n'ai jamais vu ce musée."},
+    // A Spanish yes/no question of the first person keeps the statement's
+    // order in French ("Je peux ouvrir la fenêtre?"), not "puis-je".
+    {"Es2Fr", "¿Puedo abrir la ventana?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
