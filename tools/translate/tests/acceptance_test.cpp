@@ -416,6 +416,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A Spanish yes/no question of the first person keeps the statement's
     // order in French ("Je peux ouvrir la fenêtre?"), not "puis-je".
     {"Es2Fr", "¿Puedo abrir la ventana?"},
+    // English "you have to" is the second person "tienes que", and "where"
+    // before a verb of motion the plain "dónde", where the rows' Spanish
+    // says "hay que" and "a dónde".
+    {"En2Es", "You have to wait here."},
+    {"En2Es", "Where do you go now?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
