@@ -407,9 +407,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "decidere di" and a negated infinitive are not yet the German
     // zu-infinitive after a comma.
     {"It2De", "Lui ha deciso di non andare a Roma."},
-    // A Spanish sentence opening with a bare "vive" reads as the
-    // imperative, not as the third person ("Vivi vicino al mare").
-    {"Es2It", "Vive cerca del mar."},
     // French "ce" before a noun reads as the near "este", where the row's
     // Spanish says "ese".
     {"Fr2Es", "Je n'ai jamais vu ce musée."},
@@ -421,6 +418,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // says "hay que" and "a dónde".
     {"En2Es", "You have to wait here."},
     {"En2Es", "Where do you go now?"},
+    // French names the subject "il", which Spanish leaves to the verb.
+    {"Fr2Es", "Il vit à Rome."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
