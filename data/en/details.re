@@ -1,3 +1,33 @@
+^(["«¡¿]?)Already there (is|are|was|were|has|have|will) 
+?1There ?2 already 
+^(["«¡¿]?)Already I (am|are|is|was|were|have|has|had|can|will|would|could|must|do|does|did) 
+?1I ?2 already 
+^(["«¡¿]?)Already I ([a-z]+) 
+?1I already ?2 
+^(["«¡¿]?)Already you (am|are|is|was|were|have|has|had|can|will|would|could|must|do|does|did) 
+?1You ?2 already 
+^(["«¡¿]?)Already you ([a-z]+) 
+?1You already ?2 
+^(["«¡¿]?)Already he (am|are|is|was|were|have|has|had|can|will|would|could|must|do|does|did) 
+?1He ?2 already 
+^(["«¡¿]?)Already he ([a-z]+) 
+?1He already ?2 
+^(["«¡¿]?)Already she (am|are|is|was|were|have|has|had|can|will|would|could|must|do|does|did) 
+?1She ?2 already 
+^(["«¡¿]?)Already she ([a-z]+) 
+?1She already ?2 
+^(["«¡¿]?)Already it (am|are|is|was|were|have|has|had|can|will|would|could|must|do|does|did) 
+?1It ?2 already 
+^(["«¡¿]?)Already it ([a-z]+) 
+?1It already ?2 
+^(["«¡¿]?)Already we (am|are|is|was|were|have|has|had|can|will|would|could|must|do|does|did) 
+?1We ?2 already 
+^(["«¡¿]?)Already we ([a-z]+) 
+?1We already ?2 
+^(["«¡¿]?)Already they (am|are|is|was|were|have|has|had|can|will|would|could|must|do|does|did) 
+?1They ?2 already 
+^(["«¡¿]?)Already they ([a-z]+) 
+?1They already ?2 
 ([a-zA-Z])-t-(he|she|it|one|they)([^a-zA-Z]|$)
 ?1 ?2?3
 ([a-zA-Z])-(you|he|she|it|we|they|I|one|there)([^a-zA-Z-]|$)

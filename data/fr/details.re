@@ -1,3 +1,29 @@
+^([¡¿]?)Déjà (c'est|ce est|c'était|ce était) 
+?1§?2 déjà 
+^([¡¿]?)§c
+?1C
+^([¡¿]?)Déjà il y a 
+?1Il y a déjà 
+^([¡¿]?)Déjà je (a|ai|as|es|[a-zà-ÿ][a-zà-ÿ][a-zà-ÿ]+) 
+?1Je ?2 déjà 
+^([¡¿]?)Déjà tu (a|ai|as|es|[a-zà-ÿ][a-zà-ÿ][a-zà-ÿ]+) 
+?1Tu ?2 déjà 
+^([¡¿]?)Déjà il (a|ai|as|es|[a-zà-ÿ][a-zà-ÿ][a-zà-ÿ]+) 
+?1Il ?2 déjà 
+^([¡¿]?)Déjà elle (a|ai|as|es|[a-zà-ÿ][a-zà-ÿ][a-zà-ÿ]+) 
+?1Elle ?2 déjà 
+^([¡¿]?)Déjà on (a|ai|as|es|[a-zà-ÿ][a-zà-ÿ][a-zà-ÿ]+) 
+?1On ?2 déjà 
+^([¡¿]?)Déjà nous (a|ai|as|es|[a-zà-ÿ][a-zà-ÿ][a-zà-ÿ]+) 
+?1Nous ?2 déjà 
+^([¡¿]?)Déjà vous (a|ai|as|es|[a-zà-ÿ][a-zà-ÿ][a-zà-ÿ]+) 
+?1Vous ?2 déjà 
+^([¡¿]?)Déjà ils (a|ai|as|es|[a-zà-ÿ][a-zà-ÿ][a-zà-ÿ]+) 
+?1Ils ?2 déjà 
+^([¡¿]?)Déjà elles (a|ai|as|es|[a-zà-ÿ][a-zà-ÿ][a-zà-ÿ]+) 
+?1Elles ?2 déjà 
+^([¡¿]?)Déjà j'([a-zà-ÿ]+) 
+?1J'?2 déjà 
 ^([¡¿]?)Seulement j'([a-zà-ÿ]+)([^a-zà-ÿ'])
 ?1J'?2 seulement?3
 ^([¡¿]?)Seulement je ([a-zà-ÿ]+)([^a-zà-ÿ'])
