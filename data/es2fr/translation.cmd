@@ -183,3 +183,26 @@ KEYWORD("que") {
     PHRASE { #0 { CASE = 1 GENDER = 1 NUMBER = 1 TRANSLATION = "$1 qui $3" } }
   }
 }
+// "a las" and an hour is "à ... heures" ("Me acuesto a las diez" is "Je me
+// couche à dix heures", "a las tres y media" "à trois heures et demie"),
+// "a la una" "à une heure": French names the hours, where "aux dix" says
+// nothing.
+KEYWORD("las") {
+  MATCH(WORD("a") + KWRD("las") + TYPE(NN) + WORD("y") + WORD("media")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "à $3 heures et demie" } }
+  }
+  MATCH(WORD("a") + KWRD("las") + TYPE(NN) + WORD("y") + WORD("cuarto")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "à $3 heures et quart" } }
+  }
+  MATCH(WORD("a") + KWRD("las") + TYPE(NN)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "à $3 heures" } }
+  }
+}
+KEYWORD("la") {
+  MATCH(WORD("a") + KWRD("la") + WORD("una") + WORD("y") + WORD("media")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "à une heure et demie" } }
+  }
+  MATCH(WORD("a") + KWRD("la") + WORD("una")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "à une heure" } }
+  }
+}

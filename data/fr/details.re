@@ -208,3 +208,43 @@
 ?1Ne ?2?3ez pas?4
 ^([¡¿]?)Ne ([a-z' ]*)([a-zà-ÿ]+)ions pas([^a-zà-ÿ])
 ?1Ne ?2?3ons pas?4
+^([¡¿]?)Ne ([a-z' ]*)(fasse|fassent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2faites ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(dise|disent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2dites ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(prenne|prennent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2prenez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(vienne|viennent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2venez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(aille|aillent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2allez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(boive|boivent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2buvez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(soit|soient) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2soyez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(ait|aient) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2ayez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(mette|mettent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2mettez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(parte|partent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2partez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(sorte|sortent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2sortez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(écrive|écrivent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2écrivez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(lise|lisent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2lisez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(attende|attendent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2attendez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(perde|perdent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2perdez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(réponde|répondent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2répondez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(croie|croient) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2croyez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(puisse|puissent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2pouvez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(sache|sachent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2sachez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)([a-zàâçéêëîïôûùÿ]+)ent (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2?3ez ?4?5

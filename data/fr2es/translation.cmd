@@ -60,16 +60,16 @@ KEYWORD("ne") {
   MATCH(KWRD("ne") + TYPE(FINITE) + WORD("jamais")) {
     ACTION { #1 { TRANSLATION = "nunca" } #3 { DELETE = TRUE } }
   }
-  MATCH(KWRD("ne") | FUPR(X) + TYPE(CLITIC) + TYPE(VT,VI,VR,HT,HI) | SUFFIX("ez") + WORD("pas")) {
-    ACTION { #3 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  MATCH(KWRD("ne") | FUPR(X) + TYPE(CLITIC) + TYPE(VT,VI,VR,HT,HI) | SUFFIX("ez","tes") + WORD("pas")) {
+    ACTION { #2 { GRAMTYPE = OD } #3 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
   }
   MATCH(KWRD("ne") | FUPR(X) + TYPE(CLITIC) + TYPE(VT,VI,VR,HT,HI) | SUFFIX("ons") + WORD("pas")) {
-    ACTION { #3 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+    ACTION { #2 { GRAMTYPE = OD } #3 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("ne") | FUPR(X) + TYPE(CLITIC) + TYPE(VT,VI,VR,HT,HI) + WORD("pas")) {
-    ACTION { #3 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+    ACTION { #2 { GRAMTYPE = OD } #3 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("ne") | FUPR(X) + TYPE(VT,VI,VR,HT,HI) | SUFFIX("ez") + WORD("pas")) {
+  MATCH(KWRD("ne") | FUPR(X) + TYPE(VT,VI,VR,HT,HI) | SUFFIX("ez","tes") + WORD("pas")) {
     ACTION { #2 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
   }
   MATCH(KWRD("ne") | FUPR(X) + TYPE(VT,VI,VR,HT,HI) | SUFFIX("ons") + WORD("pas")) {
@@ -133,5 +133,29 @@ KEYWORD("seulement") {
   }
   MATCH(TYPE(FINITE) + KWRD("seulement")) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "solo $1" } }
+  }
+}
+// "à" and an hour is "a las" and the number ("Je me lève à sept heures"
+// is "Me levanto a las siete"), "à une heure" "a la una".
+KEYWORD("heures") {
+  MATCH(WORD("à") + TYPE(NN) + KWRD("heures") + WORD("et") + WORD("demie")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "a las $2 y media" } }
+  }
+  MATCH(WORD("à") + TYPE(NN) + KWRD("heures")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "a las $2" } }
+  }
+}
+KEYWORD("heure") {
+  MATCH(WORD("à") + WORD("une") + KWRD("heure")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "a la una" } }
+  }
+}
+// "le" and "la" right before a verb are its object pronoun, singular
+// whatever the verb's number ("Vous le dites" is "Vosotros lo decís", not
+// "los"): the pronoun takes the type of one, so no article agreement
+// reaches it.
+KEYWORD("le","la") {
+  MATCH(KWRD("le") + TYPE(FINITE)) {
+    ACTION { #1 { GRAMTYPE = OD NUMBER = SINGULAR } }
   }
 }

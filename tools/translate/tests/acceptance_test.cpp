@@ -420,6 +420,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Es", "Where do you go now?"},
     // French names the subject "il", which Spanish leaves to the verb.
     {"Fr2Es", "Il vit à Rome."},
+    // French "vous" does not say whether one speaks to several ("hagáis")
+    // or politely ("hagan"): the plural reads back as "vosotros".
+    {"Fr2Es", "Ne faites pas de bruit."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
