@@ -1,3 +1,11 @@
+(^|[^a-zA-ZР-жи-іј-џ])(de|a|para|sin|por|que|al|usted|De|A|Para|Sin|Por) (me|te|se|nos|os|le|les) (lo|la|los|las) ([a-zA-ZР-жи-іј-џ]+)ar([^a-zA-ZР-жи-іј-џ]|$)
+?1?2 ?5сr?3?4?6
+(^|[^a-zA-ZР-жи-іј-џ])(de|a|para|sin|por|que|al|usted|De|A|Para|Sin|Por) (me|te|se|nos|os|le|les) (lo|la|los|las) ([a-zA-ZР-жи-іј-џ]+)er([^a-zA-ZР-жи-іј-џ]|$)
+?1?2 ?5щr?3?4?6
+(^|[^a-zA-ZР-жи-іј-џ])(de|a|para|sin|por|que|al|usted|De|A|Para|Sin|Por) (me|te|se|nos|os|le|les) (lo|la|los|las) ([a-zA-ZР-жи-іј-џ]+)ir([^a-zA-ZР-жи-іј-џ]|$)
+?1?2 ?5эr?3?4?6
+(^|[^a-zA-ZР-жи-іј-џ])(de|a|para|sin|por|que|al|usted|De|A|Para|Sin|Por) (me|te|se|nos|os|lo|le|les|los|las) ([a-zA-ZР-жи-іј-џ]+[aeiэ]r)([^a-zA-ZР-жи-іј-џ]|$)
+?1?2 ?4?3?5
 ^([ЁП]?)Es ya 
 ?1Ya es 
 ^([ЁП]?)Estс ya 
