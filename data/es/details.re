@@ -1,3 +1,31 @@
+(^|[^a-zA-ZР-жи-іј-џ])estoy yendo([^a-zA-ZР-жи-іј-џ]|$)
+?1voy?2
+(^|[^a-zA-ZР-жи-іј-џ])Estoy yendo([^a-zA-ZР-жи-іј-џ]|$)
+?1Voy?2
+(^|[^a-zA-ZР-жи-іј-џ])estсs yendo([^a-zA-ZР-жи-іј-џ]|$)
+?1vas?2
+(^|[^a-zA-ZР-жи-іј-џ])Estсs yendo([^a-zA-ZР-жи-іј-џ]|$)
+?1Vas?2
+(^|[^a-zA-ZР-жи-іј-џ])estс yendo([^a-zA-ZР-жи-іј-џ]|$)
+?1va?2
+(^|[^a-zA-ZР-жи-іј-џ])Estс yendo([^a-zA-ZР-жи-іј-џ]|$)
+?1Va?2
+(^|[^a-zA-ZР-жи-іј-џ])estamos yendo([^a-zA-ZР-жи-іј-џ]|$)
+?1vamos?2
+(^|[^a-zA-ZР-жи-іј-џ])Estamos yendo([^a-zA-ZР-жи-іј-џ]|$)
+?1Vamos?2
+(^|[^a-zA-ZР-жи-іј-џ])estсis yendo([^a-zA-ZР-жи-іј-џ]|$)
+?1vais?2
+(^|[^a-zA-ZР-жи-іј-џ])Estсis yendo([^a-zA-ZР-жи-іј-џ]|$)
+?1Vais?2
+(^|[^a-zA-ZР-жи-іј-џ])estсn yendo([^a-zA-ZР-жи-іј-џ]|$)
+?1van?2
+(^|[^a-zA-ZР-жи-іј-џ])Estсn yendo([^a-zA-ZР-жи-іј-џ]|$)
+?1Van?2
+(^|[^a-zA-ZР-жи-іј-џ])([П]?)Dѓnde (voy|vas|va|vamos|vais|van)([^a-zA-ZР-жи-іј-џ]|$)
+?1?2Adѓnde ?3?4
+(^|[^a-zA-ZР-жи-іј-џ])([П]?)dѓnde (voy|vas|va|vamos|vais|van)([^a-zA-ZР-жи-іј-џ]|$)
+?1?2adѓnde ?3?4
 (^|[^a-zA-ZР-жи-іј-џ])(de|a|para|sin|por|que|al|usted|De|A|Para|Sin|Por) (me|te|se|nos|os|le|les) (lo|la|los|las) ([a-zA-ZР-жи-іј-џ]+)ar([^a-zA-ZР-жи-іј-џ]|$)
 ?1?2 ?5сr?3?4?6
 (^|[^a-zA-ZР-жи-іј-џ])(de|a|para|sin|por|que|al|usted|De|A|Para|Sin|Por) (me|te|se|nos|os|le|les) (lo|la|los|las) ([a-zA-ZР-жи-іј-џ]+)er([^a-zA-ZР-жи-іј-џ]|$)

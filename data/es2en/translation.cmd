@@ -496,3 +496,12 @@ KEYWORD("el","la") {
     ACTION { #2 { DELETE = TRUE } }
   }
 }
+// Spanish "solo" and "sólo" opening the sentence before a finite verb are
+// the adverb "only", and the verb keeps the pronoun its person asks for
+// ("Solo quiero agua" is "I only want water": `en/details.re` puts "only"
+// after the pronoun).
+KEYWORD("solo","sólo") {
+  MATCH(KWRD("solo") | FUPR(X) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA,OD,OI)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "only" } #2 { NUMBER = 2 } }
+  }
+}

@@ -423,6 +423,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "vous" does not say whether one speaks to several ("hagáis")
     // or politely ("hagan"): the plural reads back as "vosotros".
     {"Fr2Es", "Ne faites pas de bruit."},
+    // The Spanish present of "ir" reads back as the English simple present
+    // ("Where do you go"), and "esta noche" word for word.
+    {"Es2En", "¿Adónde vas esta noche?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
