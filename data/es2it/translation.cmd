@@ -160,3 +160,10 @@ KEYWORD("$VT$","$VI$","$VR$") {
     ACTION { #2 { INSERT = "de" } }
   }
 }
+// "por primera vez" takes the article in Italian ("He
+// visto el mar por primera vez" is "Ho visto il mare per la prima volta").
+KEYWORD("vez") {
+  MATCH(WORD("por") + WORD("primera") + KWRD("vez")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "per la prima volta" } }
+  }
+}

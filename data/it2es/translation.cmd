@@ -56,3 +56,22 @@ KEYWORD("in","a") {
     ACTION { #2 { INSERT = "il" GENDER = 2 NUMBER = 2 } }
   }
 }
+// Italian "solo" is the adverb "only" or the masculine adjective "alone",
+// both Spanish "solo"; the look-up also reads it as a verb form, which
+// Spanish would conjugate ("Solo tu puoi" came out as "Suelo tú puedes");
+// after the verb to be it stays the adjective ("Sono solo" is "Estoy solo").
+KEYWORD("solo") {
+  MATCH(TYPE(BE) + KWRD("solo")) {
+    ACTION { #2 { GRAMTYPE = AA } }
+  }
+  MATCH(KWRD("solo")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "solo" } }
+  }
+}
+// "per la prima volta" is "por primera vez" ("È venuto per la prima volta"
+// is "Ha venido por primera vez").
+KEYWORD("volta") {
+  MATCH(WORD("per") + WORD("la") + WORD("prima") + KWRD("volta")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "por primera vez" } }
+  }
+}
