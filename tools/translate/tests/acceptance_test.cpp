@@ -426,6 +426,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The Spanish present of "ir" reads back as the English simple present
     // ("Where do you go"), and "esta noche" word for word.
     {"Es2En", "¿Adónde vas esta noche?"},
+    // Spanish "qué" before a verb is the full "che cosa", where the row's
+    // Italian says the shorter "cosa".
+    {"Es2It", "¿Qué hace tu hermana?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
