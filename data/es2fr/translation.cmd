@@ -206,3 +206,32 @@ KEYWORD("la") {
     PHRASE { #0 { CASE = 1 TRANSLATION = "à une heure" } }
   }
 }
+// "los que", "las que", "el que" before a verb are the relative of the
+// subject: "ceux qui", "celles qui", "celui qui" ("El que busca encuentra"
+// is "Celui qui cherche trouve").
+KEYWORD("que") {
+  MATCH(WORD("los") + KWRD("que") + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    ACTION { #4 { PERSON = THIRD NUMBER = PLURAL } }
+    PHRASE { #0 { CASE = 1 TRANSLATION = "ceux qui $3 $4" } }
+  }
+  MATCH(WORD("los") + KWRD("que") + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    ACTION { #3 { PERSON = THIRD NUMBER = PLURAL } }
+    PHRASE { #0 { CASE = 1 TRANSLATION = "ceux qui $3" } }
+  }
+  MATCH(WORD("las") + KWRD("que") + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    ACTION { #4 { PERSON = THIRD NUMBER = PLURAL } }
+    PHRASE { #0 { CASE = 1 TRANSLATION = "celles qui $3 $4" } }
+  }
+  MATCH(WORD("las") + KWRD("que") + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    ACTION { #3 { PERSON = THIRD NUMBER = PLURAL } }
+    PHRASE { #0 { CASE = 1 TRANSLATION = "celles qui $3" } }
+  }
+  MATCH(WORD("el") + KWRD("que") + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    ACTION { #4 { PERSON = THIRD NUMBER = SINGULAR } }
+    PHRASE { #0 { CASE = 1 TRANSLATION = "celui qui $3 $4" } }
+  }
+  MATCH(WORD("el") + KWRD("que") + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    ACTION { #3 { PERSON = THIRD NUMBER = SINGULAR } }
+    PHRASE { #0 { CASE = 1 TRANSLATION = "celui qui $3" } }
+  }
+}

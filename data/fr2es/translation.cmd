@@ -159,3 +159,83 @@ KEYWORD("le","la") {
     ACTION { #1 { GRAMTYPE = OD NUMBER = SINGULAR } }
   }
 }
+// "qui" after a demonstrative pronoun or "quelqu'un" is the relative of the
+// subject: "ceux qui" is "los que", "celui qui" "el que", "quelqu'un qui"
+// "alguien que", never the question word "quién".
+KEYWORD("qui") {
+  MATCH(WORD("ceux") + KWRD("qui") + TYPE(CLITIC) + TYPE(FINITE)) {
+    ACTION { #4 { PERSON = THIRD NUMBER = PLURAL } }
+    PHRASE { #0 { CASE = 1 TRANSLATION = "los que $3 $4" } }
+  }
+  MATCH(WORD("ceux") + KWRD("qui") + TYPE(FINITE)) {
+    ACTION { #3 { PERSON = THIRD NUMBER = PLURAL } }
+    PHRASE { #0 { CASE = 1 TRANSLATION = "los que $3" } }
+  }
+  MATCH(WORD("ceux") + KWRD("qui") + WORD("ne") + TYPE(FINITE)) {
+    ACTION { #4 { PERSON = THIRD NUMBER = PLURAL } }
+    PHRASE { #0 { CASE = 1 TRANSLATION = "los que $3 $4" } }
+  }
+  MATCH(WORD("ceux") + KWRD("qui")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "los que" } }
+  }
+  MATCH(WORD("celles") + KWRD("qui") + TYPE(CLITIC) + TYPE(FINITE)) {
+    ACTION { #4 { PERSON = THIRD NUMBER = PLURAL } }
+    PHRASE { #0 { CASE = 1 TRANSLATION = "las que $3 $4" } }
+  }
+  MATCH(WORD("celles") + KWRD("qui") + TYPE(FINITE)) {
+    ACTION { #3 { PERSON = THIRD NUMBER = PLURAL } }
+    PHRASE { #0 { CASE = 1 TRANSLATION = "las que $3" } }
+  }
+  MATCH(WORD("celles") + KWRD("qui") + WORD("ne") + TYPE(FINITE)) {
+    ACTION { #4 { PERSON = THIRD NUMBER = PLURAL } }
+    PHRASE { #0 { CASE = 1 TRANSLATION = "las que $3 $4" } }
+  }
+  MATCH(WORD("celles") + KWRD("qui")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "las que" } }
+  }
+  MATCH(WORD("celui") + KWRD("qui") + TYPE(CLITIC) + TYPE(FINITE)) {
+    ACTION { #4 { PERSON = THIRD NUMBER = SINGULAR } }
+    PHRASE { #0 { CASE = 1 TRANSLATION = "el que $3 $4" } }
+  }
+  MATCH(WORD("celui") + KWRD("qui") + TYPE(FINITE)) {
+    ACTION { #3 { PERSON = THIRD NUMBER = SINGULAR } }
+    PHRASE { #0 { CASE = 1 TRANSLATION = "el que $3" } }
+  }
+  MATCH(WORD("celui") + KWRD("qui") + WORD("ne") + TYPE(FINITE)) {
+    ACTION { #4 { PERSON = THIRD NUMBER = SINGULAR } }
+    PHRASE { #0 { CASE = 1 TRANSLATION = "el que $3 $4" } }
+  }
+  MATCH(WORD("celui") + KWRD("qui")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "el que" } }
+  }
+  MATCH(WORD("celle") + KWRD("qui") + TYPE(CLITIC) + TYPE(FINITE)) {
+    ACTION { #4 { PERSON = THIRD NUMBER = SINGULAR } }
+    PHRASE { #0 { CASE = 1 TRANSLATION = "la que $3 $4" } }
+  }
+  MATCH(WORD("celle") + KWRD("qui") + TYPE(FINITE)) {
+    ACTION { #3 { PERSON = THIRD NUMBER = SINGULAR } }
+    PHRASE { #0 { CASE = 1 TRANSLATION = "la que $3" } }
+  }
+  MATCH(WORD("celle") + KWRD("qui") + WORD("ne") + TYPE(FINITE)) {
+    ACTION { #4 { PERSON = THIRD NUMBER = SINGULAR } }
+    PHRASE { #0 { CASE = 1 TRANSLATION = "la que $3 $4" } }
+  }
+  MATCH(WORD("celle") + KWRD("qui")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "la que" } }
+  }
+  MATCH(WORD("quelquun") + KWRD("qui") + TYPE(CLITIC) + TYPE(FINITE)) {
+    ACTION { #4 { PERSON = THIRD NUMBER = SINGULAR } }
+    PHRASE { #0 { CASE = 1 TRANSLATION = "alguien que $3 $4" } }
+  }
+  MATCH(WORD("quelquun") + KWRD("qui") + TYPE(FINITE)) {
+    ACTION { #3 { PERSON = THIRD NUMBER = SINGULAR } }
+    PHRASE { #0 { CASE = 1 TRANSLATION = "alguien que $3" } }
+  }
+  MATCH(WORD("quelquun") + KWRD("qui") + WORD("ne") + TYPE(FINITE)) {
+    ACTION { #4 { PERSON = THIRD NUMBER = SINGULAR } }
+    PHRASE { #0 { CASE = 1 TRANSLATION = "alguien que $3 $4" } }
+  }
+  MATCH(WORD("quelquun") + KWRD("qui")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "alguien que" } }
+  }
+}

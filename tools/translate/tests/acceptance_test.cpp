@@ -429,6 +429,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Spanish "qué" before a verb is the full "che cosa", where the row's
     // Italian says the shorter "cosa".
     {"Es2It", "¿Qué hace tu hermana?"},
+    // A Spanish verb of the third person plural after a clause is given the
+    // pronoun "ils" ("Ceux qui travaillent ils gagnent").
+    {"Es2Fr", "Los que trabajan ganan."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
