@@ -167,3 +167,29 @@ KEYWORD("vez") {
     PHRASE { #0 { CASE = 1 TRANSLATION = "per la prima volta" } }
   }
 }
+// "que" of a comparison before a noun phrase, a name or a pronoun is Italian
+// "di" ("Mi perro es más grande que el tuyo" is "Il mio cane è più grande
+// del tuo", "Tom es mayor que yo" "Tom è maggiore di me"); before a verb or
+// a clause it stays "che".
+DEFINE(COMPARATIVES, "mejor,peor,mayor,menor,mejores,peores,mayores,menores")
+DEFINE(THANWHAT, "RD,RI,AP,AI,NP,SS,NN")
+KEYWORD("que") {
+  MATCH(WORD("más","menos") + TYPE(AA,DD) + KWRD("que") + WORD("yo")) {
+    ACTION { #3 { TRANSLATION = "di" } #4 { TRANSLATION = "me" } }
+  }
+  MATCH(WORD("más","menos") + TYPE(AA,DD) + KWRD("que") + WORD("tú")) {
+    ACTION { #3 { TRANSLATION = "di" } #4 { TRANSLATION = "te" } }
+  }
+  MATCH(WORD("más","menos") + TYPE(AA,DD) + KWRD("que") + TYPE(THANWHAT)) {
+    ACTION { #3 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD(COMPARATIVES) + KWRD("que") + WORD("yo")) {
+    ACTION { #2 { TRANSLATION = "di" } #3 { TRANSLATION = "me" } }
+  }
+  MATCH(WORD(COMPARATIVES) + KWRD("que") + WORD("tú")) {
+    ACTION { #2 { TRANSLATION = "di" } #3 { TRANSLATION = "te" } }
+  }
+  MATCH(WORD(COMPARATIVES) + KWRD("que") + TYPE(THANWHAT)) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+}

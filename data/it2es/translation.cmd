@@ -75,3 +75,30 @@ KEYWORD("volta") {
     PHRASE { #0 { CASE = 1 TRANSLATION = "por primera vez" } }
   }
 }
+// "di" of a comparison after "più"/"meno" and an adjective, or after
+// "migliore", "peggiore", "maggiore", "minore", is Spanish "que", and "me",
+// "te" after it are "yo", "tú" ("Mio fratello è più alto di me" is "Mi
+// hermano es más alto que yo", "più grande del tuo" "más grande que el
+// tuyo").
+DEFINE(COMPARATIVES, "migliore,peggiore,maggiore,minore,migliori,peggiori,maggiori,minori,meglio,peggio")
+DEFINE(THANWHAT, "RD,RI,AP,AI,NP,SS,NN")
+KEYWORD("di") {
+  MATCH(WORD("più","meno") + TYPE(AA,DD) + KWRD("di") + WORD("me")) {
+    ACTION { #3 { TRANSLATION = "que" } #4 { TRANSLATION = "yo" } }
+  }
+  MATCH(WORD("più","meno") + TYPE(AA,DD) + KWRD("di") + WORD("te")) {
+    ACTION { #3 { TRANSLATION = "que" } #4 { TRANSLATION = "tú" } }
+  }
+  MATCH(WORD("più","meno") + TYPE(AA,DD) + KWRD("di") + TYPE(THANWHAT)) {
+    ACTION { #3 { TRANSLATION = "que" } }
+  }
+  MATCH(WORD(COMPARATIVES) + KWRD("di") + WORD("me")) {
+    ACTION { #2 { TRANSLATION = "que" } #3 { TRANSLATION = "yo" } }
+  }
+  MATCH(WORD(COMPARATIVES) + KWRD("di") + WORD("te")) {
+    ACTION { #2 { TRANSLATION = "que" } #3 { TRANSLATION = "tú" } }
+  }
+  MATCH(WORD(COMPARATIVES) + KWRD("di") + TYPE(THANWHAT)) {
+    ACTION { #2 { TRANSLATION = "que" } }
+  }
+}
