@@ -193,3 +193,17 @@ KEYWORD("que") {
     ACTION { #2 { TRANSLATION = "di" } }
   }
 }
+// "no" opening the sentence before a form that is only the present
+// subjunctive of "tú" is the negative imperative, which Italian gives as
+// "non" and the infinitive ("¡No toques el jarrón!" is "Non toccare il
+// vaso!", "No te levantes" "Non ti alzare"). The forms are listed: a form
+// in "-es" of a verb in -er or -ir is the indicative ("No comes carne").
+DEFINE(NEGIMPERATIVE2, "ques,gues,ces,zcas,hagas,digas,tengas,pongas,vayas,vengas,salgas,seas,estés,traigas,sepas,pierdas,duermas,pidas,sigas,mientas,muevas,vuelvas,rompas,comas,bebas,abras,escribas,leas,subas,corras,creas,toques,olvides,preocupes,levantes,mandes,dejes,hables,mires,llames,compres,pases,tires,muestres,cuentes,pienses,cierres,empieces,juegues,llores,grites,fumes,enfades,asustes,molestes,entres,esperes,cruces,firmes,pares,uses,bajes,saques,lleves,mates,cambies,pagues")
+KEYWORD("no") {
+  MATCH(KWRD("no") | FUPR(X) + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI) | SUFFIX(NEGIMPERATIVE2)) {
+    ACTION { #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("no") | FUPR(X) + TYPE(VT,VI,VR,HT,HI) | SUFFIX(NEGIMPERATIVE2)) {
+    ACTION { #2 { MODE = INFINITIVE } }
+  }
+}

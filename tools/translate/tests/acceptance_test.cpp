@@ -365,9 +365,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Er ist sehr ehrlich."},
     {"De2It", "Er trinkt keinen Wein."},
     {"De2It", "Er sagt, dass er morgen kommt."},
-    // The Spanish negative imperative (a present subjunctive) is not yet
-    // the Italian "non" and infinitive.
-    {"Es2It", "¡No toques el jarrón!"},
     // The passato prossimo reads back as the German perfect, which speech
     // uses, not as the written simple past of the Italian-German row.
     {"It2De", "Mia sorella ha comprato una macchina nuova."},
