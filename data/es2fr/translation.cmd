@@ -235,3 +235,11 @@ KEYWORD("que") {
     PHRASE { #0 { CASE = 1 TRANSLATION = "celui qui $3" } }
   }
 }
+// "en" before a noun without a determiner is French "en", not "dans",
+// which needs one ("en verano" is "en été", "en clase" "en classe", "en
+// paz" "en paix").
+KEYWORD("en") {
+  MATCH(KWRD("en") + TYPE(SS)) {
+    ACTION { #1 { TRANSLATION = "en" } }
+  }
+}
