@@ -429,6 +429,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A Spanish verb of the third person plural after a clause is given the
     // pronoun "ils" ("Ceux qui travaillent ils gagnent").
     {"Es2Fr", "Los que trabajan ganan."},
+    // Spanish "su" does not say whose: it reads as "son"/"sa", not "leur".
+    {"Es2Fr", "Ellos venden su casa."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
