@@ -431,6 +431,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Es2Fr", "Los que trabajan ganan."},
     // Spanish "su" does not say whose: it reads as "son"/"sa", not "leur".
     {"Es2Fr", "Ellos venden su casa."},
+    // An Italian verb without its subject reads back without the Spanish
+    // "él" that the row names.
+    {"It2Es", "Lavora in una banca."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
