@@ -434,6 +434,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An Italian verb without its subject reads back without the Spanish
     // "él" that the row names.
     {"It2Es", "Lavora in una banca."},
+    // A plural subject pronoun, which Spanish leaves to the verb, stays in
+    // Spanish ("Ellos lo ..."), and the French compound past reads back as
+    // the Spanish perfect.
+    {"Fr2Es", "Ils l'ont vu hier."},
+    {"En2Es", "They saw it yesterday."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
