@@ -505,3 +505,20 @@ KEYWORD("solo","sólo") {
     ACTION { #1 { GRAMTYPE = DD TRANSLATION = "only" } #2 { NUMBER = 2 } }
   }
 }
+// "que" of a comparison is "than" ("Es más alto que yo" is "He is taller
+// than me", "mejor que nunca" "better than ever").
+DEFINE(COMPARATIVES, "mejor,peor,mayor,menor,mejores,peores,mayores,menores")
+KEYWORD("que") {
+  MATCH(WORD("más","menos") + TYPE(AA,DD) + KWRD("que") + WORD("yo")) {
+    ACTION { #3 { TRANSLATION = "than" } #4 { TRANSLATION = "me" } }
+  }
+  MATCH(WORD("más","menos") + TYPE(AA,DD) + KWRD("que")) {
+    ACTION { #3 { TRANSLATION = "than" } }
+  }
+  MATCH(WORD(COMPARATIVES) + KWRD("que") + WORD("yo")) {
+    ACTION { #2 { TRANSLATION = "than" } #3 { TRANSLATION = "me" } }
+  }
+  MATCH(WORD(COMPARATIVES) + KWRD("que")) {
+    ACTION { #2 { TRANSLATION = "than" } }
+  }
+}
