@@ -1,3 +1,9 @@
+([a-zà-ÿ,]) que s'est-il passé
+?1 ce qui s'est passé
+([a-zà-ÿ,]) que se passe-t-il
+?1 ce qui se passe
+([a-zà-ÿ,]) qu'est-ce que c'est
+?1 ce que c'est
 ^([¡¿]?)Déjà (c'est|ce est|c'était|ce était) 
 ?1§?2 déjà 
 ^([¡¿]?)§c

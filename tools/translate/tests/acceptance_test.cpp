@@ -439,6 +439,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // the Spanish perfect.
     {"Fr2Es", "Ils l'ont vu hier."},
     {"En2Es", "They saw it yesterday."},
+    // French "ce qui" of an indirect question reads back as "lo que", where
+    // the row's Spanish asks with "qué".
+    {"Fr2Es", "Je ne sais pas ce qui s'est passé."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
