@@ -442,6 +442,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "ce qui" of an indirect question reads back as "lo que", where
     // the row's Spanish asks with "qué".
     {"Fr2Es", "Je ne sais pas ce qui s'est passé."},
+    // English names no "se" of a verb that happens to someone.
+    {"En2Es", "Life escapes me."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
