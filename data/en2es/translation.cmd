@@ -359,3 +359,21 @@ KEYWORD("no") {
     ACTION { #1 { INSERT = "not" } #2 { DELETE = TRUE } }
   }
 }
+// A clause after a verb of thinking or hoping, or after "sure", "glad",
+// "afraid", opens without "that" in English; Spanish needs its "que" ("I
+// think he is right" is "Creo que él tiene razón", "I am sure it is wool"
+// "Estoy seguro que es lana"). After "know" and "say" a pronoun may be the
+// object ("I know you"), so only a subject pronoun of its own opens the
+// clause there.
+DEFINE(CLAUSESUBJECTS, "I,you,he,she,it,we,they,there,the,this,my,your,his,her,our,their")
+DEFINE(SUBJECTPRONOUNS, "I,he,she,we,they,there")
+KEYWORD("think","thinks","thought","hope","hopes","believe","believes","sure","glad","afraid","guess") {
+  MATCH(KWRD("think") + WORD(CLAUSESUBJECTS)) {
+    ACTION { #2 { INSERT = "that" } }
+  }
+}
+KEYWORD("know","knows","knew","say","says","said") {
+  MATCH(KWRD("know") + WORD(SUBJECTPRONOUNS)) {
+    ACTION { #2 { INSERT = "that" } }
+  }
+}

@@ -1,3 +1,139 @@
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(el) mi([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 mío?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(el) tu([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 tuyo?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(el) su([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 suyo?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(El) mi([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 mío?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(El) tu([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 tuyo?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(El) su([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 suyo?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(la) mi([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 mía?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(la) tu([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 tuya?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(la) su([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 suya?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(La) mi([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 mía?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(La) tu([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 tuya?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(La) su([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 suya?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(los) mis([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 míos?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(los) tus([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 tuyos?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(los) sus([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 suyos?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(Los) mis([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 míos?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(Los) tus([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 tuyos?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(Los) sus([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 suyos?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(las) mis([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 mías?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(las) tus([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 tuyas?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(las) sus([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 suyas?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(Las) mis([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 mías?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(Las) tus([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 tuyas?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(Las) sus([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 suyas?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])estoy yendo([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1voy?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])Estoy yendo([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Voy?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])estás yendo([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1vas?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])Estás yendo([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Vas?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])está yendo([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1va?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])Está yendo([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Va?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])estamos yendo([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1vamos?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])Estamos yendo([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Vamos?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])estáis yendo([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1vais?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])Estáis yendo([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Vais?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])están yendo([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1van?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])Están yendo([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Van?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([¿]?)Dónde (voy|vas|va|vamos|vais|van)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2Adónde ?3?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([¿]?)dónde (voy|vas|va|vamos|vais|van)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2adónde ?3?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(de|a|para|sin|por|que|al|usted|De|A|Para|Sin|Por) (me|te|se|nos|os|le|les) (lo|la|los|las) ([a-zA-ZÀ-ÖØ-öø-ÿ]+)ar([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?5ár?3?4?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(de|a|para|sin|por|que|al|usted|De|A|Para|Sin|Por) (me|te|se|nos|os|le|les) (lo|la|los|las) ([a-zA-ZÀ-ÖØ-öø-ÿ]+)er([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?5ér?3?4?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(de|a|para|sin|por|que|al|usted|De|A|Para|Sin|Por) (me|te|se|nos|os|le|les) (lo|la|los|las) ([a-zA-ZÀ-ÖØ-öø-ÿ]+)ir([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?5ír?3?4?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(de|a|para|sin|por|que|al|usted|De|A|Para|Sin|Por) (me|te|se|nos|os|lo|le|les|los|las) ([a-zA-ZÀ-ÖØ-öø-ÿ]+[aeií]r)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?4?3?5
+^([¡¿]?)Es ya 
+?1Ya es 
+^([¡¿]?)Está ya 
+?1Ya está 
+^([¡¿]?)Son ya 
+?1Ya son 
+^([¡¿]?)Están ya 
+?1Ya están 
+^([¡¿]?)Era ya 
+?1Ya era 
+^([¡¿]?)Estaba ya 
+?1Ya estaba 
+^([¡¿]?)Eran ya 
+?1Ya eran 
+^([¡¿]?)Estaban ya 
+?1Ya estaban 
+^([¡¿]?)Soy ya 
+?1Ya soy 
+^([¡¿]?)Estoy ya 
+?1Ya estoy 
+^([¡¿]?)Somos ya 
+?1Ya somos 
+^([¡¿]?)Estamos ya 
+?1Ya estamos 
+^([¡¿]?)Eres ya 
+?1Ya eres 
+^([¡¿]?)Estás ya 
+?1Ya estás 
+^([¡¿]?)He ya 
+?1Ya he 
+^([¡¿]?)Has ya 
+?1Ya has 
+^([¡¿]?)Ha ya 
+?1Ya ha 
+^([¡¿]?)Hemos ya 
+?1Ya hemos 
+^([¡¿]?)Habéis ya 
+?1Ya habéis 
+^([¡¿]?)Han ya 
+?1Ya han 
+^([¡¿]?)Había ya 
+?1Ya había 
+^([¡¿]?)Habías ya 
+?1Ya habías 
+^([¡¿]?)Habíamos ya 
+?1Ya habíamos 
+^([¡¿]?)Habíais ya 
+?1Ya habíais 
+^([¡¿]?)Habían ya 
+?1Ya habían 
+(^|[^a-zA-Zà-ÿÀ-ß])(he|has|ha|hemos|habéis|han|había|habías|habíamos|habíais|habían) ya 
+?1ya ?2 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Pp]uedo|[Pp]uedes|[Pp]uede|[Pp]odemos|[Pp]odéis|[Pp]ueden|[Pp]odía|[Pp]odías|[Pp]odíamos|[Pp]odían|[Pp]odría|[Pp]odrías|[Pp]odríamos|[Pp]odrían|[Qq]uiero|[Qq]uieres|[Qq]uiere|[Qq]ueremos|[Qq]ueréis|[Qq]uieren|[Qq]uería|[Qq]uerías|[Qq]uerían|[Qq]uisiera|[Dd]ebo|[Dd]ebes|[Dd]ebe|[Dd]ebemos|[Dd]ebéis|[Dd]eben|[Dd]ebería|[Dd]eberías|[Dd]eberíamos|[Dd]eberían|[Nn]ecesito|[Nn]ecesitas|[Nn]ecesita|[Nn]ecesitamos|[Nn]ecesitan|[Ss]uelo|[Ss]ueles|[Ss]uele|[Vv]oy a|[Vv]as a|[Vv]a a|[Vv]amos a|[Vv]an a|[Tt]engo que|[Tt]ienes que|[Tt]iene que|[Tt]enemos que|[Tt]ienen que) (la|las|los|lo) (mujer|lugar|hogar|placer|poder|taller|deber|mar|bar|collar|mejor|peor|mayor|menor|amanecer|atardecer)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2 ?3§?4?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Pp]uedo|[Pp]uedes|[Pp]uede|[Pp]odemos|[Pp]odéis|[Pp]ueden|[Pp]odía|[Pp]odías|[Pp]odíamos|[Pp]odían|[Pp]odría|[Pp]odrías|[Pp]odríamos|[Pp]odrían|[Qq]uiero|[Qq]uieres|[Qq]uiere|[Qq]ueremos|[Qq]ueréis|[Qq]uieren|[Qq]uería|[Qq]uerías|[Qq]uerían|[Qq]uisiera|[Dd]ebo|[Dd]ebes|[Dd]ebe|[Dd]ebemos|[Dd]ebéis|[Dd]eben|[Dd]ebería|[Dd]eberías|[Dd]eberíamos|[Dd]eberían|[Nn]ecesito|[Nn]ecesitas|[Nn]ecesita|[Nn]ecesitamos|[Nn]ecesitan|[Ss]uelo|[Ss]ueles|[Ss]uele|[Vv]oy a|[Vv]as a|[Vv]a a|[Vv]amos a|[Vv]an a|[Tt]engo que|[Tt]ienes que|[Tt]iene que|[Tt]enemos que|[Tt]ienen que) (me|te|se|nos|os) (lo|la|los|las) ([a-zA-ZÀ-ÖØ-öø-ÿ]+)ar([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)

@@ -496,3 +496,29 @@ KEYWORD("el","la") {
     ACTION { #2 { DELETE = TRUE } }
   }
 }
+// Spanish "solo" and "sólo" opening the sentence before a finite verb are
+// the adverb "only", and the verb keeps the pronoun its person asks for
+// ("Solo quiero agua" is "I only want water": `en/details.re` puts "only"
+// after the pronoun).
+KEYWORD("solo","sólo") {
+  MATCH(KWRD("solo") | FUPR(X) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA,OD,OI)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "only" } #2 { NUMBER = 2 } }
+  }
+}
+// "que" of a comparison is "than" ("Es más alto que yo" is "He is taller
+// than me", "mejor que nunca" "better than ever").
+DEFINE(COMPARATIVES, "mejor,peor,mayor,menor,mejores,peores,mayores,menores")
+KEYWORD("que") {
+  MATCH(WORD("más","menos") + TYPE(AA,DD) + KWRD("que") + WORD("yo")) {
+    ACTION { #3 { TRANSLATION = "than" } #4 { TRANSLATION = "me" } }
+  }
+  MATCH(WORD("más","menos") + TYPE(AA,DD) + KWRD("que")) {
+    ACTION { #3 { TRANSLATION = "than" } }
+  }
+  MATCH(WORD(COMPARATIVES) + KWRD("que") + WORD("yo")) {
+    ACTION { #2 { TRANSLATION = "than" } #3 { TRANSLATION = "me" } }
+  }
+  MATCH(WORD(COMPARATIVES) + KWRD("que")) {
+    ACTION { #2 { TRANSLATION = "than" } }
+  }
+}

@@ -121,6 +121,16 @@ KEYWORD("nadie") {
     PHRASE { #0 { CASE = 1 TRANSLATION = "personne ne $2" } }
   }
 }
+// "nada" before its verb is the subject: "rien ne" ("Nada cambia" is
+// "Rien ne change", "Nada me gusta" "Rien ne me plaît").
+KEYWORD("nada") {
+  MATCH(KWRD("nada") + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "rien ne $2 $3" } }
+  }
+  MATCH(KWRD("nada") + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "rien ne $2" } }
+  }
+}
 // "tan" before an adjective or adverb and "como" is "aussi ... que" ("Soy
 // tan grande como mi padre" is "Je suis aussi grand que mon père").
 KEYWORD("tan") {
@@ -171,5 +181,65 @@ KEYWORD("que") {
   MATCH(TYPE(SS) + KWRD("que") + TYPE(VT,VI,VR,HT,HI,VA,BE,HA) | SUFFIX("a","e","ó","an","en","on")) {
     ACTION { #3 { PERSON = THIRD NUMBER = 1 } }
     PHRASE { #0 { CASE = 1 GENDER = 1 NUMBER = 1 TRANSLATION = "$1 qui $3" } }
+  }
+}
+// "a las" and an hour is "à ... heures" ("Me acuesto a las diez" is "Je me
+// couche à dix heures", "a las tres y media" "à trois heures et demie"),
+// "a la una" "à une heure": French names the hours, where "aux dix" says
+// nothing.
+KEYWORD("las") {
+  MATCH(WORD("a") + KWRD("las") + TYPE(NN) + WORD("y") + WORD("media")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "à $3 heures et demie" } }
+  }
+  MATCH(WORD("a") + KWRD("las") + TYPE(NN) + WORD("y") + WORD("cuarto")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "à $3 heures et quart" } }
+  }
+  MATCH(WORD("a") + KWRD("las") + TYPE(NN)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "à $3 heures" } }
+  }
+}
+KEYWORD("la") {
+  MATCH(WORD("a") + KWRD("la") + WORD("una") + WORD("y") + WORD("media")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "à une heure et demie" } }
+  }
+  MATCH(WORD("a") + KWRD("la") + WORD("una")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "à une heure" } }
+  }
+}
+// "los que", "las que", "el que" before a verb are the relative of the
+// subject: "ceux qui", "celles qui", "celui qui" ("El que busca encuentra"
+// is "Celui qui cherche trouve").
+KEYWORD("que") {
+  MATCH(WORD("los") + KWRD("que") + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    ACTION { #4 { PERSON = THIRD NUMBER = PLURAL } }
+    PHRASE { #0 { CASE = 1 TRANSLATION = "ceux qui $3 $4" } }
+  }
+  MATCH(WORD("los") + KWRD("que") + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    ACTION { #3 { PERSON = THIRD NUMBER = PLURAL } }
+    PHRASE { #0 { CASE = 1 TRANSLATION = "ceux qui $3" } }
+  }
+  MATCH(WORD("las") + KWRD("que") + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    ACTION { #4 { PERSON = THIRD NUMBER = PLURAL } }
+    PHRASE { #0 { CASE = 1 TRANSLATION = "celles qui $3 $4" } }
+  }
+  MATCH(WORD("las") + KWRD("que") + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    ACTION { #3 { PERSON = THIRD NUMBER = PLURAL } }
+    PHRASE { #0 { CASE = 1 TRANSLATION = "celles qui $3" } }
+  }
+  MATCH(WORD("el") + KWRD("que") + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    ACTION { #4 { PERSON = THIRD NUMBER = SINGULAR } }
+    PHRASE { #0 { CASE = 1 TRANSLATION = "celui qui $3 $4" } }
+  }
+  MATCH(WORD("el") + KWRD("que") + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    ACTION { #3 { PERSON = THIRD NUMBER = SINGULAR } }
+    PHRASE { #0 { CASE = 1 TRANSLATION = "celui qui $3" } }
+  }
+}
+// "en" before a noun without a determiner is French "en", not "dans",
+// which needs one ("en verano" is "en été", "en clase" "en classe", "en
+// paz" "en paix").
+KEYWORD("en") {
+  MATCH(KWRD("en") + TYPE(SS)) {
+    ACTION { #1 { TRANSLATION = "en" } }
   }
 }

@@ -160,3 +160,50 @@ KEYWORD("$VT$","$VI$","$VR$") {
     ACTION { #2 { INSERT = "de" } }
   }
 }
+// "por primera vez" takes the article in Italian ("He
+// visto el mar por primera vez" is "Ho visto il mare per la prima volta").
+KEYWORD("vez") {
+  MATCH(WORD("por") + WORD("primera") + KWRD("vez")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "per la prima volta" } }
+  }
+}
+// "que" of a comparison before a noun phrase, a name or a pronoun is Italian
+// "di" ("Mi perro es más grande que el tuyo" is "Il mio cane è più grande
+// del tuo", "Tom es mayor que yo" "Tom è maggiore di me"); before a verb or
+// a clause it stays "che".
+DEFINE(COMPARATIVES, "mejor,peor,mayor,menor,mejores,peores,mayores,menores")
+DEFINE(THANWHAT, "RD,RI,AP,AI,NP,SS,NN")
+KEYWORD("que") {
+  MATCH(WORD("más","menos") + TYPE(AA,DD) + KWRD("que") + WORD("yo")) {
+    ACTION { #3 { TRANSLATION = "di" } #4 { TRANSLATION = "me" } }
+  }
+  MATCH(WORD("más","menos") + TYPE(AA,DD) + KWRD("que") + WORD("tú")) {
+    ACTION { #3 { TRANSLATION = "di" } #4 { TRANSLATION = "te" } }
+  }
+  MATCH(WORD("más","menos") + TYPE(AA,DD) + KWRD("que") + TYPE(THANWHAT)) {
+    ACTION { #3 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD(COMPARATIVES) + KWRD("que") + WORD("yo")) {
+    ACTION { #2 { TRANSLATION = "di" } #3 { TRANSLATION = "me" } }
+  }
+  MATCH(WORD(COMPARATIVES) + KWRD("que") + WORD("tú")) {
+    ACTION { #2 { TRANSLATION = "di" } #3 { TRANSLATION = "te" } }
+  }
+  MATCH(WORD(COMPARATIVES) + KWRD("que") + TYPE(THANWHAT)) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+}
+// "no" opening the sentence before a form that is only the present
+// subjunctive of "tú" is the negative imperative, which Italian gives as
+// "non" and the infinitive ("¡No toques el jarrón!" is "Non toccare il
+// vaso!", "No te levantes" "Non ti alzare"). The forms are listed: a form
+// in "-es" of a verb in -er or -ir is the indicative ("No comes carne").
+DEFINE(NEGIMPERATIVE2, "ques,gues,ces,zcas,hagas,digas,tengas,pongas,vayas,vengas,salgas,seas,estés,traigas,sepas,pierdas,duermas,pidas,sigas,mientas,muevas,vuelvas,rompas,comas,bebas,abras,escribas,leas,subas,corras,creas,toques,olvides,preocupes,levantes,mandes,dejes,hables,mires,llames,compres,pases,tires,muestres,cuentes,pienses,cierres,empieces,juegues,llores,grites,fumes,enfades,asustes,molestes,entres,esperes,cruces,firmes,pares,uses,bajes,saques,lleves,mates,cambies,pagues")
+KEYWORD("no") {
+  MATCH(KWRD("no") | FUPR(X) + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI) | SUFFIX(NEGIMPERATIVE2)) {
+    ACTION { #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("no") | FUPR(X) + TYPE(VT,VI,VR,HT,HI) | SUFFIX(NEGIMPERATIVE2)) {
+    ACTION { #2 { MODE = INFINITIVE } }
+  }
+}

@@ -1,3 +1,35 @@
+([a-zà-ÿ,]) que s'est-il passé
+?1 ce qui s'est passé
+([a-zà-ÿ,]) que se passe-t-il
+?1 ce qui se passe
+([a-zà-ÿ,]) qu'est-ce que c'est
+?1 ce que c'est
+^([¡¿]?)Déjà (c'est|ce est|c'était|ce était) 
+?1§?2 déjà 
+^([¡¿]?)§c
+?1C
+^([¡¿]?)Déjà il y a 
+?1Il y a déjà 
+^([¡¿]?)Déjà je (a|ai|as|es|[a-zà-ÿ][a-zà-ÿ][a-zà-ÿ]+) 
+?1Je ?2 déjà 
+^([¡¿]?)Déjà tu (a|ai|as|es|[a-zà-ÿ][a-zà-ÿ][a-zà-ÿ]+) 
+?1Tu ?2 déjà 
+^([¡¿]?)Déjà il (a|ai|as|es|[a-zà-ÿ][a-zà-ÿ][a-zà-ÿ]+) 
+?1Il ?2 déjà 
+^([¡¿]?)Déjà elle (a|ai|as|es|[a-zà-ÿ][a-zà-ÿ][a-zà-ÿ]+) 
+?1Elle ?2 déjà 
+^([¡¿]?)Déjà on (a|ai|as|es|[a-zà-ÿ][a-zà-ÿ][a-zà-ÿ]+) 
+?1On ?2 déjà 
+^([¡¿]?)Déjà nous (a|ai|as|es|[a-zà-ÿ][a-zà-ÿ][a-zà-ÿ]+) 
+?1Nous ?2 déjà 
+^([¡¿]?)Déjà vous (a|ai|as|es|[a-zà-ÿ][a-zà-ÿ][a-zà-ÿ]+) 
+?1Vous ?2 déjà 
+^([¡¿]?)Déjà ils (a|ai|as|es|[a-zà-ÿ][a-zà-ÿ][a-zà-ÿ]+) 
+?1Ils ?2 déjà 
+^([¡¿]?)Déjà elles (a|ai|as|es|[a-zà-ÿ][a-zà-ÿ][a-zà-ÿ]+) 
+?1Elles ?2 déjà 
+^([¡¿]?)Déjà j'([a-zà-ÿ]+) 
+?1J'?2 déjà 
 ^([¡¿]?)Seulement j'([a-zà-ÿ]+)([^a-zà-ÿ'])
 ?1J'?2 seulement?3
 ^([¡¿]?)Seulement je ([a-zà-ÿ]+)([^a-zà-ÿ'])
@@ -172,3 +204,53 @@
 ?1Ne ?2veuille pas?3
 ^([¡¿]?)Ne ([a-z' ]*)([a-zà-ÿ]+)es pas([^a-zà-ÿ])
 ?1Ne ?2?3e pas?4
+^([¡¿]?)Ne ([a-z' ]*)fassiez pas([^a-zà-ÿ])
+?1Ne ?2faites pas?3
+^([¡¿]?)Ne ([a-z' ]*)disiez pas([^a-zà-ÿ])
+?1Ne ?2dites pas?3
+^([¡¿]?)Ne ([a-z' ]*)fassions pas([^a-zà-ÿ])
+?1Ne ?2faisons pas?3
+^([¡¿]?)Ne ([a-z' ]*)([a-zà-ÿ]+)iez pas([^a-zà-ÿ])
+?1Ne ?2?3ez pas?4
+^([¡¿]?)Ne ([a-z' ]*)([a-zà-ÿ]+)ions pas([^a-zà-ÿ])
+?1Ne ?2?3ons pas?4
+^([¡¿]?)Ne ([a-z' ]*)(fasse|fassent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2faites ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(dise|disent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2dites ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(prenne|prennent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2prenez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(vienne|viennent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2venez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(aille|aillent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2allez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(boive|boivent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2buvez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(soit|soient) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2soyez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(ait|aient) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2ayez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(mette|mettent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2mettez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(parte|partent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2partez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(sorte|sortent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2sortez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(écrive|écrivent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2écrivez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(lise|lisent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2lisez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(attende|attendent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2attendez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(perde|perdent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2perdez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(réponde|répondent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2répondez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(croie|croient) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2croyez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(puisse|puissent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2pouvez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)(sache|sachent) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2sachez ?4?5
+^([¡¿]?)Ne ([a-z' ]*)([a-zàâçéêëîïôûùÿ]+)ent (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2?3ez ?4?5

@@ -1,3 +1,37 @@
+^([¡¿]?)Già ho 
+?1Ho già 
+^([¡¿]?)Già hai 
+?1Hai già 
+^([¡¿]?)Già ha 
+?1Ha già 
+^([¡¿]?)Già abbiamo 
+?1Abbiamo già 
+^([¡¿]?)Già avete 
+?1Avete già 
+^([¡¿]?)Già hanno 
+?1Hanno già 
+^([¡¿]?)Già sono 
+?1Sono già 
+^([¡¿]?)Già sei 
+?1Sei già 
+^([¡¿]?)Già è 
+?1È già 
+^([¡¿]?)Già siamo 
+?1Siamo già 
+^([¡¿]?)Già siete 
+?1Siete già 
+^([¡¿]?)Già so 
+?1So già 
+^([¡¿]?)Già sai 
+?1Sai già 
+^([¡¿]?)Già sa 
+?1Sa già 
+^([¡¿]?)Già sappiamo 
+?1Sappiamo già 
+^([¡¿]?)Già sapete 
+?1Sapete già 
+^([¡¿]?)Già sanno 
+?1Sanno già 
 (^|[^a-zA-Zà-ÿÀ-ß])([Pp]osso|[Pp]uoi|[Pp]uò|[Pp]ossiamo|[Pp]otete|[Pp]ossono|[Pp]otrei|[Pp]otresti|[Pp]otrebbe|[Pp]otevo|[Pp]oteva|[Vv]oglio|[Vv]uoi|[Vv]uole|[Vv]ogliamo|[Vv]olete|[Vv]ogliono|[Vv]orrei|[Vv]orresti|[Vv]olevo|[Vv]oleva|[Dd]evo|[Dd]evi|[Dd]eve|[Dd]obbiamo|[Dd]ovete|[Dd]evono|[Dd]ovrei|[Dd]ovresti|[Dd]ovrebbe|[Vv]ado a|[Vv]ai a|[Vv]a a|[Aa]ndiamo a|[Aa]ndate a|[Vv]anno a) (lo|la|li|le|mi|ti|ci|vi|gli|ne) ([a-zA-Zà-ÿÀ-ß]+[aeio]r)e([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2 ?4?3?5
 (^|[.!?] |^[«"] ?)Mio ([a-zà-ÿ])

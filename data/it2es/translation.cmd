@@ -27,6 +27,9 @@ KEYWORD("non") {
 // imperative: Spanish "no" and the present subjunctive of the second
 // person ("Non spedire quella lettera" is "No envíes esa carta").
 KEYWORD("non") {
+  MATCH(KWRD("non") | FUPR(X) + TYPE(OD,OI,RD) + TYPE(VT,VI,VR,HT,HI) | SUFFIX("re")) {
+    ACTION { #3 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("non") | FUPR(X) + TYPE(VT,VI,VR,HT,HI) | SUFFIX("re")) {
     ACTION { #2 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
   }
@@ -54,5 +57,51 @@ KEYWORD("in","a") {
   }
   MATCH(KWRD("a") + WORD(BAREPLACES)) {
     ACTION { #2 { INSERT = "il" GENDER = 2 NUMBER = 2 } }
+  }
+}
+// Italian "solo" is the adverb "only" or the masculine adjective "alone",
+// both Spanish "solo"; the look-up also reads it as a verb form, which
+// Spanish would conjugate ("Solo tu puoi" came out as "Suelo tú puedes");
+// after the verb to be it stays the adjective ("Sono solo" is "Estoy solo").
+KEYWORD("solo") {
+  MATCH(TYPE(BE) + KWRD("solo")) {
+    ACTION { #2 { GRAMTYPE = AA } }
+  }
+  MATCH(KWRD("solo")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "solo" } }
+  }
+}
+// "per la prima volta" is "por primera vez" ("È venuto per la prima volta"
+// is "Ha venido por primera vez").
+KEYWORD("volta") {
+  MATCH(WORD("per") + WORD("la") + WORD("prima") + KWRD("volta")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "por primera vez" } }
+  }
+}
+// "di" of a comparison after "più"/"meno" and an adjective, or after
+// "migliore", "peggiore", "maggiore", "minore", is Spanish "que", and "me",
+// "te" after it are "yo", "tú" ("Mio fratello è più alto di me" is "Mi
+// hermano es más alto que yo", "più grande del tuo" "más grande que el
+// tuyo").
+DEFINE(COMPARATIVES, "migliore,peggiore,maggiore,minore,migliori,peggiori,maggiori,minori,meglio,peggio")
+DEFINE(THANWHAT, "RD,RI,AP,AI,NP,SS,NN")
+KEYWORD("di") {
+  MATCH(WORD("più","meno") + TYPE(AA,DD) + KWRD("di") + WORD("me")) {
+    ACTION { #3 { TRANSLATION = "que" } #4 { TRANSLATION = "yo" } }
+  }
+  MATCH(WORD("più","meno") + TYPE(AA,DD) + KWRD("di") + WORD("te")) {
+    ACTION { #3 { TRANSLATION = "que" } #4 { TRANSLATION = "tú" } }
+  }
+  MATCH(WORD("più","meno") + TYPE(AA,DD) + KWRD("di") + TYPE(THANWHAT)) {
+    ACTION { #3 { TRANSLATION = "que" } }
+  }
+  MATCH(WORD(COMPARATIVES) + KWRD("di") + WORD("me")) {
+    ACTION { #2 { TRANSLATION = "que" } #3 { TRANSLATION = "yo" } }
+  }
+  MATCH(WORD(COMPARATIVES) + KWRD("di") + WORD("te")) {
+    ACTION { #2 { TRANSLATION = "que" } #3 { TRANSLATION = "tú" } }
+  }
+  MATCH(WORD(COMPARATIVES) + KWRD("di") + TYPE(THANWHAT)) {
+    ACTION { #2 { TRANSLATION = "que" } }
   }
 }

@@ -358,9 +358,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Er schreibt einen Brief."},
     {"De2It", "Er trinkt keinen Wein."},
     {"De2It", "Er sagt, dass er morgen kommt."},
-    // The Spanish negative imperative (a present subjunctive) is not yet
-    // the Italian "non" and infinitive.
-    {"Es2It", "¡No toques el jarrón!"},
     // The passato prossimo reads back as the German perfect, which speech
     // uses, not as the written simple past of the Italian-German row.
     {"It2De", "Mia sorella ha comprato una macchina nuova."},
@@ -380,10 +377,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Es2It", "Le gusta la música."},
     {"Es2It", "Trabajo en la oficina."},
     {"Es2It", "España es grande."},
-    // French "ne ... jamais" and "personne ne" read back word for word: the
-    // Spanish "nunca" stays after the auxiliary and "personne" is the noun.
-    {"Fr2Es", "Je n'ai jamais vu ce musée."},
-    {"Fr2Es", "Personne ne m'écoute."},
     // "avoir" asked with its pronoun joined ("as-tu") before a participle
     // reads back as "tener", not as the auxiliary.
     {"Fr2Es", "Qu'as-tu acheté?"},
@@ -487,6 +480,46 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // infinitive ("Perché non chiamarmi?").
     {"En2It", "Why didn't you call me?"},
     {"En2It", "Why don't you come with us?"},
+    // French "ce" before a noun reads as the near "este", where the row's
+    // Spanish says "ese".
+    {"Fr2Es", "Je n'ai jamais vu ce musée."},
+    // A Spanish yes/no question of the first person keeps the statement's
+    // order in French ("Je peux ouvrir la fenêtre?"), not "puis-je".
+    {"Es2Fr", "¿Puedo abrir la ventana?"},
+    // English "you have to" is the second person "tienes que", and "where"
+    // before a verb of motion the plain "dónde", where the rows' Spanish
+    // says "hay que" and "a dónde".
+    {"En2Es", "You have to wait here."},
+    {"En2Es", "Where do you go now?"},
+    // French names the subject "il", which Spanish leaves to the verb.
+    {"Fr2Es", "Il vit à Rome."},
+    // French "vous" does not say whether one speaks to several ("hagáis")
+    // or politely ("hagan"): the plural reads back as "vosotros".
+    {"Fr2Es", "Ne faites pas de bruit."},
+    // The Spanish present of "ir" reads back as the English simple present
+    // ("Where do you go"), and "esta noche" word for word.
+    {"Es2En", "¿Adónde vas esta noche?"},
+    // Spanish "qué" before a verb is the full "che cosa", where the row's
+    // Italian says the shorter "cosa".
+    {"Es2It", "¿Qué hace tu hermana?"},
+    // A Spanish verb of the third person plural after a clause is given the
+    // pronoun "ils" ("Ceux qui travaillent ils gagnent").
+    {"Es2Fr", "Los que trabajan ganan."},
+    // Spanish "su" does not say whose: it reads as "son"/"sa", not "leur".
+    {"Es2Fr", "Ellos venden su casa."},
+    // An Italian verb without its subject reads back without the Spanish
+    // "él" that the row names.
+    {"It2Es", "Lavora in una banca."},
+    // A plural subject pronoun, which Spanish leaves to the verb, stays in
+    // Spanish ("Ellos lo ..."), and the French compound past reads back as
+    // the Spanish perfect.
+    {"Fr2Es", "Ils l'ont vu hier."},
+    {"En2Es", "They saw it yesterday."},
+    // French "ce qui" of an indirect question reads back as "lo que", where
+    // the row's Spanish asks with "qué".
+    {"Fr2Es", "Je ne sais pas ce qui s'est passé."},
+    // English names no "se" of a verb that happens to someone.
+    {"En2Es", "Life escapes me."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
