@@ -309,9 +309,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Mon père aime les pommes."},
     // The passato prossimo reads back as the English present perfect.
     {"It2En", "Abbiamo comprato una nuova casa."},
-    // "leggere" after a modal reads back as "light"; "tener" with a
-    // possession reads back as "has", not "'s got".
-    {"It2En", "Devi leggere questo libro."},
+    // "tener" with a possession reads back as "has", not "'s got".
     {"Es2En", "Él tiene un coche nuevo."},
     {"It2En", "Lui ha un cane."},
     {"Fr2En", "Il a un chien."},
@@ -394,18 +392,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "decidere di" and a negated infinitive are not yet the German
     // zu-infinitive after a comma.
     {"It2De", "Lui ha deciso di non andare a Roma."},
-    // A Spanish sentence opening with a bare "vive" reads as the
-    // imperative, not as the third person ("Vivi vicino al mare").
-    {"Es2It", "Vive cerca del mar."},
-    // French "seulement" after the verb stays there in Spanish ("Quiero
-    // solo dormir"), where "solo" opens the clause.
-    {"Fr2Es", "Je veux seulement dormir."},
-    // French "puis-je" reads as the adverb "puis" ("then"), not as "pouvoir".
-    {"Fr2Es", "Où puis-je acheter du pain?"},
-    // A French negative imperative opening the sentence reads as the first
-    // person of the present ("No lo hago"), not as the negative imperative.
-    {"Fr2Es", "Ne le fais pas."},
-    {"Fr2Es", "Ne me regarde pas."},
     // A German "er" or "sie" opening a statement stays "Lui" or "Lei" in
     // Italian, where the verb's ending alone names the person.
     {"De2It", "Er arbeitet in einem Krankenhaus."},
