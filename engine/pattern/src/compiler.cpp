@@ -357,18 +357,141 @@ class Compiler {
       AddNeeds(n[scan], needs);
     }
     if (longest != kNoNode) prog_.must = prog_.literals.substr(n[longest].arg, n[longest].len);
-    // The rarest few are enough to turn most texts away.
+    SetAnchor(n[0].arg);
+    // Single characters go into one set, tested at once; of the other sets
+    // the rarest few are enough to turn most texts away.
     // Each set is counted once, not at every comparison (a pattern of long
     // literals has hundreds of sets).
     std::vector<std::pair<size_t, std::bitset<256>>> counted;
     counted.reserve(needs.size());
-    for (const auto& need : needs) counted.emplace_back(need.count(), need);
+    for (const auto& need : needs) {
+      const size_t count = need.count();
+      if (count == 1) {
+        prog_.needs_each |= need;
+      } else {
+        counted.emplace_back(count, need);
+      }
+    }
     std::sort(counted.begin(), counted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < needs.size(); ++i) needs[i] = counted[i].second;
+    needs.clear();
+    for (const auto& entry : counted) needs.push_back(entry.second);
     needs.erase(std::unique(needs.begin(), needs.end()), needs.end());
-    constexpr size_t kMaxNeeds = 6;
+    constexpr size_t kMaxNeeds = 4;
     if (needs.size() > kMaxNeeds) needs.resize(kMaxNeeds);
     prog_.needs = std::move(needs);
+  }
+
+  // The least and the most characters a piece of the graph takes.
+  struct Width {
+    size_t min = 0;
+    size_t max = 0;  // kUnbounded: no bound
+  };
+  static constexpr size_t kUnbounded = static_cast<size_t>(-1);
+  // Widths past this count as unbounded: the windows they give are no help.
+  static constexpr size_t kMaxAnchorWidth = 1024;
+
+  static void AddWidth(Width& total, const Width& part) {
+    total.min = std::min(total.min + part.min, kMaxAnchorWidth + 1);
+    total.max = total.max == kUnbounded || part.max == kUnbounded || total.max + part.max > kMaxAnchorWidth
+                    ? kUnbounded
+                    : total.max + part.max;
+  }
+
+  // The width of one node that is not a branch: what it takes itself.
+  Width NodeWidth(const Node& node) const {
+    switch (node.op) {
+      case kAny:
+      case kAnyOf:
+      case kAnyBut:
+        return {1, 1};
+      case kExactly:
+        return {static_cast<size_t>(node.len), static_cast<size_t>(node.len)};
+      case kStar:
+        return {0, kUnbounded};
+      case kPlus:
+        return {1, kUnbounded};
+      case kBack:
+        return {0, kUnbounded};  // a loop: as many rounds as the text allows
+      default:
+        if (IsClassOp(node.op)) return IsRunClassOp(node.op) ? Width{1, kUnbounded} : Width{1, 1};
+        return {0, 0};  // "^", "$", empty nodes, group marks
+    }
+  }
+
+  // Steps over one piece of a chain at `scan`: a node, or a whole branch
+  // chain (the widths of its alternatives, each walked from its body to the
+  // node the chain leads to), adding its width to `total` and moving `scan`
+  // past it. False when the walk cannot go on (the graph ends, or it takes
+  // longer than the graph); `total` is then unbounded.
+  bool StepWidth(int32_t& scan, Width& total, size_t depth, size_t& guard) const {
+    const auto& n = prog_.nodes;
+    constexpr size_t kMaxDepth = 32;
+    if (scan == kNoNode || guard == 0 || depth > kMaxDepth || n[static_cast<size_t>(scan)].op == kEnd) {
+      total.max = kUnbounded;
+      return false;
+    }
+    --guard;
+    const Node& node = n[static_cast<size_t>(scan)];
+    if (node.op != kBranch) {
+      AddWidth(total, NodeWidth(node));
+      scan = node.next;
+      return true;
+    }
+    int32_t end = scan;
+    while (end != kNoNode && n[static_cast<size_t>(end)].op == kBranch && guard > 0) {
+      end = n[static_cast<size_t>(end)].next;
+      --guard;
+    }
+    if (end == kNoNode || guard == 0) {
+      total.max = kUnbounded;
+      return false;
+    }
+    Width choice{kUnbounded, 0};
+    for (int32_t b = scan; b != end; b = n[static_cast<size_t>(b)].next) {
+      const Width body = ChainWidth(n[static_cast<size_t>(b)].arg, end, depth + 1, guard);
+      choice.min = std::min(choice.min, body.min);
+      choice.max = choice.max == kUnbounded || body.max == kUnbounded ? kUnbounded : std::max(choice.max, body.max);
+    }
+    AddWidth(total, choice);
+    scan = end;
+    return true;
+  }
+
+  // The width of the chain from node `from` up to node `stop` (not taken).
+  // A loop (its back link) is unbounded. Nesting follows the pattern's
+  // parentheses and repetition marks, so the depth stays small; `guard`
+  // bounds the nodes walked in all.
+  Width ChainWidth(int32_t from, int32_t stop, size_t depth, size_t& guard) const {
+    Width total;
+    for (int32_t scan = from; scan != stop && total.max != kUnbounded;) {
+      if (!StepWidth(scan, total, depth, guard)) break;
+    }
+    return total;
+  }
+
+  // The anchor (see Program::anchor): the longest literal of the main chain
+  // from `body` on whose distance from the start of a match is bounded
+  // (the first among equals, the nearest to the start).
+  void SetAnchor(int32_t body) {
+    const auto& n = prog_.nodes;
+    Width prefix;
+    int32_t best = kNoNode;
+    Width best_prefix;
+    // Each node is walked a bounded number of times: a few times the graph.
+    size_t guard = 4 * n.size() + 4;
+    for (int32_t scan = body; scan != kNoNode && prefix.max != kUnbounded;) {
+      const Node& node = n[static_cast<size_t>(scan)];
+      if (node.op == kExactly && node.len > 0 && (best == kNoNode || node.len > n[static_cast<size_t>(best)].len)) {
+        best = scan;
+        best_prefix = prefix;
+      }
+      if (!StepWidth(scan, prefix, 0, guard)) break;
+    }
+    if (best == kNoNode) return;
+    prog_.anchor = prog_.literals.substr(static_cast<size_t>(n[static_cast<size_t>(best)].arg),
+                                         static_cast<size_t>(n[static_cast<size_t>(best)].len));
+    prog_.anchor_min = best_prefix.min;
+    prog_.anchor_max = best_prefix.max;
   }
 
   // The character sets of which a node of the main chain takes at least

@@ -1,5 +1,6 @@
 #include "matcher.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -76,8 +77,13 @@ class Matcher {
           ++pos;
           break;
         case kExactly: {
+          // Most literals fail at their first character: that decides
+          // before a call to compare the rest.
           const size_t len = static_cast<size_t>(node.len);
-          ok = size_ - pos >= len && std::memcmp(text_ + pos, prog_.literals.data() + node.arg, len) == 0;
+          const char* literal = prog_.literals.data() + node.arg;
+          ok = size_ - pos >= len &&
+               (len == 0 || (text_[pos] == static_cast<unsigned char>(literal[0]) &&
+                             (len == 1 || std::memcmp(text_ + pos + 1, literal + 1, len - 1) == 0)));
           pos += len;
           break;
         }
@@ -317,7 +323,11 @@ constexpr uint64_t kStepsBase = 256;
 bool Run(const Program& program, std::string_view text, size_t from, size_t min_end, GrepMatch& match,
          uint64_t& steps_left, bool& aborted) {
   if (program.nodes.empty() || from > text.size()) return false;
-  if (!program.must.empty() && text.find(program.must, from) == std::string_view::npos) return false;
+  // The anchor's search below turns away a text without it; a longer
+  // required literal is searched first.
+  if (program.must.size() > program.anchor.size() && text.find(program.must, from) == std::string_view::npos) {
+    return false;
+  }
   Matcher m(program, text, min_end, steps_left);
   auto found = [&](size_t at) {
     if (!m.Try(at)) {
@@ -329,6 +339,27 @@ bool Run(const Program& program, std::string_view text, size_t from, size_t min_
   };
   if (program.anchored) return from == 0 && found(0);
   if (program.anchored_end) return found(text.size());
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t size = text.size();
+  if (!program.anchor.empty()) {
+    // Only the windows before the anchor's occurrences, in order: a try
+    // starting at `at` needs one that begins `anchor_min` to `anchor_max`
+    // characters on. Each search starts past the last window, so the text
+    // is read once.
+    const std::string_view anchor = program.anchor;
+    for (size_t at = from; at <= size;) {
+      const size_t seen = text.find(anchor, at + program.anchor_min);
+      if (seen == std::string_view::npos) return false;
+      const size_t last = seen - program.anchor_min;
+      at = std::max(at, seen >= program.anchor_max ? seen - program.anchor_max : 0);
+      for (; at <= last; ++at) {
+        if (!MayStartAt(program, at, size, at < size ? bytes[at] : 0)) continue;
+        if (found(at)) return true;
+        if (aborted) return false;
+      }
+    }
+    return false;
+  }
   if (program.first_char >= 0) {
     const char first = static_cast<char>(program.first_char);
     for (size_t at = text.find(first, from); at != std::string_view::npos; at = text.find(first, at + 1)) {
@@ -337,8 +368,6 @@ bool Run(const Program& program, std::string_view text, size_t from, size_t min_
     }
     return false;
   }
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  const size_t size = text.size();
   for (size_t at = from; at <= size; ++at) {
     if (!MayStartAt(program, at, size, at < size ? bytes[at] : 0)) continue;
     if (found(at)) return true;

@@ -60,10 +60,21 @@ struct Program {
   bool anchored = false;                 // one try, at the start of the text
   bool anchored_end = false;             // begins with "$": one try, at the end
   std::string must;                      // a literal every match contains; may be empty
+  // A literal every match contains that begins between `anchor_min` and
+  // `anchor_max` characters after the match's start (the longest such one
+  // of the main chain); empty when no literal has a bounded way to it. A
+  // try can succeed only in the window before one of its occurrences, so
+  // the matcher searches the text for it and tries only those windows.
+  std::string anchor;
+  size_t anchor_min = 0;
+  size_t anchor_max = 0;
   // Sets of characters of which every match holds at least one each (the
   // characters of its required parts), rarest first; a text that lacks
   // every character of one of them holds no match.
   std::vector<std::bitset<256>> needs;
+  // The single characters among them (every one must be in the text), all
+  // in one set so that one test checks them all; `needs` holds the rest.
+  std::bitset<256> needs_each;
   // Where a try can succeed, a superset worked out at compile time: at a
   // position whose character is in `starts`, at the start of the text when
   // `starts_at_bol`, at its end when `starts_at_eol`, and anywhere when

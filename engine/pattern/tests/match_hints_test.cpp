@@ -22,6 +22,7 @@ namespace {
 Program WithoutHints(const Program& program) {
   Program plain = program;
   plain.must.clear();
+  plain.anchor.clear();
   plain.starts_anywhere = true;
   plain.branch_starts.clear();
   return plain;
@@ -43,7 +44,7 @@ size_t ExpectSameMatches(const std::string& pattern, const std::string& text, bo
   // The characters the program says every match needs are in any text
   // that holds a match.
   const TextBytes bytes(text);
-  bool needs_held = true;
+  bool needs_held = (program.needs_each & ~bytes.present).none();
   for (const auto& need : program.needs) needs_held = needs_held && (need & bytes.present).any();
   size_t found = 0;
   std::vector<std::pair<size_t, size_t>> runs;  // from, min_end
@@ -170,6 +171,78 @@ TEST(CSGrepHints, SameMatchesOnChoices) {
       "12x ab3x y xy zy",
   };
   ExpectSameMatchesOnTable(patterns, texts);
+}
+
+TEST(CSGrepHints, SameMatchesOnLiteralsAfterAPrefix) {
+  // Literals a bounded way into the match, which the matcher searches for
+  // and tries only the windows before: prefixes of varying width (choices
+  // of unequal length, optional groups, "^" in a choice, nested choices),
+  // literals that occur again inside the window, several literals of the
+  // same length, and unbounded prefixes (loops, runs) before a literal.
+  const std::vector<std::string> patterns = {
+      "(^|[^a-z])([mts])a ([aeiou])",
+      "(^|[^a-z])(de|del|de la) (casa|coche)",
+      "(ab)?cd",
+      "(a|bb|)x",
+      "((a|bc)?d|e)fg",
+      "[ab]?[ab]?aab",
+      "..ab",
+      "(x|^)aa",
+      "a.b.ab",
+      "(^| )ab|cd",
+      "ab(c|d)+ab",
+      "(ab)+cd",
+      "(ab)*cd",
+      ":n, ",
+      "a*ab",
+      ":d:d\\.:d",
+      "([a-z]?)(lo|la)('|$)",
+  };
+  const std::vector<std::string> texts = {
+      "",
+      "ab",
+      "cd abcd ababcd xcd",
+      "aab aaab aaaab abaab",
+      "axbbx x bx",
+      "defg efg adfg bcdfg fg",
+      "ma amie, ta ecole; sa. tabac sa",
+      "del coche de la casa de casa de la coche",
+      "axbxab ab ab abcdab abcab",
+      "uno, dos, tres, 12.5 y 1.25 3.1",
+      "lo la' cola la' malo",
+  };
+  ExpectSameMatchesOnTable(patterns, texts);
+}
+
+TEST(CSGrepHints, AnchorWindowsOfTypicalShapes) {
+  // The literal the matcher searches for and how far into a match it
+  // begins: the windows the table above compares come from these.
+  struct Case {
+    std::string pattern;
+    std::string anchor;  // empty: none
+    size_t min, max;
+  };
+  const std::vector<Case> cases = {
+      {"(^|[^a-z])([mts])a ([aeiou])", "a ", 1, 2},
+      {"(^|[^a-z])(de|del|de la) (casa|coche)", " ", 2, 6},
+      {"(ab)?cd", "cd", 0, 2},
+      {"abc(d|e)fgh", "abc", 0, 0},
+      {"(a|bb|)xyz", "xyz", 0, 2},
+      {"x?(y(z|zz)w)?end", "end", 0, 5},
+      {"(ab)+cd", "", 0, 0},
+      {"(ab)*cd", "", 0, 0},
+      {":n, ", "", 0, 0},
+      {"a|b", "", 0, 0},
+  };
+  for (const Case& c : cases) {
+    Program program;
+    std::string error;
+    ASSERT_TRUE(CompilePattern(c.pattern, program, error)) << c.pattern;
+    EXPECT_EQ(program.anchor, c.anchor) << c.pattern;
+    if (c.anchor.empty()) continue;
+    EXPECT_EQ(program.anchor_min, c.min) << c.pattern;
+    EXPECT_EQ(program.anchor_max, c.max) << c.pattern;
+  }
 }
 
 // Every pattern of the bundled pattern files against the everyday text of
