@@ -352,7 +352,7 @@ class Compiler {
     // without it is passed over with one search.
     int32_t longest = kNoNode;
     std::vector<std::bitset<256>> needs;
-    for (size_t guard = n.size(); scan != kNoNode && guard > 0; scan = n[scan].next, --guard) {
+    for (size_t guard = n.size(); scan != kNoNode && guard > 0; scan = MainChainNext(scan), --guard) {
       if (n[scan].op == kExactly && (longest == kNoNode || n[scan].len >= n[longest].len)) longest = scan;
       AddNeeds(n[scan], needs);
     }
@@ -379,6 +379,29 @@ class Compiler {
     constexpr size_t kMaxNeeds = 4;
     if (needs.size() > kMaxNeeds) needs.resize(kMaxNeeds);
     prog_.needs = std::move(needs);
+  }
+
+  // The node after `i` on the main chain: the body of a lone branch (a
+  // group of one alternative, which every match takes through), the node a
+  // chain of alternatives leads to, else the next node.
+  int32_t MainChainNext(int32_t i) const {
+    const auto& n = prog_.nodes;
+    const Node& node = n[static_cast<size_t>(i)];
+    if (node.op != kBranch) return node.next;
+    if (IsLoneBranch(i)) return node.arg;
+    int32_t end = i;
+    for (size_t guard = n.size(); end != kNoNode && n[static_cast<size_t>(end)].op == kBranch && guard > 0; --guard) {
+      end = n[static_cast<size_t>(end)].next;
+    }
+    return end;
+  }
+
+  // True for branch node `i` when, reached as the head of its chain, it is
+  // the only alternative.
+  bool IsLoneBranch(int32_t i) const {
+    const auto& n = prog_.nodes;
+    const int32_t next = n[static_cast<size_t>(i)].next;
+    return next == kNoNode || n[static_cast<size_t>(next)].op != kBranch;
   }
 
   // The least and the most characters a piece of the graph takes.
@@ -435,6 +458,10 @@ class Compiler {
     if (node.op != kBranch) {
       AddWidth(total, NodeWidth(node));
       scan = node.next;
+      return true;
+    }
+    if (IsLoneBranch(scan)) {
+      scan = node.arg;  // its body leads on to where the branch does
       return true;
     }
     int32_t end = scan;
