@@ -79,6 +79,7 @@ class Compiler {
     SetHints();
     SetStarts();
     SetBranchStarts();
+    SetRepeatFollows();
     return true;
   }
 
@@ -612,6 +613,25 @@ class Compiler {
       any = true;
     }
     if (any) prog_.branch_starts = std::move(index);
+  }
+
+  // The same for what follows every repeat (see Program::repeat_follows);
+  // a repeat followed by a literal needs none (the matcher checks the
+  // literal's first character itself).
+  void SetRepeatFollows() {
+    constexpr size_t kMaxWalk = 64;
+    const auto& n = prog_.nodes;
+    for (size_t i = 0; i < n.size(); ++i) {
+      if (n[i].op != kStar && n[i].op != kPlus) continue;
+      const int32_t next = n[i].next;
+      if (next == kNoNode || n[static_cast<size_t>(next)].op == kExactly) continue;
+      bool anywhere = false;
+      const Program::Starts starts = StartsFrom(next, kMaxWalk, anywhere);
+      if (anywhere) continue;
+      if (prog_.repeat_follows.empty()) prog_.repeat_follows.resize(n.size(), kNoNode);
+      prog_.repeat_follows[i] = static_cast<int32_t>(prog_.alternative_starts.size());
+      prog_.alternative_starts.push_back(starts);
+    }
   }
 
   // When node `i` takes one character before anything else can happen (a

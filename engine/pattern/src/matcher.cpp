@@ -111,7 +111,7 @@ class Matcher {
           const size_t count = CountRepeat(nodes_[node.arg], pos);
           if (!Step(count)) return false;
           size_t c = count;
-          if (FitRepeat(node, pos, min, c)) {
+          if (FitRepeat(scan, pos, min, c)) {
             if (!Push({Frame::kRepeat, 0, scan, pos, c})) return false;
             pos += c;
             scan = node.next;
@@ -223,10 +223,28 @@ class Matcher {
     return end - pos;
   }
 
-  // Lowers `c` (never below `min`) to the largest count after which the
-  // literal that follows the repeat, if any, can start. False when none.
-  bool FitRepeat(const Node& repeat, size_t pos, size_t min, size_t& c) const {
-    if (repeat.next == kNoNode || nodes_[repeat.next].op != kExactly) return c >= min;
+  // Lowers `c` (never below `min`) to the largest count after which what
+  // follows repeat node `index` can go on (the literal that follows it, or
+  // the compiled follow hint). False when none.
+  bool FitRepeat(int32_t index, size_t pos, size_t min, size_t& c) const {
+    const Node& repeat = nodes_[index];
+    if (repeat.next == kNoNode) return c >= min;
+    if (nodes_[repeat.next].op != kExactly) {
+      if (prog_.repeat_follows.empty() || prog_.repeat_follows[static_cast<size_t>(index)] == kNoNode) {
+        return c >= min;
+      }
+      const Program::Starts& follow =
+          prog_.alternative_starts[static_cast<size_t>(prog_.repeat_follows[static_cast<size_t>(index)])];
+      for (;;) {
+        if (c < min) return false;
+        const size_t at = pos + c;
+        if (MayStartAt(follow.chars, follow.at_bol, follow.at_eol, at, size_, at < size_ ? text_[at] : 0)) {
+          return true;
+        }
+        if (c == 0) return false;
+        --c;
+      }
+    }
     const Node& next = nodes_[repeat.next];
     const unsigned char want = static_cast<unsigned char>(prog_.literals[next.arg]);
     for (;;) {
@@ -264,7 +282,7 @@ class Matcher {
           const size_t min = repeat.op == kStar ? 0 : 1;
           if (frame.count <= min) break;
           size_t c = frame.count - 1;
-          if (!FitRepeat(repeat, frame.pos, min, c)) break;
+          if (!FitRepeat(frame.node, frame.pos, min, c)) break;
           if (!Push({Frame::kRepeat, 0, frame.node, frame.pos, c})) return false;
           pos = frame.pos + c;
           scan = repeat.next;

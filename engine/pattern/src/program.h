@@ -96,6 +96,12 @@ struct Program {
   };
   std::vector<int32_t> branch_starts;    // empty, or one per node
   std::vector<Starts> alternative_starts;
+  // The same for what follows a repeat ("*" or "+" of one character): for
+  // a repeat node i, alternative_starts[repeat_follows[i]] says where the
+  // rest of the pattern can go on after it; kNoNode when anywhere. Lets
+  // the backtracker pass over the counts after which the rest fails at its
+  // first step.
+  std::vector<int32_t> repeat_follows;   // empty, or one per node
   int groups = 0;                        // number of groups (0-9)
   // The automaton matcher's states: node i owns the states state_base[i]
   // to state_base[i] + StateCount(node i) - 1 (a literal one per character,

@@ -25,6 +25,7 @@ Program WithoutHints(const Program& program) {
   plain.anchor.clear();
   plain.starts_anywhere = true;
   plain.branch_starts.clear();
+  plain.repeat_follows.clear();
   return plain;
 }
 
@@ -158,6 +159,16 @@ TEST(CSGrepHints, SameMatchesOnChoices) {
       "a(b|c|$)",
       "(de|del|de la) (casa|coche)",
       long_body,
+      // Repeats followed by a choice: the counts after which no
+      // alternative can begin are passed over.
+      "(^|[^a-z])([a-z]+(er|ir|re)) (me|te)",
+      "x*(a|b)",
+      "[a-z]*(^|$)",
+      "a+(b|)c",
+      "[^ ]*(x|$)",
+      ":d*(\\.|,):d",
+      "(a[bc]*(d|$))+",
+      "b*(:b|c)*d",
   };
   const std::vector<std::string> texts = {
       "",
@@ -169,6 +180,8 @@ TEST(CSGrepHints, SameMatchesOnChoices) {
       "aaaab aac ad aaabd cd bd",
       "del coche de la casa de casa",
       "12x ab3x y xy zy",
+      "parler me, finir te; rendre me dire te xer me",
+      "3.14 2,5 7. ,8 abcd abd ab bcd",
   };
   ExpectSameMatchesOnTable(patterns, texts);
 }
