@@ -606,7 +606,11 @@ class Compiler {
       Program::Starts starts;
       // Most bodies take a character at their first node: the walk would
       // stop there.
-      if (!FirstTaken(n[i].arg, starts.chars)) starts = StartsFrom(n[i].arg, kMaxWalk, anywhere);
+      if (FirstTaken(n[i].arg, starts.chars)) {
+        starts.has_second = SecondTaken(n[i].arg, starts.second);
+      } else {
+        starts = StartsFrom(n[i].arg, kMaxWalk, anywhere);
+      }
       if (anywhere) continue;
       index[i] = static_cast<int32_t>(prog_.alternative_starts.size());
       prog_.alternative_starts.push_back(starts);
@@ -658,6 +662,23 @@ class Compiler {
         chars = ClassSet(node->op);
         return true;
     }
+  }
+
+  // When node `i` takes exactly one character and what follows it takes
+  // one more before anything else can happen, sets `chars` to the
+  // characters of that second one and returns true. (A literal of two or
+  // more gives its second character.)
+  bool SecondTaken(int32_t i, std::bitset<256>& chars) const {
+    if (i == kNoNode) return false;
+    const Node& node = prog_.nodes[static_cast<size_t>(i)];
+    if (node.op == kExactly && node.len >= 2) {
+      chars.reset();
+      chars.set(static_cast<unsigned char>(prog_.literals[static_cast<size_t>(node.arg + 1)]));
+      return true;
+    }
+    const bool one = (node.op == kExactly && node.len == 1) || node.op == kAnyOf || node.op == kAnyBut ||
+                     (IsClassOp(node.op) && !IsRunClassOp(node.op));
+    return one && FirstTaken(node.next, chars);
   }
 
   // Walks the nodes a try from `from` reaches before it takes a character
@@ -746,7 +767,11 @@ class Compiler {
       }
     }
     for (const int32_t i : walked_nodes) seen_[static_cast<size_t>(i)] = 0;
-    return Program::Starts{starts, bol, eol};
+    Program::Starts result;
+    result.chars = starts;
+    result.at_bol = bol;
+    result.at_eol = eol;
+    return result;
   }
 
   std::string_view pat_;

@@ -181,8 +181,9 @@ class Matcher {
   // in turn finds.
   int32_t Hopeful(int32_t branch, size_t pos) const {
     const unsigned char c = pos < size_ ? text_[pos] : 0;
+    const unsigned char next = pos + 1 < size_ ? text_[pos + 1] : 0;
     for (;;) {
-      if (MayEnterAt(prog_, branch, pos, size_, c)) return branch;
+      if (MayEnterAt(prog_, branch, pos, size_, c, next)) return branch;
       const int32_t next = nodes_[branch].next;
       if (next == kNoNode || nodes_[next].op != kBranch) return kNoNode;
       branch = next;

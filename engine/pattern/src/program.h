@@ -93,6 +93,10 @@ struct Program {
     std::bitset<256> chars;
     bool at_bol = false;
     bool at_eol = false;
+    // An alternative whose first two nodes each take one character: the
+    // characters its second one takes (tested only when `has_second`).
+    bool has_second = false;
+    std::bitset<256> second;
   };
   std::vector<int32_t> branch_starts;    // empty, or one per node
   std::vector<Starts> alternative_starts;
@@ -124,13 +128,18 @@ inline bool MayStartAt(const Program& program, size_t pos, size_t size, unsigned
 }
 
 // True when a try of the alternative of branch node `branch` at `pos` can
-// succeed (see Program::branch_starts).
-inline bool MayEnterAt(const Program& program, int32_t branch, size_t pos, size_t size, unsigned char c) {
+// succeed (see Program::branch_starts); `c` and `next` are the characters
+// at `pos` and `pos + 1` (either 0 past the end).
+inline bool MayEnterAt(const Program& program, int32_t branch, size_t pos, size_t size, unsigned char c,
+                       unsigned char next) {
   if (program.branch_starts.empty()) return true;
   const int32_t at = program.branch_starts[static_cast<size_t>(branch)];
   if (at == kNoNode) return true;
   const Program::Starts& starts = program.alternative_starts[static_cast<size_t>(at)];
-  return MayStartAt(starts.chars, starts.at_bol, starts.at_eol, pos, size, c);
+  if (!MayStartAt(starts.chars, starts.at_bol, starts.at_eol, pos, size, c)) return false;
+  // The alternatives of a word list often share their first character;
+  // the second tells most of them apart before the body is entered.
+  return !starts.has_second || (pos + 1 < size && starts.second.test(next));
 }
 
 // How many automaton states node `node` takes (see Program::state_base).

@@ -169,6 +169,12 @@ TEST(CSGrepHints, SameMatchesOnChoices) {
       ":d*(\\.|,):d",
       "(a[bc]*(d|$))+",
       "b*(:b|c)*d",
+      // Alternatives sharing their first character, told apart by the
+      // second (a literal's, a set's, a class's), or not at all (".").
+      "(^| )([Pp]uedo|[Pp]uedes|[Pp]odemos|[Qq]uiero|[Vv]oy a|x) (la|lo)",
+      "(ab|ac|a|abc)d",
+      "(a[bc]|a:d|a.|a)e",
+      "(a|ab)$",
   };
   const std::vector<std::string> texts = {
       "",
@@ -182,6 +188,8 @@ TEST(CSGrepHints, SameMatchesOnChoices) {
       "12x ab3x y xy zy",
       "parler me, finir te; rendre me dire te xer me",
       "3.14 2,5 7. ,8 abcd abd ab bcd",
+      "Puedo la puedes lo podemos lo Quiero la voy a lo x la pue",
+      "acd abcd ad abe a1e axe ae a",
   };
   ExpectSameMatchesOnTable(patterns, texts);
 }
