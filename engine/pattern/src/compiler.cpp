@@ -499,27 +499,98 @@ class Compiler {
 
   // The anchor (see Program::anchor): the longest literal of the main chain
   // from `body` on whose distance from the start of a match is bounded
-  // (the first among equals, the nearest to the start).
+  // (the first among equals, the nearest to the start). When there is none,
+  // a literal right after the first unbounded piece, a repeat of one
+  // character of a set the literal does not begin with, with a bounded way
+  // to that repeat.
   void SetAnchor(int32_t body) {
     const auto& n = prog_.nodes;
     Width prefix;
     int32_t best = kNoNode;
     Width best_prefix;
+    // After the first unbounded piece, while it is a repeat of one set and
+    // nothing since has taken a character.
+    bool in_run = false;
+    int32_t after_run = kNoNode;
+    Width run_prefix;
+    std::bitset<256> run_set;
+    size_t run_min = 0;
     // Each node is walked a bounded number of times: a few times the graph.
     size_t guard = 4 * n.size() + 4;
-    for (int32_t scan = body; scan != kNoNode && prefix.max != kUnbounded;) {
+    for (int32_t scan = body; scan != kNoNode && (prefix.max != kUnbounded || in_run);) {
       const Node& node = n[static_cast<size_t>(scan)];
-      if (node.op == kExactly && node.len > 0 && (best == kNoNode || node.len > n[static_cast<size_t>(best)].len)) {
-        best = scan;
-        best_prefix = prefix;
+      if (node.op == kExactly && node.len > 0) {
+        if (prefix.max != kUnbounded && (best == kNoNode || node.len > n[static_cast<size_t>(best)].len)) {
+          best = scan;
+          best_prefix = prefix;
+        } else if (in_run) {
+          if (!run_set.test(static_cast<unsigned char>(prog_.literals[static_cast<size_t>(node.arg)]))) {
+            after_run = scan;
+          }
+          break;
+        }
       }
+      if (prefix.max == kUnbounded) {
+        // Only nodes that take nothing may stand between the run and the
+        // literal.
+        if (node.op == kBranch ? !IsLoneBranch(scan) : NodeWidth(node).max != 0) break;
+        if (!StepWidth(scan, prefix, 0, guard)) break;
+        continue;
+      }
+      const Width before = prefix;
       if (!StepWidth(scan, prefix, 0, guard)) break;
+      if (prefix.max == kUnbounded && best == kNoNode && RunSet(node, run_set)) {
+        in_run = true;
+        run_prefix = before;
+        run_min = node.op == kStar ? 0 : 1;
+      }
     }
-    if (best == kNoNode) return;
-    prog_.anchor = prog_.literals.substr(static_cast<size_t>(n[static_cast<size_t>(best)].arg),
-                                         static_cast<size_t>(n[static_cast<size_t>(best)].len));
-    prog_.anchor_min = best_prefix.min;
-    prog_.anchor_max = best_prefix.max;
+    if (best != kNoNode) {
+      prog_.anchor = prog_.literals.substr(static_cast<size_t>(n[static_cast<size_t>(best)].arg),
+                                           static_cast<size_t>(n[static_cast<size_t>(best)].len));
+      prog_.anchor_min = best_prefix.min;
+      prog_.anchor_max = best_prefix.max;
+    } else if (after_run != kNoNode) {
+      prog_.anchor = prog_.literals.substr(static_cast<size_t>(n[static_cast<size_t>(after_run)].arg),
+                                           static_cast<size_t>(n[static_cast<size_t>(after_run)].len));
+      prog_.anchor_min = run_prefix.min;
+      prog_.anchor_max = run_prefix.max;
+      prog_.anchor_after_run = true;
+      prog_.anchor_run = run_set;
+      prog_.anchor_run_min = run_min;
+    }
+  }
+
+  // When `node` is a repeat of one character ("*" or "+" of a simple
+  // operand other than ".", or a run class), sets `set` to the characters
+  // it repeats and returns true.
+  bool RunSet(const Node& node, std::bitset<256>& set) const {
+    if (node.op == kStar || node.op == kPlus) return OneCharSet(prog_.nodes[static_cast<size_t>(node.arg)], set);
+    if (!IsRunClassOp(node.op)) return false;
+    set = ClassSet(node.op);
+    return true;
+  }
+
+  // The characters a node that takes one character (a set, a literal of
+  // one, a class) may take; false for other nodes.
+  bool OneCharSet(const Node& operand, std::bitset<256>& set) const {
+    switch (operand.op) {
+      case kAnyOf:
+        set = prog_.sets[static_cast<size_t>(operand.arg)];
+        return true;
+      case kAnyBut:
+        set = ~prog_.sets[static_cast<size_t>(operand.arg)];
+        return true;
+      case kExactly:
+        if (operand.len != 1) return false;
+        set.reset();
+        set.set(static_cast<unsigned char>(prog_.literals[static_cast<size_t>(operand.arg)]));
+        return true;
+      default:
+        if (!IsClassOp(operand.op)) return false;
+        set = ClassSet(operand.op);
+        return true;
+    }
   }
 
   // The character sets of which a node of the main chain takes at least
@@ -530,24 +601,7 @@ class Compiler {
       set.set(c);
       return set;
     };
-    auto taken = [&](const Node& operand, std::bitset<256>& set) {
-      switch (operand.op) {
-        case kAnyOf:
-          set = prog_.sets[static_cast<size_t>(operand.arg)];
-          return true;
-        case kAnyBut:
-          set = ~prog_.sets[static_cast<size_t>(operand.arg)];
-          return true;
-        case kExactly:
-          if (operand.len != 1) return false;
-          set = one(static_cast<unsigned char>(prog_.literals[static_cast<size_t>(operand.arg)]));
-          return true;
-        default:
-          if (!IsClassOp(operand.op)) return false;
-          set = ClassSet(operand.op);
-          return true;
-      }
-    };
+    auto taken = [&](const Node& operand, std::bitset<256>& set) { return OneCharSet(operand, set); };
     std::bitset<256> set;
     if (node.op == kExactly) {
       for (int32_t i = 0; i < node.len; ++i) {

@@ -365,12 +365,20 @@ bool Run(const Program& program, std::string_view text, size_t from, size_t min_
     // starting at `at` needs one that begins `anchor_min` to `anchor_max`
     // characters on. Each search starts past the last window, so the text
     // is read once.
+    // After a run, the run ends at the anchor and begins where a walk back
+    // over its characters stops; the anchor's first character is not one
+    // of them, so no walk passes an earlier occurrence.
     const std::string_view anchor = program.anchor;
+    const size_t lead = program.anchor_min + program.anchor_run_min;
     for (size_t at = from; at <= size;) {
-      const size_t seen = text.find(anchor, at + program.anchor_min);
+      const size_t seen = text.find(anchor, at + lead);
       if (seen == std::string_view::npos) return false;
-      const size_t last = seen - program.anchor_min;
-      at = std::max(at, seen >= program.anchor_max ? seen - program.anchor_max : 0);
+      const size_t last = seen - lead;
+      size_t run = seen;
+      if (program.anchor_after_run) {
+        while (run > at && program.anchor_run.test(bytes[run - 1])) --run;
+      }
+      at = std::max(at, run >= program.anchor_max ? run - program.anchor_max : 0);
       for (; at <= last; ++at) {
         if (!MayStartAt(program, at, size, at < size ? bytes[at] : 0)) continue;
         if (found(at)) return true;

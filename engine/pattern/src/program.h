@@ -68,6 +68,14 @@ struct Program {
   std::string anchor;
   size_t anchor_min = 0;
   size_t anchor_max = 0;
+  // Or, when `anchor_after_run`: the anchor comes right after a run of at
+  // least `anchor_run_min` characters of `anchor_run` (which its first
+  // character is not in), and that run begins anchor_min to anchor_max
+  // characters after the match's start; the window is found by walking
+  // back over the run.
+  bool anchor_after_run = false;
+  size_t anchor_run_min = 0;
+  std::bitset<256> anchor_run;
   // Sets of characters of which every match holds at least one each (the
   // characters of its required parts), rarest first; a text that lacks
   // every character of one of them holds no match.

@@ -218,6 +218,13 @@ TEST(CSGrepHints, SameMatchesOnLiteralsAfterAPrefix) {
       "a*ab",
       ":d:d\\.:d",
       "([a-z]?)(lo|la)('|$)",
+      // Literals right after a run of a set they do not begin with.
+      "(^|[^a-z.])([a-z0-9]+)\\.([]\"')]*)(:l)",
+      "(^| )[a-z]*\\.",
+      "x?[0-9]+:b",
+      "b[ab]*c",
+      "[a-z]*ab",
+      "(a|bc)?:d+(x)y",
   };
   const std::vector<std::string> texts = {
       "",
@@ -231,6 +238,8 @@ TEST(CSGrepHints, SameMatchesOnLiteralsAfterAPrefix) {
       "axbxab ab ab abcdab abcab",
       "uno, dos, tres, 12.5 y 1.25 3.1",
       "lo la' cola la' malo",
+      "end. x1. 12 3 a.b. \"ok.\" 99 ",
+      "bac bbbac c bbc abab xab 12 x34 bc5xy a67xy",
   };
   ExpectSameMatchesOnTable(patterns, texts);
 }
@@ -242,19 +251,22 @@ TEST(CSGrepHints, AnchorWindowsOfTypicalShapes) {
     std::string pattern;
     std::string anchor;  // empty: none
     size_t min, max;
+    bool after_run;  // min and max say where the run before it begins
   };
   const std::vector<Case> cases = {
-      {"(^|[^a-z])([mts])a ([aeiou])", "a ", 1, 2},
-      {"(^|[^a-z])(de|del|de la) (casa|coche)", " ", 2, 6},
-      {"(ab)?cd", "cd", 0, 2},
-      {"abc(d|e)fgh", "abc", 0, 0},
-      {"(a|bb|)xyz", "xyz", 0, 2},
-      {"x?(y(z|zz)w)?end", "end", 0, 5},
-      {"(ab)+cd", "ab", 0, 0},
-      {"([^ ])(\\.\\.\\.)", ".", 1, 1},
-      {"(ab)*cd", "", 0, 0},
-      {":n, ", "", 0, 0},
-      {"a|b", "", 0, 0},
+      {"(^|[^a-z])([mts])a ([aeiou])", "a ", 1, 2, false},
+      {"(^|[^a-z])(de|del|de la) (casa|coche)", " ", 2, 6, false},
+      {"(ab)?cd", "cd", 0, 2, false},
+      {"abc(d|e)fgh", "abc", 0, 0, false},
+      {"(a|bb|)xyz", "xyz", 0, 2, false},
+      {"x?(y(z|zz)w)?end", "end", 0, 5, false},
+      {"(ab)+cd", "ab", 0, 0, false},
+      {"([^ ])(\\.\\.\\.)", ".", 1, 1, false},
+      {"(ab)*cd", "", 0, 0, false},
+      {":n, ", ", ", 0, 0, true},
+      {"(^|[^a-z.])([a-z0-9]+)\\.x", ".", 0, 1, true},
+      {"[a-z]*ab", "", 0, 0, false},
+      {"a|b", "", 0, 0, false},
   };
   for (const Case& c : cases) {
     Program program;
@@ -264,6 +276,7 @@ TEST(CSGrepHints, AnchorWindowsOfTypicalShapes) {
     if (c.anchor.empty()) continue;
     EXPECT_EQ(program.anchor_min, c.min) << c.pattern;
     EXPECT_EQ(program.anchor_max, c.max) << c.pattern;
+    EXPECT_EQ(program.anchor_after_run, c.after_run) << c.pattern;
   }
 }
 
