@@ -343,8 +343,11 @@ bool Run(const Program& program, std::string_view text, size_t from, size_t min_
          uint64_t& steps_left, bool& aborted) {
   if (program.nodes.empty() || from > text.size()) return false;
   // The anchor's search below turns away a text without it; a longer
-  // required literal is searched first.
-  if (program.must.size() > program.anchor.size() && text.find(program.must, from) == std::string_view::npos) {
+  // required literal, or one of a pattern tried at one place only, is
+  // searched first.
+  const bool searches_anchor = !program.anchor.empty() && !program.anchored && !program.anchored_end;
+  if (!program.must.empty() && (!searches_anchor || program.must.size() > program.anchor.size()) &&
+      text.find(program.must, from) == std::string_view::npos) {
     return false;
   }
   Matcher m(program, text, min_end, steps_left);
