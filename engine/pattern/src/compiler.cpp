@@ -670,7 +670,43 @@ class Compiler {
       prog_.alternative_starts.push_back(starts);
       any = true;
     }
-    if (any) prog_.branch_starts = std::move(index);
+    if (!any) return;
+    // The rest of each chain, from its last alternative back (a chain's
+    // branches come in the order of their nodes), for chains of several
+    // alternatives that all have a start.
+    constexpr size_t kMinRest = 4;
+    std::vector<int32_t> rest(n.size(), kNoNode);
+    std::vector<uint32_t> length(n.size(), 0);  // alternatives from here on
+    bool any_rest = false;
+    const size_t kept = prog_.alternative_starts.size();
+    for (size_t k = n.size(); k-- > 0;) {
+      if (n[k].op != kBranch || index[k] == kNoNode) continue;
+      const int32_t next = n[k].next;
+      const bool last = next == kNoNode || n[static_cast<size_t>(next)].op != kBranch;
+      if (!last && rest[static_cast<size_t>(next)] == kNoNode) continue;  // one after it begins anywhere
+      Program::Starts joined;
+      const Program::Starts& own = prog_.alternative_starts[static_cast<size_t>(index[k])];
+      joined.chars = own.chars;
+      joined.at_bol = own.at_bol;
+      joined.at_eol = own.at_eol;
+      length[k] = 1;
+      if (!last) {
+        const Program::Starts& after = prog_.alternative_starts[static_cast<size_t>(rest[static_cast<size_t>(next)])];
+        joined.chars |= after.chars;
+        joined.at_bol = joined.at_bol || after.at_bol;
+        joined.at_eol = joined.at_eol || after.at_eol;
+        length[k] += length[static_cast<size_t>(next)];
+      }
+      rest[k] = static_cast<int32_t>(prog_.alternative_starts.size());
+      prog_.alternative_starts.push_back(joined);
+      if (length[k] >= kMinRest) any_rest = true;
+    }
+    prog_.branch_starts = std::move(index);
+    if (any_rest) {
+      prog_.branch_rest = std::move(rest);
+    } else {
+      prog_.alternative_starts.resize(kept);  // short chains: scanning them is as quick
+    }
   }
 
   // The same for what follows every repeat (see Program::repeat_follows);

@@ -183,6 +183,7 @@ class Matcher {
     const unsigned char c = pos < size_ ? text_[pos] : 0;
     const unsigned char next = pos + 1 < size_ ? text_[pos + 1] : 0;
     for (;;) {
+      if (!MayEnterFromAt(prog_, branch, pos, size_, c)) return kNoNode;
       if (MayEnterAt(prog_, branch, pos, size_, c, next)) return branch;
       const int32_t next = nodes_[branch].next;
       if (next == kNoNode || nodes_[next].op != kBranch) return kNoNode;

@@ -114,6 +114,11 @@ struct Program {
   // the backtracker pass over the counts after which the rest fails at its
   // first step.
   std::vector<int32_t> repeat_follows;   // empty, or one per node
+  // For a branch of a chain, where any alternative from it to the end of
+  // the chain can begin (alternative_starts[branch_rest[i]]; kNoNode when
+  // one may begin anywhere): once a position is outside it, the rest of a
+  // long word list is passed over at once.
+  std::vector<int32_t> branch_rest;      // empty, or one per node
   int groups = 0;                        // number of groups (0-9)
   // The automaton matcher's states: node i owns the states state_base[i]
   // to state_base[i] + StateCount(node i) - 1 (a literal one per character,
@@ -148,6 +153,16 @@ inline bool MayEnterAt(const Program& program, int32_t branch, size_t pos, size_
   // The alternatives of a word list often share their first character;
   // the second tells most of them apart before the body is entered.
   return !starts.has_second || (pos + 1 < size && starts.second.test(next));
+}
+
+// True when a try of some alternative of the chain from branch node `branch`
+// on can succeed at `pos` (see Program::branch_rest).
+inline bool MayEnterFromAt(const Program& program, int32_t branch, size_t pos, size_t size, unsigned char c) {
+  if (program.branch_rest.empty()) return true;
+  const int32_t at = program.branch_rest[static_cast<size_t>(branch)];
+  if (at == kNoNode) return true;
+  const Program::Starts& rest = program.alternative_starts[static_cast<size_t>(at)];
+  return MayStartAt(rest.chars, rest.at_bol, rest.at_eol, pos, size, c);
 }
 
 // How many automaton states node `node` takes (see Program::state_base).

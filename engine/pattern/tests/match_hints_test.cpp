@@ -26,6 +26,7 @@ Program WithoutHints(const Program& program) {
   plain.starts_anywhere = true;
   plain.branch_starts.clear();
   plain.repeat_follows.clear();
+  plain.branch_rest.clear();
   return plain;
 }
 
@@ -175,6 +176,11 @@ TEST(CSGrepHints, SameMatchesOnChoices) {
       "(ab|ac|a|abc)d",
       "(a[bc]|a:d|a.|a)e",
       "(a|ab)$",
+      // Long word lists whose rest is passed over once no alternative
+      // left can begin, with one that may begin anywhere among them.
+      "(^|[^a-z])([Pp]uedo|[Pp]odemos|[Qq]uiero|[Dd]ebo|[Vv]oy a|[Tt]engo que) (la|lo|las|los|le)",
+      "(a|b|c|d|e|^x|y$)z",
+      "(ab|ac|ad|b|c|x*|bd)e",
   };
   const std::vector<std::string> texts = {
       "",
@@ -190,6 +196,7 @@ TEST(CSGrepHints, SameMatchesOnChoices) {
       "3.14 2,5 7. ,8 abcd abd ab bcd",
       "Puedo la puedes lo podemos lo Quiero la voy a lo x la pue",
       "acd abcd ad abe a1e axe ae a",
+      "debo la tengo que lo Voy a las ez xz y yz bde xxe e",
   };
   ExpectSameMatchesOnTable(patterns, texts);
 }
