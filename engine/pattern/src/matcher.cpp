@@ -181,10 +181,10 @@ class Matcher {
   // in turn finds.
   int32_t Hopeful(int32_t branch, size_t pos) const {
     const unsigned char c = pos < size_ ? text_[pos] : 0;
-    const unsigned char next = pos + 1 < size_ ? text_[pos + 1] : 0;
+    const unsigned char second = pos + 1 < size_ ? text_[pos + 1] : 0;
     for (;;) {
       if (!MayEnterFromAt(prog_, branch, pos, size_, c)) return kNoNode;
-      if (MayEnterAt(prog_, branch, pos, size_, c, next)) return branch;
+      if (MayEnterAt(prog_, branch, pos, size_, c, second)) return branch;
       const int32_t next = nodes_[branch].next;
       if (next == kNoNode || nodes_[next].op != kBranch) return kNoNode;
       branch = next;
@@ -367,11 +367,11 @@ bool Run(const Program& program, std::string_view text, size_t from, size_t min_
   if (!program.anchor.empty()) {
     // Only the windows before the anchor's occurrences, in order: a try
     // starting at `at` needs one that begins `anchor_min` to `anchor_max`
-    // characters on. Each search starts past the last window, so the text
-    // is read once.
-    // After a run, the run ends at the anchor and begins where a walk back
-    // over its characters stops; the anchor's first character is not one
-    // of them, so no walk passes an earlier occurrence.
+    // characters on (or, after a run, a run that begins there and ends at
+    // the anchor: it begins where a walk back over its characters stops,
+    // and as the anchor's first character is not one of them, no walk
+    // passes an earlier occurrence). Each search starts past the last
+    // window, so the text is read once.
     const std::string_view anchor = program.anchor;
     const size_t lead = program.anchor_min + program.anchor_run_min;
     for (size_t at = from; at <= size;) {
