@@ -79,6 +79,7 @@ class Compiler {
     SetHints();
     SetStarts();
     SetBranchStarts();
+    SetRepeatFollows();
     return true;
   }
 
@@ -352,23 +353,244 @@ class Compiler {
     // without it is passed over with one search.
     int32_t longest = kNoNode;
     std::vector<std::bitset<256>> needs;
-    for (size_t guard = n.size(); scan != kNoNode && guard > 0; scan = n[scan].next, --guard) {
+    for (size_t guard = n.size(); scan != kNoNode && guard > 0; scan = MainChainNext(scan), --guard) {
       if (n[scan].op == kExactly && (longest == kNoNode || n[scan].len >= n[longest].len)) longest = scan;
       AddNeeds(n[scan], needs);
     }
     if (longest != kNoNode) prog_.must = prog_.literals.substr(n[longest].arg, n[longest].len);
-    // The rarest few are enough to turn most texts away.
+    SetAnchor(n[0].arg);
+    // Single characters go into one set, tested at once; of the other sets
+    // the rarest few are enough to turn most texts away.
     // Each set is counted once, not at every comparison (a pattern of long
     // literals has hundreds of sets).
     std::vector<std::pair<size_t, std::bitset<256>>> counted;
     counted.reserve(needs.size());
-    for (const auto& need : needs) counted.emplace_back(need.count(), need);
+    for (const auto& need : needs) {
+      const size_t count = need.count();
+      if (count == 1) {
+        prog_.needs_each |= need;
+      } else {
+        counted.emplace_back(count, need);
+      }
+    }
     std::sort(counted.begin(), counted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < needs.size(); ++i) needs[i] = counted[i].second;
+    needs.clear();
+    for (const auto& entry : counted) needs.push_back(entry.second);
     needs.erase(std::unique(needs.begin(), needs.end()), needs.end());
-    constexpr size_t kMaxNeeds = 6;
+    constexpr size_t kMaxNeeds = 4;
     if (needs.size() > kMaxNeeds) needs.resize(kMaxNeeds);
     prog_.needs = std::move(needs);
+  }
+
+  // The node after `i` on the main chain: the body of a lone branch (a
+  // group of one alternative, which every match takes through), the node a
+  // chain of alternatives leads to, else the next node.
+  int32_t MainChainNext(int32_t i) const {
+    const auto& n = prog_.nodes;
+    const Node& node = n[static_cast<size_t>(i)];
+    if (node.op != kBranch) return node.next;
+    if (IsLoneBranch(i)) return node.arg;
+    int32_t end = i;
+    for (size_t guard = n.size(); end != kNoNode && n[static_cast<size_t>(end)].op == kBranch && guard > 0; --guard) {
+      end = n[static_cast<size_t>(end)].next;
+    }
+    return end;
+  }
+
+  // True for branch node `i` when, reached as the head of its chain, it is
+  // the only alternative.
+  bool IsLoneBranch(int32_t i) const {
+    const auto& n = prog_.nodes;
+    const int32_t next = n[static_cast<size_t>(i)].next;
+    return next == kNoNode || n[static_cast<size_t>(next)].op != kBranch;
+  }
+
+  // The least and the most characters a piece of the graph takes.
+  struct Width {
+    size_t min = 0;
+    size_t max = 0;  // kUnbounded: no bound
+  };
+  static constexpr size_t kUnbounded = static_cast<size_t>(-1);
+  // Widths past this count as unbounded: the windows they give are no help.
+  static constexpr size_t kMaxAnchorWidth = 1024;
+
+  static void AddWidth(Width& total, const Width& part) {
+    total.min = std::min(total.min + part.min, kMaxAnchorWidth + 1);
+    total.max = total.max == kUnbounded || part.max == kUnbounded || total.max + part.max > kMaxAnchorWidth
+                    ? kUnbounded
+                    : total.max + part.max;
+  }
+
+  // The width of one node that is not a branch: what it takes itself.
+  Width NodeWidth(const Node& node) const {
+    switch (node.op) {
+      case kAny:
+      case kAnyOf:
+      case kAnyBut:
+        return {1, 1};
+      case kExactly:
+        return {static_cast<size_t>(node.len), static_cast<size_t>(node.len)};
+      case kStar:
+        return {0, kUnbounded};
+      case kPlus:
+        return {1, kUnbounded};
+      case kBack:
+        return {0, kUnbounded};  // a loop: as many rounds as the text allows
+      default:
+        if (IsClassOp(node.op)) return IsRunClassOp(node.op) ? Width{1, kUnbounded} : Width{1, 1};
+        return {0, 0};  // "^", "$", empty nodes, group marks
+    }
+  }
+
+  // Steps over one piece of a chain at `scan`: a node, or a whole branch
+  // chain (the widths of its alternatives, each walked from its body to the
+  // node the chain leads to), adding its width to `total` and moving `scan`
+  // past it. False when the walk cannot go on (the graph ends, or it takes
+  // longer than the graph); `total` is then unbounded.
+  bool StepWidth(int32_t& scan, Width& total, size_t depth, size_t& guard) const {
+    const auto& n = prog_.nodes;
+    constexpr size_t kMaxDepth = 32;
+    if (scan == kNoNode || guard == 0 || depth > kMaxDepth || n[static_cast<size_t>(scan)].op == kEnd) {
+      total.max = kUnbounded;
+      return false;
+    }
+    --guard;
+    const Node& node = n[static_cast<size_t>(scan)];
+    if (node.op != kBranch) {
+      AddWidth(total, NodeWidth(node));
+      scan = node.next;
+      return true;
+    }
+    if (IsLoneBranch(scan)) {
+      scan = node.arg;  // its body leads on to where the branch does
+      return true;
+    }
+    int32_t end = scan;
+    while (end != kNoNode && n[static_cast<size_t>(end)].op == kBranch && guard > 0) {
+      end = n[static_cast<size_t>(end)].next;
+      --guard;
+    }
+    if (end == kNoNode || guard == 0) {
+      total.max = kUnbounded;
+      return false;
+    }
+    Width choice{kUnbounded, 0};
+    for (int32_t b = scan; b != end; b = n[static_cast<size_t>(b)].next) {
+      const Width body = ChainWidth(n[static_cast<size_t>(b)].arg, end, depth + 1, guard);
+      choice.min = std::min(choice.min, body.min);
+      choice.max = choice.max == kUnbounded || body.max == kUnbounded ? kUnbounded : std::max(choice.max, body.max);
+    }
+    AddWidth(total, choice);
+    scan = end;
+    return true;
+  }
+
+  // The width of the chain from node `from` up to node `stop` (not taken).
+  // A loop (its back link) is unbounded. Nesting follows the pattern's
+  // parentheses and repetition marks, so the depth stays small; `guard`
+  // bounds the nodes walked in all.
+  Width ChainWidth(int32_t from, int32_t stop, size_t depth, size_t& guard) const {
+    Width total;
+    for (int32_t scan = from; scan != stop && total.max != kUnbounded;) {
+      if (!StepWidth(scan, total, depth, guard)) break;
+    }
+    return total;
+  }
+
+  // The anchor (see Program::anchor): the longest literal of the main chain
+  // from `body` on whose distance from the start of a match is bounded
+  // (the first among equals, the nearest to the start). When there is none,
+  // a literal right after the first unbounded piece, a repeat of one
+  // character of a set the literal does not begin with, with a bounded way
+  // to that repeat.
+  void SetAnchor(int32_t body) {
+    const auto& n = prog_.nodes;
+    Width prefix;
+    int32_t best = kNoNode;
+    Width best_prefix;
+    // After the first unbounded piece, while it is a repeat of one set and
+    // nothing since has taken a character.
+    bool in_run = false;
+    int32_t after_run = kNoNode;
+    Width run_prefix;
+    std::bitset<256> run_set;
+    size_t run_min = 0;
+    // Each node is walked a bounded number of times: a few times the graph.
+    size_t guard = 4 * n.size() + 4;
+    for (int32_t scan = body; scan != kNoNode && (prefix.max != kUnbounded || in_run);) {
+      const Node& node = n[static_cast<size_t>(scan)];
+      if (node.op == kExactly && node.len > 0) {
+        if (prefix.max != kUnbounded && (best == kNoNode || node.len > n[static_cast<size_t>(best)].len)) {
+          best = scan;
+          best_prefix = prefix;
+        } else if (in_run) {
+          if (!run_set.test(static_cast<unsigned char>(prog_.literals[static_cast<size_t>(node.arg)]))) {
+            after_run = scan;
+          }
+          break;
+        }
+      }
+      if (prefix.max == kUnbounded) {
+        // Only nodes that take nothing may stand between the run and the
+        // literal.
+        if (node.op == kBranch ? !IsLoneBranch(scan) : NodeWidth(node).max != 0) break;
+        if (!StepWidth(scan, prefix, 0, guard)) break;
+        continue;
+      }
+      const Width before = prefix;
+      if (!StepWidth(scan, prefix, 0, guard)) break;
+      if (prefix.max == kUnbounded && best == kNoNode && RunSet(node, run_set)) {
+        in_run = true;
+        run_prefix = before;
+        run_min = node.op == kStar ? 0 : 1;
+      }
+    }
+    if (best != kNoNode) {
+      prog_.anchor = prog_.literals.substr(static_cast<size_t>(n[static_cast<size_t>(best)].arg),
+                                           static_cast<size_t>(n[static_cast<size_t>(best)].len));
+      prog_.anchor_min = best_prefix.min;
+      prog_.anchor_max = best_prefix.max;
+    } else if (after_run != kNoNode) {
+      prog_.anchor = prog_.literals.substr(static_cast<size_t>(n[static_cast<size_t>(after_run)].arg),
+                                           static_cast<size_t>(n[static_cast<size_t>(after_run)].len));
+      prog_.anchor_min = run_prefix.min;
+      prog_.anchor_max = run_prefix.max;
+      prog_.anchor_after_run = true;
+      prog_.anchor_run = run_set;
+      prog_.anchor_run_min = run_min;
+    }
+  }
+
+  // When `node` is a repeat of one character ("*" or "+" of a simple
+  // operand other than ".", or a run class), sets `set` to the characters
+  // it repeats and returns true.
+  bool RunSet(const Node& node, std::bitset<256>& set) const {
+    if (node.op == kStar || node.op == kPlus) return OneCharSet(prog_.nodes[static_cast<size_t>(node.arg)], set);
+    if (!IsRunClassOp(node.op)) return false;
+    set = ClassSet(node.op);
+    return true;
+  }
+
+  // The characters a node that takes one character (a set, a literal of
+  // one, a class) may take; false for other nodes.
+  bool OneCharSet(const Node& operand, std::bitset<256>& set) const {
+    switch (operand.op) {
+      case kAnyOf:
+        set = prog_.sets[static_cast<size_t>(operand.arg)];
+        return true;
+      case kAnyBut:
+        set = ~prog_.sets[static_cast<size_t>(operand.arg)];
+        return true;
+      case kExactly:
+        if (operand.len != 1) return false;
+        set.reset();
+        set.set(static_cast<unsigned char>(prog_.literals[static_cast<size_t>(operand.arg)]));
+        return true;
+      default:
+        if (!IsClassOp(operand.op)) return false;
+        set = ClassSet(operand.op);
+        return true;
+    }
   }
 
   // The character sets of which a node of the main chain takes at least
@@ -379,24 +601,7 @@ class Compiler {
       set.set(c);
       return set;
     };
-    auto taken = [&](const Node& operand, std::bitset<256>& set) {
-      switch (operand.op) {
-        case kAnyOf:
-          set = prog_.sets[static_cast<size_t>(operand.arg)];
-          return true;
-        case kAnyBut:
-          set = ~prog_.sets[static_cast<size_t>(operand.arg)];
-          return true;
-        case kExactly:
-          if (operand.len != 1) return false;
-          set = one(static_cast<unsigned char>(prog_.literals[static_cast<size_t>(operand.arg)]));
-          return true;
-        default:
-          if (!IsClassOp(operand.op)) return false;
-          set = ClassSet(operand.op);
-          return true;
-      }
-    };
+    auto taken = [&](const Node& operand, std::bitset<256>& set) { return OneCharSet(operand, set); };
     std::bitset<256> set;
     if (node.op == kExactly) {
       for (int32_t i = 0; i < node.len; ++i) {
@@ -455,13 +660,72 @@ class Compiler {
       Program::Starts starts;
       // Most bodies take a character at their first node: the walk would
       // stop there.
-      if (!FirstTaken(n[i].arg, starts.chars)) starts = StartsFrom(n[i].arg, kMaxWalk, anywhere);
+      if (FirstTaken(n[i].arg, starts.chars)) {
+        starts.has_second = SecondTaken(n[i].arg, starts.second);
+      } else {
+        starts = StartsFrom(n[i].arg, kMaxWalk, anywhere);
+      }
       if (anywhere) continue;
       index[i] = static_cast<int32_t>(prog_.alternative_starts.size());
       prog_.alternative_starts.push_back(starts);
       any = true;
     }
-    if (any) prog_.branch_starts = std::move(index);
+    if (!any) return;
+    // The rest of each chain, from its last alternative back (a chain's
+    // branches come in the order of their nodes), for chains of several
+    // alternatives that all have a start.
+    constexpr size_t kMinRest = 4;
+    std::vector<int32_t> rest(n.size(), kNoNode);
+    std::vector<uint32_t> length(n.size(), 0);  // alternatives from here on
+    bool any_rest = false;
+    const size_t kept = prog_.alternative_starts.size();
+    for (size_t k = n.size(); k-- > 0;) {
+      if (n[k].op != kBranch || index[k] == kNoNode) continue;
+      const int32_t next = n[k].next;
+      const bool last = next == kNoNode || n[static_cast<size_t>(next)].op != kBranch;
+      if (!last && rest[static_cast<size_t>(next)] == kNoNode) continue;  // one after it begins anywhere
+      Program::Starts joined;
+      const Program::Starts& own = prog_.alternative_starts[static_cast<size_t>(index[k])];
+      joined.chars = own.chars;
+      joined.at_bol = own.at_bol;
+      joined.at_eol = own.at_eol;
+      length[k] = 1;
+      if (!last) {
+        const Program::Starts& after = prog_.alternative_starts[static_cast<size_t>(rest[static_cast<size_t>(next)])];
+        joined.chars |= after.chars;
+        joined.at_bol = joined.at_bol || after.at_bol;
+        joined.at_eol = joined.at_eol || after.at_eol;
+        length[k] += length[static_cast<size_t>(next)];
+      }
+      rest[k] = static_cast<int32_t>(prog_.alternative_starts.size());
+      prog_.alternative_starts.push_back(joined);
+      if (length[k] >= kMinRest) any_rest = true;
+    }
+    prog_.branch_starts = std::move(index);
+    if (any_rest) {
+      prog_.branch_rest = std::move(rest);
+    } else {
+      prog_.alternative_starts.resize(kept);  // short chains: scanning them is as quick
+    }
+  }
+
+  // The same for what follows every repeat (see Program::repeat_follows);
+  // a repeat followed by a literal needs none (the matcher checks the
+  // literal's first character itself).
+  void SetRepeatFollows() {
+    constexpr size_t kMaxWalk = 64;
+    const auto& n = prog_.nodes;
+    for (size_t i = 0; i < n.size(); ++i) {
+      if (n[i].op != kStar && n[i].op != kPlus) continue;
+      const int32_t next = n[i].next;
+      if (next == kNoNode || n[static_cast<size_t>(next)].op == kExactly) continue;
+      bool anywhere = false;
+      const Program::Starts starts = StartsFrom(next, kMaxWalk, anywhere);
+      if (anywhere) continue;
+      if (prog_.repeat_follows.empty()) prog_.repeat_follows.resize(n.size(), kNoNode);
+      prog_.repeat_follows[i] = static_cast<int32_t>(prog_.alternative_starts.size());
+      prog_.alternative_starts.push_back(starts);
+    }
   }
 
   // When node `i` takes one character before anything else can happen (a
@@ -488,6 +752,23 @@ class Compiler {
         chars = ClassSet(node->op);
         return true;
     }
+  }
+
+  // When node `i` takes exactly one character and what follows it takes
+  // one more before anything else can happen, sets `chars` to the
+  // characters of that second one and returns true. (A literal of two or
+  // more gives its second character.)
+  bool SecondTaken(int32_t i, std::bitset<256>& chars) const {
+    if (i == kNoNode) return false;
+    const Node& node = prog_.nodes[static_cast<size_t>(i)];
+    if (node.op == kExactly && node.len >= 2) {
+      chars.reset();
+      chars.set(static_cast<unsigned char>(prog_.literals[static_cast<size_t>(node.arg + 1)]));
+      return true;
+    }
+    const bool one = (node.op == kExactly && node.len == 1) || node.op == kAnyOf || node.op == kAnyBut ||
+                     (IsClassOp(node.op) && !IsRunClassOp(node.op));
+    return one && FirstTaken(node.next, chars);
   }
 
   // Walks the nodes a try from `from` reaches before it takes a character
@@ -576,7 +857,11 @@ class Compiler {
       }
     }
     for (const int32_t i : walked_nodes) seen_[static_cast<size_t>(i)] = 0;
-    return Program::Starts{starts, bol, eol};
+    Program::Starts result;
+    result.chars = starts;
+    result.at_bol = bol;
+    result.at_eol = eol;
+    return result;
   }
 
   std::string_view pat_;

@@ -1,5 +1,6 @@
 #include "matcher.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -76,8 +77,13 @@ class Matcher {
           ++pos;
           break;
         case kExactly: {
+          // Most literals fail at their first character: that decides
+          // before a call to compare the rest.
           const size_t len = static_cast<size_t>(node.len);
-          ok = size_ - pos >= len && std::memcmp(text_ + pos, prog_.literals.data() + node.arg, len) == 0;
+          const char* literal = prog_.literals.data() + node.arg;
+          ok = size_ - pos >= len &&
+               (len == 0 || (text_[pos] == static_cast<unsigned char>(literal[0]) &&
+                             (len == 1 || std::memcmp(text_ + pos + 1, literal + 1, len - 1) == 0)));
           pos += len;
           break;
         }
@@ -105,7 +111,7 @@ class Matcher {
           const size_t count = CountRepeat(nodes_[node.arg], pos);
           if (!Step(count)) return false;
           size_t c = count;
-          if (FitRepeat(node, pos, min, c)) {
+          if (FitRepeat(scan, pos, min, c)) {
             if (!Push({Frame::kRepeat, 0, scan, pos, c})) return false;
             pos += c;
             scan = node.next;
@@ -175,8 +181,10 @@ class Matcher {
   // in turn finds.
   int32_t Hopeful(int32_t branch, size_t pos) const {
     const unsigned char c = pos < size_ ? text_[pos] : 0;
+    const unsigned char second = pos + 1 < size_ ? text_[pos + 1] : 0;
     for (;;) {
-      if (MayEnterAt(prog_, branch, pos, size_, c)) return branch;
+      if (!MayEnterFromAt(prog_, branch, pos, size_, c)) return kNoNode;
+      if (MayEnterAt(prog_, branch, pos, size_, c, second)) return branch;
       const int32_t next = nodes_[branch].next;
       if (next == kNoNode || nodes_[next].op != kBranch) return kNoNode;
       branch = next;
@@ -217,10 +225,28 @@ class Matcher {
     return end - pos;
   }
 
-  // Lowers `c` (never below `min`) to the largest count after which the
-  // literal that follows the repeat, if any, can start. False when none.
-  bool FitRepeat(const Node& repeat, size_t pos, size_t min, size_t& c) const {
-    if (repeat.next == kNoNode || nodes_[repeat.next].op != kExactly) return c >= min;
+  // Lowers `c` (never below `min`) to the largest count after which what
+  // follows repeat node `index` can go on (the literal that follows it, or
+  // the compiled follow hint). False when none.
+  bool FitRepeat(int32_t index, size_t pos, size_t min, size_t& c) const {
+    const Node& repeat = nodes_[index];
+    if (repeat.next == kNoNode) return c >= min;
+    if (nodes_[repeat.next].op != kExactly) {
+      if (prog_.repeat_follows.empty() || prog_.repeat_follows[static_cast<size_t>(index)] == kNoNode) {
+        return c >= min;
+      }
+      const Program::Starts& follow =
+          prog_.alternative_starts[static_cast<size_t>(prog_.repeat_follows[static_cast<size_t>(index)])];
+      for (;;) {
+        if (c < min) return false;
+        const size_t at = pos + c;
+        if (MayStartAt(follow.chars, follow.at_bol, follow.at_eol, at, size_, at < size_ ? text_[at] : 0)) {
+          return true;
+        }
+        if (c == 0) return false;
+        --c;
+      }
+    }
     const Node& next = nodes_[repeat.next];
     const unsigned char want = static_cast<unsigned char>(prog_.literals[next.arg]);
     for (;;) {
@@ -258,7 +284,7 @@ class Matcher {
           const size_t min = repeat.op == kStar ? 0 : 1;
           if (frame.count <= min) break;
           size_t c = frame.count - 1;
-          if (!FitRepeat(repeat, frame.pos, min, c)) break;
+          if (!FitRepeat(frame.node, frame.pos, min, c)) break;
           if (!Push({Frame::kRepeat, 0, frame.node, frame.pos, c})) return false;
           pos = frame.pos + c;
           scan = repeat.next;
@@ -317,7 +343,14 @@ constexpr uint64_t kStepsBase = 256;
 bool Run(const Program& program, std::string_view text, size_t from, size_t min_end, GrepMatch& match,
          uint64_t& steps_left, bool& aborted) {
   if (program.nodes.empty() || from > text.size()) return false;
-  if (!program.must.empty() && text.find(program.must, from) == std::string_view::npos) return false;
+  // The anchor's search below turns away a text without it; a longer
+  // required literal, or one of a pattern tried at one place only, is
+  // searched first.
+  const bool searches_anchor = !program.anchor.empty() && !program.anchored && !program.anchored_end;
+  if (!program.must.empty() && (!searches_anchor || program.must.size() > program.anchor.size()) &&
+      text.find(program.must, from) == std::string_view::npos) {
+    return false;
+  }
   Matcher m(program, text, min_end, steps_left);
   auto found = [&](size_t at) {
     if (!m.Try(at)) {
@@ -329,6 +362,35 @@ bool Run(const Program& program, std::string_view text, size_t from, size_t min_
   };
   if (program.anchored) return from == 0 && found(0);
   if (program.anchored_end) return found(text.size());
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t size = text.size();
+  if (!program.anchor.empty()) {
+    // Only the windows before the anchor's occurrences, in order: a try
+    // starting at `at` needs one that begins `anchor_min` to `anchor_max`
+    // characters on (or, after a run, a run that begins there and ends at
+    // the anchor: it begins where a walk back over its characters stops,
+    // and as the anchor's first character is not one of them, no walk
+    // passes an earlier occurrence). Each search starts past the last
+    // window, so the text is read once.
+    const std::string_view anchor = program.anchor;
+    const size_t lead = program.anchor_min + program.anchor_run_min;
+    for (size_t at = from; at <= size;) {
+      const size_t seen = text.find(anchor, at + lead);
+      if (seen == std::string_view::npos) return false;
+      const size_t last = seen - lead;
+      size_t run = seen;
+      if (program.anchor_after_run) {
+        while (run > at && program.anchor_run.test(bytes[run - 1])) --run;
+      }
+      at = std::max(at, run >= program.anchor_max ? run - program.anchor_max : 0);
+      for (; at <= last; ++at) {
+        if (!MayStartAt(program, at, size, at < size ? bytes[at] : 0)) continue;
+        if (found(at)) return true;
+        if (aborted) return false;
+      }
+    }
+    return false;
+  }
   if (program.first_char >= 0) {
     const char first = static_cast<char>(program.first_char);
     for (size_t at = text.find(first, from); at != std::string_view::npos; at = text.find(first, at + 1)) {
@@ -337,8 +399,6 @@ bool Run(const Program& program, std::string_view text, size_t from, size_t min_
     }
     return false;
   }
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  const size_t size = text.size();
   for (size_t at = from; at <= size; ++at) {
     if (!MayStartAt(program, at, size, at < size ? bytes[at] : 0)) continue;
     if (found(at)) return true;

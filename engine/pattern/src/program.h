@@ -60,10 +60,29 @@ struct Program {
   bool anchored = false;                 // one try, at the start of the text
   bool anchored_end = false;             // begins with "$": one try, at the end
   std::string must;                      // a literal every match contains; may be empty
+  // A literal every match contains that begins between `anchor_min` and
+  // `anchor_max` characters after the match's start (the longest such one
+  // of the main chain); empty when no literal has a bounded way to it. A
+  // try can succeed only in the window before one of its occurrences, so
+  // the matcher searches the text for it and tries only those windows.
+  std::string anchor;
+  size_t anchor_min = 0;
+  size_t anchor_max = 0;
+  // Or, when `anchor_after_run`: the anchor comes right after a run of at
+  // least `anchor_run_min` characters of `anchor_run` (which its first
+  // character is not in), and that run begins anchor_min to anchor_max
+  // characters after the match's start; the window is found by walking
+  // back over the run.
+  bool anchor_after_run = false;
+  size_t anchor_run_min = 0;
+  std::bitset<256> anchor_run;
   // Sets of characters of which every match holds at least one each (the
   // characters of its required parts), rarest first; a text that lacks
   // every character of one of them holds no match.
   std::vector<std::bitset<256>> needs;
+  // The single characters among them (every one must be in the text), all
+  // in one set so that one test checks them all; `needs` holds the rest.
+  std::bitset<256> needs_each;
   // Where a try can succeed, a superset worked out at compile time: at a
   // position whose character is in `starts`, at the start of the text when
   // `starts_at_bol`, at its end when `starts_at_eol`, and anywhere when
@@ -82,9 +101,24 @@ struct Program {
     std::bitset<256> chars;
     bool at_bol = false;
     bool at_eol = false;
+    // An alternative whose first two nodes each take one character: the
+    // characters its second one takes (tested only when `has_second`).
+    bool has_second = false;
+    std::bitset<256> second;
   };
   std::vector<int32_t> branch_starts;    // empty, or one per node
   std::vector<Starts> alternative_starts;
+  // The same for what follows a repeat ("*" or "+" of one character): for
+  // a repeat node i, alternative_starts[repeat_follows[i]] says where the
+  // rest of the pattern can go on after it; kNoNode when anywhere. Lets
+  // the backtracker pass over the counts after which the rest fails at its
+  // first step.
+  std::vector<int32_t> repeat_follows;   // empty, or one per node
+  // For a branch of a chain, where any alternative from it to the end of
+  // the chain can begin (alternative_starts[branch_rest[i]]; kNoNode when
+  // one may begin anywhere): once a position is outside it, the rest of a
+  // long word list is passed over at once.
+  std::vector<int32_t> branch_rest;      // empty, or one per node
   int groups = 0;                        // number of groups (0-9)
   // The automaton matcher's states: node i owns the states state_base[i]
   // to state_base[i] + StateCount(node i) - 1 (a literal one per character,
@@ -107,13 +141,28 @@ inline bool MayStartAt(const Program& program, size_t pos, size_t size, unsigned
 }
 
 // True when a try of the alternative of branch node `branch` at `pos` can
-// succeed (see Program::branch_starts).
-inline bool MayEnterAt(const Program& program, int32_t branch, size_t pos, size_t size, unsigned char c) {
+// succeed (see Program::branch_starts); `c` and `next` are the characters
+// at `pos` and `pos + 1` (either 0 past the end).
+inline bool MayEnterAt(const Program& program, int32_t branch, size_t pos, size_t size, unsigned char c,
+                       unsigned char next) {
   if (program.branch_starts.empty()) return true;
   const int32_t at = program.branch_starts[static_cast<size_t>(branch)];
   if (at == kNoNode) return true;
   const Program::Starts& starts = program.alternative_starts[static_cast<size_t>(at)];
-  return MayStartAt(starts.chars, starts.at_bol, starts.at_eol, pos, size, c);
+  if (!MayStartAt(starts.chars, starts.at_bol, starts.at_eol, pos, size, c)) return false;
+  // The alternatives of a word list often share their first character;
+  // the second tells most of them apart before the body is entered.
+  return !starts.has_second || (pos + 1 < size && starts.second.test(next));
+}
+
+// True when a try of some alternative of the chain from branch node `branch`
+// on can succeed at `pos` (see Program::branch_rest).
+inline bool MayEnterFromAt(const Program& program, int32_t branch, size_t pos, size_t size, unsigned char c) {
+  if (program.branch_rest.empty()) return true;
+  const int32_t at = program.branch_rest[static_cast<size_t>(branch)];
+  if (at == kNoNode) return true;
+  const Program::Starts& rest = program.alternative_starts[static_cast<size_t>(at)];
+  return MayStartAt(rest.chars, rest.at_bol, rest.at_eol, pos, size, c);
 }
 
 // How many automaton states node `node` takes (see Program::state_base).

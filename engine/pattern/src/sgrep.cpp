@@ -54,6 +54,7 @@ bool CSGrep::Match(std::string_view text, GrepMatch& match) const { return Match
 
 bool CSGrep::MayOccurIn(const TextBytes& bytes) const {
   if (!program_) return false;
+  if ((program_->needs_each & ~bytes.present).any()) return false;
   for (const auto& need : program_->needs) {
     if ((need & bytes.present).none()) return false;
   }

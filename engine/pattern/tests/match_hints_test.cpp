@@ -22,8 +22,11 @@ namespace {
 Program WithoutHints(const Program& program) {
   Program plain = program;
   plain.must.clear();
+  plain.anchor.clear();
   plain.starts_anywhere = true;
   plain.branch_starts.clear();
+  plain.repeat_follows.clear();
+  plain.branch_rest.clear();
   return plain;
 }
 
@@ -43,7 +46,7 @@ size_t ExpectSameMatches(const std::string& pattern, const std::string& text, bo
   // The characters the program says every match needs are in any text
   // that holds a match.
   const TextBytes bytes(text);
-  bool needs_held = true;
+  bool needs_held = (program.needs_each & ~bytes.present).none();
   for (const auto& need : program.needs) needs_held = needs_held && (need & bytes.present).any();
   size_t found = 0;
   std::vector<std::pair<size_t, size_t>> runs;  // from, min_end
@@ -157,6 +160,27 @@ TEST(CSGrepHints, SameMatchesOnChoices) {
       "a(b|c|$)",
       "(de|del|de la) (casa|coche)",
       long_body,
+      // Repeats followed by a choice: the counts after which no
+      // alternative can begin are passed over.
+      "(^|[^a-z])([a-z]+(er|ir|re)) (me|te)",
+      "x*(a|b)",
+      "[a-z]*(^|$)",
+      "a+(b|)c",
+      "[^ ]*(x|$)",
+      ":d*(\\.|,):d",
+      "(a[bc]*(d|$))+",
+      "b*(:b|c)*d",
+      // Alternatives sharing their first character, told apart by the
+      // second (a literal's, a set's, a class's), or not at all (".").
+      "(^| )([Pp]uedo|[Pp]uedes|[Pp]odemos|[Qq]uiero|[Vv]oy a|x) (la|lo)",
+      "(ab|ac|a|abc)d",
+      "(a[bc]|a:d|a.|a)e",
+      "(a|ab)$",
+      // Long word lists whose rest is passed over once no alternative
+      // left can begin, with one that may begin anywhere among them.
+      "(^|[^a-z])([Pp]uedo|[Pp]odemos|[Qq]uiero|[Dd]ebo|[Vv]oy a|[Tt]engo que) (la|lo|las|los|le)",
+      "(a|b|c|d|e|^x|y$)z",
+      "(ab|ac|ad|b|c|x*|bd)e",
   };
   const std::vector<std::string> texts = {
       "",
@@ -168,8 +192,99 @@ TEST(CSGrepHints, SameMatchesOnChoices) {
       "aaaab aac ad aaabd cd bd",
       "del coche de la casa de casa",
       "12x ab3x y xy zy",
+      "parler me, finir te; rendre me dire te xer me",
+      "3.14 2,5 7. ,8 abcd abd ab bcd",
+      "Puedo la puedes lo podemos lo Quiero la voy a lo x la pue",
+      "acd abcd ad abe a1e axe ae a",
+      "debo la tengo que lo Voy a las ez xz y yz bde xxe e",
   };
   ExpectSameMatchesOnTable(patterns, texts);
+}
+
+TEST(CSGrepHints, SameMatchesOnLiteralsAfterAPrefix) {
+  // Literals a bounded way into the match, which the matcher searches for
+  // and tries only the windows before: prefixes of varying width (choices
+  // of unequal length, optional groups, "^" in a choice, nested choices),
+  // literals that occur again inside the window, several literals of the
+  // same length, and unbounded prefixes (loops, runs) before a literal.
+  const std::vector<std::string> patterns = {
+      "(^|[^a-z])([mts])a ([aeiou])",
+      "(^|[^a-z])(de|del|de la) (casa|coche)",
+      "(ab)?cd",
+      "(a|bb|)x",
+      "((a|bc)?d|e)fg",
+      "[ab]?[ab]?aab",
+      "..ab",
+      "(x|^)aa",
+      "a.b.ab",
+      "(^| )ab|cd",
+      "ab(c|d)+ab",
+      "(ab)+cd",
+      "(ab)*cd",
+      ":n, ",
+      "a*ab",
+      ":d:d\\.:d",
+      "([a-z]?)(lo|la)('|$)",
+      // Literals right after a run of a set they do not begin with.
+      "(^|[^a-z.])([a-z0-9]+)\\.([]\"')]*)(:l)",
+      "(^| )[a-z]*\\.",
+      "x?[0-9]+:b",
+      "b[ab]*c",
+      "[a-z]*ab",
+      "(a|bc)?:d+(x)y",
+  };
+  const std::vector<std::string> texts = {
+      "",
+      "ab",
+      "cd abcd ababcd xcd",
+      "aab aaab aaaab abaab",
+      "axbbx x bx",
+      "defg efg adfg bcdfg fg",
+      "ma amie, ta ecole; sa. tabac sa",
+      "del coche de la casa de casa de la coche",
+      "axbxab ab ab abcdab abcab",
+      "uno, dos, tres, 12.5 y 1.25 3.1",
+      "lo la' cola la' malo",
+      "end. x1. 12 3 a.b. \"ok.\" 99 ",
+      "bac bbbac c bbc abab xab 12 x34 bc5xy a67xy",
+  };
+  ExpectSameMatchesOnTable(patterns, texts);
+}
+
+TEST(CSGrepHints, AnchorWindowsOfTypicalShapes) {
+  // The literal the matcher searches for and how far into a match it
+  // begins: the windows the table above compares come from these.
+  struct Case {
+    std::string pattern;
+    std::string anchor;  // empty: none
+    size_t min, max;
+    bool after_run;  // min and max say where the run before it begins
+  };
+  const std::vector<Case> cases = {
+      {"(^|[^a-z])([mts])a ([aeiou])", "a ", 1, 2, false},
+      {"(^|[^a-z])(de|del|de la) (casa|coche)", " ", 2, 6, false},
+      {"(ab)?cd", "cd", 0, 2, false},
+      {"abc(d|e)fgh", "abc", 0, 0, false},
+      {"(a|bb|)xyz", "xyz", 0, 2, false},
+      {"x?(y(z|zz)w)?end", "end", 0, 5, false},
+      {"(ab)+cd", "ab", 0, 0, false},
+      {"([^ ])(\\.\\.\\.)", ".", 1, 1, false},
+      {"(ab)*cd", "", 0, 0, false},
+      {":n, ", ", ", 0, 0, true},
+      {"(^|[^a-z.])([a-z0-9]+)\\.x", ".", 0, 1, true},
+      {"[a-z]*ab", "", 0, 0, false},
+      {"a|b", "", 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    Program program;
+    std::string error;
+    ASSERT_TRUE(CompilePattern(c.pattern, program, error)) << c.pattern;
+    EXPECT_EQ(program.anchor, c.anchor) << c.pattern;
+    if (c.anchor.empty()) continue;
+    EXPECT_EQ(program.anchor_min, c.min) << c.pattern;
+    EXPECT_EQ(program.anchor_max, c.max) << c.pattern;
+    EXPECT_EQ(program.anchor_after_run, c.after_run) << c.pattern;
+  }
 }
 
 // Every pattern of the bundled pattern files against the everyday text of
