@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/system/files.h"
+#include "platform/text/ascii.h"
 #include "qob/handles.h"
 #include "qob/qob.h"
 #include "qob/stages/translate_mode.h"
@@ -83,11 +84,6 @@ size_t Words(const std::string& line) {
   return n;
 }
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return text;
-}
-
 }  // namespace
 
 int main() {
@@ -111,8 +107,9 @@ int main() {
     const std::string source = pair.substr(0, 2), target = pair.substr(3, 2);
     const std::string data = std::string(QOB_BENCH_SOURCE_DIR) + "/bench/data/";
     std::string text;
-    if (!platform::system::ReadWholeFile(data + Lower(source) + "_10k.txt", text) &&
-        !platform::system::ReadWholeFile(data + "everyday/" + Lower(source) + ".txt", text)) {
+    const std::string lower = platform::text::AsciiLower(source);
+    if (!platform::system::ReadWholeFile(data + lower + "_10k.txt", text) &&
+        !platform::system::ReadWholeFile(data + "everyday/" + lower + ".txt", text)) {
       std::fprintf(stderr, "stage_shares_bench: no text for %s\n", pair.c_str());
       status = 1;
       continue;

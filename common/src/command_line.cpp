@@ -3,25 +3,18 @@
 #include <array>
 
 #include "platform/system/paths.h"
+#include "platform/text/ascii.h"
 #include "platform/text/case_table.h"
 #include "platform/text/codec.h"
 
 namespace qob::common {
 namespace {
 
-bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trim(std::string_view text, std::string_view chars) {
-  while (!text.empty() && chars.find(text.front()) != std::string_view::npos) text.remove_prefix(1);
-  while (!text.empty() && chars.find(text.back()) != std::string_view::npos) text.remove_suffix(1);
-  return text;
-}
-
 // The index of the first "/" at or after `from` that starts a switch: after
 // a blank or a tab, or at index 0 when `at_start` allows; npos for none.
 size_t FindSwitch(std::string_view text, size_t from, bool at_start) {
   for (size_t i = text.find('/', from); i != std::string_view::npos; i = text.find('/', i + 1)) {
-    if (i == 0 ? at_start : IsBlankOrTab(text[i - 1])) return i;
+    if (i == 0 ? at_start : platform::text::IsBlank(text[i - 1])) return i;
   }
   return std::string_view::npos;
 }
@@ -64,7 +57,7 @@ std::string GetSwitchValue(std::string_view command_line, const char* name) {
     value.remove_prefix(1);
     value = value.substr(0, value.find('"'));
   }
-  return std::string(Trim(CutAtSwitchIn(command_line, value), " \"'\\"));
+  return std::string(platform::text::Trim(CutAtSwitchIn(command_line, value), " \"'\\"));
 }
 
 size_t GetCommandProgramLength(std::string_view command_line) {
@@ -76,7 +69,7 @@ size_t GetCommandProgramLength(std::string_view command_line) {
     for (size_t at = upper.find(extension); at != std::string::npos;
          at = upper.find(extension, at + 1)) {
       const size_t end = at + extension.size();
-      if (end == upper.size() || IsBlankOrTab(upper[end]) || (!native && upper[end] == '/'))
+      if (end == upper.size() || platform::text::IsBlank(upper[end]) || (!native && upper[end] == '/'))
         return end;
     }
   }
@@ -92,7 +85,7 @@ std::string GetCommandProgramPath(std::string_view command_line) {
   } else {
     program = command_line.substr(0, GetCommandProgramLength(command_line));
   }
-  return std::string(Trim(CutAtSwitch(program), kQuotesAndBlanks));
+  return std::string(platform::text::Trim(CutAtSwitch(program), kQuotesAndBlanks));
 }
 
 std::string GetCommandArguments(std::string_view command_line) {
@@ -104,7 +97,7 @@ std::string GetCommandArguments(std::string_view command_line) {
   } else {
     rest = command_line.substr(GetCommandProgramLength(command_line));
   }
-  return std::string(Trim(rest, kQuotesAndBlanks));
+  return std::string(platform::text::Trim(rest, kQuotesAndBlanks));
 }
 
 void SplitCommandLine(std::string& path, std::string& arguments) {
@@ -126,7 +119,7 @@ std::vector<std::string> SplitArguments(std::string_view command_line) {
   size_t i = 0;
   while (i < command_line.size()) {
     const char c = command_line[i];
-    if (!quoted && IsBlankOrTab(c)) {
+    if (!quoted && platform::text::IsBlank(c)) {
       if (in_argument) argv.push_back(std::move(current));
       current.clear();
       in_argument = false;

@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/ascii.h"
+
 namespace qob::common::ini {
 
-inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+using platform::text::IsBlank;
 inline bool IsBreak(char c) { return c == '\r' || c == '\n'; }
 
 // What a line is, by its significant start.

@@ -54,6 +54,7 @@ void Join(std::string& out, std::string_view part) {
 }
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+// Blank, tab and "@": a batch line's echo-off mark is skipped like a blank.
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '@'; }
 
 bool StartsNoCase(std::string_view text, size_t at, std::string_view prefix) {

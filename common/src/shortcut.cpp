@@ -19,15 +19,11 @@ bool HasFlag(std::string_view flags, std::string_view word) {
   return platform::text::ToUpper(flags).find(word) != std::string::npos;
 }
 
-bool EndsWith(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
 // The file a removal names: `extension` appended unless the path ends in
 // it (lower or upper case exactly) or in ".*".
 std::string RemovalPath(std::string_view path, std::string_view lower, std::string_view upper) {
   std::string file(path);
-  if (!EndsWith(path, lower) && !EndsWith(path, upper) && !EndsWith(path, ".*")) file += lower;
+  if (!path.ends_with(lower) && !path.ends_with(upper) && !path.ends_with(".*")) file += lower;
   return file;
 }
 

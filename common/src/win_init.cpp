@@ -10,6 +10,7 @@
 #include "platform/system/pending_operations.h"
 #include "platform/system/registry.h"
 #include "platform/system/special_folders.h"
+#include "platform/text/ascii.h"
 #include "platform/text/case_table.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/path_text.h"
@@ -22,13 +23,6 @@ namespace sys = platform::system;
 namespace reg = platform::system::registry;
 
 constexpr size_t kMaxIniBytes = size_t{16} << 20;
-
-std::string_view TrimLine(std::string_view line) {
-  constexpr std::string_view kBlank = " \t\r\n";
-  const size_t first = line.find_first_not_of(kBlank);
-  if (first == std::string_view::npos) return {};
-  return line.substr(first, line.find_last_not_of(kBlank) - first + 1);
-}
 
 // A path as the pending list keeps it: a drive path as its native path,
 // since the program that performs the list at the next start has no drive
@@ -95,7 +89,8 @@ std::vector<std::string> WinInitLines(std::string_view text) {
   while (start < text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = TrimLine(text.substr(start, end - start));
+    const std::string_view line =
+        platform::text::Trim(text.substr(start, end - start), platform::text::kBlanksAndLineEnds);
     if (!line.empty()) out.emplace_back(line);
     start = end + 1;
   }

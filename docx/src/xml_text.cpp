@@ -1,20 +1,15 @@
 #include "xml_text.h"
 
+#include "platform/text/ascii.h"
 #include "platform/text/codec.h"
 
 namespace papyrin {
 namespace {
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
-}
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // The encoding name of an XML declaration at the start of `text`, lower
 // case; empty without one.
 std::string DeclaredEncoding(std::string_view text) {
-  if (!StartsWith(text, "<?xml")) return {};
+  if (!text.starts_with("<?xml")) return {};
   const size_t end = text.find("?>");
   const std::string_view decl = text.substr(0, end);
   const size_t key = decl.find("encoding");
@@ -23,7 +18,9 @@ std::string DeclaredEncoding(std::string_view text) {
   if (i == std::string_view::npos) return {};
   const char quote = decl[i++];
   std::string name;
-  for (; i < decl.size() && decl[i] != quote && name.size() < 32; ++i) name += Lower(decl[i]);
+  for (; i < decl.size() && decl[i] != quote && name.size() < 32; ++i) {
+    name += platform::text::AsciiLower(decl[i]);
+  }
   return name;
 }
 
@@ -36,10 +33,10 @@ bool IsWindows1252Name(const std::string& name) {
 
 std::string_view DecodePartText(std::string_view bytes, std::string& storage) {
   namespace text = platform::text;
-  if (StartsWith(bytes, "\xFF\xFE")) return storage = text::Utf16BytesToUtf8(bytes.substr(2), false);
-  if (StartsWith(bytes, "\xFE\xFF")) return storage = text::Utf16BytesToUtf8(bytes.substr(2), true);
-  if (StartsWith(bytes, std::string_view("<\0", 2))) return storage = text::Utf16BytesToUtf8(bytes, false);
-  if (StartsWith(bytes, std::string_view("\0<", 2))) return storage = text::Utf16BytesToUtf8(bytes, true);
+  if (bytes.starts_with("\xFF\xFE")) return storage = text::Utf16BytesToUtf8(bytes.substr(2), false);
+  if (bytes.starts_with("\xFE\xFF")) return storage = text::Utf16BytesToUtf8(bytes.substr(2), true);
+  if (bytes.starts_with(std::string_view("<\0", 2))) return storage = text::Utf16BytesToUtf8(bytes, false);
+  if (bytes.starts_with(std::string_view("\0<", 2))) return storage = text::Utf16BytesToUtf8(bytes, true);
   const size_t start = bytes.find('<');
   if (start != std::string_view::npos) bytes.remove_prefix(start);
   if (IsWindows1252Name(DeclaredEncoding(bytes))) return storage = text::Cp1252ToUtf8(bytes);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/system/pump.h"
+#include "platform/text/ascii.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/path_text.h"
 #include "qob/installer/command_text.h"
@@ -12,15 +13,8 @@ namespace qob::installer {
 
 namespace {
 
-std::string Upper(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
-
 bool ContainsUpper(const std::string& text, std::string_view word) {
-  return Upper(text).find(word) != std::string::npos;
+  return platform::text::AsciiUpper(text).find(word) != std::string::npos;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/text/ascii.h"
 #include "platform/text/case_table.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/parse_vars.h"
@@ -18,13 +19,6 @@ namespace {
 // The application whose texts CParseVars::LoadString reads: the string table
 // is process-wide, so it is taken back only by the object that set it.
 const CInsWinApp* g_table_owner = nullptr;
-
-std::string Trim(std::string_view text) {
-  size_t begin = 0, end = text.size();
-  while (begin < end && (text[begin] == ' ' || text[begin] == '\t')) ++begin;
-  while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
-  return std::string(text.substr(begin, end - begin));
-}
 
 // The leading integer of an item, saturated to the range of long.
 long ItemNumber(const std::string& item) {
@@ -55,7 +49,7 @@ bool SplitRegistryItem(const std::string& item, common::HKEY& root, std::string&
   while (at < item.size() && parts.size() < 3) {
     const size_t colon = item.find(':', at);
     const size_t end = colon == std::string::npos ? item.size() : colon;
-    if (end > at) parts.push_back(Trim(std::string_view(item).substr(at, end - at)));
+    if (end > at) parts.emplace_back(platform::text::Trim(std::string_view(item).substr(at, end - at)));
     at = end + 1;
   }
   if (parts.size() < 3 || parts[0].empty() || parts[1].empty() || parts[2].empty()) return false;
@@ -82,7 +76,7 @@ int CInsWinApp::SelectInterfaceLanguage() {
   int language = -1;
   bool decided = false;
   for (const std::string& raw : items) {
-    const std::string item = Trim(raw);
+    const std::string item(platform::text::Trim(raw));
     const std::string word = platform::text::ToUpper(item);
     if (word == "ASK") {
       if (language_dialog_template == 0 || !language_dialog) {

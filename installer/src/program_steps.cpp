@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/ascii.h"
 #include "platform/ui/message_box.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/path_text.h"
@@ -21,19 +22,13 @@ namespace {
 
 constexpr unsigned kYesNoInformation = 68;
 
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
 // Whether any key of the "|"-separated list exists through the settings
 // store.
 bool AnyKeyExists(common::CReadFromSettings& settings, common::HKEY hive, std::string_view list) {
   for (size_t from = 0; from <= list.size();) {
     size_t bar = list.find('|', from);
     if (bar == std::string_view::npos) bar = list.size();
-    const std::string_view key = TrimBlanks(list.substr(from, bar - from));
+    const std::string_view key = platform::text::Trim(list.substr(from, bar - from));
     if (!key.empty() && settings.RegKeyExists(hive, key)) return true;
     from = bar + 1;
   }

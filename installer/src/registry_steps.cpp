@@ -10,6 +10,7 @@
 #include <map>
 #include <string_view>
 
+#include "platform/text/ascii.h"
 #include "platform/text/case_table.h"
 #include "qob/common/command_line.h"
 #include "qob/common/deletion_guard.h"
@@ -36,12 +37,6 @@ bool Contains(std::string_view text, std::string_view word) { return text.find(w
 // The flags field of a line in capitals; "NORMAL" when the line has none.
 std::string FlagsOf(const StepLine& line, size_t index) {
   return index < line.size() ? platform::text::ToUpper(line[index]) : std::string("NORMAL");
-}
-
-std::string TrimBlanks(const std::string& text) {
-  const size_t begin = text.find_first_not_of(' ');
-  if (begin == std::string::npos) return {};
-  return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
 }
 
 // The "Key<n>" names of numbered lines: n from 1 up, written without
@@ -178,7 +173,8 @@ void CInsWinApp::UninstallRegistryKeys(const std::string& section) {
       }
       for (auto key = tree.rbegin(); key != tree.rend(); ++key) owned.push_back({hive, std::move(*key), false});
     } else {
-      owned.push_back({hive, key_path, Contains(TrimBlanks(FlagsOf(line, 2)), "SHARED")});
+      const std::string flags(platform::text::Trim(FlagsOf(line, 2), " "));
+      owned.push_back({hive, key_path, Contains(flags, "SHARED")});
     }
   }
   // From the last to the first: a tree goes deepest first, and later lines

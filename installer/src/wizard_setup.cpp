@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/system/files.h"
+#include "platform/text/ascii.h"
 #include "platform/ui/message_box.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/path_text.h"
@@ -23,11 +24,7 @@ namespace {
 
 // Leading blanks, trailing blanks and backslashes cut.
 std::string TrimFolder(std::string_view text) {
-  size_t begin = 0;
-  while (begin < text.size() && text[begin] == ' ') ++begin;
-  size_t end = text.size();
-  while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\\')) --end;
-  return std::string(text.substr(begin, end - begin));
+  return std::string(platform::text::TrimRight(platform::text::TrimLeft(text, " "), " \\"));
 }
 
 int ToInt(const std::string& text) { return static_cast<int>(std::strtol(text.c_str(), nullptr, 10)); }

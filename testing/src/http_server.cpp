@@ -22,6 +22,8 @@ constexpr const char* kProxyVariables[] = {"http_proxy", "HTTP_PROXY", "https_pr
 
 using Clock = std::chrono::steady_clock;
 
+// The loopback server links no part of the platform it serves in tests, so it
+// keeps its own ASCII helpers.
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   return s;

@@ -62,10 +62,6 @@ const std::string& At(const std::vector<std::string>& table, size_t index) {
   return index < table.size() ? table[index] : empty;
 }
 
-bool EndsWith(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
 // `base` with its shortened verb ending restored, or empty when it ends in
 // none. Only the first shortened ending that ends it is tried.
 std::string RestoredBase(const EncliticTables& tables, const std::string& base) {
@@ -115,7 +111,7 @@ const EncliticTables& EncliticTablesOf(int slot) {
 
 int FindEndingIndex(std::string_view text, const std::vector<std::string>& table, int start) {
   for (size_t i = start < 0 ? 0 : static_cast<size_t>(start); i < table.size(); ++i) {
-    if (EndsWith(text, table[i])) return static_cast<int>(i);
+    if (text.ends_with(table[i])) return static_cast<int>(i);
   }
   return -1;
 }

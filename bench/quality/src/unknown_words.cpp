@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/text/ascii.h"
 #include "platform/text/case_table.h"
 
 namespace qob::bench {
@@ -10,6 +11,8 @@ namespace {
 
 using platform::text::IsDigit;
 using platform::text::IsLetter;
+using platform::text::kWhiteSpace;
+using platform::text::Trim;
 
 bool IsApostrophe(unsigned char c) { return c == '\'' || c == 0x92; }  // ' and ’
 
@@ -70,17 +73,6 @@ bool StandsFor(std::string_view word, std::string_view reported) {
     }
   }
   return false;
-}
-
-// The text without blanks at its ends.
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && platform::text::IsSpace(static_cast<unsigned char>(text.front()))) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && platform::text::IsSpace(static_cast<unsigned char>(text.back()))) {
-    text.remove_suffix(1);
-  }
-  return text;
 }
 
 // Whether `word`, capitalised in the source, is written the same in the
@@ -168,7 +160,9 @@ void UnknownTally::Add(std::string_view source, std::string_view reference,
       ++counts_[words[at]];
     }
   }
-  if (Trimmed(output.text) == Trimmed(source) && Trimmed(reference) != Trimmed(source)) {
+  const std::string_view trimmed_source = Trim(source, kWhiteSpace);
+  if (Trim(output.text, kWhiteSpace) == trimmed_source &&
+      Trim(reference, kWhiteSpace) != trimmed_source) {
     ++whole_;
     untranslated.assign(words.size(), true);
   }

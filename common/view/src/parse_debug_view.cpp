@@ -15,13 +15,14 @@
 
 #include "platform/text/codec.h"
 #include "platform/ui/wx/wx_dialog_view.h"
+#include "platform/ui/wx/wx_text.h"
 #include "qob/common/parse_debug.h"
 
 namespace qob::common {
 
 namespace {
 
-wxString ToWx(std::string_view text) { return wxString::FromUTF8(platform::text::Cp1252ToUtf8(text)); }
+using platform::ui::wx::ToWx;
 
 // The dialog and the names its list shows; the presenter outlives it.
 class ParseDebugDialog : public wxDialog {

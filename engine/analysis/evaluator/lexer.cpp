@@ -1,4 +1,5 @@
 #include "lexer.h"
+#include "platform/text/ascii.h"
 
 #include <functional>
 #include <unordered_map>
@@ -9,7 +10,6 @@ namespace {
 bool IsAsciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsAsciiDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool IsAsciiUpper(unsigned char c) { return c >= 'A' && c <= 'Z'; }
-bool IsBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 constexpr unsigned char kCommentMark = 0xB6;
 constexpr std::string_view kCharacterTokens = "-$()?|:&!,~@*+=";
@@ -30,7 +30,7 @@ std::string_view Lexer::Delimited(char close) {
 Lexeme Lexer::Next() {
   Lexeme lexeme;
   for (;;) {
-    while (pos_ < input_.size() && IsBlank(static_cast<unsigned char>(input_[pos_]))) ++pos_;
+    while (pos_ < input_.size() && platform::text::IsBlankOrLineEnd(input_[pos_])) ++pos_;
     if (pos_ < input_.size() && static_cast<unsigned char>(input_[pos_]) == kCommentMark) {
       ++pos_;
       Delimited(static_cast<char>(kCommentMark));

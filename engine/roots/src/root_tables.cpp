@@ -7,19 +7,15 @@
 
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
+#include "platform/text/ascii.h"
 
 namespace qob {
 namespace {
 
 constexpr int kMaxFieldValue = 99;
 
+// Blank, tab and carriage return: a line of a CRLF file keeps its carriage return.
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 // Splits at blanks; empty pieces are dropped.
 std::vector<std::string_view> Words(std::string_view s) {
@@ -129,7 +125,7 @@ bool RootTables::Parse(std::string_view text, std::string_view source, std::stri
     std::string_view line = text.substr(pos, end - pos);
     pos = end + 1;
     if (line.size() > kMaxLineBytes) return fail("line longer than " + std::to_string(kMaxLineBytes) + " bytes");
-    line = Trim(line.substr(0, line.find('#')));
+    line = platform::text::Trim(line.substr(0, line.find('#')), " \t\r");
     if (line.empty()) continue;
 
     const std::vector<std::string_view> words = Words(line);

@@ -18,9 +18,6 @@
 
 namespace qob::installer {
 
-wxString ToWx(std::string_view text) { return wxString::FromUTF8(platform::text::Cp1252ToUtf8(text)); }
-std::string FromWx(const wxString& text) { return platform::text::Utf8ToCp1252(text.utf8_string()); }
-
 namespace {
 
 long DialogStyle(const DialogLayout& layout) {

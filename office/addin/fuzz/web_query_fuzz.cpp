@@ -11,6 +11,7 @@
 #include "office_hosts/memory/word_host.h"
 #include "office_hosts/word.h"
 #include "platform/component/bstr.h"
+#include "platform/text/ascii.h"
 #include "platform/text/codec.h"
 #include "platform/ui/fakes.h"
 #include "vlmtrd_addin/setup.h"
@@ -77,12 +78,6 @@ std::string Decode(const std::string& value) {
   return out;
 }
 
-std::string TrimBlanks(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The address that reached the browser: exactly one argument after the
 // program and its option, "--url=" and the address.
 std::string OpenedAddress(const platform::ui::RecordingLauncher& launcher) {
@@ -93,7 +88,7 @@ std::string OpenedAddress(const platform::ui::RecordingLauncher& launcher) {
 }
 
 void Check(const std::string& address, const std::string& word, const char* name, bool with_language) {
-  const std::string expected_word = TrimBlanks(vlmtrd::LowerAscii(word));
+  const std::string expected_word(platform::text::Trim(vlmtrd::LowerAscii(word), " "));
   if (word.size() < 2) {
     if (address != kBase) std::abort();
     return;

@@ -7,6 +7,7 @@
 #include "engine_calls.h"
 #include "office_hosts/word.h"
 #include "platform/component/bstr.h"
+#include "platform/text/ascii.h"
 #include "platform/text/url_escape.h"
 #include "platform/ui/launcher.h"
 #include "platform/ui/message_box.h"
@@ -35,13 +36,6 @@ constexpr int32_t kFewestHumanWords = 10;
 constexpr size_t kLongestAddress = 32767;
 // The error of an argument out of range.
 inline constexpr int32_t kInvalidCallError = 5;
-
-std::string TrimBlanks(std::string_view text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const size_t last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
-}
 
 // "name=value" with both percent-encoded.
 std::string QueryPair(std::string_view name, std::string_view value) {
@@ -73,7 +67,8 @@ void OpenConjugationSite(IUnknown* host) {
 std::string BuildWebQuery(IUnknown* host, std::string_view word_name, std::string_view language_name) {
   const std::string word = GetSelectedWord(host);
   if (word_name.empty() || word.size() < 2) return {};
-  std::string query = "?" + QueryPair(TrimBlanks(word_name), TrimBlanks(LowerAscii(word)));
+  std::string query = "?" + QueryPair(platform::text::Trim(word_name, " "),
+                                        platform::text::Trim(LowerAscii(word), " "));
   if (IsProductEdition("Lumbra") || language_name.empty()) return query;
   int32_t language = -1;
   if (lingoport::IVlmApplication* engine = State().EngineApp.Get()) {

@@ -1,17 +1,12 @@
 #include "lines.h"
 
 #include "text.h"
+#include "platform/text/ascii.h"
 
 namespace verbforge {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
+using platform::text::IsBlank;
 
 }  // namespace
 
@@ -38,7 +33,7 @@ bool LineReader::Next(Line& line) {
       error_ = Where(number_, "control character in a line");
       return false;
     }
-    raw = Trim(raw);
+    raw = platform::text::Trim(raw);
     if (raw.empty() || raw.front() == '#') continue;
 
     // The line's arrays keep their storage from one line to the next: a
@@ -56,7 +51,7 @@ bool LineReader::Next(Line& line) {
       std::string_view rest = raw.substr(colon + 1);
       while (true) {
         const size_t semi = rest.find(';');
-        line.list.push_back(Trim(rest.substr(0, semi)));
+        line.list.push_back(platform::text::Trim(rest.substr(0, semi)));
         if (line.list.size() > kMaxListItems) {
           error_ = Where(number_, Concat({"more than ", std::to_string(kMaxListItems), " list items"}));
           return false;

@@ -5,10 +5,6 @@
 namespace verbforge {
 namespace {
 
-bool EndsWith(std::string_view s, std::string_view end) {
-  return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
-}
-
 // Counts one level of nesting for the lifetime of a scope.
 class DepthGuard {
  public:
@@ -31,7 +27,7 @@ const Verb* VerbEngine::Resolve(std::string_view infinitive) {
     if (v.infinitive == key) return &v;
   }
   for (const Language::Default& d : lang_.defaults) {
-    if (d.ending.empty() || (EndsWith(key, d.ending) && key.size() > d.ending.size())) {
+    if (d.ending.empty() || (key.ends_with(d.ending) && key.size() > d.ending.size())) {
       if (made_up_.size() >= 64) return nullptr;
       Verb v;
       v.infinitive = key;
@@ -56,7 +52,7 @@ bool VerbEngine::Root(const Verb& verb, std::string& root) const {
   const int p = BaseParadigm(verb);
   if (p < 0) return false;
   for (const std::string& ending : lang_.paradigms[static_cast<size_t>(p)].endings) {
-    if (EndsWith(verb.infinitive, ending)) {
+    if (verb.infinitive.ends_with(ending)) {
       root = verb.infinitive.substr(0, verb.infinitive.size() - ending.size());
       return true;
     }
@@ -102,7 +98,7 @@ bool VerbEngine::StemOf(const Verb& verb, char name, Stem& out) {
     for (const DerivedStem& d : lang_.paradigms[static_cast<size_t>(*p)].derived) {
       if (d.name != name) continue;
       const std::string form = Form(verb, d.mood, d.time, d.slot);
-      if (form == kNoForm || !EndsWith(form, d.strip)) return false;
+      if (form == kNoForm || !form.ends_with(d.strip)) return false;
       out = Stem{form.substr(0, form.size() - d.strip.size()), false};
       return true;
     }

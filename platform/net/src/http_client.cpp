@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "platform/system/pump.h"
+#include "platform/text/ascii.h"
 
 namespace platform::net {
 namespace {
@@ -33,13 +34,6 @@ struct ListDeleter {
   void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string LowerText(std::string text) {
-  for (char& c : text) c = Lower(c);
-  return text;
-}
-
 // The scheme before the first ":", lower-cased; empty when the address has
 // none.
 std::string SchemeOf(const std::string& url) {
@@ -52,7 +46,7 @@ std::string SchemeOf(const std::string& url) {
       return {};
     }
   }
-  return LowerText(url.substr(0, colon));
+  return text::AsciiLower(url.substr(0, colon));
 }
 
 bool IsWebScheme(const std::string& scheme) { return scheme == "http" || scheme == "https"; }
@@ -318,11 +312,11 @@ bool IsLoopback(const std::string& host) {
 }  // namespace
 
 bool BypassesProxy(const std::string& host, const std::string& bypass) {
-  const std::string name = LowerText(host);
+  const std::string name = text::AsciiLower(host);
   size_t i = 0;
   while (i < bypass.size()) {
     const size_t end = bypass.find_first_of(" \t;,", i);
-    const std::string entry = LowerText(bypass.substr(i, end == std::string::npos ? end : end - i));
+    const std::string entry = text::AsciiLower(bypass.substr(i, end == std::string::npos ? end : end - i));
     i = end == std::string::npos ? bypass.size() : end + 1;
     if (entry.empty()) continue;
     if (entry == "<local>") {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <tuple>
 
+#include "platform/text/ascii.h"
 #include "platform/text/codec.h"
 
 namespace platform::ui {
@@ -124,12 +125,6 @@ bool ParseNumber(std::string_view s, uint32_t& out) {
   return true;
 }
 
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
 }  // namespace
 
 std::string CatalogueError::Message() const {
@@ -180,7 +175,7 @@ class CatalogueParser {
     if (rest_.substr(0, 3) == "\xEF\xBB\xBF") rest_.remove_prefix(3);
     std::string_view line;
     if (!NextLine(line)) return Fail(why_.empty() ? "empty file" : why_);
-    if (TrimBlanks(line) != "catalogue 1") return Fail("first line is not \"catalogue 1\"");
+    if (text::Trim(line) != "catalogue 1") return Fail("first line is not \"catalogue 1\"");
     while (NextLine(line)) {
       if (!ParseEntry(table, line)) return false;
     }
@@ -188,7 +183,7 @@ class CatalogueParser {
   }
 
   bool ParseEntry(Catalogue& table, std::string_view line) {
-    const std::string_view trimmed = TrimBlanks(line);
+    const std::string_view trimmed = text::Trim(line);
     if (trimmed.empty() || trimmed.front() == '#') return true;
 
     // <kind> <number>[.<control>] then "= text" or "<<END".
@@ -199,10 +194,10 @@ class CatalogueParser {
                                     [&](const KindName& k) { return k.name == kind_name; });
     if (kind == std::end(kKinds)) return Fail("unknown kind \"" + std::string(kind_name) + "\"");
 
-    std::string_view after = TrimBlanks(trimmed.substr(kind_end));
+    std::string_view after = text::Trim(trimmed.substr(kind_end));
     const size_t id_end = after.find_first_of(" \t=<");
     const std::string_view id = after.substr(0, id_end);
-    after = id_end == std::string_view::npos ? std::string_view() : TrimBlanks(after.substr(id_end));
+    after = id_end == std::string_view::npos ? std::string_view() : text::Trim(after.substr(id_end));
 
     uint32_t number = 0;
     uint32_t control_plus_one = 0;
@@ -223,7 +218,7 @@ class CatalogueParser {
 
     std::string raw;
     if (after.substr(0, 2) == "<<") {
-      const std::string_view marker = TrimBlanks(after.substr(2));
+      const std::string_view marker = text::Trim(after.substr(2));
       if (marker.empty()) return Fail("block without an end marker");
       const size_t start_line = line_no_;
       bool closed = false;

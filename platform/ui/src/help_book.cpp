@@ -2,6 +2,7 @@
 // (see desktop.h).
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
+#include "platform/text/ascii.h"
 #include "platform/text/url_escape.h"
 #include "platform/ui/desktop.h"
 
@@ -11,20 +12,10 @@ namespace {
 constexpr std::string_view kCompiled = ".chm";
 constexpr std::string_view kBook = ".html";
 
-bool EndsWithNoCase(std::string_view text, std::string_view ending) {
-  if (text.size() < ending.size()) return false;
-  text.remove_prefix(text.size() - ending.size());
-  for (size_t i = 0; i < ending.size(); ++i) {
-    const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-    if (c != ending[i]) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string HelpBookPath(std::string_view help_file) {
-  if (!EndsWithNoCase(help_file, kCompiled)) return std::string(help_file);
+  if (!text::EndsWithNoCase(help_file, kCompiled)) return std::string(help_file);
   help_file.remove_suffix(kCompiled.size());
   return std::string(help_file) + std::string(kBook);
 }

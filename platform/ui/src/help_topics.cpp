@@ -1,17 +1,12 @@
 #include <charconv>
 
+#include "platform/text/ascii.h"
 #include "platform/ui/desktop.h"
 
 namespace platform::ui {
 namespace {
 
 constexpr std::string_view kTopic = ".topic";
-
-std::string_view TrimEnd(std::string_view line) {
-  while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
-    line.remove_suffix(1);
-  return line;
-}
 
 // The number of a ".topic" heading; false for any other line.
 bool TopicNumber(std::string_view line, long* number) {
@@ -34,7 +29,7 @@ std::string FindPopupTopic(std::string_view topics, long topic) {
   size_t blank_run = 0;  // blank lines held back until more text follows
   while (!topics.empty()) {
     const size_t eol = topics.find('\n');
-    const std::string_view line = TrimEnd(topics.substr(0, eol));
+    const std::string_view line = text::TrimRight(topics.substr(0, eol), " \t\r");
     topics.remove_prefix(eol == std::string_view::npos ? topics.size() : eol + 1);
     long number = 0;
     if (TopicNumber(line, &number)) {

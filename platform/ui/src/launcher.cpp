@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/system/process.h"
+#include "platform/text/ascii.h"
 #include "platform/text/codec.h"
 
 namespace platform::ui {
@@ -23,8 +24,6 @@ class SystemLauncher final : public Launcher {
   }
 };
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 }  // namespace
 
 Launcher& ProcessLauncher() {
@@ -41,8 +40,7 @@ std::string UrlOpener::RefusalReason(std::string_view address) {
   }
   const size_t colon = address.find(':');
   if (colon == std::string_view::npos) return "no scheme";
-  std::string scheme(address.substr(0, colon));
-  for (char& c : scheme) c = Lower(c);
+  const std::string scheme = text::AsciiLower(address.substr(0, colon));
   const std::string_view rest = address.substr(colon + 1);
   if (scheme == "http" || scheme == "https") {
     if (rest.substr(0, 2) != "//" || rest.size() == 2) return "no host";

@@ -1,7 +1,6 @@
 #include "app_options.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 
 #include "call_values.h"
@@ -17,6 +16,7 @@
 #include "parameter_codes.h"
 #include "service_addresses.h"
 #include "stored_number.h"
+#include "platform/text/ascii.h"
 
 namespace lingoport {
 namespace {
@@ -41,18 +41,13 @@ constexpr uint32_t kStringTextLanguages = 800;
 
 constexpr std::string_view kDictionaryPattern = "%s2%s.dic";
 
-std::string Trim(std::string_view text, std::string_view chars) {
-  const size_t first = text.find_first_not_of(chars);
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(chars) - first + 1));
-}
-
 }  // namespace
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() &&
          std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
+           return platform::text::AsciiLower(static_cast<char>(x)) ==
+                  platform::text::AsciiLower(static_cast<char>(y));
          });
 }
 
@@ -426,8 +421,7 @@ std::string CAppOptions::Acronym(int32_t txt_lang) const {
     acronym = pieces[position];
   else
     acronym = std::string(LangAcronymOf(static_cast<uint32_t>(txt_lang)));
-  for (char& c : acronym) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return Trim(acronym, " .,;:-");
+  return std::string(platform::text::Trim(platform::text::AsciiUpper(acronym), " .,;:-"));
 }
 
 HRESULT CAppOptions::GetLangAcronym(int32_t txt_lang, BSTR* lang_acronym) {

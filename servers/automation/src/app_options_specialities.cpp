@@ -1,7 +1,6 @@
 // The speciality dictionaries of CAppOptions: the descriptions of the
 // catalogue, the dictionaries of a direction and the user's selection.
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 #include "app_options.h"
@@ -9,6 +8,7 @@
 #include "platform/component/conventions.h"
 #include "qob/common/path_text.h"
 #include "parameter_codes.h"
+#include "platform/text/ascii.h"
 
 namespace lingoport {
 namespace {
@@ -27,22 +27,10 @@ constexpr uint32_t kStringSpecialities = 900;
 // "Sp" + two acronyms around "2".
 constexpr size_t kPrefixLength = 7;
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
+// Folds ASCII letters only, as the module's EqualsNoCase does.
 bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
   return text.size() >= suffix.size() &&
          EqualsNoCase(text.substr(text.size() - suffix.size()), suffix);
-}
-
-std::string TrimBlanks(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  const size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
 }
 
 // Files of `folder` whose names start with `prefix` and end with ".dic"
@@ -60,7 +48,7 @@ std::vector<std::string> SpecialityFiles(const std::string& folder, std::string_
     if (StartsWithNoCase(name, prefix) && EndsWithNoCase(name, ".dic")) names.push_back(name);
   }
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    const std::string la = Lower(a), lb = Lower(b);
+    const std::string la = platform::text::AsciiLower(a), lb = platform::text::AsciiLower(b);
     return la != lb ? la < lb : a < b;
   });
   for (std::string& name : names) name = common::MakePath(folder, name);
@@ -101,8 +89,9 @@ HRESULT CAppOptions::GetSpecInfo(int32_t spec_num, BSTR* spec_name, BSTR* spec_i
     }
     std::string name, id;
     if (const size_t dash = description.find('-'); dash != std::string::npos) {
-      id = TrimBlanks(std::string_view(description).substr(0, dash));
-      name = TrimBlanks(std::string_view(description).substr(dash + 1));
+      const std::string_view whole(description);
+      id = platform::text::Trim(whole.substr(0, dash), platform::text::kBlanksAndLineEnds);
+      name = platform::text::Trim(whole.substr(dash + 1), platform::text::kBlanksAndLineEnds);
     }
     if (const HRESULT hr = OutText(name, spec_name); !Succeeded(hr)) return hr;
     return OutText(id, spec_id);

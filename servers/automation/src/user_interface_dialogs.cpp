@@ -18,6 +18,7 @@
 #include "qob/common/file_helpers.h"
 #include "qob/common/trusted_program.h"
 #include "user_interface.h"
+#include "platform/text/ascii.h"
 
 namespace lingoport {
 
@@ -54,12 +55,6 @@ constexpr int32_t kDirectionOfWord = -2;
 // Characters trimmed from both ends of the editor's word (Windows-1252:
 // inverted question and exclamation marks at 0xBF and 0xA1).
 constexpr std::string_view kWordTrim = " .,;:\xBF?\xA1!()[]{}\t\r\n";
-
-std::string Trim(const std::string& word) {
-  const size_t first = word.find_first_not_of(kWordTrim);
-  if (first == std::string::npos) return {};
-  return word.substr(first, word.find_last_not_of(kWordTrim) - first + 1);
-}
 
 }  // namespace
 
@@ -255,7 +250,7 @@ HRESULT CUserInterface::ShowDlgEditDictionary(BSTR word, int32_t trd_lang) {
     const ComPtr<IVlmApplication> application(application_);
     int32_t ok = 0;
     ShowDlgCheckDictionaries(&ok);
-    if (ok != 0) EditDictionary(Trim(InText(word)), trd_lang);
+    if (ok != 0) EditDictionary(std::string(platform::text::Trim(InText(word), kWordTrim)), trd_lang);
     return S_OK;
   });
 }

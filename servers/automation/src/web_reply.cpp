@@ -2,6 +2,7 @@
 
 #include "platform/text/codec.h"
 #include "platform/text/encoding.h"
+#include "platform/text/ascii.h"
 
 namespace lingoport {
 namespace {
@@ -11,34 +12,27 @@ using platform::text::TextEncoding;
 // How far into the reply its XML declaration is looked for.
 constexpr size_t kDeclarationReach = 1024;
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-
-std::string LowerText(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = Lower(c);
-  return out;
-}
-
-bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 // The value after `name` and "=" in `text` (quoted or not; a quoted value
 // ends at its quote, a bare one at a blank, ";" or "?"); nullopt when
 // `name` is not there.
 std::optional<std::string> ValueAfter(std::string_view text, std::string_view name) {
-  const std::string lower = LowerText(text);
+  const std::string lower = platform::text::AsciiLower(text);
   for (size_t at = lower.find(name); at != std::string::npos; at = lower.find(name, at + 1)) {
     size_t k = at + name.size();
-    while (k < lower.size() && Blank(lower[k])) ++k;
+    while (k < lower.size() && platform::text::IsBlankOrLineEnd(lower[k])) ++k;
     if (k >= lower.size() || lower[k] != '=') continue;
     ++k;
-    while (k < lower.size() && Blank(lower[k])) ++k;
+    while (k < lower.size() && platform::text::IsBlankOrLineEnd(lower[k])) ++k;
     if (k < lower.size() && (lower[k] == '"' || lower[k] == '\'')) {
       const size_t end = lower.find(lower[k], k + 1);
       if (end == std::string::npos) return std::nullopt;
       return std::string(text.substr(k + 1, end - k - 1));
     }
     size_t end = k;
-    while (end < lower.size() && !Blank(lower[end]) && lower[end] != ';' && lower[end] != '?') ++end;
+    while (end < lower.size() && !platform::text::IsBlankOrLineEnd(lower[end]) && lower[end] != ';' &&
+           lower[end] != '?') {
+      ++end;
+    }
     return std::string(text.substr(k, end - k));
   }
   return std::nullopt;

@@ -29,8 +29,6 @@ constexpr std::string_view kPairPattern = "??2??.dat";
 constexpr std::string_view kCommonFilesPath =
     "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\CommonFilesDir";
 
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 // The native folder of a folder text and the name pattern after it, cut at
 // the last separator of `text` (a folder text with a pattern appended).
 bool SplitSearch(const std::string& text, std::string& native_folder, std::string& pattern) {
@@ -57,7 +55,9 @@ std::string PairIdOf(int source, int target) {
 }
 
 std::string NormaliseFolder(std::string_view folder) {
-  while (!folder.empty() && IsBlank(folder.back())) folder.remove_suffix(1);
+  while (!folder.empty() && platform::text::IsSpace(static_cast<unsigned char>(folder.back()))) {
+    folder.remove_suffix(1);
+  }
   std::string out(folder);
   if (!out.empty() && !sys::IsPathSeparator(out.back())) {
     out += sys::IsNativePath(out) ? '/' : '\\';

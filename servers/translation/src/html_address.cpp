@@ -71,11 +71,6 @@ bool IsAbsoluteUrl(std::string_view text) {
   return stop == std::string_view::npos || stop > colon;
 }
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         platform::text::EqualsNoCase(text.substr(0, prefix.size()), prefix);
-}
-
 std::optional<AttributeValue> FindAttribute(std::string_view tag, std::string_view name) {
   size_t i = FindNoCase(tag, name, 0);
   if (i == std::string_view::npos) return std::nullopt;

@@ -27,9 +27,6 @@ PageBase ComputeBase(std::string_view src_url);
 // A ":" with no ".", "?" or "#" before the first one.
 bool IsAbsoluteUrl(std::string_view text);
 
-// `prefix` is a prefix of `text`, compared without case.
-bool StartsWithNoCase(std::string_view text, std::string_view prefix);
-
 // The value of attribute `name` in `tag`: [begin, end) of the value. Found
 // at the name's first occurrence anywhere in the tag (without case), or not
 // at all; the delimiter is the quote that opens the value, or a space.

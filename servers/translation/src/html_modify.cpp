@@ -5,6 +5,7 @@
 #include "conventions.h"
 #include "html_address.h"
 #include "module.h"
+#include "platform/text/ascii.h"
 
 namespace glosshub {
 
@@ -213,7 +214,7 @@ HRESULT CHtmlModify::Initialize() {
     page_ = std::move(base.page);
     url_base_ = std::move(base.url_base);
     for (const auto& [prefix, replacement] : chg_bases_) {
-      if (html::StartsWithNoCase(src_url_, prefix)) {
+      if (platform::text::StartsWithNoCase(src_url_, prefix)) {
         url_base_ = replacement;
         break;
       }
@@ -235,7 +236,7 @@ HRESULT CHtmlModify::Initialize() {
 bool CHtmlModify::IsTrdDomain(std::string_view address) const {
   if (options_ & kRouteAllSites) return true;
   for (const std::string& domain : trd_domains_) {
-    if (html::StartsWithNoCase(address, domain)) return true;
+    if (platform::text::StartsWithNoCase(address, domain)) return true;
   }
   return false;
 }
@@ -259,7 +260,7 @@ std::string CHtmlModify::MakeTrdUrl(std::string_view address, bool with_base,
 bool CHtmlModify::IsExcluded(std::string_view value) {
   if (value.empty()) return true;
   for (const char* scheme : {"mailto:", "JavaScript:", "JScript:", "VBScript:"}) {
-    if (html::StartsWithNoCase(value, scheme)) return true;
+    if (platform::text::StartsWithNoCase(value, scheme)) return true;
   }
   return false;
 }

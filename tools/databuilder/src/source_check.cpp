@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/text/ascii.h"
 #include "platform/text/case_table.h"
 #include "platform/text/codec.h"
 #include "qob/langdata/language_settings.h"
@@ -24,7 +25,7 @@ std::string Quote(std::string_view text) {
   return "\"" + shown + "\"";
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+using platform::text::IsBlank;
 
 // An entry text: empty, or fields each "#" + a capital letter + a value.
 bool IsEntryText(std::string_view data, std::string& why) {

@@ -1,11 +1,12 @@
 #include "qob_translate/sentences.h"
 
+#include "platform/text/ascii.h"
 #include "platform/text/case_table.h"
 
 namespace qob::tools {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+using platform::text::IsBlank;
 
 // Quotes and brackets that close a sentence after its mark (Windows-1252
 // right quotes and guillemet included).

@@ -7,17 +7,12 @@
 #include "platform/system/files.h"
 #include "qob/dictionary/huge_dic.h"
 #include "stm_dic_ref.h"
+#include "platform/text/ascii.h"
 
 namespace stemora {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
+using platform::text::IsBlank;
 
 // Removes the temporary folder and what it holds when it goes out of scope.
 class TempFolder {
@@ -62,7 +57,7 @@ bool ParseStmSource(std::string_view text, std::string_view name, StmSource& sou
         return fail("a control character in the line");
       }
     }
-    line = Trim(line);
+    line = platform::text::Trim(line);
     if (line.empty() || line.front() == '#') continue;
     size_t colon = line.find(" : ");
     size_t data_start = colon + 3;
@@ -71,8 +66,8 @@ bool ParseStmSource(std::string_view text, std::string_view name, StmSource& sou
       colon = line.size() - 1;
       data_start = line.size();
     }
-    const std::string_view key = Trim(line.substr(0, colon));
-    const std::string_view data = Trim(line.substr(data_start));
+    const std::string_view key = platform::text::Trim(line.substr(0, colon));
+    const std::string_view data = platform::text::Trim(line.substr(data_start));
     if (key.empty()) return fail("an entry without a key");
     for (char c : key) {
       if (IsBlank(c)) return fail("the key \"" + std::string(key) + "\" holds a blank");

@@ -21,6 +21,7 @@
 #include "platform/text/codec.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/services.h"
+#include "platform/ui/wx/wx_text.h"
 #include "wizard/wx/dialog_template.h"
 #include "wizard/wx/wx_wizard_view.h"
 
@@ -30,12 +31,8 @@ namespace {
 namespace ui = platform::ui;
 using wizard::wx::DirectChild;
 
-wxString ToWx(std::string_view cp1252) {
-  return wxString::FromUTF8(platform::text::Cp1252ToUtf8(cp1252));
-}
-std::string FromWx(const wxString& text) {
-  return platform::text::Utf8ToCp1252(std::string(text.utf8_str()));
-}
+using platform::ui::wx::ToWx;
+using platform::ui::wx::FromWx;
 
 // A page's controls: the children of its panel by id. The panel may go
 // before the page (the window closes first): then everything reads empty.

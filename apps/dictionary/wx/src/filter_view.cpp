@@ -9,16 +9,13 @@
 #include "glossmith/assistant/asist_pages.h"
 #include "platform/text/case_table.h"
 #include "platform/text/codec.h"
+#include "platform/ui/wx/wx_text.h"
 
 namespace glossmith::wx {
 namespace {
 
-wxString Text(std::string_view cp1252) {
-  return wxString::FromUTF8(platform::text::Cp1252ToUtf8(cp1252));
-}
-std::string Ansi(const wxString& text) {
-  return platform::text::Utf8ToCp1252(std::string(text.utf8_str()));
-}
+using platform::ui::wx::ToWx;
+using platform::ui::wx::FromWx;
 
 PixelRect ScreenRect(const wxWindow* window) {
   const wxRect r = window->GetScreenRect();
@@ -40,10 +37,10 @@ FilterPanel::FilterPanel(wxWindow* editor, wxWindow* button,
                                                           static_cast<uint32_t>(control)))
                      : std::string();
   };
-  begins_ = new wxTextCtrl(this, kFilterBeginsEdit, Text(panel.begins()));
-  ends_ = new wxTextCtrl(this, kFilterEndsEdit, Text(panel.ends()));
+  begins_ = new wxTextCtrl(this, kFilterBeginsEdit, ToWx(panel.begins()));
+  ends_ = new wxTextCtrl(this, kFilterEndsEdit, ToWx(panel.ends()));
   types_ = new wxChoice(this, kFilterTypeList);
-  for (const std::string& item : ListItems(text(kFilterTypeList))) types_->Append(Text(item));
+  for (const std::string& item : ListItems(text(kFilterTypeList))) types_->Append(ToWx(item));
   if (panel.type_index() >= 0 && panel.type_index() < static_cast<int>(types_->GetCount()))
     types_->SetSelection(panel.type_index());
 
@@ -51,15 +48,15 @@ FilterPanel::FilterPanel(wxWindow* editor, wxWindow* button,
   const int label_ids[] = {120, 121, 122};
   wxWindow* fields[] = {begins_, ends_, types_};
   for (int i = 0; i < 3; ++i) {
-    column->Add(new wxStaticText(this, label_ids[i], Text(text(label_ids[i]))), 0,
+    column->Add(new wxStaticText(this, label_ids[i], ToWx(text(label_ids[i]))), 0,
                 wxLEFT | wxRIGHT | wxTOP, 6);
     column->Add(fields[i], 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
   }
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-  auto* ok = new wxButton(this, wxID_OK, Text(text(1)));
+  auto* ok = new wxButton(this, wxID_OK, ToWx(text(1)));
   ok->SetDefault();
   buttons->Add(ok, 0, wxRIGHT, 6);
-  buttons->Add(new wxButton(this, wxID_CANCEL, Text(text(2))));
+  buttons->Add(new wxButton(this, wxID_CANCEL, ToWx(text(2))));
   column->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 6);
   SetSizerAndFit(column);
 
@@ -68,11 +65,11 @@ FilterPanel::FilterPanel(wxWindow* editor, wxWindow* button,
 }
 
 void FilterPanel::LowerCase(wxTextCtrl* edit) {
-  const std::string typed = Ansi(edit->GetValue());
+  const std::string typed = FromWx(edit->GetValue());
   const std::string lower = platform::text::ToLower(typed);
   if (lower == typed) return;
   const long at = edit->GetInsertionPoint();
-  edit->ChangeValue(Text(lower));
+  edit->ChangeValue(ToWx(lower));
   edit->SetInsertionPoint(at);
 }
 
@@ -84,8 +81,8 @@ bool FilterPanel::Run() {
   const PixelRect place = PlaceFilterPanel(button, editor, size.x, size.y);
   Move(place.x, place.y);
   if (ShowModal() != wxID_OK) return false;
-  panel_.SetBegins(Ansi(begins_->GetValue()));
-  panel_.SetEnds(Ansi(ends_->GetValue()));
+  panel_.SetBegins(FromWx(begins_->GetValue()));
+  panel_.SetEnds(FromWx(ends_->GetValue()));
   panel_.SetTypeIndex(types_->GetSelection());
   return true;
 }

@@ -21,18 +21,15 @@
 #include "platform/text/codec.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/services.h"
+#include "platform/ui/wx/wx_text.h"
 
 namespace glossmith::wx {
 namespace {
 
 namespace ui = platform::ui;
 
-wxString Text(std::string_view cp1252) {
-  return wxString::FromUTF8(platform::text::Cp1252ToUtf8(cp1252));
-}
-std::string Ansi(const wxString& text) {
-  return platform::text::Utf8ToCp1252(std::string(text.utf8_str()));
-}
+using platform::ui::wx::ToWx;
+using platform::ui::wx::FromWx;
 
 wxBitmap Picture(const std::filesystem::path& file) {
   if (file.empty()) return wxBitmap();
@@ -64,7 +61,7 @@ enum : int {
 
 GlossmithView::GlossmithView(wxWindow* parent, CGlossmithDlg& presenter)
     : wxDialog(parent, presenter.template_id(),
-               Text(presenter.catalogue() ? presenter.catalogue()->DialogTitle(
+               ToWx(presenter.catalogue() ? presenter.catalogue()->DialogTitle(
                                                 static_cast<uint32_t>(presenter.template_id()))
                                           : std::string_view()),
                wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
@@ -84,7 +81,7 @@ wxButton* GlossmithView::IconButton(int id, uint32_t icon, int tooltip) {
     const wxBitmap bitmap = Picture(block->Picture(ui::CatalogueKind::kIcon, icon));
     if (bitmap.IsOk()) button->SetBitmap(bitmap);
   }
-  button->SetToolTip(Text(presenter_.Text(tooltip)));
+  button->SetToolTip(ToWx(presenter_.Text(tooltip)));
   return button;
 }
 
@@ -92,7 +89,7 @@ void GlossmithView::Build() {
   const auto& block = presenter_.catalogue();
   const uint32_t id = static_cast<uint32_t>(presenter_.template_id());
   auto control_text = [&](int control) {
-    return block ? Text(block->DialogText(id, static_cast<uint32_t>(control))) : wxString();
+    return block ? ToWx(block->DialogText(id, static_cast<uint32_t>(control))) : wxString();
   };
   if (block) {
     const wxBitmap icon = Picture(block->Picture(ui::CatalogueKind::kIcon, 119));
@@ -128,7 +125,7 @@ void GlossmithView::Build() {
     auto* flag = new wxButton(this, control, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                               wxBU_EXACTFIT);
     flag->SetBitmap(Picture(block->folder() / file));
-    flag->SetToolTip(Text(presenter_.Text(tip)));
+    flag->SetToolTip(ToWx(presenter_.Text(tip)));
     word_row->Add(flag, 0, wxLEFT, 4);
   }
 
@@ -216,16 +213,16 @@ void GlossmithView::Step(bool forward) {
   presenter_.OnStep(forward);
 }
 
-std::string GlossmithView::GetWord() { return Ansi(word_->GetValue()); }
+std::string GlossmithView::GetWord() { return FromWx(word_->GetValue()); }
 
 void GlossmithView::SetWord(const std::string& word) {
   setting_word_ = true;
-  word_->ChangeValue(Text(word));
+  word_->ChangeValue(ToWx(word));
   setting_word_ = false;
 }
 
 void GlossmithView::SetMessageLine(const std::string& text) {
-  message_->SetLabel(Text(text));
+  message_->SetLabel(ToWx(text));
   const bool shown = !text.empty();
   tip_->Show(shown);
   if (shown && !blink_->IsRunning()) blink_->Start(500);

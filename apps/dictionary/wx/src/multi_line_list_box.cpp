@@ -8,13 +8,12 @@
 
 #include "glossmith/group_line.h"
 #include "platform/text/codec.h"
+#include "platform/ui/wx/wx_text.h"
 
 namespace glossmith::wx {
 namespace {
 
-wxString Text(std::string_view cp1252) {
-  return wxString::FromUTF8(platform::text::Cp1252ToUtf8(cp1252));
-}
+using platform::ui::wx::ToWx;
 
 wxColour FromColorRef(uint32_t colour) {
   return wxColour(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
@@ -66,7 +65,7 @@ MultiLineListBox::MultiLineListBox(wxWindow* parent, wxWindowID id, const wxSize
 
 void MultiLineListBox::AddItem(const std::string& text, uint32_t colour, int index) {
   const GroupLineParts parts = SplitGroupLine(text);
-  Item item{Text(parts.label), Text(parts.meanings), parts.has_label, Text(text),
+  Item item{ToWx(parts.label), ToWx(parts.meanings), parts.has_label, ToWx(text),
             FromColorRef(colour)};
   const size_t at = index < 0 ? items_.size() : std::min(items_.size(), static_cast<size_t>(index));
   items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));

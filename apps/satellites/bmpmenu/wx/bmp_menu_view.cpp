@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/text/codec.h"
+#include "platform/ui/wx/wx_text.h"
 
 namespace bmpmenu::wx {
 
@@ -22,7 +23,7 @@ uint32_t Rgb(const wxColour& c) {
   return (static_cast<uint32_t>(c.Red()) << 16) | (static_cast<uint32_t>(c.Green()) << 8) | c.Blue();
 }
 
-wxString ToWx(std::string_view cp1252) { return wxString::FromUTF8(platform::text::Cp1252ToUtf8(cp1252)); }
+using platform::ui::wx::ToWx;
 
 wxBitmap ToBitmap(const Picture& picture) {
   wxImage image(picture.width, picture.height);

@@ -1,13 +1,10 @@
 // Readers of the browser's reply and of a page's FRAME sources.
 
 #include "netglot/page_text.h"
+#include "platform/text/ascii.h"
 
 namespace netglot {
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace
 
@@ -21,8 +18,7 @@ std::string ReadWindowInfoReply(std::string_view data) {
 }
 
 std::vector<size_t> FindFrameSources(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = Upper(c);
+  const std::string upper = platform::text::AsciiUpper(text);
   std::vector<size_t> quotes;
   size_t from = 0;
   // The next ">" and "SRC" found, reused while still ahead of the hit, so
@@ -36,7 +32,7 @@ std::vector<size_t> FindFrameSources(std::string_view text) {
     const size_t start = from;
     from = hit + 5;
     size_t p = hit;
-    while (p > start && IsBlank(upper[p - 1])) --p;
+    while (p > start && platform::text::IsBlankOrLineEnd(upper[p - 1])) --p;
     if (p == 0 || upper[p - 1] != '<') continue;
     if (gt == std::string::npos || gt < hit) gt = upper.find('>', hit);
     if (gt == std::string::npos) break;
@@ -47,10 +43,10 @@ std::vector<size_t> FindFrameSources(std::string_view text) {
     const size_t src = src_ahead;
     if (src_none || src > gt || static_cast<unsigned char>(upper[src - 1]) > ' ') continue;
     size_t q = src + 3;
-    while (q < upper.size() && IsBlank(upper[q])) ++q;
+    while (q < upper.size() && platform::text::IsBlankOrLineEnd(upper[q])) ++q;
     if (q >= upper.size() || upper[q] != '=') continue;
     ++q;
-    while (q < upper.size() && IsBlank(upper[q])) ++q;
+    while (q < upper.size() && platform::text::IsBlankOrLineEnd(upper[q])) ++q;
     if (q >= upper.size() || upper[q] != '"') continue;
     // Two tags can reach the same SRC ("<FRAME SR<FRAME SRC=..."): a value
     // is rewritten once.

@@ -1,19 +1,12 @@
 // Page addresses: parser, decoder, splitter and result extensions.
 
 #include "netglot/web_address.h"
+#include "platform/text/ascii.h"
 
 #include <array>
 
 namespace netglot {
 namespace {
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -47,7 +40,7 @@ std::string_view ServicePrefix(int service) {
 
 UrlParts ParseUrl(std::string_view address) {
   UrlParts parts;
-  const std::string head = Lower(address.substr(0, 9));
+  const std::string head = platform::text::AsciiLower(address.substr(0, 9));
   for (const Scheme& s : kSchemes) {
     if (head.compare(0, s.prefix.size(), s.prefix) != 0) continue;
     parts.service = s.service;
@@ -119,7 +112,7 @@ std::string SplitPagePath(std::string& object) {
 }
 
 std::string ResultExtension(std::string_view ext) {
-  const std::string lower = Lower(ext);
+  const std::string lower = platform::text::AsciiLower(ext);
   if (lower == ".htm" || lower == ".html" || lower == ".txt") return lower;
   return ".htm";
 }

@@ -17,6 +17,7 @@
 #include "platform/component/bstr.h"
 #include "platform/net/http_client.h"
 #include "platform/system/paths.h"
+#include "platform/text/ascii.h"
 #include "platform/text/codec.h"
 #include "platform/ui/message_box.h"
 
@@ -27,13 +28,6 @@ using platform::component::Bstr;
 
 // Result numbers of the process: each result path takes the next.
 std::atomic<int> g_result_counter{0};
-
-std::string Lower(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
 
 // At most kMaxPageBytes of a regular file, as they are.
 bool ReadPageFile(const std::string& native, std::string& text) {
@@ -253,7 +247,7 @@ bool CWebTrad::SameSite(const std::string& address) const {
   const UrlParts page = ParseUrl(main_address_);
   const UrlParts other = ParseUrl(address);
   return page.service != kServiceUnknown && page.service == other.service &&
-         Lower(page.server) == Lower(other.server);
+         platform::text::AsciiLower(page.server) == platform::text::AsciiLower(other.server);
 }
 
 std::string CWebTrad::NormalizeUrl(const std::string& address) {

@@ -3,6 +3,7 @@
 // linear in its text.
 #include <algorithm>
 
+#include "platform/text/ascii.h"
 #include "sidekin/sidekin_dlg.h"
 
 namespace sidekin {
@@ -55,11 +56,7 @@ std::optional<TextSpan> WordAtCaret(std::string_view text, size_t start, size_t 
 }
 
 std::string TrimClipboardText(std::string_view text) {
-  static constexpr std::string_view kTrimmed = " .,;:\t\r\n";
-  const size_t first = text.find_first_not_of(kTrimmed);
-  if (first == std::string_view::npos) return {};
-  const size_t last = text.find_last_not_of(kTrimmed);
-  return std::string(text.substr(first, last - first + 1));
+  return std::string(platform::text::Trim(text, " .,;:\t\r\n"));
 }
 
 std::vector<std::string> QuotedTexts(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "translator/pelvar_dlg.h"
 
 #include "platform/component/bstr.h"
+#include "platform/text/ascii.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/services.h"
 #include "stand_in_pages.h"
@@ -20,14 +21,6 @@ namespace {
 using platform::component::Bstr;
 
 bool IsUnrecognised(int type) { return type == kUnknownType || type == kUnrecognisedType; }
-
-// Blanks and double quotes trimmed at both ends.
-std::string_view TrimCommandLine(std::string_view line) {
-  constexpr std::string_view kTrimmed = " \t\"";
-  const size_t first = line.find_first_not_of(kTrimmed);
-  if (first == std::string_view::npos) return {};
-  return line.substr(first, line.find_last_not_of(kTrimmed) - first + 1);
-}
 
 }  // namespace
 
@@ -67,7 +60,7 @@ bool CPelvarDlg::OnInitDialog() {
 }
 
 void CPelvarDlg::TakeCommandLine(std::string_view line) {
-  const std::string_view path = TrimCommandLine(line);
+  const std::string_view path = platform::text::Trim(line, " \t\"");
   if (path.empty()) return;
   const auto application = app.GetApplication();
   TakeDocument(application.Get(), std::string(path), kUnrecognisedType);

@@ -1,3 +1,4 @@
+#include "platform/text/ascii.h"
 #include "translator/run_script.h"
 
 #include <utility>
@@ -6,12 +7,8 @@ namespace translator {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r";
-  const size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
+// Blank, tab and the carriage return of a line of a CRLF script.
+constexpr std::string_view kScriptBlanks = " \t\r";
 
 // A name that stays inside the screenshot folder.
 bool IsPlainName(std::string_view name) {
@@ -78,13 +75,14 @@ bool ParseScript(std::string_view text, std::vector<ScriptStep>& steps, std::str
   int number = 0;
   while (!text.empty()) {
     const size_t end = text.find('\n');
-    const std::string_view line = Trim(text.substr(0, end));
+    const std::string_view line = platform::text::Trim(text.substr(0, end), kScriptBlanks);
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     ++number;
     if (line.empty() || line.front() == '#') continue;
     const size_t blank = line.find_first_of(" \t");
     const std::string_view word = line.substr(0, blank);
-    const std::string_view rest = blank == std::string_view::npos ? "" : Trim(line.substr(blank));
+    const std::string_view rest =
+        blank == std::string_view::npos ? "" : platform::text::Trim(line.substr(blank), kScriptBlanks);
     if (word == "quit" && rest.empty()) {
       steps.push_back({ScriptStep::kQuit, {}});
     } else if ((word == "shot" || word == "about") && IsPlainName(rest)) {
@@ -96,7 +94,8 @@ bool ParseScript(std::string_view text, std::vector<ScriptStep>& steps, std::str
     } else if (word == "expect" && ControlId(rest.substr(0, rest.find_first_of(" \t"))) != 0) {
       // Kept as "ID TEXT" with one blank between them.
       const size_t blank = rest.find_first_of(" \t");
-      const std::string_view expected = blank == std::string_view::npos ? "" : Trim(rest.substr(blank));
+      const std::string_view expected =
+          blank == std::string_view::npos ? "" : platform::text::Trim(rest.substr(blank), kScriptBlanks);
       steps.push_back({ScriptStep::kExpect, std::string(rest.substr(0, blank)) + " " + std::string(expected)});
     } else {
       error = "line " + std::to_string(number) + ": unknown step \"" + std::string(line) + "\"";

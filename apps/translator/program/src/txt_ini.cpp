@@ -11,6 +11,7 @@
 #include "platform/component/bstr.h"
 #include "platform/component/guid.h"
 #include "platform/system/paths.h"
+#include "platform/text/ascii.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/services.h"
 #include "translator/pelvar_dlg.h"
@@ -22,14 +23,6 @@ using component::ComPtr;
 
 namespace {
 
-
-// Blanks trimmed at both ends.
-std::string Trimmed(const std::string& word) {
-  constexpr const char* kBlanks = " \t\r\n\v\f";
-  const size_t first = word.find_first_not_of(kBlanks);
-  if (first == std::string::npos) return {};
-  return word.substr(first, word.find_last_not_of(kBlanks) - first + 1);
-}
 
 }  // namespace
 
@@ -191,7 +184,8 @@ bool CTxtIni::OnCommand(int id) {
     std::string word;
     editor_->GetWordAtSelection(word, kCaretWordBytes);
     if (CPelvarDlg* wizard = Wizard()) {
-      wizard->app.ShowEditDictionary(wizard->window, Trimmed(word), wizard->direction);
+      const std::string trimmed(platform::text::Trim(word, platform::text::kWhiteSpace));
+      wizard->app.ShowEditDictionary(wizard->window, trimmed, wizard->direction);
     }
     return true;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/text/ascii.h"
 #include "platform/text/case_table.h"
 
 namespace translator {
@@ -22,7 +23,7 @@ unsigned char At(std::string_view text, size_t i) {
   return i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
 }
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-bool IsBlank(unsigned char c) { return c == ' ' || c == '\t'; }
+using platform::text::IsBlank;
 // A byte that goes on a word: neither the end nor a separator.
 bool InWord(unsigned char c) { return c != 0 && !IsMarkSeparator(c); }
 

@@ -35,6 +35,7 @@
 #include "platform/ui/services.h"
 #include "platform/ui/wx/wx_screenshot.h"
 #include "platform/ui/wx/wx_services.h"
+#include "platform/ui/wx/wx_text.h"
 #include "qob/common/file_helpers.h"
 #include "translator/pelvar_app.h"
 #include "translator/run_script.h"
@@ -55,9 +56,7 @@ constexpr int kShowMillis = 5000;
 // How often the start of the wizard's loop is looked for.
 constexpr int kStartPollMillis = 20;
 
-wxString ToWx(std::string_view cp1252) {
-  return wxString::FromUTF8(platform::text::Cp1252ToUtf8(cp1252));
-}
+using platform::ui::wx::ToWx;
 
 // The script's steps, or none when QOB_TRANSLATOR_SCRIPT is unset; a
 // script that cannot be read or parsed is reported and runs nothing.

@@ -19,10 +19,6 @@ namespace {
 constexpr int kLargestToolkitId = 32767;
 }  // namespace
 
-wxString ToWx(std::string_view cp1252) {
-  return wxString::FromUTF8(platform::text::Cp1252ToUtf8(cp1252));
-}
-
 void BuildControls(wxWindow* parent, const DialogTemplate& dialog,
                    const platform::ui::Catalogue* catalogue) {
   for (const TemplateControl& control : dialog.controls) {

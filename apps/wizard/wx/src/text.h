@@ -1,12 +1,11 @@
-// Windows-1252 text inside, the toolkit's strings outside (internal).
+// Windows-1252 text inside, the toolkit's strings outside (internal): the
+// bundle's one conversion.
 #pragma once
 
-#include <wx/string.h>
-
-#include <string_view>
+#include "platform/ui/wx/wx_text.h"
 
 namespace wizard::wx {
 
-wxString ToWx(std::string_view cp1252);
+using platform::ui::wx::ToWx;
 
 }  // namespace wizard::wx

@@ -20,11 +20,6 @@ bool IsEmptyOrHasNoSpace(const std::string& text) {
 
 bool HasSpace(const std::string& text) { return text.find(' ') != std::string::npos; }
 
-bool EndsWith(const std::string& text, const char* ending) {
-  const std::string_view e(ending);
-  return text.size() >= e.size() && text.compare(text.size() - e.size(), e.size(), e) == 0;
-}
-
 // "^[A-Z][A-Z]+s$": an acronym in capitals with a plural "s" (ABCs).
 bool IsPluralCapitals(const std::string& text) {
   if (text.size() < 3 || text.back() != 's') return false;
@@ -313,7 +308,7 @@ class CFindWordSentenceInDict::WordLookup {
     // Italian superlatives of a word no strategy found: bellissimo is tried
     // as bello, bella and belle.
     if (!found_ && stage_.Language.IsItalian() &&
-        (EndsWith(w_.Key, "issimo") || EndsWith(w_.Key, "issima"))) {
+        (w_.Key.ends_with("issimo") || w_.Key.ends_with("issima"))) {
       const std::string base = w_.Key.substr(0, w_.Key.size() - 6);
       const std::string root = w_.Root;
       for (const char ending : {'o', 'a', 'e'}) {

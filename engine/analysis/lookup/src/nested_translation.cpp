@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/text/ascii.h"
 #include "qob/stages/translation_modes.h"
 #include "qob/translation_user.h"
 
@@ -50,15 +51,13 @@ std::unique_ptr<COracion> RunNested(CTranslationUser& user, std::string text) {
 
 bool IsGroupMark(char c) { return c == '(' || c == ')' || c == '[' || c == ']' || c == '"'; }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 // `run` (no group mark inside) translated one level deeper, with the blanks
 // around it as written; a run of blanks, or one the limit refuses, as
 // written.
 void AppendRun(CTranslationUser& user, std::string& out, std::string_view run) {
   size_t first = 0, end = run.size();
-  while (first < end && IsBlank(run[first])) ++first;
-  while (end > first && IsBlank(run[end - 1])) --end;
+  while (first < end && platform::text::IsBlankOrLineEnd(run[first])) ++first;
+  while (end > first && platform::text::IsBlankOrLineEnd(run[end - 1])) --end;
   out.append(run.substr(0, first));
   if (first < end) {
     const std::string_view words = run.substr(first, end - first);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "platform/text/ascii.h"
 #include "platform/text/case_table.h"
 #include "qob/sentence.h"
 #include "qob/word.h"
@@ -45,16 +46,13 @@ bool EndsWithFileName(std::string_view text) {
          std::any_of(extension.begin(), extension.end(), IsLetter);
 }
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  return platform::text::ToLower(std::string(text.substr(0, prefix.size()))) == prefix;
-}
-
 }  // namespace
 
 bool LooksLikeAddressOrPath(std::string_view text) {
   if (text.size() < 3 || !std::any_of(text.begin(), text.end(), IsLetter)) return false;
-  if (text.find("://") != std::string_view::npos || StartsWithNoCase(text, "www.")) return true;
+  if (text.find("://") != std::string_view::npos || platform::text::StartsWithNoCase(text, "www.")) {
+    return true;
+  }
   if (LooksLikeEmail(text)) return true;
   // Rooted paths: "/usr/share", "~/notes", "./run", "C:\Docs", "\\server\share".
   if ((text[0] == '/' && IsLetterOrDigit(text[1])) || text.starts_with("~/") || text.starts_with("./") ||

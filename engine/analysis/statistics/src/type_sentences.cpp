@@ -2,6 +2,7 @@
 #include <unordered_set>
 
 #include "platform/system/pump.h"
+#include "platform/text/ascii.h"
 #include "qob/pattern/text_utils.h"
 #include "qob/statistics/alternatives.h"
 
@@ -38,13 +39,6 @@ const std::array<std::string_view, 147> CMakeSimpleTypeSentences::TypeCombinatio
 };
 
 namespace {
-
-// `text` without leading and trailing blanks and tabs.
-std::string Trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-}
 
 // `group` without the options that repeat an earlier one: a repeated
 // option only makes texts already made.
@@ -135,7 +129,7 @@ void CMakeSimpleTypeSentences::ExpandGroups(size_t depth, const std::vector<Grou
       joined[i + 1] += ' ';
       joined[i + 1] += options[i][index[i]];
     }
-    std::string text = Trimmed(joined[n]);
+    std::string text(platform::text::Trim(joined[n]));
     if (seen.insert(text).second) {
       Candidates.push_back(std::move(text));
       if (Candidates.size() >= kMaxCandidates) return;

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/ascii.h"
 #include "qob/translation/translation_stages.h"
 #include "qob/translation_user.h"
 
@@ -47,10 +48,6 @@ bool MaySetOtherWords(std::string_view input) {
     if (input.find(name) != std::string_view::npos) return true;
   }
   return false;
-}
-
-bool IsBlank(std::string_view text) {
-  return text.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
 }  // namespace
@@ -97,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const qob::CWord* w = n->Word();
     if (!w) continue;
     if (!w->Resolved) std::abort();
-    if (check_visible && !w->Deleted && !IsBlank(w->Text) && w->Translation.empty()) {
+    const bool blank = platform::text::Trim(w->Text, " \t\r").empty();
+    if (check_visible && !w->Deleted && !blank && w->Translation.empty()) {
       std::abort();
     }
   }

@@ -23,14 +23,6 @@ bool IsWholeElement(std::string_view element, std::string_view list) {
   return false;
 }
 
-bool EndsWith(std::string_view text, std::string_view end) {
-  return end.size() <= text.size() && text.substr(text.size() - end.size()) == end;
-}
-
-bool StartsWith(std::string_view text, std::string_view start) {
-  return start.size() <= text.size() && text.substr(0, start.size()) == start;
-}
-
 // True when `holds` is true for one of the pieces of `text` between "," and
 // ";" (empty pieces included; an empty text has none), as SplitToArray
 // cuts them, without making the pieces.
@@ -125,11 +117,11 @@ bool CComodinItemKey::TestHolds(int kind, int index, const CWord& word) const {
       return text == word.Root || text == word.Text || text == word.Key;
     case kMatchSuffix:
       return AnyPiece(text, [&word](std::string_view end) {
-        return EndsWith(word.Key, end) && EndsWith(word.Text, end);
+        return word.Key.ends_with(end) && word.Text.ends_with(end);
       });
     case kMatchPreffix:
       return AnyPiece(text, [&word](std::string_view start) {
-        return StartsWith(word.Key, start) && StartsWith(word.Text, start);
+        return word.Key.starts_with(start) && word.Text.starts_with(start);
       });
     case kMatchField:
       // An empty piece of the category occurs in every list; an empty

@@ -19,6 +19,7 @@
 
 #include "platform/text/codec.h"
 #include "platform/ui/wx/wx_dialog_view.h"
+#include "platform/ui/wx/wx_text.h"
 #include "vlmtrd_addin/form_view.h"
 #include "vlmtrd_addin/table_form.h"
 #include "vlmtrd_addin/text_form.h"
@@ -27,8 +28,8 @@ namespace vlmtrd::wx {
 
 namespace {
 
-wxString ToWx(std::string_view cp1252) { return wxString::FromUTF8(platform::text::Cp1252ToUtf8(cp1252)); }
-std::string FromWx(const wxString& text) { return platform::text::Utf8ToCp1252(std::string(text.utf8_str())); }
+using platform::ui::wx::ToWx;
+using platform::ui::wx::FromWx;
 
 enum class Kind { kLabel, kCentredLabel, kButton, kDefaultButton, kPasteButton, kTextBox, kCombo, kMultiList };
 

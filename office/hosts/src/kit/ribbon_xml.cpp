@@ -26,10 +26,6 @@ std::string Text(const xmlChar* utf8) {
   return utf8 == nullptr ? std::string() : platform::text::Utf8ToCp1252(reinterpret_cast<const char*>(utf8));
 }
 
-bool StartsWith(const char* text, const char* prefix) {
-  return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
-}
-
 bool Walk(const xmlNode* node, RibbonMarkup& markup, std::string& error) {
   for (; node != nullptr; node = node->next) {
     if (node->type != XML_ELEMENT_NODE) continue;
@@ -45,7 +41,7 @@ bool Walk(const xmlNode* node, RibbonMarkup& markup, std::string& error) {
         control.tag = std::move(text);
       } else if (std::strcmp(name, "image") == 0) {
         control.image = std::move(text);
-      } else if (StartsWith(name, "on") || StartsWith(name, "get")) {
+      } else if (const std::string_view n(name); n.starts_with("on") || n.starts_with("get")) {
         control.callbacks.emplace_back(name, std::move(text));
       }
     }

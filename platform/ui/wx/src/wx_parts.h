@@ -13,6 +13,7 @@
 
 #include "platform/ui/catalogue.h"
 #include "platform/ui/services.h"
+#include "platform/ui/wx/wx_text.h"
 #include "x11_windows.h"
 
 class wxTaskBarIcon;
@@ -21,10 +22,6 @@ class wxWindowDestroyEvent;
 class wxObject;
 
 namespace platform::ui::wx {
-
-// Windows-1252 text inside, the toolkit's strings outside.
-wxString ToWx(std::string_view cp1252);
-std::string FromWx(const wxString& text);
 
 // The answer id (kIdOk ...) of a button's wx id, and back; an id of no
 // answer button reads as Cancel.

@@ -51,16 +51,16 @@ class LanguagePairView final : public platform::ui::WxDialogView,
     wxDialog* window = dialog();
     const uint32_t id = presenter_.template_id;
     const wxString title =
-        Text(presenter_.caption.empty() ? catalogue.DialogTitle(id) : presenter_.caption);
+        ToWx(presenter_.caption.empty() ? catalogue.DialogTitle(id) : presenter_.caption);
     window->SetTitle(title);
     SetCatalogueIcon(window, catalogue, kIconId);
 
     list_ = new wxChoice(window, kDirectionListId, wxDefaultPosition, wxSize(280, -1));
     options_button_ =
-        new wxButton(window, kOptionsButtonId, Text(catalogue.DialogText(id, kOptionsButtonId)));
-    auto* ok = new wxButton(window, wxID_OK, Text(catalogue.DialogText(id, kCatalogueOk)));
+        new wxButton(window, kOptionsButtonId, ToWx(catalogue.DialogText(id, kOptionsButtonId)));
+    auto* ok = new wxButton(window, wxID_OK, ToWx(catalogue.DialogText(id, kCatalogueOk)));
     auto* cancel =
-        new wxButton(window, wxID_CANCEL, Text(catalogue.DialogText(id, kCatalogueCancel)));
+        new wxButton(window, wxID_CANCEL, ToWx(catalogue.DialogText(id, kCatalogueCancel)));
     ok->SetDefault();
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);

@@ -40,7 +40,7 @@ constexpr int kRadioButtons = 3;  // 60, 61, 62
 
 void FillList(wxListBox* list, const std::vector<SpecialityLine>& lines, int32_t selection) {
   wxArrayString names;
-  for (const SpecialityLine& line : lines) names.Add(Text(line.name));
+  for (const SpecialityLine& line : lines) names.Add(ToWx(line.name));
   list->Set(names);
   const bool valid = selection >= 0 && static_cast<size_t>(selection) < lines.size();
   list->SetSelection(valid ? selection : wxNOT_FOUND);
@@ -48,7 +48,7 @@ void FillList(wxListBox* list, const std::vector<SpecialityLine>& lines, int32_t
 
 // A label of the page's template.
 wxStaticText* Label(wxWindow* parent, const Catalogue& catalogue, uint32_t page, int id) {
-  return new wxStaticText(parent, id, Text(catalogue.DialogText(page, static_cast<uint32_t>(id))));
+  return new wxStaticText(parent, id, ToWx(catalogue.DialogText(page, static_cast<uint32_t>(id))));
 }
 
 // ---- general page ----
@@ -60,8 +60,8 @@ class GeneralView final : public PageView {
       : PageView(bundle, panel), page_(page) {
     const uint32_t t = page.template_id();
     languages_ = new wxChoice(panel, kGeneralLanguageCombo, wxDefaultPosition, wxSize(240, -1));
-    sound_ = new wxCheckBox(panel, kGeneralSoundBox, Text(catalogue.DialogText(t, kGeneralSoundBox)));
-    tips_ = new wxCheckBox(panel, kGeneralTipsBox, Text(catalogue.DialogText(t, kGeneralTipsBox)));
+    sound_ = new wxCheckBox(panel, kGeneralSoundBox, ToWx(catalogue.DialogText(t, kGeneralSoundBox)));
+    tips_ = new wxCheckBox(panel, kGeneralTipsBox, ToWx(catalogue.DialogText(t, kGeneralTipsBox)));
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(Label(panel, catalogue, t, kLanguageLabel), 0, wxLEFT | wxRIGHT | wxTOP, 12);
     column->Add(languages_, 0, wxALL, 12);
@@ -82,7 +82,7 @@ class GeneralView final : public PageView {
     if (control == kAllControls || control == kGeneralLanguageCombo) {
       if (control == kAllControls) {
         languages_->Clear();
-        for (const std::string& name : page_.language_names) languages_->Append(Text(name));
+        for (const std::string& name : page_.language_names) languages_->Append(ToWx(name));
       }
       const int32_t at = page_.language_position;
       languages_->SetSelection(at >= 0 && at < static_cast<int32_t>(languages_->GetCount())
@@ -109,14 +109,14 @@ class TranslationView final : public PageView {
       : PageView(bundle, panel), page_(page) {
     const uint32_t t = page.template_id();
     const auto button = [&](int id) {
-      return new wxButton(panel, id, Text(catalogue.DialogText(t, static_cast<uint32_t>(id))));
+      return new wxButton(panel, id, ToWx(catalogue.DialogText(t, static_cast<uint32_t>(id))));
     };
     directions_ = new wxChoice(panel, kTranslationDirectionCombo, wxDefaultPosition, wxSize(260, -1));
     download_ = button(kTranslationDownloadButton);
     available_ = new wxListBox(panel, kTranslationAvailableList, wxDefaultPosition, wxSize(170, 120));
     chosen_ = new wxListBox(panel, kTranslationChosenList, wxDefaultPosition, wxSize(170, 120));
     auto* markers = new wxStaticBoxSizer(
-        new wxStaticBox(panel, kMarkersBox, Text(catalogue.DialogText(t, kMarkersBox))),
+        new wxStaticBox(panel, kMarkersBox, ToWx(catalogue.DialogText(t, kMarkersBox))),
         wxHORIZONTAL);
     begin_ = Marker(markers->GetStaticBox(), kTranslationBeginMarker);
     end_ = Marker(markers->GetStaticBox(), kTranslationEndMarker);
@@ -176,8 +176,8 @@ class TranslationView final : public PageView {
     if (all || control == kTranslationChosenList)
       FillList(chosen_, page_.chosen, page_.chosen_selection);
     // ChangeValue: showing the page's value is no edit of the user's.
-    if (all || control == kTranslationBeginMarker) begin_->ChangeValue(Text(page_.begin_marker));
-    if (all || control == kTranslationEndMarker) end_->ChangeValue(Text(page_.end_marker));
+    if (all || control == kTranslationBeginMarker) begin_->ChangeValue(ToWx(page_.begin_marker));
+    if (all || control == kTranslationEndMarker) end_->ChangeValue(ToWx(page_.end_marker));
   }
 
  private:
@@ -217,22 +217,22 @@ class OfficeView final : public PageView {
       : PageView(bundle, panel), page_(page) {
     const uint32_t t = page.template_id();
     auto* hosts = new wxStaticBoxSizer(
-        new wxStaticBox(panel, kHostsBox, Text(catalogue.DialogText(t, kHostsBox))), wxVERTICAL);
+        new wxStaticBox(panel, kHostsBox, ToWx(catalogue.DialogText(t, kHostsBox))), wxVERTICAL);
     auto* grid = new wxGridSizer(2, 4, 16);
     // In the order of the status text's positions.
     for (const OfficePosition& at : kOfficePositions) {
       auto* box = new wxCheckBox(hosts->GetStaticBox(), at.box,
-                                 Text(catalogue.DialogText(t, static_cast<uint32_t>(at.box))));
+                                 ToWx(catalogue.DialogText(t, static_cast<uint32_t>(at.box))));
       boxes_[static_cast<size_t>(at.box - kOfficeFirstBox)] = box;
       grid->Add(box);
     }
     hosts->Add(grid, 0, wxALL, 8);
     auto* shown = new wxStaticBoxSizer(
-        new wxStaticBox(panel, kRadioBox, Text(catalogue.DialogText(t, kRadioBox))), wxVERTICAL);
+        new wxStaticBox(panel, kRadioBox, ToWx(catalogue.DialogText(t, kRadioBox))), wxVERTICAL);
     for (int i = 0; i < kRadioButtons; ++i) {
       const int id = kOfficeRadio + i;
       radios_[static_cast<size_t>(i)] =
-          new wxRadioButton(shown->GetStaticBox(), id, Text(catalogue.DialogText(t, id)),
+          new wxRadioButton(shown->GetStaticBox(), id, ToWx(catalogue.DialogText(t, id)),
                             wxDefaultPosition, wxDefaultSize, i == 0 ? wxRB_GROUP : 0);
       shown->Add(radios_[static_cast<size_t>(i)], 0, wxALL, 2);
     }

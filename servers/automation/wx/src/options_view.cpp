@@ -60,13 +60,13 @@ class OptionsView final : public platform::ui::WxDialogView, private OptionsDial
     wxDialog* window = dialog();
     const std::string_view title =
         logic_.caption().empty() ? catalogue_->DialogTitle(kOptionsTemplate) : logic_.caption();
-    window->SetTitle(Text(title));
+    window->SetTitle(ToWx(title));
     SetCatalogueIcon(window, *catalogue_, kOptionsIcon);
 
     notebook_ = new wxNotebook(window, kOptionsTabControl);
     notebook_->SetMinSize(kPageArea);
     const auto text = [&](uint32_t id) {
-      return Text(catalogue_->DialogText(kOptionsTemplate, id));
+      return ToWx(catalogue_->DialogText(kOptionsTemplate, id));
     };
     auto* ok = new wxButton(window, wxID_OK, text(kCatalogueOk));
     auto* cancel = new wxButton(window, wxID_CANCEL, text(kCatalogueCancel));
@@ -99,7 +99,7 @@ class OptionsView final : public platform::ui::WxDialogView, private OptionsDial
   void AddTab(int index, std::string_view text) override {
     auto* panel = new wxPanel(notebook_, wxID_ANY);
     panels_[index] = panel;
-    notebook_->AddPage(panel, Text(text), false);
+    notebook_->AddPage(panel, ToWx(text), false);
   }
   void SetCurrentTab(int index) override { notebook_->ChangeSelection(static_cast<size_t>(index)); }
   bool CreatePageWindow(CTabPage& page) override {

@@ -71,18 +71,18 @@ void SwallowHelp(wxDialog* dialog) { dialog->Bind(wxEVT_HELP, [](wxHelpEvent&) {
 wxSizer* Buttons(wxDialog* dialog, const Catalogue& catalogue, uint32_t id, bool cancel) {
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   row->AddStretchSpacer();
-  auto* ok = new wxButton(dialog, wxID_OK, Text(catalogue.DialogText(id, kOkId)));
+  auto* ok = new wxButton(dialog, wxID_OK, ToWx(catalogue.DialogText(id, kOkId)));
   ok->SetDefault();
   row->Add(ok);
   if (cancel)
-    row->Add(new wxButton(dialog, wxID_CANCEL, Text(catalogue.DialogText(id, kCancelId))), 0,
+    row->Add(new wxButton(dialog, wxID_CANCEL, ToWx(catalogue.DialogText(id, kCancelId))), 0,
              wxLEFT, 8);
   return row;
 }
 
 // The caption the program gives, else the template's own title.
 wxString Caption(const std::string& caption, const Catalogue& catalogue, uint32_t id) {
-  return Text(caption.empty() ? catalogue.DialogTitle(id) : std::string_view(caption));
+  return ToWx(caption.empty() ? catalogue.DialogTitle(id) : std::string_view(caption));
 }
 
 // A small modal dialog: centred over its parent and brought to the front.
@@ -119,7 +119,7 @@ class AboutView final : public SmallDialogView {
     const Catalogue& catalogue = *catalogue_;
     const uint32_t id = presenter_.template_id;
     wxDialog* window = dialog();
-    window->SetTitle(Text(presenter_.Fill(catalogue.DialogTitle(id))));
+    window->SetTitle(ToWx(presenter_.Fill(catalogue.DialogTitle(id))));
     SetCatalogueIcon(window, catalogue, presenter_.IconId());
     const wxCursor normal = Cursor(catalogue, kNormalCursor);
     const wxCursor link = Cursor(catalogue, kLinkCursor);
@@ -129,7 +129,7 @@ class AboutView final : public SmallDialogView {
     for (const int control : {kProductLineId, kAboutTextId, kCompanyLineId}) {
       const std::string_view text = catalogue.DialogText(id, control);
       if (text.empty()) continue;  // not on this template
-      auto* label = new wxStaticText(window, control, Text(presenter_.Fill(text)));
+      auto* label = new wxStaticText(window, control, ToWx(presenter_.Fill(text)));
       label->Wrap(360);
       texts->Add(label, 0, wxBOTTOM, 10);
     }
@@ -156,10 +156,10 @@ class AboutView final : public SmallDialogView {
     wxDialog* window = dialog();
     const uint32_t id = presenter_.template_id;
     grid->Add(new wxStaticText(window, label_id,
-                               Text(presenter_.Fill(catalogue_->DialogText(id, label_id)))));
+                               ToWx(presenter_.Fill(catalogue_->DialogText(id, label_id)))));
     // A generic static has a window of its own, so it gets its clicks and
     // shows its own cursor.
-    auto* link = new wxGenericStaticText(window, link_id, Text(presenter_.LinkText(which)));
+    auto* link = new wxGenericStaticText(window, link_id, ToWx(presenter_.LinkText(which)));
     link->SetForegroundColour(wxColour(0, 0, 255));  // pure blue
     wxFont font = link->GetFont();
     font.SetUnderlined(true);
@@ -185,7 +185,7 @@ class NoticeView final : public SmallDialogView {
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     if (wxStaticBitmap* picture = Bitmap(dialog, kNoticeBitmapId, catalogue, kNoticeBitmap))
       top->Add(picture, 0, wxRIGHT, 16);
-    auto* text = new wxStaticText(dialog, kNoticeTextId, Text(catalogue.DialogText(id, kNoticeTextId)));
+    auto* text = new wxStaticText(dialog, kNoticeTextId, ToWx(catalogue.DialogText(id, kNoticeTextId)));
     text->Wrap(360);
     top->Add(text, 1);
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -206,9 +206,9 @@ class DriveView final : public SmallDialogView {
       : SmallDialogView(bundle, dialog), presenter_(presenter) {
     dialog->SetTitle(Caption(presenter.caption, catalogue, id));
     auto* label =
-        new wxStaticText(dialog, kDriveLabelId, Text(catalogue.DialogText(id, kDriveLabelId)));
+        new wxStaticText(dialog, kDriveLabelId, ToWx(catalogue.DialogText(id, kDriveLabelId)));
     label->Wrap(360);
-    edit_ = new wxTextCtrl(dialog, kDriveEditId, Text(presenter.DriveText()));
+    edit_ = new wxTextCtrl(dialog, kDriveEditId, ToWx(presenter.DriveText()));
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(label, 0, wxLEFT | wxRIGHT | wxTOP, 16);
     column->Add(edit_, 0, wxEXPAND | wxALL, 16);
@@ -218,7 +218,7 @@ class DriveView final : public SmallDialogView {
     // OK takes the drive through the presenter; Cancel, Escape and the
     // close box answer Cancel as the dialog does by itself.
     dialog->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-      presenter_.Accept(platform::text::Utf8ToCp1252(edit_->GetValue().utf8_string()));
+      presenter_.Accept(FromWx(edit_->GetValue()));
       End(platform::ui::kIdOk);
     }, wxID_OK);
     SwallowHelp(dialog);

@@ -19,6 +19,7 @@
 #include "platform/ui/catalogue.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/wx/wx_services.h"
+#include "platform/ui/wx/wx_text.h"
 
 namespace lingoport::wx {
 
@@ -26,15 +27,10 @@ namespace lingoport::wx {
 constexpr uint32_t kCatalogueOk = 1;
 constexpr uint32_t kCatalogueCancel = 2;
 
-inline wxString Text(std::string_view cp1252) {
-  return wxString::FromUTF8(platform::text::Cp1252ToUtf8(cp1252));
-}
-
 // What the user typed, as the system keeps it (a character Windows-1252
-// lacks reads as "?").
-inline std::string FromWx(const wxString& text) {
-  return platform::text::Utf8ToCp1252(std::string(text.utf8_str()));
-}
+// lacks reads as "?"), and the system's texts as the toolkit shows them.
+using platform::ui::wx::FromWx;
+using platform::ui::wx::ToWx;
 
 // A catalogue picture; an invalid image when it is not listed or unreadable.
 inline wxImage Picture(const platform::ui::Catalogue& catalogue, platform::ui::CatalogueKind kind,

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/text/ascii.h"
+
 namespace glosshub::parser {
 
 enum CharFlag : uint8_t {
@@ -23,10 +25,11 @@ inline bool IsLetter(char c) { return (FlagsOf(c) & (kUpper | kLower)) != 0; }
 inline bool IsUpper(char c) { return (FlagsOf(c) & kUpper) != 0; }
 inline bool IsLower(char c) { return (FlagsOf(c) & kLower) != 0; }
 inline bool IsAlnum(char c) { return (FlagsOf(c) & (kDigit | kUpper | kLower)) != 0; }
-inline char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-inline char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+using platform::text::AsciiLower;
+using platform::text::AsciiUpper;
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-// A byte at or below a space (bytes 0x80-0xFF are never blanks).
+// A byte at or below a space (bytes 0x80-0xFF are never blanks): the parser
+// counts every control byte as a blank, unlike the shared IsBlank.
 inline bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
 // Membership in the fixed lists; names are compared as given (tags

@@ -9,6 +9,7 @@
 
 #include "netglot/tray_menu.h"
 #include "platform/text/codec.h"
+#include "platform/ui/wx/wx_text.h"
 
 namespace netglot::wx {
 namespace {
@@ -39,7 +40,7 @@ constexpr int kGermanLabelWidth = 33;
 constexpr int kGermanPageX = 45;
 constexpr int kGermanPageWidth = 169;
 
-wxString ToWx(std::string_view cp1252) { return wxString::FromUTF8(platform::text::Cp1252ToUtf8(cp1252)); }
+using platform::ui::wx::ToWx;
 
 // The menu's side strip and item pictures keep their colours; the menu maps
 // the button colours itself.

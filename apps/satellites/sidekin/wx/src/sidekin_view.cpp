@@ -15,6 +15,7 @@
 #include <wx/utils.h>
 
 #include "platform/text/codec.h"
+#include "platform/ui/wx/wx_text.h"
 #include "sidekin/main_window_channel.h"
 
 namespace sidekin::wx {
@@ -74,10 +75,8 @@ constexpr int kAboutItem = 16;
 // How often the window answers other instances.
 constexpr int kServeMillis = 100;
 
-wxString ToWx(std::string_view cp1252) { return wxString::FromUTF8(platform::text::Cp1252ToUtf8(cp1252)); }
-std::string FromWx(const wxString& text) {
-  return platform::text::Utf8ToCp1252(std::string(text.utf8_str()));
-}
+using platform::ui::wx::ToWx;
+using platform::ui::wx::FromWx;
 
 wxBitmap Picture(const std::filesystem::path& file) {
   if (file.empty()) return wxBitmap();

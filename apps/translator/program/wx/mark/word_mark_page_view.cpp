@@ -7,6 +7,7 @@
 #include "platform/text/codec.h"
 #include "translator/pelvar_dlg.h"
 #include "wizard/wx/wx_layout_window.h"
+#include "platform/ui/wx/wx_text.h"
 
 namespace translator {
 
@@ -52,7 +53,7 @@ void WxWordMarkPageView::PlacePane() { PlaceBorrowedPane(pane_, panel_); }
 
 void WxWordMarkPageView::ShowControls(const WordMarkControls& controls) {
   if (auto* text = dynamic_cast<wxTextCtrl*>(DirectChild(panel_, kMarkTextId)))
-    text->ChangeValue(wxString::FromUTF8(platform::text::Cp1252ToUtf8(controls.text_to_mark)));
+    text->ChangeValue(platform::ui::wx::ToWx(controls.text_to_mark));
   for (const int id : {kMarkAddPreviousId, kMarkRemoveFirstId, kMarkAddNextId, kMarkRemoveLastId,
                        kMarkIgnoreId, kMarkMarkId}) {
     if (wxWindow* button = DirectChild(panel_, id)) button->Enable(controls.searching);

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "platform/text/codec.h"
+#include "platform/ui/wx/wx_text.h"
 #include "translator/first_pages.h"
 #include "translator/pelvar_dlg.h"
 #include "wizard/wx/wx_layout_window.h"
@@ -26,13 +27,8 @@ namespace {
 using wizard::wx::ControlKind;
 using wizard::wx::DirectChild;
 
-wxString ToWx(std::string_view cp1252) {
-  return wxString::FromUTF8(platform::text::Cp1252ToUtf8(cp1252));
-}
-
-std::string FromWx(const wxString& text) {
-  return platform::text::Utf8ToCp1252(text.ToStdString(wxConvUTF8));
-}
+using platform::ui::wx::ToWx;
+using platform::ui::wx::FromWx;
 
 // How a caption is written on a picture.
 enum class CaptionStyle { kTitle, kPresentation };

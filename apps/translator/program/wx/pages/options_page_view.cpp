@@ -10,6 +10,7 @@
 #include "first_pages_view.h"
 #include "platform/text/codec.h"
 #include "platform/ui/wx/wx_services.h"
+#include "platform/ui/wx/wx_text.h"
 #include "translator/first_pages.h"
 
 namespace translator::wx {
@@ -19,12 +20,8 @@ namespace {
 using wizard::wx::ControlKind;
 using wizard::wx::DirectChild;
 
-wxString ToWx(std::string_view cp1252) {
-  return wxString::FromUTF8(platform::text::Cp1252ToUtf8(cp1252));
-}
-std::string FromWx(const wxString& text) {
-  return platform::text::Utf8ToCp1252(text.utf8_string());
-}
+using platform::ui::wx::ToWx;
+using platform::ui::wx::FromWx;
 
 // Where the direction choice goes, in dialog units.
 constexpr wizard::wx::UnitRect kChoiceUnits{8, 42, 200, 12};

@@ -9,6 +9,7 @@
 #include "platform/text/codec.h"
 #include "platform/ui/wx/wx_controls.h"
 #include "platform/ui/wx/wx_services.h"
+#include "platform/ui/wx/wx_text.h"
 #include "translator/pelvar_dlg.h"
 #include "translator/run_page_layouts.h"
 #include "wizard/wx/escape_key_filter.h"
@@ -21,9 +22,7 @@ using wizard::wx::ControlKind;
 using wizard::wx::DirectChild;
 using wizard::wx::UnitRect;
 
-wxString ToWx(std::string_view cp1252) {
-  return wxString::FromUTF8(platform::text::Cp1252ToUtf8(cp1252));
-}
+using platform::ui::wx::ToWx;
 
 // The view's own controls, in dialog units.
 constexpr UnitRect kSentenceUnits{8, 8, 384, 74};

@@ -9,6 +9,7 @@
 #include "platform/text/codec.h"
 #include "platform/ui/wx/wx_controls.h"
 #include "../pages/first_pages_view.h"
+#include "platform/ui/wx/wx_text.h"
 #include "translator/first_pages.h"
 #include "wizard/wx/wx_layout_window.h"
 
@@ -19,13 +20,8 @@ namespace {
 using wizard::wx::ControlKind;
 using wizard::wx::DirectChild;
 
-wxString ToWx(std::string_view cp1252) {
-  return wxString::FromUTF8(platform::text::Cp1252ToUtf8(cp1252));
-}
-
-std::string FromWx(const wxString& text) {
-  return platform::text::Utf8ToCp1252(text.ToStdString(wxConvUTF8));
-}
+using platform::ui::wx::ToWx;
+using platform::ui::wx::FromWx;
 
 // Size fixed, following the right edge, top kept.
 constexpr wizard::EdgeAnchors kFollowRight{wizard::kMargin, wizard::kFixed, wizard::kFixed,

@@ -8,16 +8,13 @@
 #include <vector>
 
 #include "platform/text/codec.h"
+#include "platform/ui/wx/wx_text.h"
 
 namespace translator {
 namespace {
 
-wxString ToWx(std::string_view cp1252) {
-  return wxString::FromUTF8(platform::text::Cp1252ToUtf8(cp1252));
-}
-std::string FromWx(const wxString& text) {
-  return platform::text::Utf8ToCp1252(text.utf8_string());
-}
+using platform::ui::wx::ToWx;
+using platform::ui::wx::FromWx;
 
 // The toolkit takes menu and key ids below 32767; the pages' commands
 // (32775 to 32785) travel shifted down by this much.

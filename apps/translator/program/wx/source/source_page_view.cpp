@@ -6,6 +6,7 @@
 #include <wx/toplevel.h>
 
 #include "platform/text/codec.h"
+#include "platform/ui/wx/wx_text.h"
 #include "translator/pelvar_dlg.h"
 #include "translator/wx_rich_pane.h"
 
@@ -14,12 +15,8 @@ namespace {
 
 using wizard::wx::ControlKind;
 
-wxString ToWx(std::string_view cp1252) {
-  return wxString::FromUTF8(platform::text::Cp1252ToUtf8(cp1252));
-}
-std::string FromWx(const wxString& text) {
-  return platform::text::Utf8ToCp1252(text.utf8_string());
-}
+using platform::ui::wx::ToWx;
+using platform::ui::wx::FromWx;
 
 // The page's margin around the pane, in pixels.
 constexpr int kPaneMargin = 8;

@@ -7,6 +7,7 @@
 
 #include "borrowed_pane.h"
 #include "platform/text/codec.h"
+#include "platform/ui/wx/wx_text.h"
 #include "translator/pelvar_dlg.h"
 #include "wizard/wx/wx_layout_window.h"
 
@@ -16,10 +17,8 @@ namespace {
 using wizard::wx::ControlKind;
 using wizard::wx::DirectChild;
 
-wxString ToWx(std::string_view cp1252) {
-  return wxString::FromUTF8(platform::text::Cp1252ToUtf8(cp1252));
-}
-std::string FromWx(const wxString& text) { return platform::text::Utf8ToCp1252(text.utf8_string()); }
+using platform::ui::wx::ToWx;
+using platform::ui::wx::FromWx;
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/ui/catalogue.h"
+#include "platform/ui/wx/wx_text.h"
 #include "qob/installer/dialog_layout.h"
 
 namespace qob::installer {
@@ -40,8 +41,8 @@ class LayoutDialog : public wxDialog {
   std::map<uint32_t, wxWindow*> controls_;
 };
 
-// Windows-1252 text for the toolkit and back.
-wxString ToWx(std::string_view text);
-std::string FromWx(const wxString& text);
+// Windows-1252 text for the toolkit and back: the UI bundle's conversions.
+using platform::ui::wx::FromWx;
+using platform::ui::wx::ToWx;
 
 }  // namespace qob::installer
