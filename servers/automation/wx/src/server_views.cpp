@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "../../src/catalogue_file.h"
+#include "../../src/user_interface/catalogue_file.h"
 #include "lingoport/wx/language_pair_view.h"
 #include "lingoport/wx/options_view.h"
 #include "lingoport/wx/small_dialog_views.h"
