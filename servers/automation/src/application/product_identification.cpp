@@ -1,4 +1,4 @@
-#include "product_identification.h"
+#include "application/product_identification.h"
 
 #include <sys/stat.h>
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "app_context.h"
-#include "product_tables.h"
+#include "application/app_context.h"
+#include "application/product_tables.h"
 
 namespace lingoport {
 

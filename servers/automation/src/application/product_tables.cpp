@@ -1,4 +1,4 @@
-#include "product_tables.h"
+#include "application/product_tables.h"
 
 #include "platform/text/case_table.h"
 #include "qob/common/file_helpers.h"

@@ -1,24 +1,24 @@
 // CVlmApplication: construction and destruction, the companions,
 // identification, the interface language, the application name and help.
-#include "vlm_application.h"
+#include "application/vlm_application.h"
 
 #include <new>
 #include <string>
 
-#include "call_values.h"
-#include "locations.h"
-#include "module.h"
+#include "application/product_identification.h"
+#include "options/stored_number.h"
 #include "platform/component/activation.h"
 #include "platform/component/conventions.h"
 #include "platform/ui/desktop.h"
-#include "stored_number.h"
-#include "product_identification.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/ini_file.h"
 #include "qob/common/parse_vars.h"
 #include "qob/common/path_text.h"
 #include "qob/common/system_info.h"
 #include "qob/common/windows_values.h"
+#include "support/call_values.h"
+#include "support/locations.h"
+#include "support/module.h"
 
 namespace lingoport {
 

@@ -22,10 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "app.h"
-#include "app_context.h"
+#include "application/app_context.h"
 #include "lingoport/interfaces.h"
 #include "platform/component/object.h"
+#include "support/app.h"
 
 namespace lingoport {
 

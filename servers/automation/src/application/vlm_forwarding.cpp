@@ -6,12 +6,12 @@
 // keep S_OK; a user-interface, language or translation object is made on
 // first use, and when it cannot be made the call gives S_OK with nothing
 // written (an engine handle reads -1).
-#include "locations.h"
+#include "application/product_identification.h"
+#include "application/vlm_application.h"
 #include "platform/component/conventions.h"
-#include "product_identification.h"
-#include "ribbon_builder.h"
-#include "service_addresses.h"
-#include "vlm_application.h"
+#include "registration/ribbon_builder.h"
+#include "support/locations.h"
+#include "support/service_addresses.h"
 
 namespace lingoport {
 

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <string>
 
-#include "call_values.h"
+#include "application/parameter_codes.h"
+#include "application/vlm_application.h"
+#include "options/stored_number.h"
 #include "platform/component/conventions.h"
-#include "parameter_codes.h"
-#include "stored_number.h"
 #include "platform/system/clock.h"
-#include "vlm_application.h"
+#include "support/call_values.h"
 
 namespace lingoport {
 

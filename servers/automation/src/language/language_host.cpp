@@ -1,4 +1,4 @@
-#include "language_host.h"
+#include "language/language_host.h"
 
 #include "platform/component/bstr.h"
 

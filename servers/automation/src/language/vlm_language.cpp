@@ -1,10 +1,10 @@
-#include "vlm_language.h"
+#include "language/vlm_language.h"
 
-#include "direction_list.h"
-#include "module.h"
+#include "options/direction_list.h"
 #include "platform/component/bstr.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/path_text.h"
+#include "support/module.h"
 
 namespace lingoport {
 namespace {

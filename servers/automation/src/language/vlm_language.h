@@ -14,7 +14,7 @@
 
 #include <memory>
 
-#include "language_host.h"
+#include "language/language_host.h"
 #include "lingoport/get_language.h"
 #include "lingoport/interfaces.h"
 #include "platform/component/object.h"

@@ -1,22 +1,22 @@
-#include "app_options.h"
+#include "options/app_options.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 
-#include "call_values.h"
-#include "direction_format.h"
-#include "direction_list.h"
-#include "doc_type_methods.h"
+#include "application/parameter_codes.h"
 #include "glosshub/interfaces.h"
-#include "module.h"
+#include "options/direction_format.h"
+#include "options/direction_list.h"
+#include "options/doc_type_methods.h"
+#include "options/stored_number.h"
 #include "platform/component/activation.h"
 #include "platform/component/conventions.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/path_text.h"
-#include "parameter_codes.h"
-#include "service_addresses.h"
-#include "stored_number.h"
+#include "support/call_values.h"
+#include "support/module.h"
+#include "support/service_addresses.h"
 
 namespace lingoport {
 namespace {

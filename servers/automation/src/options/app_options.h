@@ -23,9 +23,9 @@
 #include <utility>
 #include <vector>
 
-#include "app.h"
 #include "lingoport/interfaces.h"
 #include "platform/component/object.h"
+#include "support/app.h"
 
 namespace lingoport {
 

@@ -4,11 +4,11 @@
 #include <cctype>
 #include <filesystem>
 
-#include "app_options.h"
-#include "direction_format.h"
+#include "application/parameter_codes.h"
+#include "options/app_options.h"
+#include "options/direction_format.h"
 #include "platform/component/conventions.h"
 #include "qob/common/path_text.h"
-#include "parameter_codes.h"
 
 namespace lingoport {
 namespace {

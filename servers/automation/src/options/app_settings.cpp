@@ -1,18 +1,18 @@
 // CAppSettings: registry keys under an explicit root, and the registry
 // options found through the find keys. The settings-file calls are in
 // app_settings_file.cpp.
-#include "app_settings.h"
+#include "options/app_settings.h"
 
 #include <string>
 
-#include "module.h"
+#include "options/stored_number.h"
 #include "platform/component/conventions.h"
-#include "stored_number.h"
 #include "platform/text/case_table.h"
 #include "qob/common/deletion_guard.h"
 #include "qob/common/path_text.h"
 #include "qob/common/registry_helpers.h"
 #include "qob/common/settings_store.h"
+#include "support/module.h"
 
 namespace lingoport {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app_settings.h"
+#include "options/app_settings.h"
 #include "platform/component/conventions.h"
 
 namespace lingoport {

@@ -1,4 +1,4 @@
-#include "direction_format.h"
+#include "options/direction_format.h"
 
 namespace lingoport {
 

@@ -1,4 +1,4 @@
-#include "direction_list.h"
+#include "options/direction_list.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "doc_type_methods.h"
+#include "options/doc_type_methods.h"
 
-#include "app.h"
 #include "platform/component/conventions.h"
+#include "support/app.h"
 
 namespace lingoport::doc_types {
 

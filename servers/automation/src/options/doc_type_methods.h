@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "doc_type_table.h"
+#include "options/doc_type_table.h"
 #include "platform/component/bstr.h"
 #include "platform/component/hresult.h"
 

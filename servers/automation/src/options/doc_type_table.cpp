@@ -1,4 +1,4 @@
-#include "doc_type_table.h"
+#include "options/doc_type_table.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,11 +6,11 @@
 
 #include <limits>
 
-#include "file_type_detection.h"
-#include "locations.h"
+#include "options/file_type_detection.h"
 #include "platform/text/case_table.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/path_text.h"
+#include "support/locations.h"
 
 namespace lingoport {
 

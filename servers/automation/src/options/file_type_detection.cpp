@@ -1,4 +1,4 @@
-#include "file_type_detection.h"
+#include "options/file_type_detection.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "progress_dlg.h"
+#include "progress/progress_dlg.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "progress_state.h"
+#include "progress/progress_state.h"
 
 #include "platform/ui/message_box.h"
 

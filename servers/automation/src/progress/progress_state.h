@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/ui/services.h"
-#include "progress_dlg.h"
+#include "progress/progress_dlg.h"
 
 namespace lingoport {
 

@@ -1,8 +1,8 @@
 // The exports of the server, as plain C symbols and rows of its export table
 // (Lingoport_ExportTable): the four component entry points and CallUrl.
-#include "call_url.h"
-#include "module.h"
 #include "platform/component/server.h"
+#include "support/call_url.h"
+#include "support/module.h"
 
 extern "C" PLATFORM_EXPORT int CallUrl(intptr_t, void*, const char* command_line, int) {
   return lingoport::CallUrlWith(lingoport::CLingoportApp::Instance(), command_line);

@@ -1,4 +1,4 @@
-#include "office_registration.h"
+#include "registration/office_registration.h"
 
 #include <algorithm>
 #include <cstdint>

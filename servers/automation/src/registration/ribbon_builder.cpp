@@ -1,10 +1,10 @@
-#include "ribbon_builder.h"
+#include "registration/ribbon_builder.h"
 
 #include <utility>
 
 #include "platform/component/picture.h"
 #include "platform/system/files.h"
-#include "xml_text.h"
+#include "support/xml_text.h"
 
 namespace lingoport {
 namespace {

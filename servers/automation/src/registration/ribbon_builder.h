@@ -17,7 +17,7 @@
 #include "platform/component/object.h"
 #include "platform/component/unknown.h"
 #include "platform/ui/catalogue.h"
-#include "ribbon_tables.h"
+#include "registration/ribbon_tables.h"
 
 namespace lingoport {
 

@@ -1,4 +1,4 @@
-#include "ribbon_tables.h"
+#include "registration/ribbon_tables.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 // LingoportLib: the interfaces, their members in slot order with their
 // dispatch ids, and the classes, as registration writes them.
-#include "type_library.h"
+#include "registration/type_library.h"
 
 #include "lingoport/interfaces.h"
 

@@ -1,14 +1,14 @@
-#include "app.h"
+#include "support/app.h"
 
 #include <cstdio>
 
-#include "catalogue_file.h"
 #include "platform/component/server.h"
 #include "platform/system/paths.h"
 #include "platform/ui/desktop.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/path_text.h"
 #include "qob/common/system_info.h"
+#include "user_interface/catalogue_file.h"
 
 namespace lingoport {
 namespace {

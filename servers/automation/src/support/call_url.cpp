@@ -1,7 +1,7 @@
-#include "call_url.h"
+#include "support/call_url.h"
 
-#include "locations.h"
-#include "product_identification.h"
+#include "application/product_identification.h"
+#include "support/locations.h"
 
 namespace lingoport {
 

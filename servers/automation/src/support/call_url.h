@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app.h"
+#include "support/app.h"
 
 namespace lingoport {
 

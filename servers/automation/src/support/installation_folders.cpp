@@ -1,7 +1,7 @@
-#include "installation_folders.h"
+#include "support/installation_folders.h"
 
+#include "application/parameter_codes.h"
 #include "platform/component/bstr.h"
-#include "parameter_codes.h"
 #include "qob/common/shared_engine_folder.h"
 
 namespace lingoport {

@@ -1,11 +1,11 @@
-#include "locations.h"
+#include "support/locations.h"
 
 #include <cstdlib>
 #include <optional>
 
-#include "direction_format.h"
-#include "direction_list.h"
-#include "product_tables.h"
+#include "application/product_tables.h"
+#include "options/direction_format.h"
+#include "options/direction_list.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/ini_file.h"
 #include "qob/common/path_text.h"

@@ -1,15 +1,15 @@
-#include "module.h"
+#include "support/module.h"
 
 #include <array>
 
-#include "app_options.h"
-#include "app_settings.h"
-#include "type_library.h"
-#include "user_interface.h"
-#include "vlm_language.h"
-#include "vlm_application.h"
-#include "vlm_translation.h"
-#include "vlm_web_translation.h"
+#include "application/vlm_application.h"
+#include "language/vlm_language.h"
+#include "options/app_options.h"
+#include "options/app_settings.h"
+#include "registration/type_library.h"
+#include "translation/vlm_translation.h"
+#include "user_interface/user_interface.h"
+#include "web_translation/vlm_web_translation.h"
 
 namespace lingoport {
 namespace {

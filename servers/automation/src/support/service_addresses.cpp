@@ -1,4 +1,4 @@
-#include "service_addresses.h"
+#include "support/service_addresses.h"
 
 #include <algorithm>
 

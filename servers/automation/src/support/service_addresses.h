@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app_context.h"
+#include "application/app_context.h"
 
 namespace lingoport {
 

@@ -1,7 +1,7 @@
-#include "settings_access.h"
+#include "support/settings_access.h"
 
-#include "call_values.h"
 #include "platform/component/bstr.h"
+#include "support/call_values.h"
 
 namespace lingoport {
 

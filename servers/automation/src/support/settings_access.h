@@ -3,7 +3,7 @@
 // IAppSettings, as plain texts and results.
 #pragma once
 
-#include "app_context.h"
+#include "application/app_context.h"
 #include "lingoport/interfaces.h"
 #include "platform/component/unknown.h"
 

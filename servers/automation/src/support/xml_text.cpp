@@ -1,4 +1,4 @@
-#include "xml_text.h"
+#include "support/xml_text.h"
 
 namespace lingoport {
 

@@ -1,4 +1,4 @@
-#include "engine_binding.h"
+#include "translation/engine_binding.h"
 
 #include "platform/modules/locator.h"
 

@@ -1,11 +1,11 @@
-#include "vlm_translation.h"
+#include "translation/vlm_translation.h"
 
-#include "installation_folders.h"
-#include "module.h"
 #include "platform/component/activation.h"
 #include "platform/component/conventions.h"
-#include "progress_dlg.h"
+#include "progress/progress_dlg.h"
 #include "qob/common/path_text.h"
+#include "support/installation_folders.h"
+#include "support/module.h"
 
 namespace lingoport {
 namespace {

@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
-#include "app.h"
-#include "engine_binding.h"
 #include "glosshub/interfaces.h"
 #include "lingoport/interfaces.h"
 #include "platform/component/object.h"
+#include "support/app.h"
+#include "translation/engine_binding.h"
 
 namespace lingoport {
 

@@ -1,4 +1,4 @@
-#include "product_update.h"
+#include "update/product_update.h"
 
 #include "platform/text/case_table.h"
 #include "qob/common/path_text.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "platform/system/clock.h"
-#include "task_source.h"
+#include "update/task_source.h"
 
 namespace lingoport {
 

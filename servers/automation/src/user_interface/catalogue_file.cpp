@@ -1,4 +1,4 @@
-#include "catalogue_file.h"
+#include "user_interface/catalogue_file.h"
 
 #include "qob/common/file_helpers.h"
 #include "qob/common/path_text.h"

@@ -1,4 +1,4 @@
-#include "dialog_status.h"
+#include "user_interface/dialog_status.h"
 
 #include <limits>
 

@@ -4,11 +4,11 @@
 
 #include <utility>
 
+#include "application/parameter_codes.h"
 #include "lingoport/options_pages.h"
 #include "lingoport/ui_presenters.h"
-#include "options_reads.h"
 #include "platform/ui/message_box.h"
-#include "parameter_codes.h"
+#include "user_interface/options_reads.h"
 
 namespace lingoport {
 

@@ -1,9 +1,9 @@
 // The Options dialog's general page: the interface language (only those
 // whose catalogue is installed), sounds and tips.
+#include "application/parameter_codes.h"
 #include "lingoport/options_pages.h"
-#include "options_reads.h"
 #include "platform/ui/message_box.h"
-#include "parameter_codes.h"
+#include "user_interface/options_reads.h"
 
 namespace lingoport {
 

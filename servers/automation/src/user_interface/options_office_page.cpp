@@ -3,8 +3,8 @@
 // host that cannot be changed here) and whether it shows a menu, a toolbar
 // or both.
 #include "lingoport/options_pages.h"
-#include "options_reads.h"
 #include "platform/ui/message_box.h"
+#include "user_interface/options_reads.h"
 
 namespace lingoport {
 

@@ -2,12 +2,12 @@
 // dictionary is installed), its speciality dictionaries, the not-found
 // markers and the dictionary download.
 #include "lingoport/options_pages.h"
-#include "options_reads.h"
 #include "platform/system/pump.h"
 #include "platform/text/case_table.h"
 #include "platform/ui/launcher.h"
 #include "platform/ui/message_box.h"
 #include "qob/common/path_text.h"
+#include "user_interface/options_reads.h"
 
 namespace lingoport {
 

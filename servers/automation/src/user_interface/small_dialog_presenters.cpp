@@ -4,12 +4,12 @@
 #include <array>
 #include <utility>
 
+#include "application/parameter_codes.h"
 #include "lingoport/ui_presenters.h"
 #include "platform/component/bstr.h"
 #include "platform/component/hresult.h"
 #include "platform/system/clock.h"
 #include "platform/text/case_table.h"
-#include "parameter_codes.h"
 
 namespace lingoport {
 

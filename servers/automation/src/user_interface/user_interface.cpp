@@ -2,12 +2,12 @@
 // caption, strings and message boxes, the progress methods and the
 // dialog-status register. The dialogs and launchers are in
 // user_interface_dialogs.cpp.
-#include "user_interface.h"
+#include "user_interface/user_interface.h"
 
-#include "call_values.h"
-#include "module.h"
-#include "parameter_codes.h"
+#include "application/parameter_codes.h"
 #include "platform/component/conventions.h"
+#include "support/call_values.h"
+#include "support/module.h"
 
 namespace lingoport {
 

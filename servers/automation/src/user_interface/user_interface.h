@@ -27,11 +27,11 @@
 #include <utility>
 #include <vector>
 
-#include "app.h"
-#include "dialog_status.h"
 #include "lingoport/interfaces.h"
 #include "platform/component/object.h"
-#include "progress_state.h"
+#include "progress/progress_state.h"
+#include "support/app.h"
+#include "user_interface/dialog_status.h"
 
 namespace lingoport {
 

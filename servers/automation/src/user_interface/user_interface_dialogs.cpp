@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "installation_folders.h"
-#include "call_values.h"
-#include "office_registration.h"
+#include "application/parameter_codes.h"
 #include "lingoport/dictionary_editor.h"
-#include "platform/component/conventions.h"
 #include "lingoport/ui_presenters.h"
+#include "platform/component/conventions.h"
 #include "platform/modules/locator.h"
 #include "platform/system/clock.h"
-#include "parameter_codes.h"
-#include "product_update.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/trusted_program.h"
-#include "user_interface.h"
+#include "registration/office_registration.h"
+#include "support/call_values.h"
+#include "support/installation_folders.h"
+#include "update/product_update.h"
+#include "user_interface/user_interface.h"
 
 namespace lingoport {
 

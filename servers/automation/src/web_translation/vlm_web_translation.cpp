@@ -1,12 +1,12 @@
-#include "vlm_web_translation.h"
+#include "web_translation/vlm_web_translation.h"
 
-#include "module.h"
 #include "platform/component/conventions.h"
 #include "platform/net/http_client.h"
 #include "platform/text/codec.h"
 #include "qob/common/system_info.h"
-#include "web_reply.h"
-#include "web_request.h"
+#include "support/module.h"
+#include "web_translation/web_reply.h"
+#include "web_translation/web_request.h"
 
 namespace lingoport {
 namespace {

@@ -22,9 +22,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app.h"
 #include "lingoport/interfaces.h"
 #include "platform/component/object.h"
+#include "support/app.h"
 
 namespace lingoport {
 

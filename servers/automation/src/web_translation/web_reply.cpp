@@ -1,4 +1,4 @@
-#include "web_reply.h"
+#include "web_translation/web_reply.h"
 
 #include "platform/text/codec.h"
 #include "platform/text/encoding.h"

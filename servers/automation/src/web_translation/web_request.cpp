@@ -1,4 +1,4 @@
-#include "web_request.h"
+#include "web_translation/web_request.h"
 
 namespace lingoport {
 

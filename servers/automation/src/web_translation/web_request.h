@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "xml_text.h"  // XmlAttributeText, which the filling uses
+#include "support/xml_text.h"  // XmlAttributeText, which the filling uses
 
 namespace lingoport {
 
