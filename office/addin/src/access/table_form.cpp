@@ -4,16 +4,16 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine_calls.h"
-#include "host_calls.h"
+#include "common/engine_calls.h"
+#include "common/host_calls.h"
 #include "platform/component/bstr.h"
 #include "platform/ui/services.h"
 #include "vlmtrd_addin/automation_error.h"
 #include "vlmtrd_addin/hookline.h"
 #include "vlmtrd_addin/setup.h"
 #include "vlmtrd_addin/text_form.h"
-#include "vlmtrd_addin/translate_frame.h"
 #include "vlmtrd_addin/texts.h"
+#include "vlmtrd_addin/translate_frame.h"
 #include "vlmtrd_addin/utilities.h"
 
 namespace vlmtrd {

@@ -1,7 +1,7 @@
 // The loaders: each copies the literals of the current interface language
 // (and edition), turned into Windows-1252, into the shared state.
+#include "common/text_tables.h"
 #include "platform/text/codec.h"
-#include "text_tables.h"
 #include "vlmtrd_addin/setup.h"
 #include "vlmtrd_addin/state.h"
 #include "vlmtrd_addin/texts.h"

@@ -1,7 +1,7 @@
 // Building, finding and removing the add-in's popup and toolbar.
 #include "vlmtrd_addin/command_bars.h"
 
-#include "engine_calls.h"
+#include "common/engine_calls.h"
 #include "platform/component/bstr.h"
 #include "vlmtrd_addin/setup.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine_calls.h"
+#include "common/engine_calls.h"
 #include "platform/component/bstr.h"
 #include "platform/component/picture.h"
 #include "vlmtrd_addin/automation_error.h"

@@ -1,4 +1,4 @@
-#include "engine_calls.h"
+#include "common/engine_calls.h"
 
 #include "platform/component/bstr.h"
 #include "platform/component/error_info.h"

@@ -1,7 +1,7 @@
 // The translate commands' wrappers over the automation server.
 #include "vlmtrd_addin/hookline.h"
 
-#include "engine_calls.h"
+#include "common/engine_calls.h"
 #include "platform/component/bstr.h"
 #include "vlmtrd_addin/automation_error.h"
 #include "vlmtrd_addin/state.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine_calls.h"
+#include "common/engine_calls.h"
 #include "platform/component/bstr.h"
 #include "vlmtrd_addin/automation_error.h"
 #include "vlmtrd_addin/state.h"

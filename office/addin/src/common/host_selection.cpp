@@ -2,7 +2,7 @@
 // user's selection in each host.
 #include <algorithm>
 
-#include "host_calls.h"
+#include "common/host_calls.h"
 #include "office_hosts/access.h"
 #include "office_hosts/excel.h"
 #include "office_hosts/frontpage.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "engine_calls.h"
+#include "common/engine_calls.h"
 #include "office_hosts/documents.h"
 #include "office_hosts/outlook.h"
 #include "platform/component/bstr.h"

@@ -2,7 +2,7 @@
 // command: what the commands ask of the engine about a text.
 #include <string>
 
-#include "engine_calls.h"
+#include "common/engine_calls.h"
 #include "platform/component/activation.h"
 #include "platform/component/bstr.h"
 #include "platform/ui/services.h"

@@ -9,16 +9,16 @@
 #include <utility>
 #include <vector>
 
-#include "host_calls.h"
+#include "common/host_calls.h"
 #include "office_hosts/excel.h"
 #include "office_hosts/powerpoint.h"
 #include "office_hosts/publisher.h"
 #include "office_hosts/visio.h"
 #include "office_hosts/word.h"
 #include "platform/ui/services.h"
-#include "word_find.h"
 #include "vlmtrd_addin/excel_translation.h"
 #include "vlmtrd_addin/utilities.h"
+#include "word/word_find.h"
 
 namespace vlmtrd {
 

@@ -2,7 +2,7 @@
 // edition and host kind.
 #include <string>
 
-#include "engine_calls.h"
+#include "common/engine_calls.h"
 #include "office_hosts/access.h"
 #include "office_hosts/frontpage.h"
 #include "office_hosts/outlook.h"

@@ -2,7 +2,7 @@
 // publication hosts save before translating.
 #include "vlmtrd_addin/saved_copies.h"
 
-#include "host_calls.h"
+#include "common/host_calls.h"
 #include "office_hosts/excel.h"
 #include "office_hosts/powerpoint.h"
 #include "office_hosts/publisher.h"

@@ -1,7 +1,7 @@
 // The text form's events.
 #include "vlmtrd_addin/text_form.h"
 
-#include "engine_calls.h"
+#include "common/engine_calls.h"
 #include "platform/component/bstr.h"
 #include "platform/ui/services.h"
 #include "vlmtrd_addin/automation_error.h"

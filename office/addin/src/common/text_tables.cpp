@@ -1,4 +1,4 @@
-#include "text_tables.h"
+#include "common/text_tables.h"
 
 namespace vlmtrd::texts {
 

@@ -1,7 +1,7 @@
 // The options command and the removal of bars the new settings drop.
 #include "vlmtrd_addin/trd_options.h"
 
-#include "engine_calls.h"
+#include "common/engine_calls.h"
 #include "vlmtrd_addin/automation_error.h"
 #include "vlmtrd_addin/command_bars.h"
 #include "vlmtrd_addin/setup.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine_calls.h"
+#include "common/engine_calls.h"
 #include "office_hosts/word.h"
 #include "platform/component/bstr.h"
 #include "platform/text/url_escape.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "host_calls.h"
+#include "common/host_calls.h"
 #include "vlmtrd_addin/hookline.h"
 #include "vlmtrd_addin/saved_copies.h"
 #include "vlmtrd_addin/translate_frame.h"

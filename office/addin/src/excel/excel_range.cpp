@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "engine_calls.h"
+#include "common/engine_calls.h"
 #include "office_hosts/excel.h"
 #include "platform/component/bstr.h"
 #include "platform/ui/services.h"

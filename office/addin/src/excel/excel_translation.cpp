@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "host_calls.h"
+#include "common/host_calls.h"
 #include "office_hosts/excel.h"
 #include "platform/ui/services.h"
 #include "vlmtrd_addin/automation_error.h"

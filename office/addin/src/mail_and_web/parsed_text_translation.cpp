@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "host_calls.h"
+#include "common/host_calls.h"
 #include "office_hosts/frontpage.h"
 #include "office_hosts/outlook.h"
 #include "platform/ui/services.h"

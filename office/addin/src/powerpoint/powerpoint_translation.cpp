@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host_calls.h"
+#include "common/host_calls.h"
 #include "platform/component/bstr.h"
 #include "vlmtrd_addin/automation_error.h"
 #include "vlmtrd_addin/hookline.h"

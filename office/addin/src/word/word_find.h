@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "host_calls.h"
+#include "common/host_calls.h"
 #include "office_hosts/word.h"
 
 namespace vlmtrd {

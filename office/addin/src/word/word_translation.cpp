@@ -3,17 +3,17 @@
 
 #include <algorithm>
 
-#include "host_calls.h"
+#include "common/host_calls.h"
 #include "platform/system/clock.h"
 #include "platform/system/pump.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/services.h"
-#include "word_find.h"
 #include "vlmtrd_addin/hookline.h"
 #include "vlmtrd_addin/saved_copies.h"
 #include "vlmtrd_addin/setup.h"
 #include "vlmtrd_addin/unit_texts.h"
 #include "vlmtrd_addin/utilities.h"
+#include "word/word_find.h"
 
 namespace vlmtrd {
 
