@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/host_calls.h"
+#include "drawing/shape_walk.h"
 #include "office_hosts/excel.h"
 #include "office_hosts/powerpoint.h"
 #include "office_hosts/publisher.h"
@@ -160,16 +161,6 @@ namespace pc = platform::component;
 
 // What a command does to one text: mark it or take its markers away.
 using TextChange = std::string (*)(std::string_view);
-
-// How deep groups inside groups are followed: a document that nests deeper
-// ends the walk with an error (the runtime's "out of stack space") rather
-// than exhaust the host's stack.
-constexpr int kMaxGroupDepth = 24;
-constexpr int32_t kOutOfStackSpace = 28;
-
-void CheckDepth(int depth) {
-  if (depth > kMaxGroupDepth) throw AutomationError({kOutOfStackSpace, "Groups are nested too deeply."});
-}
 
 void ShowSelectionRequired() {
   if (platform::ui::MessageBoxService* box = platform::ui::InstalledServices().message_box) {
@@ -439,20 +430,17 @@ void ChangeVisioText(Object& object, TextChange change) {
   if (!text.empty()) PutText(object, &Object::put_Text, change(text));
 }
 
+// A shape at `depth` and, when it is a group, its members below it.
 void ChangeVisioShape(IVisShape& shape, TextChange change, int depth) {
-  CheckDepth(depth);
   int32_t type = 0;
   Ok(shape.get_Type(&type));
   if (type == kVisTypeShape || type == kVisTypePage) {
     ChangeVisioText(shape, change);
   } else if (type == kVisTypeGroup) {
     ChangeVisioText(shape, change);
-    ComPtr<IVisShapes> members;
-    Ok(shape.get_Shapes(members.Put()));
-    IVisShapes& group = *Present(members.Get());
-    for (int32_t i = 1, n = CountOf(group); i <= n; ++i) {
-      ChangeVisioShape(*ItemOf<IVisShape>(group, i).Get(), change, depth + 1);
-    }
+    ForEachVisioMember(shape, depth, [&](IVisShape& member, int below) {
+      ChangeVisioShape(member, change, below);
+    });
   }
 }
 
@@ -512,8 +500,8 @@ void ChangePubShapes(IPubShapes& shapes, TextChange change, int depth) {
   }
 }
 
+// A shape at `depth` and, when it is a group, its items below it.
 void ChangePubShape(IPubShape& shape, TextChange change, int depth) {
-  CheckDepth(depth);
   int32_t type = 0;
   Ok(shape.get_Type(&type));
   switch (type) {
@@ -531,9 +519,8 @@ void ChangePubShape(IPubShape& shape, TextChange change, int depth) {
     }
     case kPbGroup:
     case kPbGroupWizard: {
-      ComPtr<IPubShapes> items;
-      Ok(shape.get_GroupItems(items.Put()));
-      ChangePubShapes(*Present(items.Get()), change, depth + 1);
+      ForEachGroupItem(shape, depth, TolerantSteps{},
+                       [&](IPubShape& item, int below) { ChangePubShape(item, change, below); });
       return;
     }
     case kPbPicture: {

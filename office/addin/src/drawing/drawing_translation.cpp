@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/host_calls.h"
+#include "drawing/shape_walk.h"
 #include "vlmtrd_addin/hookline.h"
 #include "vlmtrd_addin/saved_copies.h"
 #include "vlmtrd_addin/translate_frame.h"
@@ -22,24 +22,6 @@ namespace {
 
 // The sample of a document's text stops growing once it is this long.
 constexpr size_t kSampleLength = 1000;
-
-// How a walk runs its steps: as they are (a failure ends the walk), or
-// passing over each that fails.
-struct StrictSteps {
-  template <class Step>
-  void operator()(Step step) const {
-    step();
-  }
-};
-struct TolerantSteps {
-  template <class Step>
-  void operator()(Step step) const {
-    try {
-      step();
-    } catch (const AutomationError&) {
-    }
-  }
-};
 
 // --- The drawing host ---
 
@@ -100,14 +82,6 @@ std::string VisioText(IVisShape& shape) {
   return HostText([&](pc::BSTR* t) { return shape.get_Text(t); });
 }
 
-// A group's members, to `visit` in order.
-template <class Visit>
-void ForEachVisioMember(IVisShape& group, Visit visit) {
-  auto members = ObjectOf<IVisShapes>([&](IVisShapes** s) { return group.get_Shapes(s); });
-  const int32_t count = CountOf(*members.Get());
-  for (int32_t i = 1; i <= count; ++i) visit(*ItemOf<IVisShape>(*members.Get(), i).Get());
-}
-
 // --- The publication host ---
 
 ComPtr<IPubDocument> PublisherDocument(IUnknown* publisher) {
@@ -152,10 +126,6 @@ int32_t PublisherType(IPubShape& shape) {
   return type;
 }
 
-ComPtr<IPubShapes> GroupItems(IPubShape& group) {
-  return ObjectOf<IPubShapes>([&](IPubShapes** s) { return group.get_GroupItems(s); });
-}
-
 // A shape's text frame's text range; null when it has no text frame.
 ComPtr<IPubTextRange> FrameTextRange(IPubShape& shape) {
   VARIANT_BOOL has = 0;
@@ -184,20 +154,6 @@ ComPtr<IPubTextRange> CellTextRange(IPubCell& cell) {
 // The range's text replaced by its translation, also when it is empty.
 void TranslateRange(IPubTextRange& range) {
   Ok(range.put_Text(pc::Bstr::FromAnsi(TranslateShapeText(RangeText(range))).Get()));
-}
-
-// Calls `visit` with each item of `shapes` in order, each fetched and
-// visited as one step of `steps`, until `visit` answers false; false then.
-template <class Steps, class Visit>
-bool ForEachPublisherItem(IPubShapes& shapes, Steps steps, Visit visit) {
-  int32_t count = 0;
-  steps([&] { count = CountOf(shapes); });
-  for (int32_t i = 1; i <= count; ++i) {
-    bool go_on = true;
-    steps([&] { go_on = visit(*ItemOf<IPubShape>(shapes, i).Get()); });
-    if (!go_on) return false;
-  }
-  return true;
 }
 
 // The collections of the shapes that a selection of `kind` gives to the
@@ -311,6 +267,94 @@ void WalkPublication(IUnknown* publisher, TranslateWalk& walk) {
   }
 }
 
+// A shape at `depth` and, when it is a group, its members below it.
+void TranslateVisioShapeAt(IVisShape& shape, int depth) {
+  const int32_t type = VisioType(shape);
+  if (type != kVisTypePage && type != kVisTypeGroup && type != kVisTypeShape) return;
+  const std::string text = VisioText(shape);
+  if (!text.empty()) Ok(shape.put_Text(pc::Bstr::FromAnsi(TranslateShapeText(text)).Get()));
+  if (type == kVisTypeGroup) ForEachVisioMember(shape, depth, TranslateVisioShapeAt);
+}
+
+std::string VisioShapeTextAt(IVisShape& shape, int depth) {
+  switch (VisioType(shape)) {
+    case kVisTypePage:
+    case kVisTypeShape:
+      return VisioText(shape);
+    case kVisTypeGroup: {
+      std::string text = " " + VisioText(shape);
+      ForEachVisioMember(shape, depth, [&](IVisShape& member, int below) {
+        text += " " + VisioShapeTextAt(member, below);
+      });
+      return text;
+    }
+    default:
+      return {};
+  }
+}
+
+void TranslatePublisherShapeAt(IPubShape& shape, int depth) {
+  constexpr TolerantSteps step{};
+  int32_t type = 0;
+  step([&] { type = PublisherType(shape); });
+  switch (type) {
+    case kPbAutoShape:
+    case kPbTextFrame:
+      step([&] {
+        if (ComPtr<IPubTextRange> range = FrameTextRange(shape)) TranslateRange(*range.Get());
+      });
+      break;
+    case kPbGroup:
+    case kPbGroupWizard:
+      step([&] { ForEachGroupItem(shape, depth, step, TranslatePublisherShapeAt); });
+      break;
+    case kPbPicture:
+      step([&] {
+        Ok(shape.put_AlternativeText(
+            pc::Bstr::FromAnsi(TranslateShapeText(AlternativeText(shape))).Get()));
+      });
+      break;
+    case kPbWordArt:
+      step([&] { TranslateRange(*WordArtRange(shape).Get()); });
+      break;
+    case kPbTable:
+      ForEachTableCell(shape, step, TranslateRange);
+      break;
+    default:
+      break;
+  }
+}
+
+std::string PublisherShapeTextAt(IPubShape& shape, int depth) {
+  switch (PublisherType(shape)) {
+    case kPbAutoShape:
+    case kPbTextFrame: {
+      ComPtr<IPubTextRange> range = FrameTextRange(shape);
+      return range ? RangeText(*range.Get()) : std::string();
+    }
+    case kPbGroup:
+    case kPbGroupWizard: {
+      std::string text;
+      ForEachGroupItem(shape, depth, StrictSteps{}, [&](IPubShape& item, int below) {
+        text += " " + PublisherShapeTextAt(item, below);
+      });
+      return text;
+    }
+    case kPbPicture:
+      return AlternativeText(shape);
+    case kPbWordArt:
+      return RangeText(*WordArtRange(shape).Get());
+    case kPbTable: {
+      std::string text;
+      ForEachTableCell(shape, StrictSteps{},
+                       [&](IPubTextRange& cell) { text += " " + RangeText(cell); });
+      return text;
+    }
+    default:
+      return {};
+  }
+}
+
 }  // namespace
 
 // --- The drawing host --------------------------------------------------------
@@ -336,13 +380,7 @@ void TranslateVisioDocument(IUnknown* visio) {
   RunTranslateCommand(visio, steps);
 }
 
-void TranslateVisioShape(IVisShape& shape) {
-  const int32_t type = VisioType(shape);
-  if (type != kVisTypePage && type != kVisTypeGroup && type != kVisTypeShape) return;
-  const std::string text = VisioText(shape);
-  if (!text.empty()) Ok(shape.put_Text(pc::Bstr::FromAnsi(TranslateShapeText(text)).Get()));
-  if (type == kVisTypeGroup) ForEachVisioMember(shape, [](IVisShape& member) { TranslateVisioShape(member); });
-}
+void TranslateVisioShape(IVisShape& shape) { TranslateVisioShapeAt(shape, 0); }
 
 int32_t CountVisioShapes(IUnknown* visio) {
   ComPtr<IVisWindow> window = VisioWindow(visio);
@@ -352,18 +390,7 @@ int32_t CountVisioShapes(IUnknown* visio) {
   return count;
 }
 
-std::string GetVisioShapeText(IVisShape& shape) {
-  switch (VisioType(shape)) {
-    case kVisTypePage:
-    case kVisTypeShape: return VisioText(shape);
-    case kVisTypeGroup: {
-      std::string text = " " + VisioText(shape);
-      ForEachVisioMember(shape, [&](IVisShape& member) { text += " " + GetVisioShapeText(member); });
-      return text;
-    }
-    default: return {};
-  }
-}
+std::string GetVisioShapeText(IVisShape& shape) { return VisioShapeTextAt(shape, 0); }
 
 int32_t DetectVisioLanguage(IUnknown* visio) {
   ComPtr<IVisWindow> window = VisioWindow(visio);
@@ -390,36 +417,7 @@ void TranslatePublisherDocument(IUnknown* publisher) {
   RunTranslateCommand(publisher, steps);
 }
 
-void TranslatePublisherShape(IPubShape& shape) {
-  constexpr TolerantSteps step{};
-  int32_t type = 0;
-  step([&] { type = PublisherType(shape); });
-  switch (type) {
-    case kPbAutoShape:
-    case kPbTextFrame:
-      step([&] {
-        if (ComPtr<IPubTextRange> range = FrameTextRange(shape)) TranslateRange(*range.Get());
-      });
-      break;
-    case kPbGroup:
-    case kPbGroupWizard:
-      step([&] {
-        ForEachPublisherItem(*GroupItems(shape).Get(), step, [](IPubShape& item) {
-          TranslatePublisherShape(item);
-          return true;
-        });
-      });
-      break;
-    case kPbPicture:
-      step([&] {
-        Ok(shape.put_AlternativeText(pc::Bstr::FromAnsi(TranslateShapeText(AlternativeText(shape))).Get()));
-      });
-      break;
-    case kPbWordArt: step([&] { TranslateRange(*WordArtRange(shape).Get()); }); break;
-    case kPbTable: ForEachTableCell(shape, step, TranslateRange); break;
-    default: break;
-  }
-}
+void TranslatePublisherShape(IPubShape& shape) { TranslatePublisherShapeAt(shape, 0); }
 
 int32_t CountPublisherUnits(IUnknown* publisher) {
   ComPtr<IPubDocument> document = PublisherDocument(publisher);
@@ -437,32 +435,7 @@ int32_t CountPublisherUnits(IUnknown* publisher) {
   }
 }
 
-std::string GetPublisherShapeText(IPubShape& shape) {
-  switch (PublisherType(shape)) {
-    case kPbAutoShape:
-    case kPbTextFrame: {
-      ComPtr<IPubTextRange> range = FrameTextRange(shape);
-      return range ? RangeText(*range.Get()) : std::string();
-    }
-    case kPbGroup:
-    case kPbGroupWizard: {
-      std::string text;
-      ForEachPublisherItem(*GroupItems(shape).Get(), StrictSteps{}, [&](IPubShape& item) {
-        text += " " + GetPublisherShapeText(item);
-        return true;
-      });
-      return text;
-    }
-    case kPbPicture: return AlternativeText(shape);
-    case kPbWordArt: return RangeText(*WordArtRange(shape).Get());
-    case kPbTable: {
-      std::string text;
-      ForEachTableCell(shape, StrictSteps{}, [&](IPubTextRange& cell) { text += " " + RangeText(cell); });
-      return text;
-    }
-    default: return {};
-  }
-}
+std::string GetPublisherShapeText(IPubShape& shape) { return PublisherShapeTextAt(shape, 0); }
 
 int32_t DetectPublisherLanguage(IUnknown* publisher) {
   ComPtr<IPubDocument> document = PublisherDocument(publisher);
