@@ -9,6 +9,7 @@
 #include "office_hosts/memory/visio_host.h"
 #include "vlmtrd_addin/automation_error.h"
 #include "vlmtrd_addin/drawing_translation.h"
+#include "vlmtrd_addin/markers.h"
 #include "vlmtrd_addin/setup.h"
 
 namespace vlmtrd::test {
@@ -227,6 +228,53 @@ TEST_F(DrawingTranslationTest, PublisherPassesOverWhatFailsAndGoesOn) {
   }
   EXPECT_EQ(CountOf(engine.calls, "SetProgressPos(3)"), 1u) << "every shape a step, the failing one too";
   EXPECT_TRUE(box.calls.empty()) << "no error shown";
+}
+
+// Groups nested 26 deep, each holding a text: every command follows them
+// to the same depth and refuses what lies deeper, never the host's stack.
+TEST_F(DrawingTranslationTest, EveryCommandRefusesGroupsNestedTooDeeply) {
+  std::string drawing = "select\t1\t1\npage\n";
+  std::string publication = "select\tshapes\t1\t1\npage\n";
+  for (int depth = 1; depth <= 26; ++depth) {
+    const std::string level = std::to_string(depth);
+    drawing += std::string(depth, '\t') + "group\tG" + level + "\n";
+    publication += std::string(depth, '\t') + "group\n" + std::string(depth + 1, '\t') +
+                   "textbox\tT" + level + "\n";
+  }
+  // The add-in's own markers, as the engine gives them.
+  engine.params[static_cast<int32_t>(0xF0000100u)] = "[";
+  engine.params[static_cast<int32_t>(0xF0000200u)] = "]";
+  const struct {
+    const char* kind;
+    const std::string& document;
+    void (*command)(IUnknown*);
+    bool thrown;          // the command ends with the error, else quietly
+    const char* changed;  // the deepest text changed; null when none is
+    const char* kept;     // the shallowest text left as it was
+  } cases[] = {
+      // The marks pass over the refused group as over any host error.
+      {"visio", drawing, VisioMark, false, "\tgroup\t[G25]\n", "\tgroup\tG26\n"},
+      {"publisher", publication, PublisherMark, false, "\ttextbox\t[T24]\n", "\ttextbox\tT25\n"},
+      // The translations refuse the document before changing anything.
+      {"visio", drawing, TranslateVisioDocument, true, nullptr, "\tgroup\tG1\n"},
+      {"publisher", publication, TranslatePublisherDocument, true, nullptr, "\ttextbox\tT1\n"},
+  };
+  for (const auto& c : cases) {
+    auto host = Host(c.kind, c.document);
+    ASSERT_TRUE(host);
+    int32_t error = 0;
+    try {
+      c.command(host->Application());
+    } catch (const AutomationError& e) {
+      error = e.error().number;
+    }
+    EXPECT_EQ(error, c.thrown ? 28 : 0) << c.kind << " " << c.kept;
+    const std::string after = Document(*host);
+    if (c.changed) {
+      EXPECT_NE(after.find(c.changed), std::string::npos) << c.changed << " in\n" << after;
+    }
+    EXPECT_NE(after.find(c.kept), std::string::npos) << c.kept << " in\n" << after;
+  }
 }
 
 }  // namespace

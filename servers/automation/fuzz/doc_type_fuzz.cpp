@@ -10,8 +10,8 @@
 #include <set>
 #include <string>
 
-#include "doc_type_table.h"
-#include "file_type_detection.h"
+#include "options/doc_type_table.h"
+#include "options/file_type_detection.h"
 #include "platform/system/files.h"
 
 namespace {

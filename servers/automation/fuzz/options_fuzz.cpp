@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "app_options.h"
-#include "direction_list.h"
+#include "options/app_options.h"
+#include "options/direction_list.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "web_reply.h"
+#include "web_translation/web_reply.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);

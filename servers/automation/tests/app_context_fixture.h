@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "app_context.h"
-#include "app_settings.h"
-#include "locations.h"
-#include "module.h"
+#include "application/app_context.h"
+#include "options/app_settings.h"
 #include "platform/component/bstr.h"
-#include "settings_access.h"
+#include "support/locations.h"
+#include "support/module.h"
+#include "support/settings_access.h"
 #include "test_support.h"
 
 namespace lingoport::testing {

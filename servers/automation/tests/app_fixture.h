@@ -12,15 +12,15 @@
 #include <fstream>
 #include <string>
 
-#include "app.h"
+#include "application/vlm_application.h"
 #include "fake_companions.h"
-#include "module.h"
 #include "platform/component/bstr.h"
 #include "platform/component/guid.h"
 #include "platform/system/registry.h"
 #include "platform/ui/fakes.h"
+#include "support/app.h"
+#include "support/module.h"
 #include "test_support.h"
-#include "vlm_application.h"
 
 namespace lingoport::testing {
 

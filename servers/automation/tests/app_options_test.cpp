@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "app_fixture.h"
-#include "app_options.h"
-#include "direction_format.h"
-#include "direction_list.h"
 #include "directions.h"
+#include "options/app_options.h"
+#include "options/direction_format.h"
+#include "options/direction_list.h"
 
 namespace lingoport {
 namespace {

@@ -9,10 +9,10 @@
 #include <sstream>
 #include <string>
 
-#include "app_settings.h"
-#include "locations.h"
-#include "module.h"
+#include "options/app_settings.h"
 #include "platform/component/bstr.h"
+#include "support/locations.h"
+#include "support/module.h"
 #include "test_support.h"
 
 namespace lingoport::testing {

@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
-#include "direction_list.h"
-#include "doc_type_table.h"
 #include "built_catalogues.h"
+#include "options/direction_list.h"
+#include "options/doc_type_table.h"
 #include "platform/ui/catalogue.h"
 
 namespace lingoport {

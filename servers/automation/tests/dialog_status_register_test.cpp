@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "dialog_status.h"
 #include "platform/ui/fakes.h"
+#include "user_interface/dialog_status.h"
 #include "user_interface_fixture.h"
 
 namespace lingoport {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "direction_list.h"
+#include "options/direction_list.h"
 
 namespace lingoport {
 

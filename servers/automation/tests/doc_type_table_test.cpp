@@ -1,6 +1,6 @@
 // The document-type table over a test catalogue and over the five built
 // catalogues: rows, filters, save types and save names.
-#include "doc_type_table.h"
+#include "options/doc_type_table.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <map>
 #include <string>
 
-#include "app.h"
-#include "doc_type_methods.h"
+#include "options/doc_type_methods.h"
 #include "platform/component/bstr.h"
+#include "support/app.h"
 #include "test_support.h"
 
 namespace lingoport {

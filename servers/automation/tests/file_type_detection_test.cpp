@@ -1,6 +1,6 @@
 // File-type detection on real files: signatures before extensions, empty
 // files, files that do not open as regular files, and a given type.
-#include "file_type_detection.h"
+#include "options/file_type_detection.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "doc_type_table.h"
+#include "options/doc_type_table.h"
 #include "test_support.h"
 
 namespace lingoport {

@@ -1,7 +1,7 @@
 // Locations: files by name, the shared engine folder, the product folders,
 // language-dependent files, interface variables, service addresses and
 // product programs; and the direction formatter they use.
-#include "locations.h"
+#include "support/locations.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "app_context_fixture.h"
-#include "direction_format.h"
-#include "direction_list.h"
+#include "options/direction_format.h"
+#include "options/direction_list.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/path_text.h"
 #include "qob/common/registry_helpers.h"
-#include "service_addresses.h"
+#include "support/service_addresses.h"
 
 namespace lingoport {
 namespace {

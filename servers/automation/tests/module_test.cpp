@@ -5,10 +5,10 @@
 #include <fstream>
 #include <string>
 
-#include "app.h"
-#include "call_url.h"
-#include "locations.h"
 #include "platform/ui/fakes.h"
+#include "support/app.h"
+#include "support/call_url.h"
+#include "support/locations.h"
 #include "test_support.h"
 
 namespace lingoport {

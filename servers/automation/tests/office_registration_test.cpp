@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "office_registration.h"
 #include "platform/system/registry.h"
+#include "registration/office_registration.h"
 #include "test_support.h"
 
 namespace lingoport {

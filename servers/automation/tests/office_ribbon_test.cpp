@@ -16,7 +16,7 @@
 #include "platform/component/picture.h"
 #include "platform/system/files.h"
 #include "platform/text/codec.h"
-#include "ribbon_builder.h"
+#include "registration/ribbon_builder.h"
 #include "test_support.h"
 
 namespace lingoport {

@@ -1,6 +1,6 @@
 // Product identification and the product tables: programs, folders and
 // product keys, the installed rows, key parts and names.
-#include "product_identification.h"
+#include "application/product_identification.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/ui/launcher.h"
-#include "product_update.h"
+#include "update/product_update.h"
 #include "user_interface_fixture.h"
 
 namespace lingoport {

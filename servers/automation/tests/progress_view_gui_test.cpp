@@ -17,7 +17,7 @@
 #include "platform/ui/catalogue.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/wx/wx_services.h"
-#include "progress_state.h"
+#include "progress/progress_state.h"
 #include "qob_test/gui.h"
 
 namespace lingoport {

@@ -9,7 +9,7 @@
 
 #include "platform/ui/fakes.h"
 #include "platform/ui/message_box.h"
-#include "progress_state.h"
+#include "progress/progress_state.h"
 
 namespace lingoport {
 namespace {

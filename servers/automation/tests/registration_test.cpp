@@ -9,8 +9,6 @@
 
 #include "component_fixture.h"
 #include "lingoport/interfaces.h"
-#include "module.h"
-#include "type_library.h"
 #include "platform/component/activation.h"
 #include "platform/component/bstr.h"
 #include "platform/component/hresult.h"
@@ -18,6 +16,8 @@
 #include "platform/modules/modules.h"
 #include "platform/system/files.h"
 #include "platform/system/registry.h"
+#include "registration/type_library.h"
+#include "support/module.h"
 
 namespace lingoport {
 namespace {

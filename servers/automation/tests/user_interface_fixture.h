@@ -17,9 +17,9 @@
 #include "app_context_fixture.h"
 #include "app_fixture.h"
 #include "directions.h"
-#include "platform/modules/locator.h"
 #include "lingoport/ui_presenters.h"
-#include "user_interface.h"
+#include "platform/modules/locator.h"
+#include "user_interface/user_interface.h"
 
 namespace lingoport::testing {
 

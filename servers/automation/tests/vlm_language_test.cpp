@@ -1,5 +1,5 @@
+#include "language/vlm_language.h"
 #include "directions.h"
-#include "vlm_language.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app_fixture.h"
-#include "direction_list.h"
-#include "module.h"
+#include "options/direction_list.h"
 #include "platform/component/bstr.h"
+#include "support/module.h"
 #include "test_support.h"
 
 namespace lingoport {

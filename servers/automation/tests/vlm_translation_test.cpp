@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app_fixture.h"
-#include "direction_list.h"
 #include "directions.h"
+#include "options/direction_list.h"
 #include "platform/component/activation.h"
 #include "platform/modules/locator.h"
-#include "vlm_translation.h"
+#include "translation/vlm_translation.h"
 
 namespace lingoport {
 namespace {

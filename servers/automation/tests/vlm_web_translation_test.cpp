@@ -1,8 +1,8 @@
 // The web-service translation object: the request it fills (read back with
 // an XML parser), the replies it reads, its exchanges with a loopback
 // service, and its creation by ProgID through the registered server.
+#include "web_translation/vlm_web_translation.h"
 #include "directions.h"
-#include "vlm_web_translation.h"
 
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "component_fixture.h"
-#include "module.h"
 #include "platform/component/activation.h"
 #include "platform/component/bstr.h"
 #include "platform/system/pump.h"
 #include "platform/text/codec.h"
 #include "platform/ui/fakes.h"
 #include "qob_test/http_server.h"
+#include "support/module.h"
 #include "test_support.h"
-#include "web_request.h"
+#include "web_translation/web_request.h"
 
 namespace lingoport {
 namespace {

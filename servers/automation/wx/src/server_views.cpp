@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "../../src/catalogue_file.h"
 #include "lingoport/wx/language_pair_view.h"
 #include "lingoport/wx/options_view.h"
 #include "lingoport/wx/small_dialog_views.h"
 #include "platform/modules/locator.h"
 #include "platform/system/paths.h"
+#include "user_interface/catalogue_file.h"
 
 namespace lingoport::wx {
 
