@@ -23,22 +23,15 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 # include the units of its own layer and of the layers below it.
 LAYERS = [
     ("platform", ["platform"]),
-    ("shared", ["outside/lexibase", "outside/verbforge", "common", "engine/pattern",
-                "engine/rules", "engine/types", "engine/dictionary", "engine/langdata",
-                "engine/roots"]),
-    ("libraries", ["engine/core", "engine/analysis", "wordreduce", "spell", "docx"]),
+    ("storage", ["outside/lexibase"]),
+    ("lexicon", ["lexicon/types", "lexicon/pattern", "lexicon/dictionary"]),
+    ("conjugation", ["outside/verbforge"]),
+    ("language", ["lexicon/rules", "lexicon/langdata", "common"]),
+    ("libraries", ["engine", "wordreduce", "spell", "docx"]),
     ("servers", ["servers"]),
     ("programs", ["apps", "office", "installer", "tools"]),
     ("support", ["testing", "bench"]),
 ]
-
-# Includes a rule allows although they cross it, each with its reason.
-ALLOWED = {
-    # The engine's root look-up reads the reduction library's record layout;
-    # it is built into the engine's static code, not linked against the
-    # reduction library.
-    ("engine/roots", "wordreduce"),
-}
 
 SOURCE = re.compile(r"\.(c|cc|cpp|cxx|h|hpp|inc)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
@@ -120,7 +113,7 @@ def rule_layers(upto):
         if src is None or dst is None:
             continue
         si, di = layer_index(src), layer_index(dst)
-        if si > upto or di <= si or (src, dst.split("/")[0]) in ALLOWED or (src, dst) in ALLOWED:
+        if si > upto or di <= si:
             continue
         broken.append(f"{path}: includes {text} ({dst}, layer {LAYERS[di][0]})")
     return broken

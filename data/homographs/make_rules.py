@@ -41,7 +41,7 @@ import pathlib
 import re
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-TABLE = ROOT / "engine/types/src/word_type_tables.cpp"
+TABLE = ROOT / "lexicon/types/src/word_type_tables.cpp"
 LANGUAGES = ["en", "es", "it", "fr", "de"]
 # German writes its nouns with a capital, which already tells them apart
 # from its verbs and adjectives; what it shares is one form for the

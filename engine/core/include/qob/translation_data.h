@@ -1,5 +1,5 @@
 // CTranslationData, the data of one translation direction, lives in the
-// language data library (engine/langdata), which the word reduction library
+// language data library (lexicon/langdata), which the word reduction library
 // and the data builder share with the engine. The engine's own code names it
 // through this header.
 //
