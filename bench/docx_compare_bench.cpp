@@ -240,7 +240,7 @@ int main() {
     platform::system::WriteFileAtomic(warm, startup_doc.bytes);
     double wall = 0, cpu = 0;
     std::string error;
-    if (!qob::bench::RunStepOnce(libreoffice, warm, root + "/warm-up.out", wall, cpu, error)) {
+    if (!qob::bench::RunStepOnce(libreoffice, warm, root + "/warm-up.out", wall, cpu, &error)) {
       std::fprintf(stderr, "LibreOffice's first start failed: %s\n", error.c_str());
     } else {
       std::fprintf(stderr, "LibreOffice's first start (profile made): %.2f s\n", wall);
@@ -254,7 +254,7 @@ int main() {
     GeneratedDocument doc;
     std::string error;
     const bool made = set == qob::bench::kPandocSet
-                          ? qob::bench::GeneratePandocDocument(kSeed, root + "/docs", doc, error)
+                          ? qob::bench::GeneratePandocDocument(kSeed, root + "/docs", doc, &error)
                           : qob::bench::GenerateDocument(set, kSeed, doc);
     const std::string input = root + "/docs/" + set + ".docx";
     if (!made || (set != qob::bench::kPandocSet && !platform::system::WriteFileAtomic(input, doc.bytes))) {

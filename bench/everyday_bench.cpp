@@ -313,7 +313,7 @@ SystemResult RunApertium(const qob::bench::Step& step, const std::string& source
   double cpu = 0;
   std::string error;
   std::vector<std::string> out;
-  if (!qob::bench::RunStepOnce(step, source_file, output, r.seconds, cpu, error) ||
+  if (!qob::bench::RunStepOnce(step, source_file, output, r.seconds, cpu, &error) ||
       !ReadLines(output, out, error)) {
     r.note = step.label + ": " + error;
     return r;

@@ -191,7 +191,7 @@ double RunLtProc(const std::string& lt_proc, const std::string& analyser, const 
   step.programs = {{lt_proc, analyser, qob::bench::kInput, qob::bench::kOutput}};
   double wall = 0, cpu = 0;
   std::string error;
-  if (!qob::bench::RunStepOnce(step, input, output, wall, cpu, error)) {
+  if (!qob::bench::RunStepOnce(step, input, output, wall, cpu, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return -1;
   }

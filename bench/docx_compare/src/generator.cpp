@@ -252,32 +252,32 @@ MarkdownPage GenerateMarkdown(uint32_t seed, GeneratedDocument& out) {
   return page;
 }
 
-bool GeneratePandocDocument(uint32_t seed, const std::string& folder, GeneratedDocument& out, std::string& error) {
+bool GeneratePandocDocument(uint32_t seed, const std::string& folder, GeneratedDocument& out, std::string* error) {
   const MarkdownPage page = GenerateMarkdown(seed, out);
   const std::string pandoc = FindOnPath("pandoc");
   if (pandoc.empty()) {
-    error = "pandoc is not installed (Debian: apt-get install pandoc)";
+    *error = "pandoc is not installed (Debian: apt-get install pandoc)";
     return false;
   }
   const std::string markdown = folder + "/" + kPandocSet + ".md", docx = folder + "/" + kPandocSet + ".docx";
   if (!platform::system::WriteFileAtomic(markdown, page.text)) {
-    error = "cannot write " + markdown;
+    *error = "cannot write " + markdown;
     return false;
   }
   for (const auto& [name, bytes] : page.files) {
     if (!platform::system::WriteFileAtomic(folder + "/" + name, bytes)) {
-      error = "cannot write " + folder + "/" + name;
+      *error = "cannot write " + folder + "/" + name;
       return false;
     }
   }
   // The pictures are named relative to the Markdown file's folder.
   const int status = platform::system::RunProgram(
-      {pandoc, "-f", "markdown", "-t", "docx", "--resource-path=" + folder, "-o", docx, markdown}, 120000, &error);
+      {pandoc, "-f", "markdown", "-t", "docx", "--resource-path=" + folder, "-o", docx, markdown}, 120000, error);
   if (status != 0) {
-    if (error.empty()) error = "pandoc exited with " + std::to_string(status);
+    if (error->empty()) *error = "pandoc exited with " + std::to_string(status);
     return false;
   }
-  if (!platform::system::ReadWholeFile(docx, out.bytes, &error)) return false;
+  if (!platform::system::ReadWholeFile(docx, out.bytes, error)) return false;
   return true;
 }
 

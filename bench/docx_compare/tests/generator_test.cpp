@@ -52,7 +52,7 @@ TEST(DocxGeneratorTest, EveryDocumentConvertsToWhatWasPutIn) {
   // pandoc's own documents, where pandoc is installed.
   GeneratedDocument from_pandoc;
   std::string error;
-  if (GeneratePandocDocument(1, folder, from_pandoc, error)) {
+  if (GeneratePandocDocument(1, folder, from_pandoc, &error)) {
     argv.push_back(folder + "/" + from_pandoc.name + ".docx");
     docs.push_back(std::move(from_pandoc));
   } else {

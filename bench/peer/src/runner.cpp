@@ -152,9 +152,9 @@ InstallCheck CheckInstall(const std::string& peer_label, const PeerInstall& inst
 }
 
 bool RunStepOnce(const Step& step, const std::string& input, const std::string& output,
-                 double& wall, double& cpu, std::string& error) {
+                 double& wall, double& cpu, std::string* error) {
   if (step.programs.empty()) {
-    error = step.label + ": no program";
+    *error = step.label + ": no program";
     return false;
   }
   const double cpu_before = ChildrenCpuSeconds();
@@ -165,7 +165,7 @@ bool RunStepOnce(const Step& step, const std::string& input, const std::string& 
   if (step.input_on_stdin) {
     next_in.fd = ::open(input.c_str(), O_RDONLY | O_CLOEXEC);
     if (next_in.fd < 0) {
-      error = "cannot read " + input + ": " + std::strerror(errno);
+      *error = "cannot read " + input + ": " + std::strerror(errno);
       return false;
     }
   }
@@ -176,7 +176,7 @@ bool RunStepOnce(const Step& step, const std::string& input, const std::string& 
     if (i + 1 < n) {
       int ends[2];
       if (::pipe2(ends, O_CLOEXEC) != 0) {
-        error = std::string("cannot make a pipe: ") + std::strerror(errno);
+        *error = std::string("cannot make a pipe: ") + std::strerror(errno);
         ok = false;
         break;
       }
@@ -185,13 +185,13 @@ bool RunStepOnce(const Step& step, const std::string& input, const std::string& 
     } else if (step.output_on_stdout) {
       out.fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
       if (out.fd < 0) {
-        error = "cannot write " + output + ": " + std::strerror(errno);
+        *error = "cannot write " + output + ": " + std::strerror(errno);
         ok = false;
         break;
       }
     }
     const std::vector<std::string> argv = Substitute(step.programs[i], input, output);
-    const pid_t pid = SpawnWith(argv, next_in.fd, out.fd, error);
+    const pid_t pid = SpawnWith(argv, next_in.fd, out.fd, *error);
     if (pid < 0) {
       ok = false;
       break;
@@ -210,13 +210,13 @@ bool RunStepOnce(const Step& step, const std::string& input, const std::string& 
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (ok && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
-      error = Describe(program, status);
+      *error = Describe(program, status);
       ok = false;
     }
   }
   wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   cpu = ChildrenCpuSeconds() - cpu_before;
-  if (!ok) error = step.label + ": " + error;
+  if (!ok) *error = step.label + ": " + *error;
   return ok;
 }
 
@@ -289,7 +289,7 @@ StepFigures PeerRunner::Measure(const Step& step, const std::string& input,
   auto one = [&](const std::string& in, int& runs, double& wall_sum, double& cpu_sum) {
     double wall = 0, cpu = 0;
     std::string error;
-    if (RunStepOnce(step, in, output, wall, cpu, error)) {
+    if (RunStepOnce(step, in, output, wall, cpu, &error)) {
       ++runs;
       wall_sum += wall;
       cpu_sum += cpu;

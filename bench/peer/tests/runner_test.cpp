@@ -164,7 +164,7 @@ TEST_F(PeerRunnerTest, PipelineIsOneStepWithEveryProgramsCpuTime) {
   const std::string output = scratch_ + "/out.txt";
   double wall = 0, cpu = 0;
   std::string error;
-  ASSERT_TRUE(RunStepOnce(step, input_, output, wall, cpu, error)) << error;
+  ASSERT_TRUE(RunStepOnce(step, input_, output, wall, cpu, &error)) << error;
   std::string upper = text;
   for (char& ch : upper) ch = static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 32 : ch);
   EXPECT_EQ(Read(output), upper);
@@ -181,7 +181,7 @@ TEST_F(PeerRunnerTest, ArgumentsTakeTheInputAndOutputFiles) {
   double wall = 0, cpu = 0;
   std::string error;
   ASSERT_TRUE(
-      RunStepOnce(Program("cp", {"cp", kInput, kOutput}), input_, output, wall, cpu, error))
+      RunStepOnce(Program("cp", {"cp", kInput, kOutput}), input_, output, wall, cpu, &error))
       << error;
   EXPECT_EQ(Read(output), Read(input_));
 }

@@ -27,12 +27,12 @@ template <class Make, class Parse, class Write>
 void RoundTrip(const std::vector<std::string>& lines, Make make, Parse parse, Write write) {
   std::string error;
   auto model = make();
-  if (!parse("fuzz", lines, *model, error)) return;
+  if (!parse("fuzz", lines, *model, &error)) return;
   const std::string written = JoinFixtureLines(write(*model));
   std::vector<std::string> again_lines;
   auto again = make();
-  if (!SplitFixtureText("again", written, FixtureLimits{}, again_lines, error) ||
-      !parse("again", again_lines, *again, error) || JoinFixtureLines(write(*again)) != written) {
+  if (!SplitFixtureText("again", written, FixtureLimits{}, again_lines, &error) ||
+      !parse("again", again_lines, *again, &error) || JoinFixtureLines(write(*again)) != written) {
     std::abort();
   }
 }
@@ -45,9 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> lines;
   std::string error;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  if (!SplitFixtureText("fuzz", text, limits, lines, error)) return 0;
+  if (!SplitFixtureText("fuzz", text, limits, lines, &error)) return 0;
   RoundTrip(
-      lines, [] { return std::make_unique<ExcelBook>(); }, ParseExcelFixture, WriteExcelFixture);
+      lines, [] { return std::make_unique<ExcelBook>(); },
+      [](auto&&... a) { return ParseExcelFixture(a...); }, WriteExcelFixture);
   RoundTrip(lines, NewPowerPointState, ParsePowerPointFixture, WritePowerPointFixture);
   RoundTrip(lines, NewOutlookState, ParseOutlookFixture, WriteOutlookFixture);
   RoundTrip(lines, NewAccessState, ParseAccessFixture, WriteAccessFixture);

@@ -13,7 +13,7 @@
 namespace office_hosts::memory {
 namespace {
 
-using Opener = std::unique_ptr<OfficeHost> (*)(const std::string& path, std::string& error);
+using Opener = std::unique_ptr<OfficeHost> (*)(const std::string& path, std::string* error);
 
 struct KindRow {
   HostKind kind;
@@ -24,45 +24,45 @@ struct KindRow {
 const KindRow kKinds[] = {
     {{"excel", 2, "Microsoft Excel", "Software\\Microsoft\\Office\\Excel", "Microsoft.Excel.Workbook",
       "Worksheet Menu Bar"},
-     [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
+     [](const std::string& path, std::string* error) -> std::unique_ptr<OfficeHost> {
        return ExcelHost::Open(path, error);
      }},
     {{"powerpoint", 3, "Microsoft PowerPoint", "Software\\Microsoft\\Office\\PowerPoint",
       "Microsoft.PowerPoint.Presentation", "Menu Bar"},
-     [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
+     [](const std::string& path, std::string* error) -> std::unique_ptr<OfficeHost> {
        return PowerPointHost::Open(path, error);
      }},
     {{"outlook", 5, "Microsoft Outlook", "Software\\Microsoft\\Office\\Outlook", "Microsoft.Outlook.Explorer",
       "Menu Bar"},
-     [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
+     [](const std::string& path, std::string* error) -> std::unique_ptr<OfficeHost> {
        return OutlookHost::Open(path, error);
      }},
     {{"access", 4, "Microsoft Access", "Software\\Microsoft\\Office\\Access", "Microsoft.Access.Database",
       "Menu Bar"},
-     [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
+     [](const std::string& path, std::string* error) -> std::unique_ptr<OfficeHost> {
        return AccessHost::Open(path, error);
      }},
     {{"frontpage", 6, "Microsoft FrontPage", "Software\\Microsoft\\Office\\FrontPage", "Microsoft.FrontPage.Page",
       "Menu Bar"},
-     [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
+     [](const std::string& path, std::string* error) -> std::unique_ptr<OfficeHost> {
        return FrontPageHost::Open(path, error);
      }},
     {{"visio", 8, "Microsoft Visio", "Software\\Microsoft\\Office\\Visio", "Microsoft.Visio.Drawing", "Menu Bar"},
-     [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
+     [](const std::string& path, std::string* error) -> std::unique_ptr<OfficeHost> {
        return VisioHost::Open(path, error);
      }},
     {{"publisher", 7, "Microsoft Publisher", "Software\\Microsoft\\Office\\Publisher",
       "Microsoft.Publisher.Publication", "Menu Bar"},
-     [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
+     [](const std::string& path, std::string* error) -> std::unique_ptr<OfficeHost> {
        return PublisherHost::Open(path, error);
      }},
     {{"infopath", 9, "Microsoft InfoPath", "Software\\Microsoft\\Office\\InfoPath", "Microsoft.InfoPath.Designer",
       "Menu Bar"},
-     [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
+     [](const std::string& path, std::string* error) -> std::unique_ptr<OfficeHost> {
        return InfoPathHost::Open(path, error);
      }},
     {{"word", 1, "Microsoft Word", "Software\\Microsoft\\Office\\Word", "Microsoft.Word.Document", "Menu Bar"},
-     [](const std::string& path, std::string& error) -> std::unique_ptr<OfficeHost> {
+     [](const std::string& path, std::string* error) -> std::unique_ptr<OfficeHost> {
        return WordHost::Open(path, error);
      }},
 };
@@ -97,10 +97,10 @@ std::vector<std::string_view> HostKindNames() {
   return names;
 }
 
-std::unique_ptr<OfficeHost> OpenHost(std::string_view kind, const std::string& path, std::string& error) {
+std::unique_ptr<OfficeHost> OpenHost(std::string_view kind, const std::string& path, std::string* error) {
   const KindRow* row = FindRow(kind);
   if (row == nullptr) {
-    error = "unknown host kind: " + std::string(kind);
+    *error = "unknown host kind: " + std::string(kind);
     return nullptr;
   }
   return row->open(path, error);

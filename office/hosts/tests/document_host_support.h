@@ -22,7 +22,7 @@ class DocumentHostTest : public HostTest {
   template <class H>
   std::unique_ptr<H> Open(const std::string& text, const std::string& name = "doc.txt") {
     std::string error;
-    auto host = H::Open(WriteFixture(name, text), error);
+    auto host = H::Open(WriteFixture(name, text), &error);
     EXPECT_NE(host, nullptr) << error;
     return host;
   }
@@ -30,7 +30,7 @@ class DocumentHostTest : public HostTest {
   std::string Refusal(const char* kind, const std::string& text) {
     const std::string path = WriteFixture("bad.txt", text);
     std::string error;
-    auto host = OpenHost(kind, path, error);
+    auto host = OpenHost(kind, path, &error);
     EXPECT_EQ(host, nullptr) << text;
     return error.starts_with(path + ":") ? error.substr(path.size() + 1) : error;
   }

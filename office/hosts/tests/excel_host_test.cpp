@@ -191,7 +191,7 @@ TEST_F(ExcelHostTest, SaveAsRecordsItsArgumentsAndTheCopyReadsBack) {
   EXPECT_TRUE(saved);
 
   std::string error;
-  auto copy = OpenHost("excel", Folder() + "/Data/Translation of book.tsv.xls", error);
+  auto copy = OpenHost("excel", Folder() + "/Data/Translation of book.tsv.xls", &error);
   ASSERT_NE(copy, nullptr) << error;
   EXPECT_EQ(copy->DocumentTexts(), host->DocumentTexts());
   EXPECT_EQ(copy->DocumentTexts()[0], "#select\tA:A\nName\tAmount\n\"line one\\nline two\"\t1200\n");

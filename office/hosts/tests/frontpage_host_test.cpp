@@ -85,7 +85,7 @@ TEST_F(FrontPageHostTest, PathnameSetThenSaveWritesTheNewFile) {
   ASSERT_TRUE(sys::ReadWholeFile(copy, data));
   EXPECT_EQ(data, host->DocumentTexts()[0]);
   std::string error;
-  auto again = FrontPageHost::Open(copy, error);
+  auto again = FrontPageHost::Open(copy, &error);
   ASSERT_NE(again, nullptr) << error;
   EXPECT_EQ(again->DocumentTexts(), host->DocumentTexts());
   ASSERT_EQ(location->put_pathname(Bstr::FromAnsi(Folder() + "/missing/x.htm").Get()), S_OK);

@@ -37,13 +37,13 @@ TEST_F(HostFixtureTest, MalformedFixtureIsRefusedWithItsLine) {
   for (const auto& c : cases) {
     const std::string path = WriteFixture("bad.tsv", c.text);
     std::string error;
-    EXPECT_EQ(OpenHost("excel", path, error), nullptr) << c.text;
+    EXPECT_EQ(OpenHost("excel", path, &error), nullptr) << c.text;
     EXPECT_EQ(error, path + ":" + c.error) << c.text;
   }
   std::string error;
-  EXPECT_EQ(OpenHost("excel", Folder(), error), nullptr);  // a folder is no fixture
+  EXPECT_EQ(OpenHost("excel", Folder(), &error), nullptr);  // a folder is no fixture
   EXPECT_EQ(error.rfind(Folder() + ":1: ", 0), 0u) << error;
-  EXPECT_EQ(OpenHost("paint", WriteFixture("ok.tsv", "x\n"), error), nullptr);
+  EXPECT_EQ(OpenHost("paint", WriteFixture("ok.tsv", "x\n"), &error), nullptr);
   EXPECT_EQ(error, "unknown host kind: paint");
 }
 
@@ -53,22 +53,22 @@ TEST_F(HostFixtureTest, LimitsAreErrorsWithTheLineThatPassedThem) {
   limits.max_line_bytes = 8;
   std::vector<std::string> lines;
   std::string error;
-  EXPECT_FALSE(SplitFixtureText("f", "1\n2\n3\n4\n", limits, lines, error));
+  EXPECT_FALSE(SplitFixtureText("f", "1\n2\n3\n4\n", limits, lines, &error));
   EXPECT_EQ(error, "f:4: more than 3 lines");
-  EXPECT_FALSE(SplitFixtureText("f", "short\nmuch too long\n", limits, lines, error));
+  EXPECT_FALSE(SplitFixtureText("f", "short\nmuch too long\n", limits, lines, &error));
   EXPECT_EQ(error, "f:2: line longer than 8 bytes");
   limits.max_bytes = 4;
-  EXPECT_FALSE(SplitFixtureText("f", "12345", limits, lines, error));
+  EXPECT_FALSE(SplitFixtureText("f", "12345", limits, lines, &error));
   EXPECT_EQ(error, "f:1: larger than 4 bytes");
-  ASSERT_TRUE(SplitFixtureText("f", "\xEF\xBB\xBF\xe2\x82\xac\r\n", FixtureLimits{}, lines, error));
+  ASSERT_TRUE(SplitFixtureText("f", "\xEF\xBB\xBF\xe2\x82\xac\r\n", FixtureLimits{}, lines, &error));
   EXPECT_EQ(lines, std::vector<std::string>{"\x80"});  // the euro sign, without BOM and CR
 
   const std::string many_cells(kExcelColumns, '\t');
   ExcelBook book;
-  EXPECT_FALSE(ParseExcelFixture("f", {"x", many_cells}, book, error));
+  EXPECT_FALSE(ParseExcelFixture("f", {"x", many_cells}, book, &error));
   EXPECT_EQ(error, "f:2: more than 16384 cells");
   const std::vector<std::string> wide(kMaxFixtureCells / 16000 + 1, std::string(15999, '\t'));
-  EXPECT_FALSE(ParseExcelFixture("f", wide, book, error));
+  EXPECT_FALSE(ParseExcelFixture("f", wide, book, &error));
   EXPECT_EQ(error, "f:" + std::to_string(wide.size()) + ": more than 2097152 cells in the fixture");
 }
 
@@ -119,7 +119,7 @@ TEST_F(HostFixtureTest, ChangedCellsAreWrittenSoTheyReadBackAsSet) {
   const std::string path = WriteFixture("again.tsv", JoinFixtureLines({host->DocumentTexts()[0].substr(
                                                           0, host->DocumentTexts()[0].size() - 1)}));
   std::string error;
-  auto again = OpenHost("excel", path, error);
+  auto again = OpenHost("excel", path, &error);
   ASSERT_NE(again, nullptr) << error << "\n" << host->DocumentTexts()[0];
   auto app2 = ExcelApp(*again);
   for (int32_t row = 1; const auto& value : values) {

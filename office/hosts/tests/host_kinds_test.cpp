@@ -39,7 +39,7 @@ class HostKindsTest : public DocumentHostTest {
  protected:
   std::unique_ptr<OfficeHost> OpenKind(const char* kind, const char* fixture) {
     std::string error;
-    auto host = OpenHost(kind, WriteFixture(std::string(kind) + ".txt", fixture), error);
+    auto host = OpenHost(kind, WriteFixture(std::string(kind) + ".txt", fixture), &error);
     EXPECT_NE(host, nullptr) << kind << ": " << error;
     return host;
   }

@@ -88,7 +88,7 @@ class HostTest : public ::testing::Test {
   // A spreadsheet host on the fixture `text`.
   std::unique_ptr<ExcelHost> OpenExcel(const std::string& text, const std::string& name = "book.tsv") {
     std::string error;
-    auto host = ExcelHost::Open(WriteFixture(name, text), error);
+    auto host = ExcelHost::Open(WriteFixture(name, text), &error);
     EXPECT_NE(host, nullptr) << error;
     return host;
   }

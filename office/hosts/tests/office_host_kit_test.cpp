@@ -137,13 +137,13 @@ TEST_F(OfficeHostKitTest, RibbonCallbacksAreCalledByName) {
   host->Start();
   ui_.message_box.answers = {platform::ui::kIdYes};
   std::string error;
-  EXPECT_TRUE(host->CallRibbon("RibbonMark", error)) << error;
+  EXPECT_TRUE(host->CallRibbon("RibbonMark", &error)) << error;
   EXPECT_EQ(CountEvents("RibbonMark btnMark"), 1u);
   EXPECT_EQ(host->book().sheet.Get(1, 1).text, "clicked TrdMark");
 
-  EXPECT_FALSE(host->CallRibbon("RibbonMissing", error));
+  EXPECT_FALSE(host->CallRibbon("RibbonMissing", &error));
   EXPECT_NE(error.find("RibbonMissing: 0x80020006 unknown name"), std::string::npos) << error;
-  EXPECT_FALSE(host->CallRibbon("NamedNowhere", error));
+  EXPECT_FALSE(host->CallRibbon("NamedNowhere", &error));
   EXPECT_NE(error.find("no ribbon control names"), std::string::npos) << error;
 }
 
@@ -247,7 +247,7 @@ TEST(RibbonXmlTest, NamesAreReadAndHostileXmlIsRefused) {
   ASSERT_TRUE(ReadRibbonXml("<customUI onLoad=\"Loaded\" loadImage=\"Img\"><ribbon><tabs><tab id=\"t\">"
                             "<button id=\"b\" tag=\"T\" image=\"7\" onAction=\"Act\" getLabel=\"Lbl\"/>"
                             "</tab></tabs></ribbon></customUI>",
-                            markup, error))
+                            markup, &error))
       << error;
   EXPECT_EQ(markup.on_load, "Loaded");
   EXPECT_EQ(markup.load_image, "Img");
@@ -268,10 +268,10 @@ TEST(RibbonXmlTest, NamesAreReadAndHostileXmlIsRefused) {
       {"", "does not parse"},
   };
   for (const auto& c : refused) {
-    EXPECT_FALSE(ReadRibbonXml(c.xml, markup, error)) << c.xml;
+    EXPECT_FALSE(ReadRibbonXml(c.xml, markup, &error)) << c.xml;
     EXPECT_NE(error.find(c.error), std::string::npos) << c.xml << " -> " << error;
   }
-  EXPECT_FALSE(ReadRibbonXml(std::string(kMaxRibbonXmlBytes + 1, ' '), markup, error));
+  EXPECT_FALSE(ReadRibbonXml(std::string(kMaxRibbonXmlBytes + 1, ' '), markup, &error));
 }
 
 }  // namespace

@@ -230,7 +230,7 @@ TEST_F(PowerPointHostTest, SaveAsIsRecordedAndTheCopyReadsBack) {
   EXPECT_EQ(host->path(), platform::system::FromNativePath(Folder()));
   EXPECT_TRUE(host->saved());
   std::string error;
-  auto again = PowerPointHost::Open(copy, error);
+  auto again = PowerPointHost::Open(copy, &error);
   ASSERT_NE(again, nullptr) << error;
   EXPECT_EQ(again->DocumentTexts(), host->DocumentTexts());
   EXPECT_EQ(presentation->SaveAs(Bstr::FromAnsi(Folder() + "/no/such/folder/x.ppt").Get(), kPpSaveAsDefault, kMsoMixed),

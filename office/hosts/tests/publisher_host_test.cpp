@@ -209,7 +209,7 @@ TEST_F(PublisherHostTest, SaveAsIsRecordedAndAFailingStepCanBeInjected) {
   EXPECT_TRUE(host->save_as_calls()[0].add_to_recent);
   EXPECT_EQ(host->name(), "Translation of leaflet.pub");
   std::string error;
-  auto again = PublisherHost::Open(copy, error);
+  auto again = PublisherHost::Open(copy, &error);
   ASSERT_NE(again, nullptr) << error;
   EXPECT_EQ(again->DocumentTexts(), host->DocumentTexts());
 

@@ -114,7 +114,7 @@ TEST_F(VisioHostTest, SaveAsIsRecordedAndTheCopyReadsBack) {
   EXPECT_EQ(host->save_as_calls(), std::vector<std::string>{copy});
   EXPECT_EQ(host->name(), "Translation of chart.vsd");
   std::string error;
-  auto again = VisioHost::Open(copy, error);
+  auto again = VisioHost::Open(copy, &error);
   ASSERT_NE(again, nullptr) << error;
   EXPECT_EQ(again->DocumentTexts(), host->DocumentTexts());
 }

@@ -32,7 +32,7 @@ class WordHostTest : public HostTest {
   // A host on the fixture `text`, with its application as its own interface.
   void Open(const std::string& text, const std::string& name = "letter.txt") {
     std::string error;
-    host_ = WordHost::Open(WriteFixture(name, text), error);
+    host_ = WordHost::Open(WriteFixture(name, text), &error);
     ASSERT_NE(host_, nullptr) << error;
     ASSERT_EQ(host_->Application()->QueryInterface(IWordApplication::kIid, app_.PutVoid()), S_OK);
   }
@@ -663,7 +663,7 @@ TEST_F(WordHostTest, FixtureReadsBackUnchangedOrIsRefusedWithItsLine) {
   };
   for (const auto& c : refused) {
     std::string error;
-    EXPECT_EQ(WordHost::Open(WriteFixture("bad.txt", c.text), error), nullptr) << c.text;
+    EXPECT_EQ(WordHost::Open(WriteFixture("bad.txt", c.text), &error), nullptr) << c.text;
     EXPECT_NE(error.find(c.error), std::string::npos) << error;
   }
 }

@@ -49,7 +49,7 @@ bool Builder::ParseSuffixRule(const Line& line, size_t first_field, SuffixRule& 
       rule.unaccent_last = true;
     } else {
       std::string error;
-      if (!rule.when.ParseField(field, lang_->classes, error)) {
+      if (!rule.when.ParseField(field, lang_->classes, &error)) {
         return Fail(line, Concat({"unknown rule condition \"", field, "\""}));
       }
       if (!error.empty()) return Fail(line, error);

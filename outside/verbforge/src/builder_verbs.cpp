@@ -40,7 +40,7 @@ bool Builder::ParseRow(const Line& line, int mood, bool allow_keep, Row& row) {
   for (std::string_view item : line.list) {
     Template t;
     std::string error;
-    if (!ParseTemplate(item, allow_keep, t, error)) return Fail(line, error);
+    if (!ParseTemplate(item, allow_keep, t, &error)) return Fail(line, error);
     row.push_back(std::move(t));
   }
   return true;
@@ -117,14 +117,14 @@ bool Builder::OnJoin(const Line& line) {
   if (paradigm.joins.size() >= kMaxJoinsPerParadigm) return Fail(line, "too many join rules");
   JoinRule rule;
   std::string error;
-  if (!Pattern::Parse(Dash(line.head[1]), lang_->classes, rule.tail, error)) {
+  if (!Pattern::Parse(Dash(line.head[1]), lang_->classes, rule.tail, &error)) {
     return Fail(line, error);
   }
   rule.head = std::string(Dash(line.head[2]));
   if (line.head[3] == "=") {
     rule.keep_tail = true;
   } else {
-    if (!Pattern::Parse(Dash(line.head[3]), lang_->classes, rule.new_tail, error)) {
+    if (!Pattern::Parse(Dash(line.head[3]), lang_->classes, rule.new_tail, &error)) {
       return Fail(line, error);
     }
     if (rule.new_tail.class_count() > rule.tail.class_count()) {
@@ -150,7 +150,7 @@ bool Builder::OnJoin(const Line& line) {
       rule.stems = std::string(letters);
       continue;
     }
-    if (!rule.when.ParseField(line.head[i], lang_->classes, error)) {
+    if (!rule.when.ParseField(line.head[i], lang_->classes, &error)) {
       return Fail(line, Concat({"unknown join option \"", line.head[i], "\""}));
     }
     if (!error.empty()) return Fail(line, error);

@@ -82,7 +82,7 @@ bool Library::Open(int id) {
   std::unique_ptr<qob::CHugeDic> separable;
   if (loaded.ok()) {
     std::string error;
-    separable = BuildSeparableDictionary(*loaded.language, error);
+    separable = BuildSeparableDictionary(*loaded.language, &error);
     if (!error.empty()) loaded = LoadResult{nullptr, error};
   }
   std::lock_guard<std::mutex> lock(mutex_);

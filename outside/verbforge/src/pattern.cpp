@@ -22,7 +22,7 @@ std::vector<std::string_view> SplitBar(std::string_view text) {
 }  // namespace
 
 bool Pattern::Parse(std::string_view text, const ClassTable& classes, Pattern& out,
-                    std::string& error) {
+                    std::string* error) {
   out.items_.clear();
   for (size_t i = 0; i < text.size(); ++i) {
     Item item;
@@ -30,7 +30,7 @@ bool Pattern::Parse(std::string_view text, const ClassTable& classes, Pattern& o
       item.literal = static_cast<unsigned char>(text[i]);
     } else {
       if (i + 1 >= text.size()) {
-        error = "a pattern ends with a lone \"%\"";
+        *error = "a pattern ends with a lone \"%\"";
         return false;
       }
       const char name = text[++i];
@@ -39,7 +39,7 @@ bool Pattern::Parse(std::string_view text, const ClassTable& classes, Pattern& o
       } else {
         const auto it = classes.find(name);
         if (it == classes.end()) {
-          error = std::string("unknown letter class \"%") + name + "\"";
+          *error = std::string("unknown letter class \"%") + name + "\"";
           return false;
         }
         item.is_class = true;
@@ -89,7 +89,7 @@ size_t Pattern::class_count() const {
 }
 
 bool Conditions::ParseField(std::string_view field, const ClassTable& classes,
-                            std::string& error) {
+                            std::string* error) {
   const size_t eq = field.find('=');
   if (eq == std::string_view::npos) return false;
   const std::string_view name = field.substr(0, eq);
@@ -98,7 +98,7 @@ bool Conditions::ParseField(std::string_view field, const ClassTable& classes,
     for (std::string_view alt : SplitBar(value)) {
       Pattern p;
       if (alt.empty()) {
-        error = "an empty ending in end=";
+        *error = "an empty ending in end=";
         return true;
       }
       if (!Pattern::Parse(alt, classes, p, error)) return true;
@@ -115,7 +115,7 @@ bool Conditions::ParseField(std::string_view field, const ClassTable& classes,
       }
       const auto [end, ec] = std::from_chars(alt.data(), alt.data() + alt.size(), s.count);
       if (ec != std::errc() || end != alt.data() + alt.size() || s.count < 0 || s.count > 20) {
-        error = "syl= takes numbers such as 1, 2 or 2+";
+        *error = "syl= takes numbers such as 1, 2 or 2+";
         return true;
       }
       syllables.push_back(s);
@@ -131,14 +131,14 @@ bool Conditions::ParseField(std::string_view field, const ClassTable& classes,
       } else if (alt == "other") {
         accent_mask |= kAccentOther;
       } else {
-        error = "acc= takes last, none or other";
+        *error = "acc= takes last, none or other";
         return true;
       }
     }
     return true;
   }
   if (name == "flag") {
-    if (value.empty()) error = "flag= needs a name";
+    if (value.empty()) *error = "flag= needs a name";
     flag = std::string(value);
     return true;
   }

@@ -24,7 +24,7 @@ class Pattern {
  public:
   // Parses `text`; false with a message on an unknown class or a lone "%".
   static bool Parse(std::string_view text, const ClassTable& classes, Pattern& out,
-                    std::string& error);
+                    std::string* error);
 
   // True when the word ends with the pattern; `captured` (may be null)
   // receives the letters matched by classes.
@@ -61,7 +61,7 @@ struct Conditions {
 
   // Reads one "name=value" condition; false when `field` is not one.
   // `error` is set when it is one but malformed.
-  bool ParseField(std::string_view field, const ClassTable& classes, std::string& error);
+  bool ParseField(std::string_view field, const ClassTable& classes, std::string* error);
 
   bool Holds(std::string_view word, const Phonology& phonology,
              const std::vector<std::string>* verb_flags) const;

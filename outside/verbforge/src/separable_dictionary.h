@@ -24,6 +24,6 @@ inline constexpr int kSeparableDictionary = 14;
 // folder that is removed before this returns: the contents stay in memory
 // and nothing is left on disk.
 std::unique_ptr<qob::CHugeDic> BuildSeparableDictionary(const Language& language,
-                                                        std::string& error);
+                                                        std::string* error);
 
 }  // namespace verbforge

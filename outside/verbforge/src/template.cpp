@@ -92,15 +92,15 @@ bool ParseAlternative(std::string_view text, TemplateAlternative& out, std::stri
 
 }  // namespace
 
-bool ParseTemplate(std::string_view text, bool allow_keep, Template& out, std::string& error) {
+bool ParseTemplate(std::string_view text, bool allow_keep, Template& out, std::string* error) {
   out = Template();
   if (text.size() > kMaxTemplateBytes) {
-    error = Concat({"a form is longer than ", std::to_string(kMaxTemplateBytes), " bytes"});
+    *error = Concat({"a form is longer than ", std::to_string(kMaxTemplateBytes), " bytes"});
     return false;
   }
   if (text == "=") {
     if (!allow_keep) {
-      error = "\"=\" is only allowed in a verb's own rows";
+      *error = "\"=\" is only allowed in a verb's own rows";
       return false;
     }
     out.keep = true;
@@ -112,7 +112,7 @@ bool ParseTemplate(std::string_view text, bool allow_keep, Template& out, std::s
     const std::string_view alt =
         text.substr(start, bar == std::string_view::npos ? bar : bar - start);
     TemplateAlternative parsed;
-    if (!ParseAlternative(alt, parsed, error)) return false;
+    if (!ParseAlternative(alt, parsed, *error)) return false;
     out.alternatives.push_back(std::move(parsed));
     if (bar == std::string_view::npos) break;
     start = bar + 1;

@@ -47,6 +47,6 @@ struct Template {
 inline constexpr size_t kMaxTemplateBytes = 256;
 
 // Parses one template; false with a message when it is malformed.
-bool ParseTemplate(std::string_view text, bool allow_keep, Template& out, std::string& error);
+bool ParseTemplate(std::string_view text, bool allow_keep, Template& out, std::string* error);
 
 }  // namespace verbforge

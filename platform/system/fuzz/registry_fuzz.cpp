@@ -31,11 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   in::KeyNode root;
   std::string error;
-  if (in::ParseHive(bytes, root, error)) {
+  if (in::ParseHive(bytes, root, &error)) {
     // What was read writes a file that reads back to the same tree.
     const std::string written = in::SerializeHive(root);
     in::KeyNode again;
-    if (!in::ParseHive(written, again, error) || in::SerializeHive(again) != written)
+    if (!in::ParseHive(written, again, &error) || in::SerializeHive(again) != written)
       __builtin_trap();
   }
   return 0;

@@ -114,14 +114,14 @@ std::string SerializeHive(const KeyNode& root) {
   return out;
 }
 
-bool ParseHive(std::string_view bytes, KeyNode& root, std::string& error) {
+bool ParseHive(std::string_view bytes, KeyNode& root, std::string* error) {
   root = KeyNode();
   if (bytes.size() > kMaxHiveBytes) {
-    error = "file too large";
+    *error = "file too large";
     return false;
   }
   if (bytes.size() < kMagic.size() + 4 || bytes.substr(0, kMagic.size()) != kMagic) {
-    error = "not a hive file";
+    *error = "not a hive file";
     return false;
   }
   const std::string_view covered = bytes.substr(0, bytes.size() - 4);
@@ -129,17 +129,17 @@ bool ParseHive(std::string_view bytes, KeyNode& root, std::string& error) {
   for (int i = 3; i >= 0; --i)
     stored = (stored << 8) | static_cast<unsigned char>(bytes[bytes.size() - 4 + i]);
   if (Crc32(covered) != stored) {
-    error = "checksum mismatch";
+    *error = "checksum mismatch";
     return false;
   }
   Reader reader(covered.substr(kMagic.size()));
   if (!reader.Key(root, 0)) {
-    error = reader.error();
+    *error = reader.error();
     root = KeyNode();
     return false;
   }
   if (!reader.AtEnd()) {
-    error = "bytes after the last key";
+    *error = "bytes after the last key";
     root = KeyNode();
     return false;
   }

@@ -31,6 +31,6 @@ std::string SerializeHive(const KeyNode& root);
 
 // Parses a whole hive file into `root`; false with `error` saying what is
 // wrong (root is then empty).
-bool ParseHive(std::string_view bytes, KeyNode& root, std::string& error);
+bool ParseHive(std::string_view bytes, KeyNode& root, std::string* error);
 
 }  // namespace platform::system::internal

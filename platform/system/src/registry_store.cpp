@@ -114,7 +114,7 @@ struct HiveStore {
     const bool read_ok = read == ReadStatus::kOk;
     if (!read_ok) stamp = StampOfFile(path);  // over the limit: corrupt until replaced
     std::string why = "file too large";
-    if (!read_ok || !ParseHive(bytes, tree, why)) {
+    if (!read_ok || !ParseHive(bytes, tree, &why)) {
       corrupt = true;
       corrupt_error = "registry hive " + path + " is corrupt: " + why;
     }

@@ -36,7 +36,7 @@ const char* Usage() {
          "  BUTTON: ok, cancel, abort, retry, ignore, yes, no (or 1 to 7)\n";
 }
 
-bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, std::string& error) {
+bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, std::string* error) {
   line = {};
   std::vector<std::string> positional;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -47,14 +47,14 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
     }
     if (a == "--answer" || a == "--press" || a == "--ribbon") {
       if (i + 1 >= args.size()) {
-        error = a + " needs a value";
+        *error = a + " needs a value";
         return false;
       }
       const std::string& value = args[++i];
       if (a == "--answer") {
         int id = 0;
         if (!ParseButton(value, id)) {
-          error = "not a button: " + value;
+          *error = "not a button: " + value;
           return false;
         }
         line.answers.push_back(id);
@@ -66,13 +66,13 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
       continue;
     }
     if (a.starts_with("--")) {
-      error = "unknown option: " + a;
+      *error = "unknown option: " + a;
       return false;
     }
     positional.push_back(a);
   }
   if (positional.size() != 2) {
-    error = "a host kind and a fixture are needed";
+    *error = "a host kind and a fixture are needed";
     return false;
   }
   line.kind = positional[0];

@@ -41,7 +41,7 @@ int RunHost(const CommandLine& line, std::ostream& out, std::ostream& err) {
   platform::ui::ServiceHooks hooks(services, {});
 
   std::string error;
-  auto host = office_hosts::memory::OpenHost(line.kind, line.fixture, error);
+  auto host = office_hosts::memory::OpenHost(line.kind, line.fixture, &error);
   if (!host) {
     err << "qob_officehost: " << platform::text::Cp1252ToUtf8(error) << "\n";
     return kExitUsage;
@@ -60,7 +60,7 @@ int RunHost(const CommandLine& line, std::ostream& out, std::ostream& err) {
         err << "qob_officehost: no control is tagged " << name << "\n";
         status = kExitActionFailed;
       }
-    } else if (!host->CallRibbon(action.name, error)) {
+    } else if (!host->CallRibbon(action.name, &error)) {
       err << "qob_officehost: " << platform::text::Cp1252ToUtf8(error) << "\n";
       status = kExitActionFailed;
     }

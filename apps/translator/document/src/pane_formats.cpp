@@ -93,34 +93,34 @@ std::optional<CharFormat> CommonCharFormat(const RichDocument& slice) {
 
 int ReadStreamInput(StreamFormat format, const StreamReader& reader,
                     const CharFormat& default_format, long limit, RichDocument& out,
-                    std::string& error) {
+                    std::string* error) {
   std::string input;
   char buffer[kStreamBlockBytes];
   for (;;) {
     const long n = reader(buffer, kStreamBlockBytes);
     if (n < 0 || n > kStreamBlockBytes) {
-      error = "the input could not be read";
+      *error = "the input could not be read";
       return kStreamReadFailed;
     }
     if (n == 0) break;
     if (input.size() + static_cast<size_t>(n) > kRtfMaxInputBytes) {
-      error = "the input is larger than " + std::to_string(kRtfMaxInputBytes) + " bytes";
+      *error = "the input is larger than " + std::to_string(kRtfMaxInputBytes) + " bytes";
       return kStreamTooLong;
     }
     input.append(buffer, static_cast<size_t>(n));
   }
   RichDocument loaded;
   if (format == StreamFormat::kRtf) {
-    if (!ReadRtf(input, loaded, &error)) return kStreamBadFormat;
+    if (!ReadRtf(input, loaded, error)) return kStreamBadFormat;
   } else {
     SetPlainText(loaded, input, MergeCharFormat(default_format, RunFormat{}, loaded));
   }
   if (DocumentLength(loaded) > limit) {
-    error = "the text is longer than the pane's limit of " + std::to_string(limit) +
+    *error = "the text is longer than the pane's limit of " + std::to_string(limit) +
             " characters";
     return kStreamTooLong;
   }
-  error.clear();
+  error->clear();
   out = std::move(loaded);
   return kStreamOk;
 }

@@ -487,7 +487,7 @@ std::string WxRichPane::GetTextRange(long start, long end) const {
 int WxRichPane::StreamIn(StreamFormat format, const StreamReader& reader) {
   State& s = *state_;
   RichDocument loaded;
-  const int result = ReadStreamInput(format, reader, s.default_format, s.limit, loaded, s.error);
+  const int result = ReadStreamInput(format, reader, s.default_format, s.limit, loaded, &s.error);
   if (result != kStreamOk) return result;
   ++s.programmatic;
   s.ctrl->Freeze();

@@ -66,10 +66,10 @@ int ScriptedMessageBox::Show(std::string_view text, std::string_view, unsigned f
   return answer;
 }
 
-bool ParseScript(std::string_view text, std::vector<ScriptStep>& steps, std::string& error) {
+bool ParseScript(std::string_view text, std::vector<ScriptStep>& steps, std::string* error) {
   steps.clear();
   if (text.size() > kMaxScriptBytes) {
-    error = "script longer than " + std::to_string(kMaxScriptBytes) + " bytes";
+    *error = "script longer than " + std::to_string(kMaxScriptBytes) + " bytes";
     return false;
   }
   int number = 0;
@@ -98,7 +98,7 @@ bool ParseScript(std::string_view text, std::vector<ScriptStep>& steps, std::str
           blank == std::string_view::npos ? "" : platform::text::Trim(rest.substr(blank), kScriptBlanks);
       steps.push_back({ScriptStep::kExpect, std::string(rest.substr(0, blank)) + " " + std::string(expected)});
     } else {
-      error = "line " + std::to_string(number) + ": unknown step \"" + std::string(line) + "\"";
+      *error = "line " + std::to_string(number) + ": unknown step \"" + std::string(line) + "\"";
       steps.clear();
       return false;
     }

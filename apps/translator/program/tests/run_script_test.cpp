@@ -40,7 +40,7 @@ TEST(TranslatorScriptTest, StepsAndRefusals) {
   for (const Case& c : cases) {
     std::vector<ScriptStep> steps{{ScriptStep::kQuit, "stale"}};
     std::string error;
-    EXPECT_EQ(ParseScript(c.text, steps, error), c.accepted) << c.text.substr(0, 40);
+    EXPECT_EQ(ParseScript(c.text, steps, &error), c.accepted) << c.text.substr(0, 40);
     EXPECT_EQ(steps, c.steps);
     EXPECT_EQ(error, c.error);
   }

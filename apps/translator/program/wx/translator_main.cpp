@@ -70,7 +70,7 @@ std::vector<ScriptStep> ReadScript() {
   std::vector<ScriptStep> steps;
   std::string error;
   if (!in.eof() && !in.good()) error = "cannot read the script";
-  if (!error.empty() || !ParseScript(text, steps, error)) {
+  if (!error.empty() || !ParseScript(text, steps, &error)) {
     std::fprintf(stderr, "%s: %s\n", file, error.c_str());
     return {};
   }

@@ -48,6 +48,6 @@ MarkdownPage GenerateMarkdown(uint32_t seed, GeneratedDocument& out);
 // PATH, run by argument vector). False with `error` when pandoc is missing
 // or fails.
 bool GeneratePandocDocument(uint32_t seed, const std::string& folder, GeneratedDocument& out,
-                            std::string& error);
+                            std::string* error);
 
 }  // namespace qob::bench

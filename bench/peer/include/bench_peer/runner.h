@@ -111,7 +111,7 @@ struct ComparisonResult {
 // program started and exited with 0; the wall and children's CPU seconds
 // spent, or `error` saying what failed.
 bool RunStepOnce(const Step& step, const std::string& input, const std::string& output,
-                 double& wall, double& cpu, std::string& error);
+                 double& wall, double& cpu, std::string* error);
 
 class PeerRunner {
  public:

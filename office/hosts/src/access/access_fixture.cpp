@@ -40,9 +40,9 @@ bool CheckTable(const OutlineNode& table, std::string& why, size_t& line) {
         why = "fields come before records";
         return false;
       }
-      if (!OutlineNumber(*child, 1, 1, 255, type, why)) return false;
+      if (!OutlineNumber(*child, 1, 1, 255, type, &why)) return false;
       if ((type == kDbText) != (child->items.size() == 3) ||
-          (type == kDbText && !OutlineNumber(*child, 2, 1, 255, size, why))) {
+          (type == kDbText && !OutlineNumber(*child, 2, 1, 255, size, &why))) {
         why = "a text field takes a size from 1 to 255, and only a text field takes one";
         return false;
       }
@@ -98,7 +98,7 @@ int32_t TableAttributes(const OutlineNode& table) {
 std::shared_ptr<AccessState> NewAccessState() { return std::make_shared<AccessState>(); }
 
 bool ParseAccessFixture(std::string_view name, const std::vector<std::string>& lines, AccessState& state,
-                        std::string& error) {
+                        std::string* error) {
   std::vector<std::unique_ptr<OutlineNode>> marks;
   if (!ReadOutlineDocument(name, lines, access_fixture::kRules, {}, state.root, state.options, marks, error)) {
     return false;
@@ -107,7 +107,7 @@ bool ParseAccessFixture(std::string_view name, const std::vector<std::string>& l
     std::string why;
     size_t line = child->line;
     if (child->kind == "table" && !access_fixture::CheckTable(*child, why, line)) {
-      error = FixtureError(name, line, why);
+      *error = FixtureError(name, line, why);
       return false;
     }
   }

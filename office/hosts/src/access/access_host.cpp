@@ -3,7 +3,7 @@
 
 namespace office_hosts::memory {
 
-std::unique_ptr<AccessHost> AccessHost::Open(const std::string& path, std::string& error) {
+std::unique_ptr<AccessHost> AccessHost::Open(const std::string& path, std::string* error) {
   auto state = OpenFixtureState<AccessState>(path, ParseAccessFixture, error);
   return state ? std::unique_ptr<AccessHost>(new AccessHost(std::move(state))) : nullptr;
 }

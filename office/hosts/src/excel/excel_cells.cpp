@@ -258,13 +258,13 @@ std::string SpellCell(const ExcelCell& cell) {
   return cell.text;
 }
 
-bool CellFromValue(const Variant& value, ExcelCell& cell, std::string& why) {
+bool CellFromValue(const Variant& value, ExcelCell& cell, std::string* why) {
   cell = {};
   switch (value.type()) {
     case kVtEmpty: return true;
     case kVtNumber:
       if (!std::isfinite(value.number())) {
-        why = "The sheet holds no number that is not finite.";
+        *why = "The sheet holds no number that is not finite.";
         return false;
       }
       cell.type = kVtNumber;
@@ -272,7 +272,7 @@ bool CellFromValue(const Variant& value, ExcelCell& cell, std::string& why) {
       return true;
     case kVtDate:
       if (!(value.number() >= kFirstSerial && value.number() < kEndSerial)) {
-        why = "The date lies outside the years 1900 to 9999.";
+        *why = "The date lies outside the years 1900 to 9999.";
         return false;
       }
       cell.type = kVtDate;
@@ -284,7 +284,7 @@ bool CellFromValue(const Variant& value, ExcelCell& cell, std::string& why) {
       return true;
     case kVtError:
       if (!ErrorText(static_cast<int32_t>(value.number()))) {
-        why = "Unknown error value.";
+        *why = "Unknown error value.";
         return false;
       }
       cell.type = kVtError;
@@ -299,7 +299,7 @@ bool CellFromValue(const Variant& value, ExcelCell& cell, std::string& why) {
       return true;
     }
     default:
-      why = "A cell holds no object.";
+      *why = "A cell holds no object.";
       return false;
   }
 }

@@ -98,7 +98,7 @@ bool ParseMark(const std::vector<std::string_view>& items, ExcelBook& book, bool
     active_set = true;
     return true;
   }
-  if (ReadOptionMark(items, book.options, why)) return why.empty();
+  if (ReadOptionMark(items, book.options, &why)) return why.empty();
   why = "unknown mark or wrong number of items: " + std::string(name);
   return false;
 }
@@ -138,7 +138,7 @@ std::string RangeRef(const CellRect& rect) {
 }
 
 bool ParseExcelFixture(std::string_view name, const std::vector<std::string>& lines, ExcelBook& book,
-                       std::string& error) {
+                       std::string* error) {
   book = {};
   auto& rows = book.sheet.mutable_rows();
   bool active_set = false;
@@ -149,7 +149,7 @@ bool ParseExcelFixture(std::string_view name, const std::vector<std::string>& li
     if (IsMarkLine(lines[i])) continue;
     cells += static_cast<size_t>(std::count(lines[i].begin(), lines[i].end(), '\t')) + 1;
     if (cells > kMaxFixtureCells) {
-      error = FixtureError(name, i + 1, "more than " + std::to_string(kMaxFixtureCells) + " cells in the fixture");
+      *error = FixtureError(name, i + 1, "more than " + std::to_string(kMaxFixtureCells) + " cells in the fixture");
       return false;
     }
   }
@@ -158,24 +158,24 @@ bool ParseExcelFixture(std::string_view name, const std::vector<std::string>& li
     std::string why;
     if (IsMarkLine(lines[i])) {
       if (!ParseMark(items, book, active_set, why)) {
-        error = FixtureError(name, i + 1, why);
+        *error = FixtureError(name, i + 1, why);
         return false;
       }
       continue;
     }
     if (rows.size() >= static_cast<size_t>(kExcelRows)) {
-      error = FixtureError(name, i + 1, "more than " + std::to_string(kExcelRows) + " rows");
+      *error = FixtureError(name, i + 1, "more than " + std::to_string(kExcelRows) + " rows");
       return false;
     }
     if (items.size() > static_cast<size_t>(kExcelColumns)) {
-      error = FixtureError(name, i + 1, "more than " + std::to_string(kExcelColumns) + " cells");
+      *error = FixtureError(name, i + 1, "more than " + std::to_string(kExcelColumns) + " cells");
       return false;
     }
     std::vector<ExcelCell> row;
     if (!(items.size() == 1 && items[0].empty())) row.resize(items.size());
     for (size_t c = 0; c < row.size(); ++c) {
       if (!ParseCell(items[c], row[c], why)) {
-        error = FixtureError(name, i + 1, "cell " + std::to_string(c + 1) + ": " + why);
+        *error = FixtureError(name, i + 1, "cell " + std::to_string(c + 1) + ": " + why);
         return false;
       }
     }
@@ -186,7 +186,7 @@ bool ParseExcelFixture(std::string_view name, const std::vector<std::string>& li
     book.active_column = book.selection.column1;
   } else if (book.active_row < book.selection.row1 || book.active_row > book.selection.row2 ||
              book.active_column < book.selection.column1 || book.active_column > book.selection.column2) {
-    error = FixtureError(name, lines.size(), "the active cell lies outside the selection");
+    *error = FixtureError(name, lines.size(), "the active cell lies outside the selection");
     return false;
   }
   return true;

@@ -6,8 +6,9 @@
 
 namespace office_hosts::memory {
 
-std::unique_ptr<ExcelHost> ExcelHost::Open(const std::string& path, std::string& error) {
-  return OpenFixtureHost<ExcelHost, ExcelBook>(path, ParseExcelFixture, error);
+std::unique_ptr<ExcelHost> ExcelHost::Open(const std::string& path, std::string* error) {
+  return OpenFixtureHost<ExcelHost, ExcelBook>(
+      path, [](auto&&... a) { return ParseExcelFixture(a...); }, error);
 }
 
 ExcelHost::ExcelHost(ExcelBook book, std::string folder, std::string name)

@@ -46,7 +46,7 @@ HRESULT RangeImpl::put_Value(const Variant* value) {
     if (state_->book.sheet_protected) return HostFailure("The sheet is protected: its cells cannot be changed.");
     ExcelCell cell;
     std::string why;
-    if (!CellFromValue(*value, cell, why)) return HostFailure(why);
+    if (!CellFromValue(*value, cell, &why)) return HostFailure(why);
     if (rect_.rows() * rect_.columns() > kMaxCellsWalked) {
       return HostFailure("The range is too large to set at once.");
     }

@@ -4,7 +4,7 @@
 
 namespace office_hosts::memory {
 
-std::unique_ptr<FrontPageHost> FrontPageHost::Open(const std::string& path, std::string& error) {
+std::unique_ptr<FrontPageHost> FrontPageHost::Open(const std::string& path, std::string* error) {
   auto state = OpenFixtureState<FrontPageState>(path, ParseFrontPageFixture, error);
   return state ? std::unique_ptr<FrontPageHost>(new FrontPageHost(std::move(state))) : nullptr;
 }

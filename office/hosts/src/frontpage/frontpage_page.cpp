@@ -83,7 +83,7 @@ bool ReadPageMark(const std::string& line, size_t number, FrontPageState& state,
   mark.kind = "#select text";
   mark.line = number;
   mark.items.assign(items.begin() + 2, items.end());
-  if (!ReadTextSpan(mark, 0, TextOfHtml(BodyContent(state.page)), state.select_start, state.select_length, why)) {
+  if (!ReadTextSpan(mark, 0, TextOfHtml(BodyContent(state.page)), state.select_start, state.select_length, &why)) {
     why = "#select text takes a start and length inside the body's text";
     return false;
   }
@@ -96,7 +96,7 @@ bool StartsLikeMark(std::string_view line) { return IsMarkLine(line) || line.sta
 }  // namespace
 
 bool ParseFrontPageFixture(std::string_view name, const std::vector<std::string>& lines, FrontPageState& state,
-                           std::string& error) {
+                           std::string* error) {
   // The marks come first; the page starts at the first other line.
   size_t first = 0;
   while (first < lines.size() && IsMarkLine(lines[first])) ++first;
@@ -107,14 +107,14 @@ bool ParseFrontPageFixture(std::string_view name, const std::vector<std::string>
   }
   ElementSpan body;
   if (!FindElement(state.page, "body", body)) {
-    error = FixtureError(name, lines.size(), "the page has no body element");
+    *error = FixtureError(name, lines.size(), "the page has no body element");
     return false;
   }
   state.selection = PageSelection::kNone;
   for (size_t i = 0; i < first; ++i) {
     std::string why;
     if (!ReadPageMark(lines[i], i + 1, state, why)) {
-      error = FixtureError(name, i + 1, why);
+      *error = FixtureError(name, i + 1, why);
       return false;
     }
   }

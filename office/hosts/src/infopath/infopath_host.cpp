@@ -30,14 +30,14 @@ class ApplicationImpl final : public ApplicationObject<InfoPathState, IOfficeApp
 std::shared_ptr<InfoPathState> NewInfoPathState() { return std::make_shared<InfoPathState>(); }
 
 bool ParseInfoPathFixture(std::string_view name, const std::vector<std::string>& lines, InfoPathState& state,
-                          std::string& error) {
+                          std::string* error) {
   std::vector<std::unique_ptr<OutlineNode>> marks;
   return ReadOutlineDocument(name, lines, infopath_host::kRules, {}, state.root, state.options, marks, error);
 }
 
 std::vector<std::string> WriteInfoPathFixture(const InfoPathState& state) { return WriteOutline(state.root); }
 
-std::unique_ptr<InfoPathHost> InfoPathHost::Open(const std::string& path, std::string& error) {
+std::unique_ptr<InfoPathHost> InfoPathHost::Open(const std::string& path, std::string* error) {
   auto state = OpenFixtureState<InfoPathState>(path, ParseInfoPathFixture, error);
   return state ? std::unique_ptr<InfoPathHost>(new InfoPathHost(std::move(state))) : nullptr;
 }

@@ -20,10 +20,10 @@ std::string FixtureError(std::string_view name, size_t line, std::string_view re
 }
 
 bool SplitFixtureText(std::string_view name, std::string_view text, const FixtureLimits& limits,
-                      std::vector<std::string>& lines, std::string& error) {
+                      std::vector<std::string>& lines, std::string* error) {
   lines.clear();
   if (text.size() > limits.max_bytes) {
-    error = FixtureError(name, 1, "larger than " + std::to_string(limits.max_bytes) + " bytes");
+    *error = FixtureError(name, 1, "larger than " + std::to_string(limits.max_bytes) + " bytes");
     return false;
   }
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
@@ -35,26 +35,26 @@ bool SplitFixtureText(std::string_view name, std::string_view text, const Fixtur
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (number > limits.max_lines) {
-      error = FixtureError(name, number, "more than " + std::to_string(limits.max_lines) + " lines");
+      *error = FixtureError(name, number, "more than " + std::to_string(limits.max_lines) + " lines");
       return false;
     }
     if (line.size() > limits.max_line_bytes) {
-      error = FixtureError(name, number, "line longer than " + std::to_string(limits.max_line_bytes) + " bytes");
+      *error = FixtureError(name, number, "line longer than " + std::to_string(limits.max_line_bytes) + " bytes");
       return false;
     }
     if (platform::text::ScanUtf8(line).invalid != 0) {
-      error = FixtureError(name, number, "not UTF-8 text");
+      *error = FixtureError(name, number, "not UTF-8 text");
       return false;
     }
     // A NUL ends texts early; a CR inside a line would not survive a save
     // (the writer ends lines with LF, and a reader drops a CR before it).
     if (line.find_first_of(std::string_view("\0\r", 2)) != std::string_view::npos) {
-      error = FixtureError(name, number, "holds a NUL or carriage-return character");
+      *error = FixtureError(name, number, "holds a NUL or carriage-return character");
       return false;
     }
     std::string converted;
     if (!ToCp1252(line, converted)) {
-      error = FixtureError(name, number, "holds a character Windows-1252 lacks");
+      *error = FixtureError(name, number, "holds a character Windows-1252 lacks");
       return false;
     }
     lines.push_back(std::move(converted));
@@ -63,10 +63,10 @@ bool SplitFixtureText(std::string_view name, std::string_view text, const Fixtur
 }
 
 bool ReadFixtureFile(const std::string& path, const FixtureLimits& limits,
-                     std::vector<std::string>& lines, std::string& error) {
+                     std::vector<std::string>& lines, std::string* error) {
   std::string data, why;
   if (!platform::system::ReadWholeFile(path, data, &why, limits.max_bytes)) {
-    error = FixtureError(path, 1, why.empty() ? "cannot be read" : why);
+    *error = FixtureError(path, 1, why.empty() ? "cannot be read" : why);
     return false;
   }
   return SplitFixtureText(path, data, limits, lines, error);

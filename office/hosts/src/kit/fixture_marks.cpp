@@ -25,7 +25,7 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
   }
 }
 
-bool ReadOptionMark(const std::vector<std::string_view>& items, HostOptions& options, std::string& why) {
+bool ReadOptionMark(const std::vector<std::string_view>& items, HostOptions& options, std::string* why) {
   const std::string_view name = items[0];
   if (name == "#language") {
     int32_t id = 0;
@@ -34,7 +34,7 @@ bool ReadOptionMark(const std::vector<std::string_view>& items, HostOptions& opt
       options.language_id.reset();
     } else if (auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), id);
                ec != std::errc() || end != arg.data() + arg.size() || id < 0 || id > 0xFFFF) {
-      why = "#language takes a language number or none";
+      *why = "#language takes a language number or none";
     } else {
       options.language_id = id;
     }
@@ -58,12 +58,12 @@ void WriteOptionMarks(const HostOptions& options, const HostOptions& defaults, s
   }
 }
 
-bool FixtureLocation(const std::string& path, std::string& folder, std::string& name, std::string& error) {
+bool FixtureLocation(const std::string& path, std::string& folder, std::string& name, std::string* error) {
   std::string absolute = path;
   if (!absolute.starts_with('/')) {
     char cwd[4096];
     if (getcwd(cwd, sizeof cwd) == nullptr) {
-      error = path + ": the current folder is unknown";
+      *error = path + ": the current folder is unknown";
       return false;
     }
     absolute = std::string(cwd) + "/" + path;

@@ -22,13 +22,13 @@ std::vector<std::string_view> SplitTabs(std::string_view line);
 // Reads the marks of HostOptions (#language ID|none, #menus ...) into
 // `options`: false when items[0] is none of them; `why` set when it is
 // one, malformed.
-bool ReadOptionMark(const std::vector<std::string_view>& items, HostOptions& options, std::string& why);
+bool ReadOptionMark(const std::vector<std::string_view>& items, HostOptions& options, std::string* why);
 // The option marks that differ from the host's `defaults`.
 void WriteOptionMarks(const HostOptions& options, const HostOptions& defaults, std::vector<std::string>& lines);
 
 // The native folder (as system text) and the file name of the fixture at
 // `path`, made absolute against the current folder.
-bool FixtureLocation(const std::string& path, std::string& folder, std::string& name, std::string& error);
+bool FixtureLocation(const std::string& path, std::string& folder, std::string& name, std::string* error);
 // Writes `lines` in the fixture form to `file` (a Windows-form path through
 // the drive map, or a native one), atomically; kHostError with the reason.
 HRESULT WriteFixtureLines(const std::vector<std::string>& lines, const std::string& file);
@@ -38,7 +38,7 @@ HRESULT WriteFixtureLines(const std::vector<std::string>& lines, const std::stri
 // host made of that document, its folder and its file name. Null with
 // "file:line: reason".
 template <class Host, class Document, class Parse>
-std::unique_ptr<Host> OpenFixtureHost(const std::string& path, Parse&& parse, std::string& error) {
+std::unique_ptr<Host> OpenFixtureHost(const std::string& path, Parse&& parse, std::string* error) {
   std::vector<std::string> lines;
   if (!ReadFixtureFile(path, FixtureLimits{}, lines, error)) return nullptr;
   Document document;

@@ -35,7 +35,7 @@ HRESULT SaveDocumentFileAs(DocumentFile& file, const std::string& to) {
   return S_OK;
 }
 
-bool ReadOptionLine(const OutlineNode& node, HostOptions& options, std::string& why) {
+bool ReadOptionLine(const OutlineNode& node, HostOptions& options, std::string* why) {
   if (node.kind == "menus") {
     options.menus = node.items;
   } else if (node.kind == "language") {
@@ -43,7 +43,7 @@ bool ReadOptionLine(const OutlineNode& node, HostOptions& options, std::string& 
     if (node.item(0) == "none") {
       options.language_id.reset();
     } else if (!OutlineNumber(node, 0, 0, 0xFFFF, id, why)) {
-      why = "language takes a language number or none";
+      *why = "language takes a language number or none";
       return false;
     } else {
       options.language_id = id;
@@ -61,7 +61,7 @@ std::vector<std::string> DocumentTextOf(const HostBasics& state) {
 bool ReadOutlineDocument(std::string_view name, const std::vector<std::string>& lines,
                          std::span<const OutlineRule> rules, std::initializer_list<std::string_view> marks,
                          OutlineNode& root, HostOptions& options, std::vector<std::unique_ptr<OutlineNode>>& found,
-                         std::string& error) {
+                         std::string* error) {
   OutlineNode read;
   if (!ParseOutline(name, lines, rules, read, error)) return false;
   std::string why;
@@ -73,31 +73,31 @@ bool ReadOutlineDocument(std::string_view name, const std::vector<std::string>& 
     } else if (mark) {
       found.push_back(std::move(child));
       continue;
-    } else if (ReadOptionLine(*child, options, why)) {
+    } else if (ReadOptionLine(*child, options, &why)) {
       root.children.push_back(std::move(child));
-      if (CheckTables(*root.children.back(), why, line)) continue;
+      if (CheckTables(*root.children.back(), line, &why)) continue;
     }
-    error = FixtureError(name, line, why);
+    *error = FixtureError(name, line, why);
     return false;
   }
   return true;
 }
 
 bool ReadPlacedShapes(const OutlineNode& mark, size_t at, const std::vector<OutlineNode*>& pages, size_t paths,
-                      int32_t& page, std::vector<OutlineNode*>& shapes, std::string& why) {
+                      int32_t& page, std::vector<OutlineNode*>& shapes, std::string* why) {
   if (pages.empty() || !OutlineNumber(mark, at, 1, static_cast<int32_t>(pages.size()), page, why)) {
-    why = mark.kind + " names no page of the document";
+    *why = mark.kind + " names no page of the document";
     return false;
   }
   const size_t end = paths == 0 ? mark.items.size() : std::min(mark.items.size(), at + 1 + paths);
   if (end <= at + 1) {
-    why = mark.kind + " names no shape";
+    *why = mark.kind + " names no shape";
     return false;
   }
   for (size_t i = at + 1; i < end; ++i) {
     OutlineNode* shape = OutlineAt(*pages[page - 1], mark.items[i]);
     if (shape == nullptr) {
-      why = "no shape " + mark.items[i] + " on page " + std::to_string(page);
+      *why = "no shape " + mark.items[i] + " on page " + std::to_string(page);
       return false;
     }
     shapes.push_back(shape);
@@ -113,12 +113,12 @@ std::string WritePlacedShapes(const std::vector<OutlineNode*>& pages, int32_t pa
 }
 
 bool ReadTextSpan(const OutlineNode& mark, size_t at, const std::string& text, size_t& start, size_t& length,
-                  std::string& why) {
+                  std::string* why) {
   int32_t first = 0, count = 0;
   const auto size = static_cast<int32_t>(std::min<size_t>(text.size(), INT32_MAX - 1));
   if (!OutlineNumber(mark, at, 1, size + 1, first, why) ||
       !OutlineNumber(mark, at + 1, 0, size - first + 1, count, why)) {
-    why = mark.kind + " takes a start and length inside the shape's text";
+    *why = mark.kind + " takes a start and length inside the shape's text";
     return false;
   }
   start = static_cast<size_t>(first - 1);
@@ -131,7 +131,7 @@ std::string WriteTextSpan(const std::string& text, size_t start, size_t length) 
   return "\t" + std::to_string(first + 1) + "\t" + std::to_string(std::min(length, text.size() - first));
 }
 
-bool CheckTables(const OutlineNode& node, std::string& why, size_t& line) {
+bool CheckTables(const OutlineNode& node, size_t& line, std::string* why) {
   for (const auto& child : node.children) {
     if (child->kind == "table") {
       int32_t rows = 0, columns = 0;
@@ -140,11 +140,11 @@ bool CheckTables(const OutlineNode& node, std::string& why, size_t& line) {
         return false;
       }
       if (child->children.size() != static_cast<size_t>(rows) * static_cast<size_t>(columns)) {
-        why = "a table of " + std::to_string(rows) + " x " + std::to_string(columns) + " needs as many cells";
+        *why = "a table of " + std::to_string(rows) + " x " + std::to_string(columns) + " needs as many cells";
         return false;
       }
     }
-    if (!CheckTables(*child, why, line)) return false;
+    if (!CheckTables(*child, line, why)) return false;
   }
   return true;
 }

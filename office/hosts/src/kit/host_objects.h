@@ -161,7 +161,7 @@ class CountObject final : public platform::component::Object<ICount> {
 // Reads the option lines every outline fixture may hold ("language" with a
 // number or "none", "menus" with the menu bar's captions) into `options`;
 // false with `why` for a bad one, true for any other kind (left alone).
-bool ReadOptionLine(const OutlineNode& node, HostOptions& options, std::string& why);
+bool ReadOptionLine(const OutlineNode& node, HostOptions& options, std::string* why);
 
 // Reads an outline fixture of a host: the top lines whose kinds are
 // among `marks` (each at most once) are moved to `found`, in order; the
@@ -171,17 +171,17 @@ bool ReadOptionLine(const OutlineNode& node, HostOptions& options, std::string& 
 bool ReadOutlineDocument(std::string_view name, const std::vector<std::string>& lines,
                          std::span<const OutlineRule> rules, std::initializer_list<std::string_view> marks,
                          OutlineNode& root, HostOptions& options, std::vector<std::unique_ptr<OutlineNode>>& found,
-                         std::string& error);
+                         std::string* error);
 
-// Runs `read` (mark, why) -> bool on each of `marks` in order; false with
+// Runs `read` (mark, &why) -> bool on each of `marks` in order; false with
 // "name:line: why" for the first it refuses.
 template <class Read>
-bool ReadMarks(std::string_view name, const std::vector<std::unique_ptr<OutlineNode>>& marks, std::string& error,
-               Read&& read) {
+bool ReadMarks(std::string_view name, const std::vector<std::unique_ptr<OutlineNode>>& marks, Read&& read,
+               std::string* error) {
   for (const auto& mark : marks) {
     std::string why;
-    if (!read(*mark, why)) {
-      error = FixtureError(name, mark->line, why);
+    if (!read(*mark, &why)) {
+      *error = FixtureError(name, mark->line, why);
       return false;
     }
   }
@@ -192,7 +192,7 @@ bool ReadMarks(std::string_view name, const std::vector<std::unique_ptr<OutlineN
 // number of `pages`, then `paths` shape paths below it (all the items
 // left when `paths` is 0; at least one). False with `why`.
 bool ReadPlacedShapes(const OutlineNode& mark, size_t at, const std::vector<OutlineNode*>& pages, size_t paths,
-                      int32_t& page, std::vector<OutlineNode*>& shapes, std::string& why);
+                      int32_t& page, std::vector<OutlineNode*>& shapes, std::string* why);
 // The items ReadPlacedShapes reads, each after a tab.
 std::string WritePlacedShapes(const std::vector<OutlineNode*>& pages, int32_t page,
                               const std::vector<OutlineNode*>& shapes);
@@ -200,7 +200,7 @@ std::string WritePlacedShapes(const std::vector<OutlineNode*>& pages, int32_t pa
 // Reads items `at` and `at` + 1 of a mark as a START (from 1) and LENGTH
 // inside `text`, into `start` (from 0) and `length`. False with `why`.
 bool ReadTextSpan(const OutlineNode& mark, size_t at, const std::string& text, size_t& start, size_t& length,
-                  std::string& why);
+                  std::string* why);
 // The two items ReadTextSpan reads, each after a tab; a span the text no
 // longer holds is cut to what it holds.
 std::string WriteTextSpan(const std::string& text, size_t start, size_t length);
@@ -208,7 +208,7 @@ std::string WriteTextSpan(const std::string& text, size_t start, size_t length);
 // Checks every "table" line below `node`, at any depth: items ROWS and
 // COLUMNS from 1 to 1000 and as many cell lines below it. False with `why`
 // and the table's `line`.
-bool CheckTables(const OutlineNode& node, std::string& why, size_t& line);
+bool CheckTables(const OutlineNode& node, size_t& line, std::string* why);
 // A checked table's rows (item 0) or columns (item 1).
 int32_t TableSize(const OutlineNode& table, size_t item);
 
@@ -223,7 +223,7 @@ HRESULT OutFieldCount(const std::shared_ptr<State>& state, const char* member, i
 // state, error) and sets the state's file to the fixture's place; null
 // with "file:line: reason".
 template <class State, class Parse>
-std::shared_ptr<State> OpenFixtureState(const std::string& path, Parse parse, std::string& error) {
+std::shared_ptr<State> OpenFixtureState(const std::string& path, Parse parse, std::string* error) {
   std::vector<std::string> lines;
   auto state = std::make_shared<State>();
   if (!ReadFixtureFile(path, FixtureLimits{}, lines, error) || !parse(path, lines, *state, error) ||

@@ -160,7 +160,7 @@ void OfficeHost::Start() {
         problems.push_back(name + ": GetCustomUI failed: " + FailureText(hr));
       } else if (owned.Length() != 0 &&
                  !ReadRibbonXml(platform::text::Utf16ToUtf8(platform::component::BstrView(owned.Get())),
-                                addin.ribbon, error)) {
+                                addin.ribbon, &error)) {
         problems.push_back(name + ": ribbon refused: " + error);
       }
     }
@@ -199,7 +199,7 @@ size_t OfficeHost::Press(std::string_view tag) {
   return pressed;
 }
 
-bool OfficeHost::CallRibbon(std::string_view name, std::string& error) {
+bool OfficeHost::CallRibbon(std::string_view name, std::string* error) {
   const std::string wanted(name);
   for (const auto& addin : state_->addins) {
     for (const auto& control : addin.ribbon.controls) {
@@ -207,13 +207,13 @@ bool OfficeHost::CallRibbon(std::string_view name, std::string& error) {
         if (callback != wanted) continue;
         ComPtr<IRibbonControl> object(new RibbonControlImpl(runtime_, control.id, control.tag));
         Variant result;
-        const bool ok = state_->Invoke(addin, wanted, object.Get(), nullptr, result, error);
+        const bool ok = state_->Invoke(addin, wanted, object.Get(), nullptr, result, *error);
         if (runtime_->quit_requested()) Quit();
         return ok;
       }
     }
   }
-  error = "no ribbon control names the callback " + wanted;
+  *error = "no ribbon control names the callback " + wanted;
   return false;
 }
 

@@ -59,16 +59,16 @@ bool Walk(const xmlNode* node, RibbonMarkup& markup, std::string& error) {
 
 }  // namespace
 
-bool ReadRibbonXml(std::string_view xml, RibbonMarkup& markup, std::string& error) {
+bool ReadRibbonXml(std::string_view xml, RibbonMarkup& markup, std::string* error) {
   markup = {};
   if (xml.size() > kMaxRibbonXmlBytes) {
-    error = "the ribbon XML is larger than " + std::to_string(kMaxRibbonXmlBytes) + " bytes";
+    *error = "the ribbon XML is larger than " + std::to_string(kMaxRibbonXmlBytes) + " bytes";
     return false;
   }
   xmlInitParser();
   xmlParserCtxtPtr ctxt = xmlCreatePushParserCtxt(nullptr, nullptr, nullptr, 0, nullptr);
   if (ctxt == nullptr) {
-    error = "no memory for the XML parser";
+    *error = "no memory for the XML parser";
     return false;
   }
   ParseState state;
@@ -88,12 +88,12 @@ bool ReadRibbonXml(std::string_view xml, RibbonMarkup& markup, std::string& erro
 
   bool ok = false;
   if (state.doctype || (doc != nullptr && (doc->intSubset != nullptr || doc->extSubset != nullptr))) {
-    error = "the ribbon XML holds a DOCTYPE";
+    *error = "the ribbon XML holds a DOCTYPE";
   } else if (!well_formed || doc == nullptr) {
-    error = "the ribbon XML does not parse" + (parse_error.empty() ? "" : ": " + parse_error);
+    *error = "the ribbon XML does not parse" + (parse_error.empty() ? "" : ": " + parse_error);
   } else if (const xmlNode* root = xmlDocGetRootElement(doc);
              root == nullptr || std::strcmp(reinterpret_cast<const char*>(root->name), "customUI") != 0) {
-    error = "the ribbon XML's root is not customUI";
+    *error = "the ribbon XML's root is not customUI";
   } else {
     for (const xmlAttr* a = root->properties; a != nullptr; a = a->next) {
       xmlChar* value = xmlNodeGetContent(reinterpret_cast<const xmlNode*>(a));
@@ -103,7 +103,7 @@ bool ReadRibbonXml(std::string_view xml, RibbonMarkup& markup, std::string& erro
       }
       xmlFree(value);
     }
-    ok = Walk(root->children, markup, error);
+    ok = Walk(root->children, markup, *error);
   }
   if (doc != nullptr) xmlFreeDoc(doc);
   return ok;

@@ -35,6 +35,6 @@ struct RibbonMarkup {
 // Reads `xml` (UTF-8 text; names and values become Windows-1252). False
 // with `error` for text that is no well-formed ribbon (its root is not
 // customUI), holds a DOCTYPE or passes a limit.
-bool ReadRibbonXml(std::string_view xml, RibbonMarkup& markup, std::string& error);
+bool ReadRibbonXml(std::string_view xml, RibbonMarkup& markup, std::string* error);
 
 }  // namespace office_hosts::memory

@@ -18,7 +18,7 @@ bool ReadFolder(const OutlineNode& mark, OutlookState& state, std::string& why) 
   int32_t type = 0;
   if (mark.item(0) == "none") {
     state.folder_type.reset();
-  } else if (!OutlineNumber(mark, 0, 0, 7, type, why)) {
+  } else if (!OutlineNumber(mark, 0, 0, 7, type, &why)) {
     why = "folder takes an item type from 0 to 7 or none";
     return false;
   } else {
@@ -31,7 +31,7 @@ bool ReadSelection(const OutlineNode& mark, OutlookState& state, std::string& wh
   const auto& items = state.Items();
   for (size_t i = 0; i < mark.items.size(); ++i) {
     int32_t position = 0;
-    if (!OutlineNumber(mark, i, 1, static_cast<int32_t>(items.size()), position, why)) {
+    if (!OutlineNumber(mark, i, 1, static_cast<int32_t>(items.size()), position, &why)) {
       why = "no item " + mark.items[i] + " to select";
       return false;
     }
@@ -46,19 +46,22 @@ bool ReadSelection(const OutlineNode& mark, OutlookState& state, std::string& wh
 std::shared_ptr<OutlookState> NewOutlookState() { return std::make_shared<OutlookState>(); }
 
 bool ParseOutlookFixture(std::string_view name, const std::vector<std::string>& lines, OutlookState& state,
-                         std::string& error) {
+                         std::string* error) {
   std::vector<std::unique_ptr<OutlineNode>> marks;
   if (!ReadOutlineDocument(name, lines, outlook_fixture::kRules, {"explorers", "inspectors", "folder", "select"},
                            state.root, state.options, marks, error)) {
     return false;
   }
   state.items = OutlineChildren(state.root, "mail meeting");
-  return ReadMarks(name, marks, error, [&](const OutlineNode& mark, std::string& why) {
-    if (mark.kind == "explorers") return OutlineNumber(mark, 0, 0, 1, state.explorers, why);
-    if (mark.kind == "inspectors") return OutlineNumber(mark, 0, 0, 1, state.inspectors, why);
-    if (mark.kind == "folder") return outlook_fixture::ReadFolder(mark, state, why);
-    return outlook_fixture::ReadSelection(mark, state, why);
-  });
+  return ReadMarks(
+      name, marks,
+      [&](const OutlineNode& mark, std::string* why) {
+        if (mark.kind == "explorers") return OutlineNumber(mark, 0, 0, 1, state.explorers, why);
+        if (mark.kind == "inspectors") return OutlineNumber(mark, 0, 0, 1, state.inspectors, why);
+        if (mark.kind == "folder") return outlook_fixture::ReadFolder(mark, state, *why);
+        return outlook_fixture::ReadSelection(mark, state, *why);
+      },
+      error);
 }
 
 std::vector<std::string> WriteOutlookFixture(const OutlookState& state) {

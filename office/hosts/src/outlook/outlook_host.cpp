@@ -3,7 +3,7 @@
 
 namespace office_hosts::memory {
 
-std::unique_ptr<OutlookHost> OutlookHost::Open(const std::string& path, std::string& error) {
+std::unique_ptr<OutlookHost> OutlookHost::Open(const std::string& path, std::string* error) {
   auto state = OpenFixtureState<OutlookState>(path, ParseOutlookFixture, error);
   return state ? std::unique_ptr<OutlookHost>(new OutlookHost(std::move(state))) : nullptr;
 }

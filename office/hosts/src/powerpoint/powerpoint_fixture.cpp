@@ -27,7 +27,7 @@ bool ReadSelection(const OutlineNode& mark, PowerPointState& state, std::string&
   const size_t args = mark.items.size();
   if (kind == "slides" && args == 2) {
     s.kind = kPpSelectionSlides;
-    if (!OutlineNumber(mark, 1, 1, static_cast<int32_t>(state.Slides().size()), s.slide, why)) {
+    if (!OutlineNumber(mark, 1, 1, static_cast<int32_t>(state.Slides().size()), s.slide, &why)) {
       why = "select names no slide of the presentation";
       return false;
     }
@@ -38,14 +38,14 @@ bool ReadSelection(const OutlineNode& mark, PowerPointState& state, std::string&
     why = "select takes slides SLIDE, shapes SLIDE SHAPE... or text SLIDE SHAPE START LENGTH";
     return false;
   }
-  if (!ReadPlacedShapes(mark, 1, state.Slides(), text ? 1 : 0, s.slide, s.shapes, why)) return false;
+  if (!ReadPlacedShapes(mark, 1, state.Slides(), text ? 1 : 0, s.slide, s.shapes, &why)) return false;
   s.kind = text ? kPpSelectionText : kPpSelectionShapes;
   if (!text) return true;
   if (s.shapes[0]->kind != "text") {
     why = "select text names a shape without text";
     return false;
   }
-  return ReadTextSpan(mark, 3, s.shapes[0]->item(0), s.start, s.length, why);
+  return ReadTextSpan(mark, 3, s.shapes[0]->item(0), s.start, s.length, &why);
 }
 
 }  // namespace
@@ -53,18 +53,21 @@ bool ReadSelection(const OutlineNode& mark, PowerPointState& state, std::string&
 std::shared_ptr<PowerPointState> NewPowerPointState() { return std::make_shared<PowerPointState>(); }
 
 bool ParsePowerPointFixture(std::string_view name, const std::vector<std::string>& lines, PowerPointState& state,
-                            std::string& error) {
+                            std::string* error) {
   std::vector<std::unique_ptr<OutlineNode>> marks;
   if (!ReadOutlineDocument(name, lines, kRules, {"windows", "view", "select"}, state.root, state.options, marks,
                            error)) {
     return false;
   }
   state.slides = OutlineChildren(state.root, "slide");
-  return ReadMarks(name, marks, error, [&](const OutlineNode& mark, std::string& why) {
-    if (mark.kind == "windows") return OutlineNumber(mark, 0, 0, 1, state.windows, why);
-    if (mark.kind == "view") return OutlineNumber(mark, 0, 1, 12, state.view, why);
-    return ReadSelection(mark, state, why);
-  });
+  return ReadMarks(
+      name, marks,
+      [&](const OutlineNode& mark, std::string* why) {
+        if (mark.kind == "windows") return OutlineNumber(mark, 0, 0, 1, state.windows, why);
+        if (mark.kind == "view") return OutlineNumber(mark, 0, 1, 12, state.view, why);
+        return ReadSelection(mark, state, *why);
+      },
+      error);
 }
 
 std::vector<std::string> WritePowerPointFixture(const PowerPointState& state) {

@@ -3,7 +3,7 @@
 
 namespace office_hosts::memory {
 
-std::unique_ptr<PowerPointHost> PowerPointHost::Open(const std::string& path, std::string& error) {
+std::unique_ptr<PowerPointHost> PowerPointHost::Open(const std::string& path, std::string* error) {
   auto state = OpenFixtureState<PowerPointState>(path, ParsePowerPointFixture, error);
   return state ? std::unique_ptr<PowerPointHost>(new PowerPointHost(std::move(state))) : nullptr;
 }

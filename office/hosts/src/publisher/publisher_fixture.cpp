@@ -62,7 +62,7 @@ bool ReadSelection(const OutlineNode& mark, PublisherState& state, std::string& 
                 {"group", kPbSelectionShapeSubSelection, 1}};
   for (const auto& k : kKinds) {
     if (k.name != kind) continue;
-    if (!ReadPlacedShapes(mark, 1, state.pages, k.paths, s.page, s.shapes, why)) return false;
+    if (!ReadPlacedShapes(mark, 1, state.pages, k.paths, s.page, s.shapes, &why)) return false;
     s.kind = k.kind;
     const OutlineNode& shape = *s.shapes[0];
     if (k.kind == kPbSelectionText) {
@@ -70,7 +70,7 @@ bool ReadSelection(const OutlineNode& mark, PublisherState& state, std::string& 
         why = "select text takes a page, a shape with a text frame, a start and a length";
         return false;
       }
-      return ReadTextSpan(mark, 3, shape.item(0), s.start, s.length, why);
+      return ReadTextSpan(mark, 3, shape.item(0), s.start, s.length, &why);
     }
     if (k.kind == kPbSelectionTableCells) {
       for (size_t i = 3; i < args; ++i) {
@@ -112,17 +112,20 @@ bool PublisherIsGroup(const OutlineNode& shape) { return shape.kind == "group" |
 std::shared_ptr<PublisherState> NewPublisherState() { return std::make_shared<PublisherState>(); }
 
 bool ParsePublisherFixture(std::string_view name, const std::vector<std::string>& lines, PublisherState& state,
-                           std::string& error) {
+                           std::string* error) {
   std::vector<std::unique_ptr<OutlineNode>> marks;
   if (!ReadOutlineDocument(name, lines, publisher_fixture::kRules, {"documents", "select"}, state.root, state.options,
                            marks, error)) {
     return false;
   }
   state.pages = OutlineChildren(state.root, "page");
-  return ReadMarks(name, marks, error, [&](const OutlineNode& mark, std::string& why) {
-    if (mark.kind == "documents") return OutlineNumber(mark, 0, 0, 1, state.documents, why);
-    return publisher_fixture::ReadSelection(mark, state, why);
-  });
+  return ReadMarks(
+      name, marks,
+      [&](const OutlineNode& mark, std::string* why) {
+        if (mark.kind == "documents") return OutlineNumber(mark, 0, 0, 1, state.documents, why);
+        return publisher_fixture::ReadSelection(mark, state, *why);
+      },
+      error);
 }
 
 std::vector<std::string> WritePublisherFixture(const PublisherState& state) {

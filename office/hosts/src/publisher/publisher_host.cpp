@@ -3,7 +3,7 @@
 
 namespace office_hosts::memory {
 
-std::unique_ptr<PublisherHost> PublisherHost::Open(const std::string& path, std::string& error) {
+std::unique_ptr<PublisherHost> PublisherHost::Open(const std::string& path, std::string* error) {
   auto state = OpenFixtureState<PublisherState>(path, ParsePublisherFixture, error);
   return state ? std::unique_ptr<PublisherHost>(new PublisherHost(std::move(state))) : nullptr;
 }

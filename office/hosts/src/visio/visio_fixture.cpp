@@ -21,7 +21,7 @@ constexpr std::string_view kKinds[] = {"sheet", "group", "shape", "foreign", "gu
 
 bool ReadEdit(const OutlineNode& mark, VisioState& state, std::string& why) {
   std::vector<OutlineNode*> shapes;
-  if (!ReadPlacedShapes(mark, 0, state.pages, 1, state.editing_page, shapes, why)) return false;
+  if (!ReadPlacedShapes(mark, 0, state.pages, 1, state.editing_page, shapes, &why)) return false;
   state.editing = shapes[0];
   if (!VisioHoldsText(*state.editing)) {
     why = "edit names a shape without text";
@@ -37,7 +37,7 @@ bool ReadEdit(const OutlineNode& mark, VisioState& state, std::string& why) {
     why = "edit takes a page, a shape, and a start and length or neither";
     return false;
   }
-  return ReadTextSpan(mark, 2, text, state.start, state.length, why);
+  return ReadTextSpan(mark, 2, text, state.start, state.length, &why);
 }
 
 }  // namespace visio_fixture
@@ -58,18 +58,21 @@ bool VisioHoldsText(const OutlineNode& shape) {
 std::shared_ptr<VisioState> NewVisioState() { return std::make_shared<VisioState>(); }
 
 bool ParseVisioFixture(std::string_view name, const std::vector<std::string>& lines, VisioState& state,
-                       std::string& error) {
+                       std::string* error) {
   std::vector<std::unique_ptr<OutlineNode>> marks;
   if (!ReadOutlineDocument(name, lines, visio_fixture::kRules, {"windows", "edit", "select"}, state.root,
                            state.options, marks, error)) {
     return false;
   }
   state.pages = OutlineChildren(state.root, "page");
-  return ReadMarks(name, marks, error, [&](const OutlineNode& mark, std::string& why) {
-    if (mark.kind == "windows") return OutlineNumber(mark, 0, 0, 1, state.windows, why);
-    if (mark.kind == "edit") return visio_fixture::ReadEdit(mark, state, why);
-    return ReadPlacedShapes(mark, 0, state.pages, 0, state.selection_page, state.selection, why);
-  });
+  return ReadMarks(
+      name, marks,
+      [&](const OutlineNode& mark, std::string* why) {
+        if (mark.kind == "windows") return OutlineNumber(mark, 0, 0, 1, state.windows, why);
+        if (mark.kind == "edit") return visio_fixture::ReadEdit(mark, state, *why);
+        return ReadPlacedShapes(mark, 0, state.pages, 0, state.selection_page, state.selection, why);
+      },
+      error);
 }
 
 std::vector<std::string> WriteVisioFixture(const VisioState& state) {

@@ -3,7 +3,7 @@
 
 namespace office_hosts::memory {
 
-std::unique_ptr<VisioHost> VisioHost::Open(const std::string& path, std::string& error) {
+std::unique_ptr<VisioHost> VisioHost::Open(const std::string& path, std::string* error) {
   auto state = OpenFixtureState<VisioState>(path, ParseVisioFixture, error);
   return state ? std::unique_ptr<VisioHost>(new VisioHost(std::move(state))) : nullptr;
 }

@@ -53,7 +53,7 @@ class RangeImpl final : public platform::component::Object<IWordRange> {
     return On("Range.Text=", value, [&] {
       const auto [s, e] = Clamped();
       std::string why;
-      if (!story_->Replace(s, e, value, story_->TypingLanguage(s, e), why)) {
+      if (!story_->Replace(s, e, value, story_->TypingLanguage(s, e), &why)) {
         return HostFailure(why);
       }
       end_ = s + static_cast<int32_t>(value.size());

@@ -109,7 +109,7 @@ HostOptions WordDefaultOptions() {
 }
 
 bool ParseWordFixture(std::string_view name, const std::vector<std::string>& lines, WordDocument& document,
-                      std::string& error) {
+                      std::string* error) {
   document = {};
   std::string text;
   std::vector<WordTable> tables;
@@ -117,7 +117,7 @@ bool ParseWordFixture(std::string_view name, const std::vector<std::string>& lin
   bool in_table = false;
   size_t shapes = 0;
   const auto fail = [&](size_t line, std::string why) {
-    error = FixtureError(name, line, why);
+    *error = FixtureError(name, line, why);
     return false;
   };
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -155,7 +155,7 @@ bool ParseWordFixture(std::string_view name, const std::vector<std::string>& lin
     const std::vector<std::string_view> items = SplitTabs(line);
     const std::string_view mark = items[0];
     const size_t args = items.size() - 1;
-    if (ReadOptionMark(items, document.options, why)) {
+    if (ReadOptionMark(items, document.options, &why)) {
       if (!why.empty()) return fail(i + 1, why);
     } else if (mark == "#table" && args == 0) {
       in_table = true;
@@ -200,7 +200,7 @@ bool ParseWordFixture(std::string_view name, const std::vector<std::string>& lin
   document.main = std::make_shared<WordStory>(std::move(text), kWordDefaultLanguage);
   for (auto& t : tables) {
     std::string why;
-    if (!document.main->AddTable(std::move(t), why)) return fail(lines.size(), why);
+    if (!document.main->AddTable(std::move(t), &why)) return fail(lines.size(), why);
   }
   for (const auto& m : languages) {
     WordStory* story = NamedStory(document, m.story);

@@ -6,7 +6,7 @@
 
 namespace office_hosts::memory {
 
-std::unique_ptr<WordHost> WordHost::Open(const std::string& path, std::string& error) {
+std::unique_ptr<WordHost> WordHost::Open(const std::string& path, std::string* error) {
   return OpenFixtureHost<WordHost, WordDocument>(path, ParseWordFixture, error);
 }
 

@@ -180,7 +180,7 @@ class FindImpl final : public platform::component::Object<IFind> {
       return S_OK;
     }
     std::string why;
-    if (!story.ReplaceMatches(at, n, f.replacement, why)) return HostFailure(why);
+    if (!story.ReplaceMatches(at, n, f.replacement, &why)) return HostFailure(why);
     Touch(doc);
     const auto r = static_cast<int32_t>(f.replacement.size());
     if (replace == kWdReplaceOne) {
@@ -275,7 +275,7 @@ class SelectionImpl final : public platform::component::Object<ISelection> {
       const int32_t language =
           doc().pending_language && s == doc().end() ? *doc().pending_language : story().TypingLanguage(s, e);
       std::string why;
-      if (!story().Replace(s, e, value, language, why)) return HostFailure(why);
+      if (!story().Replace(s, e, value, language, &why)) return HostFailure(why);
       const int32_t at = std::min(s, story().length() - 1) + static_cast<int32_t>(value.size());
       doc().Select(doc().story, at, at);
       Touch(doc());
@@ -287,7 +287,7 @@ class SelectionImpl final : public platform::component::Object<ISelection> {
       const int32_t s = doc().start();
       const int32_t e = s == doc().end() ? s + 1 : doc().end();
       std::string why;
-      if (!story().Replace(s, e, {}, story().TypingLanguage(s, s), why)) return HostFailure(why);
+      if (!story().Replace(s, e, {}, story().TypingLanguage(s, s), &why)) return HostFailure(why);
       doc().Select(doc().story, s, s);
       Touch(doc());
       return S_OK;
@@ -336,7 +336,7 @@ class SelectionImpl final : public platform::component::Object<ISelection> {
       }
       int32_t length = 0;
       std::string why;
-      if (!story().Paste(s, e, fragment, length, why)) return HostFailure(why);
+      if (!story().Paste(s, e, fragment, length, &why)) return HostFailure(why);
       if (doc().story == doc().doc.main) {
         for (const auto& shape : fragment.shapes) doc().doc.shapes.push_back(CloneWordShape(*shape));
       }

@@ -27,15 +27,15 @@ const WordTable* WordStory::TableAt(int32_t position) const {
   return nullptr;
 }
 
-bool WordStory::CheckStretch(int32_t start, int32_t end, std::string& why) const {
+bool WordStory::CheckStretch(int32_t start, int32_t end, std::string* why) const {
   if (std::find(text_.begin() + start, text_.begin() + end, kCellEnd) != text_.begin() + end) {
-    why = "The selection holds the end of a table cell.";
+    *why = "The selection holds the end of a table cell.";
     return false;
   }
   // Without a cell end inside it, a stretch that begins in a table ends in
   // the same cell; one that begins outside must end outside.
   if (TableAt(start) == nullptr && end > start && TableAt(end - 1) != nullptr) {
-    why = "The selection reaches into a table.";
+    *why = "The selection reaches into a table.";
     return false;
   }
   return true;
@@ -66,20 +66,20 @@ void WordStory::Splice(int32_t start, int32_t end, std::string_view text, const 
   }
 }
 
-bool WordStory::Replace(int32_t start, int32_t end, std::string_view text, int32_t language, std::string& why) {
+bool WordStory::Replace(int32_t start, int32_t end, std::string_view text, int32_t language, std::string* why) {
   end = std::min(end, length() - 1);
   start = std::min(start, end);
   if (text.find(kCellEnd) != std::string_view::npos) {
-    why = "A table cell's end cannot be typed.";
+    *why = "A table cell's end cannot be typed.";
     return false;
   }
   if (!CheckStretch(start, end, why)) return false;
   if (!KeepsTablesApart(start, end, text)) {
-    why = "The paragraph mark before a table stays.";
+    *why = "The paragraph mark before a table stays.";
     return false;
   }
   if (text_.size() - static_cast<size_t>(end - start) + text.size() > kMaxStoryLength) {
-    why = "The document would grow past " + std::to_string(kMaxStoryLength) + " characters.";
+    *why = "The document would grow past " + std::to_string(kMaxStoryLength) + " characters.";
     return false;
   }
   Splice(start, end, text, std::vector<int32_t>(text.size(), language));
@@ -87,10 +87,10 @@ bool WordStory::Replace(int32_t start, int32_t end, std::string_view text, int32
 }
 
 bool WordStory::ReplaceMatches(const std::vector<int32_t>& at, int32_t length, std::string_view with,
-                               std::string& why) {
+                               std::string* why) {
   const int64_t delta = static_cast<int64_t>(with.size()) - length;
   if (static_cast<int64_t>(text_.size()) + delta * static_cast<int64_t>(at.size()) > static_cast<int64_t>(kMaxStoryLength)) {
-    why = "The document would grow past " + std::to_string(kMaxStoryLength) + " characters.";
+    *why = "The document would grow past " + std::to_string(kMaxStoryLength) + " characters.";
     return false;
   }
   std::string text;
@@ -154,25 +154,25 @@ WordFragment WordStory::Copy(int32_t start, int32_t end) const {
 }
 
 bool WordStory::Paste(int32_t start, int32_t end, const WordFragment& fragment, int32_t& length,
-                      std::string& why) {
+                      std::string* why) {
   end = std::min(end, this->length() - 1);
   start = std::min(start, end);
   if (!CheckStretch(start, end, why)) return false;
   std::string_view text = fragment.text;
   if (fragment.ends_story && end == this->length() - 1 && !text.empty()) text.remove_suffix(1);
   if (TableAt(start) != nullptr && text.find(kCellEnd) != std::string_view::npos) {
-    why = "A table cannot be pasted into a table.";
+    *why = "A table cannot be pasted into a table.";
     return false;
   }
   const bool table_first = std::any_of(fragment.tables.begin(), fragment.tables.end(),
                                        [](const WordTable& t) { return t.start == 0; });
   const char before = start > 0 ? text_[static_cast<size_t>(start - 1)] : kParagraphMark;
   if ((table_first && before != kParagraphMark && before != kCellEnd) || !KeepsTablesApart(start, end, text)) {
-    why = "A table stands at the start of a paragraph.";
+    *why = "A table stands at the start of a paragraph.";
     return false;
   }
   if (text_.size() - static_cast<size_t>(end - start) + text.size() > kMaxStoryLength) {
-    why = "The document would grow past " + std::to_string(kMaxStoryLength) + " characters.";
+    *why = "The document would grow past " + std::to_string(kMaxStoryLength) + " characters.";
     return false;
   }
   Splice(start, end, text, std::vector<int32_t>(fragment.language.begin(), fragment.language.begin() + text.size()));
@@ -186,13 +186,13 @@ bool WordStory::Paste(int32_t start, int32_t end, const WordFragment& fragment, 
   return true;
 }
 
-bool WordStory::AddTable(WordTable table, std::string& why) {
+bool WordStory::AddTable(WordTable table, std::string* why) {
   int32_t cells = 0;
   for (int32_t n : table.row_cells) cells += n;
   const auto ends = std::count(text_.begin() + table.start, text_.begin() + table.end, kCellEnd);
   if (table.start < 0 || table.end > length() || ends != cells || cells == 0 ||
       text_[static_cast<size_t>(table.end - 1)] != kCellEnd) {
-    why = "the table's cells do not match its text";
+    *why = "the table's cells do not match its text";
     return false;
   }
   tables_.push_back(std::move(table));

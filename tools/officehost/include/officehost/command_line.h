@@ -30,7 +30,7 @@ struct CommandLine {
 };
 
 // Reads the arguments after the program's name; false with `error`.
-bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, std::string& error);
+bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, std::string* error);
 
 // The usage text.
 const char* Usage();

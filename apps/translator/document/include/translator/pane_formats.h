@@ -32,7 +32,7 @@ std::optional<CharFormat> CommonCharFormat(const RichDocument& slice);
 // on success); `out` is only written on success.
 int ReadStreamInput(StreamFormat format, const StreamReader& reader,
                     const CharFormat& default_format, long limit, RichDocument& out,
-                    std::string& error);
+                    std::string* error);
 
 // A selection as SetSel takes it: an end past the text (or negative) is
 // the text's end, a negative start the end, and start <= end.

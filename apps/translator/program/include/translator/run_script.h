@@ -45,7 +45,7 @@ inline constexpr size_t kMaxScriptBytes = 64 * 1024;
 // The steps of `text`; false with `error` set ("line N: ...") for an
 // unknown step, a shot name that is empty or not a plain file name, or a
 // text over kMaxScriptBytes. Nothing is run for a refused script.
-bool ParseScript(std::string_view text, std::vector<ScriptStep>& steps, std::string& error);
+bool ParseScript(std::string_view text, std::vector<ScriptStep>& steps, std::string* error);
 
 // The button id of a kPress step, the control id of a kExpect step, the
 // answer (platform::ui::kIdOk, ...) of a kAnswer step; 0 for any other.

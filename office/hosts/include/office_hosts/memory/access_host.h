@@ -36,7 +36,7 @@ struct AccessState;
 
 class AccessHost final : public OfficeHost {
  public:
-  static std::unique_ptr<AccessHost> Open(const std::string& path, std::string& error);
+  static std::unique_ptr<AccessHost> Open(const std::string& path, std::string* error);
   ~AccessHost() override;
 
   IUnknown* Application() override;
@@ -53,7 +53,7 @@ class AccessHost final : public OfficeHost {
 };
 
 bool ParseAccessFixture(std::string_view name, const std::vector<std::string>& lines, AccessState& state,
-                        std::string& error);
+                        std::string* error);
 std::vector<std::string> WriteAccessFixture(const AccessState& state);
 std::shared_ptr<AccessState> NewAccessState();
 

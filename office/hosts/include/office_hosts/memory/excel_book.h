@@ -91,14 +91,19 @@ inline constexpr size_t kMaxFixtureCells = size_t{1} << 21;
 // Reads the fixture lines (Windows-1252, from fixture.h) into `book`; false
 // with "name:line: reason".
 bool ParseExcelFixture(std::string_view name, const std::vector<std::string>& lines, ExcelBook& book,
-                       std::string& error);
+                       std::string* error);
+// The reference form, kept until the add-in's tests take the pointer form.
+inline bool ParseExcelFixture(std::string_view name, const std::vector<std::string>& lines, ExcelBook& book,
+                              std::string& error) {
+  return ParseExcelFixture(name, lines, book, &error);
+}
 // The fixture lines of `book`.
 std::vector<std::string> WriteExcelFixture(const ExcelBook& book);
 
 // A cell of a value given by the host's caller; false with `why` for a
 // value the sheet cannot hold (an object, a number that is not finite, a
 // date outside the years 1900 to 9999, an unknown error code).
-bool CellFromValue(const Variant& value, ExcelCell& cell, std::string& why);
+bool CellFromValue(const Variant& value, ExcelCell& cell, std::string* why);
 // The value of a cell.
 Variant ValueOfCell(const ExcelCell& cell);
 

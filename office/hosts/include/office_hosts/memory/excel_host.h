@@ -33,7 +33,7 @@ struct ExcelState;
 class ExcelHost final : public OfficeHost {
  public:
   // Opens the fixture at `path`; null with "file:line: reason".
-  static std::unique_ptr<ExcelHost> Open(const std::string& path, std::string& error);
+  static std::unique_ptr<ExcelHost> Open(const std::string& path, std::string* error);
   // A host on `book`, as if read from `folder` (system text) / `name`.
   ExcelHost(ExcelBook book, std::string folder, std::string name);
   ~ExcelHost() override;

@@ -27,12 +27,12 @@ std::string FixtureError(std::string_view name, size_t line, std::string_view re
 
 // Splits the UTF-8 `text` of the fixture `name` into Windows-1252 lines.
 bool SplitFixtureText(std::string_view name, std::string_view text, const FixtureLimits& limits,
-                      std::vector<std::string>& lines, std::string& error);
+                      std::vector<std::string>& lines, std::string* error);
 
 // Reads the fixture file at `path` (a regular file only: a FIFO or a folder
 // fails at once) and splits it; errors name the path.
 bool ReadFixtureFile(const std::string& path, const FixtureLimits& limits,
-                     std::vector<std::string>& lines, std::string& error);
+                     std::vector<std::string>& lines, std::string* error);
 
 // The text of `lines` (Windows-1252) as a UTF-8 fixture, each line ended by
 // LF.

@@ -33,7 +33,11 @@ enum class PageSelection { kNone, kText, kControl };
 
 class FrontPageHost final : public OfficeHost {
  public:
-  static std::unique_ptr<FrontPageHost> Open(const std::string& path, std::string& error);
+  static std::unique_ptr<FrontPageHost> Open(const std::string& path, std::string* error);
+  // The reference form, kept until the add-in's tests take the pointer form.
+  static std::unique_ptr<FrontPageHost> Open(const std::string& path, std::string& error) {
+    return Open(path, &error);
+  }
   ~FrontPageHost() override;
 
   IUnknown* Application() override;
@@ -53,7 +57,7 @@ class FrontPageHost final : public OfficeHost {
 };
 
 bool ParseFrontPageFixture(std::string_view name, const std::vector<std::string>& lines, FrontPageState& state,
-                           std::string& error);
+                           std::string* error);
 std::vector<std::string> WriteFrontPageFixture(const FrontPageState& state);
 std::shared_ptr<FrontPageState> NewFrontPageState();
 

@@ -18,7 +18,7 @@ struct InfoPathState;
 
 class InfoPathHost final : public OfficeHost {
  public:
-  static std::unique_ptr<InfoPathHost> Open(const std::string& path, std::string& error);
+  static std::unique_ptr<InfoPathHost> Open(const std::string& path, std::string* error);
   ~InfoPathHost() override;
 
   IUnknown* Application() override;
@@ -31,7 +31,7 @@ class InfoPathHost final : public OfficeHost {
 };
 
 bool ParseInfoPathFixture(std::string_view name, const std::vector<std::string>& lines, InfoPathState& state,
-                          std::string& error);
+                          std::string* error);
 std::vector<std::string> WriteInfoPathFixture(const InfoPathState& state);
 std::shared_ptr<InfoPathState> NewInfoPathState();
 

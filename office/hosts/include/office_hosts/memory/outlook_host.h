@@ -29,7 +29,7 @@ struct OutlookState;
 
 class OutlookHost final : public OfficeHost {
  public:
-  static std::unique_ptr<OutlookHost> Open(const std::string& path, std::string& error);
+  static std::unique_ptr<OutlookHost> Open(const std::string& path, std::string* error);
   ~OutlookHost() override;
 
   IUnknown* Application() override;
@@ -45,7 +45,7 @@ class OutlookHost final : public OfficeHost {
 };
 
 bool ParseOutlookFixture(std::string_view name, const std::vector<std::string>& lines, OutlookState& state,
-                         std::string& error);
+                         std::string* error);
 std::vector<std::string> WriteOutlookFixture(const OutlookState& state);
 std::shared_ptr<OutlookState> NewOutlookState();
 

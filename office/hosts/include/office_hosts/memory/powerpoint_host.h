@@ -45,7 +45,7 @@ struct PowerPointState;
 class PowerPointHost final : public OfficeHost {
  public:
   // Opens the fixture at `path`; null with "file:line: reason".
-  static std::unique_ptr<PowerPointHost> Open(const std::string& path, std::string& error);
+  static std::unique_ptr<PowerPointHost> Open(const std::string& path, std::string* error);
   ~PowerPointHost() override;
 
   IUnknown* Application() override;
@@ -67,7 +67,7 @@ class PowerPointHost final : public OfficeHost {
 // Reads the fixture lines into a host's state; false with "name:line:
 // reason". For the fuzz target and the host.
 bool ParsePowerPointFixture(std::string_view name, const std::vector<std::string>& lines, PowerPointState& state,
-                            std::string& error);
+                            std::string* error);
 std::vector<std::string> WritePowerPointFixture(const PowerPointState& state);
 std::shared_ptr<PowerPointState> NewPowerPointState();
 

@@ -41,7 +41,7 @@ struct PublisherState;
 
 class PublisherHost final : public OfficeHost {
  public:
-  static std::unique_ptr<PublisherHost> Open(const std::string& path, std::string& error);
+  static std::unique_ptr<PublisherHost> Open(const std::string& path, std::string* error);
   ~PublisherHost() override;
 
   IUnknown* Application() override;
@@ -58,7 +58,7 @@ class PublisherHost final : public OfficeHost {
 };
 
 bool ParsePublisherFixture(std::string_view name, const std::vector<std::string>& lines, PublisherState& state,
-                           std::string& error);
+                           std::string* error);
 std::vector<std::string> WritePublisherFixture(const PublisherState& state);
 std::shared_ptr<PublisherState> NewPublisherState();
 

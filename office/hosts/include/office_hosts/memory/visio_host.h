@@ -29,7 +29,7 @@ struct VisioState;
 
 class VisioHost final : public OfficeHost {
  public:
-  static std::unique_ptr<VisioHost> Open(const std::string& path, std::string& error);
+  static std::unique_ptr<VisioHost> Open(const std::string& path, std::string* error);
   ~VisioHost() override;
 
   IUnknown* Application() override;
@@ -48,7 +48,7 @@ class VisioHost final : public OfficeHost {
 };
 
 bool ParseVisioFixture(std::string_view name, const std::vector<std::string>& lines, VisioState& state,
-                       std::string& error);
+                       std::string* error);
 std::vector<std::string> WriteVisioFixture(const VisioState& state);
 std::shared_ptr<VisioState> NewVisioState();
 
