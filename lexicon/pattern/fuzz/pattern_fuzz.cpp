@@ -49,7 +49,7 @@ void CompareMatchers(std::string_view pattern, std::string_view text) {
   namespace pi = qob::pattern_internal;
   pi::Program program;
   std::string error;
-  if (!pi::CompilePattern(pattern, program, error)) return;
+  if (!pi::CompilePattern(pattern, program, &error)) return;
   for (size_t from : {size_t{0}, text.size() / 2}) {
     const size_t min_end = from + text.size() / 4;
     qob::GrepMatch by_steps, by_automaton;

@@ -878,11 +878,11 @@ class Compiler {
 
 }  // namespace
 
-bool CompilePattern(std::string_view pattern, Program& program, std::string& error) {
+bool CompilePattern(std::string_view pattern, Program& program, std::string* error) {
   if (const size_t nul = pattern.find('\0'); nul != std::string_view::npos) pattern = pattern.substr(0, nul);
   program = Program{};
-  error.clear();
-  if (!Compiler(pattern, program).Run(error)) return false;
+  error->clear();
+  if (!Compiler(pattern, program).Run(*error)) return false;
   program.state_base.reserve(program.nodes.size());
   for (const Node& node : program.nodes) {
     program.state_base.push_back(program.state_count);

@@ -87,17 +87,17 @@ LineReader::Result ReadRecord(LineReader& reader, bool numbered, bool replacing,
   return Result::kLine;
 }
 
-std::FILE* OpenPatternFile(std::string_view path, std::string& error) {
+std::FILE* OpenPatternFile(std::string_view path, std::string* error) {
   // "\" and "/" both separate names; a drive letter goes through the drive
   // map; the file system takes the UTF-8 form.
   std::string native;
   if (!platform::system::ToNativePath(path, native)) {
-    error = "cannot open the pattern file " + std::string(path) + ": not a usable path";
+    *error = "cannot open the pattern file " + std::string(path) + ": not a usable path";
     return nullptr;
   }
   std::FILE* file = std::fopen(native.c_str(), "rbe");
   if (file == nullptr) {
-    error = "cannot open the pattern file " + native + ": " +
+    *error = "cannot open the pattern file " + native + ": " +
             std::error_code(errno, std::generic_category()).message();
   }
   return file;

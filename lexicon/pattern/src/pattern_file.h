@@ -52,6 +52,6 @@ LineReader::Result ReadRecord(LineReader& reader, bool numbered, bool replacing,
 
 // Opens a pattern file named by a system path text for reading. Null with
 // `error` set when it cannot be opened.
-std::FILE* OpenPatternFile(std::string_view path, std::string& error);
+std::FILE* OpenPatternFile(std::string_view path, std::string* error);
 
 }  // namespace qob::pattern_internal

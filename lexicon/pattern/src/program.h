@@ -170,7 +170,7 @@ int32_t StateCount(const Node& node);
 
 // Compiles `pattern` (taken up to its first zero byte). Returns false with a
 // short reason in `error` when it does not compile.
-bool CompilePattern(std::string_view pattern, Program& program, std::string& error);
+bool CompilePattern(std::string_view pattern, Program& program, std::string* error);
 
 // The character classes of the class nodes. ClassTable()[c] holds one bit
 // per class; ClassBit(op) is the bit of a class node (for a run class, the

@@ -37,7 +37,7 @@ bool CSGrep::Compile(std::string_view pattern) {
   program_.reset();
   last_.Clear();
   auto program = std::make_shared<Program>();
-  if (!CompilePattern(pattern, *program, compile_error_)) return false;
+  if (!CompilePattern(pattern, *program, &compile_error_)) return false;
   program_ = std::move(program);
   return true;
 }

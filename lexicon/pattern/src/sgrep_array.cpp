@@ -62,7 +62,7 @@ void CSGrepArray::AddRecord(int id, std::string_view pattern, std::string_view r
 
 void CSGrepArray::ReadFile(std::string_view path) {
   std::string error;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(pattern_internal::OpenPatternFile(path, error),
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(pattern_internal::OpenPatternFile(path, &error),
                                                        &std::fclose);
   if (!file) return SetError(std::move(error));
   LineReader reader(file.get(), kMaxLineBytes);

@@ -38,7 +38,7 @@ Program WithoutHints(const Program& program) {
 size_t ExpectSameMatches(const std::string& pattern, const std::string& text, bool every_start = true) {
   Program program;
   std::string error;
-  if (!CompilePattern(pattern, program, error)) {
+  if (!CompilePattern(pattern, program, &error)) {
     ADD_FAILURE() << pattern << ": " << error;
     return 0;
   }
@@ -278,7 +278,7 @@ TEST(CSGrepHints, AnchorWindowsOfTypicalShapes) {
   for (const Case& c : cases) {
     Program program;
     std::string error;
-    ASSERT_TRUE(CompilePattern(c.pattern, program, error)) << c.pattern;
+    ASSERT_TRUE(CompilePattern(c.pattern, program, &error)) << c.pattern;
     EXPECT_EQ(program.anchor, c.anchor) << c.pattern;
     if (c.anchor.empty()) continue;
     EXPECT_EQ(program.anchor_min, c.min) << c.pattern;
@@ -311,7 +311,7 @@ TEST(CSGrepHints, SameMatchesOnBundledPatterns) {
       for (std::string line; std::getline(in, line);) {
         Program program;
         std::string error;
-        if (line.empty() || !CompilePattern(line, program, error)) continue;
+        if (line.empty() || !CompilePattern(line, program, &error)) continue;
         ++patterns;
         for (const std::string& sentence : sentences) {
           found += ExpectSameMatches(line, sentence, false);

@@ -114,7 +114,7 @@ class AddInEndToEndTest : public qob::test::StagedInstallFixture {
     path_ = Root() + "/letter.txt";
     ASSERT_TRUE(sys::WriteFileAtomic(path_, fixture));
     std::string error;
-    host_ = WordHost::Open(path_, error);
+    host_ = WordHost::Open(path_, &error);
     ASSERT_TRUE(host_) << error;
     host_->Start();
     ASSERT_EQ(host_->LoadedAddins(), (std::vector<std::string>{"VlmTrdCOMAddIn.dsrTrdWord"}));
@@ -123,7 +123,7 @@ class AddInEndToEndTest : public qob::test::StagedInstallFixture {
   // The ribbon's Translate, as a person presses it.
   void PressTranslate() {
     std::string why;
-    EXPECT_TRUE(host_->CallRibbon("RibbonTranslate", why)) << why;
+    EXPECT_TRUE(host_->CallRibbon("RibbonTranslate", &why)) << why;
   }
   // The new document holding the one paragraph `text` (UTF-8), all of it
   // in Spanish, in its fixture form.

@@ -243,7 +243,7 @@ class AddInTest : public ::testing::Test {
     const std::string fixture = kind == "frontpage" && text.empty() ? "<html><body></body></html>\n" : text;
     EXPECT_TRUE(platform::system::WriteFileAtomic(path, fixture));
     std::string error;
-    auto host = office_hosts::memory::OpenHost(kind, path, error);
+    auto host = office_hosts::memory::OpenHost(kind, path, &error);
     EXPECT_TRUE(host) << error;
     return host;
   }

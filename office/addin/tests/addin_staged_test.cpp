@@ -75,7 +75,7 @@ TEST_F(AddInSetupTest, TheRealServerFindsTheProductInTheSharedSettings) {
   ASSERT_TRUE(State().EngineApp) << "created by its class identifier";
   std::string error;
   ASSERT_TRUE(sys::WriteFileAtomic(Root() + "/book.tsv", "a\n"));
-  auto host = office_hosts::memory::OpenHost("excel", Root() + "/book.tsv", error);
+  auto host = office_hosts::memory::OpenHost("excel", Root() + "/book.tsv", &error);
   ASSERT_TRUE(host) << error;
   EXPECT_EQ(InitProductName(host->Application()), "Velmora");
   EXPECT_EQ(State().ProductKey, "Software\\Velmora LLC\\Velmora Office 5.0");
@@ -121,14 +121,14 @@ TEST_F(AddInRegistrationTest, AHostStartedAfterRegistrationLoadsAndConnectsTheAd
 
   ASSERT_TRUE(sys::WriteFileAtomic(Root() + "/book.tsv", "a\n"));
   std::string error;
-  auto host = office_hosts::memory::OpenHost("excel", Root() + "/book.tsv", error);
+  auto host = office_hosts::memory::OpenHost("excel", Root() + "/book.tsv", &error);
   ASSERT_TRUE(host) << error;
   host->Start();
   EXPECT_EQ(host->LoadedAddins(), (std::vector<std::string>{"VlmTrdCOMAddIn.dsrTrdExcel"}));
   for (const std::string& problem : host->problems()) ADD_FAILURE() << problem;
   EXPECT_EQ(host->Press("Options"), 2u) << "the menu's and the toolbar's copies";
   std::string why;
-  EXPECT_TRUE(host->CallRibbon("RibbonAbout", why)) << why;
+  EXPECT_TRUE(host->CallRibbon("RibbonAbout", &why)) << why;
   host->Quit();
   EXPECT_EQ(host->Press("Options"), 0u) << "both bars gone at shutdown";
   EXPECT_TRUE(box_.calls.empty()) << box_.calls.front().text;

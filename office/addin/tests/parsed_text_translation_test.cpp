@@ -70,7 +70,7 @@ class ParsedTextTranslationTest : public AddInTest {
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
     EXPECT_TRUE(platform::system::WriteFileAtomic(file, page));
     std::string error;
-    auto host = office_hosts::memory::FrontPageHost::Open(file, error);
+    auto host = office_hosts::memory::FrontPageHost::Open(file, &error);
     EXPECT_TRUE(host) << error;
     return host;
   }

@@ -206,7 +206,7 @@ TEST_F(TranslateFrameTest, ExcelCopySavesTheSourceThenTheCopyUnderThePrefixedNam
   ASSERT_TRUE(sys::MakeDirectories(drive_.path() + "/Data"));
   om::ExcelBook book;
   std::string error;
-  ASSERT_TRUE(om::ParseExcelFixture("Sales.xls", {"Item\tPrice", "tea\t3"}, book, error)) << error;
+  ASSERT_TRUE(om::ParseExcelFixture("Sales.xls", {"Item\tPrice", "tea\t3"}, book, &error)) << error;
   om::ExcelHost host(std::move(book), "C:\\Data", "Sales.xls");
   // An edit not yet saved.
   ComPtr<office_hosts::IWorkbook> workbook;

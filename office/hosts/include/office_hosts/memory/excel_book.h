@@ -92,11 +92,6 @@ inline constexpr size_t kMaxFixtureCells = size_t{1} << 21;
 // with "name:line: reason".
 bool ParseExcelFixture(std::string_view name, const std::vector<std::string>& lines, ExcelBook& book,
                        std::string* error);
-// The reference form, kept until the add-in's tests take the pointer form.
-inline bool ParseExcelFixture(std::string_view name, const std::vector<std::string>& lines, ExcelBook& book,
-                              std::string& error) {
-  return ParseExcelFixture(name, lines, book, &error);
-}
 // The fixture lines of `book`.
 std::vector<std::string> WriteExcelFixture(const ExcelBook& book);
 

@@ -34,10 +34,6 @@ enum class PageSelection { kNone, kText, kControl };
 class FrontPageHost final : public OfficeHost {
  public:
   static std::unique_ptr<FrontPageHost> Open(const std::string& path, std::string* error);
-  // The reference form, kept until the add-in's tests take the pointer form.
-  static std::unique_ptr<FrontPageHost> Open(const std::string& path, std::string& error) {
-    return Open(path, &error);
-  }
   ~FrontPageHost() override;
 
   IUnknown* Application() override;

@@ -92,8 +92,6 @@ class OfficeHost {
   // it (a loaded add-in's); false with `error` when no control names it or
   // the callback fails ("unknown name" when the add-in lacks it).
   bool CallRibbon(std::string_view name, std::string* error);
-  // The reference form, kept until the add-in's tests take the pointer form.
-  bool CallRibbon(std::string_view name, std::string& error) { return CallRibbon(name, &error); }
 
   // Every open document in its fixture form (Windows-1252).
   virtual std::vector<std::string> DocumentTexts() const = 0;
@@ -127,9 +125,5 @@ std::vector<std::string_view> HostKindNames();
 // kind).
 std::unique_ptr<OfficeHost> OpenHost(std::string_view kind, const std::string& path,
                                      std::string* error);
-// The reference form, kept until the add-in's tests take the pointer form.
-inline std::unique_ptr<OfficeHost> OpenHost(std::string_view kind, const std::string& path, std::string& error) {
-  return OpenHost(kind, path, &error);
-}
 
 }  // namespace office_hosts::memory

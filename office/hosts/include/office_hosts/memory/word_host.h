@@ -26,8 +26,6 @@ class WordHost final : public OfficeHost {
  public:
   // Opens the fixture at `path`; null with "file:line: reason".
   static std::unique_ptr<WordHost> Open(const std::string& path, std::string* error);
-  // The reference form, kept until the add-in's tests take the pointer form.
-  static std::unique_ptr<WordHost> Open(const std::string& path, std::string& error) { return Open(path, &error); }
   // A host on `document`, as if read from `folder` (system text) / `name`.
   WordHost(WordDocument document, std::string folder, std::string name);
   ~WordHost() override;
