@@ -69,7 +69,8 @@ size_t GetCommandProgramLength(std::string_view command_line) {
     for (size_t at = upper.find(extension); at != std::string::npos;
          at = upper.find(extension, at + 1)) {
       const size_t end = at + extension.size();
-      if (end == upper.size() || platform::text::IsBlank(upper[end]) || (!native && upper[end] == '/'))
+      if (end == upper.size() || platform::text::IsBlank(upper[end]) ||
+          (!native && upper[end] == '/'))
         return end;
     }
   }

@@ -33,10 +33,13 @@ bool IsWindows1252Name(const std::string& name) {
 
 std::string_view DecodePartText(std::string_view bytes, std::string& storage) {
   namespace text = platform::text;
-  if (bytes.starts_with("\xFF\xFE")) return storage = text::Utf16BytesToUtf8(bytes.substr(2), false);
+  if (bytes.starts_with("\xFF\xFE"))
+    return storage = text::Utf16BytesToUtf8(bytes.substr(2), false);
   if (bytes.starts_with("\xFE\xFF")) return storage = text::Utf16BytesToUtf8(bytes.substr(2), true);
-  if (bytes.starts_with(std::string_view("<\0", 2))) return storage = text::Utf16BytesToUtf8(bytes, false);
-  if (bytes.starts_with(std::string_view("\0<", 2))) return storage = text::Utf16BytesToUtf8(bytes, true);
+  if (bytes.starts_with(std::string_view("<\0", 2)))
+    return storage = text::Utf16BytesToUtf8(bytes, false);
+  if (bytes.starts_with(std::string_view("\0<", 2)))
+    return storage = text::Utf16BytesToUtf8(bytes, true);
   const size_t start = bytes.find('<');
   if (start != std::string_view::npos) bytes.remove_prefix(start);
   if (IsWindows1252Name(DeclaredEncoding(bytes))) return storage = text::Cp1252ToUtf8(bytes);

@@ -49,7 +49,8 @@ bool SplitRegistryItem(const std::string& item, common::HKEY& root, std::string&
   while (at < item.size() && parts.size() < 3) {
     const size_t colon = item.find(':', at);
     const size_t end = colon == std::string::npos ? item.size() : colon;
-    if (end > at) parts.emplace_back(platform::text::Trim(std::string_view(item).substr(at, end - at)));
+    if (end > at)
+      parts.emplace_back(platform::text::Trim(std::string_view(item).substr(at, end - at)));
     at = end + 1;
   }
   if (parts.size() < 3 || parts[0].empty() || parts[1].empty() || parts[2].empty()) return false;

@@ -10,7 +10,8 @@
 int main(int argc, char** argv) {
   officehost::CommandLine line;
   std::string error;
-  if (!officehost::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), line, &error)) {
+  if (!officehost::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), line,
+                                    &error)) {
     std::cerr << "qob_officehost: " << error << "\n" << officehost::Usage();
     return officehost::kExitUsage;
   }

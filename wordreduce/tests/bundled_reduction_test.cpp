@@ -38,50 +38,39 @@ class BundledLanguagesReductionTest : public ::testing::TestWithParam<Case> {
     StmSetDataPath(nullptr);
     // The roots as the pair dictionaries hold them (German nouns with a
     // capital).
-    roots_ = new InlineDictionary(Entries{{"dare", "#TVT"},      {"parlare", "#TVT"},
-                                          {"cane", "#TSS"},      {"bello", "#TAA"},
-                                          {"turista", "#TSS"},   {"collega", "#TSS"}, {"monarca", "#TSS"},
-                                          {"anfangen", "#TVT"},  {"Arbeit", "#TSS"}, {"kommen", "#TVI"}, {"fangen", "#TVT"}, {"gehen", "#TVI"},
-                                          {"sehen", "#TVT"},     {"geben", "#TVT"},
-                                          {"sein", "#TBE"},      {"haben", "#TVT"},
-                                          {"nehmen", "#TVT"},    {"essen", "#TVT"},
-                                          {"fahren", "#TVI"},    {"arbeiten", "#TVI"},
-                                          {"wandern", "#TVI"},   {"Apfel", "#TSS"},
-                                          {"Kuh", "#TSS"},       {"Stern", "#TSS"},
-                                          {"Wald", "#TSS"},
-                                          {"k\xF6nnen", "#TVT"}, {"m\xFCssen", "#TVT"},
-                                          {"wollen", "#TVT"},    {"d\xFCrfen", "#TVT"},
-                                          {"sollen", "#TVT"},    {"m\xF6gen", "#TVT"},
-                                          {"werden", "#TVI"},    {"wissen", "#TVT"},
-                                          {"bringen", "#TVT"},   {"denken", "#TVT"},
-                                          {"bleiben", "#TVI"},   {"tun", "#TVT"},
-                                          {"stehen", "#TVI"},    {"verstehen", "#TVT"},
-                                          {"Platz", "#TSS"},     {"Haus", "#TSS"},
-                                          {"cheval", "#TSS"},    {"dormir", "#TVI"},
-                                          {"comprendre", "#TVT"}, {"vendre", "#TVT"},
-                                          {"acheter", "#TVT"},   {"appeler", "#TVT"},
-                                          {"finir", "#TVT"},     {"bon", "#TAA"},
-                                          {"jaloux", "#TAA"},    {"gros", "#TAA"}, {"doux", "#TAA"},
-                                          {"faux", "#TAA"},      {"blanc", "#TAA"}, {"long", "#TAA"},
-                                          {"complet", "#TAA"},
-                                          {"pareil", "#TAA"},    {"gentil", "#TAA"}, {"nul", "#TAA"},
-                                          {"public", "#TAA"},    {"neuf", "#TAA"},
-                                          {"espa\xF1ol", "#TAA"}, {"andaluz", "#TAA"},
-                                          {"creer", "#TVT"},     {"crear", "#TVT"},
-                                          {"occhio", "#TSS"},    {"stanco", "#TAA"},
-                                          {"mangiare", "#TVT"},  {"orecchio", "#TSS"}, {"braccio", "#TSS"},
-                                          {"dunkel", "#TAA"},    {"teuer", "#TAA"}, {"leise", "#TAA"},
-                                          {"haber", "#TVA"},     {"ser", "#TBE"},
-                                          {"ir", "#TVI"},        {"poder", "#TVA"},
-                                          {"querer", "#TVT"},    {"tener", "#TVT"},
-                                          {"hacer", "#TVT"},     {"decir", "#TVT"},
-                                          {"venir", "#TVI"},     {"estar", "#TBE"},
-                                          {"saber", "#TVT"},     {"be", "#TBE"},
-                                          {"have", "#TVT"},      {"go", "#TVI"},
-                                          {"can", "#TVA"},       {"may", "#TVA"},
-                                          {"will", "#TVA"},      {"do", "#TVT"},
-                                          {"see", "#TVT"},       {"take", "#TVT"},
-                                          {"Mensch", "#TSS"},    {"Kunde", "#TSS"}});
+    roots_ = new InlineDictionary(
+        Entries{{"dare", "#TVT"},     {"parlare", "#TVT"},    {"cane", "#TSS"},
+                {"bello", "#TAA"},    {"turista", "#TSS"},    {"collega", "#TSS"},
+                {"monarca", "#TSS"},  {"anfangen", "#TVT"},   {"Arbeit", "#TSS"},
+                {"kommen", "#TVI"},   {"fangen", "#TVT"},     {"gehen", "#TVI"},
+                {"sehen", "#TVT"},    {"geben", "#TVT"},      {"sein", "#TBE"},
+                {"haben", "#TVT"},    {"nehmen", "#TVT"},     {"essen", "#TVT"},
+                {"fahren", "#TVI"},   {"arbeiten", "#TVI"},   {"wandern", "#TVI"},
+                {"Apfel", "#TSS"},    {"Kuh", "#TSS"},        {"Stern", "#TSS"},
+                {"Wald", "#TSS"},     {"k\xF6nnen", "#TVT"},  {"m\xFCssen", "#TVT"},
+                {"wollen", "#TVT"},   {"d\xFCrfen", "#TVT"},  {"sollen", "#TVT"},
+                {"m\xF6gen", "#TVT"}, {"werden", "#TVI"},     {"wissen", "#TVT"},
+                {"bringen", "#TVT"},  {"denken", "#TVT"},     {"bleiben", "#TVI"},
+                {"tun", "#TVT"},      {"stehen", "#TVI"},     {"verstehen", "#TVT"},
+                {"Platz", "#TSS"},    {"Haus", "#TSS"},       {"cheval", "#TSS"},
+                {"dormir", "#TVI"},   {"comprendre", "#TVT"}, {"vendre", "#TVT"},
+                {"acheter", "#TVT"},  {"appeler", "#TVT"},    {"finir", "#TVT"},
+                {"bon", "#TAA"},      {"jaloux", "#TAA"},     {"gros", "#TAA"},
+                {"doux", "#TAA"},     {"faux", "#TAA"},       {"blanc", "#TAA"},
+                {"long", "#TAA"},     {"complet", "#TAA"},    {"pareil", "#TAA"},
+                {"gentil", "#TAA"},   {"nul", "#TAA"},        {"public", "#TAA"},
+                {"neuf", "#TAA"},     {"espa\xF1ol", "#TAA"}, {"andaluz", "#TAA"},
+                {"creer", "#TVT"},    {"crear", "#TVT"},      {"occhio", "#TSS"},
+                {"stanco", "#TAA"},   {"mangiare", "#TVT"},   {"orecchio", "#TSS"},
+                {"braccio", "#TSS"},  {"dunkel", "#TAA"},     {"teuer", "#TAA"},
+                {"leise", "#TAA"},    {"haber", "#TVA"},      {"ser", "#TBE"},
+                {"ir", "#TVI"},       {"poder", "#TVA"},      {"querer", "#TVT"},
+                {"tener", "#TVT"},    {"hacer", "#TVT"},      {"decir", "#TVT"},
+                {"venir", "#TVI"},    {"estar", "#TBE"},      {"saber", "#TVT"},
+                {"be", "#TBE"},       {"have", "#TVT"},       {"go", "#TVI"},
+                {"can", "#TVA"},      {"may", "#TVA"},        {"will", "#TVA"},
+                {"do", "#TVT"},       {"see", "#TVT"},        {"take", "#TVT"},
+                {"Mensch", "#TSS"},   {"Kunde", "#TSS"}});
   }
   static void TearDownTestSuite() {
     delete roots_;
@@ -213,18 +202,21 @@ const Case kCases[] = {
     {"3", "mag", "m\xF6gen", "VV", 0, -1, ""},
     {"3", "wird", "werden", "VV", 0, -1, ""},
     {"3", "wirst", "werden", "VV", 0, -1, ""},
-    {"3", "w\xFCrde", "werden", "VV", 0, -1, ""},    // würde
-    {"3", "k\xF6nnte", "k\xF6nnen", "VV", 0, -1, ""}, // könnte
+    {"3", "w\xFCrde", "werden", "VV", 0, -1, ""},      // würde
+    {"3", "k\xF6nnte", "k\xF6nnen", "VV", 0, -1, ""},  // könnte
     {"3", "musste", "m\xFCssen", "VV", 0, -1, ""},
-    {"3", "m\xF6" "chte", "m\xF6gen", "VV", 0, -1, ""},  // möchte
-    {"3", "wei\xDF", "wissen", "VV", 0, -1, ""},      // weiß
+    {"3",
+     "m\xF6"
+     "chte",
+     "m\xF6gen", "VV", 0, -1, ""},                // möchte
+    {"3", "wei\xDF", "wissen", "VV", 0, -1, ""},  // weiß
     {"3", "wusste", "wissen", "VV", 0, -1, ""},
     {"3", "gewusst", "wissen", "VV", -1, -1, ""},
     {"3", "seid", "sein", "BE", 1, -1, ""},
-    {"3", "w\xE4re", "sein", "BE", 0, -1, ""},        // wäre
+    {"3", "w\xE4re", "sein", "BE", 0, -1, ""},  // wäre
     {"3", "gewesen", "sein", "BE", -1, -1, ""},
     {"3", "hatte", "haben", "VV", 0, -1, ""},
-    {"3", "h\xE4tten", "haben", "VV", 1, -1, ""},     // hätten
+    {"3", "h\xE4tten", "haben", "VV", 1, -1, ""},  // hätten
     {"3", "tut", "tun", "VV", 0, -1, ""},
     {"3", "getan", "tun", "VV", -1, -1, ""},
     {"3", "brachte", "bringen", "VV", 0, -1, ""},
@@ -234,9 +226,9 @@ const Case kCases[] = {
     {"3", "verstanden", "verstehen", "VV", -1, -1, ""},
     // Umlaut plurals through the forms taken from the declension tables;
     // the others through the endings.
-    {"3", "\xC4pfel", "Apfel", "SS", 1, -1, ""},  // Äpfel
-    {"3", "K\xFChen", "Kuh", "SS", 1, -1, ""},    // Kühen
-    {"3", "W\xE4ldern", "Wald", "SS", 1, -1, ""}, // Wäldern
+    {"3", "\xC4pfel", "Apfel", "SS", 1, -1, ""},   // Äpfel
+    {"3", "K\xFChen", "Kuh", "SS", 1, -1, ""},     // Kühen
+    {"3", "W\xE4ldern", "Wald", "SS", 1, -1, ""},  // Wäldern
     {"3", "Sterne", "Stern", "SS", 1, -1, ""},
     {"3", "Arbeitsplatz", "Arbeit|Platz", "SS", -1, -1, ""},
     {"3", "H\xE4usern", "Haus", "SS", 1, -1, ""},  // Häusern
@@ -283,7 +275,10 @@ const Case kCases[] = {
     {"0", "habr\xE1", "haber", "VA", 0, -1, ""},  // habr�
     {"0", "hemos", "haber", "VA", 1, -1, ""},
     {"0", "puedo", "poder", "VA", 0, -1, ""},
-    {"0", "podr\xED" "a", "poder", "VA", 0, -1, ""},  // podr�a
+    {"0",
+     "podr\xED"
+     "a",
+     "poder", "VA", 0, -1, ""},  // podr�a
     {"0", "quiero", "querer", "VV", 0, -1, ""},
     {"0", "tengo", "tener", "VV", 0, -1, ""},
     {"0", "fui", "ser", "BE", 0, -1, ""},

@@ -252,7 +252,8 @@ MarkdownPage GenerateMarkdown(uint32_t seed, GeneratedDocument& out) {
   return page;
 }
 
-bool GeneratePandocDocument(uint32_t seed, const std::string& folder, GeneratedDocument& out, std::string* error) {
+bool GeneratePandocDocument(uint32_t seed, const std::string& folder, GeneratedDocument& out,
+                            std::string* error) {
   const MarkdownPage page = GenerateMarkdown(seed, out);
   const std::string pandoc = FindOnPath("pandoc");
   if (pandoc.empty()) {
@@ -272,7 +273,8 @@ bool GeneratePandocDocument(uint32_t seed, const std::string& folder, GeneratedD
   }
   // The pictures are named relative to the Markdown file's folder.
   const int status = platform::system::RunProgram(
-      {pandoc, "-f", "markdown", "-t", "docx", "--resource-path=" + folder, "-o", docx, markdown}, 120000, error);
+      {pandoc, "-f", "markdown", "-t", "docx", "--resource-path=" + folder, "-o", docx, markdown},
+      120000, error);
   if (status != 0) {
     if (error->empty()) *error = "pandoc exited with " + std::to_string(status);
     return false;

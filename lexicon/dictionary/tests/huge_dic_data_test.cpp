@@ -32,17 +32,15 @@ TEST_F(DataTest, DataIsComplementedKeysAreNot) {
 
 struct PlainCase {
   const char* what;
-  int32_t flags;            // creation flags (property 6)
-  const char* property15;   // or null
+  int32_t flags;           // creation flags (property 6)
+  const char* property15;  // or null
   uint8_t plain;
 };
 
 TEST_F(DataTest, PlainStoresKeepDataAsItIs) {
   const PlainCase cases[] = {
-      {"flags bit 0x10", 0x10, nullptr, 1},
-      {"flags 0x30", 0x30, nullptr, 1},
-      {"property 15 DW", 0, "DW", 1},
-      {"property 15 other", 0, "XW", 0},
+      {"flags bit 0x10", 0x10, nullptr, 1}, {"flags 0x30", 0x30, nullptr, 1},
+      {"property 15 DW", 0, "DW", 1},       {"property 15 other", 0, "XW", 0},
       {"flags 0x20", 0x20, nullptr, 0},
   };
   int n = 0;
@@ -68,7 +66,10 @@ TEST_F(DataTest, PlainStoresKeepDataAsItIs) {
 
 TEST_F(DataTest, DataHoldingYDiaeresisReadsBackWhole) {
   // 0xFF complements to 0x00: every read must take the stored size.
-  const std::string texts[] = {"\xFF", "a\xFF" "b", "\xFF\xFF\xFF", "#TSS#E\"ma\xFFz\""};
+  const std::string texts[] = {"\xFF",
+                               "a\xFF"
+                               "b",
+                               "\xFF\xFF\xFF", "#TSS#E\"ma\xFFz\""};
   CHugeDic dic(Path("main.dic"), 2, CHugeDic::kDefaultPartSize);
   for (const std::string& text : texts) ASSERT_EQ(dic.AddEntry("k" + text, text), 1);
   for (const std::string& text : texts) {

@@ -72,7 +72,7 @@ TEST_F(NavigationTest, StepsFromPastTheLastEntry) {
   ASSERT_EQ(dic_.FindKey("zzz"), 0);
   ASSERT_EQ(dic_.Previous(), 1);
   EXPECT_EQ(CurrentKey(), "x=main");
-  ASSERT_EQ(dic_.FindKey("e"), 0);    // between entries: on the next greater
+  ASSERT_EQ(dic_.FindKey("e"), 0);  // between entries: on the next greater
   EXPECT_EQ(dic_.GetCurrentKeyOfPart(2), "f");
 }
 

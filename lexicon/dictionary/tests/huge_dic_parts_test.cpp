@@ -131,7 +131,7 @@ TEST_F(PartsTest, InsertPartLimits) {
   for (int i = 0; i < 21; ++i) spare.push_back(MakeStore("part" + std::to_string(i) + ".dic"));
 
   EXPECT_EQ(dic.InsertPart(0, 0, false), 0);
-  EXPECT_EQ(dic.InsertPart(spare[0], 1, false), 0);   // behind the main part
+  EXPECT_EQ(dic.InsertPart(spare[0], 1, false), 0);  // behind the main part
   EXPECT_EQ(dic.InsertPart(spare[0], -1, false), 0);
   EXPECT_EQ(dic.InsertPart(dic.MainHandle, 0, false), 0);  // already a part
 
@@ -226,7 +226,7 @@ TEST_F(PartsTest, ClearingSpecialitiesKeepsUserAndMain) {
   EXPECT_EQ(dic.Parts[0], user);
   EXPECT_EQ(dic.Parts[1], main);
   EXPECT_EQ(dic.UserPartHandle, user);
-  EXPECT_EQ(LbIsModified(user), 0);          // flushed
+  EXPECT_EQ(LbIsModified(user), 0);            // flushed
   EXPECT_EQ(LbGetProperty(esp, 17), nullptr);  // closed
   std::string data;
   EXPECT_EQ(dic.Lookup("new", data), 1);

@@ -100,8 +100,13 @@ TEST(LanguageData, BundledContractionsAndDetails) {
       {"Fr", CLanguageData::kDetailPatterns, "ma amie m'ai lev\xE9 et ils se ont lev\xE9",
        "mon amie me suis lev\xE9 et ils se sont lev\xE9s"},
       {"Fr", CLanguageData::kDetailPatterns, "Elle s'a r\xE9veill\xE9 t\xF4t.",
-       "Elle s'est r\xE9veill\xE9" "e t\xF4t."},
-      {"Fr", CLanguageData::kDetailPatterns, "Jamais j'ai vu \xE7" "a.", "Je n'ai jamais vu \xE7" "a."},
+       "Elle s'est r\xE9veill\xE9"
+       "e t\xF4t."},
+      {"Fr", CLanguageData::kDetailPatterns,
+       "Jamais j'ai vu \xE7"
+       "a.",
+       "Je n'ai jamais vu \xE7"
+       "a."},
       {"Fr", CLanguageData::kDetailPatterns, "il n'a mang\xE9 jamais", "il n'a jamais mang\xE9"},
       {"De", CLanguageData::kContractionPatterns, "zum Haus im Garten am Tag",
        "zu dem Haus in dem Garten an dem Tag"},

@@ -19,9 +19,9 @@
 
 #include "matcher.h"
 #include "pattern_file.h"
-#include "program.h"
 #include "platform/archive/archive.h"
 #include "platform/fuzz_max_len.h"
+#include "program.h"
 #include "qob/pattern/entry_field.h"
 #include "qob/pattern/sgrep.h"
 #include "qob/pattern/sgrep_array.h"
@@ -63,7 +63,8 @@ void CompareMatchers(std::string_view pattern, std::string_view text) {
   }
 }
 
-void RunPattern(uint8_t mode, std::string_view pattern, std::string_view replacement, std::string_view text) {
+void RunPattern(uint8_t mode, std::string_view pattern, std::string_view replacement,
+                std::string_view text) {
   CompareMatchers(pattern, text);
   qob::CSGrep grep(pattern, replacement, mode);
   if (grep.Match(text)) {

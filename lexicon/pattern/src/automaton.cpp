@@ -42,9 +42,9 @@ struct ThreadList {
 // A state still to explore while a thread list is filled, or a group
 // position to put back once the states after it are explored.
 struct Pending {
-  int32_t node;   // the node; for a restore, the capture slot
-  int32_t sub;    // the state of the node; -1 for a restore
-  size_t value;   // for a restore, the old position
+  int32_t node;  // the node; for a restore, the capture slot
+  int32_t sub;   // the state of the node; -1 for a restore
+  size_t value;  // for a restore, the old position
 };
 
 // Scratch reused by every match on this thread.
@@ -129,8 +129,10 @@ class Automaton {
     if (prog_.anchored) return from == 0 ? 0 : kNone;
     if (prog_.anchored_end) return size_;
     if (prog_.first_char >= 0) {
-      const void* hit = from < size_ ? std::memchr(text_ + from, prog_.first_char, size_ - from) : nullptr;
-      return hit == nullptr ? kNone : static_cast<size_t>(static_cast<const unsigned char*>(hit) - text_);
+      const void* hit =
+          from < size_ ? std::memchr(text_ + from, prog_.first_char, size_ - from) : nullptr;
+      return hit == nullptr ? kNone
+                            : static_cast<size_t>(static_cast<const unsigned char*>(hit) - text_);
     }
     return from;
   }
@@ -265,7 +267,8 @@ class Automaton {
                 continue;
               }
             } else if (node.op > kOpen && node.op <= kClose + 9 && node.op != kClose) {
-              const int slot = node.op > kClose ? 2 * (node.op - kClose) + 1 : 2 * (node.op - kOpen);
+              const int slot =
+                  node.op > kClose ? 2 * (node.op - kClose) + 1 : 2 * (node.op - kOpen);
               pending.push_back({slot, -1, caps[slot]});
               caps[slot] = pos;
               pending.push_back({node.next, 0, 0});
@@ -303,7 +306,8 @@ bool RunAutomaton(const Program& program, std::string_view text, size_t from, si
   // A long text with many live threads may grow the lists a lot; give that
   // back rather than keep it for the thread's life.
   constexpr size_t kKeptCaps = size_t{1} << 16;
-  if (t_scratch.lists[0].caps.capacity() > kKeptCaps || t_scratch.lists[1].caps.capacity() > kKeptCaps) {
+  if (t_scratch.lists[0].caps.capacity() > kKeptCaps ||
+      t_scratch.lists[1].caps.capacity() > kKeptCaps) {
     t_scratch = Scratch{};
   }
   return found;

@@ -36,17 +36,28 @@ bool IsMult(char c) { return c == '*' || c == '+' || c == '?'; }
 // The node of class letter `c` (either case), or 0.
 uint8_t ClassOp(char c) {
   switch (static_cast<char>(platform::text::ToLower(static_cast<unsigned char>(c)))) {
-    case 'b': return kBlank;
-    case 'l': return kBlanks;
-    case 'a': return kLetter;
-    case 'n': return kLetters;
-    case 'p': return kAlnum;
-    case 'g': return kAlnums;
-    case 'h': return kAscii;
-    case 'k': return kAsciis;
-    case 'd': return kDigit;
-    case 'm': return kDigits;
-    default: return 0;
+    case 'b':
+      return kBlank;
+    case 'l':
+      return kBlanks;
+    case 'a':
+      return kLetter;
+    case 'n':
+      return kLetters;
+    case 'p':
+      return kAlnum;
+    case 'g':
+      return kAlnums;
+    case 'h':
+      return kAscii;
+    case 'k':
+      return kAsciis;
+    case 'd':
+      return kDigit;
+    case 'm':
+      return kDigits;
+    default:
+      return 0;
   }
 }
 
@@ -285,7 +296,8 @@ class Compiler {
       default: {
         --pos_;
         size_t len = 0;
-        while (pos_ + len < pat_.size() && kMeta.find(pat_[pos_ + len]) == std::string_view::npos) ++len;
+        while (pos_ + len < pat_.size() && kMeta.find(pat_[pos_ + len]) == std::string_view::npos)
+          ++len;
         // A repetition mark applies to the last character of the run only.
         if (len > 1 && pos_ + len < pat_.size() && IsMult(pat_[pos_ + len])) --len;
         flags |= kHasWidth;
@@ -338,7 +350,8 @@ class Compiler {
   // The hints that let Match skip hopeless start positions and texts.
   void SetHints() {
     const auto& n = nodes();
-    if (n.empty() || n[0].next == kNoNode || n[n[0].next].op != kEnd) return;  // several alternatives
+    if (n.empty() || n[0].next == kNoNode || n[n[0].next].op != kEnd)
+      return;  // several alternatives
     int32_t scan = n[0].arg;
     if (n[scan].op == kExactly) {
       prog_.first_char = static_cast<unsigned char>(prog_.literals[n[scan].arg]);
@@ -353,8 +366,10 @@ class Compiler {
     // without it is passed over with one search.
     int32_t longest = kNoNode;
     std::vector<std::bitset<256>> needs;
-    for (size_t guard = n.size(); scan != kNoNode && guard > 0; scan = MainChainNext(scan), --guard) {
-      if (n[scan].op == kExactly && (longest == kNoNode || n[scan].len >= n[longest].len)) longest = scan;
+    for (size_t guard = n.size(); scan != kNoNode && guard > 0;
+         scan = MainChainNext(scan), --guard) {
+      if (n[scan].op == kExactly && (longest == kNoNode || n[scan].len >= n[longest].len))
+        longest = scan;
       AddNeeds(n[scan], needs);
     }
     if (longest != kNoNode) prog_.must = prog_.literals.substr(n[longest].arg, n[longest].len);
@@ -373,7 +388,8 @@ class Compiler {
         counted.emplace_back(count, need);
       }
     }
-    std::sort(counted.begin(), counted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(counted.begin(), counted.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     needs.clear();
     for (const auto& entry : counted) needs.push_back(entry.second);
     needs.erase(std::unique(needs.begin(), needs.end()), needs.end());
@@ -391,7 +407,8 @@ class Compiler {
     if (node.op != kBranch) return node.next;
     if (IsLoneBranch(i)) return node.arg;
     int32_t end = i;
-    for (size_t guard = n.size(); end != kNoNode && n[static_cast<size_t>(end)].op == kBranch && guard > 0; --guard) {
+    for (size_t guard = n.size();
+         end != kNoNode && n[static_cast<size_t>(end)].op == kBranch && guard > 0; --guard) {
       end = n[static_cast<size_t>(end)].next;
     }
     return end;
@@ -416,9 +433,10 @@ class Compiler {
 
   static void AddWidth(Width& total, const Width& part) {
     total.min = std::min(total.min + part.min, kMaxAnchorWidth + 1);
-    total.max = total.max == kUnbounded || part.max == kUnbounded || total.max + part.max > kMaxAnchorWidth
-                    ? kUnbounded
-                    : total.max + part.max;
+    total.max =
+        total.max == kUnbounded || part.max == kUnbounded || total.max + part.max > kMaxAnchorWidth
+            ? kUnbounded
+            : total.max + part.max;
   }
 
   // The width of one node that is not a branch: what it takes itself.
@@ -450,7 +468,8 @@ class Compiler {
   bool StepWidth(int32_t& scan, Width& total, size_t depth, size_t& guard) const {
     const auto& n = prog_.nodes;
     constexpr size_t kMaxDepth = 32;
-    if (scan == kNoNode || guard == 0 || depth > kMaxDepth || n[static_cast<size_t>(scan)].op == kEnd) {
+    if (scan == kNoNode || guard == 0 || depth > kMaxDepth ||
+        n[static_cast<size_t>(scan)].op == kEnd) {
       total.max = kUnbounded;
       return false;
     }
@@ -478,7 +497,9 @@ class Compiler {
     for (int32_t b = scan; b != end; b = n[static_cast<size_t>(b)].next) {
       const Width body = ChainWidth(n[static_cast<size_t>(b)].arg, end, depth + 1, guard);
       choice.min = std::min(choice.min, body.min);
-      choice.max = choice.max == kUnbounded || body.max == kUnbounded ? kUnbounded : std::max(choice.max, body.max);
+      choice.max = choice.max == kUnbounded || body.max == kUnbounded
+                       ? kUnbounded
+                       : std::max(choice.max, body.max);
     }
     AddWidth(total, choice);
     scan = end;
@@ -520,11 +541,13 @@ class Compiler {
     for (int32_t scan = body; scan != kNoNode && (prefix.max != kUnbounded || in_run);) {
       const Node& node = n[static_cast<size_t>(scan)];
       if (node.op == kExactly && node.len > 0) {
-        if (prefix.max != kUnbounded && (best == kNoNode || node.len > n[static_cast<size_t>(best)].len)) {
+        if (prefix.max != kUnbounded &&
+            (best == kNoNode || node.len > n[static_cast<size_t>(best)].len)) {
           best = scan;
           best_prefix = prefix;
         } else if (in_run) {
-          if (!run_set.test(static_cast<unsigned char>(prog_.literals[static_cast<size_t>(node.arg)]))) {
+          if (!run_set.test(
+                  static_cast<unsigned char>(prog_.literals[static_cast<size_t>(node.arg)]))) {
             after_run = scan;
           }
           break;
@@ -551,8 +574,9 @@ class Compiler {
       prog_.anchor_min = best_prefix.min;
       prog_.anchor_max = best_prefix.max;
     } else if (after_run != kNoNode) {
-      prog_.anchor = prog_.literals.substr(static_cast<size_t>(n[static_cast<size_t>(after_run)].arg),
-                                           static_cast<size_t>(n[static_cast<size_t>(after_run)].len));
+      prog_.anchor =
+          prog_.literals.substr(static_cast<size_t>(n[static_cast<size_t>(after_run)].arg),
+                                static_cast<size_t>(n[static_cast<size_t>(after_run)].len));
       prog_.anchor_min = run_prefix.min;
       prog_.anchor_max = run_prefix.max;
       prog_.anchor_after_run = true;
@@ -565,7 +589,8 @@ class Compiler {
   // operand other than ".", or a run class), sets `set` to the characters
   // it repeats and returns true.
   bool RunSet(const Node& node, std::bitset<256>& set) const {
-    if (node.op == kStar || node.op == kPlus) return OneCharSet(prog_.nodes[static_cast<size_t>(node.arg)], set);
+    if (node.op == kStar || node.op == kPlus)
+      return OneCharSet(prog_.nodes[static_cast<size_t>(node.arg)], set);
     if (!IsRunClassOp(node.op)) return false;
     set = ClassSet(node.op);
     return true;
@@ -601,11 +626,14 @@ class Compiler {
       set.set(c);
       return set;
     };
-    auto taken = [&](const Node& operand, std::bitset<256>& set) { return OneCharSet(operand, set); };
+    auto taken = [&](const Node& operand, std::bitset<256>& set) {
+      return OneCharSet(operand, set);
+    };
     std::bitset<256> set;
     if (node.op == kExactly) {
       for (int32_t i = 0; i < node.len; ++i) {
-        needs.push_back(one(static_cast<unsigned char>(prog_.literals[static_cast<size_t>(node.arg + i)])));
+        needs.push_back(
+            one(static_cast<unsigned char>(prog_.literals[static_cast<size_t>(node.arg + i)])));
       }
     } else if (node.op == kPlus) {
       if (taken(prog_.nodes[static_cast<size_t>(node.arg)], set)) needs.push_back(set);
@@ -642,7 +670,8 @@ class Compiler {
     std::vector<int32_t> index;
     size_t chained = 0;
     for (size_t i = 0; i < n.size(); ++i) {
-      if (n[i].op == kBranch && n[i].next != kNoNode && n[static_cast<size_t>(n[i].next)].op == kBranch) {
+      if (n[i].op == kBranch && n[i].next != kNoNode &&
+          n[static_cast<size_t>(n[i].next)].op == kBranch) {
         index.resize(n.size(), kNoNode);
         for (const size_t b : {i, static_cast<size_t>(n[i].next)}) {
           if (index[b] != kChained) ++chained;
@@ -683,7 +712,8 @@ class Compiler {
       if (n[k].op != kBranch || index[k] == kNoNode) continue;
       const int32_t next = n[k].next;
       const bool last = next == kNoNode || n[static_cast<size_t>(next)].op != kBranch;
-      if (!last && rest[static_cast<size_t>(next)] == kNoNode) continue;  // one after it begins anywhere
+      if (!last && rest[static_cast<size_t>(next)] == kNoNode)
+        continue;  // one after it begins anywhere
       Program::Starts joined;
       const Program::Starts& own = prog_.alternative_starts[static_cast<size_t>(index[k])];
       joined.chars = own.chars;
@@ -691,7 +721,8 @@ class Compiler {
       joined.at_eol = own.at_eol;
       length[k] = 1;
       if (!last) {
-        const Program::Starts& after = prog_.alternative_starts[static_cast<size_t>(rest[static_cast<size_t>(next)])];
+        const Program::Starts& after =
+            prog_.alternative_starts[static_cast<size_t>(rest[static_cast<size_t>(next)])];
         joined.chars |= after.chars;
         joined.at_bol = joined.at_bol || after.at_bol;
         joined.at_eol = joined.at_eol || after.at_eol;
@@ -766,8 +797,8 @@ class Compiler {
       chars.set(static_cast<unsigned char>(prog_.literals[static_cast<size_t>(node.arg + 1)]));
       return true;
     }
-    const bool one = (node.op == kExactly && node.len == 1) || node.op == kAnyOf || node.op == kAnyBut ||
-                     (IsClassOp(node.op) && !IsRunClassOp(node.op));
+    const bool one = (node.op == kExactly && node.len == 1) || node.op == kAnyOf ||
+                     node.op == kAnyBut || (IsClassOp(node.op) && !IsRunClassOp(node.op));
     return one && FirstTaken(node.next, chars);
   }
 
@@ -842,7 +873,8 @@ class Compiler {
           break;
         case kBranch:
           todo.push_back(node.arg);
-          if (node.next != kNoNode && n[static_cast<size_t>(node.next)].op == kBranch) todo.push_back(node.next);
+          if (node.next != kNoNode && n[static_cast<size_t>(node.next)].op == kBranch)
+            todo.push_back(node.next);
           break;
         case kNothing:
         case kBack:
@@ -879,7 +911,8 @@ class Compiler {
 }  // namespace
 
 bool CompilePattern(std::string_view pattern, Program& program, std::string* error) {
-  if (const size_t nul = pattern.find('\0'); nul != std::string_view::npos) pattern = pattern.substr(0, nul);
+  if (const size_t nul = pattern.find('\0'); nul != std::string_view::npos)
+    pattern = pattern.substr(0, nul);
   program = Program{};
   error->clear();
   if (!Compiler(pattern, program).Run(*error)) return false;

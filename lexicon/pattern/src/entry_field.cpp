@@ -19,7 +19,8 @@ size_t ValueEnd(std::string_view data, size_t from, std::string_view separator) 
 
 }  // namespace
 
-bool GetEntryField(std::string& out, std::string_view data, char letter, std::string_view separator) {
+bool GetEntryField(std::string& out, std::string_view data, char letter,
+                   std::string_view separator) {
   out.clear();
   const size_t field = FindField(data, letter, separator);
   if (field == std::string_view::npos) return false;
@@ -28,7 +29,8 @@ bool GetEntryField(std::string& out, std::string_view data, char letter, std::st
   return true;
 }
 
-int SetEntryField(std::string& data, std::string_view value, char letter, std::string_view separator) {
+int SetEntryField(std::string& data, std::string_view value, char letter,
+                  std::string_view separator) {
   const size_t field = FindField(data, letter, separator);
   int existed = 0;
   if (field != std::string::npos) {

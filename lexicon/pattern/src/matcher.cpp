@@ -11,17 +11,17 @@ namespace qob::pattern_internal {
 namespace {
 
 constexpr size_t kMaxFrames = size_t{1} << 16;  // deeper: the automaton takes over
-constexpr int kCaps = 2 * GrepMatch::kSlots;  // starts 0-9, then ends 0-9
+constexpr int kCaps = 2 * GrepMatch::kSlots;    // starts 0-9, then ends 0-9
 
 // One saved choice, or one group position to restore when backtracking
 // passes it.
 struct Frame {
   enum Kind : uint8_t { kAlternative, kRepeat, kRestore };
   Kind kind;
-  uint8_t slot;   // kRestore: which capture
-  int32_t node;   // kAlternative: the branch to try; kRepeat: the repeat node
-  size_t pos;     // saved text position; kRestore: the old capture value
-  size_t count;   // kRepeat: the count tried last
+  uint8_t slot;  // kRestore: which capture
+  int32_t node;  // kAlternative: the branch to try; kRepeat: the repeat node
+  size_t pos;    // saved text position; kRestore: the old capture value
+  size_t count;  // kRepeat: the count tried last
 };
 
 // Reused by every match on this thread, so a match allocates nothing once
@@ -81,9 +81,10 @@ class Matcher {
           // before a call to compare the rest.
           const size_t len = static_cast<size_t>(node.len);
           const char* literal = prog_.literals.data() + node.arg;
-          ok = size_ - pos >= len &&
-               (len == 0 || (text_[pos] == static_cast<unsigned char>(literal[0]) &&
-                             (len == 1 || std::memcmp(text_ + pos + 1, literal + 1, len - 1) == 0)));
+          ok =
+              size_ - pos >= len &&
+              (len == 0 || (text_[pos] == static_cast<unsigned char>(literal[0]) &&
+                            (len == 1 || std::memcmp(text_ + pos + 1, literal + 1, len - 1) == 0)));
           pos += len;
           break;
         }
@@ -232,15 +233,17 @@ class Matcher {
     const Node& repeat = nodes_[index];
     if (repeat.next == kNoNode) return c >= min;
     if (nodes_[repeat.next].op != kExactly) {
-      if (prog_.repeat_follows.empty() || prog_.repeat_follows[static_cast<size_t>(index)] == kNoNode) {
+      if (prog_.repeat_follows.empty() ||
+          prog_.repeat_follows[static_cast<size_t>(index)] == kNoNode) {
         return c >= min;
       }
-      const Program::Starts& follow =
-          prog_.alternative_starts[static_cast<size_t>(prog_.repeat_follows[static_cast<size_t>(index)])];
+      const Program::Starts& follow = prog_.alternative_starts[static_cast<size_t>(
+          prog_.repeat_follows[static_cast<size_t>(index)])];
       for (;;) {
         if (c < min) return false;
         const size_t at = pos + c;
-        if (MayStartAt(follow.chars, follow.at_bol, follow.at_eol, at, size_, at < size_ ? text_[at] : 0)) {
+        if (MayStartAt(follow.chars, follow.at_bol, follow.at_eol, at, size_,
+                       at < size_ ? text_[at] : 0)) {
           return true;
         }
         if (c == 0) return false;
@@ -340,13 +343,14 @@ namespace {
 constexpr uint64_t kStepsPerChar = 16;
 constexpr uint64_t kStepsBase = 256;
 
-bool Run(const Program& program, std::string_view text, size_t from, size_t min_end, GrepMatch& match,
-         uint64_t& steps_left, bool& aborted) {
+bool Run(const Program& program, std::string_view text, size_t from, size_t min_end,
+         GrepMatch& match, uint64_t& steps_left, bool& aborted) {
   if (program.nodes.empty() || from > text.size()) return false;
   // The anchor's search below turns away a text without it; a longer
   // required literal, or one of a pattern tried at one place only, is
   // searched first.
-  const bool searches_anchor = !program.anchor.empty() && !program.anchored && !program.anchored_end;
+  const bool searches_anchor =
+      !program.anchor.empty() && !program.anchored && !program.anchored_end;
   if (!program.must.empty() && (!searches_anchor || program.must.size() > program.anchor.size()) &&
       text.find(program.must, from) == std::string_view::npos) {
     return false;
@@ -393,7 +397,8 @@ bool Run(const Program& program, std::string_view text, size_t from, size_t min_
   }
   if (program.first_char >= 0) {
     const char first = static_cast<char>(program.first_char);
-    for (size_t at = text.find(first, from); at != std::string_view::npos; at = text.find(first, at + 1)) {
+    for (size_t at = text.find(first, from); at != std::string_view::npos;
+         at = text.find(first, at + 1)) {
       if (found(at)) return true;
       if (aborted) return false;
     }

@@ -17,10 +17,23 @@ void ReplaceLineEscapes(std::string& line) {
     char c = line[i];
     if (c == '\\' && i + 1 < line.size()) {
       switch (line[i + 1]) {
-        case 'n': case 'N': c = '\n'; ++i; break;
-        case 'r': case 'R': c = '\r'; ++i; break;
-        case 't': case 'T': c = '\t'; ++i; break;
-        default: break;
+        case 'n':
+        case 'N':
+          c = '\n';
+          ++i;
+          break;
+        case 'r':
+        case 'R':
+          c = '\r';
+          ++i;
+          break;
+        case 't':
+        case 'T':
+          c = '\t';
+          ++i;
+          break;
+        default:
+          break;
       }
     }
     line[out++] = c;
@@ -98,7 +111,7 @@ std::FILE* OpenPatternFile(std::string_view path, std::string* error) {
   std::FILE* file = std::fopen(native.c_str(), "rbe");
   if (file == nullptr) {
     *error = "cannot open the pattern file " + native + ": " +
-            std::error_code(errno, std::generic_category()).message();
+             std::error_code(errno, std::generic_category()).message();
   }
   return file;
 }

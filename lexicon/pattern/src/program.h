@@ -53,13 +53,13 @@ struct Node {
 };
 
 struct Program {
-  std::vector<Node> nodes;               // nodes[0] is the first branch
-  std::string literals;                  // pool of kExactly operands
-  std::vector<std::bitset<256>> sets;    // operands of kAnyOf / kAnyBut
-  int first_char = -1;                   // every match starts with it; -1 none
-  bool anchored = false;                 // one try, at the start of the text
-  bool anchored_end = false;             // begins with "$": one try, at the end
-  std::string must;                      // a literal every match contains; may be empty
+  std::vector<Node> nodes;             // nodes[0] is the first branch
+  std::string literals;                // pool of kExactly operands
+  std::vector<std::bitset<256>> sets;  // operands of kAnyOf / kAnyBut
+  int first_char = -1;                 // every match starts with it; -1 none
+  bool anchored = false;               // one try, at the start of the text
+  bool anchored_end = false;           // begins with "$": one try, at the end
+  std::string must;                    // a literal every match contains; may be empty
   // A literal every match contains that begins between `anchor_min` and
   // `anchor_max` characters after the match's start (the longest such one
   // of the main chain); empty when no literal has a bounded way to it. A
@@ -106,20 +106,20 @@ struct Program {
     bool has_second = false;
     std::bitset<256> second;
   };
-  std::vector<int32_t> branch_starts;    // empty, or one per node
+  std::vector<int32_t> branch_starts;  // empty, or one per node
   std::vector<Starts> alternative_starts;
   // The same for what follows a repeat ("*" or "+" of one character): for
   // a repeat node i, alternative_starts[repeat_follows[i]] says where the
   // rest of the pattern can go on after it; kNoNode when anywhere. Lets
   // the backtracker pass over the counts after which the rest fails at its
   // first step.
-  std::vector<int32_t> repeat_follows;   // empty, or one per node
+  std::vector<int32_t> repeat_follows;  // empty, or one per node
   // For a branch of a chain, where any alternative from it to the end of
   // the chain can begin (alternative_starts[branch_rest[i]]; kNoNode when
   // one may begin anywhere): once a position is outside it, the rest of a
   // long word list is passed over at once.
-  std::vector<int32_t> branch_rest;      // empty, or one per node
-  int groups = 0;                        // number of groups (0-9)
+  std::vector<int32_t> branch_rest;  // empty, or one per node
+  int groups = 0;                    // number of groups (0-9)
   // The automaton matcher's states: node i owns the states state_base[i]
   // to state_base[i] + StateCount(node i) - 1 (a literal one per character,
   // "+" and the run classes two: the first character, then the rest).
@@ -129,8 +129,8 @@ struct Program {
 
 // True when a try at `pos` of a text of `size` characters whose
 // character there (when pos < size) is `c` can succeed (see Program::starts).
-inline bool MayStartAt(const std::bitset<256>& chars, bool at_bol, bool at_eol, size_t pos, size_t size,
-                       unsigned char c) {
+inline bool MayStartAt(const std::bitset<256>& chars, bool at_bol, bool at_eol, size_t pos,
+                       size_t size, unsigned char c) {
   if (pos == 0 && at_bol) return true;
   if (pos < size) return chars.test(c);
   return at_eol;
@@ -143,8 +143,8 @@ inline bool MayStartAt(const Program& program, size_t pos, size_t size, unsigned
 // True when a try of the alternative of branch node `branch` at `pos` can
 // succeed (see Program::branch_starts); `c` and `next` are the characters
 // at `pos` and `pos + 1` (either 0 past the end).
-inline bool MayEnterAt(const Program& program, int32_t branch, size_t pos, size_t size, unsigned char c,
-                       unsigned char next) {
+inline bool MayEnterAt(const Program& program, int32_t branch, size_t pos, size_t size,
+                       unsigned char c, unsigned char next) {
   if (program.branch_starts.empty()) return true;
   const int32_t at = program.branch_starts[static_cast<size_t>(branch)];
   if (at == kNoNode) return true;
@@ -157,7 +157,8 @@ inline bool MayEnterAt(const Program& program, int32_t branch, size_t pos, size_
 
 // True when a try of some alternative of the chain from branch node `branch`
 // on can succeed at `pos` (see Program::branch_rest).
-inline bool MayEnterFromAt(const Program& program, int32_t branch, size_t pos, size_t size, unsigned char c) {
+inline bool MayEnterFromAt(const Program& program, int32_t branch, size_t pos, size_t size,
+                           unsigned char c) {
   if (program.branch_rest.empty()) return true;
   const int32_t at = program.branch_rest[static_cast<size_t>(branch)];
   if (at == kNoNode) return true;
@@ -185,12 +186,23 @@ enum ClassBits : uint8_t {
 const uint8_t* ClassTable();
 inline uint8_t ClassBit(uint8_t op) {
   switch (op) {
-    case kBlank: case kBlanks: return kBlankBit;
-    case kLetter: case kLetters: return kLetterBit;
-    case kAlnum: case kAlnums: return kAlnumBit;
-    case kAscii: case kAsciis: return kAsciiBit;
-    case kDigit: case kDigits: return kDigitBit;
-    default: return 0;
+    case kBlank:
+    case kBlanks:
+      return kBlankBit;
+    case kLetter:
+    case kLetters:
+      return kLetterBit;
+    case kAlnum:
+    case kAlnums:
+      return kAlnumBit;
+    case kAscii:
+    case kAsciis:
+      return kAsciiBit;
+    case kDigit:
+    case kDigits:
+      return kDigitBit;
+    default:
+      return 0;
   }
 }
 inline bool IsClassOp(uint8_t op) { return op >= kBlank && op <= kDigits; }

@@ -15,7 +15,8 @@ bool ReadRegistryString(intptr_t root, std::string_view key_path, std::string_vi
   // No value is longer than the store allows; a larger buffer gains nothing.
   buffer_size = std::min(buffer_size, sys::kMaxValueDataBytes + 1);
   sys::HKEY key = 0;
-  if (sys::RegOpenKey(root, std::string(key_path).c_str(), &key) != sys::ERROR_SUCCESS) return false;
+  if (sys::RegOpenKey(root, std::string(key_path).c_str(), &key) != sys::ERROR_SUCCESS)
+    return false;
   // The size first, so a caller that allows any length (a buffer as large
   // as the store's limit) costs only the value's own bytes.
   const std::string name(value_name);
@@ -27,7 +28,8 @@ bool ReadRegistryString(intptr_t root, std::string_view key_path, std::string_vi
     status = sys::RegQueryValueEx(key, name.c_str(), nullptr, nullptr, buffer.data(), &size);
   sys::RegCloseKey(key);
   if (status != sys::ERROR_SUCCESS) return false;
-  std::string_view text(reinterpret_cast<const char*>(buffer.data()), std::min<size_t>(size, buffer_size));
+  std::string_view text(reinterpret_cast<const char*>(buffer.data()),
+                        std::min<size_t>(size, buffer_size));
   value.assign(text.substr(0, text.find('\0')));
   return true;
 }

@@ -122,7 +122,8 @@ bool CSGrep::Substitute(std::string_view replacement, std::string_view text, con
   return true;
 }
 
-bool CSGrep::Substitute(std::string_view replacement, std::string_view text, std::string& out) const {
+bool CSGrep::Substitute(std::string_view replacement, std::string_view text,
+                        std::string& out) const {
   return Substitute(replacement, text, last_, out);
 }
 
@@ -149,7 +150,8 @@ bool CSGrep::ReplaceAll(std::string& text, bool once, size_t max_length, bool& l
   // of the text every round; the steps of all rounds are bounded by the text
   // given and the replacements written (each is read again once), and
   // reaching the bound is reported like the growth bound.
-  const uint64_t per_char = kReplaceStepsPerState * (static_cast<uint64_t>(program_->state_count) + 1);
+  const uint64_t per_char =
+      kReplaceStepsPerState * (static_cast<uint64_t>(program_->state_count) + 1);
   uint64_t read = text.size() + kReplaceStepsBase;  // characters a pass may read
   uint64_t steps = 0;
   GrepMatch match;

@@ -62,14 +62,15 @@ void CSGrepArray::AddRecord(int id, std::string_view pattern, std::string_view r
 
 void CSGrepArray::ReadFile(std::string_view path) {
   std::string error;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(pattern_internal::OpenPatternFile(path, &error),
-                                                       &std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+      pattern_internal::OpenPatternFile(path, &error), &std::fclose);
   if (!file) return SetError(std::move(error));
   LineReader reader(file.get(), kMaxLineBytes);
   try {
     PatternRecord record;
     for (;;) {
-      const LineReader::Result r = pattern_internal::ReadRecord(reader, numbered_, replacing_, record);
+      const LineReader::Result r =
+          pattern_internal::ReadRecord(reader, numbered_, replacing_, record);
       if (r == LineReader::Result::kEnd) break;
       if (r == LineReader::Result::kError) return SetError("pattern file: " + reader.error());
       if (patterns_.size() >= kMaxPatterns) return SetError("pattern file: too many patterns");

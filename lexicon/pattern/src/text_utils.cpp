@@ -67,7 +67,8 @@ int LeadingDecimal(const char* text) {
   return static_cast<int>(value);
 }
 
-void SplitToArray(std::string_view text, std::vector<std::string>& array, std::string_view separators) {
+void SplitToArray(std::string_view text, std::vector<std::string>& array,
+                  std::string_view separators) {
   if (text.empty()) return;
   size_t start = 0;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -80,11 +81,13 @@ void SplitToArray(std::string_view text, std::vector<std::string>& array, std::s
 }
 
 void DropEmptyPieces(std::vector<std::string>& array) {
-  array.erase(std::remove_if(array.begin(), array.end(), [](const std::string& s) { return s.empty(); }),
-              array.end());
+  array.erase(
+      std::remove_if(array.begin(), array.end(), [](const std::string& s) { return s.empty(); }),
+      array.end());
 }
 
-void TokenizeText(std::string_view text, std::vector<std::string>& array, std::string_view separators) {
+void TokenizeText(std::string_view text, std::vector<std::string>& array,
+                  std::string_view separators) {
   size_t i = 0;
   while (i < text.size()) {
     size_t j = i;
@@ -107,7 +110,8 @@ void SplitPairList(std::string& word, std::string_view list, std::string_view ta
     if (comma == std::string_view::npos) continue;
     const std::string_view from = item.substr(0, comma);
     const std::string_view to = item.substr(comma + 1);
-    if (from.size() <= word.size() && std::string_view(word).substr(word.size() - from.size()) == from) {
+    if (from.size() <= word.size() &&
+        std::string_view(word).substr(word.size() - from.size()) == from) {
       word.replace(word.size() - from.size(), from.size(), to);
       break;
     }
@@ -129,8 +133,9 @@ long long LeadingInteger(std::string_view text) {
 }
 
 void RemoveChars(std::string& text, std::string_view chars) {
-  text.erase(std::remove_if(text.begin(), text.end(), [chars](char c) { return IsSeparator(chars, c); }),
-             text.end());
+  text.erase(
+      std::remove_if(text.begin(), text.end(), [chars](char c) { return IsSeparator(chars, c); }),
+      text.end());
 }
 
 void ReplaceEvery(std::string& text, std::string_view from, std::string_view to) {

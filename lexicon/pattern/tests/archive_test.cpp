@@ -48,7 +48,7 @@ const std::string kGolden =
     Bytes({0x02, 0x00}) +                                          // two patterns
     Bytes({0xFF, 0xFF, 0x01, 0x00, 0x06, 0x00}) + "CSGrep" +       // new class, schema 1
     Bytes({0x02}) + "^a" + Bytes({0x01}) + "b" + Bytes({0x05, 0x00}) +
-    Bytes({0x03, 0x80}) +                                          // known class number 3
+    Bytes({0x03, 0x80}) +  // known class number 3
     Bytes({0x02}) + "c$" + Bytes({0x01}) + "d" + Bytes({0xFF, 0xFF});
 
 TEST(PatternArchive, ArrayGoldenBytesAndRoundTrip) {
@@ -104,15 +104,16 @@ TEST(PatternArchive, CorruptRecordsFailCleanly) {
   }
   const std::string head = Bytes({0xFF, 0xFF, 0x01, 0x00, 0x0B, 0x00}) + "CSGrepArray" +
                            Bytes({0x01, 0, 0, 0, 0x01, 0, 0, 0});
-  const std::string first = Bytes({0xFF, 0xFF, 0x01, 0x00, 0x06, 0x00}) + "CSGrep" +
-                            Bytes({0x01}) + "a" + Bytes({0x00, 0x01, 0x00});
+  const std::string first = Bytes({0xFF, 0xFF, 0x01, 0x00, 0x06, 0x00}) + "CSGrep" + Bytes({0x01}) +
+                            "a" + Bytes({0x00, 0x01, 0x00});
   struct Case {
     const char* what;
     std::string bytes;
   };
   const std::vector<Case> cases = {
       {"a null pattern", head + Bytes({0x01, 0x00, 0x00, 0x00})},
-      {"a nested array", head + Bytes({0x01, 0x00, 0x01, 0x80, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x00})},
+      {"a nested array",
+       head + Bytes({0x01, 0x00, 0x01, 0x80, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x00})},
       {"the same pattern twice", head + Bytes({0x02, 0x00}) + first + Bytes({0x04, 0x00})},
       {"a count beyond the data", head + Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}) + first},
       {"a string beyond the data", head + Bytes({0x01, 0x00, 0xFF, 0xFF, 0x01, 0x00, 0x06, 0x00}) +

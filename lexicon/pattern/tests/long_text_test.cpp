@@ -76,12 +76,14 @@ TEST(CSGrepLongText, ReplaceAllThatWouldReadTheRestEveryRoundIsReported) {
   const std::string given(20000, 'a');
   std::string text = given;
   bool limit = false;
-  EXPECT_FALSE(CSGrep("(a|b)*c|a", "x", -1).ReplaceAll(text, false, CSGrep::MaxReplaceLength(text.size()), limit));
+  EXPECT_FALSE(CSGrep("(a|b)*c|a", "x", -1)
+                   .ReplaceAll(text, false, CSGrep::MaxReplaceLength(text.size()), limit));
   EXPECT_TRUE(limit);
   EXPECT_TRUE(text == given);
   // Where the preferred alternative ends soon, every round is short.
   text = Repeat("a ", 30000);
-  EXPECT_TRUE(CSGrep("(a|b)*c|a", "x", -1).ReplaceAll(text, false, CSGrep::MaxReplaceLength(text.size()), limit));
+  EXPECT_TRUE(CSGrep("(a|b)*c|a", "x", -1)
+                  .ReplaceAll(text, false, CSGrep::MaxReplaceLength(text.size()), limit));
   EXPECT_FALSE(limit);
   EXPECT_EQ(text, Repeat("x ", 30000));
 }
@@ -131,8 +133,8 @@ Slots PcreMatch(const std::string& pattern, const std::string& text) {
   Slots out;
   int error = 0;
   PCRE2_SIZE offset = 0;
-  pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.c_str()), pattern.size(), 0, &error,
-                                   &offset, nullptr);
+  pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.c_str()), pattern.size(), 0,
+                                   &error, &offset, nullptr);
   EXPECT_NE(code, nullptr) << pattern;
   if (code == nullptr) return out;
   pcre2_match_context* context = pcre2_match_context_create(nullptr);
@@ -140,8 +142,8 @@ Slots PcreMatch(const std::string& pattern, const std::string& text) {
   pcre2_set_match_limit(context, 1u << 30);
   pcre2_set_depth_limit(context, 1u << 30);
   pcre2_match_data* data = pcre2_match_data_create_from_pattern(code, nullptr);
-  const int rc =
-      pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0, 0, data, context);
+  const int rc = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0, 0,
+                             data, context);
   EXPECT_TRUE(rc > 0 || rc == PCRE2_ERROR_NOMATCH) << pattern << ": PCRE2 error " << rc;
   if (rc > 0) {
     out.found = true;

@@ -35,7 +35,8 @@ Program WithoutHints(const Program& program) {
 // (or, for a long table, from the start and from the middle only); returns
 // the number of matches found, so a table can show that it exercised
 // matches too.
-size_t ExpectSameMatches(const std::string& pattern, const std::string& text, bool every_start = true) {
+size_t ExpectSameMatches(const std::string& pattern, const std::string& text,
+                         bool every_start = true) {
   Program program;
   std::string error;
   if (!CompilePattern(pattern, program, &error)) {
@@ -79,7 +80,8 @@ size_t ExpectSameMatches(const std::string& pattern, const std::string& text, bo
 }
 
 // Every pattern on every text; the table must hold matches, not only misses.
-void ExpectSameMatchesOnTable(const std::vector<std::string>& patterns, const std::vector<std::string>& texts) {
+void ExpectSameMatchesOnTable(const std::vector<std::string>& patterns,
+                              const std::vector<std::string>& texts) {
   size_t found = 0;
   for (const std::string& pattern : patterns) {
     for (const std::string& text : texts) found += ExpectSameMatches(pattern, text);
@@ -296,7 +298,8 @@ TEST(CSGrepHints, SameMatchesOnBundledPatterns) {
     // Every eighth sentence, and every one with an apostrophe (the
     // contraction patterns' texts).
     std::vector<std::string> sentences;
-    std::ifstream text(root + "/bench/data/everyday/" + std::string(lang) + ".txt", std::ios::binary);
+    std::ifstream text(root + "/bench/data/everyday/" + std::string(lang) + ".txt",
+                       std::ios::binary);
     size_t n = 0;
     for (std::string line; std::getline(text, line); ++n) {
       if (n % 8 == 0 || line.find('\'') != std::string::npos) sentences.push_back(line);

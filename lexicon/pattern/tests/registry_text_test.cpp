@@ -34,7 +34,8 @@ TEST_F(RegistryTextTest, ReadsTextValues) {
                                        "C:\\Qob\\Data"),
             sys::ERROR_SUCCESS);
   std::string value = "stale";
-  EXPECT_TRUE(ReadRegistryString(sys::HKEY_LOCAL_MACHINE, "Software\\Qob", "QobRootDir", value, 520));
+  EXPECT_TRUE(
+      ReadRegistryString(sys::HKEY_LOCAL_MACHINE, "Software\\Qob", "QobRootDir", value, 520));
   EXPECT_EQ(value, "C:\\Qob\\Data");
 
   struct Case {
@@ -43,14 +44,15 @@ TEST_F(RegistryTextTest, ReadsTextValues) {
     size_t buffer;
   };
   const Case misses[] = {
-      {"Software\\Qob", "Missing", 520},     // no such value
+      {"Software\\Qob", "Missing", 520},      // no such value
       {"Software\\None", "QobRootDir", 520},  // no such key
       {"Software\\Qob", "QobRootDir", 5},     // the value does not fit
       {"Software\\Qob", "QobRootDir", 0},
   };
   for (const Case& c : misses) {
     value = "stale";
-    EXPECT_FALSE(ReadRegistryString(sys::HKEY_LOCAL_MACHINE, c.key, c.name, value, c.buffer)) << c.name;
+    EXPECT_FALSE(ReadRegistryString(sys::HKEY_LOCAL_MACHINE, c.key, c.name, value, c.buffer))
+        << c.name;
     EXPECT_EQ(value, "");
   }
 }

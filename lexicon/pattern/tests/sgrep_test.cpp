@@ -64,7 +64,10 @@ TEST(CSGrepMatch, PatternLanguage) {
       {":a+s", "cats", true, 0, 4},
       // Under a repetition a class counts its own set one by one.
       {":a*x", "\xE9x", true, 0, 2},
-      {":h+", "\xE9" "ab", true, 1, 3},
+      {":h+",
+       "\xE9"
+       "ab",
+       true, 1, 3},
       {":d*9", "1239", true, 0, 4},
       // The literal run before a repetition mark leaves its last character.
       {"ab+", "abbb", true, 0, 4},
@@ -99,8 +102,12 @@ TEST(CSGrepMatch, LetterClassLeavesOutTheSignsAndTakesOslash) {
   }
   CSGrep word("^:n$");
   EXPECT_TRUE(word.Match("\xD8sterbro"));
-  EXPECT_TRUE(word.Match("k\xF8" "benhavn"));
-  EXPECT_FALSE(word.Match("del\xD7" "el"));
+  EXPECT_TRUE(
+      word.Match("k\xF8"
+                 "benhavn"));
+  EXPECT_FALSE(
+      word.Match("del\xD7"
+                 "el"));
 }
 
 TEST(CSGrepMatch, GroupsRecordTheLastIterationAndNothingWhenUnused) {
@@ -129,14 +136,31 @@ TEST(CSGrepMatch, GroupsRecordTheLastIterationAndNothingWhenUnused) {
 TEST(CSGrepCompile, RefusesMalformedPatterns) {
   const char* bad[] = {
       "(((((((((())))))))))",  // ten groups
-      "*a", "+a", "?a", "a|*b", "(*a)",
-      "a**", "a+?", "a??", "a*+",  // two repetition marks in a row
-      "(a*)*", "(a?)+", "^*", "(^)+", "()*",  // operand could be empty
-      "(ab", "ab)", "a)b",          // unbalanced parentheses
-      "a\\",                        // backslash at the end
-      ":x", ":", "(:q)",            // unknown class
-      "[abc", "[", "[^",            // missing ]
-      "[z-a]",                      // range end below its start
+      "*a",
+      "+a",
+      "?a",
+      "a|*b",
+      "(*a)",
+      "a**",
+      "a+?",
+      "a??",
+      "a*+",  // two repetition marks in a row
+      "(a*)*",
+      "(a?)+",
+      "^*",
+      "(^)+",
+      "()*",  // operand could be empty
+      "(ab",
+      "ab)",
+      "a)b",  // unbalanced parentheses
+      "a\\",  // backslash at the end
+      ":x",
+      ":",
+      "(:q)",  // unknown class
+      "[abc",
+      "[",
+      "[^",     // missing ]
+      "[z-a]",  // range end below its start
   };
   for (const char* pattern : bad) {
     CSGrep grep(pattern);
@@ -145,8 +169,8 @@ TEST(CSGrepCompile, RefusesMalformedPatterns) {
     EXPECT_FALSE(grep.Match("a(b)c*+?"));
     EXPECT_EQ(grep.Pattern(), pattern);
   }
-  const char* good[] = {"", "a|", "()", "(a|)", "[]]", "[^]]", "x:q", "(((((((((a)))))))))", "[a-a]",
-                        "(a?)", "a?b"};
+  const char* good[] = {"",      "a|",   "()", "(a|)", "[]]", "[^]]", "x:q", "(((((((((a)))))))))",
+                        "[a-a]", "(a?)", "a?b"};
   for (const char* pattern : good) EXPECT_TRUE(CSGrep(pattern).HasProgram()) << pattern;
 }
 
@@ -179,7 +203,7 @@ TEST(CSGrepSubstitute, ExpandsGroupsAndEscapes) {
   const std::vector<SubstituteCase> cases = {
       {"([a-z]+)-([a-z]+)", "?2 ?1", "abc-def", "def abc"},
       {"b", "[?0]", "abc", "a[b]c"},
-      {"(x)?b", "<?1>", "abc", "a<>c"},              // a group that took no part
+      {"(x)?b", "<?1>", "abc", "a<>c"},  // a group that took no part
       {"b", "\\?0 \\\\ \\x ?x ?", "abc", "a?0 \\ \\x ?x ?c"},
       {":d+", "N", "year 2024 ok", "year N ok"},
   };

@@ -49,12 +49,9 @@ TEST(TextUtils, TokenizeText) {
     Pieces expected;
   };
   const std::vector<Case> cases = {
-      {"a  b", " ", {"a", "  ", "b"}},
-      {"", " ", {}},
-      {"a,;b", ",;", {"a", ",", ";", "b"}},
-      {",,;;", ",;", {",,", ";;"}},
-      {"word. ", " .", {"word", ".", " "}},
-      {"plain", " ", {"plain"}},
+      {"a  b", " ", {"a", "  ", "b"}},      {"", " ", {}},
+      {"a,;b", ",;", {"a", ",", ";", "b"}}, {",,;;", ",;", {",,", ";;"}},
+      {"word. ", " .", {"word", ".", " "}}, {"plain", " ", {"plain"}},
   };
   for (const Case& c : cases) {
     Pieces out;
@@ -75,8 +72,8 @@ TEST(TextUtils, SplitPairList) {
       {"nation", "zation,sation;ion,i\xF3n", "", "nati\xF3n"},
       {"nation", "zation,sation;ion,i\xF3n;", "-", "nati\xF3n-"},
       {"cat", "zation,sation;ion,i\xF3n", "s", "cats"},
-      {"at", "cat,dog", "", "at"},        // an ending longer than the word
-      {"abc", "bad;c,C", "", "abC"},      // an item without a comma is skipped
+      {"at", "cat,dog", "", "at"},    // an ending longer than the word
+      {"abc", "bad;c,C", "", "abC"},  // an item without a comma is skipped
       {"", "", "tail", "tail"},
   };
   for (const Case& c : cases) {
@@ -116,8 +113,12 @@ TEST(TextUtils, CharactersAndCase) {
     std::string text;
     std::string expected;
   };
-  for (const Case& c : std::vector<Case>{{"casa", "Casa"}, {"\xE9t\xE9", "\xC9t\xE9"}, {"", ""},
-                                         {"1a", "1a"}, {"\xFF", "\x9F"}, {"\xDF", "\xDF"}}) {
+  for (const Case& c : std::vector<Case>{{"casa", "Casa"},
+                                         {"\xE9t\xE9", "\xC9t\xE9"},
+                                         {"", ""},
+                                         {"1a", "1a"},
+                                         {"\xFF", "\x9F"},
+                                         {"\xDF", "\xDF"}}) {
     std::string t = c.text;
     CapitalizeFirst(t);
     EXPECT_EQ(t, c.expected) << c.text;
@@ -171,12 +172,9 @@ TEST(EntryField, GetAndSet) {
     std::string value;
   };
   const std::vector<GetCase> gets = {
-      {"#TSS,VT#E\"casa\"*", 'T', true, "SS,VT"},
-      {"#TSS,VT#E\"casa\"*", 'E', true, "\"casa\"*"},
-      {"#TSS,VT#E\"casa\"*", 'M', false, ""},
-      {"#TSS#E", 'E', true, ""},
-      {"#Mfirst#Msecond", 'M', true, "first"},
-      {"", 'T', false, ""},
+      {"#TSS,VT#E\"casa\"*", 'T', true, "SS,VT"}, {"#TSS,VT#E\"casa\"*", 'E', true, "\"casa\"*"},
+      {"#TSS,VT#E\"casa\"*", 'M', false, ""},     {"#TSS#E", 'E', true, ""},
+      {"#Mfirst#Msecond", 'M', true, "first"},    {"", 'T', false, ""},
   };
   for (const GetCase& c : gets) {
     std::string out = "stale";
@@ -208,8 +206,14 @@ TEST(TextUtils, LeadingInteger) {
   const struct {
     const char* text;
     long long value;
-  } cases[] = {{"42", 42},          {"  -7x", -7},   {"+3 rest", 3}, {"abc", 0},
-               {"", 0},             {"\t\n9", 9},   {"- 1", 0},     {"99999999999", 2147483647},
+  } cases[] = {{"42", 42},
+               {"  -7x", -7},
+               {"+3 rest", 3},
+               {"abc", 0},
+               {"", 0},
+               {"\t\n9", 9},
+               {"- 1", 0},
+               {"99999999999", 2147483647},
                {"-99999999999", -2147483647}};
   for (const auto& c : cases) EXPECT_EQ(LeadingInteger(c.text), c.value) << c.text;
 }

@@ -7,14 +7,14 @@ PLATFORM_IMPLEMENT_SERIAL(CActionPhrase, "CActionPhrase", 1)
 using A = CActionPhrase;
 
 const A::Field A::kDeclarationOrder[kFieldCount] = {
-    &A::Target,       &A::Gender,         &A::GenderFrom,    &A::Number,       &A::NumberFrom,
-    &A::Person,       &A::PersonFrom,     &A::Grade,         &A::GradeFrom,    &A::Time,
-    &A::TimeFrom,     &A::Mode,           &A::ModeFrom,      &A::ModeTo,       &A::LetterCase,
-    &A::LetterCaseFrom, &A::Declension,   &A::DeclensionFrom, &A::Article,     &A::ArticleFrom,
-    &A::NoToPhrase,   &A::Negative,       &A::NegativeFrom,  &A::Delete,       &A::Translate,
-    &A::Reflexive,    &A::ReflexiveFrom,  &A::Complex,       &A::FindInDic,    &A::InsertNumber,
-    &A::InsertText,   &A::GramType,       &A::Translation,   &A::SemField,     &A::AddKey,
-    &A::AddData,      &A::Key,            &A::NewPos,        &A::Spare,        &A::AddBack,
+    &A::Target,         &A::Gender,        &A::GenderFrom,     &A::Number,    &A::NumberFrom,
+    &A::Person,         &A::PersonFrom,    &A::Grade,          &A::GradeFrom, &A::Time,
+    &A::TimeFrom,       &A::Mode,          &A::ModeFrom,       &A::ModeTo,    &A::LetterCase,
+    &A::LetterCaseFrom, &A::Declension,    &A::DeclensionFrom, &A::Article,   &A::ArticleFrom,
+    &A::NoToPhrase,     &A::Negative,      &A::NegativeFrom,   &A::Delete,    &A::Translate,
+    &A::Reflexive,      &A::ReflexiveFrom, &A::Complex,        &A::FindInDic, &A::InsertNumber,
+    &A::InsertText,     &A::GramType,      &A::Translation,    &A::SemField,  &A::AddKey,
+    &A::AddData,        &A::Key,           &A::NewPos,         &A::Spare,     &A::AddBack,
 };
 
 namespace {
@@ -26,14 +26,46 @@ namespace {
 // tables compiles to straight code.
 template <class Record, class F>
 void ForEachArchiveField(Record& r, F&& f) {
-  f(r.Target); f(r.Gender); f(r.GenderFrom); f(r.Number); f(r.NumberFrom);
-  f(r.Person); f(r.PersonFrom); f(r.Grade); f(r.GradeFrom); f(r.Time);
-  f(r.TimeFrom); f(r.Mode); f(r.ModeFrom); f(r.ModeTo); f(r.LetterCase);
-  f(r.LetterCaseFrom); f(r.Declension); f(r.DeclensionFrom); f(r.Article); f(r.ArticleFrom);
-  f(r.NoToPhrase); f(r.Negative); f(r.NegativeFrom); f(r.Delete); f(r.Translate);
-  f(r.Reflexive); f(r.ReflexiveFrom); f(r.Complex); f(r.FindInDic); f(r.GramType);
-  f(r.Translation); f(r.InsertNumber); f(r.InsertText); f(r.SemField); f(r.AddKey);
-  f(r.AddData); f(r.Key); f(r.NewPos); f(r.Spare); f(r.AddBack);
+  f(r.Target);
+  f(r.Gender);
+  f(r.GenderFrom);
+  f(r.Number);
+  f(r.NumberFrom);
+  f(r.Person);
+  f(r.PersonFrom);
+  f(r.Grade);
+  f(r.GradeFrom);
+  f(r.Time);
+  f(r.TimeFrom);
+  f(r.Mode);
+  f(r.ModeFrom);
+  f(r.ModeTo);
+  f(r.LetterCase);
+  f(r.LetterCaseFrom);
+  f(r.Declension);
+  f(r.DeclensionFrom);
+  f(r.Article);
+  f(r.ArticleFrom);
+  f(r.NoToPhrase);
+  f(r.Negative);
+  f(r.NegativeFrom);
+  f(r.Delete);
+  f(r.Translate);
+  f(r.Reflexive);
+  f(r.ReflexiveFrom);
+  f(r.Complex);
+  f(r.FindInDic);
+  f(r.GramType);
+  f(r.Translation);
+  f(r.InsertNumber);
+  f(r.InsertText);
+  f(r.SemField);
+  f(r.AddKey);
+  f(r.AddData);
+  f(r.Key);
+  f(r.NewPos);
+  f(r.Spare);
+  f(r.AddBack);
 }
 
 }  // namespace
@@ -81,16 +113,26 @@ void CActionPhrase::Serialize(platform::archive::Archive& ar) {
 
 int PoolOfMatchKind(int kind) {
   switch (kind) {
-    case kMatchKwrd: return 0;
-    case kMatchType: return 1;
-    case kMatchWord: return 2;
-    case kMatchFupr: return 3;
-    case kMatchAupr: return 4;
-    case kMatchFind: return 7;
-    case kMatchSuffix: return 5;
-    case kMatchPreffix: return 6;
-    case kMatchField: return 10;
-    default: return -1;
+    case kMatchKwrd:
+      return 0;
+    case kMatchType:
+      return 1;
+    case kMatchWord:
+      return 2;
+    case kMatchFupr:
+      return 3;
+    case kMatchAupr:
+      return 4;
+    case kMatchFind:
+      return 7;
+    case kMatchSuffix:
+      return 5;
+    case kMatchPreffix:
+      return 6;
+    case kMatchField:
+      return 10;
+    default:
+      return -1;
   }
 }
 

@@ -154,7 +154,8 @@ IncludeExpander::Outcome IncludeExpander::ExpandOne(const std::string& name, int
   }
   const std::string included = folder_ + name;
   if (LeavesFolder(name)) {
-    Fail(DiagnosticKind::kIncludeOutside, IncludeOutsideMessage(included, base_path_), line, in_source);
+    Fail(DiagnosticKind::kIncludeOutside, IncludeOutsideMessage(included, base_path_), line,
+         in_source);
     return Outcome::kRefused;
   }
   if (depth + 1 > kMaxDepth || out.size() > max_bytes_) {
@@ -170,7 +171,8 @@ IncludeExpander::Outcome IncludeExpander::ExpandOne(const std::string& name, int
   const std::string key = FileKey(native);
   for (const std::string& open : chain_) {
     if (open == key) {
-      Fail(DiagnosticKind::kIncludeCycle, IncludeCycleMessage(included, base_path_), line, in_source);
+      Fail(DiagnosticKind::kIncludeCycle, IncludeCycleMessage(included, base_path_), line,
+           in_source);
       return Outcome::kRefused;
     }
   }

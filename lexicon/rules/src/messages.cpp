@@ -12,7 +12,8 @@ std::string Concat(std::initializer_list<std::string_view> parts) {
   return s;
 }
 
-std::string IncludeMessage(std::string_view head, std::string_view included, std::string_view base) {
+std::string IncludeMessage(std::string_view head, std::string_view included,
+                           std::string_view base) {
   return Concat({head, " [", included, "]\n en el file [", base, "]"});
 }
 
@@ -38,11 +39,12 @@ std::string ParseMessage(std::string_view near, int line, std::string_view last_
   what = shown(what);
   token_display = shown(token_display);
   const size_t others = std::string_view("ERROR:[] - In line  near to \"\":  actual: []").size() +
-                        line_text.size() + last_token_text.size() + what.size() + token_display.size();
+                        line_text.size() + last_token_text.size() + what.size() +
+                        token_display.size();
   // The quoted source gives up its characters first.
   near = near.substr(0, others < kMaxParseMessage ? kMaxParseMessage - others : 0);
-  std::string message = Concat({"ERROR:[", near, "] - In line ", line_text, " near to \"", last_token_text,
-                                "\": ", what, " actual: [", token_display, "]"});
+  std::string message = Concat({"ERROR:[", near, "] - In line ", line_text, " near to \"",
+                                last_token_text, "\": ", what, " actual: [", token_display, "]"});
   if (message.size() > kMaxParseMessage) message.resize(kMaxParseMessage);
   return message;
 }

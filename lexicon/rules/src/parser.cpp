@@ -18,9 +18,8 @@ struct ListTest {
   int16_t kind;
 };
 constexpr ListTest kListTests[] = {
-    {kType, kMatchType},   {kWordR, kMatchWord},   {kFupr, kMatchFupr},
-    {kAupr, kMatchAupr},   {kField, kMatchField},  {kFind, kMatchFind},
-    {kSuffix, kMatchSuffix}, {kPreffix, kMatchPreffix},
+    {kType, kMatchType},   {kWordR, kMatchWord}, {kFupr, kMatchFupr},     {kAupr, kMatchAupr},
+    {kField, kMatchField}, {kFind, kMatchFind},  {kSuffix, kMatchSuffix}, {kPreffix, kMatchPreffix},
 };
 
 }  // namespace
@@ -122,10 +121,14 @@ int RuleParser::ParseRules() {
 void RuleParser::Statement() {
   reported_kinds_ = 0;
   switch (Peek()) {
-    case kKeyword: return KeywordStatement();
-    case kWildcard: return WildcardStatement();
-    case kDefine: return DefineStatement();
-    default: return IncludeStatement();
+    case kKeyword:
+      return KeywordStatement();
+    case kWildcard:
+      return WildcardStatement();
+    case kDefine:
+      return DefineStatement();
+    default:
+      return IncludeStatement();
   }
 }
 

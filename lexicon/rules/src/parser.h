@@ -96,15 +96,16 @@ class RuleParser {
   void ReportAtToken(DiagnosticKind kind, std::string_view what);
   // A syntax error or the stack overflow: shown only when no message was
   // shown before in this compile.
-  void ReportSyntaxError(DiagnosticKind kind, std::string_view what, std::string_view token_display);
+  void ReportSyntaxError(DiagnosticKind kind, std::string_view what,
+                         std::string_view token_display);
 
   CDccComodin& dic_;
   RuleLexer lexer_;
   std::string source_;
   TokenValue lookahead_;
   bool have_lookahead_ = false;
-  int last_token_ = 0;  // number of the last token read
-  int depth_ = 1;       // entries of the LR stack, the start state included
+  int last_token_ = 0;           // number of the last token read
+  int depth_ = 1;                // entries of the LR stack, the start state included
   uint32_t reported_kinds_ = 0;  // bit per DiagnosticKind reported in this statement
 };
 

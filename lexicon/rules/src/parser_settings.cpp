@@ -15,11 +15,11 @@ struct RuleParser::SettingForm {
     int16_t number;
   };
   int token;
-  Field value_field;      // receives a keyword value or the text's pool index
-  Field from_field;       // receives "= n"; null when there is no number form
-  int text_pool;          // pool of the text form; -1 when there is none
-  bool upper;             // the text is upper-cased
-  Value values[6];        // keyword values; a zero token ends the list
+  Field value_field;  // receives a keyword value or the text's pool index
+  Field from_field;   // receives "= n"; null when there is no number form
+  int text_pool;      // pool of the text form; -1 when there is none
+  bool upper;         // the text is upper-cased
+  Value values[6];    // keyword values; a zero token ends the list
 };
 
 namespace {
@@ -28,22 +28,50 @@ using A = CActionPhrase;
 
 const RuleParser::SettingForm* FindSetting(int token) {
   static const RuleParser::SettingForm kSettings[] = {
-      {kGender, &A::Gender, &A::GenderFrom, -1, false,
+      {kGender,
+       &A::Gender,
+       &A::GenderFrom,
+       -1,
+       false,
        {{kMale, 0}, {kFemale, 1}, {kNeutre, 2}, {kBoth, 2}}},
       {kNumber, &A::Number, &A::NumberFrom, -1, false, {{kSingular, 0}, {kPlural, 1}}},
       {kNegative, &A::Negative, &A::NegativeFrom, -1, false, {{kTrue, 1}, {kFalse, 0}}},
-      {kCase, &A::LetterCase, &A::LetterCaseFrom, -1, false,
+      {kCase,
+       &A::LetterCase,
+       &A::LetterCaseFrom,
+       -1,
+       false,
        {{kMix, 0}, {kUpper, 1}, {kLower, 2}, {kOther, 3}}},
-      {kDeclination, &A::Declension, &A::DeclensionFrom, -1, false,
-       {{kDNoDecline, 0}, {kDNominative, 1}, {kDAccusative, 2}, {kDDative, 3}, {kDGenitive, 4},
+      {kDeclination,
+       &A::Declension,
+       &A::DeclensionFrom,
+       -1,
+       false,
+       {{kDNoDecline, 0},
+        {kDNominative, 1},
+        {kDAccusative, 2},
+        {kDDative, 3},
+        {kDGenitive, 4},
         {kDVocative, 5}}},
-      {kArticleType, &A::Article, &A::ArticleFrom, -1, false,
+      {kArticleType,
+       &A::Article,
+       &A::ArticleFrom,
+       -1,
+       false,
        {{kArticleNull, 0}, {kArticleDefinite, 1}, {kArticleIndefinite, 2}}},
       {kPerson, &A::Person, &A::PersonFrom, -1, false, {{kFirst, 0}, {kSecond, 1}, {kThird, 2}}},
       {kMode, &A::Mode, &A::ModeFrom, -1, false, {}},  // moods: see Setting()
-      {kTime, &A::Time, &A::TimeFrom, -1, false,
+      {kTime,
+       &A::Time,
+       &A::TimeFrom,
+       -1,
+       false,
        {{kPresent, 0}, {kPast, 1}, {kRPast, 1}, {kFuture, 2}, {kIPast, 3}}},
-      {kGGrade, &A::Grade, &A::GradeFrom, -1, false,
+      {kGGrade,
+       &A::Grade,
+       &A::GradeFrom,
+       -1,
+       false,
        {{kGPositive, 0}, {kGComparative, 1}, {kGSuperlative, 2}}},
       {kGramType, &A::GramType, nullptr, kGramTypeTexts, true, {}},
       {kCategory, &A::SemField, nullptr, kSemFieldTexts, true, {}},

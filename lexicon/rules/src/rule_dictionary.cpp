@@ -97,8 +97,8 @@ int CDccComodin::Parse(std::string_view text) {
 }
 
 bool CDccComodin::ExpandIncludes(const std::string& base_path, std::string& text) {
-  rules_internal::IncludeExpander expander(
-      base_path, kMaxRuleFileBytes, [this](Diagnostic d) { AddDiagnostic(std::move(d)); });
+  rules_internal::IncludeExpander expander(base_path, kMaxRuleFileBytes,
+                                           [this](Diagnostic d) { AddDiagnostic(std::move(d)); });
   std::string out;
   const bool ok = expander.Expand(text, out);
   text = std::move(out);

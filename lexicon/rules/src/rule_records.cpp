@@ -19,7 +19,8 @@ void CItemTestValues::Serialize(platform::archive::Archive& ar) {
   uint8_t block[kCapacity * 2];
   if (!ar.ReadBytes(block, size_t{n} * 2)) return;
   for (size_t i = 0; i < n; ++i) {
-    values_[i] = static_cast<int16_t>(static_cast<uint16_t>(block[2 * i] | (block[2 * i + 1] << 8)));
+    values_[i] =
+        static_cast<int16_t>(static_cast<uint16_t>(block[2 * i] | (block[2 * i + 1] << 8)));
   }
   size_ = static_cast<uint8_t>(n);
 }

@@ -18,8 +18,7 @@ bool ValidateRecords(const CCompiledRuleTable& table,
         !FieldInPool(table, r->Translation, kTranslationTexts) ||
         !FieldInPool(table, r->SemField, kSemFieldTexts) ||
         !FieldInPool(table, r->AddKey, kAddKeyTexts) ||
-        !FieldInPool(table, r->AddData, kAddDataTexts) ||
-        !FieldInPool(table, r->Key, kKeyTexts) ||
+        !FieldInPool(table, r->AddData, kAddDataTexts) || !FieldInPool(table, r->Key, kKeyTexts) ||
         !FieldInPool(table, r->AddBack, kAddBackTexts)) {
       return false;
     }
@@ -99,15 +98,18 @@ bool CCompiledRuleTable::Validate(std::string* reason) const {
   for (const CFixedAndOrderStrArray& pool : StringPools) {
     if (!pool.IsConsistent()) return fail("inconsistent string pool in a rule table");
   }
-  if (KeywordEntries.GetSize() > kMaxEntries) return fail("too many keyword entries in a rule table");
+  if (KeywordEntries.GetSize() > kMaxEntries)
+    return fail("too many keyword entries in a rule table");
   for (int e = 0; e < KeywordEntries.GetSize(); ++e) {
     for (const auto& rule : KeywordEntries.GetAt(e)->Rules) {
-      if (!FieldInPool(*this, rule->CmdType, kCmdTypeNames)) return fail("bad command type in a rule table");
+      if (!FieldInPool(*this, rule->CmdType, kCmdTypeNames))
+        return fail("bad command type in a rule table");
       for (const auto& item : rule->Items) {
         for (size_t t = 0; t < item.Kinds.size(); ++t) {
           const int pool = PoolOfMatchKind(item.Kinds[t]);
           // Tests of unknown kinds always hold and never read their text.
-          if (pool >= 0 && !PoolText(pool, item.Values[t])) return fail("bad test text in a rule table");
+          if (pool >= 0 && !PoolText(pool, item.Values[t]))
+            return fail("bad test text in a rule table");
         }
       }
       if (!ValidateRecords(*this, rule->Actions) || !ValidateRecords(*this, rule->PhraseActions) ||

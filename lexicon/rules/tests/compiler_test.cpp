@@ -30,9 +30,10 @@ class Compiler : public ::testing::Test {
 };
 
 TEST_F(Compiler, ReferenceKeywordStatement) {
-  EXPECT_EQ(Compile("KEYWORD(DE) { MATCH(TYPE(NC) + KWRD(DE) + TYPE(NC)) { ACTION { #1 { GENDER = FEMALE "
-                    "NUMBER = 3 } } } }"),
-            V{"DE: TYPE(NC) + KWRD(DE) + TYPE(NC) anchor=1 ACTION[#1{Gender=1 NumberFrom=3}]"});
+  EXPECT_EQ(
+      Compile("KEYWORD(DE) { MATCH(TYPE(NC) + KWRD(DE) + TYPE(NC)) { ACTION { #1 { GENDER = FEMALE "
+              "NUMBER = 3 } } } }"),
+      V{"DE: TYPE(NC) + KWRD(DE) + TYPE(NC) anchor=1 ACTION[#1{Gender=1 NumberFrom=3}]"});
   const CMatchItem& rule = *dic_.FindKeywordEntry("DE")->Rules.at(0);
   ASSERT_EQ(rule.Items.size(), 3u);
   EXPECT_EQ(rule.Items[0].Kinds, (std::vector<int16_t>{kMatchType}));
@@ -72,13 +73,14 @@ TEST_F(Compiler, TextsOfNamesAndStrings) {
       {"WORD(de, \"del\")", "WORD(DE,del)"},
       {"TYPE(NC) | FUPR(X) | AUPR(Y)", "TYPE(NC)|FUPR(X)|AUPR(Y)"},
       {"(TYPE(NC) | (FUPR(X))) | AUPR(Y)", "TYPE(NC)|FUPR(X)|AUPR(Y)"},
-      {"FIND(a) + SUFFIX(b) + PREFFIX(c) + FIELD(d)", "FIND(A) + SUFFIX(B) + PREFFIX(C) + FIELD(D)"},
+      {"FIND(a) + SUFFIX(b) + PREFFIX(c) + FIELD(d)",
+       "FIND(A) + SUFFIX(B) + PREFFIX(C) + FIELD(D)"},
       {"KWRD(CASA)", "KWRD(house)"},
       {"TYPE(CASA; nc)", "TYPE(house,NC)"},
   };
   for (const Case& c : cases) {
-    const std::string text = std::string("DEFINE(CASA, \"house\") KEYWORD(\"k\") { MATCH(") + c.item +
-                             ") { PHRASE { #0 { COMPLEX = TRUE } } } }";
+    const std::string text = std::string("DEFINE(CASA, \"house\") KEYWORD(\"k\") { MATCH(") +
+                             c.item + ") { PHRASE { #0 { COMPLEX = TRUE } } } }";
     const V rules = Compile(text);
     ASSERT_EQ(rules.size(), 1u) << c.item;
     EXPECT_EQ(rules[0].substr(0, rules[0].find(" anchor")), std::string("k: ") + c.described);
@@ -87,25 +89,31 @@ TEST_F(Compiler, TextsOfNamesAndStrings) {
 
 TEST_F(Compiler, KeywordNamesSplitAtCommasAndSemicolons) {
   EXPECT_EQ(Compile("KEYWORD(\"de;del\") { MATCH(TYPE(P)) { ACTION { #1 { CASE = UPPER } } } }"),
-            (V{"de: TYPE(P) anchor=-1 ACTION[#1{LetterCase=1}]", "del: TYPE(P) anchor=-1 ACTION[#1{LetterCase=1}]"}));
-  EXPECT_EQ(Compile("KEYWORD(\"a,,b\") { MATCH(TYPE(P)) { PHRASE { #0 { CASE = MIX } } } }").size(), 3u);
+            (V{"de: TYPE(P) anchor=-1 ACTION[#1{LetterCase=1}]",
+               "del: TYPE(P) anchor=-1 ACTION[#1{LetterCase=1}]"}));
+  EXPECT_EQ(Compile("KEYWORD(\"a,,b\") { MATCH(TYPE(P)) { PHRASE { #0 { CASE = MIX } } } }").size(),
+            3u);
   EXPECT_NE(dic_.FindKeywordEntry(""), nullptr);
 }
 
 TEST_F(Compiler, StatementsForOneNameAccumulateInSourceOrder) {
-  EXPECT_EQ(Compile("KEYWORD(de) { MATCH(TYPE(A)) { ACTION { #1 { TIME = PAST } } }\n"
-                    "              MATCH(TYPE(B)) { PHRASE { #0 { TIME = RPAST } } } }\n"
-                    "KEYWORD(\"DE\", ab) { MATCH(TYPE(C)) { ACTION { #1 { TIME = IPAST } } PHRASE { #0 { TIME = FUTURE } } } }\n"
-                    "WILDCARD(de) { CMDTYPE(\"q\") EXECUTE { #0 { TIME = PRESENT } #1 { TIME = 2 } } }\n"),
-            (V{"AB: TYPE(C) anchor=-1 ACTION[#1{Time=3}] PHRASE[#0{Time=2}]",
-               "DE: TYPE(A) anchor=-1 ACTION[#1{Time=1}]",
-               "DE: TYPE(B) anchor=-1 PHRASE[#0{Time=1}]",
-               "DE: TYPE(C) anchor=-1 ACTION[#1{Time=3}] PHRASE[#0{Time=2}]",
-               "DE: anchor=-1 cmd=q EXECUTE[#0{Time=0} #1{TimeFrom=2}]"}));
+  EXPECT_EQ(
+      Compile(
+          "KEYWORD(de) { MATCH(TYPE(A)) { ACTION { #1 { TIME = PAST } } }\n"
+          "              MATCH(TYPE(B)) { PHRASE { #0 { TIME = RPAST } } } }\n"
+          "KEYWORD(\"DE\", ab) { MATCH(TYPE(C)) { ACTION { #1 { TIME = IPAST } } PHRASE { #0 { "
+          "TIME = FUTURE } } } }\n"
+          "WILDCARD(de) { CMDTYPE(\"q\") EXECUTE { #0 { TIME = PRESENT } #1 { TIME = 2 } } }\n"),
+      (V{"AB: TYPE(C) anchor=-1 ACTION[#1{Time=3}] PHRASE[#0{Time=2}]",
+         "DE: TYPE(A) anchor=-1 ACTION[#1{Time=1}]", "DE: TYPE(B) anchor=-1 PHRASE[#0{Time=1}]",
+         "DE: TYPE(C) anchor=-1 ACTION[#1{Time=3}] PHRASE[#0{Time=2}]",
+         "DE: anchor=-1 cmd=q EXECUTE[#0{Time=0} #1{TimeFrom=2}]"}));
 }
 
 TEST_F(Compiler, CompilingTwiceGivesTheSameTable) {
-  const std::string text = std::string(kDeRule) + "KEYWORD(ab) { MATCH(TYPE(X) + KWRD(ab)) { PHRASE { #0 { KEY = \"k\" } } } }";
+  const std::string text =
+      std::string(kDeRule) +
+      "KEYWORD(ab) { MATCH(TYPE(X) + KWRD(ab)) { PHRASE { #0 { KEY = \"k\" } } } }";
   const V first = Compile(text);
   const V pool = Table().StringPools[kKeywordTexts].Texts;
   EXPECT_EQ(Compile(text), first);
@@ -120,7 +128,9 @@ TEST_F(Compiler, IncludeInATextStoresNothing) {
 TEST_F(Compiler, OneAndTwoLetterWordsAreTextsLongerOnesMustBeDefined) {
   EXPECT_EQ(Compile("KEYWORD(de) { MATCH(TYPE(NC)) { ACTION { #1 { GENDER = MALE } } } }"),
             V{"DE: TYPE(NC) anchor=-1 ACTION[#1{Gender=0}]"});
-  EXPECT_EQ(Compile("KEYWORD(house) { MATCH(TYPE(NC)) { ACTION { #1 { GENDER = MALE } } } }", false), V{});
+  EXPECT_EQ(
+      Compile("KEYWORD(house) { MATCH(TYPE(NC)) { ACTION { #1 { GENDER = MALE } } } }", false),
+      V{});
   EXPECT_EQ(Messages(dic_), V{"Error: IDENTIFIER no definido [HOUSE]"});
   const Diagnostic& d = dic_.GetDiagnostics().at(0);
   EXPECT_EQ(d.kind, DiagnosticKind::kUndefinedName);
@@ -129,22 +139,27 @@ TEST_F(Compiler, OneAndTwoLetterWordsAreTextsLongerOnesMustBeDefined) {
 }
 
 TEST_F(Compiler, EveryUndefinedNameIsReported) {
-  Compile("KEYWORD(\"k\") { MATCH(TYPE(Nca) +\n WORD(abc;Nca)) { ACTION { #1 { GRAMTYPE = Xyz } } } }", false);
-  EXPECT_EQ(Messages(dic_), (V{"Error: IDENTIFIER no definido [NCA]", "Error: IDENTIFIER no definido [ABC]",
-                               "Error: IDENTIFIER no definido [NCA]", "Error: IDENTIFIER no definido [XYZ]"}));
+  Compile(
+      "KEYWORD(\"k\") { MATCH(TYPE(Nca) +\n WORD(abc;Nca)) { ACTION { #1 { GRAMTYPE = Xyz } } } }",
+      false);
+  EXPECT_EQ(Messages(dic_),
+            (V{"Error: IDENTIFIER no definido [NCA]", "Error: IDENTIFIER no definido [ABC]",
+               "Error: IDENTIFIER no definido [NCA]", "Error: IDENTIFIER no definido [XYZ]"}));
   EXPECT_EQ(dic_.GetDiagnostics().at(1).line, 2);
   EXPECT_EQ(dic_.FindKeywordEntry("k"), nullptr);
 }
 
 TEST_F(Compiler, SyntaxErrorInTheThirdStatementKeepsTheFirstTwo) {
-  const V rules = Compile(std::string("DEFINE(ABC, \"x\")\n") + kDeRule +
-                              "KEYWORD(\"del\") { MATCH(KWRD(\"del\")) { ACTION { #1 { GENDER = MAL } } } }\n" +
-                              kDeRule,
-                          false);
+  const V rules =
+      Compile(std::string("DEFINE(ABC, \"x\")\n") + kDeRule +
+                  "KEYWORD(\"del\") { MATCH(KWRD(\"del\")) { ACTION { #1 { GENDER = MAL } } } }\n" +
+                  kDeRule,
+              false);
   EXPECT_EQ(rules, V{"DE: KWRD(DE) anchor=0 ACTION[#1{Gender=0}]"});
   std::string text;
   EXPECT_TRUE(dic_.LookupDefine(text, "ABC"));
-  EXPECT_EQ(Messages(dic_), V{"ERROR:[ } } } }] - In line 3 near to \"MAL\": syntax error actual: [IDENTIFIER]"});
+  EXPECT_EQ(Messages(dic_),
+            V{"ERROR:[ } } } }] - In line 3 near to \"MAL\": syntax error actual: [IDENTIFIER]"});
   EXPECT_EQ(dic_.GetDiagnostics().at(0).kind, DiagnosticKind::kSyntaxError);
   EXPECT_EQ(dic_.GetDiagnostics().at(0).icon, DiagnosticIcon::kError);
   EXPECT_EQ(dic_.GetDiagnostics().at(0).line, 3);
@@ -157,19 +172,26 @@ TEST_F(Compiler, SyntaxMessages) {
     std::string message;
   };
   const Case cases[] = {
-      {"// only a comment\n   \n// and another", "ERROR:[] - In line 3 near to \"\": syntax error actual: [[fin de cadena]]"},
+      {"// only a comment\n   \n// and another",
+       "ERROR:[] - In line 3 near to \"\": syntax error actual: [[fin de cadena]]"},
       {"", "ERROR:[] - In line 1 near to \"\": syntax error actual: [[fin de cadena]]"},
       {"KEYWORD(de) { MATCH(KWRD(de)) { ACTION { #-1 { GENDER = MALE } } } }",
        "ERROR:[1 { GENDER = MALE } } } }] - In line 1 near to \"-\": syntax error actual: ['-']"},
-      {"KEYWORD(de) ]\nKEYWORD(x)", "ERROR:[\nKEYWORD(x)] - In line 1 near to \"]\": syntax error actual: [']']"},
-      {"KEYWORD(de) ] tail\nnext", "ERROR:[ tail] - In line 1 near to \"]\": syntax error actual: [']']"},
+      {"KEYWORD(de) ]\nKEYWORD(x)",
+       "ERROR:[\nKEYWORD(x)] - In line 1 near to \"]\": syntax error actual: [']']"},
+      {"KEYWORD(de) ] tail\nnext",
+       "ERROR:[ tail] - In line 1 near to \"]\": syntax error actual: [']']"},
       {"KEYWORD(de) { MATCH(KWRD(de)) { ACTION { #1 { GENDER = MALE } }",
        "ERROR:[] - In line 1 near to \"\": syntax error actual: [[fin de cadena]]"},
-      {"KEYWORD(de) { MATCH(KWRD(de)) { PHRASE { #1 { CASE = LOWER } } ACTION { #1 { CASE = OTHER } } } }",
-       "ERROR:[ { #1 { CASE = OTHER } } } }] - In line 1 near to \"ACTION\": syntax error actual: [ACTION]"},
-      {"DEFINE(de, \"x\")", "ERROR:[, \"x\")] - In line 1 near to \"DE\": syntax error actual: [STRING]"},
+      {"KEYWORD(de) { MATCH(KWRD(de)) { PHRASE { #1 { CASE = LOWER } } ACTION { #1 { CASE = OTHER "
+       "} } } }",
+       "ERROR:[ { #1 { CASE = OTHER } } } }] - In line 1 near to \"ACTION\": syntax error actual: "
+       "[ACTION]"},
+      {"DEFINE(de, \"x\")",
+       "ERROR:[, \"x\")] - In line 1 near to \"DE\": syntax error actual: [STRING]"},
       {"WILDCARD(\"a\") { EXECUTE { #0 { DELETE = TRUE } } }",
-       "ERROR:[ { #0 { DELETE = TRUE } } }] - In line 1 near to \"EXECUTE\": syntax error actual: [EXECUTE]"},
+       "ERROR:[ { #0 { DELETE = TRUE } } }] - In line 1 near to \"EXECUTE\": syntax error actual: "
+       "[EXECUTE]"},
       {"KEYWORD(de) { MATCH(KWRD(de)) { ACTION { #1 { DELETE = 1 } } } }",
        "ERROR:[ } } } }] - In line 1 near to \"1\": syntax error actual: [NUMERO]"},
       {"KEYWORD(de) { MATCH(KWRD(de)) { ACTION { #1 { TOPHRASE = TRUE } } } }\x01",
@@ -194,12 +216,13 @@ TEST_F(Compiler, ParseMessagesHaveRoomFor255Characters) {
 }
 
 TEST_F(Compiler, AfterAnErrorNothingMoreIsStoredAndOnlyNamesAreReported) {
-  Compile("KEYWORD(de { }\n"
-          "DEFINE(CASA, \"casa\")\n"
-          "KEYWORD(CASA) { MATCH(TYPE(NC)) { ACTION { #1 { GENDER = MALE } } } }\n"
-          "KEYWORD(ab ] junk junk\n" +
-              std::string(kDeRule),
-          false);
+  Compile(
+      "KEYWORD(de { }\n"
+      "DEFINE(CASA, \"casa\")\n"
+      "KEYWORD(CASA) { MATCH(TYPE(NC)) { ACTION { #1 { GENDER = MALE } } } }\n"
+      "KEYWORD(ab ] junk junk\n" +
+          std::string(kDeRule),
+      false);
   EXPECT_EQ(Messages(dic_), (V{"ERROR:[ }] - In line 1 near to \"{\": syntax error actual: ['{']",
                                "Error: IDENTIFIER no definido [CASA]"}));
   EXPECT_EQ(DescribeTable(Table()), V{});
@@ -220,19 +243,25 @@ TEST_F(Compiler, AnErrorBeforeTheFirstStatementRecovers) {
 // The fault of the former lexer: a byte from 0x80 ended the text and the
 // compile passed. Accented letters are now letters; other bytes are errors.
 TEST_F(Compiler, AccentedLettersAreLettersAndOtherHighBytesAreErrors) {
-  EXPECT_EQ(Compile("DEFINE(CA\xD1" "A, \"ca\xF1" "a\")\n"
-                    "KEYWORD(\xE9l, ca\xF1" "a) { MATCH(TYPE(\"\xE1\")) { ACTION { #1 { GRAMTYPE = \"n\xE9\" } } } }"),
-            (V{"ca\xF1" "a: TYPE(\xE1) anchor=-1 ACTION[#1{GramType='N\xC9'}]",
+  EXPECT_EQ(Compile("DEFINE(CA\xD1"
+                    "A, \"ca\xF1"
+                    "a\")\n"
+                    "KEYWORD(\xE9l, ca\xF1"
+                    "a) { MATCH(TYPE(\"\xE1\")) { ACTION { #1 { GRAMTYPE = \"n\xE9\" } } } }"),
+            (V{"ca\xF1"
+               "a: TYPE(\xE1) anchor=-1 ACTION[#1{GramType='N\xC9'}]",
                "\xC9L: TYPE(\xE1) anchor=-1 ACTION[#1{GramType='N\xC9'}]"}));
 
   EXPECT_EQ(Compile(std::string(kDeRule) + "KEYWORD(\xD7)\n" + kDeRule, false),
             V{"DE: KWRD(DE) anchor=0 ACTION[#1{Gender=0}]"});
-  EXPECT_EQ(Messages(dic_), V{"ERROR:[)] - In line 2 near to \"\xD7\": syntax error actual: [char -41]"});
+  EXPECT_EQ(Messages(dic_),
+            V{"ERROR:[)] - In line 2 near to \"\xD7\": syntax error actual: [char -41]"});
 
   // Also a byte after the last statement is reported, not dropped.
   EXPECT_EQ(Compile(std::string(kDeRule) + "\xA0", false).size(), 1u);
   EXPECT_EQ(Compile(std::string(kDeRule) + std::string("\0KEYWORD", 8), false).size(), 1u);
-  EXPECT_EQ(Messages(dic_).at(0), "ERROR:[KEYWORD] - In line 2 near to \"\": syntax error actual: [char 0]");
+  EXPECT_EQ(Messages(dic_).at(0),
+            "ERROR:[KEYWORD] - In line 2 near to \"\": syntax error actual: [char 0]");
   // NUL bytes that only end the text are the end.
   EXPECT_EQ(Compile(std::string(kDeRule) + std::string("\0\0", 2)).size(), 1u);
 }
@@ -243,24 +272,29 @@ TEST_F(Compiler, CompileTextReturnsTheResult) {
   EXPECT_TRUE(dic_.CompileText(kDeRule));
   EXPECT_FALSE(dic_.CompileText("KEYWORD("));
   EXPECT_FALSE(dic_.CompileText(static_cast<const char*>(nullptr)));
-  EXPECT_FALSE(dic_.CompileText("KEYWORD(house) { MATCH(TYPE(NC)) { ACTION { #1 { GENDER = MALE } } } }"));
+  EXPECT_FALSE(
+      dic_.CompileText("KEYWORD(house) { MATCH(TYPE(NC)) { ACTION { #1 { GENDER = MALE } } } }"));
 }
 
 // The fault of the former parser: numbers were cut to 16 bits silently.
 TEST_F(Compiler, NumbersThatDoNotFitTheirFieldsAreReported) {
-  EXPECT_EQ(Compile("KEYWORD(de) { MATCH(KWRD(de)) { ACTION { #32767 { GENDER = 32767 NEWPOS = 0 } } } }"),
-            V{"DE: KWRD(DE) anchor=0 ACTION[#32767{GenderFrom=32767 NewPos=0}]"});
+  EXPECT_EQ(
+      Compile(
+          "KEYWORD(de) { MATCH(KWRD(de)) { ACTION { #32767 { GENDER = 32767 NEWPOS = 0 } } } }"),
+      V{"DE: KWRD(DE) anchor=0 ACTION[#32767{GenderFrom=32767 NewPos=0}]"});
   struct Case {
     const char* text;
     const char* message;
   };
   const Case cases[] = {
       {"KEYWORD(de) { MATCH(KWRD(de)) { ACTION { #70000 { GENDER = MALE } } } }",
-       "ERROR:[ { GENDER = MALE } } } }] - In line 1 near to \"70000\": number out of range actual: [NUMERO]"},
+       "ERROR:[ { GENDER = MALE } } } }] - In line 1 near to \"70000\": number out of range "
+       "actual: [NUMERO]"},
       {"KEYWORD(de) { MATCH(KWRD(de)) { ACTION { #1 { INSERT = 32768 } } } }",
        "ERROR:[ } } } }] - In line 1 near to \"32768\": number out of range actual: [NUMERO]"},
       {"KEYWORD(de) { MATCH(KWRD(de)) { ACTION { #1 { NEWPOS = 99999999999 } } } }",
-       "ERROR:[ } } } }] - In line 1 near to \"99999999999\": number out of range actual: [NUMERO]"},
+       "ERROR:[ } } } }] - In line 1 near to \"99999999999\": number out of range actual: "
+       "[NUMERO]"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Compile(c.text, false), V{}) << c.text;
@@ -270,11 +304,14 @@ TEST_F(Compiler, NumbersThatDoNotFitTheirFieldsAreReported) {
 }
 
 TEST_F(Compiler, AnItemHoldsAtMostThreeTests) {
-  EXPECT_EQ(Compile("KEYWORD(de) { MATCH((TYPE(A) | TYPE(B)) | (FUPR(C) | AUPR(D))) { ACTION { #1 { CASE = MIX } } } }",
+  EXPECT_EQ(Compile("KEYWORD(de) { MATCH((TYPE(A) | TYPE(B)) | (FUPR(C) | AUPR(D))) { ACTION { #1 "
+                    "{ CASE = MIX } } } }",
                     false),
             V{});
-  EXPECT_EQ(Messages(dic_), V{"ERROR:[) { ACTION { #1 { CASE = MIX } } } }] - In line 1 near to \")\": too many tests "
-                              "in one item actual: [')']"});
+  EXPECT_EQ(
+      Messages(dic_),
+      V{"ERROR:[) { ACTION { #1 { CASE = MIX } } } }] - In line 1 near to \")\": too many tests "
+        "in one item actual: [')']"});
   EXPECT_EQ(dic_.GetDiagnostics().at(0).kind, DiagnosticKind::kTooManyTests);
 }
 
@@ -285,7 +322,8 @@ TEST_F(Compiler, AHugeStatementReportsEachKindOnceWithShortTexts) {
   // 100,000 numbers out of range in one record.
   std::string fields;
   for (int i = 0; i < 100000; ++i) fields += " NEWPOS = 99999";
-  const std::string huge = "KEYWORD(de) { MATCH(" + items + ") { ACTION { #1 {" + fields + " } } } }\n";
+  const std::string huge =
+      "KEYWORD(de) { MATCH(" + items + ") { ACTION { #1 {" + fields + " } } } }\n";
   ASSERT_GT(huge.size(), 1600000u);
   Compile(huge + kDeRule + huge, false);
   const std::vector<Diagnostic>& d = dic_.GetDiagnostics();
@@ -319,14 +357,16 @@ TEST_F(Compiler, DeepNestingOverflowsTheParserStack) {
   ASSERT_EQ(Messages(dic_).size(), 1u);
   const std::string message = Messages(dic_)[0];
   EXPECT_EQ(message.size(), 255u);
-  EXPECT_EQ(message.substr(message.size() - 57), "] - In line 2 near to \"(\": yacc stack overflow actual: []");
+  EXPECT_EQ(message.substr(message.size() - 57),
+            "] - In line 2 near to \"(\": yacc stack overflow actual: []");
   EXPECT_EQ(dic_.GetDiagnostics().at(0).kind, DiagnosticKind::kStackOverflow);
 }
 
 TEST_F(Compiler, LineNumbersCountEveryLf) {
   Compile("// one\n// two\r\n\nKEYWORD(de) {\n  MATCH(KWRD(de)) ] }", false);
   EXPECT_EQ(dic_.GetDiagnostics().at(0).line, 5);
-  EXPECT_EQ(Messages(dic_).at(0), "ERROR:[ }] - In line 5 near to \"]\": syntax error actual: [']']");
+  EXPECT_EQ(Messages(dic_).at(0),
+            "ERROR:[ }] - In line 5 near to \"]\": syntax error actual: [']']");
 }
 
 TEST_F(Compiler, TheSinkSeesEachMessageAsItArises) {

@@ -22,7 +22,9 @@ using V = std::vector<std::string>;
 std::string Rule(const std::string& name) {
   return "KEYWORD(\"" + name + "\") { MATCH(TYPE(T)) { ACTION { #1 { CASE = MIX } } } }\n";
 }
-std::string Described(const std::string& name) { return name + ": TYPE(T) anchor=-1 ACTION[#1{LetterCase=0}]"; }
+std::string Described(const std::string& name) {
+  return name + ": TYPE(T) anchor=-1 ACTION[#1{LetterCase=0}]";
+}
 
 class RuleFiles : public ::testing::Test {
  protected:
@@ -55,7 +57,8 @@ class RuleFiles : public ::testing::Test {
 
 TEST_F(RuleFiles, IncludeAtTheStartIsExpandedInPlace) {
   Write("COMMON.CMD", "DEFINE(SHARED, \"s\")\n" + Rule("c"));
-  EXPECT_EQ(CompileTop("INCLUDE(COMMON.CMD)\nKEYWORD(SHARED) { MATCH(TYPE(T)) { ACTION { #1 { CASE = MIX } } } }"),
+  EXPECT_EQ(CompileTop("INCLUDE(COMMON.CMD)\nKEYWORD(SHARED) { MATCH(TYPE(T)) { ACTION { #1 { CASE "
+                       "= MIX } } } }"),
             (V{Described("c"), Described("s")}));
   EXPECT_EQ(dic_.GetSourceName(), Path("TOP.CMD"));
   EXPECT_TRUE(Messages(dic_).empty());
@@ -66,7 +69,8 @@ TEST_F(RuleFiles, TheSameDirectiveTwiceAndNestedIncludes) {
   Write("B.CMD", "KEYWORD(\"b\") { MATCH(TYPE(T)) { ACTION { #1 { CASE = MIX } } } }\n");
   Write("sub/C.CMD", Rule("c"));
   EXPECT_EQ(CompileTop("INCLUDE(A.CMD)\nINCLUDE(A.CMD)\nINCLUDE(sub/C.CMD) INCLUDE (sub\\C.CMD)"),
-            (V{Described("a"), Described("a"), Described("b"), Described("b"), Described("c"), Described("c")}));
+            (V{Described("a"), Described("a"), Described("b"), Described("b"), Described("c"),
+               Described("c")}));
 }
 
 TEST_F(RuleFiles, BackslashesSeparateFoldersInTheTopPath) {
@@ -79,18 +83,22 @@ TEST_F(RuleFiles, BackslashesSeparateFoldersInTheTopPath) {
 
 TEST_F(RuleFiles, DirectivesInCommentsAndStringsAreNotExpanded) {
   Write("A.CMD", Rule("a"));
-  EXPECT_EQ(CompileTop("// INCLUDE(MISSING.CMD)\n" + Rule("x") +
-                       "KEYWORD(\"INCLUDE(MISSING.CMD)\") { MATCH(TYPE(T)) { ACTION { #1 { CASE = MIX } } } }\n"
-                       "DEFINE(NOINCLUDE, \"z\") INCLUDE(A.CMD)"),
-            (V{Described("INCLUDE(MISSING.CMD)"), Described("a"), Described("x")}));
+  EXPECT_EQ(
+      CompileTop(
+          "// INCLUDE(MISSING.CMD)\n" + Rule("x") +
+          "KEYWORD(\"INCLUDE(MISSING.CMD)\") { MATCH(TYPE(T)) { ACTION { #1 { CASE = MIX } } } }\n"
+          "DEFINE(NOINCLUDE, \"z\") INCLUDE(A.CMD)"),
+      (V{Described("INCLUDE(MISSING.CMD)"), Described("a"), Described("x")}));
   EXPECT_TRUE(Messages(dic_).empty());
 }
 
 TEST_F(RuleFiles, AMissingFileIsReportedAndFailsTheCompile) {
   // The directive left in the text parses (INCLUDE of a two-letter name),
   // yet the compile fails: rules are missing.
-  EXPECT_EQ(CompileTop(Rule("x") + "INCLUDE(AB)\n" + Rule("y"), false), (V{Described("x"), Described("y")}));
-  EXPECT_EQ(Messages(dic_), V{"Error en carga de \nInclude [" + Path("AB") + "]\n en el file [" + Path("TOP.CMD") + "]"});
+  EXPECT_EQ(CompileTop(Rule("x") + "INCLUDE(AB)\n" + Rule("y"), false),
+            (V{Described("x"), Described("y")}));
+  EXPECT_EQ(Messages(dic_), V{"Error en carga de \nInclude [" + Path("AB") + "]\n en el file [" +
+                              Path("TOP.CMD") + "]"});
   const Diagnostic& d = dic_.GetDiagnostics().at(0);
   EXPECT_EQ(d.kind, DiagnosticKind::kIncludeLoad);
   EXPECT_EQ(d.line, 2);
@@ -107,7 +115,8 @@ TEST_F(RuleFiles, ExpansionStopsAtTheFirstFailure) {
   EXPECT_EQ(DescribeTable(dic_.GetRuleTable()), V{Described("a")});
   const V messages = Messages(dic_);
   ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[0], "Error en carga de \nInclude [" + Path("MISSING.CMD") + "]\n en el file [" + Path("TOP.CMD") + "]");
+  EXPECT_EQ(messages[0], "Error en carga de \nInclude [" + Path("MISSING.CMD") +
+                             "]\n en el file [" + Path("TOP.CMD") + "]");
   EXPECT_EQ(dic_.GetDiagnostics()[0].source, Path("A.CMD"));
   EXPECT_EQ(dic_.GetDiagnostics()[1].kind, DiagnosticKind::kSyntaxError);
 }
@@ -127,8 +136,9 @@ TEST_F(RuleFiles, ATopPathWithoutFolderCannotInclude) {
 
 TEST_F(RuleFiles, AnIncludeWithoutItsParenthesisIsReportedAndEnds) {
   CompileTop(Rule("x") + "INCLUDE(A.CMD\n" + Rule("y"), false);
-  EXPECT_EQ(Messages(dic_).at(0),
-            "Error: falta \")\" en el\nInclude [INCLUDE(A.CMD]\n en el file [" + Path("TOP.CMD") + "]");
+  EXPECT_EQ(
+      Messages(dic_).at(0),
+      "Error: falta \")\" en el\nInclude [INCLUDE(A.CMD]\n en el file [" + Path("TOP.CMD") + "]");
   EXPECT_EQ(dic_.GetDiagnostics().at(0).kind, DiagnosticKind::kIncludeUnclosed);
   EXPECT_EQ(DescribeTable(dic_.GetRuleTable()), V{Described("x")});
   CompileTop(Rule("x") + "INCLUDE(A.CMD", false);
@@ -137,8 +147,8 @@ TEST_F(RuleFiles, AnIncludeWithoutItsParenthesisIsReportedAndEnds) {
 
 TEST_F(RuleFiles, AFileThatIncludesItselfIsRefused) {
   CompileTop(Rule("t") + "INCLUDE(TOP.CMD)", false);
-  EXPECT_EQ(Messages(dic_).at(0), "Error: se incluye a si mismo el\nInclude [" + Path("TOP.CMD") + "]\n en el file [" +
-                                      Path("TOP.CMD") + "]");
+  EXPECT_EQ(Messages(dic_).at(0), "Error: se incluye a si mismo el\nInclude [" + Path("TOP.CMD") +
+                                      "]\n en el file [" + Path("TOP.CMD") + "]");
   EXPECT_EQ(dic_.GetDiagnostics().at(0).kind, DiagnosticKind::kIncludeCycle);
 
   Write("A.CMD", Rule("a") + "INCLUDE(B.CMD)");
@@ -154,7 +164,8 @@ TEST_F(RuleFiles, AnIncludeStaysInsideTheFolderOfTheTopFile) {
   EXPECT_FALSE(dic_.CompileFile(Path("sub/TOP.CMD")));
   EXPECT_EQ(dic_.GetDiagnostics().at(0).kind, DiagnosticKind::kIncludeOutside);
   EXPECT_EQ(DescribeTable(dic_.GetRuleTable()), V{});
-  for (const std::string& name : {Path("OUT.CMD"), std::string("\\etc\\passwd"), std::string("C:\\x.cmd")}) {
+  for (const std::string& name :
+       {Path("OUT.CMD"), std::string("\\etc\\passwd"), std::string("C:\\x.cmd")}) {
     CompileTop("INCLUDE(" + name + ")", false);
     EXPECT_EQ(dic_.GetDiagnostics().at(0).kind, DiagnosticKind::kIncludeOutside) << name;
   }
@@ -186,7 +197,9 @@ TEST_F(RuleFiles, MissingFilesFailWithoutMessageAndKeepTheTable) {
 }
 
 TEST_F(RuleFiles, ASyntaxErrorInTheThirdStatementOfAFile) {
-  EXPECT_EQ(CompileTop(Rule("one") + Rule("two") + "KEYWORD(\"three\") { MATCH(TYPE(T)) ) }\n" + Rule("four"), false),
+  EXPECT_EQ(CompileTop(Rule("one") + Rule("two") + "KEYWORD(\"three\") { MATCH(TYPE(T)) ) }\n" +
+                           Rule("four"),
+                       false),
             (V{Described("one"), Described("two")}));
   EXPECT_EQ(Messages(dic_), V{"ERROR:[ }] - In line 3 near to \")\": syntax error actual: [')']"});
   EXPECT_EQ(dic_.GetDiagnostics().at(0).source, Path("TOP.CMD"));

@@ -44,7 +44,8 @@ TEST(RuleLexer, WordsKeywordsAndStrings) {
       {"word grade atype delete", {"WORD_R", "GGRADE", "ARTICLE_TYPE", "_DELETE"}},
       {"A1B2 12ab", {"IDENTIFIER:A1B2", "NUMERO:12", "STRING:AB"}},
       {"under_score", {"IDENTIFIER:UNDER", "'_'", "IDENTIFIER:SCORE"}},
-      {"#1{=}+|?();,", {"'#'", "NUMERO:1", "'{'", "'='", "'}'", "'+'", "'|'", "'?'", "'('", "')'", "';'", "','"}},
+      {"#1{=}+|?();,",
+       {"'#'", "NUMERO:1", "'{'", "'='", "'}'", "'+'", "'|'", "'?'", "'('", "')'", "';'", "','"}},
       {"-3", {"'-'", "NUMERO:3"}},
       {"99999999999", {"NUMERO:2147483647"}},
       {"\"open", {"STRING:open"}},
@@ -93,7 +94,8 @@ TEST(RuleLexer, LastTokenTextAndReadPosition) {
 TEST(KeywordTable, EightyTwoSortedRowsThatAllLex) {
   ASSERT_EQ(kKeywordCount, 82);
   for (int i = 1; i < kKeywordCount; ++i) {
-    EXPECT_LT(CompareKeys(kKeywordTable[i - 1].text, kKeywordTable[i].text), 0) << kKeywordTable[i].text;
+    EXPECT_LT(CompareKeys(kKeywordTable[i - 1].text, kKeywordTable[i].text), 0)
+        << kKeywordTable[i].text;
   }
   for (int i = 0; i < kKeywordCount; ++i) {
     EXPECT_EQ(LookupKeyword(kKeywordTable[i].text), kKeywordTable[i].token);
@@ -109,12 +111,12 @@ TEST(TokenName, DisplayTexts) {
     const char* text;
   };
   const Case cases[] = {
-      {0, "[fin de cadena]"}, {7, "'\\a'"},  {8, "'\\b'"},   {9, "'\\t'"},
-      {10, "'\\n'"},          {11, "'\\v'"}, {12, "'\\f'"},  {13, "'\\r'"},
-      {'-', "'-'"},           {1, "char 1"}, {127, "char 127"}, {-41, "char -41"},
-      {256, "[error]"},       {257, "STRING"}, {262, "IDENTIFIER"}, {269, "WORD_R"},
-      {278, "_TRUE"},         {300, "ARTICLE_TYPE"}, {322, "GGRADE"}, {329, "_DELETE"},
-      {339, "ADD_DATA"},      {340, "ADD_KEY"}, {341, "ADD_BACK"}, {342, "char 342"},
+      {0, "[fin de cadena]"}, {7, "'\\a'"},          {8, "'\\b'"},        {9, "'\\t'"},
+      {10, "'\\n'"},          {11, "'\\v'"},         {12, "'\\f'"},       {13, "'\\r'"},
+      {'-', "'-'"},           {1, "char 1"},         {127, "char 127"},   {-41, "char -41"},
+      {256, "[error]"},       {257, "STRING"},       {262, "IDENTIFIER"}, {269, "WORD_R"},
+      {278, "_TRUE"},         {300, "ARTICLE_TYPE"}, {322, "GGRADE"},     {329, "_DELETE"},
+      {339, "ADD_DATA"},      {340, "ADD_KEY"},      {341, "ADD_BACK"},   {342, "char 342"},
   };
   for (const Case& c : cases) EXPECT_EQ(CDccComodin::TokenName(c.token), c.text) << c.token;
 }

@@ -18,10 +18,10 @@ TEST(CompareKeys, PlainUnsignedByteOrder) {
     int expected;
   };
   const Case cases[] = {
-      {"A", "AB", -1},          // a text before its extensions
+      {"A", "AB", -1},  // a text before its extensions
       {"AB", "A", 1},
-      {"Z", "a", -1},           // capitals first
-      {"z", "\xE1", -1},        // accented letters after z
+      {"Z", "a", -1},     // capitals first
+      {"z", "\xE1", -1},  // accented letters after z
       {"\xE1", "z", 1},
       {"", "", 0},
       {"", "A", -1},
@@ -85,12 +85,14 @@ TEST(ObOrderArray, FindReportsPositionOrLastProbe) {
 }
 
 TEST(ObOrderArray, InsertSortedInAnyOrderKeepsKeysSorted) {
-  const std::vector<std::string> keys = {"NC", "AJ", "\xE1rbol", "Z", "a", "A", "AB", "", "zz", "M"};
+  const std::vector<std::string> keys = {"NC", "AJ", "\xE1rbol", "Z",  "a",
+                                         "A",  "AB", "",         "zz", "M"};
   std::vector<std::string> order = keys;
   std::sort(order.begin(), order.end());
   do {
     CObOrderArray<CStringWordArrayEntry> array;
-    for (const std::string& k : order) array.InsertSorted(std::make_unique<CStringWordArrayEntry>(k, 0));
+    for (const std::string& k : order)
+      array.InsertSorted(std::make_unique<CStringWordArrayEntry>(k, 0));
     ASSERT_EQ(array.GetSize(), static_cast<int>(keys.size()));
     for (int i = 1; i < array.GetSize(); ++i) {
       ASSERT_LT(CompareKeys(array.KeyAt(i - 1), array.KeyAt(i)), 0);

@@ -45,7 +45,8 @@ TEST(RuleDictionary, SeveralDictionariesShareOneArchive) {
   CDccComodin first;
   CDccCmdFrase second;
   ASSERT_TRUE(first.CompileText(kTwoRules));
-  ASSERT_TRUE(second.CompileText("KEYWORD(\"p0 dd ss\") { MATCH(TYPE(DD) + TYPE(SS)) { ACTION { #2 { NEWPOS = 1 } } } }"));
+  ASSERT_TRUE(second.CompileText(
+      "KEYWORD(\"p0 dd ss\") { MATCH(TYPE(DD) + TYPE(SS)) { ACTION { #2 { NEWPOS = 1 } } } }"));
   platform::archive::MemoryStream ms;
   {
     platform::archive::Archive ar(ms, platform::archive::Archive::Mode::kStore);
@@ -64,8 +65,10 @@ TEST(RuleDictionary, SeveralDictionariesShareOneArchive) {
   second_loaded.Serialize(ar);
   ASSERT_TRUE(ar.ok()) << ar.error();
   EXPECT_EQ(in.Remaining(), 0u);
-  EXPECT_EQ(testing::DescribeTable(first_loaded.GetRuleTable()), testing::DescribeTable(first.GetRuleTable()));
-  EXPECT_EQ(testing::DescribeTable(second_loaded.GetRuleTable()), testing::DescribeTable(second.GetRuleTable()));
+  EXPECT_EQ(testing::DescribeTable(first_loaded.GetRuleTable()),
+            testing::DescribeTable(first.GetRuleTable()));
+  EXPECT_EQ(testing::DescribeTable(second_loaded.GetRuleTable()),
+            testing::DescribeTable(second.GetRuleTable()));
   EXPECT_NE(second_loaded.FindKeywordEntry("p0 dd ss"), nullptr);
 }
 
@@ -75,11 +78,13 @@ TEST(RuleDictionary, LoadingReplacesTheWholeTable) {
   const std::string stored = StoreBytes(source);
 
   CDccComodin target;
-  ASSERT_TRUE(target.CompileText("KEYWORD(\"OLD\") { MATCH(TYPE(QQ)) { PHRASE { #0 { KEY = \"z\" } } } }"));
+  ASSERT_TRUE(
+      target.CompileText("KEYWORD(\"OLD\") { MATCH(TYPE(QQ)) { PHRASE { #0 { KEY = \"z\" } } } }"));
   ASSERT_EQ(LoadBytes(target, stored), "");
   EXPECT_EQ(target.FindKeywordEntry("OLD"), nullptr);
   EXPECT_FALSE(target.GetRuleTable().StringPools[kTypeLists].Contains("QQ"));
-  EXPECT_EQ(testing::DescribeTable(target.GetRuleTable()), testing::DescribeTable(source.GetRuleTable()));
+  EXPECT_EQ(testing::DescribeTable(target.GetRuleTable()),
+            testing::DescribeTable(source.GetRuleTable()));
   ASSERT_NE(target.FindKeywordEntry("ART"), nullptr);
   EXPECT_EQ(target.FindKeywordEntry("ART")->Rules.size(), 1u);
 }
@@ -141,11 +146,15 @@ TEST(RuleDictionary, CompileCmdOfAMissingFileKeepsThePreviousTable) {
 
 TEST(RuleDictionary, TheCompilerStateDoesNotCarryOver) {
   CDccComodin dic;
-  ASSERT_TRUE(dic.CompileText("DEFINE(CASA, \"casa\") KEYWORD(CASA) { MATCH(TYPE(NC)) { ACTION { #1 { GENDER = MALE } } } }"));
+  ASSERT_TRUE(
+      dic.CompileText("DEFINE(CASA, \"casa\") KEYWORD(CASA) { MATCH(TYPE(NC)) { ACTION { #1 { "
+                      "GENDER = MALE } } } }"));
   ASSERT_NE(dic.FindKeywordEntry("casa"), nullptr);
-  EXPECT_FALSE(dic.CompileText("KEYWORD(CASA) { MATCH(TYPE(NC)) { ACTION { #1 { GENDER = MALE } } } }"));
+  EXPECT_FALSE(
+      dic.CompileText("KEYWORD(CASA) { MATCH(TYPE(NC)) { ACTION { #1 { GENDER = MALE } } } }"));
   EXPECT_EQ(dic.FindKeywordEntry("casa"), nullptr);
-  EXPECT_EQ(testing::Messages(dic), std::vector<std::string>{"Error: IDENTIFIER no definido [CASA]"});
+  EXPECT_EQ(testing::Messages(dic),
+            std::vector<std::string>{"Error: IDENTIFIER no definido [CASA]"});
 }
 
 }  // namespace

@@ -95,7 +95,8 @@ TEST(RuleTableArchive, ActionRecordTravelsWithInsertFieldsAfterGramTypeAndTransl
   }
   std::string expected;
   for (int f = 1; f <= 29; ++f) expected += U16(f);
-  for (int f : {32, 33, 30, 31}) expected += U16(f);  // GramType, Translation, InsertNumber, InsertText
+  for (int f : {32, 33, 30, 31})
+    expected += U16(f);  // GramType, Translation, InsertNumber, InsertText
   for (int f = 34; f <= 40; ++f) expected += U16(f);
   EXPECT_EQ(StoreBytes(record), expected);
 
@@ -113,9 +114,12 @@ TEST(RuleTableArchive, CompiledTableRoundTripsEqual) {
       "DEFINE(CASA, \"house\")\n"
       "KEYWORD(de, \"del\") { MATCH(TYPE(NC) + KWRD(DE) + TYPE(NC;AJ) | FUPR(X)) {\n"
       "  ACTION { #1 { GENDER = FEMALE NUMBER = 3 INSERT = 2 INSERT = \"x\" } }\n"
-      "  PHRASE { #0 { TRANSLATION = CASA GRAMTYPE = nc } #2 { ADDKEY = \"k\" ADDDATA = \"d\" } } } }\n"
-      "WILDCARD(\"ART\") { CMDTYPE(XX) EXECUTE { #0 { DELETE = TRUE ADDBACK = \"b\" KEY = \"q\" } } }\n"
-      "KEYWORD(\"a\") { MATCH(SUFFIX(\"ando\") + PREFFIX(re) + FIND(x) + FIELD(y) + AUPR(z) + WORD(w)) {"
+      "  PHRASE { #0 { TRANSLATION = CASA GRAMTYPE = nc } #2 { ADDKEY = \"k\" ADDDATA = \"d\" } } "
+      "} }\n"
+      "WILDCARD(\"ART\") { CMDTYPE(XX) EXECUTE { #0 { DELETE = TRUE ADDBACK = \"b\" KEY = \"q\" } "
+      "} }\n"
+      "KEYWORD(\"a\") { MATCH(SUFFIX(\"ando\") + PREFFIX(re) + FIND(x) + FIELD(y) + AUPR(z) + "
+      "WORD(w)) {"
       " ACTION { #1 { CATEGORY = \"sem\" } } } }\n"));
   const CCompiledRuleTable& table = dic.GetRuleTable();
   const std::string stored = StoreBytes(const_cast<CCompiledRuleTable&>(table));
@@ -123,7 +127,8 @@ TEST(RuleTableArchive, CompiledTableRoundTripsEqual) {
   CCompiledRuleTable loaded;
   ASSERT_EQ(LoadBytes(loaded, stored), "");
   EXPECT_EQ(testing::DescribeTable(loaded), testing::DescribeTable(table));
-  for (int p = 0; p < kRulePoolCount; ++p) EXPECT_EQ(loaded.StringPools[p].Texts, table.StringPools[p].Texts);
+  for (int p = 0; p < kRulePoolCount; ++p)
+    EXPECT_EQ(loaded.StringPools[p].Texts, table.StringPools[p].Texts);
   EXPECT_EQ(StoreBytes(loaded), stored);
 }
 
@@ -150,12 +155,18 @@ TEST(RuleTableArchive, RefusesTablesWhoseIndicesOrStructureAreWrong) {
     std::function<void(CCompiledRuleTable&)> spoil;
   };
   const Case cases[] = {
-      {"test text outside its pool", [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->Items[0].Values[0] = 5; }},
-      {"record text outside its pool", [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->Actions[0]->Translation = 0; }},
-      {"command type outside its pool", [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->CmdType = 3; }},
-      {"kinds and values of different length", [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->Items[0].Kinds.push_back(1); }},
-      {"pool index list out of step", [](CCompiledRuleTable& t) { t.StringPools[kTypeLists].Texts.push_back("AJ"); }},
-      {"pool entry naming another text", [](CCompiledRuleTable& t) { t.StringPools[kTypeLists].Texts[0] = "AJ"; }},
+      {"test text outside its pool",
+       [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->Items[0].Values[0] = 5; }},
+      {"record text outside its pool",
+       [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->Actions[0]->Translation = 0; }},
+      {"command type outside its pool",
+       [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->CmdType = 3; }},
+      {"kinds and values of different length",
+       [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->Items[0].Kinds.push_back(1); }},
+      {"pool index list out of step",
+       [](CCompiledRuleTable& t) { t.StringPools[kTypeLists].Texts.push_back("AJ"); }},
+      {"pool entry naming another text",
+       [](CCompiledRuleTable& t) { t.StringPools[kTypeLists].Texts[0] = "AJ"; }},
   };
   for (const Case& c : cases) {
     CCompiledRuleTable bad;
@@ -173,8 +184,9 @@ TEST(RuleTableArchive, RefusesTablesWhoseIndicesOrStructureAreWrong) {
   const size_t at = null_rule.find(match_item);
   ASSERT_NE(at, std::string::npos);
   CCompiledRuleTable loaded;
-  EXPECT_EQ(LoadBytes(loaded, null_rule.substr(0, at) + U16(0) + null_rule.substr(null_rule.size() - 6)),
-            "missing element in an object array");
+  EXPECT_EQ(
+      LoadBytes(loaded, null_rule.substr(0, at) + U16(0) + null_rule.substr(null_rule.size() - 6)),
+      "missing element in an object array");
   std::string foreign = stored;
   foreign.replace(at, match_item.size(), Name("CItemKeyWord"));
   EXPECT_NE(LoadBytes(loaded, foreign), "");
@@ -220,8 +232,9 @@ TEST(RuleTable, FindEntryIndexAgreesWithTheSortedArray) {
   // with bytes above 0x7F (ordered as unsigned bytes): each entry is found
   // at the position the array gives it, and every other key is absent.
   CCompiledRuleTable table;
-  const std::vector<std::string> names = {"", "$NC$", "A", "AB", "ABC", "DE", "DEL", "a",
-                                          "ab", "z", "\xC3\xA1rbol", "\xC3\xB1", "\xFF"};
+  const std::vector<std::string> names = {"",    "$NC$", "A",  "AB", "ABC",          "DE",
+                                          "DEL", "a",    "ab", "z",  "\xC3\xA1rbol", "\xC3\xB1",
+                                          "\xFF"};
   for (const std::string& name : names) {
     auto entry = std::make_unique<CKeyWordEntry>();
     entry->Text = name;

@@ -108,9 +108,12 @@ TEST(Settings, ValuesAndNumberForms) {
 
 TEST(Settings, FormsASettingDoesNotTake) {
   const char* const refused[] = {
-      "DELETE = 1", "COMPLEX = 2", "TRANSLATION = 1", "GRAMTYPE = 1", "NEWPOS = \"x\"",
-      "GENDER = PLURAL", "GENDER = \"m\"", "MODE = PRESENT", "MODE = INDICATIVE ?",
-      "TIME = INDICATIVE ? SUBJUNTIVE", "GENDER MALE", "GENDER = -1",
+      "DELETE = 1",          "COMPLEX = 2",
+      "TRANSLATION = 1",     "GRAMTYPE = 1",
+      "NEWPOS = \"x\"",      "GENDER = PLURAL",
+      "GENDER = \"m\"",      "MODE = PRESENT",
+      "MODE = INDICATIVE ?", "TIME = INDICATIVE ? SUBJUNTIVE",
+      "GENDER MALE",         "GENDER = -1",
   };
   for (const char* settings : refused) {
     bool ok = true;
@@ -122,7 +125,8 @@ TEST(Settings, FormsASettingDoesNotTake) {
 TEST(Settings, TextsGoToTheirPools) {
   CDccComodin dic;
   ASSERT_TRUE(dic.CompileText(
-      "KEYWORD(\"k\") { MATCH(TYPE(T)) { ACTION { #1 { TRANSLATION = \"a\" GRAMTYPE = \"b\" INSERT = \"c\" "
+      "KEYWORD(\"k\") { MATCH(TYPE(T)) { ACTION { #1 { TRANSLATION = \"a\" GRAMTYPE = \"b\" INSERT "
+      "= \"c\" "
       "CATEGORY = \"d\" ADDKEY = \"e\" ADDDATA = \"f\" KEY = \"g\" ADDBACK = \"h\" } } } }\n"
       "WILDCARD(\"w\") { CMDTYPE(\"i\") EXECUTE { #0 { TRANSLATION = \"a\" } } }"));
   const CCompiledRuleTable& table = dic.GetRuleTable();

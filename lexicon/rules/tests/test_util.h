@@ -43,25 +43,36 @@ std::string LoadBytes(T& object, const std::string& bytes) {
 
 // Names of the forty record fields, in declaration order.
 inline const char* const kFieldNames[CActionPhrase::kFieldCount] = {
-    "Target", "Gender", "GenderFrom", "Number", "NumberFrom", "Person", "PersonFrom", "Grade",
-    "GradeFrom", "Time", "TimeFrom", "Mode", "ModeFrom", "ModeTo", "LetterCase", "LetterCaseFrom",
-    "Declension", "DeclensionFrom", "Article", "ArticleFrom", "NoToPhrase", "Negative",
-    "NegativeFrom", "Delete", "Translate", "Reflexive", "ReflexiveFrom", "Complex", "FindInDic",
-    "InsertNumber", "InsertText", "GramType", "Translation", "SemField", "AddKey", "AddData", "Key",
-    "NewPos", "Spare", "AddBack"};
+    "Target",         "Gender",        "GenderFrom",     "Number",    "NumberFrom",
+    "Person",         "PersonFrom",    "Grade",          "GradeFrom", "Time",
+    "TimeFrom",       "Mode",          "ModeFrom",       "ModeTo",    "LetterCase",
+    "LetterCaseFrom", "Declension",    "DeclensionFrom", "Article",   "ArticleFrom",
+    "NoToPhrase",     "Negative",      "NegativeFrom",   "Delete",    "Translate",
+    "Reflexive",      "ReflexiveFrom", "Complex",        "FindInDic", "InsertNumber",
+    "InsertText",     "GramType",      "Translation",    "SemField",  "AddKey",
+    "AddData",        "Key",           "NewPos",         "Spare",     "AddBack"};
 
 // The pool of a text field of a record, or -1.
 inline int PoolOfField(int field) {
   switch (field) {
-    case 30: return kInsertTexts;
-    case 31: return kGramTypeTexts;
-    case 32: return kTranslationTexts;
-    case 33: return kSemFieldTexts;
-    case 34: return kAddKeyTexts;
-    case 35: return kAddDataTexts;
-    case 36: return kKeyTexts;
-    case 39: return kAddBackTexts;
-    default: return -1;
+    case 30:
+      return kInsertTexts;
+    case 31:
+      return kGramTypeTexts;
+    case 32:
+      return kTranslationTexts;
+    case 33:
+      return kSemFieldTexts;
+    case 34:
+      return kAddKeyTexts;
+    case 35:
+      return kAddDataTexts;
+    case 36:
+      return kKeyTexts;
+    case 39:
+      return kAddBackTexts;
+    default:
+      return -1;
   }
 }
 
@@ -85,16 +96,26 @@ inline std::string DescribeRecord(const CCompiledRuleTable& table, const CAction
 
 inline const char* KindName(int kind) {
   switch (kind) {
-    case kMatchKwrd: return "KWRD";
-    case kMatchType: return "TYPE";
-    case kMatchWord: return "WORD";
-    case kMatchFupr: return "FUPR";
-    case kMatchAupr: return "AUPR";
-    case kMatchFind: return "FIND";
-    case kMatchSuffix: return "SUFFIX";
-    case kMatchPreffix: return "PREFFIX";
-    case kMatchField: return "FIELD";
-    default: return "?";
+    case kMatchKwrd:
+      return "KWRD";
+    case kMatchType:
+      return "TYPE";
+    case kMatchWord:
+      return "WORD";
+    case kMatchFupr:
+      return "FUPR";
+    case kMatchAupr:
+      return "AUPR";
+    case kMatchFind:
+      return "FIND";
+    case kMatchSuffix:
+      return "SUFFIX";
+    case kMatchPreffix:
+      return "PREFFIX";
+    case kMatchField:
+      return "FIELD";
+    default:
+      return "?";
   }
 }
 
@@ -136,7 +157,8 @@ inline std::vector<std::string> DescribeTable(const CCompiledRuleTable& table) {
   std::vector<std::string> lines;
   for (int e = 0; e < table.KeywordEntries.GetSize(); ++e) {
     const CKeyWordEntry* entry = table.KeywordEntries.GetAt(e);
-    for (const auto& rule : entry->Rules) lines.push_back(entry->Text + ": " + DescribeRule(table, *rule));
+    for (const auto& rule : entry->Rules)
+      lines.push_back(entry->Text + ": " + DescribeRule(table, *rule));
   }
   return lines;
 }

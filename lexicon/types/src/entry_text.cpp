@@ -168,8 +168,7 @@ bool EntryTextModel::ParseMeanings(std::string_view group_text, const TypeMarks&
   return true;
 }
 
-int EntryTextModel::ParseMeaning(std::string_view group_text, size_t* pos,
-                                 const TypeMarks& marks) {
+int EntryTextModel::ParseMeaning(std::string_view group_text, size_t* pos, const TypeMarks& marks) {
   EntryGroup& group = groups_[count_];
   const size_t p = *pos;
   if (p >= group_text.size()) return 0;
@@ -246,10 +245,10 @@ bool EntryTextModel::BuildTypesText(std::string* types) const {
   // others of its field and type, and each gets its item, as a reader of
   // this text will find them.
   std::set<std::string> marked;
-  ForEachWrittenField([&](const EntryGroup& group, const EntryMeaning& meaning,
-                          std::string_view field) {
-    if (meaning.defines_type) marked.insert(std::string(field) + ":" + group.type);
-  });
+  ForEachWrittenField(
+      [&](const EntryGroup& group, const EntryMeaning& meaning, std::string_view field) {
+        if (meaning.defines_type) marked.insert(std::string(field) + ":" + group.type);
+      });
   ForEachWrittenField([&](const EntryGroup& group, const EntryMeaning&, std::string_view field) {
     if (marked.count(std::string(field) + ":" + group.type) != 0) {
       code += ";" + std::string(field) + ":" + group.type;
@@ -272,10 +271,9 @@ bool EntryTextModel::IsWritable() const {
     if (commands.empty()) continue;
     if (commands.find('}') != std::string_view::npos || !EvenQuotes(commands)) return false;
     // Commands that begin like a meaning would be read back as one.
-    const bool like_meaning =
-        (commands[0] == '"' && dialect_.quote_starts_any_meaning) ||
-        (commands[0] == '@' && commands.size() > 4 && commands[3] == '"') ||
-        (commands[0] == '@' && commands.size() > 2 && commands[1] == '[');
+    const bool like_meaning = (commands[0] == '"' && dialect_.quote_starts_any_meaning) ||
+                              (commands[0] == '@' && commands.size() > 4 && commands[3] == '"') ||
+                              (commands[0] == '@' && commands.size() > 2 && commands[1] == '[');
     if (like_meaning) return false;
   }
   return true;

@@ -10,9 +10,8 @@
 
 namespace qob {
 
-std::string_view DeriveLastGroupType(
-    std::string_view combination_code,
-    std::span<const std::string_view> earlier_codes) {
+std::string_view DeriveLastGroupType(std::string_view combination_code,
+                                     std::span<const std::string_view> earlier_codes) {
   std::array<std::string_view, 6> types;
   const int type_count = CombinationGroupTypes(combination_code, types);
   if (type_count == 0) return {};
@@ -27,8 +26,7 @@ std::string_view DeriveLastGroupType(
     if (earlier.Holds(candidate)) continue;
     WordTypeSet joined = earlier;
     std::string code;
-    if (!joined.Add(candidate) || !FindCombinationCode(joined, &code) ||
-        code != combination_code) {
+    if (!joined.Add(candidate) || !FindCombinationCode(joined, &code) || code != combination_code) {
       continue;
     }
     if (!found.empty()) return {};  // two candidates: the entry is ambiguous

@@ -104,10 +104,9 @@ bool WordTypeSet::MatchesComponents(std::string_view components) const {
 }
 
 bool MatchAnyWordType(const WordTypeSet& set) {
-  return std::any_of(WordTypeTable.begin(), WordTypeTable.end(),
-                     [&set](const WordTypeRow& row) {
-                       return set.MatchesComponents(row.components);
-                     });
+  return std::any_of(WordTypeTable.begin(), WordTypeTable.end(), [&set](const WordTypeRow& row) {
+    return set.MatchesComponents(row.components);
+  });
 }
 
 bool FindCombinationCode(const WordTypeSet& set, std::string* code) {
@@ -121,8 +120,7 @@ bool FindCombinationCode(const WordTypeSet& set, std::string* code) {
   return false;
 }
 
-uint32_t AllowedTypeMask(std::span<const int> group_types,
-                         int excluded_group) {
+uint32_t AllowedTypeMask(std::span<const int> group_types, int excluded_group) {
   WordTypeSet set(WordTypeSet::kTypeSetCapacity);
   int others = 0;
   for (size_t group = 0; group < group_types.size(); ++group) {
@@ -142,9 +140,7 @@ uint32_t AllowedTypeMask(std::span<const int> group_types,
 
 void ClearTypeSet() { TypeSet().Clear(); }
 
-bool AddToTypeSet(std::string_view code, int position) {
-  return TypeSet().Add(code, position);
-}
+bool AddToTypeSet(std::string_view code, int position) { return TypeSet().Add(code, position); }
 
 bool MatchTypeSet(int row) {
   if (row < 0 || row >= kWordTypeCount) return false;
@@ -161,12 +157,9 @@ bool AddToCombinationSet(std::string_view code, int position) {
 
 bool MatchCombinationRow(int row) {
   if (row < 0 || row >= kWordTypeCombinationCount) return false;
-  return CombinationSet().MatchesComponents(
-      WordTypeCombinations[row].components);
+  return CombinationSet().MatchesComponents(WordTypeCombinations[row].components);
 }
 
-bool FindCombinationCode(std::string* code) {
-  return FindCombinationCode(CombinationSet(), code);
-}
+bool FindCombinationCode(std::string* code) { return FindCombinationCode(CombinationSet(), code); }
 
 }  // namespace qob

@@ -30,13 +30,10 @@ std::string_view WordTypeCode(int row) {
   return WordTypeTable[row].code;
 }
 
-bool WordTypeIncludes(std::string_view type_code,
-                      std::string_view simple_code) {
+bool WordTypeIncludes(std::string_view type_code, std::string_view simple_code) {
   if (type_code.substr(0, 2) == simple_code) return true;
   const int row = FindWordType(type_code);
-  return row >= 0 &&
-         WordTypeTable[row].components.find(simple_code) !=
-             std::string_view::npos;
+  return row >= 0 && WordTypeTable[row].components.find(simple_code) != std::string_view::npos;
 }
 
 int CountSimpleTypes() {
@@ -47,9 +44,7 @@ int CountSimpleTypes() {
   return count;
 }
 
-int FindCombinationRow(std::string_view code) {
-  return FindCode(WordTypeCombinations, code);
-}
+int FindCombinationRow(std::string_view code) { return FindCode(WordTypeCombinations, code); }
 
 int CombinationGroupTypes(std::string_view code, std::array<std::string_view, 6>& types) {
   const int row = FindCombinationRow(code);

@@ -109,7 +109,7 @@ TEST(TypeSetTest, AlternativeServesOneCodeOnly) {
       {{"VT", "VI"}, 36, true},   // VV
       {{"VI"}, 18, true},
       {{"VR", "VT"}, 18, true},
-      {{"NP", "VI"}, 39, true},  // ZG
+      {{"NP", "VI"}, 39, true},        // ZG
       {{"SS", "AA", "DD"}, 84, true},  // count plays no part
       {{"SS", "SS"}, 0, true},         // the second SS is refused
       {{"SS"}, -1, false},
@@ -176,8 +176,7 @@ TEST(AllowedTypeMaskTest, SimpleTypesThatStillFitARow) {
   const int DD = FindSimpleWordType("DD");
   const int PP = FindSimpleWordType("PP");
   const uint32_t after_noun = kAllSimpleTypes & ~MaskOf({"SS", "CC", "JJ"});
-  const uint32_t after_verbs =
-      MaskOf({"SS", "AA", "DD", "NP", "PP", "AI", "VR"});
+  const uint32_t after_verbs = MaskOf({"SS", "AA", "DD", "NP", "PP", "AI", "VR"});
   struct Case {
     std::vector<int> groups;
     int excluded;
@@ -187,11 +186,11 @@ TEST(AllowedTypeMaskTest, SimpleTypesThatStillFitARow) {
       {{}, -1, kAllSimpleTypes},
       {{SS}, -1, after_noun},  // PP through QL and QM
       {{VT, VI}, -1, after_verbs},
-      {{SS, AA}, 1, after_noun},  // the edited group is left out
+      {{SS, AA}, 1, after_noun},                           // the edited group is left out
       {{SS, AA, VT, VI}, -1, MaskOf({"DD", "PP", "VR"})},  // UR, QF, QM
-      {{SS, SS}, -1, after_noun},  // the repeat counts but adds nothing
-      {{-1}, -1, kAllSimpleTypes},  // no simple type: counts, asks nothing
-      {{SS, AA, DD, VT, VI}, -1, 0},  // five others: no room
+      {{SS, SS}, -1, after_noun},                          // the repeat counts but adds nothing
+      {{-1}, -1, kAllSimpleTypes},                         // no simple type: counts, asks nothing
+      {{SS, AA, DD, VT, VI}, -1, 0},                       // five others: no room
       {{SS, AA, DD, VT, VI, PP}, 5, 0},
       {{SS, AA, DD, VT, VI}, 4, MaskOf({"VI", "VR", "PP"})},  // UR, XQ, QM
   };
@@ -209,9 +208,8 @@ TEST(TypeSetTest, ModuleWideSetsArePerThread) {
   ASSERT_TRUE(AddToTypeSet("JJ"));
   ASSERT_FALSE(MatchAnyWordType());
   bool other_thread_matches = false;
-  std::thread other([&other_thread_matches] {
-    other_thread_matches = AddToTypeSet("VT") && MatchAnyWordType();
-  });
+  std::thread other(
+      [&other_thread_matches] { other_thread_matches = AddToTypeSet("VT") && MatchAnyWordType(); });
   other.join();
   EXPECT_TRUE(other_thread_matches);
   EXPECT_FALSE(MatchAnyWordType());

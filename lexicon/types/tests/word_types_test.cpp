@@ -14,9 +14,9 @@ namespace {
 
 TEST(WordTypeTableTest, SimpleTypesLeadInTheirStoredOrder) {
   // The editor stores a simple type as its row index, so this order is data.
-  const std::vector<std::string_view> simple = {
-      "SS", "AA", "DD", "VT", "NP", "PP", "PT", "GT", "CC",
-      "JJ", "AI", "VI", "VR", "VA", "HT", "HI", "PI", "GI"};
+  const std::vector<std::string_view> simple = {"SS", "AA", "DD", "VT", "NP", "PP",
+                                                "PT", "GT", "CC", "JJ", "AI", "VI",
+                                                "VR", "VA", "HT", "HI", "PI", "GI"};
   ASSERT_EQ(static_cast<int>(simple.size()), kSimpleTypeCount);
   EXPECT_EQ(CountSimpleTypes(), 18);
   for (int row = 0; row < kSimpleTypeCount; ++row) {
@@ -33,9 +33,8 @@ TEST(WordTypeTableTest, CompositeRowsKeepTheirCodesAndComponents) {
     std::string_view components;
   };
   const Case cases[] = {
-      {18, "ZE", 4, "SS,AA,VR,VT-VI"}, {20, "XB", 3, "SS,AA,VT-VI"},
-      {39, "ZG", 2, "NP,VT-VI"},       {41, "XQ", 5, "SS,AA,VR,DD,VT"},
-      {81, "QJ", 2, "SS,VA"},          {82, "QK", 2, "SS,VT,VA"},
+      {18, "ZE", 4, "SS,AA,VR,VT-VI"},    {20, "XB", 3, "SS,AA,VT-VI"}, {39, "ZG", 2, "NP,VT-VI"},
+      {41, "XQ", 5, "SS,AA,VR,DD,VT"},    {81, "QJ", 2, "SS,VA"},       {82, "QK", 2, "SS,VT,VA"},
       {84, "QM", 6, "SS,AA,VT,VI,DD,PP"},
   };
   for (const Case& c : cases) {
@@ -63,8 +62,7 @@ TEST(WordTypeCombinationsTest, FollowsTheTypeTableRowForRow) {
   for (size_t row = 0; row < expected.size(); ++row) {
     EXPECT_EQ(WordTypeCombinations[row].code, expected[row].code) << row;
     EXPECT_EQ(WordTypeCombinations[row].count, expected[row].count) << row;
-    EXPECT_EQ(WordTypeCombinations[row].components, expected[row].components)
-        << row;
+    EXPECT_EQ(WordTypeCombinations[row].components, expected[row].components) << row;
   }
 }
 
@@ -76,10 +74,9 @@ TEST(WordTypeLookupTest, FindsRowsByWholeCode) {
     int combination_row;
   };
   const Case cases[] = {
-      {"SS", 0, 0, 0},     {"VI", 11, 11, 11},  {"GI", 17, 17, 17},
-      {"XJ", 22, -1, 21},  {"ZE", 18, -1, -1},  {"QK", 82, -1, 81},
-      {"QM", 84, -1, 83},  {"ZZ", -1, -1, 84},  {"ss", -1, -1, -1},
-      {"SSF", -1, -1, -1}, {"S", -1, -1, -1},   {"", -1, -1, -1},
+      {"SS", 0, 0, 0},    {"VI", 11, 11, 11},  {"GI", 17, 17, 17}, {"XJ", 22, -1, 21},
+      {"ZE", 18, -1, -1}, {"QK", 82, -1, 81},  {"QM", 84, -1, 83}, {"ZZ", -1, -1, 84},
+      {"ss", -1, -1, -1}, {"SSF", -1, -1, -1}, {"S", -1, -1, -1},  {"", -1, -1, -1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FindWordType(c.code), c.type_row) << c.code;
@@ -104,15 +101,14 @@ TEST(WordTypeLookupTest, IncludesByHeadOrByComponent) {
     bool included;
   };
   const Case cases[] = {
-      {"XJ", "AA", true},   {"XJ", "SS", true},  {"XJ", "VT", false},
-      {"XB", "VI", true},   {"XB", "VT", true},  {"SS", "AA", false},
-      {"AA", "AA", true},   {"SSF", "SS", true},  // head of a longer text
-      {"ZZ", "SS", false},  // ZZ is not in the type table
+      {"XJ", "AA", true},  {"XJ", "SS", true},  {"XJ", "VT", false},
+      {"XB", "VI", true},  {"XB", "VT", true},  {"SS", "AA", false},
+      {"AA", "AA", true},  {"SSF", "SS", true},  // head of a longer text
+      {"ZZ", "SS", false},                       // ZZ is not in the type table
       {"QX", "SS", false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(WordTypeIncludes(c.type, c.simple), c.included)
-        << c.type << " / " << c.simple;
+    EXPECT_EQ(WordTypeIncludes(c.type, c.simple), c.included) << c.type << " / " << c.simple;
   }
 }
 
@@ -123,10 +119,8 @@ TEST(CombinationGroupTypesTest, ReadsEachCodeBackAsItsGroups) {
   };
   const Case cases[] = {
       {"QK", {"VT", "VA"}},  // listed with SS, stored for the two verbs
-      {"YF", {"SS", "VT"}},
-      {"XB", {"SS", "AA", "VT", "VI"}},
-      {"SS", {"SS"}},
-      {"ZE", {}},  // not in the combination table
+      {"YF", {"SS", "VT"}}, {"XB", {"SS", "AA", "VT", "VI"}},
+      {"SS", {"SS"}},       {"ZE", {}},  // not in the combination table
       {"??", {}},
   };
   for (const Case& c : cases) {

@@ -22,8 +22,8 @@ struct KindRow {
 
 // One row per kind built; the other hosts join here as they are built.
 const KindRow kKinds[] = {
-    {{"excel", 2, "Microsoft Excel", "Software\\Microsoft\\Office\\Excel", "Microsoft.Excel.Workbook",
-      "Worksheet Menu Bar"},
+    {{"excel", 2, "Microsoft Excel", "Software\\Microsoft\\Office\\Excel",
+      "Microsoft.Excel.Workbook", "Worksheet Menu Bar"},
      [](const std::string& path, std::string* error) -> std::unique_ptr<OfficeHost> {
        return ExcelHost::Open(path, error);
      }},
@@ -32,22 +32,23 @@ const KindRow kKinds[] = {
      [](const std::string& path, std::string* error) -> std::unique_ptr<OfficeHost> {
        return PowerPointHost::Open(path, error);
      }},
-    {{"outlook", 5, "Microsoft Outlook", "Software\\Microsoft\\Office\\Outlook", "Microsoft.Outlook.Explorer",
-      "Menu Bar"},
+    {{"outlook", 5, "Microsoft Outlook", "Software\\Microsoft\\Office\\Outlook",
+      "Microsoft.Outlook.Explorer", "Menu Bar"},
      [](const std::string& path, std::string* error) -> std::unique_ptr<OfficeHost> {
        return OutlookHost::Open(path, error);
      }},
-    {{"access", 4, "Microsoft Access", "Software\\Microsoft\\Office\\Access", "Microsoft.Access.Database",
-      "Menu Bar"},
+    {{"access", 4, "Microsoft Access", "Software\\Microsoft\\Office\\Access",
+      "Microsoft.Access.Database", "Menu Bar"},
      [](const std::string& path, std::string* error) -> std::unique_ptr<OfficeHost> {
        return AccessHost::Open(path, error);
      }},
-    {{"frontpage", 6, "Microsoft FrontPage", "Software\\Microsoft\\Office\\FrontPage", "Microsoft.FrontPage.Page",
-      "Menu Bar"},
+    {{"frontpage", 6, "Microsoft FrontPage", "Software\\Microsoft\\Office\\FrontPage",
+      "Microsoft.FrontPage.Page", "Menu Bar"},
      [](const std::string& path, std::string* error) -> std::unique_ptr<OfficeHost> {
        return FrontPageHost::Open(path, error);
      }},
-    {{"visio", 8, "Microsoft Visio", "Software\\Microsoft\\Office\\Visio", "Microsoft.Visio.Drawing", "Menu Bar"},
+    {{"visio", 8, "Microsoft Visio", "Software\\Microsoft\\Office\\Visio",
+      "Microsoft.Visio.Drawing", "Menu Bar"},
      [](const std::string& path, std::string* error) -> std::unique_ptr<OfficeHost> {
        return VisioHost::Open(path, error);
      }},
@@ -56,12 +57,13 @@ const KindRow kKinds[] = {
      [](const std::string& path, std::string* error) -> std::unique_ptr<OfficeHost> {
        return PublisherHost::Open(path, error);
      }},
-    {{"infopath", 9, "Microsoft InfoPath", "Software\\Microsoft\\Office\\InfoPath", "Microsoft.InfoPath.Designer",
-      "Menu Bar"},
+    {{"infopath", 9, "Microsoft InfoPath", "Software\\Microsoft\\Office\\InfoPath",
+      "Microsoft.InfoPath.Designer", "Menu Bar"},
      [](const std::string& path, std::string* error) -> std::unique_ptr<OfficeHost> {
        return InfoPathHost::Open(path, error);
      }},
-    {{"word", 1, "Microsoft Word", "Software\\Microsoft\\Office\\Word", "Microsoft.Word.Document", "Menu Bar"},
+    {{"word", 1, "Microsoft Word", "Software\\Microsoft\\Office\\Word", "Microsoft.Word.Document",
+      "Menu Bar"},
      [](const std::string& path, std::string* error) -> std::unique_ptr<OfficeHost> {
        return WordHost::Open(path, error);
      }},
@@ -97,7 +99,8 @@ std::vector<std::string_view> HostKindNames() {
   return names;
 }
 
-std::unique_ptr<OfficeHost> OpenHost(std::string_view kind, const std::string& path, std::string* error) {
+std::unique_ptr<OfficeHost> OpenHost(std::string_view kind, const std::string& path,
+                                     std::string* error) {
   const KindRow* row = FindRow(kind);
   if (row == nullptr) {
     *error = "unknown host kind: " + std::string(kind);

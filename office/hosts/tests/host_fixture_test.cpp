@@ -60,7 +60,8 @@ TEST_F(HostFixtureTest, LimitsAreErrorsWithTheLineThatPassedThem) {
   limits.max_bytes = 4;
   EXPECT_FALSE(SplitFixtureText("f", "12345", limits, lines, &error));
   EXPECT_EQ(error, "f:1: larger than 4 bytes");
-  ASSERT_TRUE(SplitFixtureText("f", "\xEF\xBB\xBF\xe2\x82\xac\r\n", FixtureLimits{}, lines, &error));
+  ASSERT_TRUE(
+      SplitFixtureText("f", "\xEF\xBB\xBF\xe2\x82\xac\r\n", FixtureLimits{}, lines, &error));
   EXPECT_EQ(lines, std::vector<std::string>{"\x80"});  // the euro sign, without BOM and CR
 
   const std::string many_cells(kExcelColumns, '\t');

@@ -244,10 +244,11 @@ TEST_F(OfficeHostKitTest, ControlsKeepTheirPropertiesUntilDeleted) {
 TEST(RibbonXmlTest, NamesAreReadAndHostileXmlIsRefused) {
   RibbonMarkup markup;
   std::string error;
-  ASSERT_TRUE(ReadRibbonXml("<customUI onLoad=\"Loaded\" loadImage=\"Img\"><ribbon><tabs><tab id=\"t\">"
-                            "<button id=\"b\" tag=\"T\" image=\"7\" onAction=\"Act\" getLabel=\"Lbl\"/>"
-                            "</tab></tabs></ribbon></customUI>",
-                            markup, &error))
+  ASSERT_TRUE(
+      ReadRibbonXml("<customUI onLoad=\"Loaded\" loadImage=\"Img\"><ribbon><tabs><tab id=\"t\">"
+                    "<button id=\"b\" tag=\"T\" image=\"7\" onAction=\"Act\" getLabel=\"Lbl\"/>"
+                    "</tab></tabs></ribbon></customUI>",
+                    markup, &error))
       << error;
   EXPECT_EQ(markup.on_load, "Loaded");
   EXPECT_EQ(markup.load_image, "Img");

@@ -1,7 +1,7 @@
 #include "lines.h"
 
-#include "text.h"
 #include "platform/text/ascii.h"
+#include "text.h"
 
 namespace verbforge {
 namespace {

@@ -88,8 +88,7 @@ size_t Pattern::class_count() const {
       std::count_if(items_.begin(), items_.end(), [](const Item& i) { return i.is_class; }));
 }
 
-bool Conditions::ParseField(std::string_view field, const ClassTable& classes,
-                            std::string* error) {
+bool Conditions::ParseField(std::string_view field, const ClassTable& classes, std::string* error) {
   const size_t eq = field.find('=');
   if (eq == std::string_view::npos) return false;
   const std::string_view name = field.substr(0, eq);

@@ -35,8 +35,7 @@ class PrivateFolder {
 
 }  // namespace
 
-std::unique_ptr<qob::CHugeDic> BuildSeparableDictionary(const Language& lang,
-                                                        std::string* error) {
+std::unique_ptr<qob::CHugeDic> BuildSeparableDictionary(const Language& lang, std::string* error) {
   bool any = false;
   for (const Verb& v : lang.verbs) any = any || !v.particle.empty();
   if (!any) return nullptr;

@@ -316,7 +316,8 @@ bool BypassesProxy(const std::string& host, const std::string& bypass) {
   size_t i = 0;
   while (i < bypass.size()) {
     const size_t end = bypass.find_first_of(" \t;,", i);
-    const std::string entry = text::AsciiLower(bypass.substr(i, end == std::string::npos ? end : end - i));
+    const std::string entry =
+        text::AsciiLower(bypass.substr(i, end == std::string::npos ? end : end - i));
     i = end == std::string::npos ? bypass.size() : end + 1;
     if (entry.empty()) continue;
     if (entry == "<local>") {

@@ -264,7 +264,9 @@ TEST(NamedMutexHandle, HandlesAndNamesExcludeEachOther) {
           handle.Lock();
           if (i % 2 == 0) LockNamedMutex("mixed");  // a level more, by name
           counter = counter + 1;
-          if (i % 2 == 0) EXPECT_TRUE(UnlockNamedMutex("mixed"));
+          if (i % 2 == 0) {
+            EXPECT_TRUE(UnlockNamedMutex("mixed"));
+          }
           EXPECT_TRUE(handle.Unlock());
         }
       }

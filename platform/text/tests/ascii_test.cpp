@@ -19,7 +19,8 @@ std::string Flag(bool b) { return b ? "1" : "0"; }
 TEST(AsciiText, TableOfCases) {
   const Case cases[] = {
       {"trim blanks and tabs", [] { return std::string(Trim(" \t a b\t ")); }, "a b"},
-      {"trim keeps line ends by default", [] { return std::string(Trim("\r\n a \n")); }, "\r\n a \n"},
+      {"trim keeps line ends by default", [] { return std::string(Trim("\r\n a \n")); },
+       "\r\n a \n"},
       {"trim all blank", [] { return std::string(Trim(" \t \t")); }, ""},
       {"trim empty", [] { return std::string(Trim("")); }, ""},
       {"trim own set", [] { return std::string(Trim("\" a b\"\t", " \t\"")); }, "a b"},
@@ -29,20 +30,33 @@ TEST(AsciiText, TableOfCases) {
       {"trim left", [] { return std::string(TrimLeft("  a  ")); }, "a  "},
       {"trim right", [] { return std::string(TrimRight("  a \t")); }, "  a"},
       {"trim right all blank", [] { return std::string(TrimRight("\t ")); }, ""},
-      {"blank", [] { return Flag(IsBlank(' ')) + Flag(IsBlank('\t')) + Flag(IsBlank('\r')); }, "110"},
+      {"blank", [] { return Flag(IsBlank(' ')) + Flag(IsBlank('\t')) + Flag(IsBlank('\r')); },
+       "110"},
       {"blank or line end",
-       [] { return Flag(IsBlankOrLineEnd('\r')) + Flag(IsBlankOrLineEnd('\n')) + Flag(IsBlankOrLineEnd('\v')); },
+       [] {
+         return Flag(IsBlankOrLineEnd('\r')) + Flag(IsBlankOrLineEnd('\n')) +
+                Flag(IsBlankOrLineEnd('\v'));
+       },
        "110"},
       {"ascii lower", [] { return AsciiLower("AbZ@[\xC9\xE9"); }, "abz@[\xC9\xE9"},
       {"ascii upper", [] { return AsciiUpper("aBz`{\xE9\xC9"); }, "ABZ`{\xE9\xC9"},
-      {"ascii byte", [] { return std::string{AsciiLower('Q'), AsciiUpper('q'), AsciiLower('\xD1')}; }, "qQ\xD1"},
+      {"ascii byte",
+       [] {
+         return std::string{AsciiLower('Q'), AsciiUpper('q'), AsciiLower('\xD1')};
+       },
+       "qQ\xD1"},
       {"starts without case",
-       [] { return Flag(StartsWithNoCase("WWW.x", "www.")) + Flag(StartsWithNoCase("\xC9t\xE9", "\xE9T")) +
-                   Flag(StartsWithNoCase("ww", "www")) + Flag(StartsWithNoCase("abc", "")); },
+       [] {
+         return Flag(StartsWithNoCase("WWW.x", "www.")) +
+                Flag(StartsWithNoCase("\xC9t\xE9", "\xE9T")) + Flag(StartsWithNoCase("ww", "www")) +
+                Flag(StartsWithNoCase("abc", ""));
+       },
        "1101"},
       {"ends without case",
-       [] { return Flag(EndsWithNoCase("a.DIC", ".dic")) + Flag(EndsWithNoCase("caf\xC9", "\xE9")) +
-                   Flag(EndsWithNoCase("dic", ".dic")) + Flag(EndsWithNoCase("a.dicx", ".dic")); },
+       [] {
+         return Flag(EndsWithNoCase("a.DIC", ".dic")) + Flag(EndsWithNoCase("caf\xC9", "\xE9")) +
+                Flag(EndsWithNoCase("dic", ".dic")) + Flag(EndsWithNoCase("a.dicx", ".dic"));
+       },
        "1100"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.run(), c.expected) << c.what;

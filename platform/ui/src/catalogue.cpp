@@ -197,7 +197,8 @@ class CatalogueParser {
     std::string_view after = text::Trim(trimmed.substr(kind_end));
     const size_t id_end = after.find_first_of(" \t=<");
     const std::string_view id = after.substr(0, id_end);
-    after = id_end == std::string_view::npos ? std::string_view() : text::Trim(after.substr(id_end));
+    after =
+        id_end == std::string_view::npos ? std::string_view() : text::Trim(after.substr(id_end));
 
     uint32_t number = 0;
     uint32_t control_plus_one = 0;

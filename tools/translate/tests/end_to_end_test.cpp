@@ -43,14 +43,15 @@ const Case kCases[] = {
     // A subject of two or more nouns or pronouns joined by "and" is plural:
     // first person with "I" or "we" among them, third person otherwise. A
     // verb already in the third person singular keeps it.
-    {"En2Es", "The dog and the cat sleep in the kitchen.", "El perro y el gato duermen en la cocina.",
-     "", ""},
+    {"En2Es", "The dog and the cat sleep in the kitchen.",
+     "El perro y el gato duermen en la cocina.", "", ""},
     {"En2Es", "the man and the woman eat the bread", "el hombre y la mujer comen el pan", "", ""},
     {"En2Es", "my dog and my cat eat", "mi perro y mi gato comen", "", ""},
     {"En2Es", "the big dog and the small cat sleep", "el perro grande y el gato peque\xF1o duermen",
      "", ""},
     {"En2Es", "dogs and cats sleep", "perros y gatos duermen", "", ""},
-    {"En2Es", "the dog, the cat and the bird eat", "el perro, el gato y el p\xE1jaro comen", "", ""},
+    {"En2Es", "the dog, the cat and the bird eat", "el perro, el gato y el p\xE1jaro comen", "",
+     ""},
     {"En2Es", "she and he eat", "ella y \xE9l comen", "", ""},
     {"En2Es", "the dog and I sleep", "el perro y yo dormimos", "", ""},
     {"En2Es", "you and I eat", "t\xFA y yo comemos", "", ""},
@@ -74,9 +75,13 @@ const Case kCases[] = {
     {"Es2En", "Los perros durmieron en el jard\xEDn.", "The dogs slept in the garden.", "", ""},
     // "will" before a verb makes it future and is not translated; "have"
     // before a participle is "haber", the participle masculine singular.
-    {"En2Es", "We will eat fish tomorrow.", "Comeremos pescado ma\xF1" "ana.", "", ""},
+    {"En2Es", "We will eat fish tomorrow.",
+     "Comeremos pescado ma\xF1"
+     "ana.",
+     "", ""},
     {"En2Es", "He will eat.", "\xC9l comer\xE1.", "", ""},
-    {"En2Es", "the dogs will sleep in the garden", "los perros dormir\xE1n en el jard\xEDn", "", ""},
+    {"En2Es", "the dogs will sleep in the garden", "los perros dormir\xE1n en el jard\xEDn", "",
+     ""},
     {"En2Es", "she will not eat the bread", "ella no comer\xE1 el pan", "", ""},
     {"En2Es", "the will of the people", "la voluntad de la gente", "", ""},
     {"En2Es", "He has eaten the bread.", "\xC9l ha comido el pan.", "", ""},
@@ -95,7 +100,10 @@ const Case kCases[] = {
     // "be" takes its subject's person and number; a participle after it is
     // passive and, like a predicate adjective, agrees with the subject.
     {"En2Es", "The houses were big.", "Las casas eran grandes.", "", ""},
-    {"En2Es", "We were happy.", "Nosotros est\xE1" "bamos felices.", "", ""},
+    {"En2Es", "We were happy.",
+     "Nosotros est\xE1"
+     "bamos felices.",
+     "", ""},
     {"En2Es", "they are tall", "ellos son altos", "", ""},
     {"En2Es", "I was tired", "Estaba cansado", "", ""},
     {"En2Es", "we will be happy", "nosotros estaremos felices", "", ""},
@@ -107,7 +115,8 @@ const Case kCases[] = {
     {"En2Es", "the letter was written", "la carta era escrita", "", ""},
     // "be" before a gerund is "estar" with the gerund; a gerund elsewhere
     // (a subject, after a preposition) stays an infinitive.
-    {"En2Es", "The cat is sleeping on the bed.", "El gato est\xE1 durmiendo sobre la cama.", "", ""},
+    {"En2Es", "The cat is sleeping on the bed.", "El gato est\xE1 durmiendo sobre la cama.", "",
+     ""},
     {"En2Es", "I am reading a book", "Estoy leyendo un libro", "", ""},
     {"En2Es", "they were eating fish", "ellos estaban comiendo pescado", "", ""},
     {"En2Es", "she will be sleeping", "ella estar\xE1 durmiendo", "", ""},
@@ -116,17 +125,27 @@ const Case kCases[] = {
     {"Es2En", "Ellos estaban comiendo pescado.", "They were eating fish.", "", ""},
     {"Es2It", "El gato est\xE1 durmiendo.", "Il gatto sta dormendo.", "", ""},
     // A possessive agrees with its noun; the two are one subject.
-    {"En2Es", "She found her keys under the table.", "Ella encontr\xF3 sus llaves bajo la mesa.", "", ""},
+    {"En2Es", "She found her keys under the table.", "Ella encontr\xF3 sus llaves bajo la mesa.",
+     "", ""},
     {"En2Es", "Our house has three bedrooms.", "Nuestra casa tiene tres dormitorios.", "", ""},
     {"En2Es", "My white houses are big.", "Mis casas blancas son grandes.", "", ""},
     {"En2Es", "our dogs sleep", "nuestros perros duermen", "", ""},
     // "had" before a participle is the imperfect of "haber"; "been" is a
     // participle too; "will" before its subject in a question.
-    {"En2Es", "She had eaten the bread.", "Ella hab\xED""a comido el pan.", "", ""},
-    {"En2Es", "they had slept", "ellos hab\xED""an dormido", "", ""},
+    {"En2Es", "She had eaten the bread.",
+     "Ella hab\xED"
+     "a comido el pan.",
+     "", ""},
+    {"En2Es", "they had slept",
+     "ellos hab\xED"
+     "an dormido",
+     "", ""},
     {"En2Es", "She has been happy.", "Ella ha estado feliz.", "", ""},
     {"En2Es", "I have been there", "He estado all\xED", "", ""},
-    {"En2Es", "Will you eat fish?", "\xBF" "Comer\xE1s pescado?", "", ""},
+    {"En2Es", "Will you eat fish?",
+     "\xBF"
+     "Comer\xE1s pescado?",
+     "", ""},
     {"En2Es", "The shops were closed.", "Las tiendas estaban cerradas.", "", ""},
     {"En2Es", "The shop closed early.", "La tienda cerr\xF3 temprano.", "", ""},
     {"En2Es", "I closed the window", "Cerr\xE9 la ventana", "", ""},
@@ -136,8 +155,14 @@ const Case kCases[] = {
     {"En2Es", "she does not sleep", "ella no duerme", "", ""},
     {"En2Es", "He didn't eat the bread.", "\xC9l no comi\xF3 el pan.", "", ""},
     {"En2Es", "the dogs do not sleep", "los perros no duermen", "", ""},
-    {"En2Es", "Do you eat fish?", "\xBF" "Comes pescado?", "", ""},
-    {"En2Es", "Did you eat the bread?", "\xBF" "Comiste el pan?", "", ""},
+    {"En2Es", "Do you eat fish?",
+     "\xBF"
+     "Comes pescado?",
+     "", ""},
+    {"En2Es", "Did you eat the bread?",
+     "\xBF"
+     "Comiste el pan?",
+     "", ""},
     {"En2Es", "I do my work", "Hago mi trabajo", "", ""},
     // "not" after a verb goes before it; an adjective after "not" agrees.
     {"En2Es", "They are not tall.", "Ellos no son altos.", "", ""},
@@ -164,7 +189,10 @@ const Case kCases[] = {
     {"En2Fr", "John does not eat.", "John ne mange pas.", "", ""},
     {"It2Es", "i cani dormono", "los perros duermen", "", ""},
     {"Fr2Es", "les chiens dorment", "los perros duermen", "", ""},
-    {"De2It", "der Hund schl\xE4""ft", "il cane dorme", "", ""},
+    {"De2It",
+     "der Hund schl\xE4"
+     "ft",
+     "il cane dorme", "", ""},
     // An adjective reduced to its root keeps its feminine.
     {"Es2It", "las casas blancas", "le case bianche", "", ""},
     {"Es2Fr", "las casas blancas", "les maisons blanches", "", ""},
@@ -192,7 +220,12 @@ const Case kCases[] = {
     {"En2Es", "the bank and the money", "el banco y el dinero", "", ""},
     {"En2Es", "the key", "la clave", "MU", ""},
     {"En2Es", "the key", "la llave", "IN", ""},
-    {"En2Es", "the plant", "la f\xE1""brica", "", "f\xE1""brica"},
+    {"En2Es", "the plant",
+     "la f\xE1"
+     "brica",
+     "",
+     "f\xE1"
+     "brica"},
     // Nothing known: the sentence comes back as it was.
     {"En2Es", "xyzzy plugh frobozz", "xyzzy plugh frobozz", "", ""},
     {"Es2En", "la casa", "the house", "", ""},
@@ -210,10 +243,19 @@ const Case kCases[] = {
     {"En2Es", "closed", "cerrar", "", ""},
     // The Spanish opening marks belong to the source sentence: an English
     // target has none, and the first word takes the capital.
-    {"Es2En", "\xBF" "D\xF3nde est\xE1 la estaci\xF3n?", "Where is the station?", "", ""},
-    {"Es2En", "\xA1" "Hola!", "Hello!", "", ""},
+    {"Es2En",
+     "\xBF"
+     "D\xF3nde est\xE1 la estaci\xF3n?",
+     "Where is the station?", "", ""},
+    {"Es2En",
+     "\xA1"
+     "Hola!",
+     "Hello!", "", ""},
     {"Es2En", "Hola, \xBFqu\xE9?", "Hello, what?", "", ""},
-    {"En2Es", "Where is the station?", "\xBF""D\xF3nde est\xE1 la estaci\xF3n?", "", ""},
+    {"En2Es", "Where is the station?",
+     "\xBF"
+     "D\xF3nde est\xE1 la estaci\xF3n?",
+     "", ""},
     {"En2Es", "Hello!", "\xA1Hola!", "", ""},
     // Enclosed groups: a sentence that is only a group, several groups in a
     // row, a group after a word that repeats the one before.
@@ -246,17 +288,17 @@ const Case kCases[] = {
     {"En2Es", "^", "^", "", ""},
     {"En2Es", "***", "***", "", ""},
     {"En2Es", "The house [big] is red.", "La casa [grande] es rojo.", "", ""},
-    {"En2Es", "Open C:\\Users\\dog\\a.txt or /usr/bin.",
-     "Abre C:\\Users\\dog\\a.txt o /usr/bin.", "", ""},
+    {"En2Es", "Open C:\\Users\\dog\\a.txt or /usr/bin.", "Abre C:\\Users\\dog\\a.txt o /usr/bin.",
+     "", ""},
     {"En2Es", "https://example.com/x?y=1", "https://example.com/x?y=1", "", ""},
     // ... in a sentence written in capitals too.
     {"En2Es", "VISIT https://example.org/Docs/Index.html TODAY.",
      "VISITA https://example.org/Docs/Index.html HOY.", "", ""},
     {"En2Es", "GO TO www.Example.org/Shop NOW.", "VE A www.Example.org/Shop AHORA.", "", ""},
-    {"En2Es", "WRITE TO John.Smith@Example.com NOW.", "ESCRIBE A John.Smith@Example.com AHORA.",
-     "", ""},
-    {"En2Es", "OPEN /usr/Share/Docs/ReadMe.txt NOW.", "ABRE /usr/Share/Docs/ReadMe.txt AHORA.",
-     "", ""},
+    {"En2Es", "WRITE TO John.Smith@Example.com NOW.", "ESCRIBE A John.Smith@Example.com AHORA.", "",
+     ""},
+    {"En2Es", "OPEN /usr/Share/Docs/ReadMe.txt NOW.", "ABRE /usr/Share/Docs/ReadMe.txt AHORA.", "",
+     ""},
     {"En2Es", "OPEN C:\\Users\\Dog\\A.txt NOW.", "ABRE C:\\Users\\Dog\\A.txt AHORA.", "", ""},
     {"En2Es", "OPEN docs/Index.html NOW.", "ABRE docs/Index.html AHORA.", "", ""},
     {"En2Es", "THE DOG AND THE CAT.", "EL PERRO Y EL GATO.", "", ""},
@@ -266,11 +308,14 @@ const Case kCases[] = {
     {"En2Es", "THE DOG\tTHE CAT", "EL PERRO\tEL GATO", "", ""},
     {"En2Es", "Colour:\tred", "Color:\trojo", "", ""},
     {"En2Es", "Colour:\\tab red", "Color:\trojo", "", ""},
-    {"En2Es", "The house is big.\tThe dog is small.",
-     "La casa es grande.\tEl perro es peque\xF1o.", "", ""},
+    {"En2Es", "The house is big.\tThe dog is small.", "La casa es grande.\tEl perro es peque\xF1o.",
+     "", ""},
     // A repetition the translation made is printed once; one the source
     // made, numbers included, is kept.
-    {"En2Es", "They will arrive tomorrow morning.", "Ellos llegar\xE1n ma\xF1" "ana.", "", ""},
+    {"En2Es", "They will arrive tomorrow morning.",
+     "Ellos llegar\xE1n ma\xF1"
+     "ana.",
+     "", ""},
     {"En2Es", "Call me at 555 555 1234.", "Ll\xE1mame en 555 555 1234.", "", ""},
     // A prefixed word is translated through the pair's prefix templates,
     // or left as written when the pair has none for its prefix.
@@ -278,14 +323,26 @@ const Case kCases[] = {
     {"Es2En", "Ella prepara la cena.", "She prepares the dinner.", "", ""},
     {"Es2En", "deshacer", "unmake", "", ""},
     {"En2Es", "the unhappy dog", "el perro infeliz", "", ""},
-    {"Fr2Es", "Elle d\xE9" "fait le lit.", "Ella deshace la cama.", "", ""},
+    {"Fr2Es",
+     "Elle d\xE9"
+     "fait le lit.",
+     "Ella deshace la cama.", "", ""},
     // Quotes, opening marks, capitals and ordinals as the source had them.
     {"En2Es", "\x93The house\x94 is big.", "\x93La casa\x94 es grande.", "", ""},
     {"En2Es", "He said: \"Where is the house?\"",
-     "\xC9l dijo: \"\xBF" "D\xF3nde est\xE1 la casa?\"", "", ""},
+     "\xC9l dijo: \"\xBF"
+     "D\xF3nde est\xE1 la casa?\"",
+     "", ""},
     {"En2Es", "The dog is big. Is the cat big?",
-     "El perro es grande. \xBF" "Es grande el gato?", "", ""},
-    {"It2Es", "\xBF" "Dove \xE8 la casa?", "\xBF" "D\xF3nde est\xE1 la casa?", "", ""},
+     "El perro es grande. \xBF"
+     "Es grande el gato?",
+     "", ""},
+    {"It2Es",
+     "\xBF"
+     "Dove \xE8 la casa?",
+     "\xBF"
+     "D\xF3nde est\xE1 la casa?",
+     "", ""},
     // A Spanish ordinal agrees with its noun, and the article with both.
     {"En2Es", "the 3rd house", "la 3\xAA casa", "", ""},
     {"En2Es", "the 3rd book", "el 3\xBA libro", "", ""},
@@ -296,8 +353,8 @@ const Case kCases[] = {
     {"Es2En", "la 11\xAA casa y la 22\xAA casa", "the 11th house and the 22nd house", "", ""},
     // Sentence punctuation is split wherever it stands; quotes, hyphens,
     // currency and decimal commas keep the spacing of the source.
-    {"En2Es", "The dog is big. The cat is small.", "El perro es grande. El gato es peque\xF1o.",
-     "", ""},
+    {"En2Es", "The dog is big. The cat is small.", "El perro es grande. El gato es peque\xF1o.", "",
+     ""},
     {"En2Es", "The dog is big. ", "El perro es grande.", "", ""},
     {"En2Es", "the house\x85", "la casa\x85", "", ""},
     {"En2Es", "the houses\x92", "las casas\x92", "", ""},
@@ -305,8 +362,8 @@ const Case kCases[] = {
     {"En2Es", "he said \"hello\" to me", "\xE9l dijo \"hola\" a m\xED", "", ""},
     {"En2Es", "blue-green", "azul-verde", "", ""},
     {"En2Es", "the dog - the cat", "el perro - el gato", "", ""},
-    {"Es2En", "El perro es grande. El gato es peque\xF1o.", "The dog is big. The cat is small.",
-     "", ""},
+    {"Es2En", "El perro es grande. El gato es peque\xF1o.", "The dog is big. The cat is small.", "",
+     ""},
     {"Es2En", "cuesta 3,5 euros", "costs 3,5 euros", "", ""},
     // The directions of Italian, French and German.
     {"It2Es", "il cane e il gatto", "el perro y el gato", "", ""},
@@ -363,8 +420,14 @@ const Case kCases[] = {
     // particles joined to their verb; Italian masculine nouns in -a.
     {"De2It", "der Preis des Buchs", "il prezzo del libro", "", ""},
     {"De2It", "ich gehe nach Hause", "vado a casa", "", ""},
-    {"De2It", "\x84Wer spielt?\x93", "\x84" "Chi gioca?\x93", "", ""},
-    {"De2It", "wenn sie zur\xFC" "ckkommt", "se lei torna", "", ""},
+    {"De2It", "\x84Wer spielt?\x93",
+     "\x84"
+     "Chi gioca?\x93",
+     "", ""},
+    {"De2It",
+     "wenn sie zur\xFC"
+     "ckkommt",
+     "se lei torna", "", ""},
     {"De2It", "wenn er vorbeikommt", "se lui passa", "", ""},
     {"It2De", "due pirati", "zwei Piraten", "", ""},
     // A first name's genitive before its noun is the noun "di" the name.
@@ -444,7 +507,10 @@ const Case kCases[] = {
     {"It2Es", "tu lavori", "t\xFA trabajas", "", ""},
     {"It2Es", "il lavoro \xE8 duro", "el trabajo es duro", "", ""},
     {"It2Es", "il gatto \xE8 sotto il letto", "el gato est\xE1 bajo la cama", "", ""},
-    {"It2Es", "ho letto il libro", "he le\xED" "do el libro", "", ""},
+    {"It2Es", "ho letto il libro",
+     "he le\xED"
+     "do el libro",
+     "", ""},
     {"It2Es", "le porte sono chiuse", "las puertas est\xE1n cerradas", "", ""},
     // The compound past takes haber with the participle; the modal and
     // irregular forms shared by two persons take the subject's, and a
@@ -460,8 +526,8 @@ const Case kCases[] = {
     {"It2Es", "non c'\xE8 niente", "no hay nada", "", ""},
     {"It2Es", "noi mangiamo e cominciamo", "nosotros comemos y empezamos", "", ""},
     {"It2Es", "gli occhi", "los ojos", "", ""},
-    {"It2Es", "le scarpe bianche e le spiagge lunghe", "los zapatos blancos y las playas largas", "",
-     ""},
+    {"It2Es", "le scarpe bianche e le spiagge lunghe", "los zapatos blancos y las playas largas",
+     "", ""},
     // Out of Spanish, "haber" before a participle keeps the participle.
     {"Es2En", "el coche ha cambiado nuestras vidas", "the car has changed our lives", "", ""},
     {"Es2It", "he comido", "ho mangiato", "", ""},
@@ -473,7 +539,10 @@ const Case kCases[] = {
     // A possessive takes the gender of the target noun.
     {"Es2It", "mi hermana", "mia sorella", "", ""},
     {"Es2Fr", "mi hermana", "ma s\x9Cur", "", ""},
-    {"It2Es", "mia zia", "mi t\xED" "a", "", ""},
+    {"It2Es", "mia zia",
+     "mi t\xED"
+     "a",
+     "", ""},
     // Into English and French a verb that begins the sentence gets the
     // subject pronoun its person calls for; an imperative, a lower-case
     // start and an Italian target get none. "a" before a vowel is "an".
@@ -482,7 +551,10 @@ const Case kCases[] = {
     {"Es2En", "Com\xED una naranja y un huevo.", "I ate an orange and an egg.", "", ""},
     {"Es2En", "Hablan espa\xF1ol.", "They speak Spanish.", "", ""},
     {"Es2En", "tengo un perro.", "have a dog.", "", ""},
-    {"Es2En", "Ay\xFA" "dame.", "Help me.", "", ""},
+    {"Es2En",
+     "Ay\xFA"
+     "dame.",
+     "Help me.", "", ""},
     {"Es2Fr", "Tengo un perro.", "J'ai un chien.", "", ""},
     {"Es2Fr", "Tenemos un perro.", "Nous avons un chien.", "", ""},
     {"Es2It", "Tengo un perro.", "Ho un cane.", "", ""},
@@ -498,8 +570,15 @@ const Case kCases[] = {
     {"En2Es", "Can I pay by card?", "\xBFPuedo pagar con tarjeta?", "", ""},
     {"En2Es", "Can we go?", "\xBFPodemos ir?", "", ""},
     {"En2Es", "Does Maria work here?", "\xBFTrabaja Maria aqu\xED?", "", ""},
-    {"En2Es", "Did the film start?", "\xBF" "Comenz\xF3 la pel\xED" "cula?", "", ""},
-    {"En2Es", "How much does this shirt cost?", "\xBF" "Cu\xE1nto cuesta esta camisa?", "", ""},
+    {"En2Es", "Did the film start?",
+     "\xBF"
+     "Comenz\xF3 la pel\xED"
+     "cula?",
+     "", ""},
+    {"En2Es", "How much does this shirt cost?",
+     "\xBF"
+     "Cu\xE1nto cuesta esta camisa?",
+     "", ""},
     // "to" before a verb after a verb of motion is "a"; "on" before a day
     // is its article, "at" before an hour "a las", "by" before a vehicle "en".
     {"En2Es", "I go to work by bus.", "Voy a trabajar en autob\xFAs.", "", ""},
@@ -507,23 +586,40 @@ const Case kCases[] = {
     {"En2Es", "The shop opens at nine.", "La tienda abre a las nueve.", "", ""},
     // In a question "be" before a pronoun and a place or a state is
     // "estar"; "it" there goes, and an adjective-or-verb is the adjective.
-    {"En2Es", "Is it open?", "\xBF" "Est\xE1 abierto?", "", ""},
-    {"En2Es", "Are you tired?", "\xBF" "Est\xE1s t\xFA cansado?", "", ""},
-    {"En2Es", "Is it far?", "\xBF" "Est\xE1 lejos?", "", ""},
+    {"En2Es", "Is it open?",
+     "\xBF"
+     "Est\xE1 abierto?",
+     "", ""},
+    {"En2Es", "Are you tired?",
+     "\xBF"
+     "Est\xE1s t\xFA cansado?",
+     "", ""},
+    {"En2Es", "Is it far?",
+     "\xBF"
+     "Est\xE1 lejos?",
+     "", ""},
     // German "um" before an hour is "alle", "nach" before a name "a".
-    {"De2It", "Der Laden \xF6" "ffnet um neun.", "Il negozio apre alle nove.", "", ""},
+    {"De2It",
+     "Der Laden \xF6"
+     "ffnet um neun.",
+     "Il negozio apre alle nove.", "", ""},
     // An age is had in Spanish; a number written with a hyphen is one.
     {"En2Es", "I am thirty-two years old.", "Tengo treinta y dos a\xF1os.", "", ""},
-    {"En2Es", "My grandmother is eighty-five years old.", "Mi abuela tiene ochenta y cinco a\xF1os.", "", ""},
+    {"En2Es", "My grandmother is eighty-five years old.",
+     "Mi abuela tiene ochenta y cinco a\xF1os.", "", ""},
     // French "est-ce que" asks and goes; "être" is "estar" in questions of
     // place and manner, before a place and before a state.
-    {"Fr2Es", "Est-ce qu'il y a une pharmacie pr\xE8s d'ici ?", "\xBFHay una farmacia cerca de aqu\xED?", "", ""},
+    {"Fr2Es", "Est-ce qu'il y a une pharmacie pr\xE8s d'ici ?",
+     "\xBFHay una farmacia cerca de aqu\xED?", "", ""},
     {"Fr2Es", "Je suis fatigu\xE9.", "Estoy cansado.", "", ""},
     {"Fr2Es", "Excusez-moi.", "Perdone.", "", ""},
     // A Spanish participle-adjective after "estar" is the adjective.
     {"Es2Fr", "La puerta est\xE1 abierta.", "La porte est ouverte.", "", ""},
     {"Es2En", "La tienda est\xE1 cerrada.", "The shop is closed.", "", ""},
-    {"It2Es", "Dove sei?", "\xBF" "D\xF3nde est\xE1s?", "", ""},
+    {"It2Es", "Dove sei?",
+     "\xBF"
+     "D\xF3nde est\xE1s?",
+     "", ""},
     // A negated auxiliary, modal or "be" keeps its place before "not"; a
     // verb that opens a sentence, or the "non" before it, brings its
     // person's pronoun into a language that needs one.
@@ -545,7 +641,10 @@ const Case kCases[] = {
     {"Fr2Es", "Il n'y a pas de pain.", "No hay pan.", "", ""},
     // Spanish shortens "uno", "bueno", "primero", "tercero", "alguno",
     // "ninguno" and "grande" before a noun, and only there.
-    {"It2Es", "il terzo giorno", "el tercer d\xED" "a", "", ""},
+    {"It2Es", "il terzo giorno",
+     "el tercer d\xED"
+     "a",
+     "", ""},
     {"It2Es", "Nessun problema.", "Ning\xFAn problema.", "", ""},
     {"It2Es", "Uno di loro.", "Uno de ellos.", "", ""},
     {"It2Es", "Il vino \xE8 buono per la salute.", "El vino es bueno para la salud.", "", ""},
@@ -554,7 +653,8 @@ const Case kCases[] = {
     // it; Italian right after the auxiliary. A verb form that names its
     // person brings the pronoun German needs.
     {"It2De", "Ho mangiato la mela.", "Ich habe den Apfel gegessen.", "", ""},
-    {"It2De", "Mio padre non ha comprato il libro.", "Mein Vater hat das Buch nicht gekauft.", "", ""},
+    {"It2De", "Mio padre non ha comprato il libro.", "Mein Vater hat das Buch nicht gekauft.", "",
+     ""},
     // After "che" (dass) the finite verb ends its clause, with a comma
     // before the conjunction.
     {"It2De", "So che lui mangia il pane.", "Ich wei\xDF, dass er das Brot isst.", "", ""},
@@ -563,10 +663,19 @@ const Case kCases[] = {
     {"De2It", "Er hat ein Huhn gekauft.", "Lui ha comprato una gallina.", "", ""},
     // A Spanish question word, its verb and the subject after it ask with
     // "does" in English; a French hyphenated phrase is found.
-    {"Es2En", "\xBF" "D\xF3nde vive tu hermano?", "Where does your brother live?", "", ""},
+    {"Es2En",
+     "\xBF"
+     "D\xF3nde vive tu hermano?",
+     "Where does your brother live?", "", ""},
     {"Es2En", "\xBFQu\xE9 come el perro?", "What does the dog eat?", "", ""},
-    {"Es2En", "Ayer compr\xE9 un tel\xE9" "fono nuevo.", "Yesterday I bought a new phone.", "", ""},
-    {"Fr2Es", "Peut-\xEAtre demain.", "Quiz\xE1s ma\xF1" "ana.", "", ""},
+    {"Es2En",
+     "Ayer compr\xE9 un tel\xE9"
+     "fono nuevo.",
+     "Yesterday I bought a new phone.", "", ""},
+    {"Fr2Es", "Peut-\xEAtre demain.",
+     "Quiz\xE1s ma\xF1"
+     "ana.",
+     "", ""},
     // "be going to" and a verb is the verb of going and the infinitive.
     {"En2It", "She is going to work.", "Lei va a lavorare.", "", ""},
     {"En2Fr", "We are going to travel.", "Nous allons voyager.", "", ""},

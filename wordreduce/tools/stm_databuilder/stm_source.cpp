@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "platform/system/files.h"
+#include "platform/text/ascii.h"
 #include "qob/dictionary/huge_dic.h"
 #include "stm_dic_ref.h"
-#include "platform/text/ascii.h"
 
 namespace stemora {
 namespace {

@@ -31,8 +31,8 @@ namespace {
 namespace ui = platform::ui;
 using wizard::wx::DirectChild;
 
-using platform::ui::wx::ToWx;
 using platform::ui::wx::FromWx;
+using platform::ui::wx::ToWx;
 
 // A page's controls: the children of its panel by id. The panel may go
 // before the page (the window closes first): then everything reads empty.

@@ -14,8 +14,8 @@
 namespace glossmith::wx {
 namespace {
 
-using platform::ui::wx::ToWx;
 using platform::ui::wx::FromWx;
+using platform::ui::wx::ToWx;
 
 PixelRect ScreenRect(const wxWindow* window) {
   const wxRect r = window->GetScreenRect();

@@ -14,10 +14,10 @@
 #include <wx/utils.h>
 
 #include "glossmith/glossmith_app.h"
+#include "glossmith/view_runner.h"
 #include "glossmith/wx/assistant_view.h"
 #include "glossmith/wx/filter_view.h"
 #include "glossmith/wx/multi_line_list_box.h"
-#include "glossmith/view_runner.h"
 #include "platform/text/codec.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/services.h"
@@ -28,8 +28,8 @@ namespace {
 
 namespace ui = platform::ui;
 
-using platform::ui::wx::ToWx;
 using platform::ui::wx::FromWx;
+using platform::ui::wx::ToWx;
 
 wxBitmap Picture(const std::filesystem::path& file) {
   if (file.empty()) return wxBitmap();

@@ -35,7 +35,8 @@ std::string MemoryRichPane::GetTextRange(long start, long end) const {
 
 int MemoryRichPane::StreamIn(StreamFormat format, const StreamReader& reader) {
   RichDocument loaded;
-  const int result = ReadStreamInput(format, reader, default_format_, limit_, loaded, &stream_error_);
+  const int result =
+      ReadStreamInput(format, reader, default_format_, limit_, loaded, &stream_error_);
   if (result != kStreamOk) return result;
   document_ = std::move(loaded);
   start_ = end_ = 0;

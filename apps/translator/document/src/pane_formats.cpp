@@ -116,8 +116,7 @@ int ReadStreamInput(StreamFormat format, const StreamReader& reader,
     SetPlainText(loaded, input, MergeCharFormat(default_format, RunFormat{}, loaded));
   }
   if (DocumentLength(loaded) > limit) {
-    *error = "the text is longer than the pane's limit of " + std::to_string(limit) +
-            " characters";
+    *error = "the text is longer than the pane's limit of " + std::to_string(limit) + " characters";
     return kStreamTooLong;
   }
   error->clear();

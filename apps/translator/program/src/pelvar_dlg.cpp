@@ -6,11 +6,11 @@
 #include "platform/ui/services.h"
 #include "stand_in_pages.h"
 #include "translator/first_pages.h"
+#include "translator/options_page.h"
+#include "translator/save_page.h"
 #include "translator/spell_page.h"
 #include "translator/target_page.h"
 #include "translator/translate_page.h"
-#include "translator/options_page.h"
-#include "translator/save_page.h"
 #include "translator/txt_ini.h"
 #include "translator/word_mark_page.h"
 

@@ -1,5 +1,5 @@
-#include "platform/text/ascii.h"
 #include "translator/run_script.h"
+#include "platform/text/ascii.h"
 
 #include <utility>
 
@@ -81,8 +81,9 @@ bool ParseScript(std::string_view text, std::vector<ScriptStep>& steps, std::str
     if (line.empty() || line.front() == '#') continue;
     const size_t blank = line.find_first_of(" \t");
     const std::string_view word = line.substr(0, blank);
-    const std::string_view rest =
-        blank == std::string_view::npos ? "" : platform::text::Trim(line.substr(blank), kScriptBlanks);
+    const std::string_view rest = blank == std::string_view::npos
+                                      ? ""
+                                      : platform::text::Trim(line.substr(blank), kScriptBlanks);
     if (word == "quit" && rest.empty()) {
       steps.push_back({ScriptStep::kQuit, {}});
     } else if ((word == "shot" || word == "about") && IsPlainName(rest)) {
@@ -95,7 +96,8 @@ bool ParseScript(std::string_view text, std::vector<ScriptStep>& steps, std::str
       // Kept as "ID TEXT" with one blank between them.
       const size_t blank = rest.find_first_of(" \t");
       const std::string_view expected =
-          blank == std::string_view::npos ? "" : platform::text::Trim(rest.substr(blank), kScriptBlanks);
+          blank == std::string_view::npos ? ""
+                                          : platform::text::Trim(rest.substr(blank), kScriptBlanks);
       steps.push_back({ScriptStep::kExpect, std::string(rest.substr(0, blank)) + " " + std::string(expected)});
     } else {
       *error = "line " + std::to_string(number) + ": unknown step \"" + std::string(line) + "\"";

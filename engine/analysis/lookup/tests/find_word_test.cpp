@@ -277,10 +277,13 @@ TEST_F(FindWordTest, GermanSharpSAndDoubleSReadEachOther) {
     const char* type;
   };
   const Case cases[] = {
-      {"da\xDF", true, "dass", "CC"},          // daß: the entry "dass"
-      {"Strasse", true, "Stra\xDF" "e", "SS"},  // the entry "Straße"
-      {"grosse", true, "gro\xDF", "AA"},        // große, through the reduction
-      {"blass", true, "blass", "AA"},           // found as written: unchanged
+      {"da\xDF", true, "dass", "CC"},  // daß: the entry "dass"
+      {"Strasse", true,
+       "Stra\xDF"
+       "e",
+       "SS"},                             // the entry "Straße"
+      {"grosse", true, "gro\xDF", "AA"},  // große, through the reduction
+      {"blass", true, "blass", "AA"},     // found as written: unchanged
       {"xyzss", false, "xyzss", "SS"},
       {"xyz\xDF", false, "xyz\xDF", "SS"},
   };
@@ -289,9 +292,12 @@ TEST_F(FindWordTest, GermanSharpSAndDoubleSReadEachOther) {
     SmallPair pair("De", "It");
     pair.SetPairDictionary(
         "dass\n#TCC#E\"che\"\n"
-        "Stra\xDF" "e\n#TSS#E\"strada\"*\n"
+        "Stra\xDF"
+        "e\n#TSS#E\"strada\"*\n"
         "blass\n#TAA#E\"pallido\"\n");
-    roots_.search.table["gro\xDF" "e"] = FakeRoot{true, "gro\xDF", "\"grande\"", "AA", 0, "", ""};
+    roots_.search.table
+        ["gro\xDF"
+         "e"] = FakeRoot{true, "gro\xDF", "\"grande\"", "AA", 0, "", ""};
     auto s = SentenceOf(std::string("der ") + c.word);
     WordAt(*s, 0)->NoLookup = true;  // only the last word counts
     const Counts counts = RunLookup(pair.user.get(), *s);

@@ -50,7 +50,8 @@ bool EndsWithFileName(std::string_view text) {
 
 bool LooksLikeAddressOrPath(std::string_view text) {
   if (text.size() < 3 || !std::any_of(text.begin(), text.end(), IsLetter)) return false;
-  if (text.find("://") != std::string_view::npos || platform::text::StartsWithNoCase(text, "www.")) {
+  if (text.find("://") != std::string_view::npos ||
+      platform::text::StartsWithNoCase(text, "www.")) {
     return true;
   }
   if (LooksLikeEmail(text)) return true;

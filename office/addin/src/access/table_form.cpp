@@ -122,7 +122,8 @@ std::optional<std::string> ValueOf(IDaoField& field) {
 
 }  // namespace
 
-int32_t CountTextFields(IDaoDatabase& db, std::string_view table, const std::vector<std::string>& fields) {
+int32_t CountTextFields(IDaoDatabase& db, std::string_view table,
+                        const std::vector<std::string>& fields) {
   ComPtr<IDaoFields> defs = FieldsOf(db, table);
   int32_t count = 0;
   for (const std::string& name : fields) {
@@ -150,7 +151,8 @@ int32_t GetTableLanguage(IUnknown* host, IDaoDatabase& db, std::string_view tabl
   return SelectTranslationLanguage(host, sample);
 }
 
-void TranslateTableRecords(IDaoDatabase& db, std::string_view table, const std::vector<std::string>& fields) {
+void TranslateTableRecords(IDaoDatabase& db, std::string_view table,
+                           const std::vector<std::string>& fields) {
   TableRecords records(db, table);
   const std::vector<ComPtr<IDaoField>> text_fields = records.TextFields(fields);
   // The sizes do not change while the table is open.
@@ -169,7 +171,8 @@ void TranslateTableRecords(IDaoDatabase& db, std::string_view table, const std::
       const std::optional<std::string> value = ValueOf(field);
       if (!value) continue;
       std::string translated = TranslateFormText(*value);
-      if (limits[i] >= 0 && translated.size() > static_cast<size_t>(limits[i])) translated.resize(limits[i]);
+      if (limits[i] >= 0 && translated.size() > static_cast<size_t>(limits[i]))
+        translated.resize(limits[i]);
       const Variant text = Variant::Text(translated);
       Ok(field.put_Value(&text));
       written = true;
@@ -283,12 +286,14 @@ int32_t TableForm::FillFieldList(std::string_view table) {
 
 void TableForm::SelectAllFields() {
   if (controls_ == nullptr) return;
-  for (size_t i = 0, n = controls_->ItemCount(kSelFieldList); i < n; ++i) controls_->SetSelected(kSelFieldList, i, true);
+  for (size_t i = 0, n = controls_->ItemCount(kSelFieldList); i < n; ++i)
+    controls_->SetSelected(kSelFieldList, i, true);
 }
 
 void TableForm::DeselectAllFields() {
   if (controls_ == nullptr) return;
-  for (size_t i = 0, n = controls_->ItemCount(kSelFieldList); i < n; ++i) controls_->SetSelected(kSelFieldList, i, false);
+  for (size_t i = 0, n = controls_->ItemCount(kSelFieldList); i < n; ++i)
+    controls_->SetSelected(kSelFieldList, i, false);
 }
 
 std::vector<std::string> TableForm::GetSelectedFields() const {
@@ -296,7 +301,8 @@ std::vector<std::string> TableForm::GetSelectedFields() const {
   if (controls_ == nullptr) return fields;
   for (size_t i = 0, n = controls_->ItemCount(kSelFieldList); i < n; ++i) {
     if (!controls_->IsSelected(kSelFieldList, i)) continue;
-    if (fields.size() == kMaxSelectedFields) throw AutomationError({kSubscriptOutOfRange, "Subscript out of range"});
+    if (fields.size() == kMaxSelectedFields)
+      throw AutomationError({kSubscriptOutOfRange, "Subscript out of range"});
     fields.push_back(controls_->Item(kSelFieldList, i));
   }
   return fields;

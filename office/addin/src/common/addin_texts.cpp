@@ -12,13 +12,15 @@ namespace {
 
 int Language() {
   const int16_t lng = State().IfazLng;
-  return lng >= kLangSpanish && lng <= kLangFrench ? static_cast<int>(lng) : static_cast<int>(kLangEnglish);
+  return lng >= kLangSpanish && lng <= kLangFrench ? static_cast<int>(lng)
+                                                   : static_cast<int>(kLangEnglish);
 }
 
 std::string Pick(const texts::Row& row) { return platform::text::Utf8ToCp1252(row[Language()]); }
 
 std::string FormTitle() {
-  return Pick(IsProductEdition("QuintorPro") ? texts::kFormTitleQuintorPro : texts::kFormTitleOther);
+  return Pick(IsProductEdition("QuintorPro") ? texts::kFormTitleQuintorPro
+                                             : texts::kFormTitleOther);
 }
 
 }  // namespace
@@ -26,7 +28,8 @@ std::string FormTitle() {
 void LoadProductWords() {
   SharedState& s = State();
   s.MenuNames.clear();
-  for (const char* word : texts::kMenuWords) s.MenuNames.push_back(platform::text::Utf8ToCp1252(word));
+  for (const char* word : texts::kMenuWords)
+    s.MenuNames.push_back(platform::text::Utf8ToCp1252(word));
   s.MenuNames.emplace_back();
   s.TranslatorWord = s.MenuNames[Language()];
   s.ToolBarNames.assign(texts::kToolBarWords.begin(), texts::kToolBarWords.end());

@@ -20,7 +20,8 @@ using Pictures = std::array<std::string, 15>;
 
 Pictures ReadPictures(const char* pattern) {
   Pictures out;
-  std::string folder = platform::component::LibraryPathOf(reinterpret_cast<const void*>(&ReadPictures));
+  std::string folder =
+      platform::component::LibraryPathOf(reinterpret_cast<const void*>(&ReadPictures));
   folder = folder.substr(0, folder.rfind('/') + 1);
   for (int n = 1; n <= 14; ++n) {
     char name[64];

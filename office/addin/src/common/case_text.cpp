@@ -21,8 +21,8 @@ const std::array<bool, 256>& CaptionLetters() {
     std::array<bool, 256> t{};
     for (int c = 'a'; c <= 'z'; ++c) t[c] = true;
     for (int c = 'A'; c <= 'Z'; ++c) t[c] = true;
-    const std::string accented = platform::text::Utf8ToCp1252(
-        "áéíóúÁÉÍÓÚàèìòùÀÈÌÒÙäëïöüÄËÏÖÜâêîôûÂÊÎÔÛãõÃÕçÇñÑ");
+    const std::string accented =
+        platform::text::Utf8ToCp1252("áéíóúÁÉÍÓÚàèìòùÀÈÌÒÙäëïöüÄËÏÖÜâêîôûÂÊÎÔÛãõÃÕçÇñÑ");
     for (unsigned char c : accented) t[c] = true;
     return t;
   }();

@@ -14,7 +14,7 @@ using pc::VARIANT_TRUE;
 namespace {
 
 // A builder or remover stops at the first failure it meets.
-#define QOB_TRY(call)                  \
+#define QOB_TRY(call) \
   if (pc::Failed(call)) return false;
 
 std::string OnActionOf(IAddInInstance* addin) {
@@ -34,7 +34,8 @@ bool Listed(const std::vector<std::string>& names, const std::string& text) {
 ComPtr<ICommandBarControls> MenuBarControls(ICommandBars& bars) {
   ComPtr<ICommandBar> menu_bar;
   ComPtr<ICommandBarControls> controls;
-  if (pc::Succeeded(bars.get_ActiveMenuBar(menu_bar.Put())) && menu_bar) menu_bar->get_Controls(controls.Put());
+  if (pc::Succeeded(bars.get_ActiveMenuBar(menu_bar.Put())) && menu_bar)
+    menu_bar->get_Controls(controls.Put());
   return controls;
 }
 
@@ -50,7 +51,8 @@ bool SetTexts(ICommandBarControl& control, int command) {
 // What a button adds to its texts: the action, the face and the style. The
 // face goes on the control itself; a picture missing from the installation
 // leaves the button without a face rather than without the button.
-bool SetButton(ICommandBarControl& control, int command, const std::string& on_action, int32_t style) {
+bool SetButton(ICommandBarControl& control, int command, const std::string& on_action,
+               int32_t style) {
   QOB_TRY(control.put_OnAction(pc::Bstr::FromAnsi(on_action).Get()));
   const std::string& png = SmallIcon(command);
   if (!png.empty()) QOB_TRY(control.SetFace(png.data(), static_cast<uint32_t>(png.size())));
@@ -65,12 +67,13 @@ bool AddMenuButtons(ICommandBarControl& popup, const std::string& on_action) {
   for (int i = 1; i <= s.MenuCommandCount; ++i) {
     const int c = s.MenuCommands[i];
     ComPtr<ICommandBarControl> button;
-    if (pc::Failed(controls->Add(kControlButton, pc::Bstr::FromAnsi(s.Commands.CmdNames[c]).Get(), VARIANT_TRUE,
-                                 button.Put())) ||
+    if (pc::Failed(controls->Add(kControlButton, pc::Bstr::FromAnsi(s.Commands.CmdNames[c]).Get(),
+                                 VARIANT_TRUE, button.Put())) ||
         !button) {
       continue;
     }
-    if (!SetTexts(*button.Get(), c) || !SetButton(*button.Get(), c, on_action, kButtonStyleIconAndCaption)) {
+    if (!SetTexts(*button.Get(), c) ||
+        !SetButton(*button.Get(), c, on_action, kButtonStyleIconAndCaption)) {
       return false;
     }
   }
@@ -85,13 +88,14 @@ bool AddToolBarButtons(ICommandBar& bar, const std::string& on_action) {
     const int c = s.ToolBarCommands[i];
     const int32_t kind = s.Commands.CmdKinds[c];
     ComPtr<ICommandBarControl> control;
-    if (pc::Failed(controls->Add(kind, pc::Bstr::FromAnsi(s.Commands.CmdNames[c]).Get(), VARIANT_TRUE,
-                                 control.Put())) ||
+    if (pc::Failed(controls->Add(kind, pc::Bstr::FromAnsi(s.Commands.CmdNames[c]).Get(),
+                                 VARIANT_TRUE, control.Put())) ||
         !control) {
       continue;
     }
     if (!SetTexts(*control.Get(), c)) return false;
-    if (kind == kControlButton && !SetButton(*control.Get(), c, on_action, kButtonStyleIcon)) return false;
+    if (kind == kControlButton && !SetButton(*control.Get(), c, on_action, kButtonStyleIcon))
+      return false;
   }
   return true;
 }
@@ -126,8 +130,10 @@ Scan DeleteOneBar(ICommandBars& bars, const std::vector<std::string>& names) {
   for (int32_t i = 1; i <= count; ++i) {
     ComPtr<ICommandBar> bar;
     pc::BSTR name = nullptr;
-    if (pc::Failed(bars.Item(i, bar.Put())) || pc::Failed(bar->get_Name(&name))) return Scan::kFailed;
-    if (Listed(names, TakeText(name))) return pc::Succeeded(bar->Delete()) ? Scan::kDeleted : Scan::kFailed;
+    if (pc::Failed(bars.Item(i, bar.Put())) || pc::Failed(bar->get_Name(&name)))
+      return Scan::kFailed;
+    if (Listed(names, TakeText(name)))
+      return pc::Succeeded(bar->Delete()) ? Scan::kDeleted : Scan::kFailed;
   }
   return Scan::kNoneLeft;
 }
@@ -182,7 +188,8 @@ bool CreateToolBar(IUnknown* host, IAddInInstance* addin) {
   ComPtr<ICommandBars> bars = GetHostCommandBars(host);
   if (!bars) return false;
   s.AddInToolBar.Reset();
-  QOB_TRY(bars->Add(pc::Bstr::FromAnsi(s.ProductWord).Get(), kBarPositionTop, VARIANT_TRUE, s.AddInToolBar.Put()));
+  QOB_TRY(bars->Add(pc::Bstr::FromAnsi(s.ProductWord).Get(), kBarPositionTop, VARIANT_TRUE,
+                    s.AddInToolBar.Put()));
   if (!s.AddInToolBar) return false;
   QOB_TRY(s.AddInToolBar->put_Visible(VARIANT_TRUE));
   QOB_TRY(s.AddInToolBar->put_Position(kBarPositionTop));
@@ -194,7 +201,8 @@ ComPtr<ICommandBarControl> GetMenuControl(IUnknown* host, int i) {
   ComPtr<ICommandBarControl> control;
   if (i > s.MenuCommandCount || !s.MenuPopup || !GetHostCommandBars(host)) return control;
   ComPtr<ICommandBarControls> controls;
-  if (pc::Failed(s.MenuPopup->get_Controls(controls.Put())) || pc::Failed(controls->Item(i, control.Put()))) {
+  if (pc::Failed(s.MenuPopup->get_Controls(controls.Put())) ||
+      pc::Failed(controls->Item(i, control.Put()))) {
     control.Reset();
   }
   return control;
@@ -207,7 +215,8 @@ ComPtr<ICommandBarControl> GetToolBarControl(IUnknown* host, int i) {
   if (!s.AddInToolBar) s.AddInToolBar = GetExistantToolBar(host, s.ProductWord);
   if (!s.AddInToolBar) return control;
   ComPtr<ICommandBarControls> controls;
-  if (pc::Failed(s.AddInToolBar->get_Controls(controls.Put())) || pc::Failed(controls->Item(i, control.Put()))) {
+  if (pc::Failed(s.AddInToolBar->get_Controls(controls.Put())) ||
+      pc::Failed(controls->Item(i, control.Put()))) {
     control.Reset();
   }
   return control;

@@ -27,29 +27,29 @@ using R = Routine;
 // in Word) reaches nothing there.
 constexpr HostCommandRoute kHostCommands[] = {
     {{"menuBtnMark", "RibbonMark"},
-     {R::kWordMark, R::kExcelMark, R::kPPointMark, R::kNothing, R::kNothing, R::kNothing, R::kPublisherMark,
-      R::kVisioMark, R::kNothing}},
+     {R::kWordMark, R::kExcelMark, R::kPPointMark, R::kNothing, R::kNothing, R::kNothing,
+      R::kPublisherMark, R::kVisioMark, R::kNothing}},
     {{"menuBtnUnMark", "RibbonUnMark"},
      {R::kWordUnMark, R::kExcelUnMark, R::kPPointUnMark, R::kNothing, R::kNothing, R::kNothing,
       R::kPublisherUnMark, R::kVisioUnMark, R::kNothing}},
     {{"menuBtnTranslate", "menuBtnNetglot"},
-     {R::kTranslateWordDocument, R::kTranslateExcelWorkbook, R::kTranslatePowerPointPresentation, R::kNothing,
-      R::kTranslateOutlookMail, R::kTranslateFrontPagePage, R::kTranslatePublisherDocument,
-      R::kTranslateVisioDocument, R::kNothing}},
+     {R::kTranslateWordDocument, R::kTranslateExcelWorkbook, R::kTranslatePowerPointPresentation,
+      R::kNothing, R::kTranslateOutlookMail, R::kTranslateFrontPagePage,
+      R::kTranslatePublisherDocument, R::kTranslateVisioDocument, R::kNothing}},
     // Access translates from its ribbon through the text form.
     {{"RibbonTranslate", ""},
-     {R::kTranslateWordDocument, R::kTranslateExcelWorkbook, R::kTranslatePowerPointPresentation, R::kTextForm,
-      R::kTranslateOutlookMail, R::kTranslateFrontPagePage, R::kTranslatePublisherDocument,
-      R::kTranslateVisioDocument, R::kNothing}},
+     {R::kTranslateWordDocument, R::kTranslateExcelWorkbook, R::kTranslatePowerPointPresentation,
+      R::kTextForm, R::kTranslateOutlookMail, R::kTranslateFrontPagePage,
+      R::kTranslatePublisherDocument, R::kTranslateVisioDocument, R::kNothing}},
     {{"menuBtnTrdText", "FormTranslateText"},
-     {R::kNothing, R::kNothing, R::kNothing, R::kTextForm, R::kTextForm, R::kTextForm, R::kNothing, R::kNothing,
-      R::kNothing}},
-    {{"menuBtnTrdTable", "RibbonTables"},
-     {R::kNothing, R::kNothing, R::kNothing, R::kTableForm, R::kNothing, R::kNothing, R::kNothing, R::kNothing,
-      R::kNothing}},
-    {{"RibbonHumanTrd", ""},
-     {R::kSendHumanTranslation, R::kNothing, R::kNothing, R::kNothing, R::kNothing, R::kNothing, R::kNothing,
+     {R::kNothing, R::kNothing, R::kNothing, R::kTextForm, R::kTextForm, R::kTextForm, R::kNothing,
       R::kNothing, R::kNothing}},
+    {{"menuBtnTrdTable", "RibbonTables"},
+     {R::kNothing, R::kNothing, R::kNothing, R::kTableForm, R::kNothing, R::kNothing, R::kNothing,
+      R::kNothing, R::kNothing}},
+    {{"RibbonHumanTrd", ""},
+     {R::kSendHumanTranslation, R::kNothing, R::kNothing, R::kNothing, R::kNothing, R::kNothing,
+      R::kNothing, R::kNothing, R::kNothing}},
 };
 
 // The commands that are the same in all nine hosts.
@@ -112,18 +112,28 @@ void Release(std::unique_ptr<AddInForm>& form) {
 
 constexpr RoutineTable MakeLibraryRoutines() {
   RoutineTable table{};
-  auto set = [&table](Routine routine, RoutineEntry entry) { table[static_cast<size_t>(routine)] = entry; };
-  set(R::kTextForm, [](IUnknown* host, DesignerForms* forms) { ShowForm(forms ? forms->text.get() : nullptr, host); });
-  set(R::kTableForm,
-      [](IUnknown* host, DesignerForms* forms) { ShowForm(forms ? forms->table.get() : nullptr, host); });
-  set(R::kTranslateWordDocument, [](IUnknown* host, DesignerForms*) { TranslateWordDocument(host); });
-  set(R::kTranslateExcelWorkbook, [](IUnknown* host, DesignerForms*) { TranslateExcelWorkbook(host); });
+  auto set = [&table](Routine routine, RoutineEntry entry) {
+    table[static_cast<size_t>(routine)] = entry;
+  };
+  set(R::kTextForm, [](IUnknown* host, DesignerForms* forms) {
+    ShowForm(forms ? forms->text.get() : nullptr, host);
+  });
+  set(R::kTableForm, [](IUnknown* host, DesignerForms* forms) {
+    ShowForm(forms ? forms->table.get() : nullptr, host);
+  });
+  set(R::kTranslateWordDocument,
+      [](IUnknown* host, DesignerForms*) { TranslateWordDocument(host); });
+  set(R::kTranslateExcelWorkbook,
+      [](IUnknown* host, DesignerForms*) { TranslateExcelWorkbook(host); });
   set(R::kTranslatePowerPointPresentation,
       [](IUnknown* host, DesignerForms*) { TranslatePowerPointPresentation(host); });
   set(R::kTranslateOutlookMail, [](IUnknown* host, DesignerForms*) { TranslateOutlookMail(host); });
-  set(R::kTranslateFrontPagePage, [](IUnknown* host, DesignerForms*) { TranslateFrontPagePage(host); });
-  set(R::kTranslateVisioDocument, [](IUnknown* host, DesignerForms*) { TranslateVisioDocument(host); });
-  set(R::kTranslatePublisherDocument, [](IUnknown* host, DesignerForms*) { TranslatePublisherDocument(host); });
+  set(R::kTranslateFrontPagePage,
+      [](IUnknown* host, DesignerForms*) { TranslateFrontPagePage(host); });
+  set(R::kTranslateVisioDocument,
+      [](IUnknown* host, DesignerForms*) { TranslateVisioDocument(host); });
+  set(R::kTranslatePublisherDocument,
+      [](IUnknown* host, DesignerForms*) { TranslatePublisherDocument(host); });
   set(R::kWordMark, [](IUnknown* host, DesignerForms*) { WordMark(host); });
   set(R::kWordUnMark, [](IUnknown* host, DesignerForms*) { WordUnMark(host); });
   set(R::kExcelMark, [](IUnknown* host, DesignerForms*) { ExcelMark(host); });
@@ -136,7 +146,8 @@ constexpr RoutineTable MakeLibraryRoutines() {
   set(R::kPublisherUnMark, [](IUnknown* host, DesignerForms*) { PublisherUnMark(host); });
   set(R::kSendHumanTranslation, [](IUnknown* host, DesignerForms*) { SendHumanTranslation(host); });
   set(R::kTrdOptions, [](IUnknown* host, DesignerForms*) { TrdOptions(host); });
-  set(R::kEditDictionaryCommand, [](IUnknown* host, DesignerForms*) { EditDictionaryCommand(host); });
+  set(R::kEditDictionaryCommand,
+      [](IUnknown* host, DesignerForms*) { EditDictionaryCommand(host); });
   set(R::kOpenConjugationSite, [](IUnknown* host, DesignerForms*) { OpenConjugationSite(host); });
   set(R::kOpenDictionarySite, [](IUnknown* host, DesignerForms*) { OpenDictionarySite(host); });
   set(R::kOpenCompanySite, [](IUnknown*, DesignerForms*) { OpenCompanySite(); });
@@ -187,15 +198,19 @@ class LibraryForm final : public AddInForm {
 
 std::unique_ptr<AddInForm> MakeLibraryForm(FormKind kind) {
   switch (kind) {
-    case FormKind::kTranslateText: return std::make_unique<LibraryForm<TextForm>>();
-    case FormKind::kTranslateTable: return std::make_unique<LibraryForm<TableForm>>();
+    case FormKind::kTranslateText:
+      return std::make_unique<LibraryForm<TextForm>>();
+    case FormKind::kTranslateTable:
+      return std::make_unique<LibraryForm<TableForm>>();
   }
   return nullptr;
 }
 
 DesignerForms MakeDesignerForms(int16_t host_number) {
   const FormFactory& factory = State().make_form;
-  const auto make = [&factory](FormKind kind) { return factory ? factory(kind) : MakeLibraryForm(kind); };
+  const auto make = [&factory](FormKind kind) {
+    return factory ? factory(kind) : MakeLibraryForm(kind);
+  };
   DesignerForms forms;
   if (host_number == kHostAccess || host_number == kHostOutlook || host_number == kHostFrontPage) {
     forms.text = make(FormKind::kTranslateText);
@@ -216,7 +231,8 @@ void RunLibraryRoutine(Routine routine, IUnknown* host, DesignerForms* forms) {
   if (n < kRoutineCount && kLibraryRoutines[n] != nullptr) kLibraryRoutines[n](host, forms);
 }
 
-void RunCommand(int16_t host_number, IUnknown* host, std::string_view member, DesignerForms* forms) {
+void RunCommand(int16_t host_number, IUnknown* host, std::string_view member,
+                DesignerForms* forms) {
   const Routine routine = RoutineOf(host_number, member);
   if (routine == R::kNothing) return;
   const RoutineRunner& runner = State().run_routine;

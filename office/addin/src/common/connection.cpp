@@ -61,7 +61,8 @@ void RouteCommand(IUnknown* host, std::string_view command) {
   RouteCommand(host, command, State().HostNumber, nullptr);
 }
 
-void RouteCommand(IUnknown* host, std::string_view command, int16_t host_number, DesignerForms* forms) {
+void RouteCommand(IUnknown* host, std::string_view command, int16_t host_number,
+                  DesignerForms* forms) {
   SharedState& s = State();
   s.routed.push_back(std::to_string(host_number) + " " + std::string(command));
   // The hosts' calls must not see an error of the add-in: one that a
@@ -79,7 +80,8 @@ void RouteCommand(IUnknown* host, std::string_view command, int16_t host_number,
   }
 }
 
-bool ConnectAddIn(IUnknown* host, int16_t host_number, office_hosts::IAddInInstance* addin, HRESULT& failure) {
+bool ConnectAddIn(IUnknown* host, int16_t host_number, office_hosts::IAddInInstance* addin,
+                  HRESULT& failure) {
   SharedState& s = State();
   failure = pc::S_OK;
   CreateEngine();
@@ -92,8 +94,10 @@ bool ConnectAddIn(IUnknown* host, int16_t host_number, office_hosts::IAddInInsta
   LoadTranslationMessages();
   if (s.EngineApp) {
     int32_t app_type = 0;
-    HRESULT hr = s.EngineApp->Init(kHkeyLocalMachine, pc::Bstr::FromAnsi(s.ProductKey).Get(), s.IfazLng, &app_type);
-    if (pc::Succeeded(hr)) hr = s.EngineApp->SetParamStr(kParamAppName, pc::Bstr::FromAnsi(s.AddInTitle).Get());
+    HRESULT hr = s.EngineApp->Init(kHkeyLocalMachine, pc::Bstr::FromAnsi(s.ProductKey).Get(),
+                                   s.IfazLng, &app_type);
+    if (pc::Succeeded(hr))
+      hr = s.EngineApp->SetParamStr(kParamAppName, pc::Bstr::FromAnsi(s.AddInTitle).Get());
     if (pc::Failed(hr)) {
       failure = hr;
       return false;

@@ -27,23 +27,27 @@ namespace {
 constexpr std::array<DesignerKind, 9> kDesigners = {{
     {"dsrTrdWord", kHostWord, "currWordApp", CLSID_dsrTrdWord, "Software\\Microsoft\\Office\\Word",
      "Language Translation from Microsoft Office Word"},
-    {"dsrTrdExcel", kHostExcel, "currExcelApp", CLSID_dsrTrdExcel, "Software\\Microsoft\\Office\\Excel",
-     "Language Translation from Microsoft Office Excel"},
+    {"dsrTrdExcel", kHostExcel, "currExcelApp", CLSID_dsrTrdExcel,
+     "Software\\Microsoft\\Office\\Excel", "Language Translation from Microsoft Office Excel"},
     {"dsrTrdPpt", kHostPowerPoint, "currPowerPointApp", CLSID_dsrTrdPpt,
-     "Software\\Microsoft\\Office\\PowerPoint", "Language Translation from Microsoft Office PowerPoint"},
-    {"dsrTrdAccess", kHostAccess, "currAccessApp", CLSID_dsrTrdAccess, "Software\\Microsoft\\Office\\Access",
-     "Language Translation from Microsoft Office Access"},
+     "Software\\Microsoft\\Office\\PowerPoint",
+     "Language Translation from Microsoft Office PowerPoint"},
+    {"dsrTrdAccess", kHostAccess, "currAccessApp", CLSID_dsrTrdAccess,
+     "Software\\Microsoft\\Office\\Access", "Language Translation from Microsoft Office Access"},
     {"dsrTrdOutlook", kHostOutlook, "currOutlookApp", CLSID_dsrTrdOutlook,
      "Software\\Microsoft\\Office\\Outlook", "Language Translation from Microsoft Office Outlook"},
     {"dsrTrdFrontPage", kHostFrontPage, "currFrontPageApp", CLSID_dsrTrdFrontPage,
-     "Software\\Microsoft\\Office\\FrontPage", "Language Translation from Microsoft Office FrontPage"},
+     "Software\\Microsoft\\Office\\FrontPage",
+     "Language Translation from Microsoft Office FrontPage"},
     {"dsrTrdPublisher", kHostPublisher, "currPublisherApp", CLSID_dsrTrdPublisher,
-     "Software\\Microsoft\\Office\\Publisher", "Language Translation from Microsoft Office Publisher"},
+     "Software\\Microsoft\\Office\\Publisher",
+     "Language Translation from Microsoft Office Publisher"},
     // Visio's key has no Office level, and InfoPath's description names no host.
     {"dsrTrdVisio", kHostVisio, "currVisioApp", CLSID_dsrTrdVisio, "Software\\Microsoft\\Visio",
      "Language Translation from Microsoft Office Visio"},
     {"dsrTrdInfoPath", kHostInfoPath, "currInfoPathApp", CLSID_dsrTrdInfoPath,
-     "Software\\Microsoft\\Office\\InfoPath", "Language Translation from Microsoft Office 2000 & XP"},
+     "Software\\Microsoft\\Office\\InfoPath",
+     "Language Translation from Microsoft Office 2000 & XP"},
 }};
 
 using Members = std::vector<std::string_view>;
@@ -52,20 +56,28 @@ using Members = std::vector<std::string_view>;
 // are held by what every host answers.
 const IID& HostInterface(int16_t host_number) {
   switch (host_number) {
-    case kHostExcel: return IExcelApplication::kIid;
-    case kHostPowerPoint: return IPowerPointApplication::kIid;
-    case kHostAccess: return IAccessApplication::kIid;
-    case kHostOutlook: return IOutlookApplication::kIid;
-    case kHostFrontPage: return IFrontPageApplication::kIid;
-    case kHostPublisher: return IPublisherApplication::kIid;
-    case kHostVisio: return IVisioApplication::kIid;
-    default: return IOfficeApplication::kIid;
+    case kHostExcel:
+      return IExcelApplication::kIid;
+    case kHostPowerPoint:
+      return IPowerPointApplication::kIid;
+    case kHostAccess:
+      return IAccessApplication::kIid;
+    case kHostOutlook:
+      return IOutlookApplication::kIid;
+    case kHostFrontPage:
+      return IFrontPageApplication::kIid;
+    case kHostPublisher:
+      return IPublisherApplication::kIid;
+    case kHostVisio:
+      return IVisioApplication::kIid;
+    default:
+      return IOfficeApplication::kIid;
   }
 }
 
 bool IsRibbonCommand(int16_t host_number, std::string_view name) {
   static constexpr std::string_view kCommands[] = {
-      "RibbonMark",   "RibbonUnMark",  "RibbonTranslate", "RibbonOptions",  "RibbonDictEdit",
+      "RibbonMark",    "RibbonUnMark",  "RibbonTranslate", "RibbonOptions",  "RibbonDictEdit",
       "RibbonWebConj", "RibbonWebDict", "RibbonWebSite",   "RibbonHumanTrd", "RibbonAbout"};
   if (name == "RibbonTables") return host_number == kHostAccess;
   return std::find(std::begin(kCommands), std::end(kCommands), name) != std::end(kCommands);
@@ -79,8 +91,8 @@ bool SameObject(IUnknown* a, IUnknown* b) {
   return ia && ia.Get() == ib.Get();
 }
 
-class Designer
-    : public pc::Object<IDTExtensibility2, IRibbonExtensibility, IRibbonCallbacks, ICommandBarButtonEvents> {
+class Designer : public pc::Object<IDTExtensibility2, IRibbonExtensibility, IRibbonCallbacks,
+                                   ICommandBarButtonEvents> {
  public:
   // The designer object's start and end: the forms of its text and table
   // commands live exactly as long as it does.
@@ -94,7 +106,6 @@ class Designer
   }
 
  public:
-
   HRESULT OnConnection(IUnknown* application, int32_t, IAddInInstance* addin) override {
     Unbind();
     host_.Reset();
@@ -118,19 +129,24 @@ class Designer
     return pc::S_OK;
   }
 
-  HRESULT GetCustomUI(BSTR, BSTR* xml) override { return pc::OutText(GetRibbonXml(kind_.host_number), xml); }
+  HRESULT GetCustomUI(BSTR, BSTR* xml) override {
+    return pc::OutText(GetRibbonXml(kind_.host_number), xml);
+  }
 
-  HRESULT InvokeCallback(BSTR name, IUnknown* object, const Variant* argument, Variant* result) override {
+  HRESULT InvokeCallback(BSTR name, IUnknown* object, const Variant* argument,
+                         Variant* result) override {
     const std::string callback = pc::BstrToAnsi(name);
     if (callback == "RibbonLoaded") {
       ribbon_.Reset();
       if (object != nullptr) object->QueryInterface(IRibbonUI::kIid, ribbon_.PutVoid());
       return pc::S_OK;
     }
-    if (callback == "GetButtonIcon" || (callback == "GetButtonIconOLD" && kind_.host_number == kHostWord)) {
+    if (callback == "GetButtonIcon" ||
+        (callback == "GetButtonIconOLD" && kind_.host_number == kHostWord)) {
       if (result == nullptr) return pc::E_POINTER;
       ComPtr<IUnknown> picture;
-      const HRESULT hr = GetRibbonIcon(IconNumber(argument ? argument->text() : std::string()), picture.Put());
+      const HRESULT hr =
+          GetRibbonIcon(IconNumber(argument ? argument->text() : std::string()), picture.Put());
       if (pc::Failed(hr)) return hr;
       *result = Variant::Object(picture.Get());
       return pc::S_OK;
@@ -159,7 +175,9 @@ class Designer
   }
 
  private:
-  void Route(std::string_view command) { RouteCommand(host_.Get(), command, kind_.host_number, &forms_); }
+  void Route(std::string_view command) {
+    RouteCommand(host_.Get(), command, kind_.host_number, &forms_);
+  }
 
   struct Bound {
     std::string member;
@@ -214,13 +232,16 @@ constexpr std::array<ClassObjectFn, 9> ClassObjects(std::index_sequence<kIndex..
 }  // namespace
 
 ClassObjectFn DesignerClassObject(size_t index) {
-  static constexpr std::array<ClassObjectFn, 9> kClassObjects = ClassObjects(std::make_index_sequence<9>());
+  static constexpr std::array<ClassObjectFn, 9> kClassObjects =
+      ClassObjects(std::make_index_sequence<9>());
   return index < kClassObjects.size() ? kClassObjects[index] : nullptr;
 }
 
 const std::array<DesignerKind, 9>& Designers() { return kDesigners; }
 
-std::string ProgIdOf(const DesignerKind& kind) { return std::string(kProgIdPrefix) + kind.class_name; }
+std::string ProgIdOf(const DesignerKind& kind) {
+  return std::string(kProgIdPrefix) + kind.class_name;
+}
 
 std::string AddInKeyOf(const DesignerKind& kind) {
   return std::string(kind.host_key) + "\\Addins\\" + ProgIdOf(kind);
@@ -229,25 +250,36 @@ std::string AddInKeyOf(const DesignerKind& kind) {
 Members BoundMembers(int16_t host_number) {
   const bool access = host_number == kHostAccess;
   const bool mail_or_page = host_number == kHostOutlook || host_number == kHostFrontPage;
-  const std::string_view first = host_number == kHostFrontPage ? "menuBtnNetglot" : "menuBtnTranslate";
+  const std::string_view first =
+      host_number == kHostFrontPage ? "menuBtnNetglot" : "menuBtnTranslate";
   if (IsProductEdition("Velmora")) {
     if (access) {
-      return {"menuBtnTrdText", "menuBtnTrdTable", "menuBtnOptions", "menuBtnGlossmith",
-              "menuBtnWEBVerbs", "menuBtnWEBDict", "menuBtnWEBSite", "menuBtnAbout"};
+      return {"menuBtnTrdText",  "menuBtnTrdTable", "menuBtnOptions", "menuBtnGlossmith",
+              "menuBtnWEBVerbs", "menuBtnWEBDict",  "menuBtnWEBSite", "menuBtnAbout"};
     }
     if (mail_or_page) {
-      return {first, "menuBtnTrdText", "menuBtnOptions", "menuBtnGlossmith",
-              "menuBtnWEBVerbs", "menuBtnWEBDict", "menuBtnWEBSite", "menuBtnAbout"};
+      return {first,
+              "menuBtnTrdText",
+              "menuBtnOptions",
+              "menuBtnGlossmith",
+              "menuBtnWEBVerbs",
+              "menuBtnWEBDict",
+              "menuBtnWEBSite",
+              "menuBtnAbout"};
     }
-    return {"menuBtnMark", "menuBtnUnMark", "menuBtnTranslate", "menuBtnOptions", "menuBtnGlossmith",
-            "menuBtnWEBVerbs", "menuBtnWEBDict", "menuBtnWEBSite", "menuBtnAbout"};
+    return {"menuBtnMark",    "menuBtnUnMark",    "menuBtnTranslate",
+            "menuBtnOptions", "menuBtnGlossmith", "menuBtnWEBVerbs",
+            "menuBtnWEBDict", "menuBtnWEBSite",   "menuBtnAbout"};
   }
   if (IsProductEdition("Lumbra")) return {"menuBtnWEBVerbs", "menuBtnWEBDict", "menuBtnWEBSite"};
   if (IsProductEdition("QuintorPro")) {
-    if (access) return {"menuBtnTrdText", "menuBtnTrdTable", "menuBtnOptions", "menuBtnGlossmith", "menuBtnAbout"};
-    if (mail_or_page) return {first, "menuBtnTrdText", "menuBtnOptions", "menuBtnGlossmith", "menuBtnAbout"};
-    return {"menuBtnMark", "menuBtnUnMark", "menuBtnTranslate", "menuBtnOptions", "menuBtnGlossmith",
-            "menuBtnAbout"};
+    if (access)
+      return {"menuBtnTrdText", "menuBtnTrdTable", "menuBtnOptions", "menuBtnGlossmith",
+              "menuBtnAbout"};
+    if (mail_or_page)
+      return {first, "menuBtnTrdText", "menuBtnOptions", "menuBtnGlossmith", "menuBtnAbout"};
+    return {"menuBtnMark",    "menuBtnUnMark",    "menuBtnTranslate",
+            "menuBtnOptions", "menuBtnGlossmith", "menuBtnAbout"};
   }
   return {};
 }

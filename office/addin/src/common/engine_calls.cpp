@@ -11,7 +11,9 @@ namespace pc = platform::component;
 
 namespace {
 
-AddInError NoObjectError() { return {kNoObjectError, "Object variable or With block variable not set"}; }
+AddInError NoObjectError() {
+  return {kNoObjectError, "Object variable or With block variable not set"};
+}
 
 bool NoEngine(AddInError& error) {
   error = NoObjectError();

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/component/bstr.h"
 #include "lingoport/interfaces.h"
+#include "platform/component/bstr.h"
 #include "vlmtrd_addin/automation_error.h"
 #include "vlmtrd_addin/setup.h"
 #include "vlmtrd_addin/state.h"

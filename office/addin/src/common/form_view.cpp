@@ -32,10 +32,12 @@ bool RegisterFormViews() {
   if (!loaded) {
     loaded = true;
     const std::string path = platform::modules::LocateModuleBeside(
-        kViewLibrary, platform::modules::FolderOfLoadedFile(reinterpret_cast<const void*>(&ShowForm)));
+        kViewLibrary,
+        platform::modules::FolderOfLoadedFile(reinterpret_cast<const void*>(&ShowForm)));
     if (!path.empty()) library = platform::modules::Module::LoadFile(path);
   }
-  auto entry = reinterpret_cast<RegisterViews>(library.IsLoaded() ? library.Find(kRegisterEntry) : nullptr);
+  auto entry =
+      reinterpret_cast<RegisterViews>(library.IsLoaded() ? library.Find(kRegisterEntry) : nullptr);
   return entry != nullptr && entry() != 0;
 }
 

@@ -18,14 +18,19 @@ constexpr int32_t kTextTranslated = 1;
 int32_t LcidOfLanguage(int32_t language) {
   switch (language) {
     case 0:
-    case kLcidSpanish: return kLcidSpanish;
+    case kLcidSpanish:
+      return kLcidSpanish;
     case 2:
-    case kLcidItalian: return kLcidItalian;
+    case kLcidItalian:
+      return kLcidItalian;
     case 3:
-    case kLcidGerman: return kLcidGerman;
+    case kLcidGerman:
+      return kLcidGerman;
     case 4:
-    case kLcidFrench: return kLcidFrench;
-    default: return kLcidEnglish;
+    case kLcidFrench:
+      return kLcidFrench;
+    default:
+      return kLcidEnglish;
   }
 }
 
@@ -53,7 +58,8 @@ void ShowProgress(std::string_view message) {
   lingoport::IVlmApplication& engine = Engine();
   Ok(engine.SetProgressStatus(-1));
   Ok(engine.SetParentForeground());
-  Ok(engine.SetCaptionAndTitle(pc::Bstr::FromAnsi(s.AddInTitle).Get(), pc::Bstr::FromAnsi(message).Get()));
+  Ok(engine.SetCaptionAndTitle(pc::Bstr::FromAnsi(s.AddInTitle).Get(),
+                               pc::Bstr::FromAnsi(message).Get()));
   Ok(engine.ShowDlgProgress());
   s.ProgressOpen = true;
 }
@@ -88,7 +94,8 @@ std::string TranslateStoredText() {
   Ok(engine->SetTrdLanguage(s.CurrentDirection));
   pc::BSTR translated = nullptr;
   int32_t code = 0;
-  const HRESULT hr = engine->TranslateText(pc::Bstr::FromAnsi(s.TextToTranslate).Get(), &translated, &code);
+  const HRESULT hr =
+      engine->TranslateText(pc::Bstr::FromAnsi(s.TextToTranslate).Get(), &translated, &code);
   std::string out = EngineText(hr, translated);
   // The server answers an empty text when it could not translate (the
   // direction did not open, the text could not be parsed). Written back,

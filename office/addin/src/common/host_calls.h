@@ -20,7 +20,8 @@ namespace vlmtrd {
 template <class T>
 ComPtr<T> HostAs(IUnknown* object) {
   ComPtr<T> typed;
-  if (object == nullptr || platform::component::Failed(object->QueryInterface(T::kIid, typed.PutVoid()))) {
+  if (object == nullptr ||
+      platform::component::Failed(object->QueryInterface(T::kIid, typed.PutVoid()))) {
     ThrowNoObject();
   }
   return typed;
@@ -30,7 +31,8 @@ ComPtr<T> HostAs(IUnknown* object) {
 template <class T>
 ComPtr<T> As(IUnknown* object) {
   ComPtr<T> typed;
-  if (object != nullptr && platform::component::Failed(object->QueryInterface(T::kIid, typed.PutVoid()))) {
+  if (object != nullptr &&
+      platform::component::Failed(object->QueryInterface(T::kIid, typed.PutVoid()))) {
     typed.Reset();
   }
   return typed;
@@ -49,7 +51,8 @@ std::string HostText(Call call) {
 
 // Gives `text` to a member that takes a BSTR; its failure thrown.
 template <class Object>
-void PutText(Object& object, HRESULT (Object::*member)(platform::component::BSTR), std::string_view text) {
+void PutText(Object& object, HRESULT (Object::*member)(platform::component::BSTR),
+             std::string_view text) {
   Ok((object.*member)(platform::component::Bstr::FromAnsi(text).Get()));
 }
 

@@ -94,7 +94,8 @@ std::string FrontPageSelectedText(IFrontPageApplication& frontpage) {
   ComPtr<IHtmlSelectionObject> selection;
   Ok(frontpage.get_ActiveDocument(document.Put()));
   Ok(Present(document.Get())->get_selection(selection.Put()));
-  if (HostText([&](pc::BSTR* t) { return Present(selection.Get())->get_type(t); }) != "Text") return {};
+  if (HostText([&](pc::BSTR* t) { return Present(selection.Get())->get_type(t); }) != "Text")
+    return {};
   ComPtr<IHtmlTxtRange> range;
   Ok(selection->createRange(range.Put()));
   return HostText([&](pc::BSTR* t) { return Present(range.Get())->get_text(t); });
@@ -129,15 +130,22 @@ int16_t IdentifyHost(IUnknown* host) {
 int16_t HasActiveDocument(IUnknown* host) {
   try {
     switch (IdentifyHost(host)) {
-      case kHostWord: return CountMember(host, &IWordApplication::get_Windows);
-      case kHostExcel: return CountMember(host, &IExcelApplication::get_Windows);
-      case kHostPowerPoint: return CountMember(host, &IPowerPointApplication::get_Windows);
-      case kHostVisio: return CountMember(host, &IVisioApplication::get_Windows);
-      case kHostPublisher: return CountMember(host, &IPublisherApplication::get_Documents);
+      case kHostWord:
+        return CountMember(host, &IWordApplication::get_Windows);
+      case kHostExcel:
+        return CountMember(host, &IExcelApplication::get_Windows);
+      case kHostPowerPoint:
+        return CountMember(host, &IPowerPointApplication::get_Windows);
+      case kHostVisio:
+        return CountMember(host, &IVisioApplication::get_Windows);
+      case kHostPublisher:
+        return CountMember(host, &IPublisherApplication::get_Documents);
       case kHostAccess:
       case kHostOutlook:
-      case kHostFrontPage: return 1;
-      default: return 0;
+      case kHostFrontPage:
+        return 1;
+      default:
+        return 0;
     }
   } catch (const AutomationError&) {
     return 0;
@@ -147,14 +155,21 @@ int16_t HasActiveDocument(IUnknown* host) {
 std::string GetSelectedText(IUnknown* host) {
   try {
     switch (IdentifyHost(host)) {
-      case kHostWord: return WordSelectedText(*As<IWordApplication>(host).Get());
-      case kHostExcel: return ExcelSelectedText(*As<IExcelApplication>(host).Get());
-      case kHostPowerPoint: return PowerPointSelectedText(*As<IPowerPointApplication>(host).Get());
-      case kHostVisio: return VisioSelectedText(*As<IVisioApplication>(host).Get());
-      case kHostPublisher: return PublisherSelectedText(*As<IPublisherApplication>(host).Get());
-      case kHostFrontPage: return FrontPageSelectedText(*As<IFrontPageApplication>(host).Get());
+      case kHostWord:
+        return WordSelectedText(*As<IWordApplication>(host).Get());
+      case kHostExcel:
+        return ExcelSelectedText(*As<IExcelApplication>(host).Get());
+      case kHostPowerPoint:
+        return PowerPointSelectedText(*As<IPowerPointApplication>(host).Get());
+      case kHostVisio:
+        return VisioSelectedText(*As<IVisioApplication>(host).Get());
+      case kHostPublisher:
+        return PublisherSelectedText(*As<IPublisherApplication>(host).Get());
+      case kHostFrontPage:
+        return FrontPageSelectedText(*As<IFrontPageApplication>(host).Get());
       // The database and mail hosts have no selected text.
-      default: return {};
+      default:
+        return {};
     }
   } catch (const AutomationError&) {
     return {};
@@ -172,7 +187,8 @@ std::string GetSelectedWord(IUnknown* host) {
       if (blank != std::string::npos) word.resize(blank);
     }
     word = TrimTrailingPunctuation(word);
-    if (word.size() == 1 && (static_cast<unsigned char>(word[0]) <= 32 || IsPunctuation(word[0]))) word.clear();
+    if (word.size() == 1 && (static_cast<unsigned char>(word[0]) <= 32 || IsPunctuation(word[0])))
+      word.clear();
   } catch (const AutomationError&) {
   }
   return word;

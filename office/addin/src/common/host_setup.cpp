@@ -25,20 +25,18 @@ struct MenuWord {
 
 // Searched in this order; the first equal word decides.
 constexpr std::array<MenuWord, 25> kMenuWords = {{
-    {"archivo", 0}, {"edición", 0}, {"ver", 0}, {"insertar", 0}, {"herramientas", 0},
-    {"tabla", 0}, {"ventana", 0},
-    {"edit", 1}, {"view", 1}, {"insert", 1}, {"tools", 1}, {"table", 1}, {"window", 1},
-    {"help", 1},
-    {"modifica", 2}, {"finestra", 2}, {"strumenti", 2}, {"tabella", 2},
-    {"fenster", 3},
-    {"fichier", 4}, {"edition", 4}, {"affichage", 4}, {"outils", 4}, {"tableaux", 4},
-    {"fenêtre", 4},
+    {"archivo", 0},  {"edición", 0},   {"ver", 0},     {"insertar", 0}, {"herramientas", 0},
+    {"tabla", 0},    {"ventana", 0},   {"edit", 1},    {"view", 1},     {"insert", 1},
+    {"tools", 1},    {"table", 1},     {"window", 1},  {"help", 1},     {"modifica", 2},
+    {"finestra", 2}, {"strumenti", 2}, {"tabella", 2}, {"fenster", 3},  {"fichier", 4},
+    {"edition", 4},  {"affichage", 4}, {"outils", 4},  {"tableaux", 4}, {"fenêtre", 4},
 }};
 
 int16_t LanguageOfMenuWord(const std::string& word) {
   static const std::array<std::string, 25> words = [] {
     std::array<std::string, 25> w;
-    for (size_t i = 0; i < kMenuWords.size(); ++i) w[i] = platform::text::Utf8ToCp1252(kMenuWords[i].utf8);
+    for (size_t i = 0; i < kMenuWords.size(); ++i)
+      w[i] = platform::text::Utf8ToCp1252(kMenuWords[i].utf8);
     return w;
   }();
   for (size_t i = 0; i < words.size(); ++i) {
@@ -98,13 +96,15 @@ int16_t GuessLanguageFromMenus(IUnknown* host) {
   ComPtr<ICommandBarControls> controls;
   int32_t count = 0;
   if (!bars || pc::Failed(bars->get_ActiveMenuBar(menu_bar.Put())) || !menu_bar ||
-      pc::Failed(menu_bar->get_Controls(controls.Put())) || pc::Failed(controls->get_Count(&count))) {
+      pc::Failed(menu_bar->get_Controls(controls.Put())) ||
+      pc::Failed(controls->get_Count(&count))) {
     return kLangEnglish;
   }
   for (int32_t i = 1; i <= count; ++i) {
     ComPtr<ICommandBarControl> control;
     pc::BSTR caption = nullptr;
-    if (pc::Failed(controls->Item(i, control.Put())) || pc::Failed(control->get_Caption(&caption))) continue;
+    if (pc::Failed(controls->Item(i, control.Put())) || pc::Failed(control->get_Caption(&caption)))
+      continue;
     const std::string word = LowerAscii(RemoveAmpersands(TakeText(caption)));
     const int16_t language = LanguageOfMenuWord(word);
     if (language >= 0) return language;
@@ -116,17 +116,23 @@ int16_t GetHostUiLanguage(IUnknown* host) {
   ComPtr<IOfficeApplication> office;
   ComPtr<ILanguageSettings> settings;
   int32_t id = 0;
-  if (host == nullptr || pc::Failed(host->QueryInterface(IOfficeApplication::kIid, office.PutVoid())) ||
+  if (host == nullptr ||
+      pc::Failed(host->QueryInterface(IOfficeApplication::kIid, office.PutVoid())) ||
       pc::Failed(office->get_LanguageSettings(settings.Put())) || !settings ||
       pc::Failed(settings->LanguageID(2, &id))) {
     return GuessLanguageFromMenus(host);
   }
   switch (id & 1023) {
-    case 10: return kLangSpanish;
-    case 16: return kLangItalian;
-    case 7: return kLangGerman;
-    case 12: return kLangFrench;
-    default: return kLangEnglish;
+    case 10:
+      return kLangSpanish;
+    case 16:
+      return kLangItalian;
+    case 7:
+      return kLangGerman;
+    case 12:
+      return kLangFrench;
+    default:
+      return kLangEnglish;
   }
 }
 
@@ -151,7 +157,8 @@ bool ReadHostEnableFlags(int16_t host_number, HRESULT* failure) {
     s.ToolBarWanted = false;
   }
   if (!read(kParamMacroStatus, hosts)) return false;
-  return host_number >= 1 && hosts.size() >= static_cast<size_t>(host_number) && hosts[host_number - 1] == 'Y';
+  return host_number >= 1 && hosts.size() >= static_cast<size_t>(host_number) &&
+         hosts[host_number - 1] == 'Y';
 }
 
 }  // namespace vlmtrd

@@ -50,7 +50,8 @@ int32_t SelectLanguageForText(IUnknown*, std::string_view text) {
   lingoport::IVlmApplication* engine = State().EngineApp.Get();
   if (engine == nullptr) return -1;
   int32_t direction = -1;
-  WithForegroundParent(*engine, [&] { Ok(engine->SelTrdLanguage(pc::Bstr::FromAnsi(text).Get(), &direction)); });
+  WithForegroundParent(
+      *engine, [&] { Ok(engine->SelTrdLanguage(pc::Bstr::FromAnsi(text).Get(), &direction)); });
   return direction;
 }
 

@@ -366,7 +366,8 @@ ComPtr<IPptTextRange> ShapeText(IPptShape& shape) {
 std::vector<ComPtr<IPptTextRange>> ShapeTexts(IPptShapes& shapes) {
   std::vector<ComPtr<IPptTextRange>> texts;
   for (int32_t i = 1, n = CountOf(shapes); i <= n; ++i) {
-    if (ComPtr<IPptTextRange> text = ShapeText(*ItemOf<IPptShape>(shapes, i).Get())) texts.push_back(std::move(text));
+    if (ComPtr<IPptTextRange> text = ShapeText(*ItemOf<IPptShape>(shapes, i).Get()))
+      texts.push_back(std::move(text));
   }
   return texts;
 }
@@ -469,7 +470,9 @@ void ChangeVisioSelection(IUnknown* host, TextChange change) {
 // --- The publication
 
 std::string MarkedLine(std::string_view text) { return TrimTrailingNewline(AddMarkers(text)); }
-std::string StrippedLine(std::string_view text) { return TrimTrailingNewline(StripMarkerChars(text)); }
+std::string StrippedLine(std::string_view text) {
+  return TrimTrailingNewline(StripMarkerChars(text));
+}
 
 void ChangePubText(IPubTextRange& range, TextChange change) {
   const std::string text = HostText([&](pc::BSTR* t) { return range.get_Text(t); });
@@ -652,7 +655,8 @@ bool VisioCheckSelection(IUnknown* host) {
   if (IsEditingText(*window.Get())) {
     ComPtr<IVisCharacters> characters;
     Ok(window->get_SelectedText(characters.Put()));
-    size = static_cast<int32_t>(HostText([&](pc::BSTR* t) { return Present(characters.Get())->get_Text(t); }).size());
+    size = static_cast<int32_t>(
+        HostText([&](pc::BSTR* t) { return Present(characters.Get())->get_Text(t); }).size());
   } else {
     ComPtr<IVisShapes> selection;
     Ok(window->get_Selection(selection.Put()));

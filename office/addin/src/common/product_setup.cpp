@@ -19,7 +19,8 @@ constexpr const char* kDefaultKey = "Software\\Velmora LLC\\Velmora Office 4.5";
 template <class I>
 bool Answers(IUnknown* host) {
   ComPtr<I> typed;
-  return host != nullptr && platform::component::Succeeded(host->QueryInterface(I::kIid, typed.PutVoid()));
+  return host != nullptr &&
+         platform::component::Succeeded(host->QueryInterface(I::kIid, typed.PutVoid()));
 }
 
 int Write(CommandList& list, int at, std::initializer_list<int16_t> numbers) {
@@ -30,10 +31,14 @@ int Write(CommandList& list, int at, std::initializer_list<int16_t> numbers) {
 // The host's first entries (Velmora and QuintorPro alike).
 int WriteHostEntries(CommandList& list, HostKind kind) {
   switch (kind) {
-    case HostKind::kAccess: return Write(list, 1, {4, 5});
-    case HostKind::kOutlook: return Write(list, 1, {6, 4});
-    case HostKind::kFrontPage: return Write(list, 1, {7, 4});
-    case HostKind::kOtherHost: break;
+    case HostKind::kAccess:
+      return Write(list, 1, {4, 5});
+    case HostKind::kOutlook:
+      return Write(list, 1, {6, 4});
+    case HostKind::kFrontPage:
+      return Write(list, 1, {7, 4});
+    case HostKind::kOtherHost:
+      break;
   }
   return Write(list, 1, {1, 2, 3});
 }
@@ -93,7 +98,8 @@ bool FindProductKey(std::string_view base, std::string& key, AddInError& error) 
     for (int minor = 10; minor >= 0; --minor) {
       const std::string candidate = prefix + std::to_string(major) + "." + std::to_string(minor);
       std::string name;
-      if (!EngineReadRegKeyStr(kHkeyLocalMachine, candidate, "ProductName", name, error)) return false;
+      if (!EngineReadRegKeyStr(kHkeyLocalMachine, candidate, "ProductName", name, error))
+        return false;
       if (name.size() > 3) {
         key = candidate;
         return true;
@@ -109,7 +115,8 @@ std::string InitProductName(IUnknown* host) {
   std::string edition = "None";
   AddInError error;
   std::string key, name;
-  bool ok = FindProductKey(kVelmoraBase, key, error) && (!key.empty() || FindProductKey(kQuintorBase, key, error));
+  bool ok = FindProductKey(kVelmoraBase, key, error) &&
+            (!key.empty() || FindProductKey(kQuintorBase, key, error));
   if (ok) {
     s.ProductKey = key.empty() ? kDefaultKey : key;
     ok = EngineReadRegKeyStr(kHkeyLocalMachine, s.ProductKey, "ProductName", name, error);

@@ -14,24 +14,28 @@ constexpr uint32_t kLoadAtStartup = 3;  // loaded and connected when the host st
 }  // namespace
 
 HRESULT WriteAddInKeys(bool remove) {
-  const sys::LSTATUS status = sys::EditHive(sys::Hive::kCurrentUser, [remove](sys::HiveEditor& hive) {
-    for (const DesignerKind& kind : Designers()) {
-      const std::string key = AddInKeyOf(kind);
-      sys::LSTATUS step = sys::ERROR_SUCCESS;
-      if (remove) {
-        if (hive.KeyExists(key) == sys::ERROR_SUCCESS) step = hive.DeleteTree(key);
-      } else if ((step = hive.CreateKey(key)) == sys::ERROR_SUCCESS &&
-                 (step = hive.WriteValue(key, "FriendlyName", sys::RegValue::String(kFriendlyName))) ==
-                     sys::ERROR_SUCCESS &&
-                 (step = hive.WriteValue(key, "Description", sys::RegValue::String(kind.description))) ==
-                     sys::ERROR_SUCCESS) {
-        step = hive.WriteValue(key, "LoadBehavior", sys::RegValue::Dword(kLoadAtStartup));
-      }
-      if (step != sys::ERROR_SUCCESS) return step;
-    }
-    return sys::ERROR_SUCCESS;
-  });
-  return status == sys::ERROR_SUCCESS ? platform::component::S_OK : platform::component::HresultFromWin32(status);
+  const sys::LSTATUS status =
+      sys::EditHive(sys::Hive::kCurrentUser, [remove](sys::HiveEditor& hive) {
+        for (const DesignerKind& kind : Designers()) {
+          const std::string key = AddInKeyOf(kind);
+          sys::LSTATUS step = sys::ERROR_SUCCESS;
+          if (remove) {
+            if (hive.KeyExists(key) == sys::ERROR_SUCCESS) step = hive.DeleteTree(key);
+          } else if ((step = hive.CreateKey(key)) == sys::ERROR_SUCCESS &&
+                     (step = hive.WriteValue(key, "FriendlyName",
+                                             sys::RegValue::String(kFriendlyName))) ==
+                         sys::ERROR_SUCCESS &&
+                     (step = hive.WriteValue(key, "Description",
+                                             sys::RegValue::String(kind.description))) ==
+                         sys::ERROR_SUCCESS) {
+            step = hive.WriteValue(key, "LoadBehavior", sys::RegValue::Dword(kLoadAtStartup));
+          }
+          if (step != sys::ERROR_SUCCESS) return step;
+        }
+        return sys::ERROR_SUCCESS;
+      });
+  return status == sys::ERROR_SUCCESS ? platform::component::S_OK
+                                      : platform::component::HresultFromWin32(status);
 }
 
 }  // namespace vlmtrd

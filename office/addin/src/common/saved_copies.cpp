@@ -22,7 +22,8 @@ namespace {
 // Save, Path, Name); `mark_saved` sets the saved flag before the save-as
 // (the spreadsheet's way); `save_as` saves under the path it is given.
 template <class Document, class SaveAs>
-bool SaveCopy(const ComPtr<Document>& document, std::string_view extension, bool mark_saved, SaveAs save_as) {
+bool SaveCopy(const ComPtr<Document>& document, std::string_view extension, bool mark_saved,
+              SaveAs save_as) {
   try {
     Document& doc = *Present(document.Get());
     VARIANT_BOOL saved = 0;
@@ -67,23 +68,26 @@ bool SaveActiveCopy(IUnknown* host, HRESULT (App::*member)(Document**), std::str
 
 }  // namespace
 
-std::string TranslationCopyPath(std::string_view folder, std::string_view name, std::string_view extension) {
-  return EnsureExtension(JoinPath(folder, State().PrefixTranslationOf + std::string(name)), extension);
+std::string TranslationCopyPath(std::string_view folder, std::string_view name,
+                                std::string_view extension) {
+  return EnsureExtension(JoinPath(folder, State().PrefixTranslationOf + std::string(name)),
+                         extension);
 }
 
 bool AskTranslateOriginal() {
   platform::ui::MessageBoxService* box = platform::ui::InstalledServices().message_box;
   if (box == nullptr) return false;
   const SharedState& s = State();
-  return box->Show(s.MsgOverwriteOriginal, s.MsgCopyError, platform::ui::kMbYesNo) == platform::ui::kIdYes;
+  return box->Show(s.MsgOverwriteOriginal, s.MsgCopyError, platform::ui::kMbYesNo) ==
+         platform::ui::kIdYes;
 }
 
 bool SaveExcelCopy(IUnknown* excel) {
   return SaveActiveCopy(excel, &IExcelApplication::get_ActiveWorkbook, ".xls", true,
                         [](IWorkbook& book, pc::BSTR path) {
                           const pc::Bstr empty = pc::Bstr::FromAnsi("");
-                          return book.SaveAs(path, kXlWorkbookNormal, empty.Get(), empty.Get(), pc::VARIANT_FALSE,
-                                             pc::VARIANT_FALSE, kXlNoChange);
+                          return book.SaveAs(path, kXlWorkbookNormal, empty.Get(), empty.Get(),
+                                             pc::VARIANT_FALSE, pc::VARIANT_FALSE, kXlNoChange);
                         });
 }
 
@@ -95,8 +99,9 @@ bool SavePowerPointCopy(IUnknown* powerpoint) {
 }
 
 bool SaveVisioCopy(IUnknown* visio) {
-  return SaveActiveCopy(visio, &IVisioApplication::get_ActiveDocument, ".vsd", false,
-                        [](IVisDocument& document, pc::BSTR path) { return document.SaveAs(path); });
+  return SaveActiveCopy(
+      visio, &IVisioApplication::get_ActiveDocument, ".vsd", false,
+      [](IVisDocument& document, pc::BSTR path) { return document.SaveAs(path); });
 }
 
 bool SavePublisherCopy(IUnknown* publisher) {

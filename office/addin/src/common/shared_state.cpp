@@ -19,9 +19,7 @@ SharedState& State() {
   return state;
 }
 
-void ResetState() {
-  State() = SharedState();
-}
+void ResetState() { State() = SharedState(); }
 
 bool IsProductEdition(std::string_view word) {
   return UpperAscii(State().ProductEdition).find(UpperAscii(word)) != std::string::npos;
@@ -50,9 +48,9 @@ void CreateEngine() {
   SharedState& s = State();
   s.EngineApp.Reset();
   ComPtr<lingoport::IVlmApplication> engine;
-  const HRESULT hr = s.create_engine
-                         ? s.create_engine(engine)
-                         : platform::component::CreateInstance(lingoport::CLSID_VlmApplication, engine);
+  const HRESULT hr = s.create_engine ? s.create_engine(engine)
+                                     : platform::component::CreateInstance(
+                                           lingoport::CLSID_VlmApplication, engine);
   // A failed creation is not reported here: the first product-key read
   // meets the missing engine and InitProductName shows the error.
   if (platform::component::Succeeded(hr) && engine) s.EngineApp = std::move(engine);

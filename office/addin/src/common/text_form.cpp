@@ -87,7 +87,8 @@ void TextForm::SetFormTexts() {
 void TextForm::PasteText() {
   platform::ui::ClipboardService* clipboard = platform::ui::InstalledServices().clipboard;
   std::string text;
-  if (clipboard != nullptr && clipboard->GetText(&text) && !text.empty()) controls_->SetText(kTextOrig, text);
+  if (clipboard != nullptr && clipboard->GetText(&text) && !text.empty())
+    controls_->SetText(kTextOrig, text);
 }
 
 void TextForm::ShowDirectionName() {

@@ -47,8 +47,9 @@ std::string TrimTrailingPunctuation(std::string_view text) {
 std::string EnsureExtension(std::string_view name, std::string_view extension) {
   std::string out(name);
   while (!out.empty() && out.back() == '.') out.pop_back();
-  const std::string_view tail =
-      extension.size() < out.size() ? std::string_view(out).substr(out.size() - extension.size()) : std::string_view();
+  const std::string_view tail = extension.size() < out.size()
+                                    ? std::string_view(out).substr(out.size() - extension.size())
+                                    : std::string_view();
   if (LowerAscii(tail) != LowerAscii(extension)) out += extension;
   return out;
 }

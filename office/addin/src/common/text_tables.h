@@ -17,8 +17,8 @@ struct CommandRow {
   Row tooltip;
 };
 
-extern const std::array<CommandRow, 16> kCommands;   // numbers 1 to 16
-extern const Row kMenuWords;                         // "Traductor" ... "Traducteur"
+extern const std::array<CommandRow, 16> kCommands;  // numbers 1 to 16
+extern const Row kMenuWords;                        // "Traductor" ... "Traducteur"
 extern const std::array<const char*, 2> kToolBarWords;
 
 extern const Row kTitleLumbra, kTitleQuintorPro, kTitleOther;
@@ -27,7 +27,7 @@ extern const Row kMsgNothingToTranslate, kMsgTranslating, kMsgOverwriteOriginal,
     kMsgNoModifyRights;
 
 extern const Row kFormTitleQuintorPro, kFormTitleOther;
-extern const std::array<Row, 8> kTextForm;    // direction label ... exit button
-extern const std::array<Row, 9> kTableForm;   // table label ... close button
+extern const std::array<Row, 8> kTextForm;   // direction label ... exit button
+extern const std::array<Row, 9> kTableForm;  // table label ... close button
 
 }  // namespace vlmtrd::texts

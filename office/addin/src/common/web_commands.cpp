@@ -58,17 +58,20 @@ std::string FullNameOf(IWordDocument& document) {
 
 void OpenCompanySite() { CallWEBSite(kUrlCompany, ""); }
 
-void OpenDictionarySite(IUnknown* host) { CallWEBSite(kUrlDictionary, BuildWebQuery(host, "MWord", "")); }
+void OpenDictionarySite(IUnknown* host) {
+  CallWEBSite(kUrlDictionary, BuildWebQuery(host, "MWord", ""));
+}
 
 void OpenConjugationSite(IUnknown* host) {
   CallWEBSite(kUrlConjugation, BuildWebQuery(host, "MVerb", "MLang"));
 }
 
-std::string BuildWebQuery(IUnknown* host, std::string_view word_name, std::string_view language_name) {
+std::string BuildWebQuery(IUnknown* host, std::string_view word_name,
+                          std::string_view language_name) {
   const std::string word = GetSelectedWord(host);
   if (word_name.empty() || word.size() < 2) return {};
   std::string query = "?" + QueryPair(platform::text::Trim(word_name, " "),
-                                        platform::text::Trim(LowerAscii(word), " "));
+                                      platform::text::Trim(LowerAscii(word), " "));
   if (IsProductEdition("Lumbra") || language_name.empty()) return query;
   int32_t language = -1;
   if (lingoport::IVlmApplication* engine = State().EngineApp.Get()) {
@@ -84,7 +87,8 @@ bool CallWEBSite(std::string_view service_key, std::string_view query) {
   if (!s.EngineApp) return false;
   try {
     pc::BSTR url = nullptr;
-    const HRESULT hr = s.EngineApp->GetUrlAddress(pc::Bstr::FromAnsi(service_key).Get(), s.IfazLng, &url);
+    const HRESULT hr =
+        s.EngineApp->GetUrlAddress(pc::Bstr::FromAnsi(service_key).Get(), s.IfazLng, &url);
     const std::string base = RemoveControlChars(EngineText(hr, url));
     if (!query.empty() && (query.front() == '?' || query.front() == '&')) query.remove_prefix(1);
     std::string address = base;
@@ -97,11 +101,12 @@ bool CallWEBSite(std::string_view service_key, std::string_view query) {
     // reaches the browser, so no "file:" or program name is ever started.
     const std::string refusal = platform::ui::UrlOpener::RefusalReason(address);
     if (!refusal.empty()) {
-      std::fprintf(stderr, "refused to open the %.*s address: %s\n", static_cast<int>(service_key.size()),
-                   service_key.data(), refusal.c_str());
+      std::fprintf(stderr, "refused to open the %.*s address: %s\n",
+                   static_cast<int>(service_key.size()), service_key.data(), refusal.c_str());
       return false;
     }
-    if (address.size() > kLongestAddress) throw AutomationError({kInvalidCallError, "The address is too long"});
+    if (address.size() > kLongestAddress)
+      throw AutomationError({kInvalidCallError, "The address is too long"});
     return RunBrowserWithUrl(address);
   } catch (const AutomationError& e) {
     ShowAddInError(e.error(), "CallWEBSite");
@@ -166,8 +171,8 @@ void SendHumanTranslation(IUnknown* host) {
   Ok(Present(selection.Get())->HomeKey(kWdStory, kWdMove, &moved));
   if (pc::Failed(document->Save())) return;
   const std::string full_name = FullNameOf(*document.Get());
-  const std::string query =
-      "?" + QueryPair("File", full_name) + "&" + QueryPair("Words", std::to_string(WordCount(*document.Get())));
+  const std::string query = "?" + QueryPair("File", full_name) + "&" +
+                            QueryPair("Words", std::to_string(WordCount(*document.Get())));
   // The document leaves and the word processor ends only once the service
   // has the page open: otherwise the user would lose both for nothing.
   if (!CallWEBSite(kUrlHumanTrd, query)) return;

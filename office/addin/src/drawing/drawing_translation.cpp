@@ -35,7 +35,8 @@ ComPtr<IVisShape> EditedVisioShape(IVisWindow& window) {
   VARIANT_BOOL editing = 0;
   Ok(window.get_IsEditingText(&editing));
   if (!pc::FromVariantBool(editing)) return {};
-  auto text = ObjectOf<IVisCharacters>([&](IVisCharacters** t) { return window.get_SelectedText(t); });
+  auto text =
+      ObjectOf<IVisCharacters>([&](IVisCharacters** t) { return window.get_SelectedText(t); });
   return ObjectOf<IVisShape>([&](IVisShape** s) { return text->get_Shape(s); });
 }
 
@@ -50,7 +51,8 @@ std::vector<ComPtr<IVisShapes>> VisioShapeSets(IUnknown* visio, IVisWindow& wind
   ComPtr<IVisShapes> selection = VisioSelection(window);
   if (CountOf(*selection.Get()) > 0) return {selection};
   ComPtr<IVisioApplication> app = HostAs<IVisioApplication>(visio);
-  auto document = ObjectOf<IVisDocument>([&](IVisDocument** d) { return app->get_ActiveDocument(d); });
+  auto document =
+      ObjectOf<IVisDocument>([&](IVisDocument** d) { return app->get_ActiveDocument(d); });
   auto pages = ObjectOf<IVisPages>([&](IVisPages** p) { return document->get_Pages(p); });
   std::vector<ComPtr<IVisShapes>> sets;
   const int32_t count = CountOf(*pages.Get());
@@ -160,8 +162,8 @@ void TranslateRange(IPubTextRange& range) {
 // walk: the selected shapes (1), the selected group's items (4), else each
 // page's shapes; each fetched as one step of `steps`.
 template <class Steps>
-std::vector<ComPtr<IPubShapes>> PublisherShapeSets(IPubDocument& document, IPubSelection& selection, int32_t kind,
-                                                   Steps steps) {
+std::vector<ComPtr<IPubShapes>> PublisherShapeSets(IPubDocument& document, IPubSelection& selection,
+                                                   int32_t kind, Steps steps) {
   std::vector<ComPtr<IPubShapes>> sets;
   if (kind == kPbSelectionShape || kind == kPbSelectionShapeSubSelection) {
     steps([&] {
@@ -224,7 +226,8 @@ void ForEachTableCell(IPubShape& shape, Steps steps, Visit visit) {
       steps([&] {
         auto row = ItemOf<IPubRow>(*rows.Get(), i);
         auto cells = ObjectOf<IPubCells>([&](IPubCells** c) { return row->get_Cells(c); });
-        if (auto range = CellTextRange(*ItemOf<IPubCell>(*cells.Get(), j).Get())) visit(*range.Get());
+        if (auto range = CellTextRange(*ItemOf<IPubCell>(*cells.Get(), j).Get()))
+          visit(*range.Get());
       });
     }
   }
@@ -244,7 +247,9 @@ void WalkPublication(IUnknown* publisher, TranslateWalk& walk) {
   });
   if (!selection) return;
   switch (kind) {
-    case kPbSelectionText: step([&] { TranslateRange(*SelectedTextRange(*selection.Get()).Get()); }); break;
+    case kPbSelectionText:
+      step([&] { TranslateRange(*SelectedTextRange(*selection.Get()).Get()); });
+      break;
     case kPbSelectionTableCells: {
       // Cells go without progress steps and cannot be cancelled.
       ComPtr<IPubCells> cells;
@@ -386,7 +391,8 @@ int32_t CountVisioShapes(IUnknown* visio) {
   ComPtr<IVisWindow> window = VisioWindow(visio);
   if (EditedVisioShape(*window.Get())) return 1;
   int32_t count = 0;
-  for (const ComPtr<IVisShapes>& shapes : VisioShapeSets(visio, *window.Get())) count += CountOf(*shapes.Get());
+  for (const ComPtr<IVisShapes>& shapes : VisioShapeSets(visio, *window.Get()))
+    count += CountOf(*shapes.Get());
   return count;
 }
 
@@ -423,11 +429,14 @@ int32_t CountPublisherUnits(IUnknown* publisher) {
   ComPtr<IPubDocument> document = PublisherDocument(publisher);
   ComPtr<IPubSelection> selection = PublisherSelection(*document.Get());
   switch (const int32_t kind = SelectionKind(*selection.Get())) {
-    case kPbSelectionText: return 1;
-    case kPbSelectionTableCells: return CountOf(*SelectedCells(*selection.Get()).Get());
+    case kPbSelectionText:
+      return 1;
+    case kPbSelectionTableCells:
+      return CountOf(*SelectedCells(*selection.Get()).Get());
     default: {
       int32_t count = 0;
-      for (const ComPtr<IPubShapes>& shapes : PublisherShapeSets(*document.Get(), *selection.Get(), kind, StrictSteps{})) {
+      for (const ComPtr<IPubShapes>& shapes :
+           PublisherShapeSets(*document.Get(), *selection.Get(), kind, StrictSteps{})) {
         count += CountOf(*shapes.Get());
       }
       return count;
@@ -442,21 +451,25 @@ int32_t DetectPublisherLanguage(IUnknown* publisher) {
   ComPtr<IPubSelection> selection = PublisherSelection(*document.Get());
   std::string sample;
   switch (const int32_t kind = SelectionKind(*selection.Get())) {
-    case kPbSelectionText: sample = RangeText(*SelectedTextRange(*selection.Get()).Get()); break;
+    case kPbSelectionText:
+      sample = RangeText(*SelectedTextRange(*selection.Get()).Get());
+      break;
     case kPbSelectionTableCells: {
       // Every selected cell is read; the walk has no way to stop early, and
       // a selection of cells is small.
-      ForEachSelectedCell(*SelectedCells(*selection.Get()).Get(), StrictSteps{}, [&](IPubTextRange& cell) {
-        if (sample.size() < kSampleLength) sample += " " + RangeText(cell);
-      });
+      ForEachSelectedCell(*SelectedCells(*selection.Get()).Get(), StrictSteps{},
+                          [&](IPubTextRange& cell) {
+                            if (sample.size() < kSampleLength) sample += " " + RangeText(cell);
+                          });
       break;
     }
     default:
-      ForEachPublisherShape(PublisherShapeSets(*document.Get(), *selection.Get(), kind, StrictSteps{}), StrictSteps{},
-                            [&](IPubShape& shape) {
-        sample += " " + GetPublisherShapeText(shape);
-        return sample.size() < kSampleLength;
-      });
+      ForEachPublisherShape(
+          PublisherShapeSets(*document.Get(), *selection.Get(), kind, StrictSteps{}), StrictSteps{},
+          [&](IPubShape& shape) {
+            sample += " " + GetPublisherShapeText(shape);
+            return sample.size() < kSampleLength;
+          });
   }
   return SelectTranslationLanguage(publisher, sample);
 }

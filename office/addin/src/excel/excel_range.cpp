@@ -63,16 +63,15 @@ void SelectRange(IExcelApplication& excel, const CellRange& r) {
   }
 }
 
-void ShowProtectionMessage(const char* text) {
-  ShowAddInMessage(text, platform::ui::kMbOk);
-}
+void ShowProtectionMessage(const char* text) { ShowAddInMessage(text, platform::ui::kMbOk); }
 
 }  // namespace
 
 CellRange GetExcelCellRange(IUnknown* host, int16_t mode) {
   CellRange r;
   ComPtr<IExcelApplication> excel;
-  if (host == nullptr || pc::Failed(host->QueryInterface(IExcelApplication::kIid, excel.PutVoid()))) return r;
+  if (host == nullptr || pc::Failed(host->QueryInterface(IExcelApplication::kIid, excel.PutVoid())))
+    return r;
   int32_t columns = 0, rows = 0;
   try {
     ComPtr<IRange> selection;
@@ -83,8 +82,10 @@ CellRange GetExcelCellRange(IUnknown* host, int16_t mode) {
     if (columns > 1 || rows > 1) {
       std::tie(r.first_row, r.first_column) = RowAndColumn(sel);
       // Kept in 64 bits: the host's bounds fit, a false count does not.
-      r.last_column = static_cast<int32_t>(std::min<int64_t>(int64_t{r.first_column} + columns - 1, kExcelColumns));
-      r.last_row = static_cast<int32_t>(std::min<int64_t>(int64_t{r.first_row} + rows - 1, kExcelRows));
+      r.last_column = static_cast<int32_t>(
+          std::min<int64_t>(int64_t{r.first_column} + columns - 1, kExcelColumns));
+      r.last_row =
+          static_cast<int32_t>(std::min<int64_t>(int64_t{r.first_row} + rows - 1, kExcelRows));
     } else if (mode != kCellRangeTranslate) {
       std::tie(r.first_row, r.first_column) = RowAndColumn(sel);
       r.last_row = r.first_row;
@@ -116,7 +117,8 @@ CellRange GetExcelCellRange(IUnknown* host, int16_t mode) {
     r.last_column = used_column;
   } else {
     if (r.last_row == 0 || used_row < r.last_row) r.last_row = std::max(used_row, r.first_row);
-    if (r.last_column == 0 || used_column < r.last_column) r.last_column = std::max(used_column, r.first_column);
+    if (r.last_column == 0 || used_column < r.last_column)
+      r.last_column = std::max(used_column, r.first_column);
   }
   SelectRange(*excel.Get(), r);
   return r;
@@ -138,7 +140,8 @@ void ExcelProtectionScope::Restore() {
   // perhaps by an error of its own.
   if (sheet_) {
     VARIANT_BOOL still = 0;
-    if (pc::Failed(sheet_->get_ProtectContents(&still)) || !still) sheet_->Protect(pc::Bstr::FromAnsi("").Get());
+    if (pc::Failed(sheet_->get_ProtectContents(&still)) || !still)
+      sheet_->Protect(pc::Bstr::FromAnsi("").Get());
     sheet_.Reset();
   }
   if (book_) {
@@ -171,7 +174,8 @@ bool CheckExcelProtection(IUnknown* host, ExcelProtectionScope& scope) {
     Ok(Present(book.Get())->get_ProtectStructure(&structure));
     Ok(book->get_ProtectWindows(&windows));
     if (!structure && !windows) return true;
-    if (pc::Succeeded(book->Unprotect(pc::Bstr::FromAnsi("").Get()))) scope.WorkbookLifted(book, structure, windows);
+    if (pc::Succeeded(book->Unprotect(pc::Bstr::FromAnsi("").Get())))
+      scope.WorkbookLifted(book, structure, windows);
     VARIANT_BOOL structure_after = 0, windows_after = 0;
     Ok(book->get_ProtectStructure(&structure_after));
     Ok(book->get_ProtectWindows(&windows_after));

@@ -47,7 +47,8 @@ bool CellText(IRange& cell, std::string& text) {
   return !text.empty();
 }
 
-void TranslateCell(IExcelApplication& excel, int32_t row, int32_t column, const TranslateWalk& walk) {
+void TranslateCell(IExcelApplication& excel, int32_t row, int32_t column,
+                   const TranslateWalk& walk) {
   ComPtr<IRange> cell = CellAt(excel, row, column);
   std::string text;
   if (!CellText(*cell.Get(), text)) return;
@@ -73,11 +74,13 @@ void TranslateCells(IExcelApplication& excel, const CellRange& range, TranslateW
 
 }  // namespace
 
-bool IsWhollyMarked(std::string_view text, std::string_view begin_marker, std::string_view end_marker) {
+bool IsWhollyMarked(std::string_view text, std::string_view begin_marker,
+                    std::string_view end_marker) {
   if (begin_marker.empty() || end_marker.empty()) return false;
   if (text.size() < begin_marker.size() + end_marker.size()) return false;
   if (!text.starts_with(begin_marker) || !text.ends_with(end_marker)) return false;
-  const std::string_view inside = text.substr(begin_marker.size(), text.size() - begin_marker.size() - end_marker.size());
+  const std::string_view inside =
+      text.substr(begin_marker.size(), text.size() - begin_marker.size() - end_marker.size());
   return inside.find(end_marker) == std::string_view::npos;
 }
 
@@ -87,7 +90,8 @@ int32_t DetectExcelLanguage(IUnknown* host, const CellRange& range) {
   int32_t visited = 0;
   for (int32_t row = range.first_row; row <= range.last_row; ++row) {
     for (int32_t column = range.first_column; column <= range.last_column; ++column) {
-      if (sample.size() >= kSampleCharacters || visited >= kSampleCells) return SelectTranslationLanguage(host, sample);
+      if (sample.size() >= kSampleCharacters || visited >= kSampleCells)
+        return SelectTranslationLanguage(host, sample);
       ++visited;
       std::string text;
       if (CellText(*CellAt(*excel.Get(), row, column).Get(), text)) sample += text + " ";

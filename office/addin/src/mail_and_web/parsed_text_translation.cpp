@@ -35,8 +35,8 @@ bool SameNoCase(char text, char lower) {
 // ignoring the case of ASCII letters; npos when nowhere.
 size_t FindNoCase(std::string_view text, std::string_view lower, size_t from) {
   if (from > text.size()) return std::string_view::npos;
-  const auto at = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), lower.begin(),
-                              lower.end(), SameNoCase);
+  const auto at = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
+                              lower.begin(), lower.end(), SameNoCase);
   return at == text.end() ? std::string_view::npos : static_cast<size_t>(at - text.begin());
 }
 
@@ -51,7 +51,8 @@ ComPtr<IOlExplorer> ActiveExplorer(IUnknown* outlook) {
 
 ComPtr<IOlSelection> ExplorerSelection(IUnknown* outlook) {
   ComPtr<IOlExplorer> explorer = ActiveExplorer(outlook);
-  return ObjectOf<IOlSelection>([&](IOlSelection** s) { return Present(explorer.Get())->get_Selection(s); });
+  return ObjectOf<IOlSelection>(
+      [&](IOlSelection** s) { return Present(explorer.Get())->get_Selection(s); });
 }
 
 ComPtr<IFpDocument> ActivePage(IUnknown* frontpage) {
@@ -139,7 +140,8 @@ int32_t GetSelectedItemCount(IUnknown* outlook) {
 bool IsMailFolderCurrent(IUnknown* outlook) {
   try {
     ComPtr<IOlNamespace> mapi;
-    Ok(HostAs<IOutlookApplication>(outlook)->GetNamespace(pc::Bstr::FromAnsi("MAPI").Get(), mapi.Put()));
+    Ok(HostAs<IOutlookApplication>(outlook)->GetNamespace(pc::Bstr::FromAnsi("MAPI").Get(),
+                                                          mapi.Put()));
     ComPtr<IOlFolder> folder;
     Ok(Present(ActiveExplorer(outlook).Get())->get_CurrentFolder(folder.Put()));
     if (!folder) return false;
@@ -161,7 +163,8 @@ void TranslateSelectedMails(IUnknown* outlook) {
     ComPtr<IOlMailItem> mail = As<IOlMailItem>(item.Get());
     if (!mail) continue;
     // The user's mail stays as it is: the translation goes into a copy.
-    ComPtr<IOlMailItem> copy = ObjectOf<IOlMailItem>([&](IOlMailItem** c) { return mail->Copy(c); });
+    ComPtr<IOlMailItem> copy =
+        ObjectOf<IOlMailItem>([&](IOlMailItem** c) { return mail->Copy(c); });
     TranslateMailItem(outlook, *copy.Get());
     if (IsProgressCancelled()) break;
   }
@@ -184,7 +187,8 @@ void TranslateMailItem(IUnknown* outlook, IOlMailItem& mail) {
   std::string result;
   if (TranslateParsedText(text, result, format)) {
     const pc::Bstr translated = pc::Bstr::FromAnsi(result);
-    Ok(format == kFormatHtml ? mail.put_HTMLBody(translated.Get()) : mail.put_Body(translated.Get()));
+    Ok(format == kFormatHtml ? mail.put_HTMLBody(translated.Get())
+                             : mail.put_Body(translated.Get()));
     Ok(mail.Save());
     // Not modal: each translated mail opens in a window of its own.
     Ok(mail.Display(pc::ToVariantBool(false)));
@@ -210,7 +214,9 @@ void TranslateFrontPagePage(IUnknown* frontpage) {
     return false;
   };
   steps.copy = [&] { return SaveFrontPageCopy(frontpage); };
-  steps.direction = [&] { return GetTranslatableSample(frontpage, BodyHtml(*page.Get()), kFormatHtml); };
+  steps.direction = [&] {
+    return GetTranslatableSample(frontpage, BodyHtml(*page.Get()), kFormatHtml);
+  };
   steps.walk = [&](TranslateWalk&) {
     std::string result;
     if (!TranslateParsedText(html, result, kFormatHtml)) return;
@@ -238,12 +244,14 @@ bool SaveFrontPageCopy(IUnknown* frontpage) {
   try {
     ComPtr<IFpDocument> page = ActivePage(frontpage);
     Ok(page->Save(pc::ToVariantBool(false)));
-    ComPtr<IHtmlLocation> location = ObjectOf<IHtmlLocation>([&](IHtmlLocation** l) { return page->get_location(l); });
+    ComPtr<IHtmlLocation> location =
+        ObjectOf<IHtmlLocation>([&](IHtmlLocation** l) { return page->get_location(l); });
     pc::BSTR path = nullptr;
     const HRESULT hr = location->get_pathname(&path);
     const pc::Bstr owned = pc::Bstr::Attach(path);
     Ok(hr);
-    Ok(location->put_pathname(CopyPathname(pc::BstrView(owned.Get()), State().PrefixTranslationOf).Get()));
+    Ok(location->put_pathname(
+        CopyPathname(pc::BstrView(owned.Get()), State().PrefixTranslationOf).Get()));
     Ok(page->Save(pc::ToVariantBool(true)));
     return true;
   } catch (const AutomationError&) {

@@ -61,7 +61,9 @@ ComPtr<IPptSlide> SlideAt(IPowerPointApplication& app, int32_t index) {
   return Fetch<IPptSlide>(*Slides(*ActivePresentation(app).Get()).Get(), &IPptSlides::Item, index);
 }
 
-ComPtr<IPptShapes> ShapesOf(IPptSlide& slide) { return Fetch<IPptShapes>(slide, &IPptSlide::get_Shapes); }
+ComPtr<IPptShapes> ShapesOf(IPptSlide& slide) {
+  return Fetch<IPptShapes>(slide, &IPptSlide::get_Shapes);
+}
 
 ComPtr<IPptShape> ShapeAt(IPptShapes& shapes, int32_t index) {
   return Fetch<IPptShape>(shapes, &IPptShapes::Item, index);
@@ -95,7 +97,9 @@ std::string TextOf(IPptTextRange& range) {
   return HostText([&](pc::BSTR* text) { return range.get_Text(text); });
 }
 
-void WriteText(IPptTextRange& range, std::string_view text) { Ok(range.put_Text(pc::Bstr::FromAnsi(text).Get())); }
+void WriteText(IPptTextRange& range, std::string_view text) {
+  Ok(range.put_Text(pc::Bstr::FromAnsi(text).Get()));
+}
 
 // The whole text of a frame, as it is now: a range keeps the positions it
 // was made with, so one made before a write would miss what the write
@@ -149,7 +153,8 @@ bool AppendShapeText(IPptShape& shape, size_t limit, std::string& sample) {
   return true;
 }
 
-bool AppendSlideTexts(IPowerPointApplication& app, int32_t index, size_t limit, std::string& sample) {
+bool AppendSlideTexts(IPowerPointApplication& app, int32_t index, size_t limit,
+                      std::string& sample) {
   ComPtr<IPptShapes> shapes = ShapesOf(*SlideAt(app, index).Get());
   const int32_t count = CountOf(*shapes.Get());
   for (int32_t i = 1; i <= count; ++i) {
@@ -180,11 +185,14 @@ void ExpandEmptyTextSelection(IPowerPointApplication& app) {
 int32_t CountPowerPointUnits(IPowerPointApplication& app) {
   ComPtr<IPptSelection> selection = WindowSelection(app);
   switch (KindOf(*selection.Get())) {
-    case kPpSelectionNone: return CountOf(*Slides(*ActivePresentation(app).Get()).Get());
+    case kPpSelectionNone:
+      return CountOf(*Slides(*ActivePresentation(app).Get()).Get());
     case kPpSelectionSlides:
       return CountOf(*ShapesOf(*SlideAt(app, SelectedSlideIndex(*selection.Get())).Get()).Get());
-    case kPpSelectionShapes: return CountOf(*SelectedShapeRange(*selection.Get()).Get());
-    default: return 1;
+    case kPpSelectionShapes:
+      return CountOf(*SelectedShapeRange(*selection.Get()).Get());
+    default:
+      return 1;
   }
 }
 
@@ -222,11 +230,20 @@ int32_t DetectPowerPointLanguage(IPowerPointApplication& app) {
   std::string sample;
   ComPtr<IPptSelection> selection = WindowSelection(app);
   switch (KindOf(*selection.Get())) {
-    case kPpSelectionNone: sample = SampleAllSlides(app, limit); break;
-    case kPpSelectionSlides: sample = SampleSlide(app, SelectedSlideIndex(*selection.Get()), limit); break;
-    case kPpSelectionShapes: sample = SampleSelectedShapes(app, limit); break;
-    case kPpSelectionText: sample = SampleSelectedText(app, limit); break;
-    default: break;
+    case kPpSelectionNone:
+      sample = SampleAllSlides(app, limit);
+      break;
+    case kPpSelectionSlides:
+      sample = SampleSlide(app, SelectedSlideIndex(*selection.Get()), limit);
+      break;
+    case kPpSelectionShapes:
+      sample = SampleSelectedShapes(app, limit);
+      break;
+    case kPpSelectionText:
+      sample = SampleSelectedText(app, limit);
+      break;
+    default:
+      break;
   }
   return SelectTranslationLanguage(&app, sample);
 }
@@ -240,8 +257,10 @@ void TranslatePowerPointShape(IPptShape& shape, TranslateWalk& walk) {
     const int32_t columns = CountOf(*Fetch<ICount>(*table.Get(), &IPptTable::get_Columns).Get());
     for (int32_t row = 1; row <= rows; ++row) {
       for (int32_t column = 1; column <= columns; ++column) {
-        ComPtr<IPptTableCell> cell = Fetch<IPptTableCell>(*table.Get(), &IPptTable::Cell, row, column);
-        TranslatePowerPointShape(*Fetch<IPptShape>(*cell.Get(), &IPptTableCell::get_Shape).Get(), walk);
+        ComPtr<IPptTableCell> cell =
+            Fetch<IPptTableCell>(*table.Get(), &IPptTable::Cell, row, column);
+        TranslatePowerPointShape(*Fetch<IPptShape>(*cell.Get(), &IPptTableCell::get_Shape).Get(),
+                                 walk);
         if (!walk.PollCancel()) return;
       }
     }
@@ -287,7 +306,8 @@ void TranslateAllSlides(IPowerPointApplication& app, TranslateWalk& walk) {
   }
   if (!walk.cancelled()) {
     try {
-      TranslateHeadersFooters(*Fetch<IPptSlide>(*presentation.Get(), &IPptPresentation::get_NotesMaster).Get());
+      TranslateHeadersFooters(
+          *Fetch<IPptSlide>(*presentation.Get(), &IPptPresentation::get_NotesMaster).Get());
     } catch (const AutomationError&) {
     }
   }
@@ -338,11 +358,20 @@ void TranslatePowerPointPresentation(IUnknown* host) {
   steps.progress_steps = [&] { return count = CountPowerPointUnits(*app.Get()); };
   steps.walk = [&](TranslateWalk& walk) {
     switch (KindOf(*WindowSelection(*app.Get()).Get())) {
-      case kPpSelectionNone: TranslateAllSlides(*app.Get(), walk); break;
-      case kPpSelectionSlides: TranslateSelectedSlide(*app.Get(), walk); break;
-      case kPpSelectionShapes: TranslateSelectedShapes(*app.Get(), walk); break;
-      case kPpSelectionText: TranslateSelectedTextRange(*app.Get()); break;
-      default: break;
+      case kPpSelectionNone:
+        TranslateAllSlides(*app.Get(), walk);
+        break;
+      case kPpSelectionSlides:
+        TranslateSelectedSlide(*app.Get(), walk);
+        break;
+      case kPpSelectionShapes:
+        TranslateSelectedShapes(*app.Get(), walk);
+        break;
+      case kPpSelectionText:
+        TranslateSelectedTextRange(*app.Get());
+        break;
+      default:
+        break;
     }
     SetProgressPos(count);
   };

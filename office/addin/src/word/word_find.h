@@ -13,8 +13,8 @@ namespace vlmtrd {
 // The selection's Find set to search forward for `text`, to be replaced by
 // `replacement`, stopping at the story's end, with no formatting and no
 // match options; the caller executes it with its replace mode.
-inline ComPtr<office_hosts::IFind> PlainFind(office_hosts::ISelection& selection, std::string_view text,
-                                             std::string_view replacement) {
+inline ComPtr<office_hosts::IFind> PlainFind(office_hosts::ISelection& selection,
+                                             std::string_view text, std::string_view replacement) {
   namespace pc = platform::component;
   using office_hosts::IFind;
   ComPtr<IFind> find;

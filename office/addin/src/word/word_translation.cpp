@@ -21,9 +21,42 @@ namespace pc = platform::component;
 using namespace office_hosts;
 
 const std::string_view kWordUnitLetters =
-    "A\xC1" "\xC0" "\xC4" "BCDE\xC9" "\xC8" "\xCB" "FGHI\xCD" "\xCC" "\xCF" "JKLMN\xD1" "O\xD3" "\xD2" "\xD6"
-    "PQRSTU\xDA" "\xD9" "\xDC" "VWXYZa\xE1" "\xE0" "\xE4" "bcde\xE9" "\xE8" "\xEB" "fghi\xED" "\xEC" "\xEF"
-    "jklmn\xF1" "o\xF3" "\xF2" "\xF6" "pqrstu\xFA" "\xF9" "\xFC" "vwxyz{}[]()<>\xBF" "?\xA1" "!\xAB" "\xBB";
+    "A\xC1"
+    "\xC0"
+    "\xC4"
+    "BCDE\xC9"
+    "\xC8"
+    "\xCB"
+    "FGHI\xCD"
+    "\xCC"
+    "\xCF"
+    "JKLMN\xD1"
+    "O\xD3"
+    "\xD2"
+    "\xD6"
+    "PQRSTU\xDA"
+    "\xD9"
+    "\xDC"
+    "VWXYZa\xE1"
+    "\xE0"
+    "\xE4"
+    "bcde\xE9"
+    "\xE8"
+    "\xEB"
+    "fghi\xED"
+    "\xEC"
+    "\xEF"
+    "jklmn\xF1"
+    "o\xF3"
+    "\xF2"
+    "\xF6"
+    "pqrstu\xFA"
+    "\xF9"
+    "\xFC"
+    "vwxyz{}[]()<>\xBF"
+    "?\xA1"
+    "!\xAB"
+    "\xBB";
 
 namespace {
 
@@ -60,7 +93,9 @@ std::string SelectionText(const ComPtr<ISelection>& selection) {
   return HostText([&](pc::BSTR* t) { return selection->get_Text(t); });
 }
 
-unsigned char FirstByte(std::string_view text) { return text.empty() ? 0 : static_cast<unsigned char>(text[0]); }
+unsigned char FirstByte(std::string_view text) {
+  return text.empty() ? 0 : static_cast<unsigned char>(text[0]);
+}
 
 // The host's ReplaceSelection option, set on for the command and put back
 // when the command ends, however it ends.
@@ -117,7 +152,8 @@ void ClipboardKeeper::Restore() {
 
 // --- The routines ---------------------------------------------------------
 
-WordTranslation::WordTranslation(IUnknown* host) : host_(host), word_(HostAs<IWordApplication>(host)) {}
+WordTranslation::WordTranslation(IUnknown* host)
+    : host_(host), word_(HostAs<IWordApplication>(host)) {}
 
 ComPtr<ISelection> WordTranslation::Selection() {
   ComPtr<ISelection> selection;
@@ -133,7 +169,9 @@ ComPtr<IWordDocument> WordTranslation::ActiveDocument() {
   return document;
 }
 
-ComPtr<IWordDocument> WordTranslation::WorkingDocument() { return working_ ? working_ : ActiveDocument(); }
+ComPtr<IWordDocument> WordTranslation::WorkingDocument() {
+  return working_ ? working_ : ActiveDocument();
+}
 
 void WordTranslation::MoveToStoryStart() {
   int32_t moved = 0;
@@ -146,7 +184,8 @@ void WordTranslation::ActivateWorkingDocument() {
 
 bool WordTranslation::IsWordDocumentEmpty() {
   ComPtr<ISelection> selection = Selection();
-  if (Position(&ISelection::get_Start, selection) != Position(&ISelection::get_End, selection)) return false;
+  if (Position(&ISelection::get_Start, selection) != Position(&ISelection::get_End, selection))
+    return false;
   ComPtr<ICharacters> characters;
   Ok(ActiveDocument()->get_Characters(characters.Put()));
   int32_t count = 0;
@@ -177,9 +216,11 @@ bool WordTranslation::PrepareWordCopy() {
     ComPtr<ITemplate> normal;
     Ok(word_->get_Documents(documents.Put()));
     Ok(word_->get_NormalTemplate(normal.Put()));
-    const std::string template_name = HostText([&](pc::BSTR* t) { return Present(normal.Get())->get_FullName(t); });
+    const std::string template_name =
+        HostText([&](pc::BSTR* t) { return Present(normal.Get())->get_FullName(t); });
     ComPtr<IWordDocument> added;
-    Ok(Present(documents.Get())->Add(pc::Bstr::FromAnsi(template_name).Get(), pc::VARIANT_FALSE, added.Put()));
+    Ok(Present(documents.Get())
+           ->Add(pc::Bstr::FromAnsi(template_name).Get(), pc::VARIANT_FALSE, added.Put()));
     Ok(Selection()->Paste());
   } catch (const AutomationError&) {
     if (!AskTranslateOriginal()) return false;
@@ -208,7 +249,8 @@ int32_t WordTranslation::DetectWordLanguage() {
   Ok(selection->HomeKey(kWdStory, kWdMove, &moved));
   ComPtr<IWordRange> range;
   Ok(ActiveDocument()->Range(0, std::min(document_end, kSampleLength), range.Put()));
-  const std::string sample = HostText([&](pc::BSTR* t) { return Present(range.Get())->get_Text(t); });
+  const std::string sample =
+      HostText([&](pc::BSTR* t) { return Present(range.Get())->get_Text(t); });
   Ok(selection->HomeKey(kWdStory, kWdMove, &moved));
   return SelectTranslationLanguage(host_, sample);
 }
@@ -258,14 +300,19 @@ bool WordTranslation::SelectNextSentence() {
     std::string text;
     for (;;) {
       text = SelectionText(selection);
-      if (text.empty() || (kWordUnitLetters.find(text) != std::string_view::npos && FirstByte(text) > 32)) break;
+      if (text.empty() ||
+          (kWordUnitLetters.find(text) != std::string_view::npos && FirstByte(text) > 32))
+        break;
       if (MoveOneRight(selection) == 0) return false;
     }
 
     // 2. The unit: a bracketed passage up to its first closing character,
     // else the rest of the sentence.
     const char opening = text.empty() ? '\0' : text[0];
-    const std::string_view closing = opening == '(' ? ")" : opening == '{' ? "}" : opening == '[' ? "]" : "";
+    const std::string_view closing = opening == '('   ? ")"
+                                     : opening == '{' ? "}"
+                                     : opening == '[' ? "]"
+                                                      : "";
     bool extended = false;
     if (!closing.empty()) {
       const int32_t start = Position(&ISelection::get_Start, selection);
@@ -293,7 +340,8 @@ bool WordTranslation::SelectNextSentence() {
       if (begin_at == std::string::npos || unit.find(end_marker) != std::string::npos) return true;
       const int32_t after_begin = start + static_cast<int32_t>(begin_at) + 1;
       Ok(selection->SetRange(after_begin, after_begin));
-      const int32_t unit_end = FindForward(end_marker) ? Position(&ISelection::get_End, selection) : end;
+      const int32_t unit_end =
+          FindForward(end_marker) ? Position(&ISelection::get_End, selection) : end;
       Ok(selection->SetRange(start, unit_end));
       return true;
     }

@@ -28,8 +28,8 @@ namespace vlmtrd::wx {
 
 namespace {
 
-using platform::ui::wx::ToWx;
 using platform::ui::wx::FromWx;
+using platform::ui::wx::ToWx;
 
 enum class Kind { kLabel, kCentredLabel, kButton, kDefaultButton, kPasteButton, kTextBox, kCombo, kMultiList };
 

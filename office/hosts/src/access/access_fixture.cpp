@@ -97,8 +97,8 @@ int32_t TableAttributes(const OutlineNode& table) {
 
 std::shared_ptr<AccessState> NewAccessState() { return std::make_shared<AccessState>(); }
 
-bool ParseAccessFixture(std::string_view name, const std::vector<std::string>& lines, AccessState& state,
-                        std::string* error) {
+bool ParseAccessFixture(std::string_view name, const std::vector<std::string>& lines,
+                        AccessState& state, std::string* error) {
   std::vector<std::unique_ptr<OutlineNode>> marks;
   if (!ReadOutlineDocument(name, lines, access_fixture::kRules, {}, state.root, state.options, marks, error)) {
     return false;

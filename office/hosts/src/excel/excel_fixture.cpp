@@ -137,8 +137,8 @@ std::string RangeRef(const CellRect& rect) {
   return first + ":" + ColumnLetters(rect.column2) + std::to_string(rect.row2);
 }
 
-bool ParseExcelFixture(std::string_view name, const std::vector<std::string>& lines, ExcelBook& book,
-                       std::string* error) {
+bool ParseExcelFixture(std::string_view name, const std::vector<std::string>& lines,
+                       ExcelBook& book, std::string* error) {
   book = {};
   auto& rows = book.sheet.mutable_rows();
   bool active_set = false;
@@ -149,7 +149,8 @@ bool ParseExcelFixture(std::string_view name, const std::vector<std::string>& li
     if (IsMarkLine(lines[i])) continue;
     cells += static_cast<size_t>(std::count(lines[i].begin(), lines[i].end(), '\t')) + 1;
     if (cells > kMaxFixtureCells) {
-      *error = FixtureError(name, i + 1, "more than " + std::to_string(kMaxFixtureCells) + " cells in the fixture");
+      *error = FixtureError(
+          name, i + 1, "more than " + std::to_string(kMaxFixtureCells) + " cells in the fixture");
       return false;
     }
   }

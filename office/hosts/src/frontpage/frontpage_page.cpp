@@ -83,7 +83,8 @@ bool ReadPageMark(const std::string& line, size_t number, FrontPageState& state,
   mark.kind = "#select text";
   mark.line = number;
   mark.items.assign(items.begin() + 2, items.end());
-  if (!ReadTextSpan(mark, 0, TextOfHtml(BodyContent(state.page)), state.select_start, state.select_length, &why)) {
+  if (!ReadTextSpan(mark, 0, TextOfHtml(BodyContent(state.page)), state.select_start,
+                    state.select_length, &why)) {
     why = "#select text takes a start and length inside the body's text";
     return false;
   }
@@ -95,8 +96,8 @@ bool StartsLikeMark(std::string_view line) { return IsMarkLine(line) || line.sta
 
 }  // namespace
 
-bool ParseFrontPageFixture(std::string_view name, const std::vector<std::string>& lines, FrontPageState& state,
-                           std::string* error) {
+bool ParseFrontPageFixture(std::string_view name, const std::vector<std::string>& lines,
+                           FrontPageState& state, std::string* error) {
   // The marks come first; the page starts at the first other line.
   size_t first = 0;
   while (first < lines.size() && IsMarkLine(lines[first])) ++first;

@@ -29,8 +29,8 @@ class ApplicationImpl final : public ApplicationObject<InfoPathState, IOfficeApp
 
 std::shared_ptr<InfoPathState> NewInfoPathState() { return std::make_shared<InfoPathState>(); }
 
-bool ParseInfoPathFixture(std::string_view name, const std::vector<std::string>& lines, InfoPathState& state,
-                          std::string* error) {
+bool ParseInfoPathFixture(std::string_view name, const std::vector<std::string>& lines,
+                          InfoPathState& state, std::string* error) {
   std::vector<std::unique_ptr<OutlineNode>> marks;
   return ReadOutlineDocument(name, lines, infopath_host::kRules, {}, state.root, state.options, marks, error);
 }

@@ -35,11 +35,13 @@ bool SplitFixtureText(std::string_view name, std::string_view text, const Fixtur
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (number > limits.max_lines) {
-      *error = FixtureError(name, number, "more than " + std::to_string(limits.max_lines) + " lines");
+      *error =
+          FixtureError(name, number, "more than " + std::to_string(limits.max_lines) + " lines");
       return false;
     }
     if (line.size() > limits.max_line_bytes) {
-      *error = FixtureError(name, number, "line longer than " + std::to_string(limits.max_line_bytes) + " bytes");
+      *error = FixtureError(name, number,
+                            "line longer than " + std::to_string(limits.max_line_bytes) + " bytes");
       return false;
     }
     if (platform::text::ScanUtf8(line).invalid != 0) {

@@ -25,7 +25,8 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
   }
 }
 
-bool ReadOptionMark(const std::vector<std::string_view>& items, HostOptions& options, std::string* why) {
+bool ReadOptionMark(const std::vector<std::string_view>& items, HostOptions& options,
+                    std::string* why) {
   const std::string_view name = items[0];
   if (name == "#language") {
     int32_t id = 0;
@@ -58,7 +59,8 @@ void WriteOptionMarks(const HostOptions& options, const HostOptions& defaults, s
   }
 }
 
-bool FixtureLocation(const std::string& path, std::string& folder, std::string& name, std::string* error) {
+bool FixtureLocation(const std::string& path, std::string& folder, std::string& name,
+                     std::string* error) {
   std::string absolute = path;
   if (!absolute.starts_with('/')) {
     char cwd[4096];

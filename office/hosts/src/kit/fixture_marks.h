@@ -22,13 +22,15 @@ std::vector<std::string_view> SplitTabs(std::string_view line);
 // Reads the marks of HostOptions (#language ID|none, #menus ...) into
 // `options`: false when items[0] is none of them; `why` set when it is
 // one, malformed.
-bool ReadOptionMark(const std::vector<std::string_view>& items, HostOptions& options, std::string* why);
+bool ReadOptionMark(const std::vector<std::string_view>& items, HostOptions& options,
+                    std::string* why);
 // The option marks that differ from the host's `defaults`.
 void WriteOptionMarks(const HostOptions& options, const HostOptions& defaults, std::vector<std::string>& lines);
 
 // The native folder (as system text) and the file name of the fixture at
 // `path`, made absolute against the current folder.
-bool FixtureLocation(const std::string& path, std::string& folder, std::string& name, std::string* error);
+bool FixtureLocation(const std::string& path, std::string& folder, std::string& name,
+                     std::string* error);
 // Writes `lines` in the fixture form to `file` (a Windows-form path through
 // the drive map, or a native one), atomically; kHostError with the reason.
 HRESULT WriteFixtureLines(const std::vector<std::string>& lines, const std::string& file);

@@ -59,8 +59,9 @@ std::vector<std::string> DocumentTextOf(const HostBasics& state) {
 }
 
 bool ReadOutlineDocument(std::string_view name, const std::vector<std::string>& lines,
-                         std::span<const OutlineRule> rules, std::initializer_list<std::string_view> marks,
-                         OutlineNode& root, HostOptions& options, std::vector<std::unique_ptr<OutlineNode>>& found,
+                         std::span<const OutlineRule> rules,
+                         std::initializer_list<std::string_view> marks, OutlineNode& root,
+                         HostOptions& options, std::vector<std::unique_ptr<OutlineNode>>& found,
                          std::string* error) {
   OutlineNode read;
   if (!ParseOutline(name, lines, rules, read, error)) return false;
@@ -83,8 +84,9 @@ bool ReadOutlineDocument(std::string_view name, const std::vector<std::string>& 
   return true;
 }
 
-bool ReadPlacedShapes(const OutlineNode& mark, size_t at, const std::vector<OutlineNode*>& pages, size_t paths,
-                      int32_t& page, std::vector<OutlineNode*>& shapes, std::string* why) {
+bool ReadPlacedShapes(const OutlineNode& mark, size_t at, const std::vector<OutlineNode*>& pages,
+                      size_t paths, int32_t& page, std::vector<OutlineNode*>& shapes,
+                      std::string* why) {
   if (pages.empty() || !OutlineNumber(mark, at, 1, static_cast<int32_t>(pages.size()), page, why)) {
     *why = mark.kind + " names no page of the document";
     return false;
@@ -112,8 +114,8 @@ std::string WritePlacedShapes(const std::vector<OutlineNode*>& pages, int32_t pa
   return items;
 }
 
-bool ReadTextSpan(const OutlineNode& mark, size_t at, const std::string& text, size_t& start, size_t& length,
-                  std::string* why) {
+bool ReadTextSpan(const OutlineNode& mark, size_t at, const std::string& text, size_t& start,
+                  size_t& length, std::string* why) {
   int32_t first = 0, count = 0;
   const auto size = static_cast<int32_t>(std::min<size_t>(text.size(), INT32_MAX - 1));
   if (!OutlineNumber(mark, at, 1, size + 1, first, why) ||
@@ -140,7 +142,8 @@ bool CheckTables(const OutlineNode& node, size_t& line, std::string* why) {
         return false;
       }
       if (child->children.size() != static_cast<size_t>(rows) * static_cast<size_t>(columns)) {
-        *why = "a table of " + std::to_string(rows) + " x " + std::to_string(columns) + " needs as many cells";
+        *why = "a table of " + std::to_string(rows) + " x " + std::to_string(columns) +
+               " needs as many cells";
         return false;
       }
     }

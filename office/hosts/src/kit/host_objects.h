@@ -169,15 +169,16 @@ bool ReadOptionLine(const OutlineNode& node, HostOptions& options, std::string* 
 // under `root`, whose tables CheckTables checks. False with "name:line:
 // reason".
 bool ReadOutlineDocument(std::string_view name, const std::vector<std::string>& lines,
-                         std::span<const OutlineRule> rules, std::initializer_list<std::string_view> marks,
-                         OutlineNode& root, HostOptions& options, std::vector<std::unique_ptr<OutlineNode>>& found,
+                         std::span<const OutlineRule> rules,
+                         std::initializer_list<std::string_view> marks, OutlineNode& root,
+                         HostOptions& options, std::vector<std::unique_ptr<OutlineNode>>& found,
                          std::string* error);
 
 // Runs `read` (mark, &why) -> bool on each of `marks` in order; false with
 // "name:line: why" for the first it refuses.
 template <class Read>
-bool ReadMarks(std::string_view name, const std::vector<std::unique_ptr<OutlineNode>>& marks, Read&& read,
-               std::string* error) {
+bool ReadMarks(std::string_view name, const std::vector<std::unique_ptr<OutlineNode>>& marks,
+               Read&& read, std::string* error) {
   for (const auto& mark : marks) {
     std::string why;
     if (!read(*mark, &why)) {
@@ -191,16 +192,17 @@ bool ReadMarks(std::string_view name, const std::vector<std::unique_ptr<OutlineN
 // Reads a selection mark's place from item `at` on: a page (or slide)
 // number of `pages`, then `paths` shape paths below it (all the items
 // left when `paths` is 0; at least one). False with `why`.
-bool ReadPlacedShapes(const OutlineNode& mark, size_t at, const std::vector<OutlineNode*>& pages, size_t paths,
-                      int32_t& page, std::vector<OutlineNode*>& shapes, std::string* why);
+bool ReadPlacedShapes(const OutlineNode& mark, size_t at, const std::vector<OutlineNode*>& pages,
+                      size_t paths, int32_t& page, std::vector<OutlineNode*>& shapes,
+                      std::string* why);
 // The items ReadPlacedShapes reads, each after a tab.
 std::string WritePlacedShapes(const std::vector<OutlineNode*>& pages, int32_t page,
                               const std::vector<OutlineNode*>& shapes);
 
 // Reads items `at` and `at` + 1 of a mark as a START (from 1) and LENGTH
 // inside `text`, into `start` (from 0) and `length`. False with `why`.
-bool ReadTextSpan(const OutlineNode& mark, size_t at, const std::string& text, size_t& start, size_t& length,
-                  std::string* why);
+bool ReadTextSpan(const OutlineNode& mark, size_t at, const std::string& text, size_t& start,
+                  size_t& length, std::string* why);
 // The two items ReadTextSpan reads, each after a tab; a span the text no
 // longer holds is cut to what it holds.
 std::string WriteTextSpan(const std::string& text, size_t start, size_t length);

@@ -159,8 +159,9 @@ void OfficeHost::Start() {
       if (platform::component::Failed(hr)) {
         problems.push_back(name + ": GetCustomUI failed: " + FailureText(hr));
       } else if (owned.Length() != 0 &&
-                 !ReadRibbonXml(platform::text::Utf16ToUtf8(platform::component::BstrView(owned.Get())),
-                                addin.ribbon, &error)) {
+                 !ReadRibbonXml(
+                     platform::text::Utf16ToUtf8(platform::component::BstrView(owned.Get())),
+                     addin.ribbon, &error)) {
         problems.push_back(name + ": ribbon refused: " + error);
       }
     }

@@ -105,8 +105,8 @@ OutlineNode& OutlineNode::Add(std::string kind, std::vector<std::string> items) 
   return *children.back();
 }
 
-bool ParseOutline(std::string_view name, const std::vector<std::string>& lines, std::span<const OutlineRule> rules,
-                  OutlineNode& root, std::string* error) {
+bool ParseOutline(std::string_view name, const std::vector<std::string>& lines,
+                  std::span<const OutlineRule> rules, OutlineNode& root, std::string* error) {
   root.children.clear();
   // The open nodes from the root down; path[d] holds the nodes at depth d - 1.
   std::vector<OutlineNode*> path{&root};
@@ -163,11 +163,13 @@ std::vector<std::string> WriteOutline(const OutlineNode& root) {
   return lines;
 }
 
-bool OutlineNumber(const OutlineNode& node, size_t index, int32_t low, int32_t high, int32_t& value, std::string* why) {
+bool OutlineNumber(const OutlineNode& node, size_t index, int32_t low, int32_t high, int32_t& value,
+                   std::string* why) {
   const std::string& text = node.item(index);
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < low || value > high) {
-    *why = node.kind + " takes a number from " + std::to_string(low) + " to " + std::to_string(high);
+    *why =
+        node.kind + " takes a number from " + std::to_string(low) + " to " + std::to_string(high);
     return false;
   }
   return true;

@@ -45,8 +45,8 @@ bool ReadSelection(const OutlineNode& mark, OutlookState& state, std::string& wh
 
 std::shared_ptr<OutlookState> NewOutlookState() { return std::make_shared<OutlookState>(); }
 
-bool ParseOutlookFixture(std::string_view name, const std::vector<std::string>& lines, OutlookState& state,
-                         std::string* error) {
+bool ParseOutlookFixture(std::string_view name, const std::vector<std::string>& lines,
+                         OutlookState& state, std::string* error) {
   std::vector<std::unique_ptr<OutlineNode>> marks;
   if (!ReadOutlineDocument(name, lines, outlook_fixture::kRules, {"explorers", "inspectors", "folder", "select"},
                            state.root, state.options, marks, error)) {

@@ -38,7 +38,8 @@ bool ReadSelection(const OutlineNode& mark, PowerPointState& state, std::string&
     why = "select takes slides SLIDE, shapes SLIDE SHAPE... or text SLIDE SHAPE START LENGTH";
     return false;
   }
-  if (!ReadPlacedShapes(mark, 1, state.Slides(), text ? 1 : 0, s.slide, s.shapes, &why)) return false;
+  if (!ReadPlacedShapes(mark, 1, state.Slides(), text ? 1 : 0, s.slide, s.shapes, &why))
+    return false;
   s.kind = text ? kPpSelectionText : kPpSelectionShapes;
   if (!text) return true;
   if (s.shapes[0]->kind != "text") {
@@ -52,8 +53,8 @@ bool ReadSelection(const OutlineNode& mark, PowerPointState& state, std::string&
 
 std::shared_ptr<PowerPointState> NewPowerPointState() { return std::make_shared<PowerPointState>(); }
 
-bool ParsePowerPointFixture(std::string_view name, const std::vector<std::string>& lines, PowerPointState& state,
-                            std::string* error) {
+bool ParsePowerPointFixture(std::string_view name, const std::vector<std::string>& lines,
+                            PowerPointState& state, std::string* error) {
   std::vector<std::unique_ptr<OutlineNode>> marks;
   if (!ReadOutlineDocument(name, lines, kRules, {"windows", "view", "select"}, state.root, state.options, marks,
                            error)) {

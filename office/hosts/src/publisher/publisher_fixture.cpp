@@ -111,8 +111,8 @@ bool PublisherIsGroup(const OutlineNode& shape) { return shape.kind == "group" |
 
 std::shared_ptr<PublisherState> NewPublisherState() { return std::make_shared<PublisherState>(); }
 
-bool ParsePublisherFixture(std::string_view name, const std::vector<std::string>& lines, PublisherState& state,
-                           std::string* error) {
+bool ParsePublisherFixture(std::string_view name, const std::vector<std::string>& lines,
+                           PublisherState& state, std::string* error) {
   std::vector<std::unique_ptr<OutlineNode>> marks;
   if (!ReadOutlineDocument(name, lines, publisher_fixture::kRules, {"documents", "select"}, state.root, state.options,
                            marks, error)) {

@@ -57,8 +57,8 @@ bool VisioHoldsText(const OutlineNode& shape) {
 
 std::shared_ptr<VisioState> NewVisioState() { return std::make_shared<VisioState>(); }
 
-bool ParseVisioFixture(std::string_view name, const std::vector<std::string>& lines, VisioState& state,
-                       std::string* error) {
+bool ParseVisioFixture(std::string_view name, const std::vector<std::string>& lines,
+                       VisioState& state, std::string* error) {
   std::vector<std::unique_ptr<OutlineNode>> marks;
   if (!ReadOutlineDocument(name, lines, visio_fixture::kRules, {"windows", "edit", "select"}, state.root,
                            state.options, marks, error)) {
@@ -70,7 +70,8 @@ bool ParseVisioFixture(std::string_view name, const std::vector<std::string>& li
       [&](const OutlineNode& mark, std::string* why) {
         if (mark.kind == "windows") return OutlineNumber(mark, 0, 0, 1, state.windows, why);
         if (mark.kind == "edit") return visio_fixture::ReadEdit(mark, state, *why);
-        return ReadPlacedShapes(mark, 0, state.pages, 0, state.selection_page, state.selection, why);
+        return ReadPlacedShapes(mark, 0, state.pages, 0, state.selection_page, state.selection,
+                                why);
       },
       error);
 }

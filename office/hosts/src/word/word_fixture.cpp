@@ -108,8 +108,8 @@ HostOptions WordDefaultOptions() {
   return options;
 }
 
-bool ParseWordFixture(std::string_view name, const std::vector<std::string>& lines, WordDocument& document,
-                      std::string* error) {
+bool ParseWordFixture(std::string_view name, const std::vector<std::string>& lines,
+                      WordDocument& document, std::string* error) {
   document = {};
   std::string text;
   std::vector<WordTable> tables;

@@ -66,7 +66,8 @@ void WordStory::Splice(int32_t start, int32_t end, std::string_view text, const 
   }
 }
 
-bool WordStory::Replace(int32_t start, int32_t end, std::string_view text, int32_t language, std::string* why) {
+bool WordStory::Replace(int32_t start, int32_t end, std::string_view text, int32_t language,
+                        std::string* why) {
   end = std::min(end, length() - 1);
   start = std::min(start, end);
   if (text.find(kCellEnd) != std::string_view::npos) {
@@ -86,8 +87,8 @@ bool WordStory::Replace(int32_t start, int32_t end, std::string_view text, int32
   return true;
 }
 
-bool WordStory::ReplaceMatches(const std::vector<int32_t>& at, int32_t length, std::string_view with,
-                               std::string* why) {
+bool WordStory::ReplaceMatches(const std::vector<int32_t>& at, int32_t length,
+                               std::string_view with, std::string* why) {
   const int64_t delta = static_cast<int64_t>(with.size()) - length;
   if (static_cast<int64_t>(text_.size()) + delta * static_cast<int64_t>(at.size()) > static_cast<int64_t>(kMaxStoryLength)) {
     *why = "The document would grow past " + std::to_string(kMaxStoryLength) + " characters.";

@@ -9,7 +9,6 @@ namespace lingoport {
 
 namespace {
 
-
 constexpr int32_t kProductFlags = 517;
 constexpr int32_t kToolFlags = 1;
 
@@ -108,7 +107,8 @@ const ProductSignatureRow kSignatures[] = {
 constexpr std::string_view kExe = ".exe";
 
 bool EndsWithExe(std::string_view name) {
-  return name.size() > kExe.size() && platform::text::EqualsNoCase(name.substr(name.size() - kExe.size()), kExe);
+  return name.size() > kExe.size() &&
+         platform::text::EqualsNoCase(name.substr(name.size() - kExe.size()), kExe);
 }
 
 }  // namespace
@@ -134,7 +134,8 @@ bool ProgramFileExists(std::string_view folder, std::string_view name) {
 
 bool NamesProgram(std::string_view file, std::string_view name) {
   if (platform::text::EqualsNoCase(file, name)) return true;
-  return EndsWithExe(name) && platform::text::EqualsNoCase(file, name.substr(0, name.size() - kExe.size()));
+  return EndsWithExe(name) &&
+         platform::text::EqualsNoCase(file, name.substr(0, name.size() - kExe.size()));
 }
 
 std::vector<std::string> ProductSubKeys(qob::common::CReadFromSettings& store,

@@ -42,20 +42,23 @@ bool SettingsBridge::ExistRegKey(HKEY root, std::string_view key_path) {
 bool SettingsBridge::ExistRegVar(HKEY root, std::string_view key_path, std::string_view name) {
   int32_t exist = 0;
   return settings_ &&
-         settings_->ExistRegVar(RootValue(root), B(key_path).Get(), B(name).Get(), &exist) == S_OK &&
+         settings_->ExistRegVar(RootValue(root), B(key_path).Get(), B(name).Get(), &exist) ==
+             S_OK &&
          exist == 1;
 }
 
 std::string SettingsBridge::ReadRegKeyStr(HKEY root, std::string_view key_path,
                                           std::string_view name) {
   Bstr text;
-  if (settings_) settings_->ReadRegKeyStr(RootValue(root), B(key_path).Get(), B(name).Get(), text.Put());
+  if (settings_)
+    settings_->ReadRegKeyStr(RootValue(root), B(key_path).Get(), B(name).Get(), text.Put());
   return InText(text.Get());
 }
 
 bool SettingsBridge::GetRegistryOptionStr(std::string_view name, std::string& data) {
   Bstr text;
-  if (!settings_ || settings_->GetRegistryOptionStr(B(name).Get(), text.Put()) != S_OK) return false;
+  if (!settings_ || settings_->GetRegistryOptionStr(B(name).Get(), text.Put()) != S_OK)
+    return false;
   data = InText(text.Get());
   return true;
 }
@@ -209,8 +212,8 @@ std::string CVlmApplication::SettingText(std::string_view section, std::string_v
 
 bool CVlmApplication::SaveSetting(std::string_view section, std::string_view name,
                                   std::string_view value) {
-  return settings_ &&
-         settings_->SaveSettingsFileDataStr(B(section).Get(), B(name).Get(), B(value).Get()) == S_OK;
+  return settings_ && settings_->SaveSettingsFileDataStr(B(section).Get(), B(name).Get(),
+                                                         B(value).Get()) == S_OK;
 }
 
 // ---- identification ----

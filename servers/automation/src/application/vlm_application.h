@@ -94,8 +94,8 @@ class CVlmApplication final : public platform::component::Object<IVlmApplication
   HRESULT LocateFilePath(BSTR proc_name, BSTR* proc_path) override;
   HRESULT GetUrlAddress(BSTR var_prefix, int32_t ifaz_lng, BSTR* url) override;
   HRESULT GetInterfaceVar(BSTR var_name, BSTR* content) override;
-  HRESULT GetFileFormatPath(BSTR file_format, int32_t ifaz_lng, BSTR module_name,
-                            BSTR reg_var_name, BSTR alt_path, BSTR* file_path) override;
+  HRESULT GetFileFormatPath(BSTR file_format, int32_t ifaz_lng, BSTR module_name, BSTR reg_var_name,
+                            BSTR alt_path, BSTR* file_path) override;
   HRESULT GetProductPath(int32_t app_type, BSTR* product_path) override;
   HRESULT LocateCommonFilesDir(BSTR* common_files_dir) override;
 

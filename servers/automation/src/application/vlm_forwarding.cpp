@@ -49,25 +49,28 @@ HRESULT CVlmApplication::GetUrlAddress(BSTR var_prefix, int32_t ifaz_lng, BSTR* 
 }
 
 HRESULT CVlmApplication::GetInterfaceVar(BSTR var_name, BSTR* content) {
-  return Guarded([&] { return OutText(lingoport::GetInterfaceVar(context_, InText(var_name)), content); });
+  return Guarded(
+      [&] { return OutText(lingoport::GetInterfaceVar(context_, InText(var_name)), content); });
 }
 
 HRESULT CVlmApplication::GetFileFormatPath(BSTR file_format, int32_t ifaz_lng, BSTR module_name,
                                            BSTR reg_var_name, BSTR alt_path, BSTR* file_path) {
   return Guarded([&] {
-    return OutText(lingoport::GetFileFormatPath(context_, InText(file_format), ifaz_lng,
-                                                InText(module_name), InText(reg_var_name),
-                                                InText(alt_path)),
-                   file_path);
+    return OutText(
+        lingoport::GetFileFormatPath(context_, InText(file_format), ifaz_lng, InText(module_name),
+                                     InText(reg_var_name), InText(alt_path)),
+        file_path);
   });
 }
 
 HRESULT CVlmApplication::GetProductPath(int32_t app_type, BSTR* product_path) {
-  return Guarded([&] { return OutText(lingoport::GetProductPath(context_, app_type), product_path); });
+  return Guarded(
+      [&] { return OutText(lingoport::GetProductPath(context_, app_type), product_path); });
 }
 
 HRESULT CVlmApplication::LocateCommonFilesDir(BSTR* common_files_dir) {
-  return Guarded([&] { return OutText(lingoport::LocateCommonFilesDir(context_), common_files_dir); });
+  return Guarded(
+      [&] { return OutText(lingoport::LocateCommonFilesDir(context_), common_files_dir); });
 }
 
 // ---- office ribbon: built from the interface language's catalogue ----
@@ -188,7 +191,8 @@ HRESULT CVlmApplication::TrdLangFillCombo(intptr_t hwnd) {
   return options_ ? options_->TrdLangFillCombo(hwnd) : E_FAIL;
 }
 
-HRESULT CVlmApplication::GetDocTypeData(int32_t type, BSTR* doc_type, BSTR* path_cnv, int32_t* save, BSTR* ext) {
+HRESULT CVlmApplication::GetDocTypeData(int32_t type, BSTR* doc_type, BSTR* path_cnv, int32_t* save,
+                                        BSTR* ext) {
   return options_ ? options_->GetDocTypeData(type, doc_type, path_cnv, save, ext) : E_FAIL;
 }
 
@@ -212,7 +216,8 @@ HRESULT CVlmApplication::GetSaveFileName(int32_t type, BSTR file_name, BSTR* sav
   return options_ ? options_->GetSaveFileName(type, file_name, save_file_name) : E_FAIL;
 }
 
-HRESULT CVlmApplication::SelectFileType(BSTR file, int32_t ini_type, BSTR* path_cnv, int32_t* new_text, int32_t* type) {
+HRESULT CVlmApplication::SelectFileType(BSTR file, int32_t ini_type, BSTR* path_cnv,
+                                        int32_t* new_text, int32_t* type) {
   return options_ ? options_->SelectFileType(file, ini_type, path_cnv, new_text, type) : E_FAIL;
 }
 
@@ -256,8 +261,11 @@ HRESULT CVlmApplication::SetProgressStatus(int32_t status) {
   return EnsureUserInterface() ? user_interface_->SetProgressStatus(status) : S_OK;
 }
 
-HRESULT CVlmApplication::SetProgressWindow(intptr_t hwnd, int32_t title_id, int32_t progress_id, int32_t percent_id) {
-  return EnsureUserInterface() ? user_interface_->SetProgressWindow(hwnd, title_id, progress_id, percent_id) : S_OK;
+HRESULT CVlmApplication::SetProgressWindow(intptr_t hwnd, int32_t title_id, int32_t progress_id,
+                                           int32_t percent_id) {
+  return EnsureUserInterface()
+             ? user_interface_->SetProgressWindow(hwnd, title_id, progress_id, percent_id)
+             : S_OK;
 }
 
 HRESULT CVlmApplication::ShowDlgProgress() {
@@ -324,8 +332,11 @@ HRESULT CVlmApplication::ShowDlgAskDownload(int32_t* value) {
   return EnsureUserInterface() ? user_interface_->ShowDlgAskDownload(value) : S_OK;
 }
 
-HRESULT CVlmApplication::ShowDlgSelLanguageList(int32_t idd, int32_t save, int32_t trd_to_sel, int32_t* sel_trd) {
-  return EnsureUserInterface() ? user_interface_->ShowDlgSelLanguageList(idd, save, trd_to_sel, sel_trd) : S_OK;
+HRESULT CVlmApplication::ShowDlgSelLanguageList(int32_t idd, int32_t save, int32_t trd_to_sel,
+                                                int32_t* sel_trd) {
+  return EnsureUserInterface()
+             ? user_interface_->ShowDlgSelLanguageList(idd, save, trd_to_sel, sel_trd)
+             : S_OK;
 }
 
 HRESULT CVlmApplication::SetDialogStatus(BSTR var_name, intptr_t hwnd) {
@@ -401,11 +412,13 @@ HRESULT CVlmApplication::SetDictPath(BSTR dict_path) {
 }
 
 HRESULT CVlmApplication::TranslateText(BSTR source_text, BSTR* transl_text, int32_t* ret_code) {
-  return EnsureTranslation() ? translation_->TranslateText(source_text, transl_text, ret_code) : S_OK;
+  return EnsureTranslation() ? translation_->TranslateText(source_text, transl_text, ret_code)
+                             : S_OK;
 }
 
 HRESULT CVlmApplication::TranslateSentence(BSTR source_text, BSTR* transl_text, int32_t* ret_code) {
-  return EnsureTranslation() ? translation_->TranslateSentence(source_text, transl_text, ret_code) : S_OK;
+  return EnsureTranslation() ? translation_->TranslateSentence(source_text, transl_text, ret_code)
+                             : S_OK;
 }
 
 HRESULT CVlmApplication::FindWordInDict(BSTR word, BSTR* type, BSTR* trad) {

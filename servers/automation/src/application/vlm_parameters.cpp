@@ -35,8 +35,8 @@ constexpr size_t kSystemTimeBytes = 16;
 // minute, second, milliseconds 0).
 void SystemTimeBytes(uint8_t (&out)[kSystemTimeBytes]) {
   const platform::system::LocalTime now = platform::system::GetLocalTime();
-  const int fields[8] = {now.year, now.month, now.day_of_week, now.day,
-                         now.hour, now.minute, now.second, 0};
+  const int fields[8] = {now.year, now.month,  now.day_of_week, now.day,
+                         now.hour, now.minute, now.second,      0};
   for (size_t i = 0; i < 8; ++i) {
     out[2 * i] = static_cast<uint8_t>(fields[i] & 0xFF);
     out[2 * i + 1] = static_cast<uint8_t>((fields[i] >> 8) & 0xFF);
@@ -60,30 +60,67 @@ HRESULT CVlmApplication::GetParamStr(int32_t param, BSTR* ret) {
     if (!ret) return E_POINTER;
     std::string text;
     switch (param) {
-      case kParamAppReg: text = app_reg_; break;
-      case kParamCompanyReg: text = company_reg_; break;
-      case kParamUserName: text = user_name_; break;
-      case kParamUserCompany: text = user_company_; break;
-      case kParamCompanyName: text = company_name_; break;
-      case kParamProductName: text = product_name_.empty() ? app_name_ : product_name_; break;
-      case kParamAppName: text = app_name_; break;
+      case kParamAppReg:
+        text = app_reg_;
+        break;
+      case kParamCompanyReg:
+        text = company_reg_;
+        break;
+      case kParamUserName:
+        text = user_name_;
+        break;
+      case kParamUserCompany:
+        text = user_company_;
+        break;
+      case kParamCompanyName:
+        text = company_name_;
+        break;
+      case kParamProductName:
+        text = product_name_.empty() ? app_name_ : product_name_;
+        break;
+      case kParamAppName:
+        text = app_name_;
+        break;
       case kParamProductAppCaption:
         text = settings_access_.ReadRegKeyStr(context_.hkey_root, app_reg_, "ProductAppCaption");
         break;
-      case kParamHelpFile: text = help_file_; break;
-      case kParamServerFolder: text = context_.server_folder; break;
-      case kParamProgramFolder: text = context_.program_folder; break;
-      case kParamTaskName: text = SettingText("ProductUpdate", "TaskName"); break;
-      case kParamProgramFilesDir: text = context_.program_files_dir; break;
-      case kParamCommonFilesDir: text = context_.common_files_dir; break;
-      case kParamSettingsFolder: text = settings_folder_; break;
-      case kParamSettingsFile: text = settings_file_; break;
-      case kParamCompanyRegPart: text = company_reg_part_; break;
-      case kParamProductTitle: text = product_title_; break;
-      case kParamWebServiceUrl: text = web_service_url_; break;
+      case kParamHelpFile:
+        text = help_file_;
+        break;
+      case kParamServerFolder:
+        text = context_.server_folder;
+        break;
+      case kParamProgramFolder:
+        text = context_.program_folder;
+        break;
+      case kParamTaskName:
+        text = SettingText("ProductUpdate", "TaskName");
+        break;
+      case kParamProgramFilesDir:
+        text = context_.program_files_dir;
+        break;
+      case kParamCommonFilesDir:
+        text = context_.common_files_dir;
+        break;
+      case kParamSettingsFolder:
+        text = settings_folder_;
+        break;
+      case kParamSettingsFile:
+        text = settings_file_;
+        break;
+      case kParamCompanyRegPart:
+        text = company_reg_part_;
+        break;
+      case kParamProductTitle:
+        text = product_title_;
+        break;
+      case kParamWebServiceUrl:
+        text = web_service_url_;
+        break;
       case kParamRibbonTemplate:
         if (const auto catalogue = module_app_.Catalogue())
-          text = std::string(catalogue->Text(platform::ui::CatalogueKind::kRibbon, kRibbonTemplateId));
+          text =
+              std::string(catalogue->Text(platform::ui::CatalogueKind::kRibbon, kRibbonTemplateId));
         break;
       case kParamProdReseller:
         text = SettingText("Options", "ProdReseller");
@@ -107,24 +144,58 @@ HRESULT CVlmApplication::SetParamStr(int32_t param, BSTR content) {
   return Guarded([&] {
     const std::string text = InText(content);
     switch (param) {
-      case kParamAppReg: app_reg_ = text; break;
-      case kParamCompanyReg: company_reg_ = text; break;
-      case kParamUserName: user_name_ = text; break;
-      case kParamUserCompany: user_company_ = text; break;
-      case kParamCompanyName: company_name_ = text; break;
-      case kParamProductName: product_name_ = text; break;
-      case kParamAppName: ApplyAppName(text); break;
-      case kParamHelpFile: SetAppHelp(content); break;
-      case kParamServerFolder: context_.server_folder = text; break;
-      case kParamProgramFolder: context_.program_folder = text; break;
-      case kParamTaskName: SaveSetting("ProductUpdate", "TaskName", text); break;
-      case kParamProgramFilesDir: context_.program_files_dir = text; break;
-      case kParamCommonFilesDir: context_.common_files_dir = text; break;
-      case kParamSettingsFolder: settings_folder_ = text; break;
+      case kParamAppReg:
+        app_reg_ = text;
+        break;
+      case kParamCompanyReg:
+        company_reg_ = text;
+        break;
+      case kParamUserName:
+        user_name_ = text;
+        break;
+      case kParamUserCompany:
+        user_company_ = text;
+        break;
+      case kParamCompanyName:
+        company_name_ = text;
+        break;
+      case kParamProductName:
+        product_name_ = text;
+        break;
+      case kParamAppName:
+        ApplyAppName(text);
+        break;
+      case kParamHelpFile:
+        SetAppHelp(content);
+        break;
+      case kParamServerFolder:
+        context_.server_folder = text;
+        break;
+      case kParamProgramFolder:
+        context_.program_folder = text;
+        break;
+      case kParamTaskName:
+        SaveSetting("ProductUpdate", "TaskName", text);
+        break;
+      case kParamProgramFilesDir:
+        context_.program_files_dir = text;
+        break;
+      case kParamCommonFilesDir:
+        context_.common_files_dir = text;
+        break;
+      case kParamSettingsFolder:
+        settings_folder_ = text;
+        break;
       // The settings object keeps the file it opened.
-      case kParamSettingsFile: settings_file_ = text; break;
-      case kParamCompanyRegPart: company_reg_part_ = text; break;
-      case kParamProductTitle: product_title_ = text; break;
+      case kParamSettingsFile:
+        settings_file_ = text;
+        break;
+      case kParamCompanyRegPart:
+        company_reg_part_ = text;
+        break;
+      case kParamProductTitle:
+        product_title_ = text;
+        break;
       default:
         if (options_) options_->SetParamStr(param & kOptionsMask, content);
     }
@@ -136,23 +207,39 @@ HRESULT CVlmApplication::GetParamLong(int32_t param, int32_t* ret) {
   return Guarded([&] {
     if (!ret) return E_POINTER;
     switch (param) {
-      case kParamHKeyRoot: *ret = static_cast<int32_t>(context_.hkey_root); break;
+      case kParamHKeyRoot:
+        *ret = static_cast<int32_t>(context_.hkey_root);
+        break;
       case kParamTrdSize: {
         // Only a usable value is written; the caller's stays otherwise.
         const std::string text = SettingText("Options", "TrdSize");
         if (!text.empty() && StoredNumber(text) != 0) *ret = StoredNumber(text);
         break;
       }
-      case kParamIfazLng: *ret = context_.ifaz_lng; break;
+      case kParamIfazLng:
+        *ret = context_.ifaz_lng;
+        break;
       case kParamTargetLang:
         *ret = static_cast<int32_t>(static_cast<uint32_t>(CurrentTrdLang()) >> 16);
         break;
-      case kParamProductCompany: *ret = product_company_; break;
-      case kParamAppType: *ret = app_type_; break;
-      case kParamAppFlags: *ret = app_flags_; break;
-      case kParamAuxLong: *ret = aux_long_; break;
-      case kParamTaskExecute: *ret = StoredNumber(SettingText("ProductUpdate", "TaskExecute")); break;
-      case kParamOptionTabs: *ret = option_tabs_; break;
+      case kParamProductCompany:
+        *ret = product_company_;
+        break;
+      case kParamAppType:
+        *ret = app_type_;
+        break;
+      case kParamAppFlags:
+        *ret = app_flags_;
+        break;
+      case kParamAuxLong:
+        *ret = aux_long_;
+        break;
+      case kParamTaskExecute:
+        *ret = StoredNumber(SettingText("ProductUpdate", "TaskExecute"));
+        break;
+      case kParamOptionTabs:
+        *ret = option_tabs_;
+        break;
       default:
         if (options_) options_->GetParamLong(param & kOptionsMask, ret);
     }
@@ -163,16 +250,30 @@ HRESULT CVlmApplication::GetParamLong(int32_t param, int32_t* ret) {
 HRESULT CVlmApplication::SetParamLong(int32_t param, int32_t value) {
   return Guarded([&] {
     switch (param) {
-      case kParamHKeyRoot: context_.hkey_root = static_cast<HKEY>(value); break;
-      case kParamIfazLng: context_.ifaz_lng = ValidateIfazLng(value); break;
-      case kParamProductCompany: product_company_ = value; break;
-      case kParamAppType: app_type_ = value; break;
-      case kParamAppFlags: app_flags_ = value; break;
-      case kParamAuxLong: aux_long_ = value; break;
+      case kParamHKeyRoot:
+        context_.hkey_root = static_cast<HKEY>(value);
+        break;
+      case kParamIfazLng:
+        context_.ifaz_lng = ValidateIfazLng(value);
+        break;
+      case kParamProductCompany:
+        product_company_ = value;
+        break;
+      case kParamAppType:
+        app_type_ = value;
+        break;
+      case kParamAppFlags:
+        app_flags_ = value;
+        break;
+      case kParamAuxLong:
+        aux_long_ = value;
+        break;
       case kParamTaskExecute:
         SaveSetting("ProductUpdate", "TaskExecute", std::to_string(value));
         break;
-      case kParamOptionTabs: option_tabs_ = value; break;
+      case kParamOptionTabs:
+        option_tabs_ = value;
+        break;
       default:
         if (options_) options_->SetParamLong(param & kOptionsMask, value);
     }
@@ -185,8 +286,9 @@ HRESULT CVlmApplication::GetParamBin(int32_t param, int32_t len_value, uint8_t* 
     if (param != kParamTaskTime) return E_FAIL;
     if (len_value <= 0) return S_OK;  // nothing asked, nothing written
     if (!ret) return E_POINTER;
-    if (settings_ && settings_->ReadSettingsFileDataBin(B("ProductUpdate").Get(), B("TaskTime").Get(),
-                                                        len_value, ret, len_value) == S_OK)
+    if (settings_ &&
+        settings_->ReadSettingsFileDataBin(B("ProductUpdate").Get(), B("TaskTime").Get(), len_value,
+                                           ret, len_value) == S_OK)
       return S_OK;
     // No stored time: now, saved for the next call. The time holds 16 bytes;
     // a larger buffer keeps the rest of its bytes.
@@ -204,7 +306,8 @@ HRESULT CVlmApplication::SetParamBin(int32_t param, int32_t len_value, const uin
   return Guarded([&] {
     if (param != kParamTaskTime) return E_FAIL;
     if (settings_)
-      settings_->SaveSettingsFileDataBin(B("ProductUpdate").Get(), B("TaskTime").Get(), len_value, value);
+      settings_->SaveSettingsFileDataBin(B("ProductUpdate").Get(), B("TaskTime").Get(), len_value,
+                                         value);
     return S_OK;
   });
 }
@@ -215,6 +318,8 @@ HRESULT CVlmApplication::GetParamInt64(int32_t param, uint64_t* ret) {
   return param == 0 ? S_OK : E_FAIL;
 }
 
-HRESULT CVlmApplication::SetParamInt64(int32_t param, uint64_t) { return param == 0 ? S_OK : E_FAIL; }
+HRESULT CVlmApplication::SetParamInt64(int32_t param, uint64_t) {
+  return param == 0 ? S_OK : E_FAIL;
+}
 
 }  // namespace lingoport

@@ -11,12 +11,12 @@
 #include "options/stored_number.h"
 #include "platform/component/activation.h"
 #include "platform/component/conventions.h"
+#include "platform/text/ascii.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/path_text.h"
 #include "support/call_values.h"
 #include "support/module.h"
 #include "support/service_addresses.h"
-#include "platform/text/ascii.h"
 
 namespace lingoport {
 namespace {
@@ -112,8 +112,7 @@ HRESULT CAppOptions::Save(std::string_view section, std::string_view name,
   return settings_->SaveSettingsFileDataStr(B(section).Get(), B(name).Get(), B(value).Get());
 }
 
-void CAppOptions::SaveNumber(std::string_view section, std::string_view name,
-                             int32_t value) const {
+void CAppOptions::SaveNumber(std::string_view section, std::string_view name, int32_t value) const {
   Save(section, name, std::to_string(value));
 }
 
@@ -162,8 +161,8 @@ HRESULT CAppOptions::Init(IVlmApplication* application) {
     settings_ = settings;  // the reference GetIAppSettings added
 
     const std::string valid = Read("Qob", "ValidTrdLanguages");
-    installed_only_ = valid_lang_mode_ >= 0 ? valid_lang_mode_ != 0
-                                            : EqualsNoCase(valid, "INSTALLED");
+    installed_only_ =
+        valid_lang_mode_ >= 0 ? valid_lang_mode_ != 0 : EqualsNoCase(valid, "INSTALLED");
     const bool whole_list =
         valid.empty() || EqualsNoCase(valid, "INSTALLED") || EqualsNoCase(valid, "ALL");
     direction_list_ = whole_list ? CatalogueString(kStringDirections) : valid;
@@ -306,9 +305,7 @@ HRESULT CAppOptions::SetCurrTrdLang(int32_t trd_lang) {
   });
 }
 
-HRESULT CAppOptions::GetTrdLangCount(int32_t* count) {
-  return Out(kept_.size(), count);
-}
+HRESULT CAppOptions::GetTrdLangCount(int32_t* count) { return Out(kept_.size(), count); }
 
 HRESULT CAppOptions::GetTrdLangData(int32_t item, BSTR* lang_name, int32_t* lang_code,
                                     BSTR* lang_dict) {
@@ -389,19 +386,17 @@ HRESULT CAppOptions::GetUserDict(int32_t trd_lang, BSTR* user_dict) {
 
 HRESULT CAppOptions::TrdLangNewToOld(int32_t trd_lang, int32_t* old_code) {
   // The directions in the order of their older numbers.
-  static constexpr int32_t kOldOrder[] = {
-      MakeTrdLang(0, 1), MakeTrdLang(1, 0), MakeTrdLang(2, 1), MakeTrdLang(1, 2),
-      MakeTrdLang(2, 0), MakeTrdLang(0, 2), MakeTrdLang(2, 3), MakeTrdLang(3, 2),
-      MakeTrdLang(2, 4), MakeTrdLang(4, 2), MakeTrdLang(1, 4), MakeTrdLang(4, 1)};
+  static constexpr int32_t kOldOrder[] = {MakeTrdLang(0, 1), MakeTrdLang(1, 0), MakeTrdLang(2, 1),
+                                          MakeTrdLang(1, 2), MakeTrdLang(2, 0), MakeTrdLang(0, 2),
+                                          MakeTrdLang(2, 3), MakeTrdLang(3, 2), MakeTrdLang(2, 4),
+                                          MakeTrdLang(4, 2), MakeTrdLang(1, 4), MakeTrdLang(4, 1)};
   const auto* found = std::find(std::begin(kOldOrder), std::end(kOldOrder), trd_lang);
   return Out(found == std::end(kOldOrder) ? -1 : found - std::begin(kOldOrder), old_code);
 }
 
 // ---- text languages ----
 
-HRESULT CAppOptions::GetTxtLangCount(int32_t* count) {
-  return Out(text_languages_.size(), count);
-}
+HRESULT CAppOptions::GetTxtLangCount(int32_t* count) { return Out(text_languages_.size(), count); }
 
 HRESULT CAppOptions::GetTxtLangData(int32_t item, BSTR* lang_name, int32_t* lang_code) {
   return Guarded([&]() -> HRESULT {
@@ -514,10 +509,10 @@ HRESULT CAppOptions::SaveSettingsFile() {
 
 // ---- document types ----
 
-#define QOB_DOC_TYPES(call)                                                              \
-  Guarded([&] {                                                                          \
+#define QOB_DOC_TYPES(call)                                                                  \
+  Guarded([&] {                                                                              \
     const DocTypeTable table = doc_types::CurrentDocTypeTable(AppText(kParamProgramFolder)); \
-    return doc_types::call;                                                              \
+    return doc_types::call;                                                                  \
   })
 
 HRESULT CAppOptions::GetDocTypeData(int32_t type, BSTR* doc_type, BSTR* path_cnv, int32_t* save,
@@ -539,8 +534,8 @@ HRESULT CAppOptions::GetSaveFilter(int32_t ini_type, int32_t* save_type) {
 HRESULT CAppOptions::GetSaveFileName(int32_t type, BSTR file_name, BSTR* save_file_name) {
   return QOB_DOC_TYPES(GetSaveFileName(table, type, file_name, save_file_name));
 }
-HRESULT CAppOptions::SelectFileType(BSTR file, int32_t ini_type, BSTR* path_cnv,
-                                    int32_t* new_text, int32_t* type) {
+HRESULT CAppOptions::SelectFileType(BSTR file, int32_t ini_type, BSTR* path_cnv, int32_t* new_text,
+                                    int32_t* type) {
   return QOB_DOC_TYPES(SelectFileType(table, file, ini_type, path_cnv, new_text, type));
 }
 
@@ -563,14 +558,22 @@ namespace {
 // The "Options" variable of a text or number code; empty when none.
 std::string_view OptionVariable(int32_t param) {
   switch (param) {
-    case CAppOptions::kOptMacroStatus: return "MacroStatus";
-    case CAppOptions::kOptMenubarStatus: return "MenubarStatus";
-    case CAppOptions::kOptToolbarStatus: return "ToolbarStatus";
-    case CAppOptions::kOptFlags: return "Flags";
-    case CAppOptions::kOptShowTips: return "ShowTips";
-    case CAppOptions::kOptDoSpellCheck: return "DoSpellCheck";
-    case CAppOptions::kOptDoWordMark: return "DoWordMark";
-    default: return {};
+    case CAppOptions::kOptMacroStatus:
+      return "MacroStatus";
+    case CAppOptions::kOptMenubarStatus:
+      return "MenubarStatus";
+    case CAppOptions::kOptToolbarStatus:
+      return "ToolbarStatus";
+    case CAppOptions::kOptFlags:
+      return "Flags";
+    case CAppOptions::kOptShowTips:
+      return "ShowTips";
+    case CAppOptions::kOptDoSpellCheck:
+      return "DoSpellCheck";
+    case CAppOptions::kOptDoWordMark:
+      return "DoWordMark";
+    default:
+      return {};
   }
 }
 

@@ -7,8 +7,8 @@
 #include "options/app_options.h"
 #include "options/direction_format.h"
 #include "platform/component/conventions.h"
-#include "qob/common/path_text.h"
 #include "platform/text/ascii.h"
+#include "qob/common/path_text.h"
 
 namespace lingoport {
 namespace {

@@ -35,7 +35,8 @@ platform::component::IClassFactory* CAppSettings::ClassObject() {
 }
 
 bool CAppSettings::RootOf(int32_t hkey, sys::HKEY& root) {
-  for (const sys::HKEY hive : {sys::HKEY_CLASSES_ROOT, sys::HKEY_CURRENT_USER, sys::HKEY_LOCAL_MACHINE}) {
+  for (const sys::HKEY hive :
+       {sys::HKEY_CLASSES_ROOT, sys::HKEY_CURRENT_USER, sys::HKEY_LOCAL_MACHINE}) {
     if (static_cast<int32_t>(hive) == hkey) {
       root = hive;
       return true;
@@ -95,7 +96,8 @@ HRESULT CAppSettings::ReadRegKeyLong(int32_t hkey, BSTR key_path, BSTR key_var, 
     const std::string path = InText(key_path), var = InText(key_var);
     if (common::IsSuiteKeyPath(path)) {
       std::string name;
-      *data = StoredNumber(common::ReadStoredValue(file_, common::KeyPathToSection(path), var, name));
+      *data =
+          StoredNumber(common::ReadStoredValue(file_, common::KeyPathToSection(path), var, name));
       return S_OK;
     }
     sys::HKEY root = 0;
@@ -115,9 +117,11 @@ HRESULT CAppSettings::SaveRegKeyStr(int32_t hkey, BSTR key_path, BSTR key_var, B
 HRESULT CAppSettings::SaveRegKeyLong(int32_t hkey, BSTR key_path, BSTR key_var, int32_t data) {
   return Guarded([&] {
     const std::string path = InText(key_path), var = InText(key_var);
-    if (common::IsSuiteKeyPath(path)) return SaveText(hkey, path, var, std::to_string(data)) ? S_OK : E_FAIL;
+    if (common::IsSuiteKeyPath(path))
+      return SaveText(hkey, path, var, std::to_string(data)) ? S_OK : E_FAIL;
     sys::HKEY root = 0;
-    return RootOf(hkey, root) && common::RegWriteValue(root, path, var.c_str(), &data, sys::REG_DWORD, 4)
+    return RootOf(hkey, root) &&
+                   common::RegWriteValue(root, path, var.c_str(), &data, sys::REG_DWORD, 4)
                ? S_OK
                : E_FAIL;
   });
@@ -127,13 +131,15 @@ HRESULT CAppSettings::ExistRegKey(int32_t hkey, BSTR key_path, int32_t* exist) {
   return Guarded([&] {
     const std::string path = InText(key_path);
     sys::HKEY root = 0;
-    if (common::IsSuiteKeyPath(path)) return Out(common::StoredKeyExists(file_, path) ? 1 : 0, exist);
+    if (common::IsSuiteKeyPath(path))
+      return Out(common::StoredKeyExists(file_, path) ? 1 : 0, exist);
     return Out(RootOf(hkey, root) && common::RegKeyExists(root, path) ? 1 : 0, exist);
   });
 }
 
 HRESULT CAppSettings::ExistRegVar(int32_t hkey, BSTR key_path, BSTR key_var, int32_t* exist) {
-  return Guarded([&] { return Out(VarExists(hkey, InText(key_path), InText(key_var)) ? 1 : 0, exist); });
+  return Guarded(
+      [&] { return Out(VarExists(hkey, InText(key_path), InText(key_var)) ? 1 : 0, exist); });
 }
 
 HRESULT CAppSettings::DeleteRegKey(int32_t hkey, BSTR key_path) {
@@ -210,7 +216,8 @@ HRESULT CAppSettings::SetRegistryOptionStr(BSTR var_name, BSTR data) {
 }
 
 HRESULT CAppSettings::SetRegistryOptionDw(BSTR var_name, int32_t data) {
-  return Guarded([&] { return SaveOption(InText(var_name), std::to_string(data)) ? S_OK : E_FAIL; });
+  return Guarded(
+      [&] { return SaveOption(InText(var_name), std::to_string(data)) ? S_OK : E_FAIL; });
 }
 
 bool CAppSettings::AddKey(const std::string& key) {

@@ -100,8 +100,7 @@ class CAppSettings final : public platform::component::Object<IAppSettings> {
   bool SaveOption(const std::string& var, const std::string& text);
   bool AddKey(const std::string& key);
   // A settings-file variable written as given (no expansion).
-  bool SaveFileValue(const std::string& section, const std::string& var,
-                     const std::string& value);
+  bool SaveFileValue(const std::string& section, const std::string& var, const std::string& value);
 
   int32_t root_ = kDefaultRoot;
   std::vector<std::string> find_keys_;

@@ -26,8 +26,7 @@ namespace {
 // finds.
 class VerbatimWrites final : public common::IniPool {
  public:
-  explicit VerbatimWrites(common::CIniFile& file)
-      : file_(file), pool_(file.GetParseVars()) {
+  explicit VerbatimWrites(common::CIniFile& file) : file_(file), pool_(file.GetParseVars()) {
     file_.SetParseVars(this);
   }
   ~VerbatimWrites() override { file_.SetParseVars(pool_); }
@@ -137,7 +136,8 @@ HRESULT CAppSettings::ReadSettingsFileVarNext(BSTR* var_name, BSTR* data) {
 }
 
 HRESULT CAppSettings::DeleteSettingsVariable(BSTR section, BSTR var_name) {
-  return Guarded([&] { return file_.DeleteKey(InText(section), InText(var_name)) ? S_OK : E_FAIL; });
+  return Guarded(
+      [&] { return file_.DeleteKey(InText(section), InText(var_name)) ? S_OK : E_FAIL; });
 }
 
 HRESULT CAppSettings::ReloadSettingsFile() {

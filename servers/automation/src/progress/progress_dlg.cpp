@@ -10,8 +10,7 @@ using platform::ui::ProgressControls;
 using platform::ui::ProgressViewFactory;
 using platform::ui::WindowId;
 
-std::unique_ptr<CProgressDlg> CProgressDlg::OwnDialog(ProgressViewFactory& views,
-                                                      WindowId parent) {
+std::unique_ptr<CProgressDlg> CProgressDlg::OwnDialog(ProgressViewFactory& views, WindowId parent) {
   return std::make_unique<CProgressDlg>(views.Create(parent));
 }
 
@@ -61,7 +60,8 @@ void CProgressDlg::Draw() {
 
 void CProgressDlg::UpdatePos(int64_t position) {
   if (range_ == 0) return;
-  if (position != -1) percent_ = PercentOf(static_cast<uint64_t>(std::max<int64_t>(position, 0)), range_);
+  if (position != -1)
+    percent_ = PercentOf(static_cast<uint64_t>(std::max<int64_t>(position, 0)), range_);
   Draw();
   // Last: a handler may end the progress or delete this object.
   platform::system::PumpMessages();

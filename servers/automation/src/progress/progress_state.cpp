@@ -55,9 +55,7 @@ void ProgressState::ShowDlgProgress() {
   // as shown but has no window to sit on.
   if (window_ != 0) owner_.SetParent(window_);
   saved_foreground_ = services_.windows->Foreground();
-  Guarded([this] {
-    progress_->ShowProgressWindow();
-  });
+  Guarded([this] { progress_->ShowProgressWindow(); });
   if (progress_) Guarded([this] { progress_->UpdatePos(0); });
 }
 
@@ -91,9 +89,9 @@ int32_t ProgressState::IsCancelled() {
   if (!progress_ || !progress_->CancelRequested()) return 0;
   if (cancel_confirmed_) return 1;
   const std::shared_ptr<bool> alive = alive_;
-  const int answer = owner_.MessageBox(
-      kCancelQuestion,
-      platform::ui::kMbYesNo | platform::ui::kMbIconInformation | platform::ui::kMbDefButton2);
+  const int answer =
+      owner_.MessageBox(kCancelQuestion, platform::ui::kMbYesNo | platform::ui::kMbIconInformation |
+                                             platform::ui::kMbDefButton2);
   if (!*alive || !progress_) return answer == platform::ui::kIdYes ? 1 : 0;
   if (answer == platform::ui::kIdYes) {
     cancel_confirmed_ = true;

@@ -36,7 +36,8 @@ std::string Attribute(std::string_view name, std::string_view value) {
 
 }  // namespace
 
-RibbonLabel LoadRibbonLabel(const platform::ui::Catalogue* catalogue, const RibbonControl& control) {
+RibbonLabel LoadRibbonLabel(const platform::ui::Catalogue* catalogue,
+                            const RibbonControl& control) {
   RibbonLabel result;
   if (!catalogue || control.label_string == 0 ||
       !catalogue->Has(CatalogueKind::kString, control.label_string))
@@ -107,9 +108,8 @@ ComPtr<IUnknown> RibbonXmlBuilder::GetRibbonImagePicture(
   if (!control || control->icon == 0) return {};
   const auto file = catalogue_->Picture(CatalogueKind::kIcon, control->icon);
   std::string png;
-  if (file.empty() ||
-      !platform::system::ReadWholeFile(file.string(), png, nullptr,
-                                       platform::component::kMaxPictureBytes))
+  if (file.empty() || !platform::system::ReadWholeFile(file.string(), png, nullptr,
+                                                       platform::component::kMaxPictureBytes))
     return {};
   IUnknown* picture = nullptr;
   if (platform::component::CreatePngPicture(module, png, &picture) != platform::component::S_OK)

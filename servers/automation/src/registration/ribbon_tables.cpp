@@ -53,26 +53,24 @@ constexpr RibbonGroup kOtherGroups[] = {RibbonGroup::kEditing, RibbonGroup::kTra
                                         RibbonGroup::kOnTheWeb};
 
 constexpr std::string_view kWordEditing[] = {
-    "SpellingAndGrammar", "IDButtonMark", "IDButtonUnMark", "Separator1", "TranslationToolTip",
+    "SpellingAndGrammar", "IDButtonMark", "IDButtonUnMark", "Separator1",    "TranslationToolTip",
     "SetLanguage",        "WordCount",    "FindDialog",     "ReplaceDialog", "SelectMenu"};
-constexpr std::string_view kExcelEditing[] = {"Spelling",        "IDButtonMark",  "IDButtonUnMark",
-                                              "Separator1",      "FindDialogExcel", "ReplaceDialog",
+constexpr std::string_view kExcelEditing[] = {"Spelling",       "IDButtonMark",    "IDButtonUnMark",
+                                              "Separator1",     "FindDialogExcel", "ReplaceDialog",
                                               "SelectMenuExcel"};
 constexpr std::string_view kPowerPointEditing[] = {
     "Spelling",    "IDButtonMark", "IDButtonUnMark", "Separator1",
     "SetLanguage", "FindDialog",   "ReplaceDialog",  "SelectMenu"};
 constexpr std::string_view kAccessEditing[] = {"SpellingAccess", "FindDialog", "ReplaceDialog",
                                                "SelectMenuAccess"};
-constexpr std::string_view kOutlookEditing[] = {"SpellingAndGrammar", "TranslationToolTip",
-                                                "SetLanguage",        "WordCount",
-                                                "FindDialog",         "ReplaceDialog",
-                                                "SelectMenu"};
+constexpr std::string_view kOutlookEditing[] = {
+    "SpellingAndGrammar", "TranslationToolTip", "SetLanguage", "WordCount",
+    "FindDialog",         "ReplaceDialog",      "SelectMenu"};
 
 constexpr std::string_view kWordTranslating[] = {"IDButtonTranslate", "IDButtonDictEdit",
                                                  "IDButtonOptions", "IDButtonAbout"};
-constexpr std::string_view kAccessTranslating[] = {"IDButtonTexts", "IDButtonTables",
-                                                   "IDButtonDictEdit", "IDButtonOptions",
-                                                   "IDButtonAbout"};
+constexpr std::string_view kAccessTranslating[] = {
+    "IDButtonTexts", "IDButtonTables", "IDButtonDictEdit", "IDButtonOptions", "IDButtonAbout"};
 constexpr std::string_view kOutlookTranslating[] = {"IDButtonEMails", "IDButtonDictEdit",
                                                     "IDButtonOptions", "IDButtonAbout"};
 
@@ -127,10 +125,14 @@ std::span<const std::string_view> RibbonGroupControls(int host_index, RibbonGrou
   if (host_index < 0 || host_index >= kOfficeHostCount) host_index = 0;
   const HostControls& host = kHostControls[static_cast<size_t>(host_index)];
   switch (group) {
-    case RibbonGroup::kEditing: return host.editing;
-    case RibbonGroup::kTranslating: return host.translating;
-    case RibbonGroup::kOnTheWeb: return kOnTheWeb;
-    case RibbonGroup::kViews: break;
+    case RibbonGroup::kEditing:
+      return host.editing;
+    case RibbonGroup::kTranslating:
+      return host.translating;
+    case RibbonGroup::kOnTheWeb:
+      return kOnTheWeb;
+    case RibbonGroup::kViews:
+      break;
   }
   return {};
 }

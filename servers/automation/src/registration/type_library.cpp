@@ -289,7 +289,8 @@ constexpr InterfaceInfo kInterfaces[] = {
     {"IUserInterface", IUserInterface::kIid, "IUserInterface Interface", kUserInterfaceMembers},
     {"IVlmLanguage", IVlmLanguage::kIid, "IVlmLanguage Interface", kVlmLanguageMembers},
     {"IVlmTranslation", IVlmTranslation::kIid, "IVlmTranslation Interface", kVlmTranslationMembers},
-    {"IVlmWebTranslation", IVlmWebTranslation::kIid, "IVlmWebTranslation Interface", kVlmWebTranslationMembers},
+    {"IVlmWebTranslation", IVlmWebTranslation::kIid, "IVlmWebTranslation Interface",
+     kVlmWebTranslationMembers},
 };
 
 constexpr CoClassInfo kClasses[] = {
@@ -303,8 +304,8 @@ constexpr CoClassInfo kClasses[] = {
 };
 
 constexpr TypeLibrary kLingoportLib = {
-    "LingoportLib", LIBID_LingoportLib, 1, 0, 0x409, "Lingoport 1.0 Type Library",
-    kInterfaces, kClasses,
+    "LingoportLib", LIBID_LingoportLib,           1,           0,
+    0x409,          "Lingoport 1.0 Type Library", kInterfaces, kClasses,
 };
 
 }  // namespace

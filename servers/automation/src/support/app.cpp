@@ -28,10 +28,9 @@ CLingoportApp::CLingoportApp(std::string_view library_path, std::string module_n
       services_(services) {}
 
 CLingoportApp& CLingoportApp::Instance() {
-  static CLingoportApp app(
-      platform::system::FromNativePath(platform::component::LibraryPathOf(
-          reinterpret_cast<const void*>(&CLingoportApp::Instance))),
-      "Lingoport", platform::ui::InstalledServices());
+  static CLingoportApp app(platform::system::FromNativePath(platform::component::LibraryPathOf(
+                               reinterpret_cast<const void*>(&CLingoportApp::Instance))),
+                           "Lingoport", platform::ui::InstalledServices());
   static const bool follows = app.follows_host_ = true;
   (void)follows;
   return app;

@@ -26,8 +26,8 @@ ServerModule g_counts;
 constexpr LingoportClass kClasses[] = {
     {"AppSettings", CLSID_AppSettings, "IAppSettings", IAppSettings::kIid, "CAppSettings", 1008,
      &CAppSettings::ClassObject},
-    {"UserInterface", CLSID_UserInterface, "IUserInterface", IUserInterface::kIid,
-     "CUserInterface", 1009, &CUserInterface::ClassObject},
+    {"UserInterface", CLSID_UserInterface, "IUserInterface", IUserInterface::kIid, "CUserInterface",
+     1009, &CUserInterface::ClassObject},
     {"AppOptions", CLSID_AppOptions, "IAppOptions", IAppOptions::kIid, "CAppOptions", 1011,
      &CAppOptions::ClassObject},
     {"VlmLanguage", CLSID_VlmLanguage, "IVlmLanguage", IVlmLanguage::kIid, "CVlmLanguage", 1012,
@@ -36,8 +36,8 @@ constexpr LingoportClass kClasses[] = {
      "CVlmTranslation", 1013, &CVlmTranslation::ClassObject},
     {"VlmApplication", CLSID_VlmApplication, "IVlmApplication", IVlmApplication::kIid,
      "CVlmApplication", 1015, &CVlmApplication::ClassObject},
-    {"VlmWebTranslation", CLSID_VlmWebTranslation, "IVlmWebTranslation",
-     IVlmWebTranslation::kIid, "CVlmWebTranslation", 1016, &CVlmWebTranslation::ClassObject},
+    {"VlmWebTranslation", CLSID_VlmWebTranslation, "IVlmWebTranslation", IVlmWebTranslation::kIid,
+     "CVlmWebTranslation", 1016, &CVlmWebTranslation::ClassObject},
 };
 constexpr size_t kClassCount = std::size(kClasses);
 
@@ -71,7 +71,9 @@ const LingoportClass* CLingoportModule::Find(const CLSID& clsid) {
 
 const ServerDefinition& CLingoportModule::Definition() { return kDefinition; }
 
-Script CLingoportModule::AppIdScript() { return platform::component::ServerAppIdScript("Lingoport"); }
+Script CLingoportModule::AppIdScript() {
+  return platform::component::ServerAppIdScript("Lingoport");
+}
 
 Script CLingoportModule::ClassScript(size_t row) {
   if (row >= kClassCount) return {};

@@ -12,7 +12,9 @@
 namespace lingoport {
 
 // A control character below a blank that XML 1.0 cannot carry at all.
-inline bool IsXmlForbidden(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
+inline bool IsXmlForbidden(unsigned char c) {
+  return c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+}
 
 // `text` as the value of a double-quoted attribute: & < > " ' and % as
 // references (so no value can ever read as a placeholder of a later filling

@@ -303,8 +303,7 @@ bool CVlmTranslation::ChooseDirection(const std::string& sample) {
 
 // ---- translation ----
 
-HRESULT CVlmTranslation::TranslateSentence(BSTR source_text, BSTR* transl_text,
-                                           int32_t* ret_code) {
+HRESULT CVlmTranslation::TranslateSentence(BSTR source_text, BSTR* transl_text, int32_t* ret_code) {
   return Guarded([&]() -> HRESULT {
     if (!transl_text || !ret_code) return E_POINTER;
     *ret_code = 0;
@@ -510,7 +509,8 @@ HRESULT CVlmTranslation::InitEditDict() {
     }
     if (e.dic_set_user) {
       Bstr user_dict;
-      const std::string file = TakeText(options_->GetUserDict(direction_, user_dict.Put()), user_dict);
+      const std::string file =
+          TakeText(options_->GetUserDict(direction_, user_dict.Put()), user_dict);
       e.dic_set_user(handle_, file.c_str());
     }
     return S_OK;

@@ -29,8 +29,7 @@
 
 namespace lingoport {
 
-class CVlmTranslation final
-    : public platform::component::Object<IVlmTranslation, IAppCompanion> {
+class CVlmTranslation final : public platform::component::Object<IVlmTranslation, IAppCompanion> {
  public:
   // The component server's objects; the defaults create them by class
   // identifier in process, tests hand in their own. Null when not creatable.

@@ -29,9 +29,12 @@ int64_t Seconds(const LocalTime& t) {
 int PeriodDays(const std::optional<ScheduledTask>& task) {
   if (!task || !task->first_trigger) return 30;
   switch (*task->first_trigger) {
-    case TaskTrigger::kDaily: return 1;
-    case TaskTrigger::kWeekly: return 7;
-    default: return 30;
+    case TaskTrigger::kDaily:
+      return 1;
+    case TaskTrigger::kWeekly:
+      return 7;
+    default:
+      return 30;
   }
 }
 
@@ -51,8 +54,7 @@ std::optional<LocalTime> ReadStoredTime(const uint8_t (&bytes)[kStoredTimeBytes]
 
 std::optional<ScheduledTask> FindUpdateTask(TaskSource* source, std::string_view task_name) {
   if (!source || task_name.empty()) return std::nullopt;
-  const std::string job =
-      qob::common::ChangeExtension(task_name.substr(0, kMaxTaskName), ".job");
+  const std::string job = qob::common::ChangeExtension(task_name.substr(0, kMaxTaskName), ".job");
   for (const std::string& item : source->WorkItems()) {
     if (platform::text::CompareNoCase(item, job) == 0) return source->Read(item);
   }

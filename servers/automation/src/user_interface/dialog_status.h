@@ -64,9 +64,7 @@ class DialogStatusRegister {
   void Set(std::string_view name, intptr_t value);
 
  private:
-  bool IsSuiteWindow(platform::ui::WindowId id) const {
-    return windows_ && windows_->IsWindow(id);
-  }
+  bool IsSuiteWindow(platform::ui::WindowId id) const { return windows_ && windows_->IsWindow(id); }
 
   DialogStatusStore& store_;
   platform::ui::WindowService* windows_;

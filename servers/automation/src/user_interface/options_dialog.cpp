@@ -23,8 +23,8 @@ constexpr int32_t kOptMacroStatus = 1;
 
 // ---- help ----
 
-void ShowOptionsHelp(IVlmApplication* application, platform::ui::WindowId window,
-                     uint32_t help_id, int topic) {
+void ShowOptionsHelp(IVlmApplication* application, platform::ui::WindowId window, uint32_t help_id,
+                     int topic) {
   if (!application) return;
   const int32_t type = topic != 0 ? kHelpPopup : kHelpContext;
   int32_t shown = topic;

@@ -38,7 +38,8 @@ bool COptionsGral::Init(IAppOptions* options) {
 
 bool COptionsGral::Installed(int32_t language) const {
   int32_t installed = 0;
-  return options_ && Succeeded(options_->IsInstalledIfazLng(language, &installed)) && installed != 0;
+  return options_ && Succeeded(options_->IsInstalledIfazLng(language, &installed)) &&
+         installed != 0;
 }
 
 int32_t COptionsGral::PositionOf(int32_t language) const {
@@ -68,10 +69,9 @@ void COptionsGral::InitValues() {
 }
 
 void COptionsGral::LanguageChosen(int32_t position) {
-  const int32_t number =
-      position >= 0 && position < static_cast<int32_t>(language_numbers.size())
-          ? language_numbers[static_cast<size_t>(position)]
-          : -1;
+  const int32_t number = position >= 0 && position < static_cast<int32_t>(language_numbers.size())
+                             ? language_numbers[static_cast<size_t>(position)]
+                             : -1;
   if (number != -1 && Installed(number)) {
     selected_language = number;
     language_position = position;

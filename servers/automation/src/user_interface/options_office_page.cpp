@@ -55,7 +55,8 @@ bool COptionsOffice::Apply(int32_t) {
   SetText(app, kParamMacroStatus, status);
   SetText(app, kParamMenubarStatus, menubar);
   SetText(app, kParamToolbarStatus, toolbar);
-  if (const OfficeRegistration& registration = owner().office_registration()) registration(status, 0);
+  if (const OfficeRegistration& registration = owner().office_registration())
+    registration(status, 0);
   Message(kStringRestartNotice, platform::ui::kMbIconInformation);
   return true;
 }

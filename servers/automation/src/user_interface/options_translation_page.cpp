@@ -45,8 +45,7 @@ void COptionsTrd::InitValues() {
   direction = Succeeded(options_->GetCurrTrdLang(&current)) ? current : -1;
   if (view) view->Refresh(kAllControls);
   if (view) {
-    view->ShowControl(kTranslationDownloadButton,
-                      Long(application(), kParamShowDownload, 1) != 0);
+    view->ShowControl(kTranslationDownloadButton, Long(application(), kParamShowDownload, 1) != 0);
     options_->TrdLangFillCombo(view->ChoiceWindow(kTranslationDirectionCombo));
   }
   int32_t found = direction;
@@ -114,8 +113,7 @@ void COptionsTrd::FillSpecialities() {
     if (!Succeeded(options_->GetSelSpecData(j, name.Put(), dictionary.Put()))) break;
     const std::string wanted = BstrToAnsi(dictionary.Get());
     for (size_t i = 0; i < paths_.size(); ++i) {
-      if (platform::text::CompareNoCase(qob::common::GetFileName(paths_[i]), wanted) != 0)
-        continue;
+      if (platform::text::CompareNoCase(qob::common::GetFileName(paths_[i]), wanted) != 0) continue;
       const std::string& shown = names_[i];
       chosen.push_back({shown, static_cast<int32_t>(i)});
       std::erase_if(available, [&](const SpecialityLine& line) { return line.name == shown; });

@@ -81,15 +81,22 @@ bool AboutPresenter::Init(IVlmApplication* app) {
 
 void AboutPresenter::SetData(int32_t item, std::string_view value) {
   switch (item) {
-    case kItemCompany: company_name = value; break;
-    case kItemProduct: product_name = value; break;
-    case kItemMail: mail_address = value; break;
+    case kItemCompany:
+      company_name = value;
+      break;
+    case kItemProduct:
+      product_name = value;
+      break;
+    case kItemMail:
+      mail_address = value;
+      break;
     case kItemWeb:
       web_address = value;
       for (char& c : web_address)
         if (c == '\\') c = '/';
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -145,13 +152,12 @@ std::string AboutPresenter::LinkText(AboutLink link) const {
 
 std::string AboutPresenter::LinkAddress(AboutLink link) const {
   if (link == AboutLink::kMail)
-    return StartsNoCase(mail_address, kMailto) ? mail_address
-                                               : std::string(kMailto) + mail_address;
+    return StartsNoCase(mail_address, kMailto) ? mail_address : std::string(kMailto) + mail_address;
   // A bare host gets the web's scheme; an address that names its own opens
   // as it is (the URL opener refuses all but http, https and mailto).
-  const bool bare_host = SchemeLength(web_address) == 0 &&
-                         (web_address.empty() || IsAsciiLetter(web_address[0]) ||
-                          IsAsciiDigit(web_address[0]));
+  const bool bare_host =
+      SchemeLength(web_address) == 0 &&
+      (web_address.empty() || IsAsciiLetter(web_address[0]) || IsAsciiDigit(web_address[0]));
   return bare_host ? std::string(kHttp) + web_address : web_address;
 }
 
@@ -179,7 +185,8 @@ std::string DrivePromptPresenter::DriveText() const {
 
 void DrivePromptPresenter::Accept(std::string_view typed) {
   if (typed.empty() || path.empty()) return;
-  const char letter = static_cast<char>(platform::text::ToUpper(static_cast<unsigned char>(typed[0])));
+  const char letter =
+      static_cast<char>(platform::text::ToUpper(static_cast<unsigned char>(typed[0])));
   if (letter >= 'D' && letter <= 'Z') path[0] = letter;
 }
 

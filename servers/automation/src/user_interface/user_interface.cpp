@@ -237,8 +237,8 @@ HRESULT CUserInterface::EndDlgProgress() {
 int32_t CUserInterface::ApplicationStore::Read(std::string_view name) {
   int32_t value = 0;
   IVlmApplication* app = ui_.application_;
-  if (!app || !Succeeded(app->ReadRegKeyLong(kStatusRoot, B(ui_.company_key_).Get(),
-                                             B(name).Get(), &value)))
+  if (!app || !Succeeded(app->ReadRegKeyLong(kStatusRoot, B(ui_.company_key_).Get(), B(name).Get(),
+                                             &value)))
     return 0;
   return value;
 }

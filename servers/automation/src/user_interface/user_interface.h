@@ -35,8 +35,7 @@
 
 namespace lingoport {
 
-class CUserInterface final
-    : public platform::component::Object<IUserInterface, IAppCompanion> {
+class CUserInterface final : public platform::component::Object<IUserInterface, IAppCompanion> {
  public:
   // The registry root of the dialog-status register (HKEY_CURRENT_USER).
   static constexpr int32_t kStatusRoot = static_cast<int32_t>(0x80000001u);

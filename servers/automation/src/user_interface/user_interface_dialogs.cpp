@@ -11,6 +11,7 @@
 #include "platform/component/conventions.h"
 #include "platform/modules/locator.h"
 #include "platform/system/clock.h"
+#include "platform/text/ascii.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/trusted_program.h"
 #include "registration/office_registration.h"
@@ -18,7 +19,6 @@
 #include "support/installation_folders.h"
 #include "update/product_update.h"
 #include "user_interface/user_interface.h"
-#include "platform/text/ascii.h"
 
 namespace lingoport {
 
@@ -81,8 +81,8 @@ HRESULT CUserInterface::ShowDlgAbout() {
   return Guarded([&] {
     if (register_.Activate(kAboutStatus)) return S_OK;
     AboutPresenter about;
-    about.template_id = ParamLong(kParamProductCompany, 1) == 1 ? kAboutTemplate
-                                                                 : kAboutOtherCompanyTemplate;
+    about.template_id =
+        ParamLong(kParamProductCompany, 1) == 1 ? kAboutTemplate : kAboutOtherCompanyTemplate;
     // Without an application the box is not shown and the items wait.
     if (!about.Init(application_)) return S_OK;
     about.status_name = kAboutStatus;
@@ -226,8 +226,8 @@ HRESULT CUserInterface::ShowDlgProductUpdate() {
   });
 }
 
-bool CUserInterface::RunProgram(std::string_view program,
-                                const std::vector<std::string>& arguments, uint32_t flags) {
+bool CUserInterface::RunProgram(std::string_view program, const std::vector<std::string>& arguments,
+                                uint32_t flags) {
   EnsureInstallationFolders(application_);
   const std::string path = platform::modules::LocateProgram(program);
   // Only a file no one but root or this user could have put or changed.
@@ -250,7 +250,8 @@ HRESULT CUserInterface::ShowDlgEditDictionary(BSTR word, int32_t trd_lang) {
     const ComPtr<IVlmApplication> application(application_);
     int32_t ok = 0;
     ShowDlgCheckDictionaries(&ok);
-    if (ok != 0) EditDictionary(std::string(platform::text::Trim(InText(word), kWordTrim)), trd_lang);
+    if (ok != 0)
+      EditDictionary(std::string(platform::text::Trim(InText(word), kWordTrim)), trd_lang);
     return S_OK;
   });
 }
@@ -271,8 +272,8 @@ void CUserInterface::EditDictionary(std::string word, int32_t trd_lang) {
     return;
 
   Bstr formatted;
-  if (!Succeeded(options_->FormatLangCode(B(kEditorStatusFormat).Get(), direction,
-                                          formatted.Put())))
+  if (!Succeeded(
+          options_->FormatLangCode(B(kEditorStatusFormat).Get(), direction, formatted.Put())))
     return;
   const std::string status = InText(formatted.Get());
   if (status.empty()) return;

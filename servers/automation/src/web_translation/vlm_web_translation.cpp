@@ -62,12 +62,23 @@ HRESULT CVlmWebTranslation::SetInfo(BSTR info, int32_t param) {
     std::string text = InText(info);
     if (text.empty()) return S_OK;
     switch (param) {
-      case kInfoNotFoundBegin: nfw_begin_ = std::move(text); break;
-      case kInfoNotFoundEnd: nfw_end_ = std::move(text); break;
-      case kInfoNotTranslateBegin: dnt_begin_ = std::move(text); break;
-      case kInfoNotTranslateEnd: dnt_end_ = std::move(text); break;
-      case kInfoParseSentence: parse_ = std::move(text); break;
-      default: break;
+      case kInfoNotFoundBegin:
+        nfw_begin_ = std::move(text);
+        break;
+      case kInfoNotFoundEnd:
+        nfw_end_ = std::move(text);
+        break;
+      case kInfoNotTranslateBegin:
+        dnt_begin_ = std::move(text);
+        break;
+      case kInfoNotTranslateEnd:
+        dnt_end_ = std::move(text);
+        break;
+      case kInfoParseSentence:
+        parse_ = std::move(text);
+        break;
+      default:
+        break;
     }
     changed_ = true;
     return S_OK;
@@ -82,8 +93,8 @@ HRESULT CVlmWebTranslation::AddDict(BSTR, int32_t, platform::component::VARIANT_
 
 std::string CVlmWebTranslation::RequestFor(std::string_view source) {
   if (changed_) {
-    prepared_ = FillWebRequest(template_, {dnt_begin_, dnt_end_, nfw_begin_, nfw_end_, pair_code_,
-                                           parse_});
+    prepared_ =
+        FillWebRequest(template_, {dnt_begin_, dnt_end_, nfw_begin_, nfw_end_, pair_code_, parse_});
     changed_ = false;
   }
   return InsertSourceText(prepared_, source);

@@ -1,8 +1,8 @@
 #include "web_translation/web_reply.h"
 
+#include "platform/text/ascii.h"
 #include "platform/text/codec.h"
 #include "platform/text/encoding.h"
-#include "platform/text/ascii.h"
 
 namespace lingoport {
 namespace {
@@ -29,8 +29,8 @@ std::optional<std::string> ValueAfter(std::string_view text, std::string_view na
       return std::string(text.substr(k + 1, end - k - 1));
     }
     size_t end = k;
-    while (end < lower.size() && !platform::text::IsBlankOrLineEnd(lower[end]) && lower[end] != ';' &&
-           lower[end] != '?') {
+    while (end < lower.size() && !platform::text::IsBlankOrLineEnd(lower[end]) &&
+           lower[end] != ';' && lower[end] != '?') {
       ++end;
     }
     return std::string(text.substr(k, end - k));

@@ -60,7 +60,8 @@ class GeneralView final : public PageView {
       : PageView(bundle, panel), page_(page) {
     const uint32_t t = page.template_id();
     languages_ = new wxChoice(panel, kGeneralLanguageCombo, wxDefaultPosition, wxSize(240, -1));
-    sound_ = new wxCheckBox(panel, kGeneralSoundBox, ToWx(catalogue.DialogText(t, kGeneralSoundBox)));
+    sound_ =
+        new wxCheckBox(panel, kGeneralSoundBox, ToWx(catalogue.DialogText(t, kGeneralSoundBox)));
     tips_ = new wxCheckBox(panel, kGeneralTipsBox, ToWx(catalogue.DialogText(t, kGeneralTipsBox)));
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(Label(panel, catalogue, t, kLanguageLabel), 0, wxLEFT | wxRIGHT | wxTOP, 12);

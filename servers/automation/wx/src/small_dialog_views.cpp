@@ -185,7 +185,8 @@ class NoticeView final : public SmallDialogView {
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     if (wxStaticBitmap* picture = Bitmap(dialog, kNoticeBitmapId, catalogue, kNoticeBitmap))
       top->Add(picture, 0, wxRIGHT, 16);
-    auto* text = new wxStaticText(dialog, kNoticeTextId, ToWx(catalogue.DialogText(id, kNoticeTextId)));
+    auto* text =
+        new wxStaticText(dialog, kNoticeTextId, ToWx(catalogue.DialogText(id, kNoticeTextId)));
     text->Wrap(360);
     top->Add(text, 1);
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -217,10 +218,13 @@ class DriveView final : public SmallDialogView {
     dialog->SetSizerAndFit(column);
     // OK takes the drive through the presenter; Cancel, Escape and the
     // close box answer Cancel as the dialog does by itself.
-    dialog->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-      presenter_.Accept(FromWx(edit_->GetValue()));
-      End(platform::ui::kIdOk);
-    }, wxID_OK);
+    dialog->Bind(
+        wxEVT_BUTTON,
+        [this](wxCommandEvent&) {
+          presenter_.Accept(FromWx(edit_->GetValue()));
+          End(platform::ui::kIdOk);
+        },
+        wxID_OK);
     SwallowHelp(dialog);
   }
 

@@ -75,8 +75,8 @@ constexpr int kAboutItem = 16;
 // How often the window answers other instances.
 constexpr int kServeMillis = 100;
 
-using platform::ui::wx::ToWx;
 using platform::ui::wx::FromWx;
+using platform::ui::wx::ToWx;
 
 wxBitmap Picture(const std::filesystem::path& file) {
   if (file.empty()) return wxBitmap();

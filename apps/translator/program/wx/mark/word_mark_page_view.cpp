@@ -5,9 +5,9 @@
 
 #include "borrowed_pane.h"
 #include "platform/text/codec.h"
+#include "platform/ui/wx/wx_text.h"
 #include "translator/pelvar_dlg.h"
 #include "wizard/wx/wx_layout_window.h"
-#include "platform/ui/wx/wx_text.h"
 
 namespace translator {
 

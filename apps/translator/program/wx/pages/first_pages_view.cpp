@@ -27,8 +27,8 @@ namespace {
 using wizard::wx::ControlKind;
 using wizard::wx::DirectChild;
 
-using platform::ui::wx::ToWx;
 using platform::ui::wx::FromWx;
+using platform::ui::wx::ToWx;
 
 // How a caption is written on a picture.
 enum class CaptionStyle { kTitle, kPresentation };

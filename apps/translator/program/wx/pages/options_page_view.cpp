@@ -20,8 +20,8 @@ namespace {
 using wizard::wx::ControlKind;
 using wizard::wx::DirectChild;
 
-using platform::ui::wx::ToWx;
 using platform::ui::wx::FromWx;
+using platform::ui::wx::ToWx;
 
 // Where the direction choice goes, in dialog units.
 constexpr wizard::wx::UnitRect kChoiceUnits{8, 42, 200, 12};

@@ -6,9 +6,9 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include "../pages/first_pages_view.h"
 #include "platform/text/codec.h"
 #include "platform/ui/wx/wx_controls.h"
-#include "../pages/first_pages_view.h"
 #include "platform/ui/wx/wx_text.h"
 #include "translator/first_pages.h"
 #include "wizard/wx/wx_layout_window.h"
@@ -20,8 +20,8 @@ namespace {
 using wizard::wx::ControlKind;
 using wizard::wx::DirectChild;
 
-using platform::ui::wx::ToWx;
 using platform::ui::wx::FromWx;
+using platform::ui::wx::ToWx;
 
 // Size fixed, following the right edge, top kept.
 constexpr wizard::EdgeAnchors kFollowRight{wizard::kMargin, wizard::kFixed, wizard::kFixed,

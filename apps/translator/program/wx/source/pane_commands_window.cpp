@@ -13,8 +13,8 @@
 namespace translator {
 namespace {
 
-using platform::ui::wx::ToWx;
 using platform::ui::wx::FromWx;
+using platform::ui::wx::ToWx;
 
 // The toolkit takes menu and key ids below 32767; the pages' commands
 // (32775 to 32785) travel shifted down by this much.

@@ -15,8 +15,8 @@ namespace {
 
 using wizard::wx::ControlKind;
 
-using platform::ui::wx::ToWx;
 using platform::ui::wx::FromWx;
+using platform::ui::wx::ToWx;
 
 // The page's margin around the pane, in pixels.
 constexpr int kPaneMargin = 8;

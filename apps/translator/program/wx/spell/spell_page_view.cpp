@@ -17,8 +17,8 @@ namespace {
 using wizard::wx::ControlKind;
 using wizard::wx::DirectChild;
 
-using platform::ui::wx::ToWx;
 using platform::ui::wx::FromWx;
+using platform::ui::wx::ToWx;
 
 }  // namespace
 

@@ -282,8 +282,7 @@ class QOB_DICTIONARY_API CHugeDic : public platform::archive::Serializable {
   // stay). The two numbers are accepted and ignored. With `error`, a
   // refusal names its line and reason there.
   int ImportText(const std::string& path, int32_t unused1 = 0, int32_t unused2 = 0);
-  int ImportText(const std::string& path, int32_t unused1, int32_t unused2,
-                 TextImportError* error);
+  int ImportText(const std::string& path, int32_t unused1, int32_t unused2, TextImportError* error);
   // Writes every entry of every part, in merged key order, as a key line
   // and a data line (LF ends), replacing `path` atomically. 0 (nothing
   // written) when a key or data holds a line end, a read fails or the file

@@ -94,8 +94,8 @@ class QOB_LANGDATA_API CLanguageData : public CRootLanguageData {
     int index;
     const char* name;
   };
-  static constexpr std::array<StatisticsFile, 3> kStatisticsFiles = {{
-      {8, "StWords"}, {9, "StNgram"}, {13, "StTypes"}}};
+  static constexpr std::array<StatisticsFile, 3> kStatisticsFiles = {
+      {{8, "StWords"}, {9, "StNgram"}, {13, "StTypes"}}};
 
   // ---- members (null for an index outside the arrays) ----
   CDccComodin* RuleDictionary(int index);

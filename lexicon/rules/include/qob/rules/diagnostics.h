@@ -15,18 +15,18 @@
 namespace qob {
 
 enum class DiagnosticKind {
-  kSyntaxError,       // "... syntax error actual: [token]"
-  kStackOverflow,     // "... yacc stack overflow actual: []"; the parse stops
-  kUndefinedName,     // "Error: IDENTIFIER no definido [NAME]"
-  kValueOutOfRange,   // a number beyond its 16-bit field
-  kTooManyTests,      // an item joining more than three tests
-  kTableFull,         // a pool, the keyword entries or a rule's items full
-  kIncludePath,       // "Error path del Include"
-  kIncludeLoad,       // "Error en carga de \nInclude [..]\n en el file [..]"
-  kIncludeUnclosed,   // an INCLUDE without ")" on its line
-  kIncludeCycle,      // a file that includes itself, directly or not
-  kIncludeOutside,    // an INCLUDE name that leaves the folder of the top file
-  kIncludeTooLarge,   // expansion too large or too deep
+  kSyntaxError,      // "... syntax error actual: [token]"
+  kStackOverflow,    // "... yacc stack overflow actual: []"; the parse stops
+  kUndefinedName,    // "Error: IDENTIFIER no definido [NAME]"
+  kValueOutOfRange,  // a number beyond its 16-bit field
+  kTooManyTests,     // an item joining more than three tests
+  kTableFull,        // a pool, the keyword entries or a rule's items full
+  kIncludePath,      // "Error path del Include"
+  kIncludeLoad,      // "Error en carga de \nInclude [..]\n en el file [..]"
+  kIncludeUnclosed,  // an INCLUDE without ")" on its line
+  kIncludeCycle,     // a file that includes itself, directly or not
+  kIncludeOutside,   // an INCLUDE name that leaves the folder of the top file
+  kIncludeTooLarge,  // expansion too large or too deep
 };
 
 // How the message was shown: with the error icon, or with the framework's

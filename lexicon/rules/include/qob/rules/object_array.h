@@ -45,7 +45,8 @@ void TransferObjectArray(platform::archive::Archive& ar, std::vector<std::unique
 // in the archive (its class reference and its smallest data); it only
 // bounds what is reserved for a count the input claims.
 template <class T>
-void TransferObjectValues(platform::archive::Archive& ar, std::vector<T>& items, size_t min_element_bytes) {
+void TransferObjectValues(platform::archive::Archive& ar, std::vector<T>& items,
+                          size_t min_element_bytes) {
   if (ar.IsStoring()) {
     ar.WriteCount(static_cast<uint32_t>(items.size()));
     for (const T& item : items) ar.WriteObject(&item);
@@ -53,7 +54,8 @@ void TransferObjectValues(platform::archive::Archive& ar, std::vector<T>& items,
   }
   items.clear();
   const uint32_t n = ar.ReadCount(2);
-  items.reserve(std::min<size_t>(n, ar.stream().Remaining() / std::max<size_t>(min_element_bytes, 2)));
+  items.reserve(
+      std::min<size_t>(n, ar.stream().Remaining() / std::max<size_t>(min_element_bytes, 2)));
   for (uint32_t i = 0; i < n && ar.ok(); ++i) {
     if (!ar.ReadObjectInto(items.emplace_back())) {
       ar.Fail("missing element in an object array");
@@ -65,7 +67,8 @@ void TransferObjectValues(platform::archive::Archive& ar, std::vector<T>& items,
 
 // Deep copies of every element of `from`, appended to `to`.
 template <class T>
-void AppendCopies(const std::vector<std::unique_ptr<T>>& from, std::vector<std::unique_ptr<T>>& to) {
+void AppendCopies(const std::vector<std::unique_ptr<T>>& from,
+                  std::vector<std::unique_ptr<T>>& to) {
   to.reserve(to.size() + from.size());
   for (const auto& item : from) {
     auto copy = std::make_unique<T>();

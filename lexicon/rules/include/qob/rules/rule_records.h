@@ -2,8 +2,8 @@
 // keyword entries.
 //
 // Ownership: a keyword entry owns its rules; a rule owns its items (held
-// by value: a pair's tables hold tens of thousands) and its action records. Deleting or clearing an owner deletes what it owns.
-// Copies are deep (CopyFrom). Not thread-safe for writing.
+// by value: a pair's tables hold tens of thousands) and its action records. Deleting or clearing an
+// owner deletes what it owns. Copies are deep (CopyFrom). Not thread-safe for writing.
 //
 // Every 16-bit field is signed, with -1 (0xFFFF) meaning "not set". Text
 // fields hold the index of the text in the pool named beside the field
@@ -63,7 +63,7 @@ class QOB_RULES_API CActionPhrase : public platform::archive::Serializable {
   using Field = int16_t CActionPhrase::*;
   static const Field kDeclarationOrder[kFieldCount];
 
-  int16_t Target = -1;          // 0: the composite word; k: the k-th matched word
+  int16_t Target = -1;  // 0: the composite word; k: the k-th matched word
   int16_t Gender = -1;
   int16_t GenderFrom = -1;
   int16_t Number = -1;
@@ -93,16 +93,16 @@ class QOB_RULES_API CActionPhrase : public platform::archive::Serializable {
   int16_t Complex = -1;
   int16_t FindInDic = -1;
   int16_t InsertNumber = -1;
-  int16_t InsertText = -1;      // pool 14
-  int16_t GramType = -1;        // pool 13
-  int16_t Translation = -1;     // pool 12
-  int16_t SemField = -1;        // pool 15
-  int16_t AddKey = -1;          // pool 16
-  int16_t AddData = -1;         // pool 17
-  int16_t Key = -1;             // pool 19
+  int16_t InsertText = -1;   // pool 14
+  int16_t GramType = -1;     // pool 13
+  int16_t Translation = -1;  // pool 12
+  int16_t SemField = -1;     // pool 15
+  int16_t AddKey = -1;       // pool 16
+  int16_t AddData = -1;      // pool 17
+  int16_t Key = -1;          // pool 19
   int16_t NewPos = -1;
-  int16_t Spare = -1;           // never set
-  int16_t AddBack = -1;         // pool 20
+  int16_t Spare = -1;    // never set
+  int16_t AddBack = -1;  // pool 20
 };
 
 // The 16-bit values of an item's tests, held in the item itself: a pair's
@@ -134,7 +134,8 @@ class QOB_RULES_API CItemTestValues {
   template <class It>
   void assign(It first, It last) {
     size_ = 0;
-    for (; first != last && size_ < kCapacity; ++first) values_[size_++] = static_cast<int16_t>(*first);
+    for (; first != last && size_ < kCapacity; ++first)
+      values_[size_++] = static_cast<int16_t>(*first);
   }
   void assign(size_t n, int16_t value) {
     size_ = static_cast<uint8_t>(n < kCapacity ? n : kCapacity);

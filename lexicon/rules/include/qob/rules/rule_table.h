@@ -28,25 +28,25 @@ namespace qob {
 
 // The pools of a table and the texts each holds.
 enum RulePool : int {
-  kKeywordTexts = 0,      // KWRD tests
-  kTypeLists = 1,         // TYPE tests
-  kWordLists = 2,         // WORD tests
-  kFirstUpperLists = 3,   // FUPR tests
-  kAllUpperLists = 4,     // AUPR tests
-  kSuffixLists = 5,       // SUFFIX tests
-  kPrefixLists = 6,       // PREFFIX tests
-  kFindLists = 7,         // FIND tests
-  kFieldLists = 10,       // FIELD tests (8, 9 and 11 stay empty)
-  kTranslationTexts = 12, // TRANSLATION settings
-  kGramTypeTexts = 13,    // GRAMTYPE settings
-  kInsertTexts = 14,      // INSERT settings with a text
-  kSemFieldTexts = 15,    // CATEGORY settings
-  kAddKeyTexts = 16,      // ADDKEY settings
-  kAddDataTexts = 17,     // ADDDATA settings
-  kCmdTypeNames = 18,     // CMDTYPE clauses
-  kKeyTexts = 19,         // KEY settings
-  kAddBackTexts = 20,     // ADDBACK settings
-  kRulePoolCount = 22,    // pool 21 stays empty
+  kKeywordTexts = 0,       // KWRD tests
+  kTypeLists = 1,          // TYPE tests
+  kWordLists = 2,          // WORD tests
+  kFirstUpperLists = 3,    // FUPR tests
+  kAllUpperLists = 4,      // AUPR tests
+  kSuffixLists = 5,        // SUFFIX tests
+  kPrefixLists = 6,        // PREFFIX tests
+  kFindLists = 7,          // FIND tests
+  kFieldLists = 10,        // FIELD tests (8, 9 and 11 stay empty)
+  kTranslationTexts = 12,  // TRANSLATION settings
+  kGramTypeTexts = 13,     // GRAMTYPE settings
+  kInsertTexts = 14,       // INSERT settings with a text
+  kSemFieldTexts = 15,     // CATEGORY settings
+  kAddKeyTexts = 16,       // ADDKEY settings
+  kAddDataTexts = 17,      // ADDDATA settings
+  kCmdTypeNames = 18,      // CMDTYPE clauses
+  kKeyTexts = 19,          // KEY settings
+  kAddBackTexts = 20,      // ADDBACK settings
+  kRulePoolCount = 22,     // pool 21 stays empty
 };
 
 // The keyword entries of a table, sorted by name. Find answers positions.
@@ -94,7 +94,7 @@ class QOB_RULES_API CCompiledRuleTable : public platform::archive::Serializable 
 
   std::array<CFixedAndOrderStrArray, kRulePoolCount> StringPools;
   std::array<int16_t, 3> Reserved{-1, -1, -1};  // always -1, kept through archives
-  CObOrderStrArray KeywordEntries;                // owned, sorted by name
+  CObOrderStrArray KeywordEntries;              // owned, sorted by name
 };
 
 }  // namespace qob

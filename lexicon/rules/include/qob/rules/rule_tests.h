@@ -60,11 +60,11 @@ class QOB_RULES_API CRuleTests {
   // True while `entry` holds the very rules this was built from, in order.
   bool Describes(const CKeyWordEntry& entry) const;
 
-  std::vector<Test> Tests;         // the distinct tests of the entry
-  std::vector<uint32_t> TestIds;   // each rule's tests, as positions in Tests
-  std::vector<Rule> Rules;         // one per rule of the entry, in order
-  int FirstPlace = 0;              // the smallest `first` of a flat rule (<= 0)
-  int LastPlace = 0;               // the largest `last` of a flat rule (>= 0)
+  std::vector<Test> Tests;        // the distinct tests of the entry
+  std::vector<uint32_t> TestIds;  // each rule's tests, as positions in Tests
+  std::vector<Rule> Rules;        // one per rule of the entry, in order
+  int FirstPlace = 0;             // the smallest `first` of a flat rule (<= 0)
+  int LastPlace = 0;              // the largest `last` of a flat rule (>= 0)
 
  private:
   std::vector<const CMatchItem*> sources_;  // the rules described

@@ -48,7 +48,7 @@ class QOB_RULES_API CFixedAndOrderStrArray : public platform::archive::Serializa
   void Serialize(platform::archive::Archive& ar) override;
 
   CObOrderArray<CStringWordArrayEntry> Sorted;  // one entry per text, by text
-  std::vector<std::string> Texts;                // index -> text
+  std::vector<std::string> Texts;               // index -> text
 };
 
 }  // namespace qob

@@ -56,8 +56,8 @@ struct EntryMeaning {
 
 // One type group.
 struct EntryGroup {
-  std::string type;                   // two-letter type code; empty: unset
-  std::string commands;               // engine commands after the meanings
+  std::string type;      // two-letter type code; empty: unset
+  std::string commands;  // engine commands after the meanings
   std::vector<EntryMeaning> meanings;
 };
 

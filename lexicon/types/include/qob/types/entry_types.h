@@ -26,9 +26,8 @@ namespace qob {
 // with them (FindCombinationCode). Returns that code (a view into the
 // tables), or an empty view when there is none or more than one, when an
 // earlier code is empty, or when the codes overflow a combination set.
-QOB_TYPES_API std::string_view DeriveLastGroupType(
-    std::string_view combination_code,
-    std::span<const std::string_view> earlier_codes);
+QOB_TYPES_API std::string_view DeriveLastGroupType(std::string_view combination_code,
+                                                   std::span<const std::string_view> earlier_codes);
 
 // True when `text` can stand as a meaning or a subject field of an entry
 // text: it holds no double quote, "{" or "}", which delimit meanings and

@@ -89,8 +89,7 @@ QOB_TYPES_API bool MatchAnyWordType(const WordTypeSet& set);
 // The code of the first WordTypeCombinations row whose count equals the
 // number of codes in `set` and which holds them all; *code is set and the
 // result is true. Otherwise false and *code is left alone.
-QOB_TYPES_API bool FindCombinationCode(const WordTypeSet& set,
-                                       std::string* code);
+QOB_TYPES_API bool FindCombinationCode(const WordTypeSet& set, std::string* code);
 
 // The simple types that a type group may still take, as bit k for simple
 // type k (0 to 17). `group_types` holds the type index (a WordTypeTable row,
@@ -101,8 +100,7 @@ QOB_TYPES_API bool FindCombinationCode(const WordTypeSet& set,
 // allowed when adding its code after them gives a set that some row of
 // WordTypeTable holds. 0 when nothing can be added, in particular with five
 // or more other groups.
-QOB_TYPES_API uint32_t AllowedTypeMask(std::span<const int> group_types,
-                                       int excluded_group);
+QOB_TYPES_API uint32_t AllowedTypeMask(std::span<const int> group_types, int excluded_group);
 
 // --- the module-wide sets (one pair per thread) ---
 
@@ -119,8 +117,7 @@ QOB_TYPES_API bool MatchAnyWordType();
 // Empties the combination set.
 QOB_TYPES_API void ClearCombinationSet();
 // WordTypeSet::Add on the combination set (positions 0 to 5).
-QOB_TYPES_API bool AddToCombinationSet(std::string_view code,
-                                       int position = -1);
+QOB_TYPES_API bool AddToCombinationSet(std::string_view code, int position = -1);
 // True when WordTypeCombinations row `row` holds every code of the
 // combination set; false for a row outside 0 to 85.
 QOB_TYPES_API bool MatchCombinationRow(int row);

@@ -55,11 +55,9 @@ inline constexpr int kSimpleTypeCount = 18;
 inline constexpr int kWordTypeCombinationCount = 86;
 
 // The type codes with the simple types each may stand for.
-QOB_TYPES_API extern const std::array<WordTypeRow, kWordTypeCount>
-    WordTypeTable;
+QOB_TYPES_API extern const std::array<WordTypeRow, kWordTypeCount> WordTypeTable;
 // The code of each exact set of simple types that has one.
-QOB_TYPES_API extern const std::array<WordTypeRow, kWordTypeCombinationCount>
-    WordTypeCombinations;
+QOB_TYPES_API extern const std::array<WordTypeRow, kWordTypeCombinationCount> WordTypeCombinations;
 
 // Row index (0 to 84) of the first WordTypeTable row whose code equals the
 // text (whole text, case-sensitive), or -1.
@@ -77,8 +75,7 @@ QOB_TYPES_API std::string_view WordTypeCode(int row);
 // code's first two characters are the simple code, or the type code is in
 // WordTypeTable and the simple code occurs as text in its component list (so
 // both halves of an alternative count as included).
-QOB_TYPES_API bool WordTypeIncludes(std::string_view type_code,
-                                    std::string_view simple_code);
+QOB_TYPES_API bool WordTypeIncludes(std::string_view type_code, std::string_view simple_code);
 
 // The number of WordTypeTable rows whose count is 1: 18.
 QOB_TYPES_API int CountSimpleTypes();
@@ -95,6 +92,7 @@ inline constexpr int kShortCount = 2;
 // order of its WordTypeCombinations row: a simple code gives itself, QK gives
 // VT and VA, another combination code its components. Empty for a code that
 // is neither. At most six codes; the views point into the tables.
-QOB_TYPES_API int CombinationGroupTypes(std::string_view code, std::array<std::string_view, 6>& types);
+QOB_TYPES_API int CombinationGroupTypes(std::string_view code,
+                                        std::array<std::string_view, 6>& types);
 
 }  // namespace qob

@@ -52,8 +52,8 @@ class AccessHost final : public OfficeHost {
   ComPtr<IUnknown> application_;
 };
 
-bool ParseAccessFixture(std::string_view name, const std::vector<std::string>& lines, AccessState& state,
-                        std::string* error);
+bool ParseAccessFixture(std::string_view name, const std::vector<std::string>& lines,
+                        AccessState& state, std::string* error);
 std::vector<std::string> WriteAccessFixture(const AccessState& state);
 std::shared_ptr<AccessState> NewAccessState();
 

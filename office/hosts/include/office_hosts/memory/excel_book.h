@@ -90,8 +90,8 @@ inline constexpr size_t kMaxFixtureCells = size_t{1} << 21;
 
 // Reads the fixture lines (Windows-1252, from fixture.h) into `book`; false
 // with "name:line: reason".
-bool ParseExcelFixture(std::string_view name, const std::vector<std::string>& lines, ExcelBook& book,
-                       std::string* error);
+bool ParseExcelFixture(std::string_view name, const std::vector<std::string>& lines,
+                       ExcelBook& book, std::string* error);
 // The fixture lines of `book`.
 std::vector<std::string> WriteExcelFixture(const ExcelBook& book);
 

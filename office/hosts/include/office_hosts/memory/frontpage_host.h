@@ -52,8 +52,8 @@ class FrontPageHost final : public OfficeHost {
   ComPtr<IUnknown> application_;
 };
 
-bool ParseFrontPageFixture(std::string_view name, const std::vector<std::string>& lines, FrontPageState& state,
-                           std::string* error);
+bool ParseFrontPageFixture(std::string_view name, const std::vector<std::string>& lines,
+                           FrontPageState& state, std::string* error);
 std::vector<std::string> WriteFrontPageFixture(const FrontPageState& state);
 std::shared_ptr<FrontPageState> NewFrontPageState();
 

@@ -30,8 +30,8 @@ class InfoPathHost final : public OfficeHost {
   ComPtr<IUnknown> application_;
 };
 
-bool ParseInfoPathFixture(std::string_view name, const std::vector<std::string>& lines, InfoPathState& state,
-                          std::string* error);
+bool ParseInfoPathFixture(std::string_view name, const std::vector<std::string>& lines,
+                          InfoPathState& state, std::string* error);
 std::vector<std::string> WriteInfoPathFixture(const InfoPathState& state);
 std::shared_ptr<InfoPathState> NewInfoPathState();
 

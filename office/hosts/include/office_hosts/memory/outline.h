@@ -50,15 +50,16 @@ inline constexpr size_t kMaxOutlineDepth = 32;
 
 // Reads `lines` (Windows-1252, from fixture.h) into the children of `root`;
 // false with "name:line: reason".
-bool ParseOutline(std::string_view name, const std::vector<std::string>& lines, std::span<const OutlineRule> rules,
-                  OutlineNode& root, std::string* error);
+bool ParseOutline(std::string_view name, const std::vector<std::string>& lines,
+                  std::span<const OutlineRule> rules, OutlineNode& root, std::string* error);
 
 // The lines of the children of `root`, each kind and item as it reads back.
 std::vector<std::string> WriteOutline(const OutlineNode& root);
 
 // Reads item `index` of `node` as a whole decimal number in [low, high];
 // false with `why` ("<kind> takes a number from low to high").
-bool OutlineNumber(const OutlineNode& node, size_t index, int32_t low, int32_t high, int32_t& value, std::string* why);
+bool OutlineNumber(const OutlineNode& node, size_t index, int32_t low, int32_t high, int32_t& value,
+                   std::string* why);
 
 // The children of `parent` whose kind is one of the blank-separated
 // `kinds`, in order.

@@ -44,8 +44,8 @@ class OutlookHost final : public OfficeHost {
   ComPtr<IUnknown> application_;
 };
 
-bool ParseOutlookFixture(std::string_view name, const std::vector<std::string>& lines, OutlookState& state,
-                         std::string* error);
+bool ParseOutlookFixture(std::string_view name, const std::vector<std::string>& lines,
+                         OutlookState& state, std::string* error);
 std::vector<std::string> WriteOutlookFixture(const OutlookState& state);
 std::shared_ptr<OutlookState> NewOutlookState();
 

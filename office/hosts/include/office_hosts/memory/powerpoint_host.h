@@ -66,8 +66,8 @@ class PowerPointHost final : public OfficeHost {
 
 // Reads the fixture lines into a host's state; false with "name:line:
 // reason". For the fuzz target and the host.
-bool ParsePowerPointFixture(std::string_view name, const std::vector<std::string>& lines, PowerPointState& state,
-                            std::string* error);
+bool ParsePowerPointFixture(std::string_view name, const std::vector<std::string>& lines,
+                            PowerPointState& state, std::string* error);
 std::vector<std::string> WritePowerPointFixture(const PowerPointState& state);
 std::shared_ptr<PowerPointState> NewPowerPointState();
 

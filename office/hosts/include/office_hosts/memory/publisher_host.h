@@ -57,8 +57,8 @@ class PublisherHost final : public OfficeHost {
   ComPtr<IUnknown> application_;
 };
 
-bool ParsePublisherFixture(std::string_view name, const std::vector<std::string>& lines, PublisherState& state,
-                           std::string* error);
+bool ParsePublisherFixture(std::string_view name, const std::vector<std::string>& lines,
+                           PublisherState& state, std::string* error);
 std::vector<std::string> WritePublisherFixture(const PublisherState& state);
 std::shared_ptr<PublisherState> NewPublisherState();
 

@@ -47,8 +47,8 @@ class VisioHost final : public OfficeHost {
   ComPtr<IUnknown> application_;
 };
 
-bool ParseVisioFixture(std::string_view name, const std::vector<std::string>& lines, VisioState& state,
-                       std::string* error);
+bool ParseVisioFixture(std::string_view name, const std::vector<std::string>& lines,
+                       VisioState& state, std::string* error);
 std::vector<std::string> WriteVisioFixture(const VisioState& state);
 std::shared_ptr<VisioState> NewVisioState();
 

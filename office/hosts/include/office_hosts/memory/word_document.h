@@ -94,12 +94,14 @@ class WordStory {
   // to the paragraph before it, or the story would grow past
   // kMaxStoryLength. The story's last paragraph mark stays: a stretch
   // that holds it is cut before it.
-  bool Replace(int32_t start, int32_t end, std::string_view text, int32_t language, std::string* why);
+  bool Replace(int32_t start, int32_t end, std::string_view text, int32_t language,
+               std::string* why);
   // Replaces each of the `length` characters at `at` (ascending, apart, no
   // cell end in any, none leaving or entering a table) by `with`, in the
   // language of the first character it replaces; one pass over the story.
   // False with `why`, changing nothing, past kMaxStoryLength.
-  bool ReplaceMatches(const std::vector<int32_t>& at, int32_t length, std::string_view with, std::string* why);
+  bool ReplaceMatches(const std::vector<int32_t>& at, int32_t length, std::string_view with,
+                      std::string* why);
   // The language text typed over the stretch takes: that of its first
   // character, or of the character before an empty one (after it at 0).
   int32_t TypingLanguage(int32_t start, int32_t end) const;
@@ -112,7 +114,8 @@ class WordStory {
   // Refused as Replace, and when it brings a table into a table. A fragment
   // that ends its story, put just before this story's last paragraph mark,
   // leaves its own last mark behind (the two marks are one).
-  bool Paste(int32_t start, int32_t end, const WordFragment& fragment, int32_t& length, std::string* why);
+  bool Paste(int32_t start, int32_t end, const WordFragment& fragment, int32_t& length,
+             std::string* why);
   // Builds a table of `row_cells` from cell texts already in the story.
   bool AddTable(WordTable table, std::string* why);
 
@@ -160,8 +163,8 @@ inline constexpr size_t kMaxFixtureShapes = size_t{1} << 16;
 
 // Reads the fixture lines (Windows-1252, from fixture.h) into `document`;
 // false with "name:line: reason".
-bool ParseWordFixture(std::string_view name, const std::vector<std::string>& lines, WordDocument& document,
-                      std::string* error);
+bool ParseWordFixture(std::string_view name, const std::vector<std::string>& lines,
+                      WordDocument& document, std::string* error);
 // The fixture lines of `document`; `with_name` writes its #document mark.
 std::vector<std::string> WriteWordFixture(const WordDocument& document, bool with_name);
 

@@ -43,9 +43,13 @@ constexpr std::string_view Trim(std::string_view text, std::string_view chars = 
 }
 
 // A-Z to a-z; every other byte unchanged (accented letters included).
-constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char AsciiLower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 // a-z to A-Z; every other byte unchanged (accented letters included).
-constexpr char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char AsciiUpper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Whole-text forms of AsciiLower and AsciiUpper.
 inline std::string AsciiLower(std::string_view text) {
