@@ -13,7 +13,7 @@
 // Not thread-safe; make one per request (it is cheap).
 #pragma once
 
-#include <deque>
+#include <list>
 #include <string>
 #include <string_view>
 
@@ -70,7 +70,10 @@ class VerbEngine {
   static constexpr int kBudget = 4000;
 
   const Language& lang_;
-  std::deque<Verb> made_up_;
+  // A list, not a deque: it stays stable for the pointers Resolve hands out
+  // and allocates nothing until a verb is made up (most requests make none,
+  // and one engine is built per request).
+  std::list<Verb> made_up_;
   int depth_ = 0;
   int budget_ = kBudget;
 };
