@@ -43,6 +43,15 @@ bool LengDicRun::Run() {
     if (meaning_first || IsStatementStart(Token())) {
       action_list = true;
       ParseActionList();
+    } else if (Token() == kEnd) {
+      // A blank program (the second run of a blank chosen text, common in
+      // the bundled entries): the condition reader would take the end as a
+      // predicate's name, step past it and fail at its missing "(". The same
+      // step and the same error, recorded without unwinding the parser,
+      // which costs more than the rest of the run.
+      Advance();
+      RecordSyntaxError();
+      return false;
     } else {
       std::string chosen = ParseChoice();
       owner_.result_ = std::move(chosen);
@@ -90,12 +99,16 @@ int32_t LengDicRun::TakeNumber() {
   return value;
 }
 
-void LengDicRun::SyntaxError() {
+void LengDicRun::RecordSyntaxError() {
   char column[32];
   std::snprintf(column, sizeof column, "%zu", current_->column);
   owner_.error_seen_ = true;
   owner_.error_message_ =
       std::string("syntax error at column ") + column + ", before " + TokenName(Token());
+}
+
+void LengDicRun::SyntaxError() {
+  RecordSyntaxError();
   throw Abort{};
 }
 

@@ -57,6 +57,9 @@ class LengDicRun {
   void Expect(int token);
   std::string Take(int token);
   int32_t TakeNumber();
+  // Records the error before the current token.
+  void RecordSyntaxError();
+  // Records it and ends the run (unwinds to Run).
   [[noreturn]] void SyntaxError();
 
   // Choices and conditions.

@@ -439,6 +439,42 @@ TEST_F(LengDicTest, MalformedEntriesKeepWhatTheyProduced) {
   }
 }
 
+TEST_F(LengDicTest, ABlankChosenTextStaysTheResultWithASyntaxError) {
+  // A choice of an empty or blank text runs that text again as a program,
+  // which the grammar refuses at its end: the error is recorded and the
+  // chosen text stays the result. Common in the bundled entries, so it has
+  // a short path that must give the same result and message.
+  struct Case {
+    const char* entry;
+    const char* result;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"{}", "", "syntax error at column 0, before [fin de cadena]"},
+      {"{ }", " ", "syntax error at column 1, before [fin de cadena]"},
+      {"{\t\r\n}", "\t\r\n", "syntax error at column 3, before [fin de cadena]"},
+      {"(W=SS)?{\"a\"}:{}", "", "syntax error at column 0, before [fin de cadena]"},
+      {"(W=VT)?{}:{\"a\"}", "", "syntax error at column 0, before [fin de cadena]"},
+      {"{\xB6 only a comment \xB6}", "\xB6 only a comment \xB6",
+       "syntax error at column 18, before [fin de cadena]"},
+  };
+  for (const Case& c : cases) {
+    sentence_ = MakeSentence();
+    CLengDic evaluator(&language_, sentence_.get());
+    std::string text = c.entry;
+    evaluator.Evaluate(NodeAt(*sentence_, kCurrent), text, 0, false);
+    EXPECT_EQ(text, c.result) << c.entry;
+    EXPECT_TRUE(evaluator.ErrorSeen()) << c.entry;
+    EXPECT_EQ(evaluator.LastErrorMessage(), c.message) << c.entry;
+  }
+  // An empty program itself is no program at all: nothing runs.
+  CLengDic evaluator(&language_, sentence_.get());
+  std::string empty;
+  evaluator.Evaluate(NodeAt(*sentence_, kCurrent), empty, 0, false);
+  EXPECT_EQ(empty, "");
+  EXPECT_FALSE(evaluator.ErrorSeen());
+}
+
 TEST_F(LengDicTest, DeepAndLongInputsStayBounded) {
   // Nesting past the limit is an error, not a stack overflow.
   for (const char* unit : {"(", "!", "W=VT?{\"a\"}:"}) {
