@@ -55,7 +55,7 @@
 #include "platform/modules/locator.h"
 #include "platform/system/files.h"
 #include "platform/ui/services.h"
-#include "qob/qob.h"
+#include "qob/engine_binding.h"
 #include "stage/document_job.h"
 #include "stage/layout.h"
 
@@ -98,27 +98,17 @@ int64_t CountWords(const std::vector<std::string>& lines) {
 
 // The engine's exports, looked up in the copy of the engine that the
 // component server loaded, so the handles Lingoport's pair gives are valid.
-struct EngineCalls {
-  decltype(&QobOpenUser) open_user = nullptr;
-  decltype(&QobCloseUser) close_user = nullptr;
-  decltype(&QobSetUserSentence) set_sentence = nullptr;
-  decltype(&QobTranslateUserSentence) translate = nullptr;
-  decltype(&QobGetUserOutput) output = nullptr;
-
+struct EngineCalls : qob::EngineBinding {
   bool Bind(const platform::modules::Module& engine) {
-    const auto find = [&](auto& pointer, const char* name) {
-      pointer = reinterpret_cast<std::remove_reference_t<decltype(pointer)>>(engine.Find(name));
-      return pointer != nullptr;
-    };
-    return find(open_user, "QobOpenUser") && find(close_user, "QobCloseUser") &&
-           find(set_sentence, "QobSetUserSentence") &&
-           find(translate, "QobTranslateUserSentence") && find(output, "QobGetUserOutput");
+    return qob::BindEngine(engine, this,
+                           {"QobOpenUser", "QobCloseUser", "QobSetUserSentence",
+                            "QobTranslateUserSentence", "QobGetUserOutput"});
   }
 
   bool Translate(QobUserHandle user, const std::string& sentence) const {
-    set_sentence(user, sentence.c_str(), 0);
-    translate(user, 0);
-    const char* out = output(user, 0);
+    QobSetUserSentence(user, sentence.c_str(), 0);
+    QobTranslateUserSentence(user, 0);
+    const char* out = QobGetUserOutput(user, 0);
     return out != nullptr && *out != '\0';
   }
 };
@@ -264,14 +254,14 @@ class EngineWay : public Way {
   EngineWay(const EngineCalls& engine, intptr_t pair, bool reuse)
       : engine_(engine), pair_(pair), reuse_(reuse) {}
   ~EngineWay() override {
-    if (user_ != 0) engine_.close_user(user_);
+    if (user_ != 0) engine_.QobCloseUser(user_);
   }
   bool Translate(const std::string& sentence) override {
-    if (user_ == 0) user_ = engine_.open_user(pair_);
+    if (user_ == 0) user_ = engine_.QobOpenUser(pair_);
     if (user_ == 0) return false;
     const bool ok = engine_.Translate(user_, sentence);
     if (!reuse_) {
-      engine_.close_user(user_);
+      engine_.QobCloseUser(user_);
       user_ = 0;
     }
     return ok;

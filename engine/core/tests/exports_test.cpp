@@ -10,9 +10,11 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "platform/modules/modules.h"
+#include "qob/engine_binding.h"
 #include "qob/qob.h"
 
 namespace {
@@ -343,6 +345,30 @@ TEST_F(Exports, ExportsOfOneBodyShareItsAddress) {
       EXPECT_EQ(module_->Find(ordinal), module_->Find(body[0])) << ordinal << " and " << body[0];
     }
   }
+}
+
+// The callers' typed binding names exactly the library's export table, in
+// its order, and binding from the loaded library fills every slot with the
+// export's address; a required name that is no export is reported missing.
+TEST_F(Exports, TheBindingIsTheExportTable) {
+  ASSERT_TRUE(module_->IsLoaded());
+  const auto* table = module_->Table();
+  ASSERT_NE(table, nullptr);
+  qob::EngineBinding binding;
+  std::string missing;
+  ASSERT_TRUE(qob::BindEngine(*module_, &binding, {"QobOpenUser", "QobGetUserOutput"}, &missing))
+      << missing;
+  uint32_t i = 0;
+  qob::ForEachEngineExport(binding, [&](std::string_view name, const auto& slot) {
+    ASSERT_LT(i, table->count) << name << " is bound but not exported";
+    EXPECT_EQ(name, table->entries[i].name);
+    EXPECT_EQ(reinterpret_cast<void*>(slot), table->entries[i].address) << name;
+    ++i;
+  });
+  EXPECT_EQ(i, table->count) << "exports the binding lacks";
+
+  EXPECT_FALSE(qob::BindEngine(*module_, &binding, {"QobOpenUser", "QobSetBeginNTMark"}, &missing));
+  EXPECT_EQ(missing, "QobSetBeginNTMark");
 }
 
 }  // namespace

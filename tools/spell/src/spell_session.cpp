@@ -3,8 +3,8 @@
 #include "orthokit/orthokit.h"
 #include "platform/modules/locator.h"
 #include "platform/modules/modules.h"
+#include "qob/engine_binding.h"
 #include "qob/pattern/language_acronyms.h"
-#include "qob/qob.h"
 
 namespace spellrun {
 
@@ -25,12 +25,7 @@ struct SpellSession::Exports {
   decltype(&OtGetHomofNumber) homophone_number = nullptr;
   decltype(&OtGetHomof) homophone = nullptr;
   decltype(&OtGetHomofMeaning) meaning = nullptr;
-  decltype(&QobSetDataPath) set_data_path = nullptr;
-  decltype(&QobOpenTranslationByLanguageName) open_pair = nullptr;
-  decltype(&QobCloseTranslate) close_pair = nullptr;
-  decltype(&QobOpenUser) open_user = nullptr;
-  decltype(&QobCloseUser) close_user = nullptr;
-  decltype(&QobUserGetWordDict) word_dict = nullptr;
+  qob::EngineBinding qob_exports;
 
   template <class F>
   static bool Bind(const platform::modules::Module& module, F& fn, const char* name,
@@ -58,13 +53,11 @@ struct SpellSession::Exports {
   }
 
   bool BindEngine(std::string& missing) {
-    bool ok = Bind(engine, set_data_path, "QobSetDataPath", missing);
-    ok &= Bind(engine, open_pair, "QobOpenTranslationByLanguageName", missing);
-    ok &= Bind(engine, close_pair, "QobCloseTranslate", missing);
-    ok &= Bind(engine, open_user, "QobOpenUser", missing);
-    ok &= Bind(engine, close_user, "QobCloseUser", missing);
-    ok &= Bind(engine, word_dict, "QobUserGetWordDict", missing);
-    return ok;
+    return qob::BindEngine(
+        engine, &qob_exports,
+        {"QobSetDataPath", "QobOpenTranslationByLanguageName", "QobCloseTranslate", "QobOpenUser",
+         "QobCloseUser", "QobUserGetWordDict"},
+        &missing);
   }
 };
 
@@ -91,8 +84,8 @@ SpellSession::~SpellSession() {
   // first.
   if (spell_ != 0) exports_->close(spell_);
   if (homophones_ != 0) exports_->close_homophones(homophones_);
-  if (user_ != 0) exports_->close_user(user_);
-  if (pair_ != 0 && pair_ != -1) exports_->close_pair(pair_);
+  if (user_ != 0) exports_->qob_exports.QobCloseUser(user_);
+  if (pair_ != 0 && pair_ != -1) exports_->qob_exports.QobCloseTranslate(pair_);
 }
 
 std::unique_ptr<SpellSession> SpellSession::Open(const std::string& engine_folder, int language,
@@ -128,15 +121,17 @@ std::unique_ptr<SpellSession> SpellSession::Open(const std::string& engine_folde
     why = "not a pair: " + pair + " (En2Es)";
     return nullptr;
   }
-  e.set_data_path(engine_folder.c_str());
-  session->pair_ = e.open_pair(pair.substr(0, 2).c_str(), pair.substr(3, 2).c_str());
+  e.qob_exports.QobSetDataPath(engine_folder.c_str());
+  session->pair_ = e.qob_exports.QobOpenTranslationByLanguageName(pair.substr(0, 2).c_str(),
+                                                                  pair.substr(3, 2).c_str());
   if (session->pair_ == 0 || session->pair_ == -1) {
     session->pair_ = 0;
     why = "cannot open the pair " + pair;
     return nullptr;
   }
-  session->user_ = e.open_user(session->pair_);
-  void* dictionary = session->user_ != 0 ? e.word_dict(session->user_) : nullptr;
+  session->user_ = e.qob_exports.QobOpenUser(session->pair_);
+  void* dictionary =
+      session->user_ != 0 ? e.qob_exports.QobUserGetWordDict(session->user_) : nullptr;
   if (dictionary == nullptr) {
     why = "the pair " + pair + " gives no user dictionary";
     return nullptr;

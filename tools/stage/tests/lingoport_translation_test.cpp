@@ -10,6 +10,7 @@
 #include "lingoport/interfaces.h"
 #include "platform/component/bstr.h"
 #include "platform/modules/locator.h"
+#include "qob/engine_binding.h"
 #include "qob_test/staged_install.h"
 #include "stage/document_job.h"
 
@@ -124,10 +125,9 @@ TEST_F(LingoportTranslationTest, DictionaryLookUpsSeeTheOpenPair) {
   const std::string engine = platform::modules::LocateModule("Qob");
   EXPECT_EQ(engine, EngineFile("libqob.so"));
   const platform::modules::Module module = platform::modules::Module::LoadFile(engine);
-  using GetWordDict = void* (*)(intptr_t);
-  const auto get_word_dict = reinterpret_cast<GetWordDict>(module.Find("QobGetWordDict"));
-  ASSERT_NE(get_word_dict, nullptr);
-  EXPECT_EQ(gen_dict, reinterpret_cast<uint64_t>(get_word_dict(handle)));
+  qob::EngineBinding exports;
+  ASSERT_TRUE(qob::BindEngine(module, &exports, {"QobGetWordDict"}));
+  EXPECT_EQ(gen_dict, reinterpret_cast<uint64_t>(exports.QobGetWordDict(handle)));
 }
 
 TEST_F(LingoportTranslationTest, TheDriverStepTranslatesThroughLingoport) {

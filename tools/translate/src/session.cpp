@@ -7,7 +7,7 @@
 #include "platform/modules/locator.h"
 #include "platform/modules/modules.h"
 #include "platform/text/case_table.h"
-#include "qob/qob.h"
+#include "qob/engine_binding.h"
 
 namespace qob::tools {
 namespace {
@@ -31,61 +31,30 @@ bool ParsePairName(std::string_view text, std::string& source, std::string& targ
   return true;
 }
 
-// The exports a session calls, found by name in the loaded library.
-struct TranslationSession::Exports {
+// The loaded engine and its exports. A session calls these; without one of
+// them it does not open.
+struct TranslationSession::Exports : qob::EngineBinding {
   platform::modules::Module module;
-  decltype(&QobSetDataPath) set_data_path = nullptr;
-  decltype(&QobOpenTranslationByLanguageName) open_pair = nullptr;
-  decltype(&QobCloseTranslate) close_pair = nullptr;
-  decltype(&QobOpenUser) open_user = nullptr;
-  decltype(&QobCloseUser) close_user = nullptr;
-  decltype(&QobSetUserSentence) set_sentence = nullptr;
-  decltype(&QobTranslateUserSentence) translate = nullptr;
-  decltype(&QobGetUserSentence) get_sentence = nullptr;
-  decltype(&QobSetUserBeginNFMark) set_begin_nf_mark = nullptr;
-  decltype(&QobSetUserEndNFMark) set_end_nf_mark = nullptr;
-  decltype(&QobSetUserBeginNTMark) set_begin_nt_mark = nullptr;
-  decltype(&QobSetUserEndNTMark) set_end_nt_mark = nullptr;
-  decltype(&QobSetUserEspecialities) set_specialities = nullptr;
-  decltype(&QobUserSetMeanings) set_meanings = nullptr;
-  decltype(&QobGetUserNotFoundWordList) not_found_words = nullptr;
 
-  // Finds `name` into `fn`; false when the library lacks it.
-  template <class F>
-  bool Bind(F& fn, const char* name, std::string* missing) {
-    fn = reinterpret_cast<F>(module.Find(name));
-    if (!fn && missing->empty()) *missing = name;
-    return fn != nullptr;
-  }
-
-  // True when every export was found; else `missing` names the first one
-  // that was not.
+  // True when every export a session calls was found; else `missing` names
+  // the first one that was not.
   bool BindAll(std::string* missing) {
-    bool ok = true;
-    ok &= Bind(set_data_path, "QobSetDataPath", missing);
-    ok &= Bind(open_pair, "QobOpenTranslationByLanguageName", missing);
-    ok &= Bind(close_pair, "QobCloseTranslate", missing);
-    ok &= Bind(open_user, "QobOpenUser", missing);
-    ok &= Bind(close_user, "QobCloseUser", missing);
-    ok &= Bind(set_sentence, "QobSetUserSentence", missing);
-    ok &= Bind(translate, "QobTranslateUserSentence", missing);
-    ok &= Bind(get_sentence, "QobGetUserSentence", missing);
-    ok &= Bind(set_begin_nf_mark, "QobSetUserBeginNFMark", missing);
-    ok &= Bind(set_end_nf_mark, "QobSetUserEndNFMark", missing);
-    ok &= Bind(set_begin_nt_mark, "QobSetUserBeginNTMark", missing);
-    ok &= Bind(set_end_nt_mark, "QobSetUserEndNTMark", missing);
-    ok &= Bind(set_specialities, "QobSetUserEspecialities", missing);
-    ok &= Bind(set_meanings, "QobUserSetMeanings", missing);
-    ok &= Bind(not_found_words, "QobGetUserNotFoundWordList", missing);
-    return ok;
+    return qob::BindEngine(
+        module, this,
+        {"QobSetDataPath", "QobOpenTranslationByLanguageName", "QobCloseTranslate", "QobOpenUser",
+         "QobCloseUser", "QobSetUserSentence", "QobTranslateUserSentence", "QobGetUserSentence",
+         "QobSetUserBeginNFMark", "QobSetUserEndNFMark", "QobSetUserBeginNTMark",
+         "QobSetUserEndNTMark", "QobSetUserEspecialities", "QobUserSetMeanings",
+         "QobGetUserNotFoundWordList"},
+        missing);
   }
 };
 
 TranslationSession::TranslationSession() : exports_(std::make_unique<Exports>()) {}
 
 TranslationSession::~TranslationSession() {
-  if (user_ != 0) exports_->close_user(user_);
-  if (pair_ != kNoPair && pair_ != 0) exports_->close_pair(pair_);
+  if (user_ != 0) exports_->QobCloseUser(user_);
+  if (pair_ != kNoPair && pair_ != 0) exports_->QobCloseTranslate(pair_);
 }
 
 std::unique_ptr<TranslationSession> TranslationSession::Open(const std::string& data_root,
@@ -110,8 +79,8 @@ std::unique_ptr<TranslationSession> TranslationSession::Open(const std::string& 
     why = "the engine library " + e.module.Path() + " has no export " + missing;
     return nullptr;
   }
-  e.set_data_path(data_root.c_str());
-  session->pair_ = e.open_pair(source.c_str(), target.c_str());
+  e.QobSetDataPath(data_root.c_str());
+  session->pair_ = e.QobOpenTranslationByLanguageName(source.c_str(), target.c_str());
   if (session->pair_ == kNoPair || session->pair_ == 0) {
     why = "cannot open the pair " + source + "2" + target + " with the data in " + data_root;
     // Without the word reduction library no pair opens: say so.
@@ -121,7 +90,7 @@ std::unique_ptr<TranslationSession> TranslationSession::Open(const std::string& 
              " is not beside " + e.module.Path();
     return nullptr;
   }
-  session->user_ = e.open_user(session->pair_);
+  session->user_ = e.QobOpenUser(session->pair_);
   if (session->user_ == 0) {
     why = "cannot open a user on the pair " + source + "2" + target;
     return nullptr;
@@ -129,8 +98,8 @@ std::unique_ptr<TranslationSession> TranslationSession::Open(const std::string& 
   // The driver translates text as people write it: brackets there are the
   // reader's text, to be translated, not the marks of a span to leave
   // untranslated (the engine's default marks).
-  e.set_begin_nt_mark(session->user_, "");
-  e.set_end_nt_mark(session->user_, "");
+  e.QobSetUserBeginNTMark(session->user_, "");
+  e.QobSetUserEndNTMark(session->user_, "");
   return session;
 }
 
@@ -148,7 +117,7 @@ std::string TranslationSession::Translate(std::string_view text) {
     }
     out += TranslateSentence(piece.substr(0, end));
     out += piece.substr(end);
-    const char* words = exports_->not_found_words(user_);
+    const char* words = exports_->QobGetUserNotFoundWordList(user_);
     if (words && *words) {
       if (!not_found_.empty()) not_found_ += ';';
       not_found_ += words;
@@ -159,21 +128,21 @@ std::string TranslationSession::Translate(std::string_view text) {
 
 std::string TranslationSession::TranslateSentence(std::string_view sentence) {
   const std::string text(sentence);
-  exports_->set_sentence(user_, text.c_str(), 0);
+  exports_->QobSetUserSentence(user_, text.c_str(), 0);
   // A new sentence clears the meanings; they hold for every sentence here.
-  if (!meanings_.empty()) exports_->set_meanings(user_, meanings_.c_str());
-  exports_->translate(user_, 0);
-  const char* translated = exports_->get_sentence(user_);
+  if (!meanings_.empty()) exports_->QobUserSetMeanings(user_, meanings_.c_str());
+  exports_->QobTranslateUserSentence(user_, 0);
+  const char* translated = exports_->QobGetUserSentence(user_);
   return translated ? translated : "";
 }
 
 void TranslationSession::SetNotFoundMarks(std::string_view begin, std::string_view end) {
-  exports_->set_begin_nf_mark(user_, std::string(begin).c_str());
-  exports_->set_end_nf_mark(user_, std::string(end).c_str());
+  exports_->QobSetUserBeginNFMark(user_, std::string(begin).c_str());
+  exports_->QobSetUserEndNFMark(user_, std::string(end).c_str());
 }
 
 void TranslationSession::SetSpecialities(std::string_view specialities) {
-  exports_->set_specialities(user_, std::string(specialities).c_str());
+  exports_->QobSetUserEspecialities(user_, std::string(specialities).c_str());
 }
 
 void TranslationSession::SetMeanings(std::string_view meanings) { meanings_ = meanings; }

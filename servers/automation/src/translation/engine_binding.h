@@ -1,5 +1,5 @@
-// The engine library's dictionary entry points, bound by name for the
-// translation object's look-ups. The library is found only through the
+// The engine library's entry points, bound by name (qob/engine_binding.h)
+// for the translation object's look-ups. The library is found only through the
 // module locator (the copy already in the process, else the installation's
 // folders), never by a bare name or a settings-file path. Each pointer is
 // null when the library lacks that export; callers skip the step then.
@@ -9,24 +9,17 @@
 #include <string>
 
 #include "platform/modules/modules.h"
+#include "qob/engine_binding.h"
 
 namespace lingoport {
 
-struct EngineEntryPoints {
-  void (*set_data_path)(const char* path) = nullptr;
-  void (*set_begin_nf_mark)(intptr_t pair, const char* mark) = nullptr;
-  void (*set_end_nf_mark)(intptr_t pair, const char* mark) = nullptr;
-  // The engine exports only per-user forms of these two: they stay unbound
-  // unless a library exports them under these names.
-  void (*set_begin_nt_mark)(intptr_t pair, const char* mark) = nullptr;
-  void (*set_end_nt_mark)(intptr_t pair, const char* mark) = nullptr;
-  intptr_t (*dic_clear_esps)(intptr_t pair) = nullptr;
-  int (*dic_add_esp)(intptr_t pair, const char* file) = nullptr;
-  int (*dic_set_user)(intptr_t pair, const char* file) = nullptr;
-  int (*dic_find)(intptr_t pair, const char* word) = nullptr;
-  const char* (*dic_get_type)(intptr_t pair) = nullptr;
-  const char* (*dic_get_trans)(intptr_t pair) = nullptr;
-  void* (*get_word_dict)(intptr_t pair) = nullptr;
+// The engine's exports, typed from its declarations, plus two per-pair
+// forms of the untranslated-span marks. The engine exports only per-user
+// forms of those two: they stay unbound unless a library exports them under
+// the names "QobSetBeginNTMark" and "QobSetEndNTMark".
+struct EngineEntryPoints : qob::EngineBinding {
+  decltype(&::QobSetBeginNFMark) set_begin_nt_mark = nullptr;
+  decltype(&::QobSetEndNFMark) set_end_nt_mark = nullptr;
 };
 
 class EngineBinding {

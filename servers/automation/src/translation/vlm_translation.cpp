@@ -457,7 +457,7 @@ bool CVlmTranslation::EnsureEngine() {
   if (engine_.IsLoaded()) return true;
   EnsureInstallationFolders(application_);
   if (!engine_.Ensure()) return false;
-  if (engine_.Entry().set_data_path) engine_.Entry().set_data_path(dict_path_.c_str());
+  if (engine_.Entry().QobSetDataPath) engine_.Entry().QobSetDataPath(dict_path_.c_str());
   return true;
 }
 
@@ -479,10 +479,10 @@ HRESULT CVlmTranslation::FindWordInDict(BSTR word, BSTR* type, BSTR* trad) {
     std::string found_type, found_trans;
     if (HandleOpen() && EnsureEngine()) {
       const EngineEntryPoints& e = engine_.Entry();
-      if (e.dic_find && e.dic_get_type && e.dic_get_trans &&
-          e.dic_find(handle_, InText(word).c_str())) {
-        if (const char* t = e.dic_get_type(handle_)) found_type = t;
-        if (const char* t = e.dic_get_trans(handle_)) found_trans = t;
+      if (e.QobDicFind && e.QobDicGetType && e.QobDicGetTrans &&
+          e.QobDicFind(handle_, InText(word).c_str())) {
+        if (const char* t = e.QobDicGetType(handle_)) found_type = t;
+        if (const char* t = e.QobDicGetTrans(handle_)) found_trans = t;
       }
     }
     if (const HRESULT hr = OutText(found_type, type); !Succeeded(hr)) return hr;
@@ -496,22 +496,22 @@ HRESULT CVlmTranslation::InitEditDict() {
     const EngineEntryPoints& e = engine_.Entry();
     Bstr begin, end;
     if (Succeeded(options_->GetMarkers(begin.Put(), end.Put()))) {
-      if (e.set_begin_nf_mark) e.set_begin_nf_mark(handle_, BstrToAnsi(begin.Get()).c_str());
-      if (e.set_end_nf_mark) e.set_end_nf_mark(handle_, BstrToAnsi(end.Get()).c_str());
+      if (e.QobSetBeginNFMark) e.QobSetBeginNFMark(handle_, BstrToAnsi(begin.Get()).c_str());
+      if (e.QobSetEndNFMark) e.QobSetEndNFMark(handle_, BstrToAnsi(end.Get()).c_str());
     }
     if (e.set_begin_nt_mark)
       e.set_begin_nt_mark(handle_, NotTranslateMark(kOptNTBeginMark).c_str());
     if (e.set_end_nt_mark) e.set_end_nt_mark(handle_, NotTranslateMark(kOptNTEndMark).c_str());
-    if (e.dic_clear_esps) e.dic_clear_esps(handle_);
+    if (e.QobDicClearEsps) e.QobDicClearEsps(handle_);
     for (const std::string& path : SelectedSpecialityPaths()) {
-      if (!e.dic_add_esp) break;
-      e.dic_add_esp(handle_, path.c_str());
+      if (!e.QobDicAddEsp) break;
+      e.QobDicAddEsp(handle_, path.c_str());
     }
-    if (e.dic_set_user) {
+    if (e.QobDicSetUser) {
       Bstr user_dict;
       const std::string file =
           TakeText(options_->GetUserDict(direction_, user_dict.Put()), user_dict);
-      e.dic_set_user(handle_, file.c_str());
+      e.QobDicSetUser(handle_, file.c_str());
     }
     return S_OK;
   });
@@ -521,11 +521,11 @@ HRESULT CVlmTranslation::GetPtrGenDict(uint64_t* gen_dict) {
   return Guarded([&]() -> HRESULT {
     if (!gen_dict) return E_POINTER;
     *gen_dict = 0;
-    if (HandleOpen() && EnsureEngine() && engine_.Entry().get_word_dict) {
+    if (HandleOpen() && EnsureEngine() && engine_.Entry().QobGetWordDict) {
       // The address as a number (sign-extended on 32-bit hosts); valid until
       // the direction changes or CloseTranslate.
-      *gen_dict = static_cast<uint64_t>(
-          static_cast<int64_t>(reinterpret_cast<intptr_t>(engine_.Entry().get_word_dict(handle_))));
+      *gen_dict = static_cast<uint64_t>(static_cast<int64_t>(
+          reinterpret_cast<intptr_t>(engine_.Entry().QobGetWordDict(handle_))));
     }
     return S_OK;
   });

@@ -3,6 +3,15 @@
 // Berlin?") is handed over sentence by sentence, so that the second begins
 // a sentence as the first does.
 //
+// The driver keeps this rule of its own rather than the desktop translator's
+// splitter or the translation server's text parser: those cut RTF and HTML
+// into items for their translators (a colon before a blank ends a sentence
+// there, a "?" ends one whatever follows, a short capitalised word is an
+// abbreviation, quotes around a unit leave the sentence), which would change
+// the driver's output. The driver needs pieces of a plain line that join back
+// to it byte for byte, cut only where a sentence surely ends (see
+// tools/README.md).
+//
 // Texts are Windows-1252. Splitting is linear in the text.
 #pragma once
 
