@@ -3,7 +3,8 @@
 namespace platform::text {
 namespace {
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAsciiLower(char c) { return c >= 'a' && c <= 'z'; }
+bool IsAsciiLetter(char c) { return IsAsciiLower(c) || (c >= 'A' && c <= 'Z'); }
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 int HexDigit(char c) {
@@ -15,10 +16,12 @@ int HexDigit(char c) {
 
 }  // namespace
 
-bool ReadRtfControlWord(std::string_view text, size_t pos, RtfControlWord& word) {
+bool ReadRtfControlWord(std::string_view text, size_t pos, RtfControlWord& word,
+                        RtfWordLetters letters) {
   const size_t n = text.size();
+  const bool lower_only = letters == RtfWordLetters::kLowerCase;
   size_t k = pos + 1;
-  while (k < n && IsAsciiLetter(text[k])) ++k;
+  while (k < n && (lower_only ? IsAsciiLower(text[k]) : IsAsciiLetter(text[k]))) ++k;
   if (k == pos + 1 || pos >= n) return false;
   word.name = text.substr(pos + 1, k - pos - 1);
   bool negative = false;

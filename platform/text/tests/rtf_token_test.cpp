@@ -17,6 +17,7 @@ TEST(RtfToken, ControlWords) {
     bool has_parameter;
     long long parameter;
     size_t end;
+    RtfWordLetters letters = RtfWordLetters::kAnyCase;
   };
   const Case cases[] = {
       {"\\b text", true, "b", false, 0, 3},
@@ -29,10 +30,14 @@ TEST(RtfToken, ControlWords) {
       {"\\'e9", false, "", false, 0, 0},
       {"\\{", false, "", false, 0, 0},
       {"\\", false, "", false, 0, 0},
+      {"\\bA2 x", true, "bA", true, 2, 5},
+      {"\\bA2 x", true, "b", false, 0, 2, RtfWordLetters::kLowerCase},  // a capital ends the name
+      {"\\fs24 x", true, "fs", true, 24, 6, RtfWordLetters::kLowerCase},
+      {"\\Par", false, "", false, 0, 0, RtfWordLetters::kLowerCase},  // a control symbol
   };
   for (const Case& c : cases) {
     RtfControlWord word;
-    ASSERT_EQ(ReadRtfControlWord(c.text, 0, word), c.word) << c.text;
+    ASSERT_EQ(ReadRtfControlWord(c.text, 0, word, c.letters), c.word) << c.text;
     if (!c.word) continue;
     EXPECT_EQ(word.name, c.name) << c.text;
     EXPECT_EQ(word.has_parameter, c.has_parameter) << c.text;

@@ -59,12 +59,6 @@ inline unsigned char ByteAt(std::string_view text, size_t i) {
   return i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
 }
 
-// Whether the backslash at `pos` begins "\'" with two hex digits.
-inline bool IsHexEscapeAt(std::string_view text, size_t pos) {
-  return ByteAt(text, pos) == '\\' && ByteAt(text, pos + 1) == '\'' &&
-         IsHexDigit(ByteAt(text, pos + 2)) && IsHexDigit(ByteAt(text, pos + 3));
-}
-
 // An opening byte and its closing byte: quotes, parentheses, angle
 // brackets, brackets, braces.
 bool IsMatchingPair(unsigned char open, unsigned char close);

@@ -4,42 +4,73 @@
 #include <cstdint>
 
 #include "char_classes.h"
+#include "platform/text/rtf_token.h"
 
 namespace translator {
 namespace {
 
 using internal::IsAsciiDigit;
-using internal::IsAsciiLower;
 using internal::IsHexDigit;
+using platform::text::ReadRtfControlWord;
+using platform::text::ReadRtfHexEscape;
+using platform::text::RtfControlWord;
+
+// The splitter reads names the way the format writes them, in lower case: a
+// capital after a backslash is a control symbol and ends a name.
+constexpr auto kLowerCase = platform::text::RtfWordLetters::kLowerCase;
 
 unsigned char At(std::string_view text, size_t i) { return internal::ByteAt(text, i); }
 
 // Decoding these would make structure (braces, a backslash) or end the text.
 bool StaysEscaped(int value) { return value == 0 || value == '{' || value == '}' || value == '\\'; }
 
+// Whether the control word read ended at its delimiter space.
+bool EndsWithDelimiter(std::string_view text, const RtfControlWord& word) {
+  return word.end > 0 && text[word.end - 1] == ' ';
+}
+
 struct QuoteWord {
-  std::string_view word;  // with its delimiter space
+  std::string_view name;
   char quote;
 };
 constexpr QuoteWord kQuoteWords[] = {
-    {"\\rquote ", '\''}, {"\\lquote ", '\''}, {"\\rdblquote ", '"'}, {"\\ldblquote ", '"'}};
+    {"rquote", '\''}, {"lquote", '\''}, {"rdblquote", '"'}, {"ldblquote", '"'}};
+
+// The quote a quote word stands for when one, without a parameter and with
+// its delimiter space, is at `pos`; 0 otherwise.
+char QuoteWordAt(std::string_view text, size_t pos, size_t& end) {
+  RtfControlWord word;
+  if (!ReadRtfControlWord(text, pos, word, kLowerCase) || word.has_parameter ||
+      !EndsWithDelimiter(text, word)) {
+    return 0;
+  }
+  for (const QuoteWord& q : kQuoteWords) {
+    if (word.name == q.name) {
+      end = word.end;
+      return q.quote;
+    }
+  }
+  return 0;
+}
 
 // Appends the plain text of the control word or symbol whose backslash is at
 // `pos` and returns the index after it.
 size_t AppendControlAsPlain(std::string_view text, size_t pos, std::string& out) {
-  size_t end = FindControlWordEnd(text, pos + 1);
-  const std::string_view word = text.substr(pos + 1, end - (pos + 1));
-  if (!word.empty() && IsAsciiLower(static_cast<unsigned char>(word[0]))) {
-    if (word == "tab") out += '\t';
-    if (At(text, end) == ' ') ++end;
-    return end;
+  RtfControlWord word;
+  if (ReadRtfControlWord(text, pos, word, kLowerCase)) {
+    if (word.name == "tab" && !word.has_parameter) out += '\t';
+    return word.end;
   }
-  if (word.size() == 3 && word[0] == '\'') {
-    const int value = HexToInt(word.substr(1));
+  const int value = ReadRtfHexEscape(text, pos);
+  if (value >= 0) {
     if (value != 0) out += static_cast<char>(value);
-  } else if (word == "~") {
+    return pos + 4;
+  }
+  const size_t end = FindControlWordEnd(text, pos + 1);
+  const std::string_view symbol = text.substr(pos + 1, end - (pos + 1));
+  if (symbol == "~") {
     out += '\xA0';
-  } else if (word == "_") {
+  } else if (symbol == "_") {
     out += '-';
   }
   return end;
@@ -50,19 +81,14 @@ size_t AppendControlAsPlain(std::string_view text, size_t pos, std::string& out)
 size_t FindControlWordEnd(std::string_view text, size_t pos) {
   pos = std::min(pos, text.size());
   const unsigned char first = At(text, pos);
-  if (first == 0) return pos;
-  size_t i = pos;
-  if (IsAsciiLower(first)) {
-    while (IsAsciiLower(At(text, i))) ++i;
-    if (At(text, i) == '-' && IsAsciiDigit(At(text, i + 1))) ++i;
-    while (IsAsciiDigit(At(text, i))) ++i;
-    return i;
+  if (first == 0 || pos == 0) return pos;
+  RtfControlWord word;
+  if (ReadRtfControlWord(text, pos - 1, word, kLowerCase)) {
+    return EndsWithDelimiter(text, word) ? word.end - 1 : word.end;
   }
-  ++i;
-  if (first == '\'') {
-    for (int n = 0; n < 2 && IsHexDigit(At(text, i)); ++n) ++i;
-  }
-  return i;
+  if (first != '\'') return pos + 1;
+  if (ReadRtfHexEscape(text, pos - 1) >= 0) return pos + 3;
+  return IsHexDigit(At(text, pos + 1)) ? pos + 2 : pos + 1;  // cut short: takes its one digit
 }
 
 size_t FindGroupEnd(std::string_view text, size_t pos) {
@@ -131,8 +157,8 @@ void DecodeRtfEscapes(std::string& text) {
       i += 2;
       continue;
     }
-    if (internal::IsHexEscapeAt(in, i)) {
-      const int value = HexToInt(in.substr(i + 2, 2));
+    const int value = ReadRtfHexEscape(in, i);
+    if (value >= 0) {
       if (StaysEscaped(value)) {
         out.append(in.substr(i, 4));
       } else {
@@ -141,13 +167,10 @@ void DecodeRtfEscapes(std::string& text) {
       i += 4;
       continue;
     }
-    const QuoteWord* quote = nullptr;
-    for (const QuoteWord& q : kQuoteWords) {
-      if (in.substr(i).starts_with(q.word)) quote = &q;
-    }
-    if (quote) {
-      out += quote->quote;
-      i += quote->word.size();
+    size_t end = i;
+    if (const char quote = QuoteWordAt(in, i, end)) {
+      out += quote;
+      i = end;
     } else {
       out += in[i++];
     }

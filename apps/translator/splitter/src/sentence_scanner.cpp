@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "char_classes.h"
+#include "platform/text/rtf_token.h"
 #include "translator/rtf_text.h"
 
 namespace translator::internal {
@@ -204,7 +205,7 @@ size_t SentenceScanner::CollectSentence(std::string_view text, size_t& start) {
   size_t j = start + 1;
   for (;;) {
     const unsigned char c = At(text, j);
-    if (rtf_ && IsHexEscapeAt(text, j)) {
+    if (rtf_ && platform::text::ReadRtfHexEscape(text, j) >= 0) {
       // An escape that decoding kept (a brace, a backslash, NUL): text.
       for (const size_t end = j + 4; j < end; ++j) Append(text, j);
       continue;

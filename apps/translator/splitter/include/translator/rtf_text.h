@@ -16,10 +16,11 @@
 namespace translator {
 
 // The end of the control word or symbol whose first byte is at `pos` (just
-// after its backslash). A control word is ASCII lower-case letters with an
-// optional signed number; its delimiter space is not included. Any other
-// byte makes a control symbol of one byte, except "'" which takes up to two
-// hexadecimal digits with it. At the end of the text, `pos` itself.
+// after its backslash, so never 0). A control word is ASCII lower-case
+// letters with an optional signed number, read by the suite's RTF token
+// reader; its delimiter space is not included. Any other byte makes a control
+// symbol of one byte, except "'" which takes up to two hexadecimal digits
+// with it. At the end of the text (or at 0), `pos` itself.
 size_t FindControlWordEnd(std::string_view text, size_t pos);
 
 // The end of the group that opens with the "{" at `pos`: the index after its

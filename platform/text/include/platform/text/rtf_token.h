@@ -28,10 +28,16 @@ struct RtfControlWord {
   size_t end = 0;              // just after the word, its space delimiter included
 };
 
+// The letters a control word's name is made of. The format writes names in
+// lower case; a reader that must treat "\B" as a control symbol (and stop a
+// name at its first capital) asks for kLowerCase.
+enum class RtfWordLetters { kAnyCase, kLowerCase };
+
 // Reads the control word whose "\" is at `pos`. A "-" belongs to the
-// parameter only when a digit follows it. False when no ASCII letter follows
-// the "\" (a control symbol or an escape), with `word` untouched.
-PLATFORM_API bool ReadRtfControlWord(std::string_view text, size_t pos, RtfControlWord& word);
+// parameter only when a digit follows it. False when no letter of `letters`
+// follows the "\" (a control symbol or an escape), with `word` untouched.
+PLATFORM_API bool ReadRtfControlWord(std::string_view text, size_t pos, RtfControlWord& word,
+                                     RtfWordLetters letters = RtfWordLetters::kAnyCase);
 
 // The byte written by the escape \'hh whose "\" is at `pos` (hexadecimal
 // digits of either case), or -1 when the text there is not "\'" followed by
