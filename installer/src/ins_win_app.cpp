@@ -7,6 +7,7 @@
 #include "qob/common/file_helpers.h"
 #include "qob/common/path_text.h"
 #include "qob/installer/command_text.h"
+#include "qob/installer/shortcut_steps.h"
 
 namespace qob::installer {
 
@@ -127,6 +128,15 @@ void CInsWinApp::ClearClosedPrograms() {
 }
 
 void CInsWinApp::ClearRegistryLists() { saved_registry_values.clear(); }
+
+void CInsWinApp::CreateShortcuts() { installer::CreateShortcuts(*this); }
+
+void CInsWinApp::RemoveShortcuts() { installer::RemoveShortcuts(*this); }
+
+void CInsWinApp::ParseShortcutOptions(const StringArray& items, std::string& icon_index,
+                                      std::string& flags) {
+  installer::ParseShortcutOptions(items, icon_index, flags);
+}
 
 int CInsWinApp::ExitInstance() {
   if (progress_.IsWindow()) progress_.Destroy();
