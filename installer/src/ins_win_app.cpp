@@ -7,6 +7,7 @@
 #include "qob/common/file_helpers.h"
 #include "qob/common/path_text.h"
 #include "qob/installer/command_text.h"
+#include "qob/installer/restart_folders.h"
 #include "qob/installer/shortcut_steps.h"
 
 namespace qob::installer {
@@ -137,6 +138,8 @@ void CInsWinApp::ParseShortcutOptions(const StringArray& items, std::string& ico
                                       std::string& flags) {
   installer::ParseShortcutOptions(items, icon_index, flags);
 }
+
+bool CInsWinApp::RemoveDirectories() { return installer::RemoveDirectories(*this); }
 
 int CInsWinApp::ExitInstance() {
   if (progress_.IsWindow()) progress_.Destroy();
