@@ -3,11 +3,12 @@
 
 #include <cstdlib>
 
-#include "platform/system/pump.h"
 #include "platform/text/ascii.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/path_text.h"
 #include "qob/installer/command_text.h"
+#include "qob/installer/restart_folders.h"
+#include "qob/installer/shortcut_steps.h"
 
 namespace qob::installer {
 
@@ -20,12 +21,7 @@ bool ContainsUpper(const std::string& text, std::string_view word) {
 }  // namespace
 
 CInsWinApp::CInsWinApp(CDlgShowMsg& window, const platform::ui::UiServices& services)
-    : progress_(window), services_(services), setup_script_(&vars_), uninstall_log_(&vars_) {
-  // The first wizard page recognises this mark and centres itself.
-  wizard_placement_.flags = 1234;
-  vars_.SetIniFile(&setup_script_);
-  install_options_.Attach(&setup_script_, &vars_);
-}
+    : RunContext(window, services) {}
 
 bool CInsWinApp::InitInstance() {
   result_ = kRunFailed;
@@ -121,14 +117,10 @@ int CInsWinApp::GetInstallType() {
   return mode;
 }
 
-bool CInsWinApp::IsExpress() const { return rollback || HasSwitch(command_line_, "/EXPRESS"); }
-
 void CInsWinApp::SetAppTitle(const std::string& text) {
   const std::string title = vars_.ParseString(text);
   if (!title.empty() && title != app_name_) app_name_ = title;
 }
-
-void CInsWinApp::PumpMessages() { platform::system::PumpMessages(); }
 
 void CInsWinApp::ClearClosedPrograms() {
   closed_programs.clear();
@@ -137,6 +129,17 @@ void CInsWinApp::ClearClosedPrograms() {
 }
 
 void CInsWinApp::ClearRegistryLists() { saved_registry_values.clear(); }
+
+void CInsWinApp::CreateShortcuts() { installer::CreateShortcuts(*this); }
+
+void CInsWinApp::RemoveShortcuts() { installer::RemoveShortcuts(*this); }
+
+void CInsWinApp::ParseShortcutOptions(const StringArray& items, std::string& icon_index,
+                                      std::string& flags) {
+  installer::ParseShortcutOptions(items, icon_index, flags);
+}
+
+bool CInsWinApp::RemoveDirectories() { return installer::RemoveDirectories(*this); }
 
 int CInsWinApp::ExitInstance() {
   if (progress_.IsWindow()) progress_.Destroy();

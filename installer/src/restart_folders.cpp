@@ -14,6 +14,7 @@
 #include "qob/common/win_init.h"
 #include "qob/installer/ins_win_app.h"
 #include "qob/installer/machine_root.h"
+#include "qob/installer/restart_folders.h"
 #include "step_lines.h"
 
 namespace qob::installer {
@@ -50,10 +51,10 @@ void RemoveOrphanLocks(const std::string& folder) {
 
 }  // namespace
 
-bool CInsWinApp::RemoveDirectories() {
+bool RemoveDirectories(RunContext& run) {
   // Made only when a folder is left for the restart.
   std::optional<common::CWinInit> restart;
-  for (const StepLine& line : ReadStepLines(setup_script_, "RemoveDir", "Dir", 1)) {
+  for (const StepLine& line : ReadStepLines(run.SetupScript(), "RemoveDir", "Dir", 1)) {
     const std::string& folder = line[0];
     std::string reason;
     if (!common::IsDeletablePath(folder, true, &reason)) {
@@ -63,11 +64,11 @@ bool CInsWinApp::RemoveDirectories() {
     if (!MayChangePath(folder, "RemoveDir")) continue;
     RemoveOrphanLocks(folder);
     common::RemoveEmptyFolderTree(folder);
-    if (!common::FileExists(folder) || !HoldsOnlyInstallerFiles(folder)) continue;
+    if (!common::FileExists(folder) || !CInsWinApp::HoldsOnlyInstallerFiles(folder)) continue;
     if (!restart) restart.emplace();
     restart->AddRename("rename", "DIRNUL", folder);
   }
-  if (restart && restart->entriesChanged) restart_needed = true;
+  if (restart && restart->entriesChanged) run.restart_needed = true;
   return true;
 }
 

@@ -15,8 +15,8 @@
 #include "qob/common/path_text.h"
 #include "qob/common/shell_folders.h"
 #include "qob/common/shortcut.h"
-#include "qob/installer/ins_win_app.h"
 #include "qob/installer/machine_root.h"
+#include "qob/installer/shortcut_steps.h"
 
 namespace qob::installer {
 
@@ -83,8 +83,8 @@ void SaveMenuCopy(common::CShortCut& shortcut, const std::string& path) {
 
 }  // namespace
 
-void CInsWinApp::ParseShortcutOptions(const StringArray& items, std::string& icon_index,
-                                      std::string& flags) {
+void ParseShortcutOptions(const common::CIniFile::StringArray& items, std::string& icon_index,
+                          std::string& flags) {
   icon_index = "0";
   flags = "NORMAL";
   if (items.size() == 7) {
@@ -100,25 +100,27 @@ void CInsWinApp::ParseShortcutOptions(const StringArray& items, std::string& ico
   }
 }
 
-void CInsWinApp::CreateShortcuts() {
-  const long long total = CountShortcutLines(setup_script_);
-  progress_.StartProgress();
+void CreateShortcuts(RunContext& run) {
+  common::CIniFile& script = run.SetupScript();
+  CDlgShowMsg& progress = run.Progress();
+  const long long total = CountShortcutLines(script);
+  progress.StartProgress();
   long long carried = 0;
-  StringArray items;
+  common::CIniFile::StringArray items;
   for (const char* section : kShortcutSections) {
     for (const char* key : kShortcutKeys) {
-      for (int n = setup_script_.FindKeyList(section, key, items); n >= 3;
-           n = setup_script_.FindNextKeyList(key, items)) {
-        StringArray line = items;
+      for (int n = script.FindKeyList(section, key, items); n >= 3;
+           n = script.FindNextKeyList(key, items)) {
+        common::CIniFile::StringArray line = items;
         line.resize(std::max<size_t>(line.size(), 6));
         const std::string& target = line[2];
         // A target no step defined would make a link to nowhere.
         if (target.empty() || common::IsVarName(target)) continue;
         std::string icon_index, flags;
         ParseShortcutOptions(items, icon_index, flags);
-        uninstall_log_.AppendKeyList(section, key, items);
-        progress_.StepProgress(++carried, total);
-        PumpMessages();
+        run.UninstallLog().AppendKeyList(section, key, items);
+        progress.StepProgress(++carried, total);
+        run.PumpMessages();
 
         common::CShortCut shortcut("Temp");
         const std::string path = common::MakePath(line[0], line[1]);
@@ -137,36 +139,38 @@ void CInsWinApp::CreateShortcuts() {
         } else {
           shortcut.RemoveUrl(path, flags);
         }
-        PumpMessages();
+        run.PumpMessages();
       }
     }
   }
-  progress_.StepProgress(total, total);
-  PumpMessages();
-  progress_.HideProgress();
+  progress.StepProgress(total, total);
+  run.PumpMessages();
+  progress.HideProgress();
 }
 
-void CInsWinApp::RemoveShortcuts() {
-  const long long total = CountShortcutLines(setup_script_);
-  progress_.StartProgress();
+void RemoveShortcuts(RunContext& run) {
+  common::CIniFile& script = run.SetupScript();
+  CDlgShowMsg& progress = run.Progress();
+  const long long total = CountShortcutLines(script);
+  progress.StartProgress();
   long long handled = 0;
   // The start-menu folders met, in order, each once (compared exactly).
   std::vector<std::string> start_menu_folders;
   std::unordered_set<std::string> seen_folders;
-  StringArray items;
+  common::CIniFile::StringArray items;
   for (const char* section : kShortcutSections) {
     const bool start_menu = std::string_view(section) == "StartMenu";
     for (const char* key : kShortcutKeys) {
-      for (int n = setup_script_.FindKeyList(section, key, items); n >= 2;
-           n = setup_script_.FindNextKeyList(key, items)) {
+      for (int n = script.FindKeyList(section, key, items); n >= 2;
+           n = script.FindNextKeyList(key, items)) {
         const std::string folder = items[0];
         std::string name = items[1];
         std::string icon_index, flags;
         ParseShortcutOptions(items, icon_index, flags);
         const bool every = name.find('*') != std::string::npos;
         if (every) name = "*.*";
-        progress_.StepProgress(++handled, total);
-        PumpMessages();
+        progress.StepProgress(++handled, total);
+        run.PumpMessages();
         const std::string path = common::MakePath(folder, name);
 
         if (flags.find("NOUNINSTALL") == std::string::npos) {
@@ -199,9 +203,9 @@ void CInsWinApp::RemoveShortcuts() {
       if (MayUseShortcutPath(folder, folder, "start menu folder")) shortcut.RemoveEmptyFolders(folder);
     }
   }
-  progress_.StepProgress(total, total);
-  PumpMessages();
-  progress_.HideProgress();
+  progress.StepProgress(total, total);
+  run.PumpMessages();
+  progress.HideProgress();
 }
 
 }  // namespace qob::installer

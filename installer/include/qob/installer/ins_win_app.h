@@ -2,11 +2,13 @@
 // reinstalls a product from its setup script and writes the uninstall log
 // an uninstall runs on.
 //
-// CInsWinApp owns the setup script, the uninstall log, the variable pool and
-// the settings store; the progress window and the UI bundle are the host's
-// and outlive the object. Everything runs on the one UI thread. The steps a
-// test replaces to drive the run without a display or a real system are
-// virtual members.
+// CInsWinApp is the run's driver: it owns the run context (run_context.h:
+// the setup script, the uninstall log, the variable pool, the settings store
+// and the run's flags) and calls the steps in their fixed order, those of
+// the step modules (shortcut_steps.h and the others) with its context. The
+// progress window and the UI bundle are the host's and outlive the object.
+// Everything runs on the one UI thread. The steps a test replaces to drive
+// the run without a display or a real system are virtual members.
 #pragma once
 
 #include <cstdint>
@@ -22,11 +24,12 @@
 #include "qob/common/parse_vars.h"
 #include "qob/common/settings_store.h"
 #include "qob/installer/file_copy.h"
-#include "qob/installer/interface_language.h"
 #include "qob/installer/install_options.h"
+#include "qob/installer/interface_language.h"
 #include "qob/installer/program_steps.h"
 #include "qob/installer/progress_window.h"
 #include "qob/installer/registry_key_ops.h"
+#include "qob/installer/run_context.h"
 
 namespace qob::installer {
 
@@ -40,15 +43,6 @@ enum InstallMode : int { kModeInstall = 0, kModeUninstall = 1, kModeReinstall = 
 
 // How the run ended, the process exit code.
 enum RunResult : int { kRunFinished = 0, kRunFailed = 1, kRunCancelled = 2 };
-
-// The window placement the wizard pages share.
-struct WindowPlacement {
-  uint32_t length = 44;
-  uint32_t flags = 0;
-  uint32_t show_command = 0;
-  int32_t min_x = 0, min_y = 0, max_x = 0, max_y = 0;
-  int32_t left = 0, top = 0, right = 0, bottom = 0;
-};
 
 // One row of a wizard's page table: the page's template, its kind and
 // flags whose low byte is the show flag. A row with template 0 ends it.
@@ -64,9 +58,9 @@ inline constexpr int kShowNormal = 1;
 inline constexpr unsigned kMessageError = 16;
 inline constexpr unsigned kMessageYesNo = 68;
 
-class CInsWinApp {
+class CInsWinApp : public RunContext {
  public:
-  using StringArray = common::CIniFile::StringArray;
+  using StringArray = RunContext::StringArray;
 
   // `window` is the progress window; `services` the UI bundle whose message
   // box shows every message.
@@ -78,7 +72,6 @@ class CInsWinApp {
   // ---- the run's inputs, set before InitInstance ----
   // The command-line text without the program name.
   void SetCommandLine(std::string text) { command_line_ = std::move(text); }
-  const std::string& GetCommandLine() const { return command_line_; }
   // The installer's own program file; empty: the running program's.
   void SetProgramPath(std::string path) { program_path_ = std::move(path); }
 
@@ -97,9 +90,7 @@ class CInsWinApp {
   int GetInstallType();
   bool ShowEndMessage(const char* text);
   int ShowMessage(const std::string& text, unsigned type);
-  bool IsExpress() const;
   void SetAppTitle(const std::string& text);
-  void PumpMessages();
   void ClearClosedPrograms();
   void ClearRegistryLists();
   void FreeLanguageLibrary();
@@ -213,60 +204,9 @@ class CInsWinApp {
   // True when the required products are present.
   bool MustToExist();
 
-  // ---- state ----
-  const platform::ui::UiServices& Services() const { return services_; }
-  WindowPlacement& WizardPlacement() { return wizard_placement_; }
-  const std::string& AppName() const { return app_name_; }
-  const std::string& InstallerFolder() const { return installer_folder_; }
-  const std::string& InstallerName() const { return installer_name_; }
-  const std::string& SetupScriptPath() const { return setup_script_path_; }
-  common::CIniFile& SetupScript() { return setup_script_; }
-  common::CIniFile& UninstallLog() { return uninstall_log_; }
-  common::CParseVars& Vars() { return vars_; }
-  common::CReadFromSettings& Settings() { return settings_; }
-  CInstOptionsInfo& InstallOptions() { return install_options_; }
-  int InterfaceLanguage() const { return interface_language_; }
-  void SetInterfaceLanguage(int language) { interface_language_ = language; }
   bool wizard_show[4] = {true, true, true, true};  // welcome, licence, folder, program group
 
  protected:
-  // The loaded language catalogue and its language; null and -1 when none
-  // is loaded (the built-in table then serves).
-  platform::ui::CatalogueRef language_library_;
-  int library_language_ = -1;
-  WindowPlacement wizard_placement_;
-  int interface_language_ = 1;
-  CDlgShowMsg& progress_;
-  const platform::ui::UiServices& services_;
-  common::CParseVars vars_;
-  common::CIniFile setup_script_;
-  common::CIniFile uninstall_log_;
-  common::CReadFromSettings settings_;
-  // Attached to the setup script and the pool from the constructor on.
-  CInstOptionsInfo install_options_;
-  std::string setup_script_path_;
- public:
-  StringArray closed_programs;
-  StringArray closed_program_arguments;
-  // Who ran each closed program: its restart runs as that user.
-  std::vector<ProgramOwner> closed_program_owners;
-  bool restart_needed = false;
-  bool rollback = false;
-  bool check_existence = true;
-  // The registry values the registry steps saved, in the order saved; each
-  // record owns its data.
-  std::vector<SavedRegistryValue> saved_registry_values;
-  StringArray reinstall_exclusions;
-  StringArray deferred_sources;
-  int language_dialog_template = 0;
-  int distribution_dialog_template = 0;
-
- protected:
-  std::string installer_folder_;
-  std::string installer_name_;
-  std::string app_name_ = "Setwell";
-  std::string command_line_;
-  std::string program_path_;
   RunResult result_ = kRunFinished;
 
  public:
