@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # CI's test job: first the house rules (the layers' include rules of
 # scripts/check_layers.py and the formatting of changed lines,
-# scripts/check_format.sh), then the tests in two trees:
+# scripts/check_format.py), then the tests in two trees:
 # 1. one clang build under AddressSanitizer and UndefinedBehaviorSanitizer
 #    whose libraries also carry libFuzzer's coverage hooks, so the tests and
 #    the fuzz targets link the same objects. Every fuzz target runs briefly
@@ -48,7 +48,7 @@ end_phase "set-up"
 checks_failed=()
 for rule in $(python3 scripts/check_layers.py --list) format; do
   if [ "$rule" = format ]; then
-    bash scripts/check_format.sh || checks_failed+=("$rule")
+    python3 scripts/check_format.py || checks_failed+=("$rule")
   else
     python3 scripts/check_layers.py "$rule" || checks_failed+=("$rule")
   fi
