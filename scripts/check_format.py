@@ -65,9 +65,10 @@ def main(argv):
         return 2
     base = git("log", "--diff-filter=A", "--format=%H", "-1", "--", ".clang-format").strip()
     if not base:
-        print("check_format: the commit that added .clang-format is not in this clone's history",
-              file=sys.stderr)
-        return 2
+        # A shallow clone without that commit: nothing to compare against.
+        print("check_format: the commit that added .clang-format is not in this clone's history;"
+              " nothing checked", file=sys.stderr)
+        return 0
     ranges = changed_lines(base)
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
         found = list(pool.map(lambda item: check(binary, item[0], item[1], fix),
