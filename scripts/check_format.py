@@ -9,6 +9,11 @@
 Only the lines a change touched since .clang-format came are checked, so old
 code is reformatted when an edit reaches it and never in bulk. The files are
 formatted side by side, one clang-format process per file.
+
+Lines that CI already passed need no second look: scripts/format_checked_through
+names a commit whose changed lines all held the style when it landed, and the
+check starts there when that commit is in this clone's history (else at the
+commit that added .clang-format). A landing moves it forward.
 """
 import concurrent.futures
 import os
@@ -54,6 +59,23 @@ def check(binary, path, spans, fix):
     return out.stderr
 
 
+def base_commit():
+    """The newest commit known to hold the style, or "" when none is in this clone."""
+    record = os.path.join(ROOT, "scripts", "format_checked_through")
+    try:
+        with open(record, encoding="ascii") as f:
+            named = next((line.strip() for line in f
+                          if line.strip() and not line.startswith("#")), "")
+    except OSError:
+        named = ""
+    if re.fullmatch(r"[0-9a-f]{40}", named):
+        probe = subprocess.run(["git", "-C", ROOT, "merge-base", "--is-ancestor", named, "HEAD"],
+                               capture_output=True)
+        if probe.returncode == 0:
+            return named
+    return git("log", "--diff-filter=A", "--format=%H", "-1", "--", ".clang-format").strip()
+
+
 def main(argv):
     fix = argv[1:] == ["--fix"]
     if argv[1:] and not fix:
@@ -63,7 +85,7 @@ def main(argv):
     if binary is None:
         print("check_format: clang-format is not installed", file=sys.stderr)
         return 2
-    base = git("log", "--diff-filter=A", "--format=%H", "-1", "--", ".clang-format").strip()
+    base = base_commit()
     if not base:
         # A shallow clone without that commit: nothing to compare against.
         print("check_format: the commit that added .clang-format is not in this clone's history;"
