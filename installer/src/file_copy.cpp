@@ -123,11 +123,11 @@ bool CInsWinApp::CopyFileLine(const std::string& section, const StringArray& ite
   if (SameTextNoCase(source, target)) return true;
 
   std::vector<std::string> counted;
-  line_shared_targets_ = &counted;
+  line_shared_targets = &counted;
   struct Reset {
     std::vector<std::string>*& slot;
     ~Reset() { slot = nullptr; }
-  } reset{line_shared_targets_};
+  } reset{line_shared_targets};
 
   bool copied = false;
   for (;;) {
@@ -196,13 +196,13 @@ bool CInsWinApp::CopySingleFile(const std::string& source, const std::string& ta
 
   if (flags & kFileShared) {
     const bool counted =
-        line_shared_targets_ && std::find(line_shared_targets_->begin(),
-                                          line_shared_targets_->end(),
-                                          target) != line_shared_targets_->end();
+        line_shared_targets && std::find(line_shared_targets->begin(),
+                                          line_shared_targets->end(),
+                                          target) != line_shared_targets->end();
     if (!counted) {
       common::AddSharedDllRef(target);
       copy_journal_.CountRaised(target);
-      if (line_shared_targets_) line_shared_targets_->push_back(target);
+      if (line_shared_targets) line_shared_targets->push_back(target);
     }
   } else if (!common::FileExists(target)) {
     common::DropSharedDllRefs(target);

@@ -347,16 +347,6 @@ class CInsWinApp : public RunContext {
   // are judged by their names, never followed.
   static bool HoldsOnlyInstallerFiles(const std::string& folder);
 
- private:
-  // The targets whose shared count the file line being handled has raised:
-  // a line raises each target's count once, however often it is retried.
-  // Only while CopyFiles handles a line; outside it every call raises.
-  std::vector<std::string>* line_shared_targets_ = nullptr;
-  // What the copy step changed on disk since it last started; forgotten
-  // when it succeeds, undone by the rollback of a failed install.
-  CopyJournal copy_journal_;
-
- public:
   // ---- registry steps (hives travel as signed decimal texts) ----
   // [RegistryKeys] "Key" lines, then the numbered "Key1", "Key2", ... lines
   // (each sets %Key<n>% to its key path), recorded in the log; the
