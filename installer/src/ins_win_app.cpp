@@ -7,6 +7,7 @@
 #include "qob/common/file_helpers.h"
 #include "qob/common/path_text.h"
 #include "qob/installer/command_text.h"
+#include "qob/installer/file_steps.h"
 #include "qob/installer/restart_folders.h"
 #include "qob/installer/shortcut_steps.h"
 
@@ -140,6 +141,40 @@ void CInsWinApp::ParseShortcutOptions(const StringArray& items, std::string& ico
 }
 
 bool CInsWinApp::RemoveDirectories() { return installer::RemoveDirectories(*this); }
+
+bool CInsWinApp::CanWriteTargetFolders() { return installer::CanWriteTargetFolders(*this); }
+
+bool CInsWinApp::CreateDirs() { return installer::CreateDirs(*this); }
+
+bool CInsWinApp::CopyFiles() { return installer::CopyFiles(*this); }
+
+bool CInsWinApp::CopyFileEntry(const std::string& source, const std::string& target, uint32_t flags,
+                               bool fail_if_exists) {
+  return installer::CopyFileEntry(*this, source, target, flags, fail_if_exists);
+}
+
+bool CInsWinApp::CopySingleFile(const std::string& source, const std::string& target, uint32_t flags,
+                                bool fail_if_exists) {
+  return installer::CopySingleFile(*this, source, target, flags, fail_if_exists);
+}
+
+bool CInsWinApp::CopyWildcardFiles(const std::string& pattern, const std::string& target_folder,
+                                   uint32_t flags, bool fail_if_exists) {
+  return installer::CopyWildcardFiles(*this, pattern, target_folder, flags, fail_if_exists);
+}
+
+bool CInsWinApp::RemoveFiles(const std::string& section, const StringArray* exclusions,
+                             const std::string* folder) {
+  return installer::RemoveFiles(*this, section, exclusions, folder);
+}
+
+void CInsWinApp::RemoveTemporal(const std::string& section, const StringArray& exclusions) {
+  installer::RemoveTemporal(*this, section, exclusions);
+}
+
+bool CInsWinApp::HoldsOnlyInstallerFiles(const std::string& folder) {
+  return installer::HoldsOnlyInstallerFiles(folder);
+}
 
 int CInsWinApp::ExitInstance() {
   if (progress_.IsWindow()) progress_.Destroy();

@@ -17,16 +17,6 @@ constexpr int kUninstallIcon = 148;
 
 }  // namespace
 
-bool CInsWinApp::CreateDirs() {
-  for (const StepLine& line : ReadStepLines(setup_script_, "CreateDir", "Dir", 1)) {
-    if (line[0].empty() || !MayChangePath(line[0], "folder creation")) continue;
-    std::vector<std::string> created;
-    common::internal::CreateFolderTree(line[0], &created);
-    for (std::string& made : created) copy_journal_.FolderMade(std::move(made));
-  }
-  return true;
-}
-
 bool CInsWinApp::SaveUninstallLogOrReport() {
   if (SaveUninstallLog()) return true;
   // Without its log the product has no uninstall: the user must know where

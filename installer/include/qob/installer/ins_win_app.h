@@ -89,7 +89,6 @@ class CInsWinApp : public RunContext {
   bool CreateProgressWindow();
   int GetInstallType();
   bool ShowEndMessage(const char* text);
-  int ShowMessage(const std::string& text, unsigned type);
   void SetAppTitle(const std::string& text);
   void ClearClosedPrograms();
   void ClearRegistryLists();
@@ -148,8 +147,6 @@ class CInsWinApp : public RunContext {
   // "App"); false when the user gave up or one stays running without a
   // question text.
   virtual bool CloseOpenApp(const char* key);
-  // The write test of every target folder of [CopyFiles] and [MoveFiles].
-  virtual bool CanWriteTargetFolders();
   // The pre-install check: 0 stop (its message shown, the closed programs
   // started again), 1 go on with the wizard, 2 reinstall.
   virtual int CheckBeforeInstall();
@@ -159,8 +156,6 @@ class CInsWinApp : public RunContext {
   // product once; false when the user refused or an uninstaller could not
   // be started.
   bool RemovePreviousVersions(const std::string& section);
-  // The [CreateDir] folders and their parents, each through the root guard.
-  bool CreateDirs();
   // The pages of the show switches (welcome, licence, folder, program
   // folder); false when the user cancelled or a page failed.
   virtual bool RunWizard();
@@ -262,10 +257,6 @@ class CInsWinApp : public RunContext {
                         const std::string& name, std::string& text,
                         size_t limit = kMaxRegistryItemChars);
   void SetHardDiskId(const std::string& folder);
-  bool CopyFileLine(const std::string& section, const StringArray& items);
-  // Records in the copy journal the files a [MoveFiles] line is about to
-  // delete at its source, each with the copy that can stand in for it.
-  void RecordMovedSources(const std::string& source, const std::string& target);
   void WriteErrorFile();
   bool IsTrustedLog(const std::string& path) const;
   // Undoes a failed install: what this run's copy step changed, and only
@@ -276,8 +267,9 @@ class CInsWinApp : public RunContext {
   bool SaveUninstallLogOrReport();
 
  public:
-  // ---- file copy and move, settings files (file_copy.h has the flags) ----
-  // [CopyFiles], then [MoveFiles]; false only when the user chose Abort.
+  // ---- files and folders (file_steps.h) ----
+  virtual bool CanWriteTargetFolders();
+  bool CreateDirs();
   bool CopyFiles();
   bool CopyFileEntry(const std::string& source, const std::string& target, uint32_t flags,
                      bool fail_if_exists);
@@ -285,6 +277,12 @@ class CInsWinApp : public RunContext {
                       bool fail_if_exists);
   bool CopyWildcardFiles(const std::string& pattern, const std::string& target_folder,
                          uint32_t flags, bool fail_if_exists);
+  bool RemoveFiles(const std::string& section, const StringArray* exclusions = nullptr,
+                   const std::string* folder = nullptr);
+  void RemoveTemporal(const std::string& section, const StringArray& exclusions);
+  static bool HoldsOnlyInstallerFiles(const std::string& folder);
+
+  // ---- settings files ----
   // [Settings]; whether the settings store loaded its file again at the end.
   bool WriteSettings();
 
@@ -315,23 +313,7 @@ class CInsWinApp : public RunContext {
   static void ParseShortcutOptions(const StringArray& items, std::string& icon_index,
                                    std::string& flags);
 
-  // ---- removal of files, temporary files and the reinstall check ----
-  // Deletes what the File lines of `section` name, each through the
-  // deletion guard and the machine root first (a refusal is written to the
-  // error stream with its reason and the line passed over). A line is kept
-  // when its path holds the file name of an entry of `exclusions`; with
-  // `folder` the path becomes that folder joined with the line's file name.
-  // Flags: SHARED releases one shared reference, RESET drops them all first,
-  // NOUNINSTALL deletes nothing. A file that resists waits for the restart
-  // and sets restart_needed. The bar moves only when %IdsRemovingFiles% is
-  // shown. Always true.
-  bool RemoveFiles(const std::string& section, const StringArray* exclusions = nullptr,
-                   const std::string* folder = nullptr);
-  // Runs [RemoveFiles] in each existing folder that a File line of `section`
-  // names (trailing separators, "*", "?" and "." cut), with every line of
-  // both sections counted whatever its condition; `exclusions` are the
-  // sources whose copy waits for the restart.
-  void RemoveTemporal(const std::string& section, const StringArray& exclusions);
+  // ---- the reinstall check ----
   // The reinstall check of the distribution folder: kReinstallNone,
   // kReinstallCancelled or kReinstallCopyAgain. Replaces
   // reinstall_exclusions by [General] ExcludeReinstall.
@@ -342,10 +324,6 @@ class CInsWinApp : public RunContext {
   // wizard sets it; while it is unset no question can be asked, and a
   // missing source is passed over as without a dialog template.
   std::function<bool(std::string& folder)> distribution_page;
-  // Whether the folder (a path text) and every sub-folder hold only the
-  // installer's own files; false when any of them cannot be listed. Links
-  // are judged by their names, never followed.
-  static bool HoldsOnlyInstallerFiles(const std::string& folder);
 
   // ---- registry steps (hives travel as signed decimal texts) ----
   // [RegistryKeys] "Key" lines, then the numbered "Key1", "Key2", ... lines

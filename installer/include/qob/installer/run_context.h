@@ -61,8 +61,14 @@ class RunContext {
   void SetInterfaceLanguage(int language) { interface_language_ = language; }
   // The command-line text without the program name.
   const std::string& GetCommandLine() const { return command_line_; }
+  // The installer's own program file; empty: the running program's.
+  const std::string& ProgramPath() const { return program_path_; }
   // A run without questions: the "/EXPRESS" switch, or a rollback.
   bool IsExpress() const;
+  // Shows the text, expanded through the pool and its escapes \n, \r and
+  // \t made control characters, in the UI bundle's message box under the
+  // application's name; without a message box, the silent answer of `type`.
+  int ShowMessage(const std::string& text, unsigned type);
   // Lets the windows redraw between the lines of a long step.
   void PumpMessages();
   // What the copy step changed on disk since it last started; forgotten
