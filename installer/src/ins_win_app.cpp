@@ -8,6 +8,7 @@
 #include "qob/common/path_text.h"
 #include "qob/installer/command_text.h"
 #include "qob/installer/file_steps.h"
+#include "qob/installer/registry_steps.h"
 #include "qob/installer/restart_folders.h"
 #include "qob/installer/shortcut_steps.h"
 
@@ -175,6 +176,45 @@ void CInsWinApp::RemoveTemporal(const std::string& section, const StringArray& e
 bool CInsWinApp::HoldsOnlyInstallerFiles(const std::string& folder) {
   return installer::HoldsOnlyInstallerFiles(folder);
 }
+
+bool CInsWinApp::RegistryKeysExist(common::CIniFile& file) { return installer::RegistryKeysExist(*this, file); }
+
+std::string CInsWinApp::FindFreeNumberedKey(const std::string& hive_text, const std::string& pattern) {
+  return installer::FindFreeNumberedKey(*this, hive_text, pattern);
+}
+
+int CInsWinApp::ListSubKeyTree(common::HKEY hive, const std::string& key_path, StringArray& list) {
+  return installer::ListSubKeyTree(*this, hive, key_path, list);
+}
+
+int CInsWinApp::RemoveDuplicateRegistryValues() { return installer::RemoveDuplicateRegistryValues(*this); }
+
+void CInsWinApp::InstallRegistryKeys() { installer::InstallRegistryKeys(*this); }
+
+void CInsWinApp::UninstallRegistryKeys(const std::string& section) {
+  installer::UninstallRegistryKeys(*this, section);
+}
+
+void CInsWinApp::AddSharedCounter(const std::string& hive, const std::string& key_path, std::string flags) {
+  installer::AddSharedCounter(*this, hive, key_path, std::move(flags));
+}
+
+void CInsWinApp::InstallRegistryVars() { installer::InstallRegistryVars(*this); }
+
+void CInsWinApp::UndoRegistryFlags() { installer::UndoRegistryFlags(*this); }
+
+void CInsWinApp::DeleteRegistryVars() { installer::DeleteRegistryVars(*this); }
+
+bool CInsWinApp::RegValueFileExists(const std::string& hive, const std::string& key_path,
+                                    const std::string& name) {
+  return installer::RegValueFileExists(*this, hive, key_path, name);
+}
+
+int CInsWinApp::BackUpRegistryValues() { return installer::BackUpRegistryValues(*this); }
+
+int CInsWinApp::RestoreRegistryValues() { return installer::RestoreRegistryValues(*this); }
+
+bool CInsWinApp::WriteSettings() { return installer::WriteSettings(*this); }
 
 int CInsWinApp::ExitInstance() {
   if (progress_.IsWindow()) progress_.Destroy();

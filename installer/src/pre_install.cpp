@@ -75,7 +75,7 @@ bool CInsWinApp::IsNewerVersionInstalled() {
   for (const StepLine& line : ReadStepLines(setup_script_, "CheckNewVersion", "Key", 4)) {
     if (!line[0].empty()) hive = line[0];
     // An unreadable value counts as version 0.
-    ReadRegistryText(hive, line[1], line[2], text);
+    ReadRegistryText(*this, hive, line[1], line[2], text);
     if (LeadingInteger(line[3]) < LeadingInteger(text)) return true;
   }
   return false;

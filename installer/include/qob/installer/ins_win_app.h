@@ -29,14 +29,12 @@
 #include "qob/installer/program_steps.h"
 #include "qob/installer/progress_window.h"
 #include "qob/installer/registry_key_ops.h"
+#include "qob/installer/registry_steps.h"
 #include "qob/installer/run_context.h"
 
 namespace qob::installer {
 
 class CWizardDlg;
-
-// The longest registry value the variables take, in characters.
-inline constexpr size_t kMaxRegistryItemChars = 254;
 
 // Run modes.
 enum InstallMode : int { kModeInstall = 0, kModeUninstall = 1, kModeReinstall = 2, kModeAddRemove = 3 };
@@ -233,29 +231,17 @@ class CInsWinApp : public RunContext {
   // The (variable, string number) rows LoadMessageStrings sets.
   std::span<const MessageRow> message_table;
 
-  // ---- registry key checks and key-path operations ----
-  // Every key of [RegistryKeys] of `file` (an uninstall log) exists.
+  // ---- registry key checks and key-path operations (registry_steps.h) ----
   bool RegistryKeysExist(common::CIniFile& file);
   std::string FindFreeNumberedKey(const std::string& hive_text, const std::string& pattern);
-  // Appends the key's sub-keys, each after all of its own, then the key; the
-  // number appended, or -1 (and nothing appended) when the tree is deeper
-  // than kMaxKeyTreeDepth.
   int ListSubKeyTree(common::HKEY hive, const std::string& key_path, StringArray& list);
-  // Of the saved values with one target only the last stays; the count left.
   int RemoveDuplicateRegistryValues();
 
  private:
-  bool ListKeyLevel(common::HKEY hive, const std::string& key_path, int depth, StringArray& list);
   // The [InitVars] lines of `key` up to the first with fewer than `needed`
   // items; the first item (the variable's name) as written, the others
   // expanded.
   std::vector<StringArray> ReadInitLines(const char* key, size_t needed);
-  // A registry value of at most `limit` characters through the settings
-  // store; false (and `text` empty) when nothing non-empty was read, also
-  // when the value is longer.
-  bool ReadRegistryText(const std::string& root, const std::string& key_path,
-                        const std::string& name, std::string& text,
-                        size_t limit = kMaxRegistryItemChars);
   void SetHardDiskId(const std::string& folder);
   void WriteErrorFile();
   bool IsTrustedLog(const std::string& path) const;
@@ -281,10 +267,6 @@ class CInsWinApp : public RunContext {
                    const std::string* folder = nullptr);
   void RemoveTemporal(const std::string& section, const StringArray& exclusions);
   static bool HoldsOnlyInstallerFiles(const std::string& folder);
-
-  // ---- settings files ----
-  // [Settings]; whether the settings store loaded its file again at the end.
-  bool WriteSettings();
 
   // ---- product registration and shortcuts (step mode: 1 install, 0
   // uninstall; any other value only reads). In install mode each line is
@@ -325,30 +307,20 @@ class CInsWinApp : public RunContext {
   // missing source is passed over as without a dialog template.
   std::function<bool(std::string& folder)> distribution_page;
 
-  // ---- registry steps (hives travel as signed decimal texts) ----
-  // [RegistryKeys] "Key" lines, then the numbered "Key1", "Key2", ... lines
-  // (each sets %Key<n>% to its key path), recorded in the log; the
-  // [RemoveRegistryKeys] text copied to the log.
+  // ---- registry and settings steps (registry_steps.h) ----
   void InstallRegistryKeys();
-  // The keys the section (empty: "RegistryKeys") lists, deleted from the
-  // last to the first; "\*" lines delete their whole tree, deepest first.
   void UninstallRegistryKeys(const std::string& section);
-  // One more product uses a key whose flags hold "SHARED".
   void AddSharedCounter(const std::string& hive, const std::string& key_path, std::string flags);
-  // The owned keys, then the [RegistryVars] values and flag strings.
   void InstallRegistryVars();
-  // Clears again the flags the log's "Or" lines set.
   void UndoRegistryFlags();
-  // The values [RemoveRegistryVars] lists.
   void DeleteRegistryVars();
-  // The value names a program file that exists.
   bool RegValueFileExists(const std::string& hive, const std::string& key_path,
                           const std::string& name);
-  // Saves the [RegistryBackUp] values into saved_registry_values; the
-  // number kept.
   int BackUpRegistryValues();
-  // Writes the saved values to their targets; the number of entries.
   int RestoreRegistryValues();
+  bool WriteSettings();
+
+  // ---- registry values into variables, the installed copy, [RemoveDir] ----
   // [ReadFromRegistry] values into variables, then the option selections.
   void ReadFromRegistry();
   // Looks for an installed copy through the section's "Key" lines: 0 none,
@@ -378,13 +350,6 @@ class CInsWinApp : public RunContext {
                               const std::string& key);
   // The program links [StartMenu] of `file` records all exist.
   bool StartMenuLinksExist(common::CIniFile& file);
-
- private:
-  // Saves the settings store when a step changed it.
-  void SaveSettingsStore();
-  // Deletes one key through the settings store; a key the deletion guard
-  // refuses is reported on the error stream and left.
-  void DeleteOwnedKey(common::HKEY hive, const std::string& key_path);
 };
 
 // The program's application object: asks for the language (template 51)
