@@ -7,6 +7,7 @@
 #include "qob/common/file_helpers.h"
 #include "qob/common/path_text.h"
 #include "qob/installer/command_text.h"
+#include "qob/installer/external_programs.h"
 #include "qob/installer/file_steps.h"
 #include "qob/installer/registry_steps.h"
 #include "qob/installer/restart_folders.h"
@@ -215,6 +216,22 @@ int CInsWinApp::BackUpRegistryValues() { return installer::BackUpRegistryValues(
 int CInsWinApp::RestoreRegistryValues() { return installer::RestoreRegistryValues(*this); }
 
 bool CInsWinApp::WriteSettings() { return installer::WriteSettings(*this); }
+
+bool CInsWinApp::RegisterPrograms(int mode) { return installer::RegisterPrograms(*this, mode); }
+
+void CInsWinApp::InstallMacros(int mode) { installer::InstallMacros(*this, mode); }
+
+bool CInsWinApp::RunPrograms(const char* section) { return installer::RunPrograms(*this, section); }
+
+bool CInsWinApp::ChainPrograms() { return installer::ChainPrograms(*this); }
+
+void CInsWinApp::AddFolderToProcessPath(const std::string& folder) { installer::AddFolderToProcessPath(folder); }
+
+bool CInsWinApp::DownloadParent() { return installer::DownloadParent(*this); }
+
+bool CInsWinApp::MustToExist() { return installer::MustToExist(*this); }
+
+bool CInsWinApp::SetOfficeProgramVariables() { return installer::SetOfficeProgramVariables(*this); }
 
 int CInsWinApp::ExitInstance() {
   if (progress_.IsWindow()) progress_.Destroy();

@@ -23,6 +23,7 @@
 #include "qob/common/ini_file.h"
 #include "qob/common/parse_vars.h"
 #include "qob/common/settings_store.h"
+#include "qob/installer/external_programs.h"
 #include "qob/installer/file_copy.h"
 #include "qob/installer/install_options.h"
 #include "qob/installer/interface_language.h"
@@ -50,8 +51,6 @@ struct WizardRow {
   uint32_t flags = 0;
 };
 
-// The show command the installer starts programs with (a normal window).
-inline constexpr int kShowNormal = 1;
 // Message box types of ShowMessage: an error; a yes/no question.
 inline constexpr unsigned kMessageError = 16;
 inline constexpr unsigned kMessageYesNo = 68;
@@ -133,9 +132,7 @@ class CInsWinApp : public RunContext {
   // product name as title, InitFromReg lines and the office programs'
   // variables; the latter's result.
   bool RefreshCustomVars();
-  // The office programs' variables: each PathVar<n> variable of
-  // [InstallMacros] takes its entry's office program path (program_steps.h).
-  // True.
+  // The office programs' variables (external_programs.h).
   virtual bool SetOfficeProgramVariables();
   // The language of the loaded catalogue; -1 when none is loaded.
   int LibraryLanguage() const { return library_language_; }
@@ -178,24 +175,20 @@ class CInsWinApp : public RunContext {
   // The registry write test of one root.
   virtual bool CanWriteRegistryRoot(common::HKEY root);
 
-  // ---- programs, office macros and downloads (program_steps.h) ----
-  // `mode`: 1 install, 0 uninstall. Each returns true unless said.
+  // ---- programs, office macros and downloads (external_programs.h) ----
   bool RegisterPrograms(int mode);
   void InstallMacros(int mode);
-  // Null: "RunPrograms". Starts without waiting.
   bool RunPrograms(const char* section);
-  // Runs [ChainPrograms], waiting for each program.
   bool ChainPrograms();
   void AddFolderToProcessPath(const std::string& folder);
   bool DownloadParent();
+  bool MustToExist();
   void AddClosedProgram(const std::string& program, const std::string& arguments,
                         const ProgramOwner& owner = {});
   // The folders whose programs are the product's own, for `program` as a
   // [CloseOpenApp] line names it: its folder, when the line names one, and
   // the installation folder.
   std::vector<std::string> ProductFolders(const std::string& program);
-  // True when the required products are present.
-  bool MustToExist();
 
   bool wizard_show[4] = {true, true, true, true};  // welcome, licence, folder, program group
 
