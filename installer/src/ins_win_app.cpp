@@ -6,6 +6,7 @@
 #include "platform/text/ascii.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/path_text.h"
+#include "qob/installer/close_programs.h"
 #include "qob/installer/command_text.h"
 #include "qob/installer/external_programs.h"
 #include "qob/installer/file_steps.h"
@@ -232,6 +233,19 @@ bool CInsWinApp::DownloadParent() { return installer::DownloadParent(*this); }
 bool CInsWinApp::MustToExist() { return installer::MustToExist(*this); }
 
 bool CInsWinApp::SetOfficeProgramVariables() { return installer::SetOfficeProgramVariables(*this); }
+
+bool CInsWinApp::CloseOpenApp(const char* key) { return installer::CloseOpenApp(*this, key); }
+
+void CInsWinApp::RestartClosedPrograms() { installer::RestartClosedPrograms(*this); }
+
+void CInsWinApp::AddClosedProgram(const std::string& program, const std::string& arguments,
+                                  const ProgramOwner& owner) {
+  installer::AddClosedProgram(*this, program, arguments, owner);
+}
+
+std::vector<std::string> CInsWinApp::ProductFolders(const std::string& program) {
+  return installer::ProductFolders(*this, program);
+}
 
 int CInsWinApp::ExitInstance() {
   if (progress_.IsWindow()) progress_.Destroy();

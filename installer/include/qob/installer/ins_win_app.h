@@ -23,6 +23,7 @@
 #include "qob/common/ini_file.h"
 #include "qob/common/parse_vars.h"
 #include "qob/common/settings_store.h"
+#include "qob/installer/close_programs.h"
 #include "qob/installer/external_programs.h"
 #include "qob/installer/file_copy.h"
 #include "qob/installer/install_options.h"
@@ -138,10 +139,6 @@ class CInsWinApp : public RunContext {
   int LibraryLanguage() const { return library_language_; }
 
   // ---- the run's steps ----
-  // Closes the running programs of [CloseOpenApp] lines of `key` (null:
-  // "App"); false when the user gave up or one stays running without a
-  // question text.
-  virtual bool CloseOpenApp(const char* key);
   // The pre-install check: 0 stop (its message shown, the closed programs
   // started again), 1 go on with the wizard, 2 reinstall.
   virtual int CheckBeforeInstall();
@@ -170,8 +167,6 @@ class CInsWinApp : public RunContext {
   virtual bool RunUninstall();
   // 1 done, 2 cancelled, anything else failed.
   virtual int RunReinstall();
-  // Starts the closed programs again with their restart arguments.
-  virtual void RestartClosedPrograms();
   // The registry write test of one root.
   virtual bool CanWriteRegistryRoot(common::HKEY root);
 
@@ -183,11 +178,12 @@ class CInsWinApp : public RunContext {
   void AddFolderToProcessPath(const std::string& folder);
   bool DownloadParent();
   bool MustToExist();
+
+  // ---- closing programs and starting them again (close_programs.h) ----
+  virtual bool CloseOpenApp(const char* key);
+  virtual void RestartClosedPrograms();
   void AddClosedProgram(const std::string& program, const std::string& arguments,
                         const ProgramOwner& owner = {});
-  // The folders whose programs are the product's own, for `program` as a
-  // [CloseOpenApp] line names it: its folder, when the line names one, and
-  // the installation folder.
   std::vector<std::string> ProductFolders(const std::string& program);
 
   bool wizard_show[4] = {true, true, true, true};  // welcome, licence, folder, program group
