@@ -10,6 +10,7 @@
 #include "qob/installer/command_text.h"
 #include "qob/installer/external_programs.h"
 #include "qob/installer/file_steps.h"
+#include "qob/installer/install_drivers.h"
 #include "qob/installer/registry_steps.h"
 #include "qob/installer/restart_folders.h"
 #include "qob/installer/shortcut_steps.h"
@@ -246,6 +247,20 @@ void CInsWinApp::AddClosedProgram(const std::string& program, const std::string&
 std::vector<std::string> CInsWinApp::ProductFolders(const std::string& program) {
   return installer::ProductFolders(*this, program);
 }
+
+int CInsWinApp::CheckBeforeInstall() { return installer::CheckBeforeInstall(*this); }
+
+bool CInsWinApp::IsNewerVersionInstalled() { return installer::IsNewerVersionInstalled(*this); }
+
+bool CInsWinApp::RemovePreviousVersions(const std::string& section) {
+  return installer::RemovePreviousVersions(*this, section);
+}
+
+bool CInsWinApp::RunInstall() { return installer::RunInstall(*this); }
+
+bool CInsWinApp::RunUninstall() { return installer::RunUninstall(*this); }
+
+int CInsWinApp::RunReinstall() { return installer::RunReinstall(*this); }
 
 int CInsWinApp::ExitInstance() {
   if (progress_.IsWindow()) progress_.Destroy();

@@ -26,6 +26,7 @@
 #include "qob/installer/close_programs.h"
 #include "qob/installer/external_programs.h"
 #include "qob/installer/file_copy.h"
+#include "qob/installer/install_drivers.h"
 #include "qob/installer/install_options.h"
 #include "qob/installer/interface_language.h"
 #include "qob/installer/program_steps.h"
@@ -139,15 +140,13 @@ class CInsWinApp : public RunContext {
   int LibraryLanguage() const { return library_language_; }
 
   // ---- the run's steps ----
-  // The pre-install check: 0 stop (its message shown, the closed programs
-  // started again), 1 go on with the wizard, 2 reinstall.
+  // The checks before an install and the drivers (install_drivers.h).
   virtual int CheckBeforeInstall();
-  // A [CheckNewVersion] value above the script's version number.
   bool IsNewerVersionInstalled();
-  // Uninstalls the installed products the section's "Key" lines name, each
-  // product once; false when the user refused or an uninstaller could not
-  // be started.
   bool RemovePreviousVersions(const std::string& section);
+  virtual bool RunInstall();
+  virtual bool RunUninstall();
+  virtual int RunReinstall();
   // The pages of the show switches (welcome, licence, folder, program
   // folder); false when the user cancelled or a page failed.
   virtual bool RunWizard();
@@ -160,13 +159,6 @@ class CInsWinApp : public RunContext {
   virtual std::unique_ptr<CWizardDlg> MakeWizardPage(const WizardRow& row);
   // False for a run without a display: the wizard then shows no page.
   bool show_wizard = true;
-  // The install driver; false when it stopped (its message shown), after a
-  // rollback, or when the uninstall log could not be saved.
-  virtual bool RunInstall();
-  // The uninstall driver, run on the uninstall log loaded as the script.
-  virtual bool RunUninstall();
-  // 1 done, 2 cancelled, anything else failed.
-  virtual int RunReinstall();
   // The registry write test of one root.
   virtual bool CanWriteRegistryRoot(common::HKEY root);
 
@@ -234,12 +226,6 @@ class CInsWinApp : public RunContext {
   void SetHardDiskId(const std::string& folder);
   void WriteErrorFile();
   bool IsTrustedLog(const std::string& path) const;
-  // Undoes a failed install: what this run's copy step changed, and only
-  // that (copy_journal_).
-  void RollBackInstall();
-  // Saves the uninstall log; a log that cannot be saved is reported with
-  // its path, since the product could not be uninstalled without it.
-  bool SaveUninstallLogOrReport();
 
  public:
   // ---- files and folders (file_steps.h) ----
