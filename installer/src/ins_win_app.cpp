@@ -13,7 +13,9 @@
 #include "qob/installer/install_drivers.h"
 #include "qob/installer/registry_steps.h"
 #include "qob/installer/restart_folders.h"
+#include "qob/installer/run_wizard.h"
 #include "qob/installer/shortcut_steps.h"
+#include "qob/installer/wizard_page.h"
 
 namespace qob::installer {
 
@@ -261,6 +263,16 @@ bool CInsWinApp::RunInstall() { return installer::RunInstall(*this); }
 bool CInsWinApp::RunUninstall() { return installer::RunUninstall(*this); }
 
 int CInsWinApp::RunReinstall() { return installer::RunReinstall(*this); }
+
+bool CInsWinApp::RunWizard() { return installer::RunWizard(*this); }
+
+bool CInsWinApp::RunWizard(std::span<WizardRow> table, size_t first) {
+  return installer::RunWizard(*this, table, first);
+}
+
+std::unique_ptr<CWizardDlg> CInsWinApp::MakeWizardPage(const WizardRow& row) {
+  return installer::MakeWizardPage(*this, row);
+}
 
 int CInsWinApp::ExitInstance() {
   if (progress_.IsWindow()) progress_.Destroy();

@@ -34,6 +34,7 @@
 #include "qob/installer/registry_key_ops.h"
 #include "qob/installer/registry_steps.h"
 #include "qob/installer/run_context.h"
+#include "qob/installer/run_wizard.h"
 
 namespace qob::installer {
 
@@ -44,14 +45,6 @@ enum InstallMode : int { kModeInstall = 0, kModeUninstall = 1, kModeReinstall = 
 
 // How the run ended, the process exit code.
 enum RunResult : int { kRunFinished = 0, kRunFailed = 1, kRunCancelled = 2 };
-
-// One row of a wizard's page table: the page's template, its kind and
-// flags whose low byte is the show flag. A row with template 0 ends it.
-struct WizardRow {
-  int dialog_template = 0;
-  int kind = 0;
-  uint32_t flags = 0;
-};
 
 // Message box types of ShowMessage: an error; a yes/no question.
 inline constexpr unsigned kMessageError = 16;
@@ -147,15 +140,9 @@ class CInsWinApp : public RunContext {
   virtual bool RunInstall();
   virtual bool RunUninstall();
   virtual int RunReinstall();
-  // The pages of the show switches (welcome, licence, folder, program
-  // folder); false when the user cancelled or a page failed.
+  // The wizard (run_wizard.h).
   virtual bool RunWizard();
-  // The wizard over `table` from row `first`: without a language catalogue
-  // or a display it shows nothing and gives true; false when a page was
-  // cancelled or its template is missing; true once finished, the user's
-  // entries saved.
   bool RunWizard(std::span<WizardRow> table, size_t first);
-  // A page of the wizard, set up from the variables.
   virtual std::unique_ptr<CWizardDlg> MakeWizardPage(const WizardRow& row);
   // False for a run without a display: the wizard then shows no page.
   bool show_wizard = true;
