@@ -108,8 +108,10 @@ std::vector<std::string> ProductFolders(RunContext& run, const std::string& prog
 
 bool CloseOpenApp(RunContext& run, const char* key) {
   const char* const line_key = key ? key : "App";
-  const std::vector<StringArray> lines = ReadStepLines(run.SetupScript(), "CloseOpenApp", line_key, 2);
-  const std::vector<StringArray> term_lines = ReadStepLines(run.SetupScript(), "CloseOpenApp", "Term", 1);
+  const std::vector<StringArray> lines =
+      ReadStepLines(run.SetupScript(), "CloseOpenApp", line_key, 2);
+  const std::vector<StringArray> term_lines =
+      ReadStepLines(run.SetupScript(), "CloseOpenApp", "Term", 1);
   std::vector<RunningApp> running;
   std::vector<StubbornApp> stubborn;
   for (const StringArray& line : lines) {
@@ -125,7 +127,8 @@ bool CloseOpenApp(RunContext& run, const char* key) {
     // again.
     const ProductCopy copy = FindProductCopy(file_name, ProductFolders(run, line[0]));
     if (AskToClose(file_name, copy, close_arguments)) {
-      if (!restart.empty() && common::FileExists(copy.path)) AddClosedProgram(run, copy.path, restart, copy.owner);
+      if (!restart.empty() && common::FileExists(copy.path))
+        AddClosedProgram(run, copy.path, restart, copy.owner);
     } else {
       stubborn.push_back({file_name, copy.path, restart, copy.owner});
     }
@@ -134,7 +137,8 @@ bool CloseOpenApp(RunContext& run, const char* key) {
   for (const StubbornApp& app : stubborn) {
     if (!IsCountedProgramRunning(app.file_name)) continue;
     TerminateCountedProgram(app.file_name);
-    if (!IsCountedProgramRunning(app.file_name)) AddClosedProgram(run, app.path, app.restart_arguments, app.owner);
+    if (!IsCountedProgramRunning(app.file_name))
+      AddClosedProgram(run, app.path, app.restart_arguments, app.owner);
   }
 
   for (const StringArray& line : term_lines) {
@@ -148,7 +152,8 @@ bool CloseOpenApp(RunContext& run, const char* key) {
     while (IsCountedProgramRunning(app.file_name)) {
       const std::string question = run.Vars().GetVar("%IdsAppIsRunning%");
       if (question.empty()) return false;
-      const int answer = run.ShowMessage(FillMessage(question, {app.display_name}), kAbortRetryIgnoreWarning);
+      const int answer =
+          run.ShowMessage(FillMessage(question, {app.display_name}), kAbortRetryIgnoreWarning);
       if (answer == platform::ui::kIdAbort) return false;
       if (answer != platform::ui::kIdRetry) break;
     }
@@ -157,7 +162,7 @@ bool CloseOpenApp(RunContext& run, const char* key) {
 }
 
 void AddClosedProgram(RunContext& run, const std::string& program, const std::string& arguments,
-                                  const ProgramOwner& owner) {
+                      const ProgramOwner& owner) {
   if (program.empty()) return;
   for (const std::string& closed : run.closed_programs) {
     if (closed == program) return;

@@ -104,7 +104,8 @@ bool CopyFileLine(RunContext& run, const std::string& section, const StringArray
       copied = true;
       break;
     }
-    if (IsRunningInstallerFile(source, run.ProgramPath().empty() ? common::GetModulePath("") : run.ProgramPath()))
+    if (IsRunningInstallerFile(
+            source, run.ProgramPath().empty() ? common::GetModulePath("") : run.ProgramPath()))
       return true;
     if (common::FileExists(source) && common::FileExists(target)) break;
     const std::string text =
@@ -182,7 +183,8 @@ bool CopyFiles(RunContext& run) {
 
 bool CopyFileEntry(RunContext& run, const std::string& source, const std::string& target,
                    uint32_t flags, bool fail_if_exists) {
-  if (common::HasWildcards(source)) return CopyWildcardFiles(run, source, target, flags, fail_if_exists);
+  if (common::HasWildcards(source))
+    return CopyWildcardFiles(run, source, target, flags, fail_if_exists);
   return CopySingleFile(run, source, target, flags, fail_if_exists);
 }
 
@@ -200,10 +202,9 @@ bool CopySingleFile(RunContext& run, const std::string& source, const std::strin
   }
 
   if (flags & kFileShared) {
-    const bool counted =
-        run.line_shared_targets && std::find(run.line_shared_targets->begin(),
-                                          run.line_shared_targets->end(),
-                                          target) != run.line_shared_targets->end();
+    const bool counted = run.line_shared_targets &&
+                         std::find(run.line_shared_targets->begin(), run.line_shared_targets->end(),
+                                   target) != run.line_shared_targets->end();
     if (!counted) {
       common::AddSharedDllRef(target);
       run.Journal().CountRaised(target);
@@ -237,8 +238,8 @@ bool CopySingleFile(RunContext& run, const std::string& source, const std::strin
   return result;
 }
 
-bool CopyWildcardFiles(RunContext& run, const std::string& pattern, const std::string& target_folder,
-                       uint32_t flags, bool fail_if_exists) {
+bool CopyWildcardFiles(RunContext& run, const std::string& pattern,
+                       const std::string& target_folder, uint32_t flags, bool fail_if_exists) {
   const std::string folder = common::GetParentFolder(pattern);
   std::string native_folder;
   if (!common::NativePathOf(folder.empty() ? std::string(".") : folder, native_folder)) return true;

@@ -159,8 +159,8 @@ bool CInsWinApp::CopyFileEntry(const std::string& source, const std::string& tar
   return installer::CopyFileEntry(*this, source, target, flags, fail_if_exists);
 }
 
-bool CInsWinApp::CopySingleFile(const std::string& source, const std::string& target, uint32_t flags,
-                                bool fail_if_exists) {
+bool CInsWinApp::CopySingleFile(const std::string& source, const std::string& target,
+                                uint32_t flags, bool fail_if_exists) {
   return installer::CopySingleFile(*this, source, target, flags, fail_if_exists);
 }
 
@@ -182,9 +182,12 @@ bool CInsWinApp::HoldsOnlyInstallerFiles(const std::string& folder) {
   return installer::HoldsOnlyInstallerFiles(folder);
 }
 
-bool CInsWinApp::RegistryKeysExist(common::CIniFile& file) { return installer::RegistryKeysExist(*this, file); }
+bool CInsWinApp::RegistryKeysExist(common::CIniFile& file) {
+  return installer::RegistryKeysExist(*this, file);
+}
 
-std::string CInsWinApp::FindFreeNumberedKey(const std::string& hive_text, const std::string& pattern) {
+std::string CInsWinApp::FindFreeNumberedKey(const std::string& hive_text,
+                                            const std::string& pattern) {
   return installer::FindFreeNumberedKey(*this, hive_text, pattern);
 }
 
@@ -192,7 +195,9 @@ int CInsWinApp::ListSubKeyTree(common::HKEY hive, const std::string& key_path, S
   return installer::ListSubKeyTree(*this, hive, key_path, list);
 }
 
-int CInsWinApp::RemoveDuplicateRegistryValues() { return installer::RemoveDuplicateRegistryValues(*this); }
+int CInsWinApp::RemoveDuplicateRegistryValues() {
+  return installer::RemoveDuplicateRegistryValues(*this);
+}
 
 void CInsWinApp::InstallRegistryKeys() { installer::InstallRegistryKeys(*this); }
 
@@ -200,7 +205,8 @@ void CInsWinApp::UninstallRegistryKeys(const std::string& section) {
   installer::UninstallRegistryKeys(*this, section);
 }
 
-void CInsWinApp::AddSharedCounter(const std::string& hive, const std::string& key_path, std::string flags) {
+void CInsWinApp::AddSharedCounter(const std::string& hive, const std::string& key_path,
+                                  std::string flags) {
   installer::AddSharedCounter(*this, hive, key_path, std::move(flags));
 }
 
@@ -229,7 +235,9 @@ bool CInsWinApp::RunPrograms(const char* section) { return installer::RunProgram
 
 bool CInsWinApp::ChainPrograms() { return installer::ChainPrograms(*this); }
 
-void CInsWinApp::AddFolderToProcessPath(const std::string& folder) { installer::AddFolderToProcessPath(folder); }
+void CInsWinApp::AddFolderToProcessPath(const std::string& folder) {
+  installer::AddFolderToProcessPath(folder);
+}
 
 bool CInsWinApp::DownloadParent() { return installer::DownloadParent(*this); }
 

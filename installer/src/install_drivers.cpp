@@ -1,12 +1,12 @@
 // The drivers of a run: the order in which the install, uninstall and
 // reinstall carry out their steps, the texts the progress window shows
 // between them, and the undoing of an install whose file copy failed.
+#include "qob/installer/install_drivers.h"
+#include "platform/ui/message_box.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/path_text.h"
 #include "qob/installer/ins_win_app.h"
-#include "qob/installer/install_drivers.h"
 #include "qob/installer/machine_root.h"
-#include "platform/ui/message_box.h"
 #include "step_lines.h"
 
 namespace qob::installer {
@@ -29,8 +29,8 @@ bool SaveUninstallLogOrReport(CInsWinApp& app) {
   static constexpr const char* kPathVariable = "%UnsavedLogPath%";
   app.Vars().SetDataVar(kPathVariable, app.UninstallLog().GetFileName());
   app.ShowMessage(std::string("The uninstall log could not be saved:\\n") + kPathVariable +
-                  "\\nThe program cannot be uninstalled without it.",
-              kMessageError);
+                      "\\nThe program cannot be uninstalled without it.",
+                  kMessageError);
   app.Vars().RemoveVar(kPathVariable);
   return false;
 }

@@ -93,7 +93,8 @@ void InstallMacros(RunContext& run, int mode) {
   const bool installing = mode == 1;
   const std::string macro_program = run.SetupScript().ReadKey(kSection, "ExeAddIns");
   if (macro_program.empty()) return;
-  const std::string macros_text = run.Vars().GetVar(installing ? "%IdsInsMacros%" : "%IdsUninsMacros%");
+  const std::string macros_text =
+      run.Vars().GetVar(installing ? "%IdsInsMacros%" : "%IdsUninsMacros%");
   run.Progress().SetMessage(macros_text);
   if (installing) run.UninstallLog().AppendKey(kSection, "ExeAddIns", macro_program);
 
@@ -112,19 +113,23 @@ void InstallMacros(RunContext& run, int mode) {
     const std::string program = from_exe ? exe[0] : OpenCommandProgram(document[0]);
     if (!VersionMatches(version, program)) continue;
     if (run.SetupScript().ReadKeyList(kSection, "RunApp" + number, run_items) < 3) continue;
-    const bool check_macros = run_items.size() < 4 || run_items[3].find("NOCHKMACRO") == std::string::npos;
-    if (check_macros && !common::FileExists(run_items[1]) && !common::FileExists(run_items[2])) continue;
+    const bool check_macros =
+        run_items.size() < 4 || run_items[3].find("NOCHKMACRO") == std::string::npos;
+    if (check_macros && !common::FileExists(run_items[1]) && !common::FileExists(run_items[2]))
+      continue;
 
     const std::string discard = run.SetupScript().ReadKey(kSection, "Discard" + number);
     if (!discard.empty()) passed_over += (passed_over.empty() ? "" : ", ") + discard;
     if (installing) {
       const std::string record = std::to_string(++applied);
-      if (from_exe) run.UninstallLog().AppendKeyList(kSection, "ExeAddIns" + record, {exe[0], exe[1]});
+      if (from_exe)
+        run.UninstallLog().AppendKeyList(kSection, "ExeAddIns" + record, {exe[0], exe[1]});
       run.UninstallLog().AppendKeyList(kSection, "Document" + record, {document[0], version});
       run.UninstallLog().AppendKeyList(kSection, "RunApp" + record, run_items);
     }
     if (!entries.empty()) entries += " |";
-    entries += " " + run_items[0] + " /EDITOR=" + program + " /MACRO=" + (installing ? run_items[1] : run_items[2]);
+    entries += " " + run_items[0] + " /EDITOR=" + program +
+               " /MACRO=" + (installing ? run_items[1] : run_items[2]);
   }
 
   if (entries.empty() || !common::FileExists(macro_program)) return;

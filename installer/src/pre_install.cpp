@@ -52,7 +52,8 @@ int CheckBeforeInstall(CInsWinApp& app) {
     char found_command[kFoundCommandChars] = {};
     const int found = app.CheckIfExist("CheckIfExist", 1, found_command, sizeof found_command);
     if (found != 0) {
-      if (app.ShowMessage("%IdsAlreadyInstalled%", kMessageYesNo) != platform::ui::kIdYes) return stop(nullptr);
+      if (app.ShowMessage("%IdsAlreadyInstalled%", kMessageYesNo) != platform::ui::kIdYes)
+        return stop(nullptr);
       if (!app.CloseOpenApp("WinApp")) return stop(nullptr);
       if (found == 2) return 2;
       // The copy found elsewhere goes first, silently; whether its
@@ -125,7 +126,8 @@ bool RemovePreviousVersions(CInsWinApp& app, const std::string& section) {
     for (const PreviousVersion& version : found) names += "\\n\"" + version.display_name + "\"";
     static constexpr const char* kNamesVariable = "%PreviousVersionNames%";
     app.Vars().SetDataVar(kNamesVariable, names);
-    const int answer = app.ShowMessage(std::string("%IdsAskUninsPrevious%\\n") + kNamesVariable, kMessageYesNo);
+    const int answer =
+        app.ShowMessage(std::string("%IdsAskUninsPrevious%\\n") + kNamesVariable, kMessageYesNo);
     app.Vars().RemoveVar(kNamesVariable);
     if (answer != platform::ui::kIdYes) return false;
     if (!app.CloseOpenApp("WinApp")) return false;

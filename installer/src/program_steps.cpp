@@ -11,8 +11,8 @@
 #include "qob/common/processes.h"
 #include "qob/common/shared_files.h"
 #include "qob/common/shell_associations.h"
-#include "qob/installer/file_copy.h"
 #include "qob/installer/external_programs.h"
+#include "qob/installer/file_copy.h"
 #include "qob/installer/program_steps.h"
 #include "step_lines.h"
 
@@ -114,7 +114,8 @@ bool DownloadParent(RunContext& run) {
     const std::string& question = line[2];
     const std::string& yes_address = line[3];
     const std::string no_address = line.size() > 4 ? line[4] : std::string();
-    if (HiveOf(hive) == 0 || question.empty() || AnyKeyExists(run.Settings(), HiveOf(hive), line[1]))
+    if (HiveOf(hive) == 0 || question.empty() ||
+        AnyKeyExists(run.Settings(), HiveOf(hive), line[1]))
       continue;
     const int answer = run.ShowMessage(question, kYesNoInformation);
     const std::string& address = answer == platform::ui::kIdYes ? yes_address : no_address;

@@ -42,7 +42,8 @@ int BackUpRegistryValues(RunContext& run) {
     std::string text;
     if (HiveOf(source.hive) == 0 || source.key_path.empty()) continue;
     if (!ReadRegistryText(run, source.hive, source.key_path, name, text, kMaxBackUpChars)) continue;
-    run.saved_registry_values.push_back({target_hive, target_key, target_name, 1, {text.begin(), text.end()}});
+    run.saved_registry_values.push_back(
+        {target_hive, target_key, target_name, 1, {text.begin(), text.end()}});
   }
   return RemoveDuplicateRegistryValues(run);
 }
@@ -52,7 +53,8 @@ int RestoreRegistryValues(RunContext& run) {
     const common::HKEY hive = HiveOf(value.hive);
     if (hive == 0 || value.key_path.empty()) continue;
     const std::string text(value.data.begin(), value.data.end());
-    run.Settings().RegWriteValue(hive, value.key_path, value.value_name.c_str(), text.c_str(), 1, -1);
+    run.Settings().RegWriteValue(hive, value.key_path, value.value_name.c_str(), text.c_str(), 1,
+                                 -1);
   }
   SaveSettingsStore(run);
   return static_cast<int>(run.saved_registry_values.size());

@@ -32,7 +32,7 @@ std::string ReplaceAll(const std::string& text, const std::string& token, const 
 }
 
 bool ListKeyLevel(RunContext& run, common::HKEY hive, const std::string& key_path, int depth,
-                              StringArray& list) {
+                  StringArray& list) {
   if (depth > kMaxKeyTreeDepth) return false;
   // All names of this level first: the store answers one key's sub-keys at
   // a time, so reading them between the children's would list it again for
@@ -80,7 +80,8 @@ bool RegistryKeysExist(RunContext& run, common::CIniFile& file) {
   return true;
 }
 
-std::string FindFreeNumberedKey(RunContext& run, const std::string& hive_text, const std::string& pattern) {
+std::string FindFreeNumberedKey(RunContext& run, const std::string& hive_text,
+                                const std::string& pattern) {
   const size_t open = pattern.find('#');
   if (open == std::string::npos) return pattern;
   const size_t close = pattern.find('#', open + 1);
@@ -98,7 +99,8 @@ std::string FindFreeNumberedKey(RunContext& run, const std::string& hive_text, c
   return key;
 }
 
-int ListSubKeyTree(RunContext& run, common::HKEY hive, const std::string& key_path, StringArray& list) {
+int ListSubKeyTree(RunContext& run, common::HKEY hive, const std::string& key_path,
+                   StringArray& list) {
   const size_t before = list.size();
   if (!ListKeyLevel(run, hive, key_path, 0, list)) {
     list.resize(before);

@@ -15,8 +15,8 @@
 #include "qob/common/command_line.h"
 #include "qob/common/deletion_guard.h"
 #include "qob/common/file_helpers.h"
-#include "qob/installer/registry_steps.h"
 #include "qob/installer/machine_root.h"
+#include "qob/installer/registry_steps.h"
 #include "qob/pattern/text_utils.h"
 #include "step_lines.h"
 
@@ -71,12 +71,12 @@ std::string ClearFlags(const std::string& stored, const std::string& data) {
 }  // namespace
 
 bool ReadRegistryText(RunContext& run, const std::string& root, const std::string& key_path,
-                                  const std::string& name, std::string& text, size_t limit) {
+                      const std::string& name, std::string& text, size_t limit) {
   // One byte more than the limit: a longer value (which the shared settings
   // file would cut to the buffer) fails like one the registry refuses.
   std::vector<char> buffer(limit + 2, '\0');
   const bool read = run.Settings().RegReadValue(HiveOf(root), key_path, name, buffer.data(),
-                                           static_cast<int64_t>(buffer.size()));
+                                                static_cast<int64_t>(buffer.size()));
   buffer.back() = '\0';
   text = read ? std::string(buffer.data()) : std::string();
   if (text.size() > limit) text.clear();
@@ -97,7 +97,8 @@ void DeleteOwnedKey(RunContext& run, common::HKEY hive, const std::string& key_p
   run.Settings().RegDeleteKey(hive, key_path);
 }
 
-void AddSharedCounter(RunContext& run, const std::string& hive, const std::string& key_path, std::string flags) {
+void AddSharedCounter(RunContext& run, const std::string& hive, const std::string& key_path,
+                      std::string flags) {
   flags = platform::text::ToUpper(flags);
   const common::HKEY root = HiveOf(hive);
   if (root == 0 || key_path.empty() || !Contains(flags, "SHARED")) return;
@@ -155,7 +156,8 @@ void InstallRegistryKeys(RunContext& run) {
     run.Vars().SetDataVar("Key" + std::to_string(n), key_path);
   }
   SaveSettingsStore(run);
-  run.UninstallLog().AppendSectionText("RemoveRegistryKeys", run.SetupScript().GetSectionText("RemoveRegistryKeys"));
+  run.UninstallLog().AppendSectionText("RemoveRegistryKeys",
+                                       run.SetupScript().GetSectionText("RemoveRegistryKeys"));
 }
 
 void UninstallRegistryKeys(RunContext& run, const std::string& section) {
@@ -166,7 +168,8 @@ void UninstallRegistryKeys(RunContext& run, const std::string& section) {
   };
   std::vector<Owned> owned;
   CarriedKey carried;
-  for (const StepLine& line : ReadStepLines(run.SetupScript(), section.empty() ? "RegistryKeys" : section, "Key", 2)) {
+  for (const StepLine& line :
+       ReadStepLines(run.SetupScript(), section.empty() ? "RegistryKeys" : section, "Key", 2)) {
     carried.Take(line, false);
     const common::HKEY hive = HiveOf(carried.hive);
     const std::string& key_path = line[1];
@@ -198,7 +201,8 @@ void UninstallRegistryKeys(RunContext& run, const std::string& section) {
     if (key->hive == 0 || key->key_path.empty()) continue;
     if (key->shared) {
       std::string counter;
-      ReadRegistryText(run, std::to_string(key->hive), key->key_path, kSharedCounter, counter, kMaxCounterChars);
+      ReadRegistryText(run, std::to_string(key->hive), key->key_path, kSharedCounter, counter,
+                       kMaxCounterChars);
       const long long left = qob::LeadingInteger(counter) - 1;
       if (left > 0) {
         const std::string text = std::to_string(left);
@@ -238,7 +242,7 @@ void InstallRegistryVars(RunContext& run) {
       run.Settings().RegWriteValue(hive, key_path, name.c_str(), &number, 4, 4);
     } else if (Contains(type, "BINARY")) {
       run.Settings().RegWriteValue(hive, key_path, name.c_str(), data.c_str(), 3,
-                              static_cast<int64_t>(data.size() + 1));
+                                   static_cast<int64_t>(data.size() + 1));
     }
   }
 
@@ -248,7 +252,8 @@ void InstallRegistryVars(RunContext& run) {
     int operation;
   } kCombinations[] = {{"Or", 1}, {"And", 2}, {"Xor", 3}};
   for (const auto& combination : kCombinations) {
-    for (const StepLine& line : ReadStepLines(run.SetupScript(), "RegistryVars", combination.key, 5)) {
+    for (const StepLine& line :
+         ReadStepLines(run.SetupScript(), "RegistryVars", combination.key, 5)) {
       carried.Take(line, true);
       run.UninstallLog().AppendKeyList("RegistryVars", combination.key, line);
       const common::HKEY hive = HiveOf(carried.hive);
@@ -256,24 +261,29 @@ void InstallRegistryVars(RunContext& run) {
       std::string stored;
       ReadRegistryText(run, carried.hive, carried.key_path, line[2], stored, kMaxFlagStringChars);
       const std::string combined = CombineFlagStrings(stored, line[4], combination.operation);
-      run.Settings().RegWriteValue(hive, carried.key_path, line[2].c_str(), combined.c_str(), 1, -1);
+      run.Settings().RegWriteValue(hive, carried.key_path, line[2].c_str(), combined.c_str(), 1,
+                                   -1);
     }
   }
   SaveSettingsStore(run);
-  run.UninstallLog().AppendSectionText("RemoveRegistryVars", run.SetupScript().GetSectionText("RemoveRegistryVars"));
+  run.UninstallLog().AppendSectionText("RemoveRegistryVars",
+                                       run.SetupScript().GetSectionText("RemoveRegistryVars"));
 }
 
 void UndoRegistryFlags(RunContext& run) {
   // The carry-over runs through the "Var" lines before the "Or" lines, as
   // it did when they were installed.
   CarriedKey carried;
-  for (const StepLine& line : ReadStepLines(run.SetupScript(), "RegistryVars", "Var", 5)) carried.Take(line, true);
+  for (const StepLine& line : ReadStepLines(run.SetupScript(), "RegistryVars", "Var", 5))
+    carried.Take(line, true);
   for (const StepLine& line : ReadStepLines(run.SetupScript(), "RegistryVars", "Or", 5)) {
     carried.Take(line, true);
     const common::HKEY hive = HiveOf(carried.hive);
     if (hive == 0 || carried.key_path.empty() || !Contains(line[3], "STRING")) continue;
     std::string stored;
-    if (!ReadRegistryText(run, carried.hive, carried.key_path, line[2], stored, kMaxFlagStringChars)) continue;
+    if (!ReadRegistryText(run, carried.hive, carried.key_path, line[2], stored,
+                          kMaxFlagStringChars))
+      continue;
     const std::string cleared = ClearFlags(stored, line[4]);
     run.Settings().RegWriteValue(hive, carried.key_path, line[2].c_str(), cleared.c_str(), 1, -1);
   }
@@ -287,14 +297,16 @@ void DeleteRegistryVars(RunContext& run) {
     const common::HKEY hive = HiveOf(carried.hive);
     if (hive == 0 || carried.key_path.empty()) continue;
     const std::string flags = line.size() > 3 ? line[3] : std::string("NORMAL");
-    if (Contains(flags, "IFNOTFOUND") && RegValueFileExists(run, carried.hive, carried.key_path, line[2])) continue;
+    if (Contains(flags, "IFNOTFOUND") &&
+        RegValueFileExists(run, carried.hive, carried.key_path, line[2]))
+      continue;
     run.Settings().RegDeleteValue(hive, carried.key_path, line[2]);
   }
   SaveSettingsStore(run);
 }
 
 bool RegValueFileExists(RunContext& run, const std::string& hive, const std::string& key_path,
-                                    const std::string& name) {
+                        const std::string& name) {
   std::string command;
   if (!ReadRegistryText(run, hive, key_path, name, command, kMaxProgramValueChars)) return false;
   const std::string program = common::GetCommandProgramPath(command);

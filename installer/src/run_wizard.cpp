@@ -1,8 +1,8 @@
 // The wizard's sequence: pages shown in table order by their show flags,
 // Back and Next between them, the options page only for the custom type.
+#include "qob/installer/run_wizard.h"
 #include "platform/ui/message_box.h"
 #include "qob/installer/ins_win_app.h"
-#include "qob/installer/run_wizard.h"
 #include "qob/installer/wizard_page.h"
 
 namespace qob::installer {
@@ -17,13 +17,17 @@ bool Shown(const WizardRow& row) { return (row.flags & 0xFFu) != 0; }
 }  // namespace
 
 bool RunWizard(CInsWinApp& app) {
-  WizardRow table[] = {{1100, 1, app.wizard_show[0]}, {1200, 2, app.wizard_show[1]}, {1400, 4, app.wizard_show[2]},
-                       {1500, 5, app.wizard_show[3]}, {0, 0, 0}};
+  WizardRow table[] = {{1100, 1, app.wizard_show[0]},
+                       {1200, 2, app.wizard_show[1]},
+                       {1400, 4, app.wizard_show[2]},
+                       {1500, 5, app.wizard_show[3]},
+                       {0, 0, 0}};
   return app.RunWizard(table, 0);
 }
 
 std::unique_ptr<CWizardDlg> MakeWizardPage(CInsWinApp& app, const WizardRow& row) {
-  auto page = std::make_unique<CWizardDlg>(app, row.dialog_template, row.kind, row.flags, &app.WizardPlacement(), 0);
+  auto page = std::make_unique<CWizardDlg>(app, row.dialog_template, row.kind, row.flags,
+                                           &app.WizardPlacement(), 0);
   page->InitFromVariables();
   return page;
 }
@@ -42,7 +46,8 @@ bool RunWizard(CInsWinApp& app, std::span<WizardRow> table, size_t first) {
     const std::unique_ptr<CWizardDlg> page = app.MakeWizardPage(table[position]);
     const int result = page->DoModal();
     if (result == wizard::kTemplateMissing) {
-      app.ShowMessage("Error loading the dialog template. Check for the proper resource DLL.", platform::ui::kMbOk);
+      app.ShowMessage("Error loading the dialog template. Check for the proper resource DLL.",
+                      platform::ui::kMbOk);
       return false;
     }
     if (result == wizard::kNext) page->ApplyPage();

@@ -26,8 +26,8 @@ bool CopyFileEntry(RunContext& run, const std::string& source, const std::string
                    uint32_t flags, bool fail_if_exists);
 bool CopySingleFile(RunContext& run, const std::string& source, const std::string& target,
                     uint32_t flags, bool fail_if_exists);
-bool CopyWildcardFiles(RunContext& run, const std::string& pattern, const std::string& target_folder,
-                       uint32_t flags, bool fail_if_exists);
+bool CopyWildcardFiles(RunContext& run, const std::string& pattern,
+                       const std::string& target_folder, uint32_t flags, bool fail_if_exists);
 // The write test of every target folder of [CopyFiles] and [MoveFiles].
 bool CanWriteTargetFolders(RunContext& run);
 // The [CreateDir] folders and their parents, each through the root guard;
