@@ -11,6 +11,7 @@
 #include "qob/installer/external_programs.h"
 #include "qob/installer/file_steps.h"
 #include "qob/installer/install_drivers.h"
+#include "qob/installer/product_registration.h"
 #include "qob/installer/registry_steps.h"
 #include "qob/installer/restart_folders.h"
 #include "qob/installer/run_wizard.h"
@@ -147,6 +148,14 @@ void CInsWinApp::ParseShortcutOptions(const StringArray& items, std::string& ico
 }
 
 bool CInsWinApp::RemoveDirectories() { return installer::RemoveDirectories(*this); }
+
+void CInsWinApp::RegisterAppPaths(int mode) { installer::RegisterAppPaths(*this, mode); }
+
+void CInsWinApp::RegisterAddRemove(int mode) { installer::RegisterAddRemove(*this, mode); }
+
+void CInsWinApp::RegisterExtensions(int mode) { installer::RegisterExtensions(*this, mode); }
+
+void CInsWinApp::RegisterProducts(int mode) { installer::RegisterProducts(*this, mode); }
 
 bool CInsWinApp::CanWriteTargetFolders() { return installer::CanWriteTargetFolders(*this); }
 

@@ -230,20 +230,10 @@ class CInsWinApp : public RunContext {
   void RemoveTemporal(const std::string& section, const StringArray& exclusions);
   static bool HoldsOnlyInstallerFiles(const std::string& folder);
 
-  // ---- product registration and shortcuts (step mode: 1 install, 0
-  // uninstall; any other value only reads). In install mode each line is
-  // recorded in the uninstall log before it is carried out. A refusal of
-  // the machine-root or deletion guard is written to the error stream and
-  // the step goes on. ----
-  // [AppPaths] Path and RemovePath: App Paths folders and the search path;
-  // the restart flag is set when the search path changed.
+  // ---- product registration (product_registration.h) and shortcuts ----
   void RegisterAppPaths(int mode);
-  // [AddRemove]: string values of the Add/Remove entry; uninstall deletes
-  // the key once per line, through the key guard.
   void RegisterAddRemove(int mode);
-  // [RegisterExtension] Ext: the verb's command of a file type.
   void RegisterExtensions(int mode);
-  // [ProductInfo] Item: the product's lines of the shared Products.lst.
   void RegisterProducts(int mode);
   // The six shortcut sections of the setup script, carried out.
   void CreateShortcuts();
